@@ -60,9 +60,7 @@ void SendUseOnTarget(uint16_t item) {
 // The tool becomes the current one without the pointer changing: the composition window takes the click.
 void HoldTool(uint16_t item) {
     if (Tzor_Role* role = Role()) {
-        role->workTool = item;
-        role->workToolValue = 0;
-        role->workToolUses = ToolUses;
+        role->SetWorkTool(item, 0, ToolUses);
     }
 }
 

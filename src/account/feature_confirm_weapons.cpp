@@ -192,7 +192,7 @@ void RememberPlace(bool ok, int32_t id) {
 void GoToMemoryPoint(TDask_Form&, int32_t line) {
     if (!InRange(line, 1, 10)) return;
     // The server's travel answer reads the point back from the role.
-    if (auto* role = Role()) role->chosenMemoryPoint = static_cast<uint8_t>(line);
+    if (auto* role = Role()) role->ChooseMemoryPoint(static_cast<uint8_t>(line));
     Raw(Bytes({153, 32, line}));
 }
 

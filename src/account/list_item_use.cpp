@@ -200,7 +200,7 @@ void ChooseQianKunAction(TDask_Form&, int32_t line) {
     if (!scene || !Tzor_Role::CanRememberMap(scene->sceneNumber)) return IuNotice("无法记忆这个地点"_gbk);
     IuAsk(1, "您想记忆这个地点吗？"_gbk, [](bool ok, int32_t) {
         if (!ok) {
-            if (auto* role = find<Tzor_Role>()) role->pendingTeleport = 0;
+            if (auto* role = find<Tzor_Role>()) role->ClearPendingTeleport();
             return;
         }
         if (auto* sender = IuSender()) sender->SendTeleportRequest(31, 0);
@@ -251,9 +251,7 @@ void AnswerShortcutRestoreDoll(bool ok, int32_t entry) {
         role->SendUseItem(static_cast<uint8_t>(page), slot, 0);
         return;
     }
-    ShortcutSlot& s = role->shortcuts[static_cast<size_t>(entry)];
-    s.item = s.value = 0;
-    s.uses = s.page = 0;
+    role->ForgetShortcutEntryItem(entry);
 }
 
 // ---- the ancient weapon and the special weapons ----

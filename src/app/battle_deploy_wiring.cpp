@@ -101,17 +101,14 @@ void WireBattleDeploy() {
     // The battle start's flags: the role keeps its battle position, the pointer its paired-action lock.
     BattleStartHooks& start = TheBattleStartHooks();
     start.clearBattleValues = [] {
-        if (auto* role = find<Tzor_Role>()) {
-            role->battlePreparation.fill(0);
-            role->battlePreparationValue = 0;
-        }
+        if (auto* role = find<Tzor_Role>()) role->ClearBattlePreparation();
     };
     start.battlePositionLocked = [] {
         const auto* role = find<Tzor_Role>();
         return role && role->battlePositionLock != 0;
     };
     start.setBattlePosition = [](bool on) {
-        if (auto* role = find<Tzor_Role>()) role->battlePositionFlag = on ? 1 : 0;
+        if (auto* role = find<Tzor_Role>()) role->SetBattlePosition(on);
     };
     start.pointerResetPending = [] {
         const auto* cursor = find<Tzor_Cursor>();

@@ -69,7 +69,7 @@ void RestoreOwnMount() {
         own->horse->stamina = k.stamina;
         own->horse->staminaMax = k.staminaMax;
     }
-    if (auto* role = find<Tzor_Role>()) role->mountKind = k.roleByte;
+    if (auto* role = find<Tzor_Role>()) role->SetMountKind(k.roleByte);
     if (k.riding && !own->riding) own->Mount();
     if (own->riding) own->horse->SetRidden();
 }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr uint32_t RunEffectMs = 90'000;
 
-Tzor_Role::TimedEffect* ActiveEffect() {
-    auto* role = find<Tzor_Role>();
+const Tzor_Role::TimedEffect* ActiveEffect() {
+    const auto* role = find<Tzor_Role>();
     return role && role->timedEffect.active ? &role->timedEffect : nullptr;
 }
 
@@ -56,15 +56,15 @@ void WireContestEventSwitches() {
         return role && role->quickGauge && static_cast<int32_t>(FrameTick - role->quickGaugeEnd) < 0;
     };
     TheOwnStepHooks().expireRunEffect = [] {
-        Tzor_Role::TimedEffect* e = ActiveEffect();
+        const Tzor_Role::TimedEffect* e = ActiveEffect();
         if (!e || e->kind != 8 || FrameTick - e->start < RunEffectMs) return false;
-        *e = {};
+        the<Tzor_Role>().EndTimedEffect();
         return true;
     };
     TheScoreBoardHooks().takeTimedEffectEnd = [] {
-        Tzor_Role::TimedEffect* e = ActiveEffect();
+        const Tzor_Role::TimedEffect* e = ActiveEffect();
         if (!e || e->seconds == 0 || FrameTick - e->start < e->seconds * 1000u) return false;
-        *e = {};
+        the<Tzor_Role>().EndTimedEffect();
         return true;
     };
 }

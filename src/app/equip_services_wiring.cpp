@@ -66,7 +66,7 @@ void WireEquipServices() {
     confirm.faceOffOpen = [] { return find<Tfyx_FaceOffForm>() != nullptr; };
     confirm.openFaceOff = [](uint8_t face, uint8_t figure, int32_t kind) { Tfyx_FaceOffForm::OpenInstance(face, figure, kind); };
     confirm.markThirdRebirth = [] {
-        if (auto* role = find<Tzor_Role>()) role->thirdTurn = 1;
+        if (auto* role = find<Tzor_Role>()) role->SetThirdTurn(1);
     };
     TheMasterChoiceHooks().openCastrationInfo = [] { Tmirv_CastrateInfo::OpenInstance(); };
     Trald_SelectJob_Pop::chosen = [](int32_t choice) {

@@ -262,7 +262,7 @@ void StartGameSession() {
     const auto* stage = find<Tzor_StageCtrl>();
     make<GameSession>(stage ? std::optional<int32_t>(stage->ownCharacterId) : std::nullopt);
     // An existing character is named by the login answer already; a new one only by the entry message.
-    if (auto* role = find<Tzor_Role>()) role->name = TheLoginRecord().characterName;
+    if (auto* role = find<Tzor_Role>()) role->SetName(TheLoginRecord().characterName);
     WireSessionDirectories();
     WireHousingSession();
     WireHouseEditorSession();
@@ -275,7 +275,7 @@ void NameOwnRoleFromMap() {
     if (!role || !men) return;
     if (const Tzor_Man* own = men->OwnCharacter()) {
         const std::string name = own->GetName();
-        if (!name.empty()) role->name = name;
+        if (!name.empty()) role->SetName(name);
     }
 }
 

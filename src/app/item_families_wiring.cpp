@@ -228,9 +228,7 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     }
     if (name == "firework launch") return IfwFirework(c);
     if (name == "work tool") {
-        role->workTool = c.item;
-        role->workToolValue = c.value;
-        role->workToolUses = c.uses;
+        role->SetWorkTool(c.item, c.value, c.uses);
         return true;
     }
     // --- books ---
@@ -516,8 +514,7 @@ void WireItemFamilySender(Tzor_MsgSender& sender) {
         Tzor_Role* role = find<Tzor_Role>();
         if (!role) return nullptr;
         if (state.nextPoint != seen.nextPoint || state.racing != seen.racing) {
-            role->raceStep = state.nextPoint;
-            role->raceMayMove = state.racing;
+            role->SetRaceProgress(state.nextPoint, state.racing);
         }
         state = {role->raceLane, role->raceStep, role->raceMayMove};
         seen = state;

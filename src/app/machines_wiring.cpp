@@ -33,7 +33,7 @@ void OpenPrizeGroups() { FormInstance<TRald_Laba_Select2>().ShowGroups(); }
 void OpenSpecialBox(int32_t slot) {
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    role->chestKeyItem = TPrux_Laba::SpecialBox;
+    role->SetChestKeyItem(TPrux_Laba::SpecialBox);
     ShowFeatureChoiceList(0, 44, {});
     if (auto* machine = find<TPrux_Laba>()) machine->pendingBoxSlot = slot;
 }

@@ -27,8 +27,8 @@ struct ProgramHalt : std::exception {
     int exitCode;
 };
 
-// The options object (Tzor_GameSet) is reached through these until its owner lands; empty ones mean
-// the object does not exist.
+// The options object (Tzor_GameSet) is made through these at the first display initialisation and
+// freed by the main window's shutdown; empty ones mean the object does not exist.
 struct OptionsHooks {
     Hook<void()> make{"OptionsHooks.make"};
     Hook<bool()> exists{"OptionsHooks.exists"};

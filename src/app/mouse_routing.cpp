@@ -195,7 +195,7 @@ void GatheringPress(Tzor_MenuHandler& w, Tzor_Cursor& cursor, Tzor_Role& role, u
     const int32_t type = GatheringWorkTypeHook() ? GatheringWorkTypeHook()() : 0;
     if (own) own->StopAndSnap();
     if (ToolSuitsWorkType(type, role.workTool)) return;
-    role.workValue = 0;
+    role.ClearWorkValue();
     cursor.SetMode(0);
     if (cursor.hooks.relinkShortcut) cursor.hooks.relinkShortcut();
     if (GatheringStopHook()) GatheringStopHook()();
@@ -577,7 +577,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     };
     // The role's work mark is its action-pending byte: a pick that ends gives the action back.
     cursor.hooks.clearActionPending = [] {
-        if (auto* role = find<Tzor_Role>()) role->workMark = 0;
+        if (auto* role = find<Tzor_Role>()) role->ClearWorkMark();
     };
     cursor.hooks.relinkShortcut = [] {
         auto* role = find<Tzor_Role>();
@@ -629,9 +629,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     cursor.hooks.blankShortcutEntry = [](uint8_t entry) {
         auto* role = find<Tzor_Role>();
         if (!role || entry >= role->shortcuts.size()) return;
-        ShortcutSlot& e = role->shortcuts[entry];
-        e.item = e.value = 0;
-        e.uses = e.present = 0;
+        role->BlankShortcutEntry(entry);
     };
     cursor.hooks.focusChatLine = [] {
         auto* panel = find<Tzor_ControlForm>();

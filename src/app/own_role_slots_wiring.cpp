@@ -61,13 +61,11 @@ void OrsClearShortcutInUse(uint16_t item, bool linked) {
     const auto* cursor = find<Tzor_Cursor>();
     if (!role || !cursor || cursor->shortcutEntry == OrsNoEntry || cursor->shortcutEntry >= OrsLiveEntries) return;
     const int32_t entry = cursor->shortcutEntry;
-    ShortcutSlot& e = role->shortcuts[static_cast<size_t>(entry)];
+    const ShortcutSlot& e = role->shortcuts[static_cast<size_t>(entry)];
     if (!linked) return role->ClearShortcutSlot(entry);
     int32_t slot = 0, page = 0;
     if (role->FindShortcutLinkedSlot(item, e.value, slot, page, 200)) return role->ClearShortcutSlot(entry);
-    e.item = 0;
-    e.value = 0;
-    e.uses = 0;
+    role->EmptyShortcutEntryItem(entry);
 }
 
 bool OrsMode15CellBarred(int32_t row, int32_t column) {
@@ -144,11 +142,7 @@ bool PlaceItemOnShortcutBar(uint16_t item, uint16_t value, uint8_t uses) {
     Tzor_Role* role = OrsRole();
     if (!role || item == 0) return false;
     const ShortcutSlot placed{item, value, uses, 1, 0, 0, 0};
-    auto fillLive = [&](int32_t entry) {
-        ShortcutSlot& e = role->shortcuts[static_cast<size_t>(entry)];
-        e = placed;
-        e.page = static_cast<uint8_t>(role->ShortcutPageNumber());
-    };
+    auto fillLive = [&](int32_t entry) { role->PlaceOnShortcutEntry(entry, placed); };
     RoleHost& host = Tzor_Role::Host();
     if (!host.SavedShortcuts()) {
         for (int32_t e = 0; e < OrsLiveEntries; ++e)

@@ -67,7 +67,7 @@ void AnswerTravelPlace(uint16_t item, bool accepted, const std::string& place) {
     auto* role = find<Tzor_Role>();
     if (!role) return;
     const int32_t index = FindPlaceIndex(place);
-    role->teleportDestination = static_cast<uint8_t>(index);
+    role->SetTeleportDestination(static_cast<uint8_t>(index));
     if (index == 0) return notices::Notice("您无法传送到此处"_gbk, 0);
     const auto* men = find<Tzor_ManManager>();
     if (!men || !men->OwnCharacter()) return;

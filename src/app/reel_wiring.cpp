@@ -55,7 +55,7 @@ void WireReels() {
         }
     });
     h.clearSlotVariant5 = [] {
-        if (auto* role = find<Tzor_Role>()) role->slotPrizeFlag = 0;
+        if (auto* role = find<Tzor_Role>()) role->SetSlotPrizeFlag(0);
     };
     // A slot-machine token from the bag opens the machine of the token's own record.
     reelOtherFeature.Wire(Tzor_ItemUse::Hooks().openFeature, [](std::string_view what, uint16_t item, int32_t slot) {

@@ -34,7 +34,7 @@ void ResumeSavedActivity() {
     // Practice, jobs and the furnace come back with their own windows.
     if (kind < 2 || kind > 5) return;
     RestoreWorkState();
-    if (auto* role = find<Tzor_Role>()) role->autoWork.stage = 2;
+    if (auto* role = find<Tzor_Role>()) role->SetAutoWorkStage(2);
     auto* cursor = find<Tzor_Cursor>();
     // Gathering whose target needs no pointer (kind 4 on the own spot) goes on without one.
     if (!cursor || (kind == 4 && s.resumeNoPointer)) return;

@@ -89,9 +89,12 @@ void WireSenderReads() {
     r.endHeadSceneEffect = [] {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
     };
-    r.pendingTeleport = []() -> uint8_t* {
-        auto* role = find<Tzor_Role>();
-        return role ? &role->pendingTeleport : nullptr;
+    r.pendingTeleport = [] {
+        const auto* role = find<Tzor_Role>();
+        return role ? role->pendingTeleport : uint8_t{0};
+    };
+    r.clearPendingTeleport = [] {
+        if (auto* role = find<Tzor_Role>()) role->ClearPendingTeleport();
     };
     r.commandChoice = [] {
         auto* panel = find<Tzor_CommandForm>();

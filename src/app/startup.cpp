@@ -45,6 +45,7 @@
 #include "player/zor_items.h"
 #include "shell/contract.h"
 #include "shell/fontorder.h"
+#include "shell/zor_gameset.h"
 #include "app/main_form.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
@@ -246,6 +247,9 @@ void TForm1::FormDestroy() {
     destroy<Tzor_RankUnion>();
     destroy<Tzor_NpcData>();
     destroy<Tzor_ItemTable>();
+    // The options outlive every stage: made once at the first display initialisation, read by the
+    // per-character save above and by the role's shortcut pages until the stage controller is gone.
+    destroy<Tzor_GameSet>();
     // Last, as the steps above may still raise a notice or reach the role's neighbours.
     UninstallRoleHost();
     WipeLauncherPassword(launcher);

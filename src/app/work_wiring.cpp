@@ -50,8 +50,7 @@ void WireGatheringPointer(Tzor_Cursor& cursor) {
         uint16_t value = 0;
         uint8_t uses = 0;
         if (!role->FindToolSlot(static_cast<uint16_t>(role->workTool), value, uses)) return false;
-        role->workToolValue = value;
-        role->workToolUses = uses;
+        role->SetWorkToolCopy(value, uses);
         return true;
     };
     cursor.hooks.sendWorkStep = [](int32_t step) {

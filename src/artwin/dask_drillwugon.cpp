@@ -70,7 +70,7 @@ void TDask_DrillWugon::CloseInstance() {
     TDask_DrillWugon* w = find<TDask_DrillWugon>();
     if (!w) return;
     w->autoRefill = false;
-    if (auto* role = find<Tzor_Role>()) role->autoEatMode = 0;
+    if (auto* role = find<Tzor_Role>()) role->SetAutoEatMode(0);
     w->idle = true;
     DrillHooks& h = TheDrillHooks();
     if (h.cancelPointerAction) h.cancelPointerAction();
@@ -203,10 +203,10 @@ void TDask_DrillWugon::ToggleRefill() {
     SaveActivity();
     if (!role) return;
     if (autoRefill) {
-        role->autoEatMode = 1;
+        role->SetAutoEatMode(1);
         if (role->IsEssenceLow(role->Attr(22))) AutoEatFromShortcutBar();
     } else {
-        role->autoEatMode = 0;
+        role->SetAutoEatMode(0);
     }
 }
 

@@ -415,7 +415,7 @@ void TDask_MainWugon::PickPartner(int32_t characterId) {
     Send(5, WugonPackDWord(static_cast<uint32_t>(characterId)) + static_cast<char>(group));
     Notice("讯息已送出，等待对方回应"_gbk);
     if (auto* panel = find<Tzor_CommandForm>()) panel->inviteAgain = true;
-    if (auto* role = find<Tzor_Role>()) role->waitingAnswer = true;
+    if (auto* role = find<Tzor_Role>()) role->SetWaitingAnswer(true);
 }
 
 void TDask_MainWugon::SetPartnerChoice(std::string_view data) {

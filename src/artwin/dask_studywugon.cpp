@@ -428,13 +428,7 @@ void TDask_StudyWugon::ApplyLearnResult(std::string_view text) {
             role->StoreAttr(171, proficiency);
         } else {
             const auto skill = static_cast<uint16_t>(received);
-            for (SkillSlot& s : role->skills) {
-                if (every ? s.skill != skill : s.skill != 0) continue;
-                s.skill = skill;
-                s.level = static_cast<uint16_t>(level);
-                s.experience = static_cast<int32_t>(proficiency);
-                if (!every) break;
-            }
+            role->StoreStudiedSkill(skill, static_cast<uint16_t>(level), static_cast<int32_t>(proficiency), every);
         }
     };
     const int32_t own = OwnIndexOf(id);

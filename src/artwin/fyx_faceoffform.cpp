@@ -264,7 +264,7 @@ void Tfyx_FaceOffForm::Confirm() {
 
 void Tfyx_FaceOffForm::Cancel() {
     if (mode == 3) {
-        if (auto* role = find<Tzor_Role>()) role->thirdTurn = 0;
+        if (auto* role = find<Tzor_Role>()) role->SetThirdTurn(0);
         mode = 1;
     }
     Close();

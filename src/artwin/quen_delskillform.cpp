@@ -429,8 +429,5 @@ void Tmirv_PickSkillPtForm::Update(Tzor_MenuHandler& manager) {
 // ---- the role's martial-art slots ---------------------------------------------------------------------
 
 void PackMartialArtSlots(Tzor_Role& role) {
-    size_t used = 0;
-    for (size_t i = 0; i < role.skills.size(); ++i)
-        if (role.skills[i].skill != 0) role.skills[used++] = role.skills[i];
-    for (size_t i = used; i < role.skills.size(); ++i) role.skills[i] = SkillSlot{};
+    role.PackSkillSlots();
 }

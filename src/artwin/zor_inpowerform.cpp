@@ -59,7 +59,7 @@ void Tzor_InpowerForm::Apply() {
     if (!role || Share == role->innerForceShare) return;
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendInnerPowerShare(Share);
     notices::Notice("设定内力为"_gbk + OptionText(Share / 10));
-    role->innerForceShare = Share;
+    role->SetInnerForceShare(Share);
 }
 
 void Tzor_InpowerForm::Draw() {

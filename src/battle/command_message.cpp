@@ -156,9 +156,7 @@ void CmHiddenWeaponItem(TKesh_Fight& f, Human& own) {
     if (!role) return;
     for (const CmPill& p : CmPills) {
         if (hw.item != p.item) continue;
-        KTime& timer = role->pillTimers[p.timer];
-        if (timer.IsRunning(FrameTick)) return;
-        timer.Start(FrameTick, p.seconds);
+        if (!role->StartPillTimer(p.timer, FrameTick, p.seconds)) return;
         notices::Notice(p.started(), 0);
         CommandMessageHooks& hooks = TheCommandMessageHooks();
         if (p.autoUse >= 0 && hooks.autoUsePermitted(static_cast<uint8_t>(p.autoUse))) {
@@ -232,9 +230,7 @@ void CmOwn(TKesh_Fight& f) {
     if (turn) {
         const uint16_t item = own.hiddenWeapon.item;
         if (item == 28172 && own.actionTargetRow == own.row && own.actionTargetColumn == own.column)
-            if (Tzor_Role* role = find<Tzor_Role>())
-                for (size_t t = 0; t < role->statuses.size(); ++t)
-                    if (t != 17) role->statuses[t] = 0;
+            if (Tzor_Role* role = find<Tzor_Role>()) role->ClearStatusesButSeventeen();
         if (f.battleKind == 5 && (own.siegeRole == 1 || own.siegeRole == 2) && own.actionState == 3) {
             own.actionState = 2;
             own.actionNumber = TeamPlainAttack;

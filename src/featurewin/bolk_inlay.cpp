@@ -242,7 +242,7 @@ void TBolk_Inlay::Confirm() {
         case 1: send('4', {}); return CloseInstance();
         case 2:
             send('5', {});
-            if (auto* role = find<Tzor_Role>()) role->destinyHammer = role->goldenHammer = 0;
+            if (auto* role = find<Tzor_Role>()) role->ClearHammers();
             return CloseInstance();
         case 3: send('7', stoneTail); return CloseInstance();
         case 4: {

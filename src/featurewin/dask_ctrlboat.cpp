@@ -192,7 +192,7 @@ void TDask_CtrlBoat::ShowInPlaceOfPanel() {
 
 void TDask_CtrlBoat::CloseShipWindow() {
     ClearCrewAboard();
-    if (auto* role = find<Tzor_Role>()) role->shipId = 0;
+    if (auto* role = find<Tzor_Role>()) role->BoardShip(0);
     auto* men = find<Tzor_ManManager>();
     if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->ship = 0;
     if (auto* panel = find<Tzor_ControlForm>()) panel->SetVisible(true);

@@ -133,11 +133,12 @@ void TRald_Laba_Select2::SendChoice() {
     if (auto* role = find<Tzor_Role>()) {
         std::string order;
         MakeRandomOrderText(22, 1, order);
-        role->labaReel = {};
-        for (size_t m = 0; m < role->labaReel.size(); ++m) {
+        std::array<uint16_t, 22> reel{};
+        for (size_t m = 0; m < reel.size(); ++m) {
             const int32_t n = RandomOrderEntry(order, m);
-            if (n >= 1 && n <= static_cast<int32_t>(board.size())) role->labaReel[m] = board[static_cast<size_t>(n - 1)];
+            if (n >= 1 && n <= static_cast<int32_t>(board.size())) reel[m] = board[static_cast<size_t>(n - 1)];
         }
+        role->SetLabaReel(reel);
     }
     if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(message));
     Close();

@@ -145,7 +145,7 @@ void TPrux_Laba::Close() {
     if (CurrentMode() == Mode::SpecialBox) {
         if (pendingBoxSlot < 0) {
             if (!resultText.empty()) PruxNotice(resultText);
-            if (role) role->chestKeyItem = 0;
+            if (role) role->SetChestKeyItem(0);
         } else if (role) {
             // The box still waits: it is opened now, and its prize arrives as a notice.
             role->SendUseItem(3, pendingBoxSlot, 0);
@@ -153,7 +153,7 @@ void TPrux_Laba::Close() {
         }
     } else {
         Queue(0x9C);
-        if (role) role->chestKeyItem = 0;
+        if (role) role->SetChestKeyItem(0);
     }
     CloseFormLater(this);
 }

@@ -118,7 +118,7 @@ void Trald_StitchQA::NotOverClick() { notices::Notice("「智力大挑战活动�
 void Trald_StitchQA::QuitClick() {
     RqSend(RqMessage(RqQuitSub));
     notices::Notice("结束「智力大挑战活动」"_gbk, 0);
-    if (auto* role = find<Tzor_Role>()) role->quizEventFlag = 0;
+    if (auto* role = find<Tzor_Role>()) role->SetQuizEventFlag(0);
     Close();
 }
 

@@ -126,7 +126,7 @@ void TVosk_ComChooseForm1::SetUpForTool(int32_t tool) {
     categoryRange = static_cast<uint8_t>(range);
     category = lines.begin()->code;
     caption->SetCaption(platform::Utf8ToGbk(lines.begin()->text));
-    if (auto* role = find<Tzor_Role>(); role && workSkill >= 0) role->workSkill = static_cast<uint8_t>(workSkill);
+    if (auto* role = find<Tzor_Role>(); role && workSkill >= 0) role->SetWorkSkill(static_cast<uint8_t>(workSkill));
 }
 
 void TVosk_ComChooseForm1::ChooseLine(int32_t line) {
@@ -148,7 +148,7 @@ void TVosk_ComChooseForm1::CancelClick() {
     destroy<TVosk_ComPos>();
     dropDownOpen = false;
     if (auto* role = find<Tzor_Role>()) {
-        role->workSkill = 0;
+        role->SetWorkSkill(0);
         if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->shortcutEntry != 255) role->RelinkShortcutSlot(cursor->shortcutEntry);
     }
     CloseFormLater(this);

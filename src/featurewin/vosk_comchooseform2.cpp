@@ -209,7 +209,7 @@ void TVosk_ComChooseForm2::BuildRecipeList(uint16_t s) {
     }
     freeFlag = list.freeFlag;
     if (list.pointerFile) workPointerFile = DataRoot() + *list.pointerFile;
-    if (auto* role = find<Tzor_Role>(); role && list.workSkill) role->workSkill = *list.workSkill;
+    if (auto* role = find<Tzor_Role>(); role && list.workSkill) role->SetWorkSkill(*list.workSkill);
 }
 
 void TVosk_ComChooseForm2::CacheProductInfo() {
@@ -264,7 +264,7 @@ void TVosk_ComChooseForm2::PageUpClick() {
 void TVosk_ComChooseForm2::CancelClick() {
     FreeRecipeTable();
     RelinkPointerShortcut();
-    if (auto* role = find<Tzor_Role>()) role->workSkill = 0;
+    if (auto* role = find<Tzor_Role>()) role->SetWorkSkill(0);
     if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->skillDisplay = 0;
     CloseFormLater(this);
 }
@@ -497,7 +497,7 @@ void TVosk_ComChooseForm2::ComposeNext() {
     if (facts.WeaponRecordCount() >= 20) return Refuse("「超过数量上限」"_gbk, true);
     int32_t entry = NoLifeSkillEntry;
     if (const auto ps = PracticeSkillOf(currentProduct)) {
-        role->workSkill = 0;
+        role->SetWorkSkill(0);
         entry = FindLifeSkillEntry(*role, ps->group, ps->skill);
         if (GetLifeSkillValue(*role, ps->group, ps->skill) >= 100) return Refuse("技能等级已是最高级，无需再练习"_gbk, true);
     }
@@ -543,7 +543,7 @@ void TVosk_ComChooseForm2::ComposeNext() {
         SendCompose(recordNumber);
     }
     if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(2, 48, workPointerFile);
-    if (practiceFlag && entry != NoLifeSkillEntry) role->workSkill = static_cast<uint8_t>(100 + entry);
+    if (practiceFlag && entry != NoLifeSkillEntry) role->SetWorkSkill(static_cast<uint8_t>(100 + entry));
 }
 
 // ---- the base-item choice ----

@@ -155,11 +155,10 @@ void Expelled() {
     notices::Notice("你的师父已经把你开除了"_gbk);
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    role->masterId = 0;
-    role->masterState = 0;
+    role->LeaveMaster();
     if (!SectFlagIs(0)) return;
     for (int32_t g = 0; g < 15; ++g) role->StoreAttr(100 + 2 * g, FourFifths(role->Attr(100 + 2 * g)));
-    for (SkillSlot& s : role->skills) s.level = static_cast<uint16_t>(FourFifths(s.level));
+    role->ScaleSkillLevels(&FourFifths);
 }
 
 void LearnConditions(std::string_view payload) {
@@ -189,16 +188,13 @@ void MasterSet(std::string_view payload) {
     const int32_t id = bytes::GetI32(payload, 0);
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    role->masterState = 0;
-    role->masterId = id;
-    role->masterName = CutGbkWhole(payload.substr(4), 16);
+    role->SetMaster(id, CutGbkWhole(payload.substr(4), 16));
 }
 
 void ApprenticeList(std::string_view payload) {
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    role->apprentices.fill(0);
-    role->apprenticeNames.fill({});
+    role->ClearApprentices();
     bytes::Cursor in(payload);
     for (size_t n = 0; !in.AtEnd(); ++n) {
         const int32_t id = in.I32();
@@ -206,8 +202,7 @@ void ApprenticeList(std::string_view payload) {
         in.Require();
         if (id < 0) throw RangeError("apprentice list: negative id");
         if (n >= role->apprentices.size()) throw RangeError("apprentice list: more than 100");
-        role->apprentices[n] = id;
-        role->apprenticeNames[n] = CutGbkWhole(name, 16);
+        role->SetApprentice(n, id, CutGbkWhole(name, 16));
     }
 }
 

@@ -126,7 +126,7 @@ void HandleToolWear(const std::string& body) {
     notices::Notice(CutGbk((table ? table->NameOf(i.item) : std::string()) + " 坏掉了!"_gbk, 72), 0);
     for (uint8_t state : {uint8_t{4}, uint8_t{0}, uint8_t{20}})
         if (role.RemoveItem(i.item, i.value, state, i.uses) != 0) break;
-    role.workProgress = 0;
+    role.EndWorkCycle();
     const std::string& record = table ? table->GetItemRecord(i.item) : std::string();
     const uint16_t recordItem = record.size() >= itemrec::Number + 2 ? bytes::GetU16(record, itemrec::Number) : 0;
     const uint8_t kind = record.size() > itemrec::Kind ? static_cast<uint8_t>(record[itemrec::Kind]) : 0;
@@ -217,7 +217,7 @@ void HandleBagFeatureEvent(const std::string& body) {
                 role.TakeMedicine(item, count);
                 if (sub == 153) role.ChangeItemCount(item, count, 0);
             });
-            if (sub == 151) role.medicineBoxReceived = 1;
+            if (sub == 151) role.MarkMedicineBoxReceived();
             return;
         default: return;
     }

@@ -93,13 +93,13 @@ void HandleFightZone(const std::string& body) {
     const uint8_t mode = bytes::At(body, 1);
     auto* role = find<Tzor_Role>();
     if (mode == 2) {
-        if (role) role->pkZoneFlag = 0;
+        if (role) role->SetPkZone(false);
         return;
     }
     if (mode != 1) return;
     const int32_t map = NpcOwnMap();
     if (map != 1300 && map != 2800 && map != 3300 && map != 8100) return;
-    if (role) role->pkZoneFlag = 1;
+    if (role) role->SetPkZone(true);
     // The preparation is a courtesy to the player: a failure inside it must not undo the fight mode.
     try {
         if (auto& prepare = TheBattleSideHooks().prepareForBattle; prepare) prepare();
@@ -214,7 +214,7 @@ void HandleEffectItemState(const std::string& body) {
     const uint8_t value = bytes::At(body, 1);
     auto* role = find<Tzor_Role>();
     if (value == 1) {
-        if (role && role->OnlineKe() > 1199) role->itemEffectActive = 1;
+        if (role && role->OnlineKe() > 1199) role->SetItemEffectActive(true);
         return;
     }
     if (value == 2) {
@@ -222,7 +222,7 @@ void HandleEffectItemState(const std::string& body) {
         if (auto* link = find<Tzor_Commute>()) link->QueueMessage(EffectCheckReply());
         return;
     }
-    if (role) role->itemEffectActive = 0;
+    if (role) role->SetItemEffectActive(false);
     if (auto& press = TheBattleSideHooks().pressCancel; press) press();
 }
 
@@ -258,28 +258,21 @@ void HandleBattleSideEvent(const std::string& body) {
             break;
         case 7:
             if (role) {
-                role->timedStateTimer.Start(FrameTick, TimedStateDuration);
-                role->timedStateActive = 1;
+                role->StartTimedState(FrameTick, TimedStateDuration);
                 if (f) {
-                    role->savedTimedValue = f->fighters[0].side.timedValue;
+                    role->SaveTimedValue(f->fighters[0].side.timedValue);
                     f->fighters[0].side.timedValue = 1;
                 }
             }
             break;
         case 8:
             if (role) {
-                role->timedStateTimer.running = 0;
-                role->timedStateActive = 0;
                 if (f) f->fighters[0].side.timedValue = role->savedTimedValue;
-                role->timedStateTimer.startMs = 0;
-                role->savedTimedValue = 1;
+                role->EndTimedState();
             }
             break;
         case 10:
-            if (role) {
-                role->battlePositionFlag = 1;
-                role->battlePositionLock = 1;
-            }
+            if (role) role->LockBattlePosition();
             break;
         case 11:
             if (auto& set = TheBattleSideHooks().setTimedActionFlag; set) set();

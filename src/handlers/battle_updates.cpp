@@ -67,7 +67,7 @@ void StatusList(TKesh_Fight& f, std::string_view body) {
             // Whichever fighter the record names, the test is the own fighter's.
             if (t == Confusion && v == 0) ConfusionEnded(f);
             if (id == f.fighters[0].id)
-                if (auto* role = find<Tzor_Role>()) role->statuses[t] = v;
+                if (auto* role = find<Tzor_Role>()) role->SetStatus(t, v);
             f.lifeChanged = 1;
         } else {
             if (f.battleKind == 9 || (h->kind >= ShieldKindFirst && h->kind <= ShieldKindLast)) continue;

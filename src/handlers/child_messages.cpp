@@ -84,7 +84,7 @@ void Birth(std::string_view payload) {
     int32_t mother = 0;
     if (role->dueTime != 0) {
         mother = OwnPlayerId();
-        role->dueTime = 0;
+        role->ClearDueTime();
     } else {
         mother = static_cast<int32_t>(role->Attr(67));
     }
@@ -100,19 +100,13 @@ bool HandleFamilyCode(uint8_t sub, std::string_view payload) {
         case 62: {
             const double date = DateAt(payload, 0);
             notices::Notice(DateTimeToDisplayText(date) + "之后,才能再怀孕"_gbk);
-            if (role) {
-                role->pregnancyTime = date;
-                role->dueTime = 0;
-            }
+            if (role) role->SetPregnancy(date, 0);
             if (auto* players = find<Tzor_PlayerManager>()) players->ClearPregnant({OwnPlayerId()});
             return true;
         }
         case 95: {
             const double start = DateAt(payload, 0), due = DateAt(payload, 8);
-            if (role) {
-                role->pregnancyTime = start;
-                role->dueTime = due;
-            }
+            if (role) role->SetPregnancy(start, due);
             if (due != 0)
                 if (auto* men = find<Tzor_ManManager>()) men->MarkMan(OwnPlayerId());
             return true;

@@ -121,9 +121,7 @@ void CheckPlanCell(uint8_t x, uint8_t y) {
 
 uint8_t* PlanCell(Tzor_Role& role, uint8_t x, uint8_t y) {
     CheckPlanCell(x, y);
-    const size_t at = 2 * (static_cast<size_t>(x) * PlanSide + y);
-    if (at + 1 >= role.headquartersMap.size()) throw RangeError();
-    return &role.headquartersMap[at];
+    return role.HeadquartersCell(x, y);
 }
 
 // ---- cell marks ----
@@ -354,7 +352,7 @@ void ClearStatusValues(bool players) {
     if (players) {
         for (Human& h : f->fighters)
             if (matches(h)) h.statusSlots.fill(0);
-        if (Tzor_Role* role = find<Tzor_Role>()) role->statusValues.fill(0);
+        if (Tzor_Role* role = find<Tzor_Role>()) role->ClearStatusValues();
     } else {
         for (Human& h : f->units)
             if (matches(h)) h.statusSlots.fill(0);
@@ -397,11 +395,7 @@ void TakeFromPlan(std::string_view body) {
 
 void LoadPlanMarks(std::string_view body) {
     Tzor_Role* role = find<Tzor_Role>();
-    if (role) {
-        std::fill(role->headquartersMap.begin(), role->headquartersMap.end(), uint8_t{0});
-        role->eventState = 0;
-        role->eventStateTime = 0;
-    }
+    if (role) role->ClearHeadquartersPlan();
     const size_t n = EntryCount(body, 1, 3);
     for (size_t k = 0; k < n; ++k) {
         const uint8_t x = At(body, 1 + 3 * k), y = At(body, 2 + 3 * k), mark = At(body, 3 + 3 * k);
@@ -422,12 +416,8 @@ void ClearPlanCell(std::string_view body) {
 void EventState(std::string_view body) {
     const uint8_t state = At(body, 1);
     if (Tzor_Role* role = find<Tzor_Role>()) {
-        role->eventState = 0;
-        role->eventStateTime = 0;
-        if (state >= 1 && state <= 12) {
-            role->eventState = state;
-            role->eventStateTime = FrameTick;
-        }
+        if (state >= 1 && state <= 12) role->SetEventState(state, FrameTick);
+        else role->SetEventState(0, 0);
     }
     TKesh_Fight* f = Fight();
     if (!f) return;
@@ -618,7 +608,7 @@ void HandleCharacterTags(uint8_t sub, std::string_view body) {
         if (!scene || !role) return;
         for (const Tzor_SceneCtrl::CharacterTag& t : scene->characterTags)
             if (t.id == role->id) {
-                role->tagValue = value;
+                role->SetTagValue(value);
                 return;
             }
         return;

@@ -109,9 +109,8 @@ void HandleRaceLineup(uint8_t, std::string_view body) {
             store = false;
         }
         if (!role) continue;
-        if (store) role->raceLineup[static_cast<size_t>(k - 1)] = runner;
-        role->raceStep = 1;
-        role->raceAnimation = 0;
+        if (store) role->SetRaceRunner(static_cast<size_t>(k - 1), runner);
+        role->RestartRaceTrack();
     }
     if (role && role->Money() >= LineupFee) role->StoreAttr(60, role->Money() - LineupFee);
 }
@@ -122,14 +121,10 @@ void HandleRaceState(uint8_t sub, std::string_view body) {
     auto* role = find<Tzor_Role>();
     if (!role) return;
     if (sub == 82) {
-        role->raceEnergy = value;
+        role->SetRaceEnergy(value);
         return;
     }
-    role->raceLane = value;
-    role->raceStep = 1;
-    role->raceShown = true;
-    role->raceMayMove = true;
-    role->sprinting = false;
+    role->EnterRace(value);
 }
 
 // 84: a runner's speed changes. The line-up keeps the speed it started with, against which the own
@@ -148,11 +143,10 @@ void HandleRaceSpeed(uint8_t, std::string_view body) {
         // Without its own entry there is no starting speed to compare with.
         if (entry == lineup.end()) return;
         if (entry->speed < speed) {
-            role->sprinting = true;
-            role->raceEnergy = 0;
+            role->SetSprinting(true);
             notices::Notice(man->GetName() + "加速冲刺"_gbk, 0);
         } else {
-            role->sprinting = false;
+            role->SetSprinting(false);
             notices::Notice(man->GetName() + "恢复一般速度"_gbk, 0);
         }
     }

@@ -57,7 +57,7 @@ bool RecordListStep(uint8_t h, std::string_view body) {
             const uint8_t g = bytes::At(body, 2);
             const uint16_t value = bytes::GetU16(body, 3);
             if (g >= 1 && g <= 7)
-                if (auto* role = find<Tzor_Role>()) role->TrueMartialValues[g - 1u] = value;
+                if (auto* role = find<Tzor_Role>()) role->SetTrueMartialValue(g - 1u, value);
             return g >= 7;
         }
         case 46: {
@@ -339,6 +339,6 @@ void HandleBattleTopList(uint8_t, std::string_view body) {
         const std::string_view text = in.Text16();
         in.Require();
         if (k < 1 || k > 5 || value > 65535) throw RangeError();
-        if (role) role->BattleTopList[k - 1u] = {std::string(text), static_cast<uint16_t>(value)};
+        if (role) role->SetBattleTopEntry(k - 1u, std::string(text), static_cast<uint16_t>(value));
     }
 }

@@ -48,8 +48,7 @@ void SetCharacterMarks(std::string_view body, uint8_t Tzor_Man::*mark) {
 
 void ResetBattleValues(Tzor_Role& role) {
     TheContestSettingHooks().restoreBattleValues();
-    for (size_t i = 0; i < role.statuses.size(); ++i)
-        if (i != 17) role.statuses[i] = 0;
+    role.ClearStatusesButSeventeen();
 }
 
 // Entries of 20 bytes (i32 player id, length byte and up to 15 bytes of text); a final part entry
@@ -88,14 +87,14 @@ void HandleStateSettings(uint8_t sub, std::string_view body) {
         }
         case 59: {
             const uint16_t value = bytes::GetU16(body, 1);
-            if (role) role->ValueA = value;
+            if (role) role->SetContestValueA(value);
             return;
         }
         case 94: {
             const uint16_t a = bytes::GetU16(body, 1);
             const auto b = static_cast<int16_t>(bytes::GetU16(body, 3));
             const uint8_t c = bytes::At(body, 5);
-            if (role) std::tie(role->TripleA, role->TripleB, role->TripleC) = std::tuple(a, b, c);
+            if (role) role->SetContestTriple(a, b, c);
             return;
         }
         case 109: return SetCharacterMarks(body, &Tzor_Man::MarkA);
@@ -105,7 +104,7 @@ void HandleStateSettings(uint8_t sub, std::string_view body) {
             const int32_t a = IdAt(body, 1);
             const uint8_t b = bytes::At(body, 5);
             const int32_t c = IdAt(body, 6);
-            if (role) std::tie(role->QuadA, role->QuadB, role->QuadC) = std::tuple(a, b, c);
+            if (role) role->SetContestQuad(a, b, c);
             return;
         }
         case 186: {
@@ -118,7 +117,7 @@ void HandleStateSettings(uint8_t sub, std::string_view body) {
         }
         case 192: {
             const uint16_t value = bytes::GetU16(body, 1);
-            if (role) role->ValueB = value;
+            if (role) role->SetContestValueB(value);
             return;
         }
         case 193: return SetTitleTexts(body);
@@ -128,7 +127,7 @@ void HandleStateSettings(uint8_t sub, std::string_view body) {
             return;
         case 204: {
             const uint16_t value = bytes::GetU16(body, 1);
-            if (role) role->KillValue = value;
+            if (role) role->SetKillValue(value);
             return;
         }
         case 208:

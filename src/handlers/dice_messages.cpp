@@ -66,7 +66,7 @@ void HandleLotteryTicketBought(const std::string& body) {
     role.StoreAttr(60, static_cast<uint32_t>(money));
     notices::Notice("您已经成功购得字花"_gbk, 0);
     role.AddItem(item, value, 0, uses);
-    role.lotteryValue = lotteryValue;
+    role.SetLotteryValue(lotteryValue);
 }
 
 void HandleLotteryDraw(const std::string& body) {

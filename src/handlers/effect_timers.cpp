@@ -73,7 +73,7 @@ void MemoryTeleport(std::string_view rest) {
                        if (ok) {
                            if (auto* sender = find<Tzor_MsgSender>()) sender->SendTeleportRequest(34, 2);
                        } else if (auto* role = find<Tzor_Role>()) {
-                           role->pendingTeleport = 0;
+                           role->ClearPendingTeleport();
                        }
                    });
 }
@@ -167,7 +167,7 @@ void HandleRoleWord(const std::string& body) {
     in.U8();
     const uint16_t value = in.U16();
     in.Require();
-    NeedForMessage<Tzor_Role>().featureWord = value;
+    NeedForMessage<Tzor_Role>().SetFeatureWord(value);
 }
 
 void HandleTradeExtraValue(const std::string& body) {
@@ -268,12 +268,12 @@ void StoreBoardListB(const std::string& body) {
 void HandleLifelongSect(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     auto& role = NeedForMessage<Tzor_Role>();
-    if (sub == 21) role.npcSectLifetimeMember = 1;
-    else if (sub == 52) role.npcSectLifetimeMember = 0;
+    if (sub == 21) role.SetNpcSectLifetimeMember(true);
+    else if (sub == 52) role.SetNpcSectLifetimeMember(false);
     if (sub != 20 || body.size() < 2) return;
     const uint8_t result = bytes::At(body, 1);
     if (result == 1) {
-        role.npcSectLifetimeMember = 1;
+        role.SetNpcSectLifetimeMember(true);
         notices::Notice("设定终身NPC门派成功"_gbk);
     } else if (result == 2) {
         notices::Notice("设定终身NPC门派失败"_gbk);

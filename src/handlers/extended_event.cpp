@@ -114,12 +114,12 @@ void HandleExtendedEvent(const std::string& body) {
     switch (sub) {
         case 24:
             if (c.Remaining() == 0) throw RangeError();
-            OnRole([&](Tzor_Role& r) { CopyBlock(c, r.stateRecords); });
+            OnRole([&](Tzor_Role& r) { r.SetStateRecords(c.Bytes(std::min(r.stateRecords.size(), c.Remaining()))); });
             break;
         case 25: {
             const uint16_t v = c.U16();
             c.Require();
-            OnRole([&](Tzor_Role& r) { r.battleCounter = v; });
+            OnRole([&](Tzor_Role& r) { r.SetBattleCounter(v); });
             break;
         }
         // --- practice caps ---
@@ -131,20 +131,20 @@ void HandleExtendedEvent(const std::string& body) {
         case 39: {
             const uint16_t v = c.U16();
             c.Require();
-            OnRole([&](Tzor_Role& r) { r.eventWord = v; });
+            OnRole([&](Tzor_Role& r) { r.SetEventWord(v); });
             break;
         }
-        case 42: OnRole([&](Tzor_Role& r) { r.eventMark = 1; }); break;
+        case 42: OnRole([&](Tzor_Role& r) { r.MarkEvent(); }); break;
         case 43: {
             const std::string_view five = c.Bytes(5);
             c.Require();
-            OnRole([&](Tzor_Role& r) { std::copy(five.begin(), five.end(), r.stuntPoints.begin()); });
+            OnRole([&](Tzor_Role& r) { r.SetStuntPoints(five); });
             break;
         }
         case 44: {
             const uint16_t v = c.U16();
             c.Require();
-            OnRole([&](Tzor_Role& r) { r.panelWord = v; });
+            OnRole([&](Tzor_Role& r) { r.SetPanelWord(v); });
             break;
         }
         case 66:
@@ -167,7 +167,7 @@ void HandleExtendedEvent(const std::string& body) {
         case 111: {
             const int32_t points = c.I32();
             c.Require();
-            OnRole([&](Tzor_Role& r) { r.points = points; });
+            OnRole([&](Tzor_Role& r) { r.SetPoints(points); });
             notices::ChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(points) + "    可玩期限：永久免费"_gbk, 12, -1, 1);
             break;
         }

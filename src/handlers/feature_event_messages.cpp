@@ -125,11 +125,8 @@ void FeSkillProgress(uint8_t, const std::string&, const std::string& rest) {
     const uint16_t art = in.U16(), level = in.U16();
     const int32_t proficiency = FeQuantity(in);
     // Only an art the player holds changes; a level and proficiency of 0 keep the art all the same.
-    for (SkillSlot& s : NeedForMessage<Tzor_Role>().skills)
-        if (s.skill == art && art != 0) {
-            s.level = level;
-            s.experience = proficiency;
-        }
+    Tzor_Role& role = NeedForMessage<Tzor_Role>();
+    if (art != 0) role.SetSkillProgress(art, level, proficiency, true);
     const auto* arts = find<TQuen_KFManager>();
     const std::string name = arts ? arts->GetSkillName(art) : std::string();
     notices::Notice("修练「"_gbk + name + "」，等级："_gbk + std::to_string(level) + "，熟练度："_gbk +

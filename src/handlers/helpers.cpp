@@ -120,7 +120,7 @@ void StopWorkForBattle() {
     TheHelperHost().StopAdvancedWork();
     if (auto* role = find<Tzor_Role>(); role && role->stateFlag) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest55(2);
-        role->stateFlag = 0;
+        role->ClearStateFlag();
     }
     TheHelperHost().CloseBattleBlockedWindows();
 }
@@ -349,8 +349,7 @@ void RestoreWorkState() {
     auto* role = find<Tzor_Role>();
     if (!role) return;
     const StageHelperState& s = HelperState();
-    role->autoWork = s.savedWork;
-    role->autoWork.tool = s.resumeItem;
+    role->ResumeAutoWork(s.savedWork, s.resumeItem);
 }
 
 void RestoreItemMarks() {

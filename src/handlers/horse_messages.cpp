@@ -117,7 +117,7 @@ void HandleHorseFood(const std::string& body) {
     in.Require();
     auto* role = find<Tzor_Role>();
     Tzor_Man* own = OwnMan();
-    if (role) role->mountStamina = food;
+    if (role) role->SetMountStamina(food);
     if (own && own->horse) own->horse->stamina = food;
     if (food == 0) {
         const uint8_t kindByte = role ? role->mountKind : 0;

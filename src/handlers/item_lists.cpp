@@ -13,11 +13,11 @@ void HandleItemLists(const std::string& body) {
     if (in.U8() != 9) return;
     const uint8_t which = in.U8();
     in.Require();
-    TRole_SyncInfo& sync = NeedForMessage<Tzor_Role>().syncInfo;
+    Tzor_Role& role = NeedForMessage<Tzor_Role>();
     const std::string_view list = std::string_view(body).substr(2);
     // The exchange list comes with its own window; the catalogue opens the item mall.
-    if (which == 1) return sync.ReadExchangeList(list);
+    if (which == 1) return role.ReadExchangeList(list);
     if (which != 2) return;
-    sync.ReadMallCatalogue(list);
-    if (sync.catalogueReceived && find<Tzor_MenuHandler>()) OpenItemMallFromCatalogue();
+    role.ReadMallCatalogue(list);
+    if (role.syncInfo.catalogueReceived && find<Tzor_MenuHandler>()) OpenItemMallFromCatalogue();
 }

@@ -177,7 +177,9 @@ void HandleTreasureMachine(const std::string& body) {
         case 112: {
             auto* role = find<Tzor_Role>();
             if (!role) break;
-            FillMachineBoard(body, role->treasureReel);
+            std::array<MachineEntry, 22> board{};
+            FillMachineBoard(body, board);
+            role->SetTreasureReel(board);
             auto& w = FormInstance<TGxo_Online_Laba>();
             w.OnPosition = [&w](int32_t position) { w.ShowPrizeInfo(position); };
             w.Show();
@@ -199,7 +201,9 @@ void HandleKeyBoxes(const std::string& body) {
     switch (sub) {
         case 115: {
             if (!role) break;
-            FillMachineBoard(body, role->keyBoxReel);
+            std::array<MachineEntry, 18> board{};
+            FillMachineBoard(body, board);
+            role->SetKeyBoxReel(board);
             auto& w = FormInstance<TPrux_Laba>();
             w.ring.state = LightRing::Idle;
             w.ring.target = 0;

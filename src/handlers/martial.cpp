@@ -52,7 +52,7 @@ std::vector<SelfCreatedArt> MarRecords(std::string_view rest) {
 }
 
 void MarClearBusy() {
-    if (auto* role = find<Tzor_Role>()) role->creationBusy = false;
+    if (auto* role = find<Tzor_Role>()) role->SetCreationBusy(false);
 }
 
 void MarLearningPoints(int64_t drop) {
@@ -191,14 +191,14 @@ void MarResumePractice() {
     window.ResumePractice(saved.practiceFlag != 0, saved.savedValues);
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    role->autoWork.stage = 1;
+    role->SetAutoWorkStage(1);
     if (!(saved.resumeFlags & (2 | 4 | 16))) return;
     if (role->Money() < 1000) {
         MarNotice("金钱不足 无法雇用书僮");
         return;
     }
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest55(1);
-    role->pageBoy = true;
+    role->SetPageBoy(true);
 }
 
 }  // namespace

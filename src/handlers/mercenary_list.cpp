@@ -46,24 +46,19 @@ void HandleMercenaryAnswer(const std::string& body) {
             if (result != 1 && result != 2) return show({});
             if (role) role->SetAttribute(60, static_cast<uint32_t>(money));
             if (result == 2) return show("雇用佣兵"_gbk + name + "失败"_gbk + "!");
-            if (role)
-                for (size_t i = 1; i <= 4; ++i)
-                    if (role->mercenaries[i].state == 0) {
-                        role->mercenaries[i].state = 1;
-                        break;
-                    }
+            if (role) role->HireMercenary();
             return show("雇用佣兵"_gbk + name + "成功"_gbk + "," + "欲使用佣兵请至佣兵商人处领取"_gbk);
         }
         case 2: {  // stored with the merchant
             const uint8_t result = bytes::At(body, 1);
-            if (result == 1 && role) role->currentMercenary = 0;
+            if (result == 1 && role) role->SetCurrentMercenary(0);
             else if (result == 2) show("存放佣兵失败"_gbk);
             if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
             return;
         }
         case 4: {  // the mercenary that follows; a number past the four slots changes nothing
             const uint8_t number = bytes::At(body, 1);
-            if (role && number <= 4) role->currentMercenary = number;
+            if (role && number <= 4) role->SetCurrentMercenary(number);
             return;
         }
         case 5: {  // dismissed: the slots above move down, and the follower's number with them
@@ -71,11 +66,7 @@ void HandleMercenaryAnswer(const std::string& body) {
             const uint8_t result = bytes::At(body, 2);
             if (result == 2) return show("解雇佣兵失败"_gbk);
             if (result != 1) return show({});
-            if (role && slot >= 1 && slot <= 4) {
-                if (slot == role->currentMercenary) role->currentMercenary = 0;
-                else if (slot < role->currentMercenary) --role->currentMercenary;
-                role->RemoveMercenary(slot);
-            }
+            if (role) role->DismissMercenary(slot);
             return show("解雇佣兵成功"_gbk);
         }
         default: return;
@@ -109,7 +100,7 @@ void HandleMercenaryList(const std::string& body) {
         m.qi = static_cast<uint32_t>(qi);
         m.maxQi = static_cast<uint32_t>(maxQi);
         if (role) {
-            MercenaryRecord& slot = role->mercenaries[i + 1u];
+            MercenaryRecord slot = role->mercenaries[i + 1u];
             slot.kind = static_cast<int32_t>(m.kind);
             slot.name = m.name;
             slot.level = m.level;
@@ -118,6 +109,7 @@ void HandleMercenaryList(const std::string& body) {
             slot.maxQi = maxQi;
             slot.mode = m.mode;
             slot.state = 1;
+            role->SetMercenaryRecord(i + 1u, slot);
         }
         records.push_back(m);
         window.records = records;

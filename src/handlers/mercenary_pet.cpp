@@ -123,7 +123,7 @@ void HandlePetFostered(const std::string& body) {
     if (body.size() < 2) return;
     const uint8_t result = bytes::At(body, 1);
     if (result == 1) {
-        if (auto* role = find<Tzor_Role>()) role->currentPet = 0;
+        if (auto* role = find<Tzor_Role>()) role->SetCurrentPet(0);
         Box("寄养Q宝成功!"_gbk);
     } else {
         Box(result == 2 ? "寄养Q宝失败!"_gbk : std::string());

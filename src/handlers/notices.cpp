@@ -114,11 +114,12 @@ void NtcMoveRefusal(bytes::Cursor& in) {
 
 void NtcDailyLogin(bytes::Cursor& in) {
     auto& role = NeedForMessage<Tzor_Role>();
-    role.DailyLoginState = in.U16();
-    role.DailyLoginDate = in.U16();
+    const uint16_t state = in.U16();
+    const uint16_t date = in.U16();
+    role.SetDailyLogin(state, date);
     if ((role.DailyLoginState >> 8) == 0 && !role.DailyGiftShown)
         if (const auto& open = TheBulletinHooks().openDailyGift) open();
-    role.DailyGiftShown = true;
+    role.MarkDailyGiftShown();
 }
 
 // u8 count, then count entries of i32 value and a u16-length text, into records 1..5.
@@ -174,10 +175,9 @@ void NtcRanking(bytes::Cursor& in, bool sects) {
         const uint32_t value = in.U32();
         if (in.Overrun()) return;
         if (index < 1 || index > 5 || value > 0xFFFF) throw RangeError();
-        auto& entry = (sects ? role.SectSlayingRanking : role.SlayingRanking)[index - 1];
-        entry.value = static_cast<uint16_t>(value);
-        if (sects) entry.sectCode = in.U8();
-        else entry.name = std::string(in.Text16());
+        const uint8_t sectCode = sects ? in.U8() : 0;
+        const std::string rankName = sects ? std::string() : std::string(in.Text16());
+        role.SetSlayingRank(sects, index - 1u, static_cast<uint16_t>(value), sectCode, rankName);
     }
 }
 
@@ -269,7 +269,7 @@ void HandleNoticeMessage(const std::string& body) {
     case 5 * 256: NtcNumbered(in); break;
     case 6 * 256: NtcProficiency(in); break;
     case 7 * 256: NtcRouted(in); break;
-    case 8 * 256 + 1: NeedForMessage<Tzor_Role>().SlayingValue = in.U16(); break;
+    case 8 * 256 + 1: NeedForMessage<Tzor_Role>().SetSlayingValue(in.U16()); break;
     case 8 * 256 + 2: NtcRanking(in, false); break;
     case 8 * 256 + 3: NtcRanking(in, true); break;
     case 10 * 256 + 1: NtcDuelInvitation(in); break;

@@ -116,7 +116,7 @@ void HandleNomination(const std::string& body) {
         Notice("推举成功"_gbk);
     } else if (nominee == role->id) {
         // The byte stops at 255 and says so, rather than wrapping to 0.
-        if (role->nominationPoints < 255) ++role->nominationPoints;
+        role->AddNominationPoint();
         Notice("有人推举你，目前举荐值是"_gbk + std::to_string(role->nominationPoints));
     }
 }
@@ -128,7 +128,7 @@ void HandleOrgFounded(const std::string& body) {
     if (founder == OwnId())
         if (auto* role = find<Tzor_Role>()) {
             role->SetOrganizationId(org);
-            role->nominationPoints = 0;
+            role->ClearNominationPoints();
         }
     if (Tzor_Player* p = PlayerOf(founder)) p->orgId = org;
     // A known id is the same organisation told again: its record is renewed, never doubled.

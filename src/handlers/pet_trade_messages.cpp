@@ -153,12 +153,7 @@ void PetBought(Tzor_Role& role, bytes::Cursor& c) {
     c.Require();
     const bool trade = TakeTradePending();
     if (result == 1) {
-        for (uint8_t slot = 1; slot <= 5; ++slot)
-            if (role.pets[slot].state == 0) {
-                role.pets[slot].state = 1;
-                role.currentPet = slot;
-                break;
-            }
+        role.TakeFreePet();
         if (money >= 0) role.StoreAttr(MoneyCode, money);
         notices::Notice(trade ? "完成Q宝交易!"_gbk : "购买Q宝成功!"_gbk, 2);
     } else if (result == 2) {
@@ -175,7 +170,7 @@ void PetGivenUp(Tzor_Role& role, bytes::Cursor& c) {
     const bool trade = TakeTradePending();
     if (result == 1) {
         if (role.currentPet >= 1 && role.currentPet <= 5) role.RemovePet(role.currentPet);
-        role.currentPet = 0;
+        role.SetCurrentPet(0);
         ThePetItemStore().Clear();
         Box(trade ? "完成Q宝交易!"_gbk : "抛弃Q宝成功!"_gbk);
     } else if (result == 2) {

@@ -50,7 +50,7 @@ void CurrentPet(Tzor_Role& role, bytes::Cursor& c) {
     const uint8_t number = c.U8();
     // Five records: a number beyond them would make every later setter write outside the table.
     if (number > 5) return;
-    role.currentPet = number;
+    role.SetCurrentPet(number);
     // The companion takes the kind and name; its other values are read from the role's record.
     role.SetPetKind(role.GetPetKind());
 }
@@ -141,7 +141,7 @@ void PetList(Tzor_Role& role, bytes::Cursor& c) {
         if (sick <= 1) r.sick = sick;
         if (const int32_t mood = PetMoodFromValue(r.moodValue); mood >= 0) r.mood = static_cast<uint8_t>(mood);
         r.state = 1;
-        role.pets[static_cast<size_t>(i)] = r;
+        role.SetPetRecord(static_cast<size_t>(i), r);
     }
 }
 

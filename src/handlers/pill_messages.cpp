@@ -58,7 +58,7 @@ void HandleCombinationPartner(const std::string& body) {
         case 8: notices::Notice(PpName(readId()) + "已有其他合体对象"_gbk, 0); return;
         case 9: {
             const int32_t id = readId();
-            NeedForMessage<Tzor_Role>().combinationPartner = id;
+            NeedForMessage<Tzor_Role>().SetCombinationPartner(id);
             notices::Notice(PpName(id) + "与您成为合体对象"_gbk, 0);
             return;
         }
@@ -69,19 +69,19 @@ void HandleCombinationPartner(const std::string& body) {
             in.Require();
             if (id < 0) throw RangeError();
             auto& role = NeedForMessage<Tzor_Role>();
-            role.combinationPartner = id;
+            role.SetCombinationPartner(id);
             notices::Notice("目前的配合度:"_gbk + std::to_string(cooperation) + " " + "目前默契值:"_gbk +
                                 std::to_string(rapport),
                             0);
-            role.cooperation = cooperation;
-            role.rapport = rapport;
+            role.SetCooperation(cooperation);
+            role.SetRapport(rapport);
             return;
         }
         case 12: {
             const uint8_t cooperation = in.U8();
             in.Require();
             notices::Notice("目前的配合度:"_gbk + std::to_string(cooperation), 0);
-            NeedForMessage<Tzor_Role>().cooperation = cooperation;
+            NeedForMessage<Tzor_Role>().SetCooperation(cooperation);
             return;
         }
         default: return;

@@ -31,11 +31,11 @@ void HandleCharacterEffects(const std::string& body) {
     auto* role = find<Tzor_Role>();
     switch (sub) {
         case 1:
-            if (role) role->guardianSmoke = 1;
+            if (role) role->SetGuardianSmoke(true);
             notices::Notice("使用守护者之烟"_gbk, 0);
             break;
         case 2:
-            if (role) role->guardianSmoke = 0;
+            if (role) role->SetGuardianSmoke(false);
             notices::Notice("守护者之烟失效了"_gbk, 0);
             break;
         case 3: TheWorkNoticeHooks().setContestFlag(1); break;
@@ -97,9 +97,7 @@ void HandleSkillsRemoved(const std::string& body) {
             in.Require();
             // Entries 1..10 of the advanced-skill table; 0 names none and ends the message.
             if (number < 1 || number > 10) throw RangeError();
-            LifeSkillEntry& entry = role.lifeSkills[number - 1u];
-            entry.level = level;
-            entry.experience = 0;
+            role.SetLifeSkillProgress(number - 1u, level, 0);
         } else if (kind == 2) {
             role.RemoveSkill(number);
         }

@@ -53,7 +53,7 @@ void HandleInnerForceReport(const std::string& body) {
     if (!in.AtEnd()) {
         const uint16_t status = in.U16();
         in.Require();
-        role.statuses[4] = static_cast<int16_t>(status);
+        role.SetStatus(4, static_cast<int16_t>(status));
     }
     notices::Notice("内力:"_gbk + std::to_string(force), 0);
     SetPracticePointer("cursor\\cur33_02.ani");

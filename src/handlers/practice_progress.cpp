@@ -25,12 +25,7 @@ void PpStoreArtProgress(Tzor_Role& role, uint16_t art, uint16_t level, int32_t p
         return;
     }
     if (art == 0) return;
-    for (SkillSlot& s : role.skills)
-        if (s.skill == art) {
-            s.level = level;
-            s.experience = proficiency;
-            return;
-        }
+    role.SetSkillProgress(art, level, proficiency, false);
 }
 
 }  // namespace

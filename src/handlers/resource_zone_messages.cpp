@@ -82,7 +82,7 @@ void HandleResourceZoneAuthorisation(const std::string& rest) {
     switch (result) {
     case 1:
         if (id == OwnCharacterId()) {
-            NeedForMessage<Tzor_Role>().workZone = zone;
+            NeedForMessage<Tzor_Role>().SetWorkZone(zone);
             notices::Notice("你已被授权在此资源区工作"_gbk);
         } else {
             notices::Notice(name + "已被授权使用此资源区"_gbk);
@@ -112,12 +112,7 @@ void HandleAdvancedSkillTraining(const std::string& rest) {
     const uint16_t essence = in.U16();
     in.Require();
     Tzor_Role& role = NeedForMessage<Tzor_Role>();
-    for (LifeSkillEntry& e : role.lifeSkills)
-        if (e.skill != 0 && e.group == kind && e.skill == skill) {
-            e.level = level;
-            e.experience = experience;
-            break;
-        }
+    role.SetLearntLifeSkillProgress(kind, skill, level, experience);
     role.SetAttribute(22, essence);
     if (role.Attr(22) < 40) {
         if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->autoWork = 0;

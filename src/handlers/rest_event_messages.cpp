@@ -83,8 +83,8 @@ void RestEnd(std::string_view payload) {
     role.SetAttribute(22, essence);
     role.SetAttribute(24, qi);
     role.SetAttribute(26, spirit);
-    if (poison != NoPoison) role.statuses[5] = static_cast<int16_t>(poison - NoPoison);
-    if (unconscious != 0) role.statuses[9] = static_cast<int16_t>(unconscious);
+    if (poison != NoPoison) role.SetStatus(5, static_cast<int16_t>(poison - NoPoison));
+    if (unconscious != 0) role.SetStatus(9, static_cast<int16_t>(unconscious));
     role.UpdateStatusFlags();
     notices::Notice("休息结束，目前的精："_gbk + std::to_string(essence) + "  气："_gbk + std::to_string(qi) +
                     "  神："_gbk + std::to_string(spirit));

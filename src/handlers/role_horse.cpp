@@ -33,11 +33,7 @@ void HandleRoleHorseRecord(const std::string& body) {
     r.Require();
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    role->mountKind = kindByte;
-    role->mountName = std::string(slot.substr(0, nameLength));
-    role->mountStamina = stamina;
-    role->mountStaminaMax = staminaMax;
-    role->mountGrowth = growth;
+    role->SetHorse(kindByte, std::string(slot.substr(0, nameLength)), stamina, staminaMax, growth);
     role->ApplyHorse();
 }
 
@@ -57,5 +53,5 @@ void HandleCharacterJump(const std::string& body) {
     const int32_t value = in.I32();
     if (in.Overrun()) return;
     if (value < 0) throw RangeError();
-    if (auto* role = find<Tzor_Role>()) role->horseValue = value;
+    if (auto* role = find<Tzor_Role>()) role->SetHorseValue(value);
 }

@@ -114,7 +114,7 @@ void HandleType157(const std::string& body) {
     if (sub == 6) HandleTopOrganisations(body);
     else if (sub == 1 || sub == 2 || sub == 5) HandleMonthlyFee(body);
     else if (sub == 3 || sub == 4)
-        if (auto* role = find<Tzor_Role>()) role->monthlyFee = sub == 3 ? 1 : 0;
+        if (auto* role = find<Tzor_Role>()) role->SetMonthlyFee(sub == 3);
 }
 
 // Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their

@@ -121,7 +121,7 @@ void ArrangeWindowsForScene(int32_t s) {
         if (important && windows) windows->QueueHide(important);
         if (channels) channels->SetLeft(510);
         SetShown(find<Tzor_NoteForm2>(), false);
-        if (auto* role = find<Tzor_Role>()) role->stateFlag = 0;
+        if (auto* role = find<Tzor_Role>()) role->ClearStateFlag();
         if (s >= 17011 && s <= 17090) {
             SetShown(find<Tzor_InfoForm>(), false);
             if (auto* info = find<Tzor_InfoForm>()) info->stateValue = 0;
@@ -221,7 +221,7 @@ void HandleSceneEntry(const std::string& body) {
     tell(hooks.advancedWorkSceneEntry);
     if (from == 8119 || s == 8119) tell(hooks.mountSceneEntry);
     if (auto* control = find<Tzor_ControlForm>()) control->sceneTimer = s == 2496 ? FrameTick : 0;
-    if (s == 17347 && role) role->stateFlag = 0;
+    if (s == 17347 && role) role->ClearStateFlag();
     ArrangeWindowsForScene(s);
     if (from == 8208 && s == 8206) tell(hooks.sharkRaceSceneEntry);
     scene.EndBattle();

@@ -132,7 +132,7 @@ void ShipSetsOut(bytes::Cursor& c) {
         return;
     }
     boats->atSea = true;
-    if (auto* role = find<Tzor_Role>()) role->shipId = boats->boardedShipId;
+    if (auto* role = find<Tzor_Role>()) role->BoardShip(boats->boardedShipId);
     auto* men = find<Tzor_ManManager>();
     if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->ship = boats->boardedShipId;
     if (const auto* scene = find<Tzor_SceneCtrl>()) boats->seaZoneName = sea::SeaZoneName(scene->sceneNumber);
@@ -181,7 +181,7 @@ void ShipBoarding(bytes::Cursor& c) {
         y = own->y;
     }
     boats.AddBoat(id, type, name, x, y, 0, 0);
-    if (auto* role = find<Tzor_Role>()) role->shipId = id;
+    if (auto* role = find<Tzor_Role>()) role->BoardShip(id);
     // The fitted parts go to the ship control window, made now when there is none.
     const std::string parts(c.Rest());
     TDask_CtrlBoat& window = ShipControlWindow();
@@ -298,7 +298,7 @@ void ShipsSink(bytes::Cursor& c) {
         }
         boats->SinkBoat(id, x, y);
         if (boarded)
-            if (auto* role = find<Tzor_Role>()) role->shipId = 0;
+            if (auto* role = find<Tzor_Role>()) role->BoardShip(0);
     }
 }
 

@@ -87,8 +87,7 @@ void HandleLifeSkillTraining(const std::string& body) {
     auto* role = find<Tzor_Role>();
     auto* skill = find<Tmirv_HighLevelSkill>();
     if (!role) return;
-    role->lifeSkillTier1[index] = level;
-    role->lifeSkillTier1Exp[index] = experience;
+    role->SetLifeSkillTier1(index, level, experience);
     role->SetAttribute(EssenceAttribute, essence);
     if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode != 0) Say("生活技能 修练中..."_gbk);
     const int32_t total = std::accumulate(role->lifeSkillTier1.begin(), role->lifeSkillTier1.end(), 0);

@@ -23,13 +23,13 @@ void AntiPoison(std::string_view payload) {
     const uint8_t level = bytes::At(payload, 0), action = bytes::At(payload, 1);
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    std::string& text = level > 0 ? role->itemPoisonText : role->commonPoisonText;
+    const std::string& text = level > 0 ? role->itemPoisonText : role->commonPoisonText;
     if (action == 1) {
         if (text.empty()) notices::Notice(level > 0 ? "抗物品毒药效状态"_gbk : "抗一般毒药效状态"_gbk);
-        text = level > 0 ? "抗"_gbk + std::to_string(level) + "等级物品毒"_gbk : "抗一般毒"_gbk;
+        role->SetPoisonText(level > 0, level > 0 ? "抗"_gbk + std::to_string(level) + "等级物品毒"_gbk : "抗一般毒"_gbk);
     } else if (action == 2 && !text.empty()) {
         notices::Notice(level > 0 ? "抗物品毒药效结束"_gbk : "抗一般毒药效结束"_gbk);
-        text.clear();
+        role->SetPoisonText(level > 0, std::string());
     }
 }
 

@@ -37,22 +37,20 @@ void AdvancedSkillSlots(std::string_view rest) {
         e.level = in.U16();
         e.experience = in.I32();
         in.Require();
-        role.lifeSkills[slot] = e;
+        role.SetLifeSkillEntry(slot, e);
     }
 }
 
 // Eleven entries of grade and value; a body that ends early keeps the entries read and ends the message.
 void SecondLifeSkillTable(std::string_view rest) {
     Tzor_Role& role = NeedForMessage<Tzor_Role>();
-    role.lifeSkillTier3.fill(0);
-    role.lifeSkillTier3Exp.fill(0);
+    role.ClearLifeSkillTier3();
     bytes::Cursor in(rest);
     for (size_t i = 0; i < role.lifeSkillTier3.size(); ++i) {
         const uint8_t grade = in.U8();
         const int32_t value = in.I32();
         in.Require();  // a cut entry stores nothing of itself
-        role.lifeSkillTier3[i] = grade;
-        role.lifeSkillTier3Exp[i] = value;
+        role.SetLifeSkillTier3(i, grade, value);
     }
 }
 
@@ -77,7 +75,7 @@ void OfflinePracticeResult(std::string_view rest) {
 
 void BankLock(std::string_view rest) {
     const uint8_t lock = bytes::At(rest, 0);
-    NeedForMessage<Tzor_Role>().bankLock = lock;
+    NeedForMessage<Tzor_Role>().SetBankLock(lock);
     if (lock == 0) notices::Notice("钱庄已开锁"_gbk, 3);
     else if (lock == 1) notices::Notice("钱庄已上锁"_gbk, 3);
 }
@@ -151,10 +149,10 @@ void DispatchType189(const std::string& body) {
         TheType189Hooks().stallMessageB(body);
         break;
     case 61: OfflinePracticeResult(rest); break;
-    case 62: NeedForMessage<Tzor_Role>().slotPrizeFlag = bytes::At(rest, 0); break;
+    case 62: NeedForMessage<Tzor_Role>().SetSlotPrizeFlag(bytes::At(rest, 0)); break;
     case 63: BoardTablesAndResults(body); break;
     case 64: HandlePassCode(body); break;
-    case 65: NeedForMessage<Tzor_Role>().roleValueB = bytes::GetI32(rest, 0); break;
+    case 65: NeedForMessage<Tzor_Role>().SetRoleValueB(bytes::GetI32(rest, 0)); break;
     case 66: HandleQuestion(body); break;
     case 67: HandleTitledPositions(rest); break;
     case 68: HandleExchangeCodeResult(rest); break;

@@ -109,7 +109,7 @@ void DivorceResult(std::string_view payload) {
     const int32_t a = NonNegative(payload, 0), b = NonNegative(payload, 4);
     const uint8_t result = bytes::At(payload, 8);
     if (result == 1)
-        if (auto* role = find<Tzor_Role>()) role->spouseName.clear();
+        if (auto* role = find<Tzor_Role>()) role->SetPartnerName(true, std::string());
     const Tzor_Player* pa = Known(a);
     const Tzor_Player* pb = Known(b);
     if (pa && pb)
@@ -129,10 +129,10 @@ bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 void PartnerName(std::string_view text, bool spouse) {
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    (spouse ? role->spouseName : role->secondPartnerName) = CutGbkWhole(text, 16);
+    role->SetPartnerName(spouse, CutGbkWhole(text, 16));
     if (Blank(text)) {
         role->StoreAttr(spouse ? 67 : 81, 0);
-        if (spouse) role->spouseId = 0;
+        if (spouse) role->ClearSpouse();
     }
 }
 

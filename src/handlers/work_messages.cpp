@@ -65,7 +65,7 @@ std::string CutGbk(std::string text, size_t n) {
 
 void StopPointerWork() {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
-    if (auto* role = find<Tzor_Role>()) role->workProgress = 0;
+    if (auto* role = find<Tzor_Role>()) role->EndWorkCycle();
 }
 
 void HandleWorkResult(const std::string& body) {

@@ -223,7 +223,7 @@ void HandleActionState(const std::string& body) {
             if (h.PointerWorkPhase() == 2) h.StartWorkAtTarget();
         } else if (previous != 6 && !h.StartAutoWorkCycle(2)) {
             h.StopAutoWork();
-            if (role) role->workMark = 0;
+            if (role) role->ClearWorkMark();
         }
     }
     CheckWorkSupplies(state, 0, false);

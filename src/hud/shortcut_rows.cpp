@@ -203,17 +203,11 @@ void SrFind(SrRun& r) {
     r.use.found = r.role.FindShortcutLinkedSlot(r.use.item, r.use.value, r.use.slot, r.use.page, r.use.uses);
 }
 
-ShortcutSlot& SrEntry(SrRun& r) { return r.role.shortcuts[static_cast<size_t>(r.use.entry)]; }
+const ShortcutSlot& SrEntry(SrRun& r) { return r.role.shortcuts[static_cast<size_t>(r.use.entry)]; }
 
-void SrEmpty(SrRun& r) {
-    ShortcutSlot& e = SrEntry(r);
-    e.item = 0;
-    e.value = 0;
-    e.uses = 0;
-    e.present = 0;
-}
+void SrEmpty(SrRun& r) { r.role.BlankShortcutEntry(r.use.entry); }
 
-void SrReset(SrRun& r) { SrEntry(r) = ShortcutSlot{}; }
+void SrReset(SrRun& r) { r.role.ResetShortcutEntry(r.use.entry); }
 
 InventorySlot* SrFoundSlot(SrRun& r) {
     if (!r.use.found || r.use.page < 1 || r.use.page > 4) return nullptr;
@@ -317,9 +311,7 @@ void SrWorkState(int32_t state) {
 }
 
 void SrCopyComposition(SrRun& r) {
-    r.role.combineItem = r.use.item;
-    r.role.combineValue = r.use.value;
-    r.role.combineUses = r.use.uses;
+    r.role.SetCombineItem(r.use.item, r.use.value, r.use.uses);
 }
 
 // The stores of learning points and killing intent: refusal limit, question and change on OK.
@@ -549,8 +541,7 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
             return false;
         case D::ClearStatuses:
             if (!r.world.inBattle)
-                for (size_t i = 0; i < role.statuses.size(); ++i)
-                    if (i != 17) role.statuses[i] = 0;
+                role.ClearStatusesButSeventeen();
             return false;
         case D::ClayFigure:
         case D::MarkInUse:
@@ -598,8 +589,7 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
             return true;
         case D::LinkEntry:
             if (u.found) {
-                SrEntry(r).bagSlot = static_cast<uint16_t>(u.slot);
-                SrEntry(r).toolFlag = 1;
+                r.role.LinkShortcutEntryTool(r.use.entry, static_cast<uint16_t>(u.slot));
             }
             return false;
         case D::TargetRequest:
@@ -658,9 +648,7 @@ void SrToolGroup(SrRun& r, char group) {
             SrWindow(r, "exploring choice", 0);
             return;
         case 'F': {
-            role.workTool = u.item;
-            role.workToolValue = u.value;
-            role.workToolUses = u.uses;
+            role.SetWorkTool(u.item, u.value, u.uses);
             act(D::ConsumeOrEmpty);
             const char* file = InItemRanges({{45204, 45204}, {45259, 45259}, {45311, 45311}}, u.item)   ? "cursor\\cur08_03.ani"
                                : InItemRanges({{45211, 45211}, {45266, 45266}, {45318, 45318}}, u.item) ? "cursor\\cur14_03.ani"
@@ -678,7 +666,7 @@ void SrToolGroup(SrRun& r, char group) {
                 if (map == 9123 && !InItemRanges({{45401, 45401}, {45421, 45421}, {45010, 45010}, {45023, 45023},
                                                   {45035, 45035}, {45039, 45039}}, u.item))
                     return;
-                if (u.item == 45214 || u.item == 45269 || u.item == 45321) role.workTool = 0;
+                if (u.item == 45214 || u.item == 45269 || u.item == 45321) role.DropWorkTool();
             }
             SrFind(r);
             if (u.found) {

@@ -137,7 +137,7 @@ void SuNotice(const char* utf8) {
     notices::Notice(platform::Utf8ToGbk(utf8), 0);
 }
 
-void SuResetEntry(Tzor_Role& role, int32_t entry) { role.shortcuts[static_cast<size_t>(entry)] = ShortcutSlot{}; }
+void SuResetEntry(Tzor_Role& role, int32_t entry) { role.ResetShortcutEntry(entry); }
 
 // The page the linked slot was found on maps to the use request's kind (pages 1, 3 and 4 can be used).
 void SuSendUse(Tzor_Role& role, int32_t page, int32_t slot) {

@@ -333,13 +333,13 @@ void PageBoyRule(Tzor_CommandForm&, int32_t command) {
     if (command == 2037) {
         if (!role->pageBoyHired) return;
         if (sender) sender->SendServiceRequest55(2);
-        role->pageBoyHired = false;
+        role->SetPageBoyHired(false);
         return;
     }
     if (role->Money() <= 999) return Notice("金钱不足 无法雇用书僮"_gbk);
     if (role->pageBoyHired) return Notice("已经有雇用书僮了"_gbk);
     if (sender) sender->SendServiceRequest55(1);
-    role->pageBoyHired = true;
+    role->SetPageBoyHired(true);
 }
 
 }  // namespace cmdrules

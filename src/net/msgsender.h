@@ -469,7 +469,8 @@ public:
     // absent), choice 0, entry allowed, no study window, no friends, no links, nothing stored, values 0.
     struct CatalogueReads {
         Hook<void()> endHeadSceneEffect{"CatalogueReads.endHeadSceneEffect"};           // after every queued 156
-        Hook<uint8_t*()> pendingTeleport{"CatalogueReads.pendingTeleport"};           // the own role's pending-teleport byte
+        Hook<uint8_t()> pendingTeleport{"CatalogueReads.pendingTeleport"};            // the own role's pending-teleport byte
+        Hook<void()> clearPendingTeleport{"CatalogueReads.clearPendingTeleport"};     // ... which request 33 used up
         Hook<uint8_t()> commandChoice{"CatalogueReads.commandChoice"};              // the command panel's current choice byte
         Hook<bool()> headquartersEntryRefused{"CatalogueReads.headquartersEntryRefused"};      // the command panel's entry-refusal flag
         Hook<bool()> studyWindowOpen{"CatalogueReads.studyWindowOpen"};               // the martial-arts study window exists

@@ -32,8 +32,7 @@ void Tzor_MsgSender::SendTeachingConfirm(std::string_view first, std::string_vie
 //   33: 0 / the pending byte, then cleared                 34: value / 0, the pending byte
 //   other: nothing after the sub-code / nothing
 void Tzor_MsgSender::SendTeleportRequest(uint8_t subCode, uint8_t value) {
-    uint8_t* pending = Reads().pendingTeleport ? Reads().pendingTeleport() : nullptr;
-    const uint8_t held = pending ? *pending : 0;
+    const uint8_t held = Reads().pendingTeleport ? Reads().pendingTeleport() : 0;
     switch (subCode) {
         case 30:
             if (held != 0) return;
@@ -44,7 +43,7 @@ void Tzor_MsgSender::SendTeleportRequest(uint8_t subCode, uint8_t value) {
             return QueueFixed({153, subCode, 0});
         case 33:
             QueueFixed({153, 33, held});
-            if (pending) *pending = 0;
+            if (Reads().clearPendingTeleport) Reads().clearPendingTeleport();
             return;
         case 34:
             if (held == 0) return QueueFixed({153, 34, value});

@@ -8,6 +8,7 @@
 // table is read for kinds, weights and uses. What lives higher up (the options' saved shortcut pages,
 // the inventory window, the pointer, battle state) is reached through the RoleHost that app/ installs;
 // notices go to the notices service.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -789,4 +790,211 @@ public:
     // --- the famous-sect battle's war chest ---
     // Earned in the famous-sect battle and spent in its shop and fighter hire; the battle panel shows it.
     uint16_t SpoilsMoney = 0;
+    // ---- what the handlers and windows change on the role (role_state.cpp) ----
+    // Each says what happened in the game; the fields stay readable, but outside player/ they change
+    // only here.
+    // Identity and entry.
+    void SetName(const std::string& text) { name = text; }
+    // Tool work and combining.
+    void SetWorkTool(int32_t item, uint16_t value, uint8_t uses);
+    void SetWorkToolCopy(uint16_t value, uint8_t uses);  // the tool's bag copy, the item unchanged
+    void DropWorkTool() { workTool = 0; }
+    void SetCombineItem(int32_t item, uint16_t value, uint8_t uses);
+    void EndWorkCycle() { workProgress = 0; }
+    void ClearWorkMark() { workMark = 0; }
+    void SetWorkZone(uint16_t zone) { workZone = zone; }
+    void SetWorkSkill(uint8_t skill) { workSkill = skill; }
+    // The automatic work the stage controller kept, taken up again with the tool it resumes with.
+    void ResumeAutoWork(const AutoWork& saved, uint16_t tool);
+    void SetAutoWorkStage(uint8_t stage) { autoWork.stage = stage; }
+    // Travel, ships and carriages.
+    void ChooseMemoryPoint(uint8_t point) { chosenMemoryPoint = point; }
+    void ClearPendingTeleport() { pendingTeleport = 0; }
+    void SetTeleportFlag(uint8_t flag) { teleportFlag = flag; }
+    void BoardShip(int32_t ship) { shipId = ship; }
+    void BoardCarriage(int32_t carriage) { carriageId = carriage; }
+    // Walking and encounters.
+    void AddWalkedDistance(double pixels) { walkedDistance += pixels; }
+    void ResetWalkedDistance() { walkedDistance = 0; }
+    void MarkEncounterMissed() {
+        if (encounterRetry == 0) encounterRetry = 1;
+    }
+    // A battle settles the encounter: no retry, the distance counts from here.
+    void SettleEncounter() {
+        encounterRetry = 0;
+        walkedDistance = 0;
+    }
+    // The scene's own flags on entering it: the city event flag stays only in the four event cities.
+    void EnterSceneFlags(int32_t scene);
+    // A vital (current value by code) restored by the rest or the timed action, never above its maximum.
+    void RestoreVital(int32_t code, int64_t value, int64_t maximum);
+    // Skills and statuses.
+    void PackSkillSlots();
+    // A learnt art's level and proficiency: the first slot holding it, or every one.
+    void SetSkillProgress(uint16_t skill, uint16_t level, int32_t experience, bool every);
+    // An art the study hands over: into the first free slot, or (every) over each slot that holds it.
+    void StoreStudiedSkill(uint16_t skill, uint16_t level, int32_t experience, bool every);
+    void SetPoisonText(bool itemPoison, const std::string& text) { (itemPoison ? itemPoisonText : commonPoisonText) = text; }
+    void ScaleSkillLevels(int64_t (*scale)(int64_t));
+    void SetStatus(size_t status, int16_t value);
+    // Every status but 17 (which only the server clears) ends.
+    void ClearStatusesButSeventeen();
+    bool StartPillTimer(size_t timer, uint32_t nowMs, int32_t seconds);  // false while it runs
+    void StopPillTimer(size_t timer);
+    void SetAutoEatMode(uint8_t mode) { autoEatMode = mode; }
+    void SetInnerForceShare(uint8_t share) { innerForceShare = share; }
+    void SetWaitingAnswer(bool waiting) { waitingAnswer = waiting; }
+    void SetThirdTurn(uint8_t turn) { thirdTurn = turn; }
+    void SetCreationBusy(bool busy) { creationBusy = busy; }
+    // Life skills.
+    void SetLifeSkillEntry(size_t slot, const LifeSkillEntry& entry);
+    void SetLifeSkillProgress(size_t slot, uint16_t level, int32_t experience);
+    // The learnt life skill of the group; false when it is not learnt.
+    bool SetLearntLifeSkillProgress(uint8_t group, uint8_t skill, uint16_t level, int32_t experience);
+    void SetLifeSkillTier1(size_t index, uint8_t level, int32_t experience);
+    void ClearLifeSkillTier3();
+    void SetLifeSkillTier3(size_t index, uint8_t level, int32_t experience);
+    // Family: master, apprentices, partners, pregnancy.
+    void SetMaster(int32_t masterIdValue, const std::string& masterNameText);
+    // Expelled: no master any more; the name stays for the panel.
+    void LeaveMaster() {
+        masterId = 0;
+        masterState = 0;
+    }
+    void ClearApprentices();
+    void SetApprentice(size_t index, int32_t apprenticeId, const std::string& apprenticeName);
+    void SetPartnerName(bool spouse, const std::string& text);
+    void ClearSpouse() { spouseId = 0; }
+    void SetPregnancy(double start, double due) {
+        pregnancyTime = start;
+        dueTime = due;
+    }
+    void ClearDueTime() { dueTime = 0; }
+    void SetPageBoy(bool hired) { pageBoy = hired; }
+    void SetPageBoyHired(bool hired) { pageBoyHired = hired; }
+    void AddNominationPoint() {
+        if (nominationPoints < 255) ++nominationPoints;
+    }
+    void ClearNominationPoints() { nominationPoints = 0; }
+    // Mercenaries and pets.
+    void HireMercenary();  // the first free slot is taken
+    void SetCurrentMercenary(uint8_t slot) { currentMercenary = slot; }
+    // A mercenary slot 1..4 dismissed: the follower's number moves with the slots above it.
+    void DismissMercenary(uint8_t slot);
+    void SetMercenaryRecord(size_t slot, const MercenaryRecord& record);
+    void SetCurrentPet(uint8_t slot) { currentPet = slot; }
+    void SetPetRecord(size_t slot, const PetRecord& record);
+    void TakeFreePet();  // the first free pet slot is taken and followed
+    // The own horse as the horse message gives it.
+    void SetHorse(uint8_t kind, const std::string& horseName, uint16_t stamina, uint16_t staminaMax, int32_t growth);
+    void SetMountStamina(uint16_t stamina) { mountStamina = stamina; }
+    void SetHorseValue(int32_t value) { horseValue = value; }
+    // Battle-side events, contests and the horse race.
+    void SetPkZone(bool on) { pkZoneFlag = on ? 1 : 0; }
+    void SetItemEffectActive(bool on) { itemEffectActive = on ? 1 : 0; }
+    void StartTimedState(uint32_t nowMs, int32_t seconds);
+    void SaveTimedValue(int32_t value) { savedTimedValue = value; }
+    void EndTimedState();
+    void LockBattlePosition() {
+        battlePositionFlag = 1;
+        battlePositionLock = 1;
+    }
+    void ClearStatusValues() { statusValues.fill(0); }
+    void SetEventState(uint8_t state, uint32_t tick) {
+        eventState = state;
+        eventStateTime = tick;
+    }
+    void SetTagValue(uint16_t value) { tagValue = value; }
+    // The two bytes of a headquarters-map cell, rows of 151 cells; RangeError outside the map.
+    uint8_t* HeadquartersCell(uint8_t x, uint8_t y);
+    void SetRaceRunner(size_t index, const RaceRunner& runner);
+    void RestartRaceTrack() {
+        raceStep = 1;
+        raceAnimation = 0;
+    }
+    void SetRaceEnergy(uint8_t energy) { raceEnergy = energy; }
+    void EnterRace(uint8_t lane);
+    void SetSprinting(bool on) {
+        sprinting = on;
+        if (on) raceEnergy = 0;
+    }
+    void SetBattleTopEntry(size_t index, const std::string& text, uint16_t value);
+    void SetTrueMartialValue(size_t index, uint16_t value);
+    void SetContestValueA(uint16_t value) { ValueA = value; }
+    void SetContestValueB(uint16_t value) { ValueB = value; }
+    void SetKillValue(uint16_t value) { KillValue = value; }
+    void SetContestTriple(uint16_t a, int16_t b, uint8_t c) {
+        TripleA = a;
+        TripleB = b;
+        TripleC = c;
+    }
+    void SetContestQuad(int32_t a, uint8_t b, int32_t c) {
+        QuadA = a;
+        QuadB = b;
+        QuadC = c;
+    }
+    void SetSlayingValue(uint16_t value) { SlayingValue = value; }
+    void SetSlayingRank(bool sects, size_t index, uint16_t value, uint8_t sectCode, const std::string& rankName);
+    // The once-per-stage lists of message 9.
+    void ReadExchangeList(std::string_view list) { syncInfo.ReadExchangeList(list); }
+    void ReadMallCatalogue(std::string_view list) { syncInfo.ReadMallCatalogue(list); }
+    // Extended events and small state messages.
+    void SetStateRecords(std::string_view block);  // a short block leaves the rest as it was
+    void SetStuntPoints(std::string_view five);     // stunts 1..5, as many as the block holds
+    // A new plan of the headquarters map starts empty, and the event state with it.
+    void ClearHeadquartersPlan() {
+        std::fill(headquartersMap.begin(), headquartersMap.end(), uint8_t{0});
+        eventState = 0;
+        eventStateTime = 0;
+    }
+    void SetBattleCounter(uint16_t value) { battleCounter = value; }
+    void SetEventWord(int32_t value) { eventWord = value; }
+    void MarkEvent() { eventMark = 1; }
+    void SetPanelWord(uint16_t value) { panelWord = value; }
+    void SetPoints(int32_t value) { points = value; }
+    void ClearStateFlag() { stateFlag = 0; }
+    void SetDailyLogin(uint16_t state, uint16_t date) {
+        DailyLoginState = state;
+        DailyLoginDate = date;
+    }
+    void MarkDailyGiftShown() { DailyGiftShown = true; }
+    void MarkMedicineBoxReceived() { medicineBoxReceived = 1; }
+    void SetCombinationPartner(int32_t partner) { combinationPartner = partner; }
+    void SetCooperation(uint8_t value) { cooperation = value; }
+    void SetRapport(uint8_t value) { rapport = value; }
+    void SetGuardianSmoke(bool on) { guardianSmoke = on ? 1 : 0; }
+    void SetMonthlyFee(bool on) { monthlyFee = on ? 1 : 0; }
+    void SetNpcSectLifetimeMember(bool member) { npcSectLifetimeMember = member ? 1 : 0; }
+    void SetFeatureWord(uint16_t value) { featureWord = value; }
+    void SetLotteryValue(int32_t value) { lotteryValue = value; }
+    void SetSlotPrizeFlag(uint8_t flag) { slotPrizeFlag = flag; }
+    void SetRoleValueB(int32_t value) { roleValueB = value; }
+    void SetBankLock(uint8_t lock) { bankLock = lock; }
+    void SetQuizEventFlag(uint8_t flag) { quizEventFlag = flag; }
+    void SetChestKeyItem(uint16_t item) { chestKeyItem = item; }
+    void ClearHammers() { destinyHammer = goldenHammer = 0; }
+    void SetLabaReel(const std::array<uint16_t, 22>& reel) { labaReel = reel; }
+    void SetTreasureReel(const std::array<ReelEntry, 22>& reel) { treasureReel = reel; }
+    void SetKeyBoxReel(const std::array<ReelEntry, 18>& reel) { keyBoxReel = reel; }
+    void EndTimedEffect() { timedEffect = {}; }
+    // The battle start's preparation block and value go; the battle position flag is the start's own.
+    void ClearBattlePreparation() {
+        battlePreparation.fill(0);
+        battlePreparationValue = 0;
+    }
+    void SetBattlePosition(bool on) { battlePositionFlag = on ? 1 : 0; }
+    void SetMountKind(uint8_t kind) { mountKind = kind; }
+    void SetRaceProgress(uint8_t step, bool mayMove) {
+        raceStep = step;
+        raceMayMove = mayMove;
+    }
+    void ClearWorkValue() { workValue = 0; }
+    void SetTeleportDestination(uint8_t destination) { teleportDestination = destination; }
+    // Live shortcut entries 0..7; an entry outside them changes nothing.
+    void ResetShortcutEntry(int32_t entry);
+    void BlankShortcutEntry(int32_t entry);        // item, value, uses and presence go; the link stays
+    void ForgetShortcutEntryItem(int32_t entry);   // item, value, uses and page go; the presence mark stays
+    void EmptyShortcutEntryItem(int32_t entry);    // item, value and uses go
+    void PlaceOnShortcutEntry(int32_t entry, const ShortcutSlot& placed);  // on the current saved page
+    void LinkShortcutEntryTool(int32_t entry, uint16_t bagSlot);
 };

@@ -159,30 +159,30 @@ void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now) {
         if (notice) notice(text);
     };
     auto ranOut = [now](const KTime& t) { return (now - t.startMs) / 1000 > static_cast<uint32_t>(std::max(t.durationS, 0)); };
-    KTime& aura = role.pillTimers[0];
-    if (aura.running && ranOut(aura)) {
+    if (const KTime& aura = role.pillTimers[0]; aura.running && ranOut(aura)) {
         say("「杀气不减丹」药效已过"_gbk);
-        aura.running = 0;
+        role.StopPillTimer(0);
     }
     // The running effects end here; a potion switched to automatic use is then taken again in the caves.
     const bool inCave = ownMap >= 13000 && ownMap <= 13185;
     struct Practice {
-        KTime& timer;
+        size_t timer;
         const std::string& left;
         const std::string& over;
     };
     const Practice practices[] = {
-        {role.pillTimers[1], "离开练功山洞，「练功丹」药效结束"_gbk, "「练功丹」药效已过"_gbk},
-        {role.pillTimers[2], "离开练功山洞，「内力练功丹」药效结束"_gbk, "「内力练功丹」药效已过"_gbk},
+        {1, "离开练功山洞，「练功丹」药效结束"_gbk, "「练功丹」药效已过"_gbk},
+        {2, "离开练功山洞，「内力练功丹」药效结束"_gbk, "「内力练功丹」药效已过"_gbk},
     };
     for (const Practice& p : practices) {
-        if (!p.timer.running) continue;
-        if (ranOut(p.timer)) {
+        const KTime& timer = role.pillTimers[p.timer];
+        if (!timer.running) continue;
+        if (ranOut(timer)) {
             say(p.over);
-            p.timer.running = 0;
+            role.StopPillTimer(p.timer);
         } else if (!inCave) {
             say(p.left);
-            p.timer.running = 0;
+            role.StopPillTimer(p.timer);
         }
     }
     StepAutomaticPracticePotions(role, ownMap, now);

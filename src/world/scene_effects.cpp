@@ -99,8 +99,7 @@ void Tzor_SceneCtrl::RunEventBattleEffect(const TVosk_Effect& e, Tzor_Object* np
     RequestEventBattle(uint16_t(e.tableIndex), uint16_t(objectIndex));
     if (role) {
         // A battle starts a fresh encounter count, and the battle screen's carry-over starts empty.
-        role->encounterRetry = 0;
-        role->walkedDistance = 0;
+        role->SettleEncounter();
     }
     if (auto& clear = TheSceneEffectHooks().clearBattleCarryOver) clear();
 }

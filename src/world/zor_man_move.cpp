@@ -175,7 +175,7 @@ void Tzor_Man::StepWalk(int32_t& px, int32_t& py, bool onMap) {
     if (FarMove(dx, dy)) {
         px = destX;
         py = destY;
-        if (own && role) role->walkedDistance += 1000;
+        if (own && role) role->AddWalkedDistance(1000);
         return SetAction(Standing, 0, 8, 100);
     }
     const int32_t beforeX = px, beforeY = py;
@@ -195,7 +195,7 @@ void Tzor_Man::StepWalk(int32_t& px, int32_t& py, bool onMap) {
     if (px == destX && py == destY) SetAction(Standing, 0, 8, 100);
     if (own && role) {
         const double mx = px - beforeX, my = py - beforeY;
-        role->walkedDistance += std::sqrt(mx * mx + my * my);
+        role->AddWalkedDistance(std::sqrt(mx * mx + my * my));
     }
 }
 

@@ -78,7 +78,7 @@ void Tzor_Man::SetActionEffect(uint8_t value, uint8_t kind) {
     teleportKind = kind;
     liftedY = y;
     if (own)
-        if (auto* role = find<Tzor_Role>()) role->teleportFlag = 0;
+        if (auto* role = find<Tzor_Role>()) role->SetTeleportFlag(0);
     castingPicture.reset();
     releasePicture.reset();
     teleportStart = FrameTick;
@@ -145,7 +145,7 @@ void Tzor_Man::StepTeleport() {
                 const auto& send = Tzor_ManManager::Hooks().sendTeleportRequest;
                 const bool far = teleportKind == 0 || teleportKind == 2;
                 if (send) send(far ? 30 : 33, far ? role->teleportDestination : 0);
-                role->teleportFlag = 1;
+                role->SetTeleportFlag(1);
                 if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->shortcutEntry < 8)
                     role->ClearShortcutSlot(cursor->shortcutEntry);
             }
@@ -154,7 +154,7 @@ void Tzor_Man::StepTeleport() {
     }
     // No answer in time: the own character is freed where it stands.
     if (own && role && role->teleportFlag != 0 && elapsed >= TeleAnswerWaitMs) {
-        role->teleportFlag = 0;
+        role->SetTeleportFlag(0);
         teleportFlag = 0;
         TeleReleaseModal();
         SetAction(Standing, 0, 8, 100);

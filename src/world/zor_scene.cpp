@@ -143,7 +143,7 @@ void Tzor_SceneCtrl::Tick() {
             for (auto [current, maximum] : Vitals) {
                 const int64_t max = r->Attr(maximum);
                 const int64_t value = r->Attr(current) + max * int64_t(elapsed) / RestMs;
-                r->attrs[static_cast<size_t>(current)] = std::min(value, max);
+                r->RestoreVital(current, value, max);
             }
             if (elapsed > RestMs) {
                 RestRegenActive = false;
@@ -166,7 +166,7 @@ void Tzor_SceneCtrl::Tick() {
                     for (auto [current, maximum] : Vitals) {
                         const int64_t max = r->Attr(maximum);
                         const int64_t gain = max * int64_t(now - actionStart) / std::max<uint32_t>(limit, 1);
-                        r->attrs[static_cast<size_t>(current)] = std::min(r->Attr(current) + gain, max);
+                        r->RestoreVital(current, r->Attr(current) + gain, max);
                     }
         }
     }
@@ -366,9 +366,7 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     if ((scene == 1800 || scene == 1801) && (!role || role->gameMaster == 0)) h.QuitGame();
     inHousingArea = scene / 1000 == 21 || scene / 1000 == 22;
     if (role) {
-        if (scene != 1300 && scene != 2800 && scene != 3300 && scene != 8100) role->cityEventFlag = 0;
-        role->aspectFlags = {};
-        if (scene == 6457) role->aspectFlags[0] = 1;
+        role->EnterSceneFlags(scene);
     }
     h.ParticleClear();
     h.ResetRoute();

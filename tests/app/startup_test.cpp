@@ -14,12 +14,14 @@
 
 #include "app/client.h"
 #include "base/filelog.h"
+#include "base/global.h"
 #include "base/nowms.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "shell/contract.h"
+#include "shell/zor_gameset.h"
 #include "support/client_folders.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
@@ -114,8 +116,11 @@ TEST_F(ClientFolders, LauncherStartShowsSplashThenLoginAndShutdownWritesOtherDat
     EXPECT_EQ(Run(Launcher(), o), 0);
     EXPECT_TRUE(std::filesystem::exists(program / "splash.png"));
     EXPECT_TRUE(std::filesystem::exists(program / "login.png"));
-    // Full screen stays as read; automatic reconnection is off without a reconnection password.
+    // Full screen stays as read; automatic reconnection is off without a reconnection password (byte 1
+    // comes from the options, so they lived until the shutdown wrote it).
     EXPECT_EQ(dir.Read(program / "Other.dat"), std::string("\1\0", 2));
+    // The shutdown freed the options with the main window.
+    EXPECT_EQ(find<Tzor_GameSet>(), nullptr);
     EXPECT_NE(dir.Read(program / "GameSetting.ini").find("ChineseType=0"), std::string::npos);
 }
 

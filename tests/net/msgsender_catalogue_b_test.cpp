@@ -35,7 +35,8 @@ protected:
         Tzor_MsgSender::Reads() = {};
         auto& r = Tzor_MsgSender::Reads();
         r.endHeadSceneEffect = [this] { ++effectsEnded; };
-        r.pendingTeleport = [this] { return &pending; };
+        r.pendingTeleport = [this] { return pending; };
+        r.clearPendingTeleport = [this] { pending = 0; };
         r.commandChoice = [] { return uint8_t{6}; };
         r.headquartersEntryRefused = [this] { return entryRefused; };
         r.studyWindowOpen = [this] { return studyOpen; };

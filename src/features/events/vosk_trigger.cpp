@@ -167,7 +167,7 @@ int32_t TVosk_EventPack::EncounterRule(TVosk_Object& area, uint32_t slot) {
     auto* role = find<Tzor_Role>();
     if (!role) return 0;
     auto miss = [&] {
-        if (role->encounterRetry == 0) role->encounterRetry = 1;
+        role->MarkEncounterMissed();
         return 0;
     };
     const int32_t figure = TrigAsk(hooks.ownFigure);
@@ -190,7 +190,7 @@ int32_t TVosk_EventPack::EncounterRule(TVosk_Object& area, uint32_t slot) {
         } else {
             const double gate = role->encounterRetry == 0 ? 800 : 50;
             if (!(role->walkedDistance >= gate)) return 0;
-            role->walkedDistance = 0;
+            role->ResetWalkedDistance();
         }
     }
     if (role->mountKind != 0 && role->modeByte == 1) return miss();

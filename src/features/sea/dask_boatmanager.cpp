@@ -111,7 +111,7 @@ void TDask_BoatManager::LeaveShip() {
     RemoveBoat(boardedShipId);
     boardedShipId = 0;
     boardedShip = nullptr;
-    if (auto* role = find<Tzor_Role>()) role->shipId = 0;
+    if (auto* role = find<Tzor_Role>()) role->BoardShip(0);
     if (auto* men = find<Tzor_ManManager>())
         if (Tzor_Man* own = men->OwnCharacter()) own->ship = 0;
 }

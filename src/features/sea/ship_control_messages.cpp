@@ -276,7 +276,7 @@ void ShipControlModel::OnSetsOut(std::string_view p) {
         SendCaptainJobs();
         if (boats) boats->atSea = true;
         MarkCrewAboard();
-        if (auto* role = find<Tzor_Role>()) role->shipId = owner;
+        if (auto* role = find<Tzor_Role>()) role->BoardShip(owner);
         auto* men = find<Tzor_ManManager>();
         if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->ship = owner;
         if (OwnIsCaptain()) {

@@ -97,7 +97,7 @@ void TVosk_Work::FinishTilling(uint16_t item, uint16_t value, uint8_t uses) {
     }
     area = 0;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
-    if (auto* role = find<Tzor_Role>()) role->workProgress = 0;
+    if (auto* role = find<Tzor_Role>()) role->EndWorkCycle();
     if (Hooks().clearTargeting) Hooks().clearTargeting();
     workStart = 0;
     workCarry = 0;

@@ -252,11 +252,10 @@ void Tmirv_HighLevelSkill::ApplyPracticeResult(std::string_view body, bool& prac
     }
     if (!full) return;
     const int32_t r = FindRecord(skillClass, tier);
-    LifeSkillEntry* e = r < 0 ? nullptr : &the<Tzor_Role>().lifeSkills[static_cast<size_t>(r)];
+    const LifeSkillEntry* e = r < 0 ? nullptr : &the<Tzor_Role>().lifeSkills[static_cast<size_t>(r)];
     if (count > 0) {
         if (!e) return;
-        e->level = level;
-        e->experience = experience;
+        the<Tzor_Role>().SetLifeSkillProgress(static_cast<size_t>(r), level, experience);
         changedRecord = static_cast<uint8_t>(r + 1);
         changeTime = FrameTick;
         return;
@@ -276,8 +275,7 @@ void Tmirv_HighLevelSkill::ApplyPracticeResult(std::string_view body, bool& prac
     if (levelGain > 0) notices::Notice("等级上升"_gbk + std::to_string(levelGain));
     if (experience >= 0 && expGain > 0) notices::Notice("经验值上升"_gbk + std::to_string(expGain));
     if (levelGain <= 0 && !(experience >= 0 && expGain > 0)) notices::Notice("练习技能"_gbk);
-    e->level = level;
-    e->experience = experience;
+    the<Tzor_Role>().SetLifeSkillProgress(static_cast<size_t>(r), level, experience);
     practicePending = false;
 }
 

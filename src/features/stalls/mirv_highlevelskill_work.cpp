@@ -99,9 +99,7 @@ void Tmirv_HighLevelSkill::ApplyWorkResult(std::string_view body) {
     }
     const int32_t r = FindRecord(skillClass, tier);
     if (r < 0) return;
-    LifeSkillEntry& e = the<Tzor_Role>().lifeSkills[static_cast<size_t>(r)];
-    e.level = level;
-    e.experience = experience;
+    the<Tzor_Role>().SetLifeSkillProgress(static_cast<size_t>(r), level, experience);
     changedRecord = static_cast<uint8_t>(r + 1);
     changeTime = FrameTick;
 }
@@ -127,8 +125,7 @@ bool Tmirv_HighLevelSkill::FindToolInBag(uint16_t item, uint16_t& value, uint8_t
         if (s.item != item) continue;
         value = s.value;
         uses = s.uses;
-        role->workToolValue = s.value;
-        role->workToolUses = s.uses;
+        role->SetWorkToolCopy(s.value, s.uses);
         return true;
     }
     return false;

@@ -96,7 +96,7 @@ int32_t OwnMap() {
 
 void EndWorkPointer() {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
-    if (auto* role = find<Tzor_Role>()) role->workProgress = 0;
+    if (auto* role = find<Tzor_Role>()) role->EndWorkCycle();
     if (TVosk_Work::Hooks().clearTargeting) TVosk_Work::Hooks().clearTargeting();
 }
 

@@ -53,7 +53,7 @@ Tzor_Man* CartOwnMan() {
 // The own ride: the role's vehicle, and the character list's flag that keeps map clicks from walking a
 // seated character.
 void CartSetOwnRide(int32_t vehicleId) {
-    if (auto* role = find<Tzor_Role>()) role->carriageId = vehicleId;
+    if (auto* role = find<Tzor_Role>()) role->BoardCarriage(vehicleId);
     if (auto* men = CartMen()) men->ownInCarriageNotDriving = vehicleId != 0;
 }
 

@@ -584,13 +584,13 @@ void TDask_ItemNpcManager::ApplyWorkAreaList(std::string_view payload) {
             const bool authorised = role && role->workZone != 0 && role->workZone == area;
             const bool working = skill && skill->workObject != 0 && skill->workObject == area;
             if (authorised || working) {
-                if (role) role->workZone = 0;
+                if (role) role->SetWorkZone(0);
                 if (skill) skill->SetWorkState(1);
                 if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
                 if (auto* scene = find<Tzor_SceneCtrl>()) scene->actionFlag = false;
                 if (skill) skill->workObject = 0, skill->workKind = 0;
                 notices::Notice("你的工作区已被回收了"_gbk, 0);
-                if (role) role->workMark = 0;
+                if (role) role->ClearWorkMark();
             }
             RemoveObject(area, TDask_ItemNpc::WorkArea);
         }
