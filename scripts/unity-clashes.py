@@ -76,9 +76,17 @@ def declared(path):
         return _declared[path]
     names, local, uses = set(), set(), False
     depth, opened = 0, []
+    continued = None  # the names of a declaration that runs on over the following lines
     for raw in open(path, errors='replace'):
         code = code_of(raw)
         in_anonymous = any(kind == 'anon' for kind, _ in opened)
+        if continued is not None and depth == continued[1]:
+            more = re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)\s*=(?!=)', code.strip())
+            names.update(more)
+            if continued[0]:
+                local.update(more)
+            if code.endswith(';'):
+                continued = None
         ns = NAMESPACE.match(code)
         if ns:
             opened.append(('named' if ns.group(1) else 'anon', depth))
@@ -94,7 +102,10 @@ def declared(path):
             continue
         m = USING_DECL.match(code)
         if m:
-            found.append(m.group(1))
+            # a using-declaration brings the name into the whole rest of the batch, wherever it stands
+            names.add(m.group(1))
+            local.add(m.group(1))
+            continue
         for pattern in (TYPE, ALIAS, MACRO):
             m = pattern.match(code)
             if m:
@@ -109,7 +120,9 @@ def declared(path):
                 lhs = code.split('=')[0]
                 if m and '(' not in lhs and not (lhs.split() and '::' in lhs.split()[-1]):
                     found.append(m.group(1))
-                    found += re.findall(r',\s*([A-Za-z_]\w*)\s*=', code)
+                    found += re.findall(r',\s*([A-Za-z_]\w*)\s*=(?!=)', code)
+                    if code.endswith(','):
+                        continued = (is_local, depth)
         names.update(found)
         if is_local:
             local.update(found)
