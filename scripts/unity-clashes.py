@@ -117,7 +117,7 @@ def declared(path):
                     found.append(name)
             else:
                 m = VARIABLE.match(code)
-                lhs = code.split('=')[0]
+                lhs = code.split('=')[0].split('[')[0].split('{')[0]
                 if m and '(' not in lhs and not (lhs.split() and '::' in lhs.split()[-1]):
                     found.append(m.group(1))
                     found += re.findall(r',\s*([A-Za-z_]\w*)\s*=(?!=)', code)
