@@ -6,12 +6,10 @@ if(TARGET test_xvfb)
   target_link_libraries(test_xvfb PRIVATE SDL2::SDL2)
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
-    # The whole-client runs read the data kit's folders, made once for them.
-    set(_xvfb_data ${CMAKE_BINARY_DIR}/xvfb-data)
-    add_test(NAME xvfb_data COMMAND sh -c "rm -rf '${_xvfb_data}' && '$<TARGET_FILE:ql-datakit>' '${_xvfb_data}' >/dev/null")
-    set_tests_properties(xvfb_data PROPERTIES FIXTURES_SETUP xvfb_data)
+    # The whole-client runs read the data kit's folders, made once for the build (kit_data).
+    set(_xvfb_data ${QL_KIT_DATA})
     add_test(NAME test_xvfb_x11 COMMAND ${XVFB_RUN} -a $<TARGET_FILE:test_xvfb> --gtest_color=no)
-    set_tests_properties(test_xvfb_x11 PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} FIXTURES_REQUIRED xvfb_data
+    set_tests_properties(test_xvfb_x11 PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} FIXTURES_REQUIRED kit_data
       ENVIRONMENT "QL_SOURCE_DIR=${CMAKE_SOURCE_DIR};SDL_VIDEODRIVER=x11;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0;SDL_AUDIODRIVER=dummy;QL_XVFB_REQUIRED=1;QL_XVFB_DATA=${_xvfb_data};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/xvfb/lsan.supp")
   else()
     message(STATUS "xvfb-run not found: the X11 editor typing test is not registered (scripts/install-deps.sh)")

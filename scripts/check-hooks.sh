@@ -14,7 +14,8 @@
 # - a line of unwired.txt whose slot the run set (stale) or that names nothing in the sources;
 # - a malformed line of unwired.txt, or a run that never reached the game stage.
 # QL_HOOK_FRAMES (default 1200, as run.sh) bounds the client's run in 20 ms frames. QL_HOOK_REPORT_IN=<file> judges that
-# report instead of running the client (the check's own test).
+# report instead of running the client (the check's own test). QL_HOOK_DATA=<folder> starts from a copy of a
+# data folder the data kit made instead of running the kit again.
 set -uo pipefail
 src=${1:?source dir}
 bin=${2:?bin dir}
@@ -31,9 +32,15 @@ if [ -n "${QL_HOOK_REPORT_IN:-}" ]; then
 else
   [ -x "$bin/qinglan" ] && [ -x "$bin/ql-devserver" ] && [ -x "$bin/ql-datakit" ] || fail "qinglan, ql-devserver and ql-datakit must be built in $bin"
 
-  # The data folder, made again when the data kit is newer than it (as run.sh does).
+  # The data folder, made again when the data kit is newer than it (as run.sh does); a copy of one the data
+  # kit already made for this build (QL_HOOK_DATA) when given, as the run writes into its folder.
   data="$work/data"
-  if [ ! -f "$data/.made" ] || [ "$bin/ql-datakit" -nt "$data/.made" ]; then
+  if [ -n "${QL_HOOK_DATA:-}" ]; then
+    [ -d "$QL_HOOK_DATA/vizud" ] || fail "QL_HOOK_DATA=$QL_HOOK_DATA holds no data kit folder"
+    rm -rf "$data"
+    mkdir -p "$data"
+    cp -a "$QL_HOOK_DATA/." "$data/" || fail "cannot copy $QL_HOOK_DATA"
+  elif [ ! -f "$data/.made" ] || [ "$bin/ql-datakit" -nt "$data/.made" ]; then
     rm -rf "$data"
     mkdir -p "$data"
     "$bin/ql-datakit" "$data" >/dev/null || fail "the data kit failed"

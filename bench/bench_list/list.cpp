@@ -28,6 +28,41 @@ namespace {
 
 constexpr double TickSeconds = 0.020;
 
+// The list window drawn for real, as the client draws it: the UI and list window archives and the fonts
+// in a data folder, the picture cache and text renderer over it, the clock started and the shared
+// dialogs that app's start-up makes; all undone at the end.
+class ListWindowStage {
+public:
+    ListWindowStage() {
+        fixtures::WriteUiArchives(root_.path());
+        fixtures::WriteListWindowArchive(root_.path());
+        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
+        fixtures::WriteFontSet(root_.path(), TheSharedKeys().fontKey, fonts, fonts);
+        FontKind = 0;
+        LoadFontFiles();
+        SetUpGlyphCaches(0);
+        make<Tzor_Chinese>();
+        PixelBudget = PixelBudgetForTier(0);
+        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
+        StartNowMs();
+        FrameTick = static_cast<uint32_t>(NowMs());
+        CreateSharedDialogs();
+    }
+    ~ListWindowStage() {
+        DestroySharedDialogs();
+        destroy<Tzor_CachePicDB>();
+        destroy<Tzor_Chinese>();
+        FreeGlyphAtlases();
+        FreeFontFiles();
+        FrameTick = 0;
+    }
+    ListWindowStage(const ListWindowStage&) = delete;
+    ListWindowStage& operator=(const ListWindowStage&) = delete;
+
+private:
+    fixtures::TempDataRoot root_;
+};
+
 struct StrongBoxStage {
     StrongBoxStage() {
         std::vector<StoredListEntry> entries;
@@ -36,7 +71,7 @@ struct StrongBoxStage {
             entries.push_back({static_cast<uint16_t>(1001 + i % 3), 0, 5, static_cast<uint16_t>(1 + i % 999), names[i % 3]});
         StorageLists::Keep(TheStorageLists().strongBox, std::move(entries), StorageLists::StrongBoxCapacity);
     }
-    fixtures::ListWindowStage stage;
+    ListWindowStage stage;
 };
 
 void StrongBox_ours(benchmark::State& state) {

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Names the game sources that should leave their unity batches (cmake/unity_alone.txt).
+
+    scripts/unity-clashes.py <configured build dir> [batch size, default 8]
+
+Reads the batches CMake wrote (CMakeFiles/ql_*.dir/Unity/unity_*_cxx.cxx) and, per batch, the names each
+.cpp declares at file scope. Two files of one batch that both declare a name share one translation unit:
+the build fails on a redefinition or an ambiguous call, or, worse, a call quietly picks the other file's
+overload. Also flagged: a file-local function named like a function some header declares outside any
+namespace (a batch-mate may include that header), and a `using namespace` that reaches the next files.
+Prints, per target, the files to add to cmake/unity_alone.txt (fewest first: the file in most clashes
+goes first, then the batches are formed again without it). Reading is by line patterns, not a parser;
+a clean run after a clean build is the check. Delete stale Unity folders before configuring, as CMake
+leaves batches it no longer uses behind.
+"""
+import collections
+import glob
+import os
+import re
+import sys
+
+KEYWORDS = {'if', 'for', 'while', 'switch', 'return', 'sizeof', 'operator', 'static_assert', 'alignas', 'decltype',
+            'noexcept', 'namespace', 'template', 'typename', 'new', 'delete', 'else', 'case', 'default'}
+FUNCTION = re.compile(r'^(?:(?:static|inline|constexpr|\[\[\w+\]\])\s+)*[A-Za-z_][\w:<>,\s\*&]*?[\s\*&]([A-Za-z_]\w*)\s*\(')
+VARIABLE = re.compile(r'^(?:(?:static|inline|constexpr|const|thread_local)\s+)*[A-Za-z_][\w:<>,\s\*&]*?[\s\*&]([A-Za-z_]\w*)\s*(?:=|\{|\[|;)')
+TYPE = re.compile(r'^(?:template\s*<[^>]*>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+([A-Za-z_]\w*)\b(?!\s*;)')
+ALIAS = re.compile(r'^using\s+([A-Za-z_]\w*)\s*=')
+USING_DECL = re.compile(r'^using\s+[\w:]+::(\w+)\s*;')
+MACRO = re.compile(r'^#\s*define\s+([A-Za-z_]\w*)')
+USING_NAMESPACE = re.compile(r'^using\s+namespace\s+[\w:]+\s*;')
+NAMESPACE = re.compile(r'^\s*namespace\s*(\w*)\s*\{')
+
+
+def code_of(line):
+    line = re.sub(r'"(\\.|[^"\\])*"', '', line)
+    line = re.sub(r"'(\\.|[^'\\])'", '', line)
+    return re.sub(r'//.*$', '', line).rstrip()
+
+
+def function_name(line):
+    m = FUNCTION.match(line)
+    if not m or m.group(1) in KEYWORDS:
+        return None
+    head = line.split('(')[0].split()
+    return None if head and '::' in head[-1] else m.group(1)
+
+
+def global_header_functions(src):
+    """Functions that headers declare outside any namespace."""
+    names = set()
+    for header in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
+        depth, opened = 0, []
+        for raw in open(header, errors='replace'):
+            code = code_of(raw)
+            ns = NAMESPACE.match(code)
+            top = depth == 0
+            if ns:
+                opened.append(depth)
+            depth += code.count('{') - code.count('}')
+            while opened and depth <= opened[-1] and not ns:
+                opened.pop()
+            if ns or not top or not code or code[0] in ' \t#':
+                continue
+            name = function_name(code)
+            if name and code.endswith(';'):
+                names.add(name)
+    return names
+
+
+_declared = {}
+
+
+def declared(path):
+    """(names declared at file scope, names local to the file, whether it has a `using namespace`)."""
+    if path in _declared:
+        return _declared[path]
+    names, local, uses = set(), set(), False
+    depth, opened = 0, []
+    continued = None  # the names of a declaration that runs on over the following lines
+    for raw in open(path, errors='replace'):
+        code = code_of(raw)
+        in_anonymous = any(kind == 'anon' for kind, _ in opened)
+        if continued is not None and depth == continued[1]:
+            more = re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)\s*=(?!=)', code.strip())
+            names.update(more)
+            if continued[0]:
+                local.update(more)
+            if code.endswith(';'):
+                continued = None
+        ns = NAMESPACE.match(code)
+        if ns:
+            opened.append(('named' if ns.group(1) else 'anon', depth))
+        depth += code.count('{') - code.count('}')
+        while opened and depth <= opened[-1][1] and not ns:
+            opened.pop()
+        if ns or not code or code[0] in ' \t/}{*':
+            continue
+        is_local = in_anonymous or code.startswith('static')
+        found = []
+        if USING_NAMESPACE.match(code):
+            uses = True
+            continue
+        m = USING_DECL.match(code)
+        if m:
+            # a using-declaration brings the name into the whole rest of the batch, wherever it stands
+            names.add(m.group(1))
+            local.add(m.group(1))
+            continue
+        for pattern in (TYPE, ALIAS, MACRO):
+            m = pattern.match(code)
+            if m:
+                found.append(m.group(1))
+        if not found and not code.startswith(('#', 'namespace', 'using', 'template', 'typedef', 'extern', 'friend')):
+            name = function_name(code)
+            if name:
+                if not code.endswith(';'):
+                    found.append(name)
+            else:
+                m = VARIABLE.match(code)
+                lhs = code.split('=')[0].split('[')[0].split('{')[0]
+                if m and '(' not in lhs and not (lhs.split() and '::' in lhs.split()[-1]):
+                    found.append(m.group(1))
+                    found += re.findall(r',\s*([A-Za-z_]\w*)\s*=(?!=)', code)
+                    if code.endswith(','):
+                        continued = (is_local, depth)
+        names.update(found)
+        if is_local:
+            local.update(found)
+    _declared[path] = (names, local, uses)
+    return _declared[path]
+
+
+def clashes(files, batch, header_names):
+    found = []
+    for start in range(0, len(files), batch):
+        members = files[start:start + batch]
+        holders = collections.defaultdict(list)
+        for i, path in enumerate(members):
+            names, local, uses = declared(path)
+            if uses and i < len(members) - 1:
+                found.append(('using namespace', [path]))
+            for name in names:
+                holders[name].append(path)
+                if name in local and name in header_names and len(members) > 1:
+                    found.append((name + ' (a header declares it too)', [path]))
+        found += [(name, paths[1:]) for name, paths in holders.items() if len(paths) > 1]
+    return found
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = sys.argv[1]
+    batch = int(sys.argv[2]) if len(sys.argv) > 2 else 8
+    src = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'src')
+    header_names = global_header_functions(src)
+    clean = True
+    for unity in sorted(glob.glob(os.path.join(build, 'CMakeFiles', 'ql_*.dir', 'Unity'))):
+        target = os.path.basename(os.path.dirname(unity))[:-len('.dir')]
+        batches = sorted(glob.glob(os.path.join(unity, 'unity_*_cxx.cxx')),
+                         key=lambda p: int(re.findall(r'unity_(\d+)_', p)[0]))
+        files = [f for b in batches for f in re.findall(r'#include "([^"]+)"', open(b).read())]
+        files = [f for f in files if os.path.commonpath([f, src]) == src]
+        while True:
+            found = clashes(files, batch, header_names)
+            if not found:
+                break
+            count = collections.Counter(path for _, paths in found for path in paths)
+            worst = count.most_common(1)[0][0]
+            why = sorted({name for name, paths in found if worst in paths})
+            print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
+            files.remove(worst)
+            clean = False
+    sys.exit(0 if clean else 1)
+
+
+if __name__ == '__main__':
+    main()
