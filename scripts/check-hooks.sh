@@ -7,7 +7,7 @@
 #
 # Fails on
 # - a slot left empty in the real run that is not a line of unwired.txt;
-# - a slot declared in the sources (Hook<...> x{"Holder.x"}, HostSlot<...> x{"Name", ...}) that the run
+# - a slot declared in the sources (Hook<...> x{"Holder.x"}, NameDispatch<...> x{...}, HostSlot<...> x{"Name", ...}) that the run
 #   never set and unwired.txt does not list (a holder that was never made is caught this way);
 # - an Unwired("Iface.method") (or a helper's XUnwired("Iface.method", ...)) in src/app/ that unwired.txt
 #   does not list;
@@ -89,7 +89,7 @@ fi
 declared="$work/declared.txt"
 unwired_calls="$work/unwired_calls.txt"
 find "$src/src" -name '*.h' -o -name '*.cpp' | sort | xargs awk '
-  /(^|[^A-Za-z_])(Hook|HostSlot)</ && !/^[[:space:]]*\/\// { decl = 1; text = "" }
+  /(^|[^A-Za-z_])(Hook|HostSlot|NameDispatch)</ && !/^[[:space:]]*\/\// { decl = 1; text = "" }
   decl { text = text $0; if ($0 ~ /;/) { decl = 0
            while (match(text, /[{]"[^"]+"[,}]/)) { print substr(text, RSTART + 2, RLENGTH - 4); text = substr(text, RSTART + RLENGTH) } } }
 ' | sort -u >"$declared"

@@ -25,6 +25,7 @@
 #include "hud/shortcut_use.h"
 #include "itemwin/zor_itemform.h"
 #include "player/item_use_frame.h"
+#include "player/role_stalls.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
@@ -189,7 +190,11 @@ void WireAdvancedSkill() {
         if (skill >= 0 && skill <= 10) return role->lifeSkillTier1[static_cast<size_t>(skill)];
         if (skill == ItemRowSecondFishing) return role->lifeSkillTier3[9];
         if (skill == ItemRowFarming) return role->lifeSkillTier3[8];
-        if (skill == ItemRowTrade) return role->commerceLevel;
+        // The trade level is the stall level the stall messages keep.
+        if (skill == ItemRowTrade) {
+            const auto* stock = find<RoleStallStock>();
+            return stock ? stock->level : 0;
+        }
         return 0;
     };
     TheItemRowHooks().plantLevelOk = [](int32_t position, int32_t grade) {

@@ -1,20 +1,11 @@
-// The offline practice window answers the services' open and isOpen slots for its row; every other
-// window goes on to the wiring that was in place (the services' own, wired before this).
+// The offline practice window: the services open it by id, the feature lists by its name.
 #include "app/arts_offline_wiring.h"
 
 #include <functional>
 
-#include "app/service_open_chain.h"
 #include "artwin/bolk_logoutstudy.h"
 #include "base/global.h"
-#include "featurewin/npc_services.h"
-
-namespace {
-
-ServiceOpenLink otherOpen;
-ServiceIsOpenLink otherIsOpen;
-
-}  // namespace
+#include "world/window_openers.h"
 
 bool OpenOfflineStudyFeature(std::string_view what) {
     if (what != "TBolk_LogoutStudy") return false;
@@ -23,19 +14,10 @@ bool OpenOfflineStudyFeature(std::string_view what) {
 }
 
 void WireArtsOffline() {
-    ServiceHooks& h = TheServiceHooks();
-    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::OfflineStudy) return void(TBolk_LogoutStudy::OpenInstance());
-        otherOpen.Next(w, arg);
-    });
-    otherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::OfflineStudy) return find<TBolk_LogoutStudy>() != nullptr;
-        return otherIsOpen.Next(w);
-    });
+    TheWindowOpeners().Register(ServiceWindow::OfflineStudy, [](int32_t) { TBolk_LogoutStudy::OpenInstance(); },
+                                [] { return find<TBolk_LogoutStudy>() != nullptr; });
 }
 
 void UnwireArtsOffline() {
-    ServiceHooks& h = TheServiceHooks();
-    otherOpen.Unwire(h.open);
-    otherIsOpen.Unwire(h.isOpen);
+    TheWindowOpeners().Unregister({ServiceWindow::OfflineStudy});
 }

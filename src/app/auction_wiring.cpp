@@ -1,7 +1,6 @@
 #include "app/auction_wiring.h"
 
 #include "app/item_rows_wiring.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/auction_house.h"
 #include "featurewin/bounty_hunter.h"
@@ -13,17 +12,18 @@
 #include "hud/zor_commandform_system.h"
 #include "player/rule_tables.h"
 #include "shell/zor_stagectrl.h"
+#include "world/window_openers.h"
 
 namespace {
 
-ServiceOpenLink awOtherOpen;
+constexpr ServiceWindow AwWindows[] = {ServiceWindow::ItemMall, ServiceWindow::BountyAskTarget, ServiceWindow::BountyLicence};
 
-void AwOpen(ServiceWindow w, int32_t arg) {
+void AwOpen(ServiceWindow w) {
     switch (w) {
         case ServiceWindow::ItemMall: return OpenItemMall();
         case ServiceWindow::BountyAskTarget: return OpenBountyPosting();
         case ServiceWindow::BountyLicence: return OpenBountyLicence();
-        default: return awOtherOpen.Next(w, arg);
+        default: return;
     }
 }
 
@@ -36,7 +36,7 @@ void WireAuction() {
     commands.askAuctionSearch = AskAuctionSearch;
     commands.openItemMall = OpenItemMall;
     if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = OpenItemMall;
-    awOtherOpen.Wire(TheServiceHooks().open, AwOpen);
+    for (ServiceWindow w : AwWindows) TheWindowOpeners().Register(w, [w](int32_t) { AwOpen(w); });
 
     AuctionWindowHooks& a = TheAuctionWindowHooks();
     a.mainWindowExists = AuctionHouseOpen;
@@ -68,7 +68,7 @@ void UnwireAuction() {
     commands.askAuctionSearch = nullptr;
     commands.openItemMall = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = nullptr;
-    awOtherOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister(AwWindows);
     AuctionWindowHooks& a = TheAuctionWindowHooks();
     a.mainWindowExists = nullptr;
     a.queuePanelVisible = nullptr;

@@ -1,4 +1,4 @@
-// The boards answer their service rows and pass every other window on to the wiring that was in place.
+// The ranking boards, the tool-set list and the confession board, opened by the services' rows.
 #include "app/boards_wiring.h"
 
 #include <functional>
@@ -10,48 +10,21 @@
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "ui/form_instance.h"
-
-namespace {
-
-struct BoardsChain {
-    std::function<void(ServiceWindow, int32_t)> open;
-    std::function<bool(ServiceWindow)> isOpen;
-    std::function<void()> clearConfession;
-};
-BoardsChain& Previous() {
-    static BoardsChain chain;
-    return chain;
-}
-
-}  // namespace
+#include "world/window_openers.h"
 
 void WireBoards() {
-    ServiceHooks& h = TheServiceHooks();
-    BoardsChain& previous = Previous();
-    previous.open = h.open.Function();
-    previous.isOpen = h.isOpen.Function();
-    previous.clearConfession = h.clearConfessionCounters.Function();
-    h.open = [](ServiceWindow w, int32_t arg) {
-        switch (w) {
-            case ServiceWindow::RankingMenu: return FormInstance<TDask_billboard>().SetKind(arg);
-            case ServiceWindow::ToolGroups: return OpenToolSetList();
-            case ServiceWindow::ConfessionBoard: return ChooseValentineService(arg);
-            default:
-                if (Previous().open) Previous().open(w, arg);
-        }
-    };
-    h.isOpen = [](ServiceWindow w) {
-        if (w == ServiceWindow::RankingMenu) return find<TDask_billboard>() != nullptr;
-        if (w == ServiceWindow::RankingBoard) return find<TDask_TenBoard>() != nullptr;
-        return Previous().isOpen ? Previous().isOpen(w) : false;
-    };
-    h.clearConfessionCounters = [] { TheConfessionBoardLists().Clear(); };
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::RankingMenu, [](int32_t page) { FormInstance<TDask_billboard>().SetKind(page); },
+                     [] { return find<TDask_billboard>() != nullptr; });
+    // No service row opens the ten-best board; the rows only ask whether it is up.
+    openers.Register(ServiceWindow::RankingBoard, nullptr, [] { return find<TDask_TenBoard>() != nullptr; });
+    openers.Register(ServiceWindow::ToolGroups, [](int32_t) { OpenToolSetList(); });
+    openers.Register(ServiceWindow::ConfessionBoard, ChooseValentineService);
+    TheServiceHooks().clearConfessionCounters = [] { TheConfessionBoardLists().Clear(); };
 }
 
 void UnwireBoards() {
-    ServiceHooks& h = TheServiceHooks();
-    h.open = Previous().open;
-    h.isOpen = Previous().isOpen;
-    h.clearConfessionCounters = Previous().clearConfession;
-    Previous() = {};
+    TheWindowOpeners().Unregister({ServiceWindow::RankingMenu, ServiceWindow::RankingBoard, ServiceWindow::ToolGroups,
+                                   ServiceWindow::ConfessionBoard});
+    TheServiceHooks().clearConfessionCounters = nullptr;
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::function<void(std::string_view, uint16_t, int32_t)>& CardGiftPreviousUse() {
-    static std::function<void(std::string_view, uint16_t, int32_t)> previous;
-    return previous;
-}
 
 void OpenDailyGiftWindow() { FormInstance<TDay_Login>().ShowWindow(); }
 
@@ -40,12 +36,7 @@ void WireCardGift() {
     BulletinHooks& bulletins = TheBulletinHooks();
     bulletins.openDailyGift = OpenDailyGiftWindow;
     bulletins.dailyGiftDue = DailyGiftDue;
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    CardGiftPreviousUse() = use.openFeature.Function();
-    use.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
-        if (what == "TCard_System") return OpenCardCollection();
-        if (CardGiftPreviousUse()) CardGiftPreviousUse()(what, item, slot);
-    };
+    Tzor_ItemUse::Hooks().openFeature.Register("TCard_System", [](uint16_t, int32_t) { OpenCardCollection(); });
 }
 
 void UnwireCardGift() {
@@ -56,6 +47,5 @@ void UnwireCardGift() {
     BulletinHooks& bulletins = TheBulletinHooks();
     bulletins.openDailyGift = nullptr;
     bulletins.dailyGiftDue = nullptr;
-    Tzor_ItemUse::Hooks().openFeature = CardGiftPreviousUse();
-    CardGiftPreviousUse() = nullptr;
+    Tzor_ItemUse::Hooks().openFeature.Unregister("TCard_System");
 }

@@ -1,6 +1,5 @@
 #include "app/cart_windows_wiring.h"
 
-#include "app/service_open_chain.h"
 #include "artwin/zor_wugonform.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -12,7 +11,6 @@
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_stations.h"
 #include "features/transport/cart_ticket.h"
-#include "featurewin/npc_services.h"
 #include "handlers/horse_messages.h"
 #include "handlers/scene.h"
 #include "net/msgsender.h"
@@ -20,14 +18,13 @@
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "world/scene_change_effect.h"
+#include "world/window_openers.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
 namespace {
 
-ServiceOpenLink cartOpen;
-ServiceIsOpenLink cartIsOpen;
 bool madeCartStations = false;
 
 Tzor_Man* CartOwnMan() {
@@ -83,18 +80,15 @@ void WireCartWindows() {
     TheCartGoalHooks().boardingSent = [] {
         if (auto* carts = find<TDask_CartManager>()) carts->BoardingPending = true;
     };
-    ServiceHooks& s = TheServiceHooks();
-    cartOpen.Wire(s.open, [](ServiceWindow w, int32_t arg) {
-        const auto station = static_cast<uint8_t>(arg);
-        if (w == ServiceWindow::CartTicket) return FormInstance<TDask_CartTicket>().OpenAtStation(station);
-        if (w == ServiceWindow::CartSchedule) return FormInstance<TDask_CartSchedule>().OpenAtStation(station);
-        cartOpen.Next(w, arg);
-    });
-    cartIsOpen.Wire(s.isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::CartTicket) return find<TDask_CartTicket>() != nullptr;
-        if (w == ServiceWindow::CartSchedule) return find<TDask_CartSchedule>() != nullptr;
-        return cartIsOpen.Next(w);
-    });
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(
+        ServiceWindow::CartTicket,
+        [](int32_t station) { FormInstance<TDask_CartTicket>().OpenAtStation(static_cast<uint8_t>(station)); },
+        [] { return find<TDask_CartTicket>() != nullptr; });
+    openers.Register(
+        ServiceWindow::CartSchedule,
+        [](int32_t station) { FormInstance<TDask_CartSchedule>().OpenAtStation(static_cast<uint8_t>(station)); },
+        [] { return find<TDask_CartSchedule>() != nullptr; });
     // The ticket tooltips name the stations of the line.
     if (!find<TDask_CartStations>()) {
         make<TDask_CartStations>();
@@ -140,9 +134,7 @@ void WireCartWindows() {
 void UnwireCartWindows() {
     TheCartHooks().openGoal = nullptr;
     TheCartGoalHooks().boardingSent = nullptr;
-    ServiceHooks& s = TheServiceHooks();
-    cartIsOpen.Unwire(s.isOpen);
-    cartOpen.Unwire(s.open);
+    TheWindowOpeners().Unregister({ServiceWindow::CartTicket, ServiceWindow::CartSchedule});
     if (madeCartStations) {
         destroy<TDask_CartStations>();
         madeCartStations = false;

@@ -1,9 +1,7 @@
-// Each open slot here chains onto the wiring that was in place, so the other windows' rows still answer.
 #include "app/char_panel_wiring.h"
 
 #include <functional>
 
-#include "app/service_open_chain.h"
 #include "artwin/rald_exchangepoint.h"
 #include "artwin/rald_okcancelform.h"
 #include "artwin/zor_infoform.h"
@@ -11,17 +9,14 @@
 #include "account/feature_confirm.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "featurewin/npc_services.h"
 #include "hud/shortcut_use.h"
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 
 namespace {
-
-ServiceOpenLink otherOpen;
-ServiceIsOpenLink otherIsOpen;
 
 bool ThirdRebirth() {
     const auto* role = find<Tzor_Role>();
@@ -67,21 +62,12 @@ void WireCharPanel() {
     };
     TheFeatureConfirmHooks().thirdRebirthDone = ThirdRebirth;
 
-    ServiceHooks& h = TheServiceHooks();
-    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::StuntPoints) return Trald_ExchangePoint::OpenFromService();
-        otherOpen.Next(w, arg);
-    });
-    otherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::StuntPoints) return find<Trald_ExchangePoint>() != nullptr;
-        return otherIsOpen.Next(w);
-    });
+    TheWindowOpeners().Register(ServiceWindow::StuntPoints, [](int32_t) { Trald_ExchangePoint::OpenFromService(); },
+                                [] { return find<Trald_ExchangePoint>() != nullptr; });
 }
 
 void UnwireCharPanel() {
-    ServiceHooks& h = TheServiceHooks();
-    otherOpen.Unwire(h.open);
-    otherIsOpen.Unwire(h.isOpen);
+    TheWindowOpeners().Unregister({ServiceWindow::StuntPoints});
     TheFeatureConfirmHooks().thirdRebirthDone = nullptr;
     ShortcutUse().ultimateFigure = nullptr;
     ShortcutUse().thirdRebirth = nullptr;

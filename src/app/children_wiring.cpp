@@ -19,8 +19,16 @@ namespace {
 
 using Event = ManManagerHooks::FollowerEvent;
 
-// A character starting a move, a jump or a speed change takes its child along.
-void ChildFollowsMan(Tzor_Man& man, Event event) {
+
+void MarkPlayer(int32_t parentId, bool mark) {
+    auto* players = find<Tzor_PlayerManager>();
+    if (!players) return;
+    if (Tzor_Player* p = players->GetPlayer(players->IndexOfId(parentId))) p->hasChild = mark ? 1 : 0;
+}
+
+}  // namespace
+
+void ChildFollowsMan(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
     auto* kids = find<TDask_ChildManager>();
     if (!kids) return;
     const auto* men = find<Tzor_ManManager>();
@@ -37,14 +45,6 @@ void ChildFollowsMan(Tzor_Man& man, Event event) {
         default: break;
     }
 }
-
-void MarkPlayer(int32_t parentId, bool mark) {
-    auto* players = find<Tzor_PlayerManager>();
-    if (!players) return;
-    if (Tzor_Player* p = players->GetPlayer(players->IndexOfId(parentId))) p->hasChild = mark ? 1 : 0;
-}
-
-}  // namespace
 
 void WireChildren() {
     ChildHooks& h = TheChildHooks();
@@ -71,12 +71,6 @@ void WireChildren() {
         if (auto* s = find<Tzor_MsgSender>()) s->SendChildCommand(sub, payload);
     };
 
-    // The character code: its followers' hook also moves its child.
-    auto& followers = Tzor_ManManager::Hooks().followers;
-    followers = [before = followers.Function()](Tzor_Man& man, Event event) {
-        if (before) before(man, event);
-        ChildFollowsMan(man, event);
-    };
     Tzor_MapCtrl::Hooks().ownChildPosition = []() -> std::optional<std::pair<int32_t, int32_t>> {
         const auto* kids = find<TDask_ChildManager>();
         if (!kids || !kids->ownChild) return std::nullopt;

@@ -7,10 +7,8 @@
 #include "account/feature_confirm.h"
 #include "app/item_rows_wiring.h"
 #include "app/mouse_routing.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/stalls/vosk_work.h"
-#include "featurewin/npc_services.h"
 #include "featurewin/vosk_comchooseform1.h"
 #include "featurewin/vosk_comchooseform2.h"
 #include "handlers/helpers.h"
@@ -19,6 +17,7 @@
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/window_openers.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
@@ -43,8 +42,6 @@ std::unique_ptr<ClientCompositionFacts>& Facts() {
     static std::unique_ptr<ClientCompositionFacts> facts;
     return facts;
 }
-
-ServiceOpenLink otherOpen;
 
 void OpenCompose(uint16_t selector, bool categoryWindow) {
     if (categoryWindow) OpenCategoryWindow(selector);
@@ -101,17 +98,14 @@ void WireCompose() {
         if (const RecipeRecord* r = find<TVosk_ComPos>()->RecipeOf(item)) return *r;
         return std::nullopt;
     };
-    otherOpen.Wire(TheServiceHooks().open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::ComposeCategory) {
-            if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
-            return void(OpenRecipeWindow(static_cast<uint16_t>(arg)));
-        }
-        otherOpen.Next(w, arg);
+    TheWindowOpeners().Register(ServiceWindow::ComposeCategory, [](int32_t category) {
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
+        OpenRecipeWindow(static_cast<uint16_t>(category));
     });
 }
 
 void UnwireCompose() {
-    otherOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister({ServiceWindow::ComposeCategory});
     TheRepairHooks().recipeOf = nullptr;
     // The recipe table belongs to the session's data folder: a repair may have made it without a window.
     destroy<TVosk_ComPos>();

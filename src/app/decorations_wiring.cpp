@@ -1,6 +1,5 @@
 #include "app/decorations_wiring.h"
 
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/shows/map_decorations.h"
 #include "featurewin/mirv_importantmes.h"
@@ -10,6 +9,7 @@
 #include "handlers/training_owl_messages.h"
 #include "ui/form_instance.h"
 #include "world/man_triple_effect.h"
+#include "world/window_openers.h"
 #include "world/wish_lanterns.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -17,9 +17,6 @@
 #include "world/zor_scene.h"
 
 namespace {
-
-ServiceOpenLink otherOpen;
-ServiceIsOpenLink otherIsOpen;
 
 // The NPC the head scene effect runs for, when it is a scene NPC.
 Tzor_NPC* HeadEffectNpc() {
@@ -63,16 +60,10 @@ void WireDecorations() {
     TheMergeLanternHooks().openWishEditor = [] { FormInstance<Tmirv_EditWishMsg>().Show(); };
     TheWishLightHooks().readWish = [](int32_t lantern) { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); };
     ServiceHooks& services = TheServiceHooks();
-    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::MovingArrow) return StartVolley();
-        if (w == ServiceWindow::MovingTrap) return StartTrap(arg);
-        otherOpen.Next(w, arg);
-    });
-    otherIsOpen.Wire(services.isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::MovingArrow) return find<Tmirv_MovingArrow>() != nullptr;
-        if (w == ServiceWindow::MovingTrap) return find<Tmirv_MovinGjiguan>() != nullptr;
-        return otherIsOpen.Next(w);
-    });
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::MovingArrow, [](int32_t) { StartVolley(); },
+                     [] { return find<Tmirv_MovingArrow>() != nullptr; });
+    openers.Register(ServiceWindow::MovingTrap, StartTrap, [] { return find<Tmirv_MovinGjiguan>() != nullptr; });
     services.hideEffectNpc = &HideTrapNpc;
     TheSceneEffectHooks().startTripleEffect = [] {
         auto* men = find<Tzor_ManManager>();
@@ -91,8 +82,7 @@ void UnwireDecorations() {
     TheMergeLanternHooks().openWishEditor = nullptr;
     TheWishLightHooks().readWish = nullptr;
     ServiceHooks& services = TheServiceHooks();
-    otherOpen.Unwire(services.open);
-    otherIsOpen.Unwire(services.isOpen);
+    TheWindowOpeners().Unregister({ServiceWindow::MovingArrow, ServiceWindow::MovingTrap});
     services.hideEffectNpc = nullptr;
     TheSceneEffectHooks().startTripleEffect = nullptr;
     TheTrainingOwlHooks().startTripleEffect = nullptr;

@@ -8,22 +8,18 @@
 #include "account/zor_newrole.h"
 #include "account/zor_password.h"
 #include "app/item_rows_wiring.h"
-#include "app/service_open_chain.h"
 #include "artwin/fyx_faceoffform.h"
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/quen_delskillform.h"
 #include "artwin/rald_selectjob_pop.h"
 #include "base/global.h"
 #include "featurewin/bolk_inlay.h"
-#include "featurewin/npc_services.h"
 #include "handlers/work_notice_hooks.h"
 #include "player/zor_role.h"
+#include "world/window_openers.h"
 #include "world/zor_manmanager.h"
 
 namespace {
-
-ServiceOpenLink otherOpen;
-ServiceIsOpenLink otherIsOpen;
 
 void OpenOwnFaceOff(int32_t mode) {
     auto* men = find<Tzor_ManManager>();
@@ -45,22 +41,13 @@ void WireEquipServices() {
     };
     Tzor_DeleteRoleForm::forgetSkillsDone = [] { TQuen_DelSKillForm::CloseInstance(); };
 
-    ServiceHooks& services = TheServiceHooks();
-    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
-        switch (w) {
-            case ServiceWindow::ForgetLifeSkills: TQuen_DelSKillForm::OpenInstance(); return;
-            case ServiceWindow::Inlay: TBolk_Inlay::OpenFor(static_cast<uint8_t>(arg)); return;
-            case ServiceWindow::FaceOff: OpenOwnFaceOff(0); return;
-            default: break;
-        }
-        otherOpen.Next(w, arg);
-    });
-    otherIsOpen.Wire(services.isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::ForgetLifeSkills) return find<TQuen_DelSKillForm>() != nullptr;
-        if (w == ServiceWindow::Inlay) return find<TBolk_Inlay>() != nullptr;
-        if (w == ServiceWindow::FaceOff) return find<Tfyx_FaceOffForm>() != nullptr;
-        return otherIsOpen.Next(w);
-    });
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::ForgetLifeSkills, [](int32_t) { TQuen_DelSKillForm::OpenInstance(); },
+                     [] { return find<TQuen_DelSKillForm>() != nullptr; });
+    openers.Register(ServiceWindow::Inlay, [](int32_t mode) { TBolk_Inlay::OpenFor(static_cast<uint8_t>(mode)); },
+                     [] { return find<TBolk_Inlay>() != nullptr; });
+    openers.Register(ServiceWindow::FaceOff, [](int32_t) { OpenOwnFaceOff(0); },
+                     [] { return find<Tfyx_FaceOffForm>() != nullptr; });
 
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.faceOffOpen = [] { return find<Tfyx_FaceOffForm>() != nullptr; };
@@ -101,9 +88,7 @@ void UnwireEquipServices() {
     confirm.markThirdRebirth = nullptr;
     confirm.openFaceOff = nullptr;
     confirm.faceOffOpen = nullptr;
-    ServiceHooks& services = TheServiceHooks();
-    otherIsOpen.Unwire(services.isOpen);
-    otherOpen.Unwire(services.open);
+    TheWindowOpeners().Unregister({ServiceWindow::ForgetLifeSkills, ServiceWindow::Inlay, ServiceWindow::FaceOff});
     Tzor_DeleteRoleForm::forgetSkillsDone = nullptr;
     Tzor_DeleteRoleForm::forgetSkillsSource = nullptr;
 }

@@ -5,16 +5,10 @@
 #include "account/dask_form.h"
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
+#include "world/window_openers.h"
 #include "world/zor_npc.h"
-
-namespace {
-
-ServiceOpenLink otherOpen;
-
-}  // namespace
 
 void WireFeatureConfirm() {
     ListActionHooks& actions = TheListActionHooks();
@@ -34,13 +28,8 @@ void WireFeatureConfirm() {
         auto& fact = TheServiceHooks().fact;
         return fact && fact(ServiceFact::PetAway) != 0;
     };
-    ServiceHooks& services = TheServiceHooks();
-    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::SeaHqMenuChoice) {
-            if (auto* list = find<TDask_Form>()) ChooseSeaBaseService(*list, arg);
-            return;
-        }
-        otherOpen.Next(w, arg);
+    TheWindowOpeners().Register(ServiceWindow::SeaHqMenuChoice, [](int32_t line) {
+        if (auto* list = find<TDask_Form>()) ChooseSeaBaseService(*list, line);
     });
 }
 
@@ -50,5 +39,5 @@ void UnwireFeatureConfirm() {
     TheListWindowHooks().tabChosen = nullptr;
     Tzor_NPCManager::Hooks().startEventBattle = nullptr;
     TheFeatureConfirmHooks().petAway = nullptr;
-    otherOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister({ServiceWindow::SeaHqMenuChoice});
 }

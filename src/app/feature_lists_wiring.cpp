@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "account/feature_choice_items.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "account/feature_choice_list.h"
 #include "featurewin/npc_services.h"
@@ -12,13 +11,8 @@
 #include "hud/fyx_giveflower.h"
 #include "petwin/fyx_mercenaryform.h"
 #include "player/rule_tables.h"
+#include "world/window_openers.h"
 #include "world/zor_npc.h"
-
-namespace {
-
-ServiceOpenLink otherOpen;
-
-}  // namespace
 
 void WireFeatureLists() {
     // Mode 44's deal comes back in as the extended event the server would have sent.
@@ -26,11 +20,7 @@ void WireFeatureLists() {
     // Every mode of the lists has a fill; what reaches this slot is a mode that shows nothing.
     TheFeatureChoiceSources().otherModes = [](int32_t, std::string_view) {};
     Tzor_NPCManager::Hooks().openFeatureChoice = [](int32_t mode) { ShowFeatureChoiceList(0, mode, {}); };
-    ServiceHooks& services = TheServiceHooks();
-    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::FeatureChoiceList) return ShowFeatureChoiceList(0, arg, {});
-        otherOpen.Next(w, arg);
-    });
+    TheWindowOpeners().Register(ServiceWindow::FeatureChoiceList, [](int32_t mode) { ShowFeatureChoiceList(0, mode, {}); });
     AbortHooks& abort = AbortActionHooks();
     abort.hidePopups = [] {
         HideFlowerWindow();
@@ -44,6 +34,6 @@ void UnwireFeatureLists() {
     TheFeatureChoiceHooks().extendedEvent = nullptr;
     TheFeatureChoiceSources().otherModes = nullptr;
     Tzor_NPCManager::Hooks().openFeatureChoice = nullptr;
-    otherOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister({ServiceWindow::FeatureChoiceList});
     AbortActionHooks().hidePopups = nullptr;
 }

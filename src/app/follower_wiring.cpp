@@ -1,5 +1,7 @@
 #include "app/follower_wiring.h"
 
+#include "app/children_wiring.h"
+
 #include <array>
 
 #include "base/global.h"
@@ -18,7 +20,11 @@
 #include "world/scene_light.h"
 
 void WireFollowers() {
-    Tzor_ManManager::Hooks().followers = FollowersOnEvent;
+    // A character's event moves its followers, then its child.
+    Tzor_ManManager::Hooks().followers = [](Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
+        FollowersOnEvent(man, event);
+        ChildFollowsMan(man, event);
+    };
     FollowerHooks& h = TheFollowerHooks();
     h.notice = [](const std::string& text) {
         notices::Notice(text, 0);

@@ -183,10 +183,10 @@ void WireHandlerHooks(TForm1& form) {
     WireSharkGames();  // shark training, feeding and the race view
     WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
-    WireCharPanel();  // character panels, rebirth and stunt points; chains onto the service slot
+    WireCharPanel();  // character panels, rebirth and stunt points
     WireLeftoverSlots();
-    WireFeatureConfirm();  // the feature lists' choices; its service slot chains onto the others' (wired last)
-    WireFeatureLists();  // the feature choice lists, flowers and sky lanterns; chains onto the choices' slot
+    WireFeatureConfirm();  // the feature lists' choices
+    WireFeatureLists();  // the feature choice lists, flowers and sky lanterns
     WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     WireDice();  // the NPC and team dice tables, their routing and messages 154, 155
@@ -196,42 +196,42 @@ void WireHandlerHooks(TForm1& form) {
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     WireCrossServer();  // the cross-server game list, camp and ranking windows
-    WireFamousFight();  // the famous-sect camp window and the war-chest windows; chains onto the service slot
+    WireFamousFight();  // the famous-sect camp window and the war-chest windows
     WireActionLooks();  // the event objects' view of the teleport action, the companion figure list
-    WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice; chains onto the service slot
+    WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     WireTrade();  // the secure trade's gate
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns
     WireConference();  // the conference menu and the famous-sect slot window
     WireQuizzes();  // the timed quiz, the quiz contest, the score query and the points exchange
-    WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue; chains onto the service slot
+    WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue
     WireTableGames();  // the mahjong table and the chess game take their mini-game rows
     WireAdvancedSkill();  // the advanced life-skill engine
-    WireStalls();  // the street and portable stall windows; chains onto the item-use feature and skill-level slots
-    WireLifeTools();  // repair, radar, furnace and crystal refining; chains onto the bag's item uses
-    WireHomeStorage();  // the jewel box and the portable service windows; chains onto the bag's item uses
+    WireStalls();  // the street and portable stall windows
+    WireLifeTools();  // repair, radar, furnace and crystal refining
+    WireHomeStorage();  // the jewel box and the portable service windows
     WireHousing();  // the house floors' furniture kinds for the cabinet and bookcase
     WireWorldMap();  // the world map's markers, the jail list, the target picks
     WireHousingInterior();  // plots, doors, house and headquarters interiors
     WireHouseStalls();  // the house purchase and sales stall windows
     WireHouseEditor();  // the house layout editor, furniture stock and home game board
     WireHqEditor();  // the headquarters layout editor, its designs and building windows, siege drawing
-    WireAuction();  // auction house, item mall, card market, bounties; chains onto the service slot
-    WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box; chains onto the service slot and the bag's item uses
-    WireStorageServices();  // strong box, porter, logistics store, escort agency, post office; chains onto the service slot
-    WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes; chains onto the service slot
+    WireAuction();  // auction house, item mall, card market, bounties
+    WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box
+    WireStorageServices();  // strong box, porter, logistics store, escort agency, post office
+    WireCartWindows();  // ticket and timetable windows, the horse stable and menu, the mount at scene changes
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireWorldObjects();  // the world-object table: map blocks, placing, work areas, the wish and roasting
-    WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows; chains onto the bag's world snapshot
+    WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireShipyardWindows();
     WireShipyard();  // the ship construction model: control panel, hire question, scene kind 5
-    WireCardGift();  // card collection, daily gift, item exchange; chains onto the bag's item uses
+    WireCardGift();  // card collection, daily gift, item exchange
     WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
-    WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery; chains onto the service slots and the bag's item uses
-    WireHarbour();  // the shipyard menu, market and ship lists; chains onto the service slots
-    WireHouseWindows();  // the house windows; chains onto the command window's openers and the bag's item uses
+    WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery
+    WireHarbour();  // the shipyard menu, market and ship lists
+    WireHouseWindows();  // the house windows
 }
 
 // The secure-trade option and the per-character death and kill logs live with the options.
@@ -249,11 +249,10 @@ void WireTradeAndBulletinHooks() {
 }
 
 void WireChatMenuHooks() {
-    // The board-game hall lobby refuses the invitation silently; the shark race room that also does is
-    // not part of this client yet.
+    // The board-game hall lobby and the shark race room (or its table) refuse the invitation silently.
     TDask_NotePop::sparRoomOpen = [] {
-        auto* lobby = find<TDask_Casino>();
-        return lobby && lobby->visible;
+        const auto* lobby = find<TDask_Casino>();
+        return (lobby && lobby->visible) || SharkRaceRoomOpen();
     };
     TDask_NotePop::sparSent = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->sparDialogId = 0;
@@ -278,20 +277,20 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 }
 
 void UnwireHandlerHooks() {
-    UnwireHouseWindows();  // wired last: its slots chain over the others
-    UnwireHarbour();  // wired last: its service slots chain over the others
-    UnwireReels();  // wired last: its service slots chain over the others
+    UnwireHouseWindows();
+    UnwireHarbour();
+    UnwireReels();
     UnwireSeaBase();
-    UnwireCardGift();  // it chains onto the bag's item uses
+    UnwireCardGift();
     UnwireShipyard();  // the construction model ends with the game stage
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireShipyardWindows();
-    UnwireItemFamilies();  // wired last: it chains onto the bag's world snapshot
+    UnwireItemFamilies();
     UnwireWorldObjects();
     UnwireWeaponServices();
-    UnwireCartWindows();  // wired after the storage services: its service slots chain over theirs
-    UnwireStorageServices();  // wired last: its service slots chain over the others
-    UnwireMachines();  // wired after the others: its service slot chains over theirs
+    UnwireCartWindows();
+    UnwireStorageServices();
+    UnwireMachines();
     UnwireAuction();
     UnwireHqEditor();
     UnwireHouseEditor();
@@ -301,7 +300,7 @@ void UnwireHandlerHooks() {
     UnwireHousing();
     UnwireHomeStorage();
     UnwireLifeTools();
-    UnwireStalls();  // its slots chain over the earlier ones
+    UnwireStalls();
     UnwireAdvancedSkill();
     UnwireSea();
     UnwireShipControl();
@@ -315,7 +314,7 @@ void UnwireHandlerHooks() {
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireActionLooks();
-    UnwireDecorations();  // wired last: its service slots chain over the others
+    UnwireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     UnwireFamousFight();  // the famous-sect camp window and the war-chest windows
     UnwireCrossServer();  // the cross-server game list, camp and ranking windows
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
@@ -326,25 +325,25 @@ void UnwireHandlerHooks() {
     UnwireDice();  // the NPC and team dice tables
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireAzSlots();
-    UnwireFeatureLists();  // chained onto the feature choices' service slot
-    UnwireFeatureConfirm();  // wired last: its service slot chains onto all the others
+    UnwireFeatureLists();
+    UnwireFeatureConfirm();
     UnwireLeftoverSlots();
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards
     UnwireSharkGames();
-    UnwireSharks();  // its service slots chain over the earlier ones
+    UnwireSharks();
     UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireInvitations();  // wedding invitations, the invitation card and the child visits
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
-    UnwireOrgWindows();  // restores the command panel openers it chained over
+    UnwireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     UnwireChildWindow();  // the own child's window and command menu
     UnwireWedding();  // the proposal, wedding booking and prize windows
     UnwireHqDeposit();  // the item deposit window, the headquarters bids and war news
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
-    UnwireBoards();  // its service slots chain over the earlier ones
+    UnwireBoards();  // the ranking boards, the tool-set list and the confession board
     UnwireShopBank();  // the NPC shop, the bank and the received objects
     UnwirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     TDask_NotePop::sparRoomOpen = nullptr;
@@ -367,15 +366,15 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireBattleFeatureWindows();
     UnwireTeamBattle();
-    UnwireLottery();  // before the contest: its open slot chains onto the contest's
+    UnwireLottery();  // the number lottery's ticket window
     UnwireContest();
     UnwireFallingGames();
     UnwireMiniGames();  // the mini-game host
-    UnwireArtsOffline();  // offline practice: after the contest's, which chains over its service slots
+    UnwireArtsOffline();  // offline practice
     UnwireNumberLottery();  // the number lottery's draw option and prize window
     UnwirePetsPack();  // the pet pack and pet errand windows
-    UnwirePetsSkill();  // before the mercenary's: its service slot chains onto that one
+    UnwirePetsSkill();
     UnwirePetStatus();
-    UnwireHqMenu();  // after the pet windows' opener, which chained over this one
+    UnwireHqMenu();
     UnwirePetsMercenary();
 }

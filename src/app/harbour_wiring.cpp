@@ -3,7 +3,6 @@
 #include "account/list_actions.h"
 #include "account/list_fills.h"
 #include "account/zor_textinput.h"
-#include "app/service_open_chain.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/sea/dask_boat.h"
@@ -12,12 +11,9 @@
 #include "featurewin/main_sel_form.h"
 #include "featurewin/npc_services.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 
 namespace {
-
-ServiceOpenLink harbourOpen;
-ServiceIsOpenLink harbourIsOpen;
-HookChainLink<int64_t(ServiceFact)> harbourFact;
 
 TDask_MainSelForm* HarbourMarket() {
     auto* menu = find<TDask_MainSelForm>();
@@ -36,23 +32,9 @@ void HarbourSetHomeArea() {
 }  // namespace
 
 void WireHarbour() {
-    ServiceHooks& services = TheServiceHooks();
-    harbourOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::ShipyardMenu) return TDask_MainSelForm::OpenFromService(arg);
-        harbourOpen.Next(w, arg);
-    });
-    harbourIsOpen.Wire(services.isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::ShipyardMenu) return find<TDask_MainSelForm>() != nullptr;
-        return harbourIsOpen.Next(w);
-    });
-    harbourFact.Wire(services.fact, [](ServiceFact f) -> int64_t {
-        if (f == ServiceFact::HomeAreaSet) {
-            const auto* boats = find<TDask_BoatManager>();
-            return boats && boats->homeAreaSet;
-        }
-        return harbourFact.Next(f);
-    });
-    services.setShipHomeArea = HarbourSetHomeArea;
+    TheWindowOpeners().Register(ServiceWindow::ShipyardMenu, TDask_MainSelForm::OpenFromService,
+                                [] { return find<TDask_MainSelForm>() != nullptr; });
+    TheServiceHooks().setShipHomeArea = HarbourSetHomeArea;
 
     ListActionHooks& lists = TheListActionHooks();
     lists.shownShipStillForSale = [] {
@@ -79,11 +61,8 @@ void WireHarbour() {
 }
 
 void UnwireHarbour() {
-    ServiceHooks& services = TheServiceHooks();
-    harbourFact.Unwire(services.fact);
-    harbourIsOpen.Unwire(services.isOpen);
-    harbourOpen.Unwire(services.open);
-    services.setShipHomeArea = nullptr;
+    TheWindowOpeners().Unregister({ServiceWindow::ShipyardMenu});
+    TheServiceHooks().setShipHomeArea = nullptr;
     ListActionHooks& lists = TheListActionHooks();
     lists.shownShipStillForSale = nullptr;
     lists.askShipName = nullptr;

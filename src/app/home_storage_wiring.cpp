@@ -12,15 +12,6 @@
 #include "player/item_use_frame.h"
 #include "ui/form_instance.h"
 
-namespace {
-
-std::function<void(std::string_view, uint16_t, int32_t)>& HomeStoragePreviousUse() {
-    static std::function<void(std::string_view, uint16_t, int32_t)> previous;
-    return previous;
-}
-
-}  // namespace
-
 void WireHomeStorage() {
     MergeLanternHooks& box = TheMergeLanternHooks();
     box.treasureBoxOpen = [] { return find<Tmirv_JewelBox>() != nullptr; };
@@ -31,21 +22,14 @@ void WireHomeStorage() {
 
     ThePortableServiceHooks().setAuthorisationMode = [](uint8_t mode) { TheLogisticsState().listMode = mode; };
 
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    HomeStoragePreviousUse() = use.openFeature.Function();
-    use.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
-        if (what == "portable service") {
-            if (OpenPortableService(item, slot, false))
-                if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
-            return;
-        }
-        if (HomeStoragePreviousUse()) HomeStoragePreviousUse()(what, item, slot);
-    };
+    Tzor_ItemUse::Hooks().openFeature.Register("portable service", [](uint16_t item, int32_t slot) {
+        if (OpenPortableService(item, slot, false))
+            if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
+    });
 }
 
 void UnwireHomeStorage() {
-    Tzor_ItemUse::Hooks().openFeature = HomeStoragePreviousUse();
-    HomeStoragePreviousUse() = nullptr;
+    Tzor_ItemUse::Hooks().openFeature.Unregister("portable service");
     ThePortableServiceHooks() = PortableServiceHooks{};
     MergeLanternHooks& box = TheMergeLanternHooks();
     box.treasureBoxOpen = nullptr;

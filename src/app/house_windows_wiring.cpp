@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/housing/mirv_homehandle.h"
 #include "featurewin/mirv_dialogs.h"
@@ -13,13 +12,6 @@
 #include "handlers/house_common.h"
 #include "hud/zor_commandform_rules.h"
 #include "player/item_use_frame.h"
-
-namespace {
-
-HookChainLink<void(std::string_view, int32_t)> houseWindowOpener;
-HookChainLink<bool(std::string_view, int32_t, const ItemClick&)> houseVoucherUse;
-
-}  // namespace
 
 void WireHouseWindows() {
     HomeHandleHooks& home = Tmirv_homeHandle::Hooks();
@@ -44,13 +36,9 @@ void WireHouseWindows() {
 
     // The purchase stall window closes itself after a confirmed entry (house_stalls_wiring.cpp).
 
-    houseWindowOpener.Wire(TheSocialCommandServices().openWindow, [](std::string_view window, int32_t mode) {
-        if (window == "Tmirv_homeAttForm") return static_cast<void>(Tmirv_homeAttForm::Open());
-        houseWindowOpener.Next(window, mode);
-    });
+    TheSocialCommandServices().openWindow.Register("Tmirv_homeAttForm", [](int32_t) { Tmirv_homeAttForm::Open(); });
     // The tax voucher asks for the own plots and marks the house tax list as paid with the voucher.
-    houseVoucherUse.Wire(Tzor_ItemUse::Hooks().openWindow, [](std::string_view window, int32_t mode, const ItemClick& c) {
-        if (window != "house tax voucher") return houseVoucherUse.Next(window, mode, c);
+    Tzor_ItemUse::Hooks().openWindow.Register("house tax voucher", [](int32_t, const ItemClick&) {
         auto* home = find<Tmirv_homeHandle>();
         if (!home) return false;
         home->taxRequested = true;
@@ -60,8 +48,8 @@ void WireHouseWindows() {
 }
 
 void UnwireHouseWindows() {
-    houseVoucherUse.Unwire(Tzor_ItemUse::Hooks().openWindow);
-    houseWindowOpener.Unwire(TheSocialCommandServices().openWindow);
+    Tzor_ItemUse::Hooks().openWindow.Unregister("house tax voucher");
+    TheSocialCommandServices().openWindow.Unregister("Tmirv_homeAttForm");
     TheHouseDialogHooks() = HouseDialogHooks{};
     HousingWindowHooks& msgs = TheHousingWindowHooks();
     msgs.showTradeOffer = nullptr;

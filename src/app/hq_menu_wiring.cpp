@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "features/events/stage_events.h"
@@ -17,9 +16,6 @@
 #include "platform/surface.h"
 
 namespace {
-
-HookChainLink<void(std::string_view, int32_t)> hqWindowOpener;
-HookChainLink<bool(std::string_view)> hqWindowExists;
 
 HqBeastRecord HqStageRecord(int32_t id) {
     if (id < 1 || id > 8) return {};
@@ -46,14 +42,8 @@ void WireHqMenu() {
     };
     SocialCommandServices& so = TheSocialCommandServices();
     so.headquartersUpgraded = [](int32_t entry) { return HqStageRecord(entry).branch != 0; };
-    hqWindowOpener.Wire(so.openWindow, [](std::string_view window, int32_t mode) {
-        if (window == "TInputEditForm") return static_cast<void>(TInputEditForm::Open());
-        hqWindowOpener.Next(window, mode);
-    });
-    hqWindowExists.Wire(so.windowExists, [](std::string_view window) {
-        if (window == "TInputEditForm") return find<TInputEditForm>() != nullptr;
-        return hqWindowExists.Next(window);
-    });
+    so.openWindow.Register("TInputEditForm", [](int32_t) { TInputEditForm::Open(); });
+    so.windowExists.Register("TInputEditForm", [] { return find<TInputEditForm>() != nullptr; });
 }
 
 void UnwireHqMenu() {
@@ -64,6 +54,6 @@ void UnwireHqMenu() {
     h.drawFigure = nullptr;
     SocialCommandServices& so = TheSocialCommandServices();
     so.headquartersUpgraded = nullptr;
-    hqWindowOpener.Unwire(so.openWindow);
-    hqWindowExists.Unwire(so.windowExists);
+    so.openWindow.Unregister("TInputEditForm");
+    so.windowExists.Unregister("TInputEditForm");
 }

@@ -1,6 +1,5 @@
 #include "app/hq_siege_wiring.h"
 
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/dask_npctalk.h"
 #include "featurewin/org_fight_days.h"
@@ -11,11 +10,9 @@
 #include "handlers/type189.h"
 #include "hud/zor_commandform_rules.h"
 #include "player/role_stalls.h"
+#include "world/window_openers.h"
 
 namespace {
-
-ServiceOpenLink talkOpen;
-ServiceIsOpenLink talkIsOpen;
 
 void RefreshPortableStockLine(const StallEntry& entry, int32_t mode, bool onlyVisible) {
     auto* w = find<TK_StallInOutItemForm>();
@@ -38,19 +35,12 @@ void WireHqSiege() {
     TheSocialCommandServices().headquartersOwner = [](int32_t entry) { return HeadquartersHolder(entry); };
     TheOrgRankFacts().holder = [](int32_t entry) { return HeadquartersHolder(entry); };
 
-    talkOpen.Wire(TheServiceHooks().open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::HqNpcTalk) return OpenNpcTalk(arg, {});
-        talkOpen.Next(w, arg);
-    });
-    talkIsOpen.Wire(TheServiceHooks().isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::HqNpcTalk) return find<TDask_NpcTalk>() != nullptr;
-        return talkIsOpen.Next(w);
-    });
+    TheWindowOpeners().Register(ServiceWindow::HqNpcTalk, [](int32_t kind) { OpenNpcTalk(kind, {}); },
+                                [] { return find<TDask_NpcTalk>() != nullptr; });
 }
 
 void UnwireHqSiege() {
-    talkIsOpen.Unwire(TheServiceHooks().isOpen);
-    talkOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister({ServiceWindow::HqNpcTalk});
     TheOrgRankFacts().holder = nullptr;
     TheSocialCommandServices().headquartersOwner = nullptr;
     RestEventHooks& rest = TheRestEventHooks();

@@ -65,14 +65,6 @@
 
 namespace {
 
-struct IfwPrevious {
-    std::function<ItemUseWorld()> world;
-};
-IfwPrevious& IfwBefore() {
-    static IfwPrevious previous;
-    return previous;
-}
-
 ItemRowUse IfwUse(const ItemClick& c) { return {0, c.item, c.value, c.uses, true, c.page, c.slot}; }
 
 // A window the shortcut bar's rows open too, under the name it has there.
@@ -288,25 +280,6 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
 
 void WireItemFamilies() {
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    IfwBefore().world = use.world.Function();
-    use.world = [] {
-        ItemUseWorld w = IfwBefore().world ? IfwBefore().world() : ItemUseWorld{};
-        w.nowMs = FrameTick;
-        if (const auto* scene = find<Tzor_SceneCtrl>()) {
-            w.sceneKind = scene->sceneKind;
-            w.pointerBusy = scene->busy;
-        }
-        if (const auto* men = find<Tzor_ManManager>()) w.ownId = men->ownId;
-        if (const auto* role = find<Tzor_Role>()) w.inShip = role->shipId != 0;
-        if (const auto& ferry = TheItemRowHooks().onFerry) w.onFerry = ferry();
-        if (const auto* bag = find<Tzor_ItemForm>()) w.activityBlocker = bag->GetActivityBlocker(1);
-        if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode != 0) w.pointerBusy = true;
-        if (ServerClock > 0) {
-            const double day = ServerClock - std::floor(ServerClock);
-            w.serverSecond = static_cast<int32_t>(std::lround(day * 86'400.0)) % 86'400;
-        }
-        return w;
-    };
     use.openWindow = OpenItemFamilyWindow;
     use.sendUseOnTarget = [](uint16_t item, uint16_t value, uint8_t uses) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendUseItemOnTarget({item, value, uses});
@@ -471,8 +444,6 @@ void WireItemFamilies() {
 
 void UnwireItemFamilies() {
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    use.world = IfwBefore().world;
-    IfwBefore() = {};
     use.openWindow = nullptr;
     use.sendUseOnTarget = nullptr;
     use.windowExists = nullptr;

@@ -6,10 +6,14 @@
 #include "app/char_panel_wiring.h"
 #include "app/arts_drill_wiring.h"
 
+#include <cmath>
+
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "base/filelog.h"
+#include "base/frametick.h"
 #include "base/global.h"
+#include "base/serverclock.h"
 #include "battle/battle_items.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
@@ -18,6 +22,7 @@
 #include "player/effect_tables.h"
 #include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
+#include "hud/shortcut_rows.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -57,6 +62,20 @@ ItemUseWorld IwSnapshot() {
         w.restricted = link->RestrictedMode();
     }
     if (const auto* effects = find<TEffectManager>(); effects && effects->onlineUnits) w.onlineUnits = effects->onlineUnits();
+    w.nowMs = FrameTick;
+    if (const auto* scene = find<Tzor_SceneCtrl>()) {
+        w.sceneKind = scene->sceneKind;
+        w.pointerBusy = scene->busy;
+    }
+    if (const auto* men = find<Tzor_ManManager>()) w.ownId = men->ownId;
+    if (const auto* role = find<Tzor_Role>()) w.inShip = role->shipId != 0;
+    if (const auto& ferry = TheItemRowHooks().onFerry) w.onFerry = ferry();
+    if (const auto* bag = find<Tzor_ItemForm>()) w.activityBlocker = bag->GetActivityBlocker(1);
+    if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode != 0) w.pointerBusy = true;
+    if (ServerClock > 0) {
+        const double day = ServerClock - std::floor(ServerClock);
+        w.serverSecond = static_cast<int32_t>(std::lround(day * 86'400.0)) % 86'400;
+    }
     return w;
 }
 

@@ -1,27 +1,17 @@
 // The number lottery's messages and prize window: the draw follows the client's animation option, and
 // the lottery keeper's results service opens the prize window, and the exchange menu claims what the
-// prize window has chosen. The service rows go through the
-// services' open and isOpen slots: the prize window answers here, every other window goes on to the
-// wiring that was there before.
+// prize window has chosen.
 #include <functional>
 
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/lotteries/b_num_exchange.h"
 #include "features/lotteries/b_num_prize.h"
-#include "featurewin/npc_services.h"
 #include "handlers/number_lottery.h"
 #include "shell/zor_gameset.h"
+#include "world/window_openers.h"
 
 void WireNumberLottery();
 void UnwireNumberLottery();
-
-namespace {
-
-ServiceOpenLink otherOpen;
-ServiceIsOpenLink otherIsOpen;
-
-}  // namespace
 
 void WireNumberLottery() {
     TheNumberLotteryHooks().drawAnimationOn = [] {
@@ -38,25 +28,17 @@ void WireNumberLottery() {
         target.kind = prizes->ClaimKind;
         return true;
     };
-    ServiceHooks& h = TheServiceHooks();
-    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
-        if (w != ServiceWindow::LotteryResults) {
-            otherOpen.Next(w, arg);
-            return;
-        }
-        TB_Num_Gift_Form::OpenWindow();
-        TB_Num_Gift_Form::ShowWindow();
-    });
-    otherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
-        if (w == ServiceWindow::LotteryResults) return find<TB_Num_Gift_Form>() != nullptr;
-        return otherIsOpen.Next(w);
-    });
+    TheWindowOpeners().Register(
+        ServiceWindow::LotteryResults,
+        [](int32_t) {
+            TB_Num_Gift_Form::OpenWindow();
+            TB_Num_Gift_Form::ShowWindow();
+        },
+        [] { return find<TB_Num_Gift_Form>() != nullptr; });
 }
 
 void UnwireNumberLottery() {
     TheNumberLotteryHooks() = NumberLotteryHooks{};
     ExchangeHooks() = LottoExchangeHooks{};
-    ServiceHooks& h = TheServiceHooks();
-    otherOpen.Unwire(h.open);
-    otherIsOpen.Unwire(h.isOpen);
+    TheWindowOpeners().Unregister({ServiceWindow::LotteryResults});
 }

@@ -1,22 +1,18 @@
 // The number lottery's ticket window: NPC service 99 opens it (the service's effect stays until the window
-// closes), and its computer-pick tab asks for the ticket count through the shared number dialog. The
-// services' open slot is chained: every other window goes on to the wiring that was there before.
+// closes), and its computer-pick tab asks for the ticket count through the shared number dialog.
 #include "app/lottery_wiring.h"
 
 #include <functional>
 #include <utility>
 
 #include "account/zor_textinput.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
-#include "featurewin/npc_services.h"
 #include "features/lotteries/b_num_lottery.h"
 #include "features/lotteries/b_num_picker.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 
 namespace {
-
-ServiceOpenLink otherOpen;
 
 // The window and the picker are only hidden while the game runs; they go with the wiring, the worker
 // stopped first, so no global is left pointing into a window manager that is gone.
@@ -30,14 +26,9 @@ template <class W> void FreeWindow() {
 }  // namespace
 
 void WireLottery() {
-    ServiceHooks& h = TheServiceHooks();
-    otherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::LotteryTickets) {
-            TB_SelectNumForm::Open();
-            ShowTicketWindow();
-            return;
-        }
-        otherOpen.Next(w, arg);
+    TheWindowOpeners().Register(ServiceWindow::LotteryTickets, [](int32_t) {
+        TB_SelectNumForm::Open();
+        ShowTicketWindow();
     });
     TheNumLotteryHooks().askNumber = [](const std::string& prompt, std::function<void(bool, int32_t)> answer) {
         if (auto* input = find<Tzor_TextInputForm>()) input->AskNumber(prompt, 0, std::move(answer));
@@ -45,7 +36,7 @@ void WireLottery() {
 }
 
 void UnwireLottery() {
-    otherOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister({ServiceWindow::LotteryTickets});
     TheNumLotteryHooks().askNumber = nullptr;
     FreeWindow<TB_SelectNumForm>();
     FreeWindow<TB_SelectNumPop>();

@@ -6,25 +6,15 @@
 #include "base/global.h"
 #include "account/feature_choice_list.h"
 #include "featurewin/laba_select.h"
-#include "featurewin/npc_services.h"
 #include "featurewin/prux_laba.h"
 #include "featurewin/rald_laba.h"
 #include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
+#include "world/window_openers.h"
 #include "world/zor_npc.h"
 
 namespace {
-
-struct MachinesChain {
-    std::function<void(ServiceWindow, int32_t)> open;
-    std::function<bool(ServiceWindow)> isOpen;
-    std::function<void(std::string_view, uint16_t, int32_t)> openFeature;
-};
-MachinesChain& MachinesPrevious() {
-    static MachinesChain chain;
-    return chain;
-}
 
 void OpenPrizeGroups() { FormInstance<TRald_Laba_Select2>().ShowGroups(); }
 
@@ -45,32 +35,14 @@ void WireMachines() {
     TheOkCancelHooks().setSlotMachineFlag = [](uint8_t flag) {
         if (auto* machine = find<TRald_Laba>()) machine->betFlag = flag;
     };
-    ServiceHooks& h = TheServiceHooks();
-    MachinesChain& previous = MachinesPrevious();
-    previous.open = h.open.Function();
-    previous.isOpen = h.isOpen.Function();
-    h.open = [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::PrizeGroups) return OpenPrizeGroups();
-        if (MachinesPrevious().open) MachinesPrevious().open(w, arg);
-    };
-    h.isOpen = [](ServiceWindow w) {
-        if (w == ServiceWindow::PrizeGroups) return find<TRald_Laba_Select2>() != nullptr;
-        return MachinesPrevious().isOpen ? MachinesPrevious().isOpen(w) : false;
-    };
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    previous.openFeature = use.openFeature.Function();
-    use.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
-        if (what == "special box") return OpenSpecialBox(slot);
-        if (MachinesPrevious().openFeature) MachinesPrevious().openFeature(what, item, slot);
-    };
+    TheWindowOpeners().Register(ServiceWindow::PrizeGroups, [](int32_t) { OpenPrizeGroups(); },
+                                [] { return find<TRald_Laba_Select2>() != nullptr; });
+    Tzor_ItemUse::Hooks().openFeature.Register("special box", [](uint16_t, int32_t slot) { OpenSpecialBox(slot); });
 }
 
 void UnwireMachines() {
     Tzor_NPCManager::Hooks().openPrizeGroups = nullptr;
     TheOkCancelHooks().setSlotMachineFlag = nullptr;
-    ServiceHooks& h = TheServiceHooks();
-    h.open = MachinesPrevious().open;
-    h.isOpen = MachinesPrevious().isOpen;
-    Tzor_ItemUse::Hooks().openFeature = MachinesPrevious().openFeature;
-    MachinesPrevious() = {};
+    TheWindowOpeners().Unregister({ServiceWindow::PrizeGroups});
+    Tzor_ItemUse::Hooks().openFeature.Unregister("special box");
 }

@@ -19,16 +19,17 @@
 
 namespace {
 
-// The command panel's window opener and window test before this wiring took them over.
-std::function<void(std::string_view, int32_t)>& Previous() {
-    static std::function<void(std::string_view, int32_t)> previous;
-    return previous;
-}
-
-std::function<bool(std::string_view)>& PreviousExists() {
-    static std::function<bool(std::string_view)> previous;
-    return previous;
-}
+// The command panel's organisation windows by name, with the mode the panel gives.
+struct OrgWindow {
+    const char* name;
+    void (*open)(int32_t mode);
+};
+const OrgWindow OrgWindows[] = {
+    {"Tzor_OrgRankForm", [](int32_t mode) { Tzor_OrgRankForm::Open(mode); }},
+    {"TRald_ExpelGang", [](int32_t) { TRald_ExpelGang::Open(); }},
+    {"TDask_MyFactionForm", [](int32_t) { TDask_MyFactionForm::OpenNew(); }},
+    {"TDask_Simulate", [](int32_t mode) { TDask_Simulate::OpenTopic(mode); }},
+};
 
 bool OrgWindowOpen(std::string_view window) {
     if (window == "Tzor_AskJoinOrgForm") return find<Tzor_AskJoinOrgForm>() != nullptr;
@@ -72,18 +73,11 @@ void WireOrgWindows() {
 
     SocialCommandServices& so = TheSocialCommandServices();
     so.ownOrgRank = OwnOrgRank;
-    PreviousExists() = so.windowExists.Function();
-    so.windowExists = [](std::string_view window) {
-        if (OrgWindowOpen(window)) return true;
-        return PreviousExists() && PreviousExists()(window);
-    };
-    Previous() = so.openWindow.Function();
-    so.openWindow = [](std::string_view window, int32_t mode) {
-        if (window == "Tzor_OrgRankForm") return Tzor_OrgRankForm::Open(mode);
-        if (window == "TRald_ExpelGang") return TRald_ExpelGang::Open();
-        if (window == "TDask_MyFactionForm") return TDask_MyFactionForm::OpenNew();
-        if (window == "TDask_Simulate") return TDask_Simulate::OpenTopic(mode);
-        if (Previous()) return Previous()(window, mode);
+    // The organisation windows answer whether they are up; the other windows register their own names.
+    so.windowExists = OrgWindowOpen;
+    for (const OrgWindow& w : OrgWindows) so.openWindow.Register(w.name, w.open);
+    // A window no subsystem registered is not in this client: the log says which one was asked for.
+    so.openWindow = [](std::string_view window, int32_t) {
         LogInfo("command panel: window " + std::string(window) + " is not built yet");
     };
 
@@ -104,10 +98,9 @@ void UnwireOrgWindows() {
     TheMyFactionFacts().onlineTime = nullptr;
     TheMyFactionFacts().selfCreatedArts = nullptr;
     SocialCommandServices& so = TheSocialCommandServices();
-    so.openWindow = Previous();
-    so.windowExists = PreviousExists();
-    Previous() = nullptr;
-    PreviousExists() = nullptr;
+    for (const OrgWindow& w : OrgWindows) so.openWindow.Unregister(w.name);
+    so.openWindow = nullptr;
+    so.windowExists = nullptr;
     so.ownOrgRank = nullptr;
     SectWindowHooks& sect = TheSectWindowHooks();
     sect.mergeQuery = nullptr;

@@ -6,9 +6,7 @@
 #include "account/feature_confirm.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
-#include "featurewin/npc_services.h"
 #include "handlers/pet_trade_messages.h"
 #include "hud/zor_commandform_rules.h"
 #include "media/mainrole.h"
@@ -18,12 +16,11 @@
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
+#include "world/window_openers.h"
 
 namespace {
 
 constexpr int AcceptPetTradesOption = 74;
-
-ServiceOpenLink otherOpen;
 
 bool AcceptPetTrades() {
     const auto* options = find<Tzor_GameSet>();
@@ -53,15 +50,11 @@ void WirePetTrade() {
             dialog->AskWithId(0, prompt, [answer = std::move(answer)](bool ok, int32_t) { answer(ok); });
     };
     TheFeatureConfirmHooks().openPetStore = OpenPetStore;
-    ServiceHooks& services = TheServiceHooks();
-    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::PetStore) return OpenPetStore();
-        otherOpen.Next(w, arg);
-    });
+    TheWindowOpeners().Register(ServiceWindow::PetStore, [](int32_t) { OpenPetStore(); });
 }
 
 void UnwirePetTrade() {
-    otherOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister({ServiceWindow::PetStore});
     TheFeatureConfirmHooks().openPetStore = nullptr;
     TheDevilHooks() = DevilHooks{};
     ThePetTradeHooks() = PetTradeHooks{};

@@ -3,22 +3,19 @@
 #include <functional>
 #include <string_view>
 
-#include "app/service_open_chain.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "battle/targeting.h"
-#include "featurewin/npc_services.h"
 #include "petwin/fyx_mercenaryform.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
+#include "world/window_openers.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 
 namespace {
-
-ServiceOpenLink otherOpen;
 
 // The following mercenary as the window's one record.
 void OpenOwnMercenary(bool inBattle) {
@@ -66,11 +63,7 @@ void OpenMercenaryService(int32_t arg) {
 
 void WirePetsMercenary() {
     TheFollowerHooks().openMercenaryWindow = OpenOwnMercenary;
-    ServiceHooks& s = TheServiceHooks();
-    otherOpen.Wire(s.open, [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::MercenaryWindow) return OpenMercenaryService(arg);
-        otherOpen.Next(w, arg);
-    });
+    TheWindowOpeners().Register(ServiceWindow::MercenaryWindow, OpenMercenaryService);
     // The own character shows its companion with the following mercenary's name and kind.
     ThePetHooks().mercenaryChanged = [](const char*, int64_t) {
         auto* men = find<Tzor_ManManager>();
@@ -90,7 +83,7 @@ void WirePetsMercenary() {
 
 void UnwirePetsMercenary() {
     TheFollowerHooks().openMercenaryWindow = nullptr;
-    otherOpen.Unwire(TheServiceHooks().open);
+    TheWindowOpeners().Unregister({ServiceWindow::MercenaryWindow});
     ThePetHooks().mercenaryChanged = nullptr;
     TheBattleInputHooks().mercenaryListOpen = nullptr;
     TheBattleInputHooks().showMercenaryList = nullptr;

@@ -18,19 +18,10 @@ void WirePetStatus() {
     };
     h.hasForbiddenWord = [](const std::string& text) { return HasForbiddenWordNow(text); };
 
-    // The command panel opens other windows through the same slot: hand those on.
-    SocialCommandServices& so = TheSocialCommandServices();
-    so.openWindow = [previous = so.openWindow.Function()](std::string_view window, int32_t mode) {
-        if (window == "Tfyx_PetForm") {
-            Tfyx_PetForm::OpenInstance();
-            return;
-        }
-        if (previous) previous(window, mode);
-        else LogInfo("command panel: window " + std::string(window) + " is not built yet");
-    };
+    TheSocialCommandServices().openWindow.Register("Tfyx_PetForm", [](int32_t) { Tfyx_PetForm::OpenInstance(); });
 }
 
 void UnwirePetStatus() {
     ThePetWindowHooks() = PetWindowHooks{};
-    TheSocialCommandServices().openWindow = nullptr;
+    TheSocialCommandServices().openWindow.Unregister("Tfyx_PetForm");
 }

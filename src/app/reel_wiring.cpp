@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "featurewin/colour_ball_gift.h"
 #include "featurewin/lottery32.h"
@@ -14,12 +13,10 @@
 #include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 
 namespace {
 
-ServiceOpenLink reelOtherOpen;
-ServiceIsOpenLink reelOtherIsOpen;
-HookChainLink<void(std::string_view, uint16_t, int32_t)> reelOtherFeature;
 
 // The machine takes its variant only when it was just made: a second opening keeps the one running.
 void OpenReelMachine(int32_t value) {
@@ -37,31 +34,18 @@ template <class W> void ReelFreeWindow() {
 }  // namespace
 
 void WireReels() {
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::SlotMachine, OpenReelMachine, [] { return find<TDask_Laba>() != nullptr; });
+    openers.Register(ServiceWindow::ZodiacBall, [](int32_t) { FormInstance<TBolk_SelBallForm>().ShowWindow(); },
+                     [] { return find<TBolk_SelBallForm>() != nullptr; });
+    openers.Register(ServiceWindow::NumberLotteryEntry, [](int32_t) { TQuen_LotteryHandle::OpenInstance(); },
+                     [] { return find<TQuen_LotteryHandle>() != nullptr; });
     ServiceHooks& h = TheServiceHooks();
-    reelOtherOpen.Wire(h.open, [](ServiceWindow w, int32_t arg) {
-        switch (w) {
-            case ServiceWindow::SlotMachine: return OpenReelMachine(arg);
-            case ServiceWindow::ZodiacBall: return FormInstance<TBolk_SelBallForm>().ShowWindow();
-            case ServiceWindow::NumberLotteryEntry: return void(TQuen_LotteryHandle::OpenInstance());
-            default: return reelOtherOpen.Next(w, arg);
-        }
-    });
-    reelOtherIsOpen.Wire(h.isOpen, [](ServiceWindow w) {
-        switch (w) {
-            case ServiceWindow::SlotMachine: return find<TDask_Laba>() != nullptr;
-            case ServiceWindow::ZodiacBall: return find<TBolk_SelBallForm>() != nullptr;
-            case ServiceWindow::NumberLotteryEntry: return find<TQuen_LotteryHandle>() != nullptr;
-            default: return reelOtherIsOpen.Next(w);
-        }
-    });
     h.clearSlotVariant5 = [] {
         if (auto* role = find<Tzor_Role>()) role->SetSlotPrizeFlag(0);
     };
     // A slot-machine token from the bag opens the machine of the token's own record.
-    reelOtherFeature.Wire(Tzor_ItemUse::Hooks().openFeature, [](std::string_view what, uint16_t item, int32_t slot) {
-        if (what == "TDask_Laba") return OpenReelMachine(item);
-        reelOtherFeature.Next(what, item, slot);
-    });
+    Tzor_ItemUse::Hooks().openFeature.Register("TDask_Laba", [](uint16_t item, int32_t) { OpenReelMachine(item); });
     TheZodiacHooks().animationOn = [] {
         auto* options = find<Tzor_GameSet>();
         return !options || options->LottoDrawAnimation != 0;
@@ -69,9 +53,8 @@ void WireReels() {
 }
 
 void UnwireReels() {
-    reelOtherOpen.Unwire(TheServiceHooks().open);
-    reelOtherIsOpen.Unwire(TheServiceHooks().isOpen);
-    reelOtherFeature.Unwire(Tzor_ItemUse::Hooks().openFeature);
+    TheWindowOpeners().Unregister({ServiceWindow::SlotMachine, ServiceWindow::ZodiacBall, ServiceWindow::NumberLotteryEntry});
+    Tzor_ItemUse::Hooks().openFeature.Unregister("TDask_Laba");
     TheServiceHooks().clearSlotVariant5 = nullptr;
     TheZodiacHooks().animationOn = nullptr;
     // The gift window and the draw band are only hidden while the game runs; they go with the wiring.

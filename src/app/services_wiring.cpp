@@ -6,23 +6,25 @@
 #include <optional>
 
 #include "account/dask_form.h"
+#include "account/list_fills.h"
 #include "account/list_actions.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_password.h"
 #include "account/zor_textinput.h"
 #include "base/errors.h"
-#include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
+#include "features/sea/dask_boatmanager.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/mirv_gameboard.h"
 #include "featurewin/npc_services.h"
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
+#include "petwin/bolk_sharkrecord.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/battle_prep.h"
@@ -32,6 +34,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_host.h"
+#include "world/window_openers.h"
 #include "world/zor_directory.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
@@ -83,6 +86,13 @@ int64_t SwFact(ServiceFact f) {
         case ServiceFact::ShipRequestFlag: {
             const auto* ship = find<TDask_CtrlBoat>();
             return ship && ship->leaveRequested;
+        }
+        case ServiceFact::SharkPresent: return TheSharkRecord().Id() != 0;
+        case ServiceFact::SharkSatiety: return TheSharkRecord().Byte(SharkRecord::SatietyAt);
+        // The harbour's home area, marked around the boarded ship.
+        case ServiceFact::HomeAreaSet: {
+            const auto* boats = find<TDask_BoatManager>();
+            return boats && boats->homeAreaSet;
         }
         case ServiceFact::HasNpc: return SwHeadEffectNpc().present;
         case ServiceFact::NpcNumber: return SwHeadEffectNpc().number;
@@ -181,6 +191,24 @@ void SwOnPicked(PlayerPick pick) {
     }
 }
 
+// The windows of the account and shared windows the services open; the feature windows register their
+// own with their wiring.
+void SwWireServiceWindows() {
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::PasswordConfirm, [](int32_t mode) { OpenDeleteRoleForm(mode); });
+    openers.Register(ServiceWindow::HomeGameBoard, [](int32_t) { OpenGameBoard(); });
+    // The shared list as the equipment choice (repair).
+    openers.Register(ServiceWindow::EquipmentChoice, [](int32_t mode) {
+        if (auto* list = find<TDask_Form>()) ShowEquipmentChoice(*list, mode);
+    });
+    // The row gives the list kind; the midwife's list (code 110) is the only one a service fills.
+    openers.Register(ServiceWindow::SharedListFill, [](int32_t kind) { FillListWindow(static_cast<uint8_t>(kind), 110, {}); });
+    // The headquarters materials window and the team-battle shop are not part of this client: their
+    // services open nothing.
+    openers.RegisterNoWindow(ServiceWindow::HqMaterials);
+    openers.RegisterNoWindow(ServiceWindow::TeamBattleShop);
+}
+
 void SwWireServiceHooks() {
     ServiceHooks& h = TheServiceHooks();
     h.fact = SwFact;
@@ -189,18 +217,6 @@ void SwWireServiceHooks() {
         const Tzor_Role* role = find<Tzor_Role>();
         return role ? static_cast<int32_t>(role->Attr(170)) : 0;
     };
-    // The password confirmation and the equipment choice are here; the other feature windows the services
-    // open belong to subsystems not in this client yet, so the request is
-    // kept in the log so a practice run shows which service asked for what.
-    h.open = [](ServiceWindow w, int32_t arg) {
-        if (w == ServiceWindow::PasswordConfirm) return void(OpenDeleteRoleForm(arg));  // the account confirmation
-        if (w == ServiceWindow::HomeGameBoard) return void(OpenGameBoard());  // the home game board (service 209)
-        if (auto* list = find<TDask_Form>(); list && w == ServiceWindow::EquipmentChoice)
-            return ShowEquipmentChoice(*list, arg);  // the shared list as the equipment choice (repair)
-        LogInfo("service window " + std::to_string(static_cast<int>(w)) + " (" + std::to_string(arg) + ") not built");
-    };
-    // None of the service windows is built yet, so none is ever open.
-    h.isOpen = [](ServiceWindow) { return false; };
     h.pickPlayer = [](PlayerPick pick) {
         auto* cursor = find<Tzor_Cursor>();
         if (!cursor) return;
@@ -300,5 +316,6 @@ void SwWireBattlePrep() {
 
 void WireServices() {
     SwWireServiceHooks();
+    SwWireServiceWindows();
     SwWireBattlePrep();
 }

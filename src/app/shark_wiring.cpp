@@ -7,8 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/npc_services.h"
-#include "hud/dask_notepop.h"
 #include "hud/shortcut_use.h"
 #include "media/mainrole.h"
 #include "petwin/bolk_sharkmenu.h"
@@ -20,75 +18,39 @@
 #include "platform/surface.h"
 #include "player/item_use_frame.h"
 #include "ui/form_instance.h"
+#include "world/window_openers.h"
 
 namespace {
 
-struct Previous {
-    std::function<void(ServiceWindow, int32_t)> open;
-    std::function<int64_t(ServiceFact)> fact;
-    std::function<void(std::string_view, uint16_t, int32_t)> openFeature;
-    std::function<bool()> sparRoomOpen;
-};
-Previous& Before() {
-    static Previous p;
-    return p;
-}
-
-// The race room or its table window is on the screen.
-bool RaceWindowOpen() {
-    const auto* room = find<TBolk_SharkRaceMenu>();
-    return room && (room->visible || (room->table && room->table->visible));
-}
-
-void OpenSharkWindow(ServiceWindow w, int32_t arg) {
-    if (w == ServiceWindow::SharkMenu) {
-        TBolk_SharkMenu& menu = FormInstance<TBolk_SharkMenu>();
-        if (TheSharkRecord().Id() != 0) menu.Show();
-        else notices::Notice("你没有鲨鱼了！"_gbk);
-        return;
-    }
-    if (w == ServiceWindow::SharkRace) return FormInstance<TBolk_SharkRaceMenu>().Show();
-    if (Before().open) Before().open(w, arg);
-}
-
-int64_t SharkFact(ServiceFact f) {
-    if (f == ServiceFact::SharkPresent) return TheSharkRecord().Id() != 0;
-    if (f == ServiceFact::SharkSatiety) return TheSharkRecord().Byte(SharkRecord::SatietyAt);
-    return Before().fact ? Before().fact(f) : 0;
+void OpenSharkMenu(int32_t) {
+    TBolk_SharkMenu& menu = FormInstance<TBolk_SharkMenu>();
+    if (TheSharkRecord().Id() != 0) menu.Show();
+    else notices::Notice("你没有鲨鱼了！"_gbk);
 }
 
 }  // namespace
 
+bool SharkRaceRoomOpen() {
+    const auto* room = find<TBolk_SharkRaceMenu>();
+    return room && (room->visible || (room->table && room->table->visible));
+}
+
 void WireSharks() {
-    ServiceHooks& s = TheServiceHooks();
-    Before().open = s.open.Function();
-    Before().fact = s.fact.Function();
-    s.open = OpenSharkWindow;
-    s.fact = SharkFact;
-    ShortcutUse().sharkRaceOpen = RaceWindowOpen;
-    TheListActionHooks().sharkRaceMenuVisible = RaceWindowOpen;
-    // No spar invitation goes out from the race room either.
-    Before().sparRoomOpen = TDask_NotePop::sparRoomOpen.Function();
-    TDask_NotePop::sparRoomOpen = [] { return RaceWindowOpen() || (Before().sparRoomOpen && Before().sparRoomOpen()); };
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::SharkMenu, OpenSharkMenu);
+    openers.Register(ServiceWindow::SharkRace, [](int32_t) { FormInstance<TBolk_SharkRaceMenu>().Show(); });
+    ShortcutUse().sharkRaceOpen = SharkRaceRoomOpen;
+    TheListActionHooks().sharkRaceMenuVisible = SharkRaceRoomOpen;
     TheGuardianWindowHooks().drawFigure = [](int32_t figure, int32_t frame, int32_t x, int32_t y) {
         if (auto* composer = find<Tmainrole>())
             composer->DrawFigureToSurface(x, y, 0, PicRect{}, platform::BackSurface().View(), frame, 4, 1, figure);
     };
-    ItemUseHooks& items = Tzor_ItemUse::Hooks();
-    Before().openFeature = items.openFeature.Function();
-    items.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
-        if (what == "guardian god") return void(OpenGuardianForItem(item));
-        if (Before().openFeature) Before().openFeature(what, item, slot);
-    };
+    Tzor_ItemUse::Hooks().openFeature.Register("guardian god", [](uint16_t item, int32_t) { OpenGuardianForItem(item); });
 }
 
 void UnwireSharks() {
-    ServiceHooks& s = TheServiceHooks();
-    s.open = Before().open;
-    s.fact = Before().fact;
-    Tzor_ItemUse::Hooks().openFeature = Before().openFeature;
-    TDask_NotePop::sparRoomOpen = Before().sparRoomOpen;
-    Before() = {};
+    TheWindowOpeners().Unregister({ServiceWindow::SharkMenu, ServiceWindow::SharkRace});
+    Tzor_ItemUse::Hooks().openFeature.Unregister("guardian god");
     ShortcutUse().sharkRaceOpen = nullptr;
     TheListActionHooks().sharkRaceMenuVisible = nullptr;
     TheGuardianWindowHooks().drawFigure = nullptr;

@@ -8,6 +8,7 @@
 #include "battle/kesh.h"
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/ship_control.h"
+#include "featurewin/build_stock.h"
 #include "featurewin/dask_ctrlboat.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/ship_channel.h"
@@ -88,7 +89,13 @@ void WireShipControl() {
             });
     };
 
+    // The private-target window's name goes to the ship-building panel while it exists, else to the
+    // ship window while it is shown.
     Tzor_SelectTalkerForm::otherTarget = [](const std::string& name) {
+        if (auto* panel = find<TDask_BuildStock>()) {
+            panel->SetTalkTargetByName(name);
+            return true;
+        }
         if (!ShipWindowShown()) return false;
         ShipWindow()->SetTalkTargetByName(name);
         return true;

@@ -13,18 +13,7 @@
 #include "featurewin/sea_supply.h"
 #include "featurewin/ship_channel.h"
 #include "handlers/helpers.h"
-#include "hud/zor_selecttalkerform.h"
 #include "ui/form_instance.h"
-
-namespace {
-
-// The private-target window's name goes to the building panel first while it exists.
-std::function<bool(const std::string& name)>& ShipyardTalkerBefore() {
-    static std::function<bool(const std::string& name)> before;
-    return before;
-}
-
-}  // namespace
 
 void WireShipyardWindows() {
     ShipyardWindowHooks& yard = TheShipyardWindowHooks();
@@ -74,15 +63,6 @@ void WireBuildingPanel() {
         if (auto* panel = find<TDask_BuildStock>()) panel->HideStrip2ForSmallShip();
     };
 
-    ShipyardTalkerBefore() = Tzor_SelectTalkerForm::otherTarget.Function();
-    Tzor_SelectTalkerForm::otherTarget = [](const std::string& name) {
-        if (auto* panel = find<TDask_BuildStock>()) {
-            panel->SetTalkTargetByName(name);
-            return true;
-        }
-        const auto& before = ShipyardTalkerBefore();
-        return before ? before(name) : false;
-    };
 }
 
 void UnwireBuildingPanel() {
@@ -99,9 +79,6 @@ void UnwireBuildingPanel() {
     channel.buildingFocusChatLine = nullptr;
     channel.buildingSelectChannel = nullptr;
     channel.hideBuildStrip2 = nullptr;
-    if (ShipyardTalkerBefore()) Tzor_SelectTalkerForm::otherTarget = ShipyardTalkerBefore();
-    else Tzor_SelectTalkerForm::otherTarget = nullptr;
-    ShipyardTalkerBefore() = nullptr;
 }
 
 void UnwireShipyardWindows() {

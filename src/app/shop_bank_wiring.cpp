@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "account/feature_confirm.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/trade/quen_backhandle.h"
 #include "features/trade/quen_bank.h"
@@ -24,11 +23,10 @@
 #include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 #include "world/zor_scene.h"
 
 namespace {
-
-ServiceOpenLink otherOpen;
 
 // Every opener starts the visit with a fresh shop object; the answers fill it.
 void PrepareShop() {
@@ -123,19 +121,15 @@ void WireShopBank() {
         const auto* panel = find<Tzor_ControlForm>();
         return panel ? panel->storedRequest : std::string();
     };
-    otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
-        switch (w) {
-            case ServiceWindow::BankAskDeposit: return bankvisit::AskDeposit();
-            case ServiceWindow::BankItemWindow: return bankvisit::OpenStoreWindow();
-            case ServiceWindow::BankAskRemitName: return bankvisit::AskRemittance();
-            default: return otherOpen.Next(w, arg);
-        }
-    });
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::BankAskDeposit, [](int32_t) { bankvisit::AskDeposit(); });
+    openers.Register(ServiceWindow::BankItemWindow, [](int32_t) { bankvisit::OpenStoreWindow(); });
+    openers.Register(ServiceWindow::BankAskRemitName, [](int32_t) { bankvisit::AskRemittance(); });
 }
 
 void UnwireShopBank() {
     ServiceHooks& services = TheServiceHooks();
-    otherOpen.Unwire(services.open);
+    TheWindowOpeners().Unregister({ServiceWindow::BankAskDeposit, ServiceWindow::BankItemWindow, ServiceWindow::BankAskRemitName});
     services.storedRequest = nullptr;
     services.setBankMode = nullptr;
     TheSystemCommandServices().openReceivedObjects = nullptr;

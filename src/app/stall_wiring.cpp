@@ -20,15 +20,6 @@
 
 namespace {
 
-struct StallBefore {
-    std::function<void(std::string_view, uint16_t, int32_t)> openFeature;
-    std::function<int32_t(int32_t)> skillLevel;
-};
-StallBefore& StallPrevious() {
-    static StallBefore b;
-    return b;
-}
-
 int32_t OwnTradeLevel() {
     const auto* stock = find<RoleStallStock>();
     return stock ? stock->level : 0;
@@ -82,26 +73,14 @@ void WireStalls() {
     AbortActionHooks().closeStallWindows = [] { CloseStreetStallWindows(); };
     TheItemRowWindows().stallGoods = [](const ItemRowUse&) { OpenStreetStall(); };
 
-    ItemRowHooks& rows = TheItemRowHooks();
-    StallPrevious().skillLevel = rows.skillLevel.Function();
-    rows.skillLevel = [](int32_t skill) {
-        if (skill == ItemRowTrade) return OwnTradeLevel();
-        return StallPrevious().skillLevel ? StallPrevious().skillLevel(skill) : 0;
-    };
-
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    StallPrevious().openFeature = use.openFeature.Function();
-    use.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
-        if (what == "street stall") {
-            if (OpenStreetStall()) CloseBagWindow();
-            return;
-        }
-        if (what == "portable stall") {
-            TK_StallInOutItemForm::Open().Show();
-            return CloseBagWindow();
-        }
-        if (StallPrevious().openFeature) StallPrevious().openFeature(what, item, slot);
-    };
+    use.openFeature.Register("street stall", [](uint16_t, int32_t) {
+        if (OpenStreetStall()) CloseBagWindow();
+    });
+    use.openFeature.Register("portable stall", [](uint16_t, int32_t) {
+        TK_StallInOutItemForm::Open().Show();
+        CloseBagWindow();
+    });
 
     StallFormHooks& h = TheStallFormHooks();
     h.ownAtStall = OwnStandsAtStall;
@@ -116,8 +95,7 @@ void WireStalls() {
 void UnwireStalls() {
     AbortActionHooks().closeStallWindows = nullptr;
     TheItemRowWindows().stallGoods = nullptr;
-    TheItemRowHooks().skillLevel = StallPrevious().skillLevel;
-    Tzor_ItemUse::Hooks().openFeature = StallPrevious().openFeature;
-    StallPrevious() = {};
+    Tzor_ItemUse::Hooks().openFeature.Unregister("street stall");
+    Tzor_ItemUse::Hooks().openFeature.Unregister("portable stall");
     TheStallFormHooks() = StallFormHooks{};
 }

@@ -52,6 +52,7 @@
 #include "shell/zor_stagectrl_helpers.h"
 #include "text/dirtyword.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ void TForm1::DXDraw1InitializeSurface() {
         stage.gatewayPort = launcher.gatewayPort;
         stage.handOverTicket = [this] { return handOverTicket; };
         WireHandlerHooks(*this);
+        // Every window the services open has exactly one opener, or the client stops here naming the ids.
+        TheWindowOpeners().CheckComplete();
         firstInitialisation = 0;
     } else if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->ReloadStageBackground();

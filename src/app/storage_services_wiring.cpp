@@ -1,11 +1,10 @@
-// The strong box, porter, logistics store, escort agency and post office answer the services' open and
-// isOpen slots for their rows and hand every other window on to the wiring that was in place.
+// The strong box, porter, logistics store, escort agency and post office: the windows and handlers the
+// services open by id.
 #include "app/storage_services_wiring.h"
 
 #include "account/dask_form.h"
 #include "account/feature_choice_items.h"
 #include "account/list_actions.h"
-#include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/trade/quen_escort.h"
 #include "featurewin/escort_agency.h"
@@ -17,11 +16,14 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "world/scene_change_effect.h"
+#include "world/window_openers.h"
 
 namespace {
 
-ServiceOpenLink ssOtherOpen;
-ServiceIsOpenLink ssOtherIsOpen;
+constexpr ServiceWindow SsWindows[] = {
+    ServiceWindow::StrongBox,       ServiceWindow::EscortConsign,     ServiceWindow::EscortRequestJob,
+    ServiceWindow::EscortAskJobKind, ServiceWindow::EscortDeliver,    ServiceWindow::EscortValuableJob,
+    ServiceWindow::PostOfficeHandler, ServiceWindow::PostOfficeDeliver};
 
 void SsOpen(ServiceWindow w, int32_t arg) {
     switch (w) {
@@ -41,7 +43,7 @@ void SsOpen(ServiceWindow w, int32_t arg) {
         case ServiceWindow::EscortValuableJob: return escortvisit::StartValuableEscort();
         case ServiceWindow::PostOfficeHandler: return postoffice::Create();
         case ServiceWindow::PostOfficeDeliver: return postoffice::DeliverJobItem();
-        default: return ssOtherOpen.Next(w, arg);
+        default: return;
     }
 }
 
@@ -55,7 +57,7 @@ bool SsIsOpen(ServiceWindow w) {
         case ServiceWindow::EscortValuableJob: return find<TQuen_BodyGaurdHandle>() != nullptr;
         case ServiceWindow::PostOfficeHandler:
         case ServiceWindow::PostOfficeDeliver: return find<TQuen_PostOfficeHandle>() != nullptr;
-        default: return ssOtherIsOpen.Next(w);
+        default: return false;
     }
 }
 
@@ -63,8 +65,8 @@ bool SsIsOpen(ServiceWindow w) {
 
 void WireStorageServices() {
     ServiceHooks& h = TheServiceHooks();
-    ssOtherOpen.Wire(h.open, SsOpen);
-    ssOtherIsOpen.Wire(h.isOpen, SsIsOpen);
+    for (ServiceWindow w : SsWindows)
+        TheWindowOpeners().Register(w, [w](int32_t arg) { SsOpen(w, arg); }, [w] { return SsIsOpen(w); });
     // Consigning at the agency keeps the inventory shut until the visit ends.
     h.clearPortableEscort = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->inventoryAllowed = 0;
@@ -99,8 +101,7 @@ void WireStorageServices() {
 
 void UnwireStorageServices() {
     ServiceHooks& h = TheServiceHooks();
-    ssOtherOpen.Unwire(h.open);
-    ssOtherIsOpen.Unwire(h.isOpen);
+    TheWindowOpeners().Unregister(SsWindows);
     h.clearPortableEscort = nullptr;
     h.setPorterMode = nullptr;
     ListActionHooks& l = TheListActionHooks();

@@ -72,12 +72,8 @@ std::vector<CommandButtonHooks::SectGrant> WswSectGrants(bool tokens) {
     return out;
 }
 
-// The bag's item uses that open these windows, by the feature names of the item rows; other names go on
-// to the uses wired before.
-std::function<void(std::string_view, uint16_t, int32_t)>& WswPreviousUse() {
-    static std::function<void(std::string_view, uint16_t, int32_t)> previous;
-    return previous;
-}
+// The bag's item uses that open these windows, by the feature names of the item rows.
+constexpr const char* WswFeatures[] = {"TDask_Bonus", "TDask_Treasure", "TClrLearnPt"};
 
 void WswOpenFeature(std::string_view what, uint16_t item, int32_t slot) {
     const auto closeBag = [] {
@@ -98,7 +94,6 @@ void WswOpenFeature(std::string_view what, uint16_t item, int32_t slot) {
         closeBag();
         return TClrLearnPt::Release();
     }
-    if (WswPreviousUse()) WswPreviousUse()(what, item, slot);
 }
 
 // The items of the four special weapon classes.
@@ -175,15 +170,13 @@ void WireWeaponServices() {
     bag.openQuickActions = [](const std::string& text) { OpenBonusWindow(4, text); };
     // No item is known yet whose recycling overrides its kind's refusal.
     TheBonusHooks().recyclable = [](uint16_t) { return false; };
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    WswPreviousUse() = use.openFeature.Function();
-    use.openFeature = WswOpenFeature;
+    for (const char* name : WswFeatures)
+        Tzor_ItemUse::Hooks().openFeature.Register(name, [name](uint16_t item, int32_t slot) { WswOpenFeature(name, item, slot); });
     WireWeaponItemRows();
 }
 
 void UnwireWeaponServices() {
-    Tzor_ItemUse::Hooks().openFeature = WswPreviousUse();
-    WswPreviousUse() = nullptr;
+    for (const char* name : WswFeatures) Tzor_ItemUse::Hooks().openFeature.Unregister(name);
     RuleHooks().attributeWeaponRecord = nullptr;
     RuleHooks().equippedAttributeWeaponRecord = nullptr;
     TheServiceHooks().attributeWeaponKey = nullptr;

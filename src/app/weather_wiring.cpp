@@ -1,7 +1,6 @@
 // The weather's callers and the sky lanterns' option: the battle start and end, interior loads, scene
 // changes and scene effects, the server's announced weather and lightning, the catch games' end.
 #include "app/weather_wiring.h"
-#include "app/service_open_chain.h"
 
 #include <functional>
 #include <string>
@@ -33,9 +32,6 @@ int32_t OwnMap() {
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     return own ? own->mapNumber : 0;
 }
-
-// The command panel's window opener before the cut-scene took its one window name.
-HookChainLink<void(const std::string&)> panelOpener;
 
 }  // namespace
 
@@ -75,10 +71,8 @@ void WireWeather() {
         return options && options->Option(72) != 0;
     };
     // The self-castration cut-scene plays before the information window the panel would open.
-    auto& open = combatcommands::Services().openWindow;
-    panelOpener.Wire(open, [](const std::string& window) {
-        if (window != "castration animation") return panelOpener.Next(window);
-        TB_JPGAnim::Open(0).finished = [] { panelOpener.Next("castration information"); };
+    combatcommands::Services().openWindow.Register("castration animation", [] {
+        TB_JPGAnim::Open(0).finished = [] { combatcommands::Services().openWindow("castration information"); };
     });
 }
 
@@ -93,5 +87,5 @@ void UnwireWeather() {
     TheTrainingOwlHooks().startWeather = nullptr;
     TheTrainingOwlHooks().lightning = nullptr;
     TheSkyLanternHooks().lightsOption = nullptr;
-    panelOpener.Unwire(combatcommands::Services().openWindow);
+    combatcommands::Services().openWindow.Unregister("castration animation");
 }

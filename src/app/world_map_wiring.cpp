@@ -23,6 +23,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/prison_maps.h"
+#include "world/window_openers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
@@ -152,8 +153,14 @@ void WireWorldMap() {
     TheJailHooks().attackChosen = pick::StartCaptureBattle;
     TheJailHooks().startEscapeBattle = WmwStartEscapeBattle;
     Tzor_ItemForm::Hooks().isPrisonMap = IsPrisonMap;
+    // The jailer's services make the prisoner list in their list mode; the list keeps the jail they ask
+    // for, which a rescue's result asks for again.
+    TheWindowOpeners().Register(ServiceWindow::JailList,
+                                [](int32_t mode) { FormInstance<Tfyx_PureListForm>().mode = static_cast<uint8_t>(mode); });
     TheServiceHooks().prisonMapOfSect = [](int32_t region) {
-        return prisonlist::JailRequestMap(static_cast<uint8_t>(region));
+        const uint16_t map = prisonlist::JailRequestMap(static_cast<uint8_t>(region));
+        if (auto* list = find<Tfyx_PureListForm>()) list->prisonNumber = map;
+        return map;
     };
 }
 
@@ -177,6 +184,7 @@ void UnwireWorldMap() {
     TheJailHooks() = JailHooks{};
     Tzor_ItemForm::Hooks().isPrisonMap = nullptr;
     TheServiceHooks().prisonMapOfSect = nullptr;
+    TheWindowOpeners().Unregister({ServiceWindow::JailList});
 }
 
 void UnwireWorldMapWindows() {

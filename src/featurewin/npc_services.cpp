@@ -16,9 +16,8 @@ namespace svc {
 
 Tzor_MsgSender& Sender() { return the<Tzor_MsgSender>(); }
 
-void Open(ServiceWindow w, int32_t arg) {
-    if (auto& h = TheServiceHooks(); h.open) h.open(w, arg);
-}
+void Open(ServiceWindow w, int32_t arg) { TheWindowOpeners().Open(w, arg); }
+bool IsOpen(ServiceWindow w) { return TheWindowOpeners().IsOpen(w); }
 
 void QueueBytes(std::string m) { the<Tzor_Commute>().QueueMessage(std::move(m)); }
 
@@ -146,7 +145,7 @@ bool Passes(const CheckRow& c, const Ctx& ctx) {
             break;
         }
         case Check::RankingClosed:
-            ok = !(h.isOpen && (h.isOpen(ServiceWindow::RankingMenu) || h.isOpen(ServiceWindow::RankingBoard)));
+            ok = !(IsOpen(ServiceWindow::RankingMenu) || IsOpen(ServiceWindow::RankingBoard));
             break;
         case Check::Cooldown: {
             const uint8_t uses = role.GetFifthBagItemUses(static_cast<uint16_t>(c.a));
@@ -160,7 +159,7 @@ bool Passes(const CheckRow& c, const Ctx& ctx) {
             if (c.notice) Notice(role.GetName() + " " + platform::Utf8ToGbk(c.notice));
             return false;
         case Check::PassIfFifthUsed: return true;
-        case Check::WindowAbsent: ok = !(h.isOpen && h.isOpen(static_cast<ServiceWindow>(c.a))); break;
+        case Check::WindowAbsent: ok = !IsOpen(static_cast<ServiceWindow>(c.a)); break;
         case Check::Param: ok = ctx.p >= c.a && ctx.p <= c.b; break;
         case Check::HoldsAny:
             ok = false;

@@ -7,80 +7,18 @@
 //
 // Edges: the role (player/) for money, items and the request quota; the message builder and the
 // transport (net/) for requests; the list window (account/). The feature windows and handlers the rows
-// open live in other subsystems and are reached through ServiceHooks, wired by app/.
+// open live in other subsystems and are opened by id through the window openers' table; the other steps
+// of other subsystems are reached through ServiceHooks, wired by app/.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include "base/hook.h"
+#include "world/window_openers.h"
 
 enum class ServiceResult : uint8_t {
     Ended,    // the effect ends now (also for refusals and unknown numbers)
     Running,  // the opened window ends the effect
-};
-
-// Windows and handlers a service opens; the number beside it is the mode or page the row gives.
-enum class ServiceWindow : uint8_t {
-    PostOfficeHandler,    // made if none
-    EscortConsign,        // mode 1, the consign window at an NPC
-    EscortRequestJob,     // mode 2, request [62], handler state 2
-    EscortAskJobKind,     // mode 3
-    EscortValuableJob,    // mode 3, a new handler; its own checks, then the job question
-    EscortDeliver,        // mode 4
-    PostOfficeDeliver,
-    BankAskDeposit,
-    BankItemWindow,
-    BankAskRemitName,
-    RankingMenu,          // page 1, 2 or 3
-    BountyAskTarget,
-    BountyLicence,
-    ForgetLifeSkills,
-    NumberLotteryEntry,
-    LotteryTickets,       // stays running
-    LotteryResults,       // stays running
-    PasswordConfirm,      // ShowFor(6)
-    ItemMall,
-    Inlay,                // mode 1; an open one is closed first
-    StrongBox,            // ShowMode(3)
-    OfflineStudy,
-    EquipmentChoice,      // ShowEquipmentChoice(1)
-    RankingBoard,         // only asked whether it is open
-    ConfessionBoard,      // the confession board's handler with the chosen line (1-based)
-    // Family, pets, mounts and training.
-    MercenaryWindow,      // the mode value; mode 2 is queued hidden, mode 1 shows the offer list
-    JailList,             // the list mode; the prison map is sent by the row
-    FaceOff,              // face and figure are read by the window itself
-    PetStore,
-    PetSkillChoice,       // modal
-    StuntPoints,
-    FeatureChoiceList,    // the mode
-    SharkMenu,
-    SharkRace,
-    ComposeCategory,      // the pointer back to picture 0, the composition window in the category
-    // Organisations, ships, headquarters and contests.
-    HqMaterials,          // modal; its OK or Cancel ends the effect
-    HqNpcTalk,            // the dialogue kind (3 or 4)
-    Tournament,           // ShowMode(3, arg)
-    ShipyardMenu,         // menu (arg / 10, arg % 10)
-    NpcHeroRace,
-    FactionRace,          // the sect shown
-    DuelCharacters,       // ShowMode(arg / 10, arg % 10); event value 22 for (2, 1)
-    HomeGameBoard,
-    // Events and slot machines.
-    SlotMachine,          // the variant
-    PrizeGroups,
-    TeamBattleShop,       // mode 0, modal
-    // Parameterised services.
-    CartTicket,           // the route
-    CartSchedule,         // the route
-    WarChestShop,         // modal
-    FighterHire,          // modal
-    ZodiacBall,
-    MovingArrow,
-    MovingTrap,           // the trap kind
-    ToolGroups,           // the advanced tool-group exchange list
-    SeaHqMenuChoice,      // the chosen line of the sea headquarters menu
-    SharedListFill,       // the shared list filled with the given entry (110 beside it)
 };
 
 // What the services read of the world beyond the role; answered by the owners app/ wires in.
@@ -135,8 +73,6 @@ enum class ServiceFact : uint8_t {
 enum class PlayerPick : uint8_t { Proposal, Wedding, Treasure };
 
 struct ServiceHooks {
-    Hook<void(ServiceWindow, int32_t arg)> open{"ServiceHooks.open"};
-    Hook<bool(ServiceWindow)> isOpen{"ServiceHooks.isOpen"};
     // Bank handler mode, read when the bank's answer arrives.
     Hook<void(int32_t mode)> setBankMode{"ServiceHooks.setBankMode"};
     Hook<void()> clearPortableEscort{"ServiceHooks.clearPortableEscort"};

@@ -44,8 +44,7 @@ void EvtNpcServiceByte(const Row&, const Ctx&) {
 }
 
 void EvtSlotOnce(const Row& r, const Ctx&) {
-    auto& h = TheServiceHooks();
-    if (h.isOpen && h.isOpen(ServiceWindow::SlotMachine)) return;
+    if (IsOpen(ServiceWindow::SlotMachine)) return;
     Open(ServiceWindow::SlotMachine, r.arg);
 }
 

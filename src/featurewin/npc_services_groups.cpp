@@ -59,8 +59,7 @@ void GrpSeaRain(const Row&, const Ctx&) {
 // The shipyard menus open only for a player on their own, once.
 void GrpShipyard(const Row& r, const Ctx&) {
     if (FactOf(F::InTeam)) return;
-    auto& h = TheServiceHooks();
-    if (h.isOpen && h.isOpen(ServiceWindow::ShipyardMenu)) return;
+    if (IsOpen(ServiceWindow::ShipyardMenu)) return;
     int32_t menu = r.arg;
     if (menu == 23 && FactOf(F::OwnMap) == 66) menu = 25;
     Open(ServiceWindow::ShipyardMenu, menu);

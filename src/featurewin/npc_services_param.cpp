@@ -36,8 +36,7 @@ void ParOrgEntry(const Row&, const Ctx& c) {
 }
 
 void ParOpenOnce(const Row& r, const Ctx& c) {
-    auto& h = TheServiceHooks();
-    if (h.isOpen && h.isOpen(r.window)) return;
+    if (IsOpen(r.window)) return;
     Open(r.window, r.arg ? r.arg : c.p);
 }
 
@@ -76,8 +75,7 @@ void ParLogistics(const Row&, const Ctx& c) {
 }
 
 void ParDuelMode(const Row& r, const Ctx& c) {
-    auto& h = TheServiceHooks();
-    if (h.isOpen && h.isOpen(r.window)) return;
+    if (IsOpen(r.window)) return;
     Open(r.window, c.p * 10);
 }
 
@@ -105,7 +103,7 @@ void ParSeaZone(const Row&, const Ctx& c) { Sender().SendSeaZoneCommand(8, std::
 void ParTrap(const Row&, const Ctx& c) {
     auto& h = TheServiceHooks();
     const int64_t npc = FactOf(F::NpcNumber);
-    if (npc < 41234 || npc > 41243 || (h.isOpen && h.isOpen(ServiceWindow::MovingTrap))) return;
+    if (npc < 41234 || npc > 41243 || IsOpen(ServiceWindow::MovingTrap)) return;
     Open(ServiceWindow::MovingTrap, c.p - 2);
     if (h.hideEffectNpc) h.hideEffectNpc();
 }

@@ -6,6 +6,7 @@
 #include "features/trade/quen_bank.h"
 #include "featurewin/bank_forms.h"
 #include "featurewin/npc_services.h"
+#include "world/window_openers.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
@@ -63,16 +64,15 @@ bool PsLogisticsLine(int32_t line) {
 }
 
 bool PsEscortLine(int32_t line) {
-    auto& services = TheServiceHooks();
     switch (line) {
         case 0:
             if (!PsQuota()) return false;
             if (auto* panel = find<Tzor_CommandForm>()) panel->inventoryAllowed = 0;
-            if (services.open) services.open(ServiceWindow::EscortConsign, 1);
+            TheWindowOpeners().Open(ServiceWindow::EscortConsign, 1);
             return true;
         case 1:
             if (!PsQuota()) return false;
-            if (services.open) services.open(ServiceWindow::EscortRequestJob, 2);
+            TheWindowOpeners().Open(ServiceWindow::EscortRequestJob, 2);
             return true;
         default: return true;
     }

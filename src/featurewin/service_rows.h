@@ -130,6 +130,7 @@ struct Row {
 bool Passes(const CheckRow& c, const Ctx& ctx);
 int64_t FactOf(ServiceFact f);
 void Open(ServiceWindow w, int32_t arg);
+bool IsOpen(ServiceWindow w);
 void QueueBytes(std::string m);
 void Notice(const std::string& gbk, int32_t colour = 0);
 void NoticeUtf8(const char* utf8);

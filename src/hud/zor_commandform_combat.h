@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include "base/hook.h"
+#include "base/name_dispatch.h"
 
 class Tzor_CommandForm;
 
@@ -42,7 +43,7 @@ struct CombatCommandServices {
     // The face byte of a character on the scene (merchants are 11..18 and 138..145), 0 when absent.
     Hook<uint8_t(int32_t id)> faceOf{"CombatCommandServices.faceOf"};
     // A window the rules open that is not built yet, by name; the rule ends there.
-    Hook<void(const std::string& window)> openWindow{"CombatCommandServices.openWindow"};
+    NameDispatch<void(const std::string& window)> openWindow{"CombatCommandServices.openWindow"};
     // The scene controller's talisman making: sets the flag and stamps its start.
     Hook<void()> startTalismanMaking{"CombatCommandServices.startTalismanMaking"};
     // The display uses simplified characters.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 #include "base/hook.h"
+#include "base/name_dispatch.h"
 
 class Tzor_CommandForm;
 class Tzor_MsgSender;
@@ -18,9 +19,9 @@ class Tzor_MsgSender;
 struct SocialCommandServices {
     // Windows made once and shown, by class name ("Tfyx_PetForm", "Tmirv_homeAttForm", ...); the mode
     // is the window's own (the rank form's 1 title or 2 rank, the mercenary form's battle list 1).
-    Hook<void(std::string_view window, int32_t mode)> openWindow{"SocialCommandServices.openWindow"};
+    NameDispatch<void(std::string_view window, int32_t mode)> openWindow{"SocialCommandServices.openWindow"};
     // Whether such a window exists now ("Tzor_OrgRuleForm", "Tzor_OrgManOnLine", ...).
-    Hook<bool(std::string_view window)> windowExists{"SocialCommandServices.windowExists"};
+    NameDispatch<bool(std::string_view window)> windowExists{"SocialCommandServices.windowExists"};
     // The choice of the porter's store list (1 bank, 2 strong box) and of the inlay list (1, 2).
     Hook<void(int32_t line)> porterStoreChoice{"SocialCommandServices.porterStoreChoice"};
     Hook<void(int32_t line)> inlayChoice{"SocialCommandServices.inlayChoice"};

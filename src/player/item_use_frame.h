@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 #include "base/hook.h"
+#include "base/name_dispatch.h"
 
 class Tzor_Role;
 
@@ -93,11 +94,12 @@ struct ItemUseHooks {
     // The equipment rules of the scenes: restricted in maps 1706..1721, and the unified equipment.
     Hook<bool(uint16_t item)> sceneRestrictedEquipment{"ItemUseHooks.sceneRestrictedEquipment"};
     Hook<bool(uint16_t item)> unifiedEquipment{"ItemUseHooks.unifiedEquipment"};
-    // Windows and pointer modes of features built elsewhere, by name, with the item.
-    Hook<void(std::string_view what, uint16_t item, int32_t slot)> openFeature{"ItemUseHooks.openFeature"};
+    // Windows and pointer modes of features built elsewhere, by name, with the item: each feature
+    // registers its names.
+    NameDispatch<void(std::string_view what, uint16_t item, int32_t slot)> openFeature{"ItemUseHooks.openFeature"};
     // The windows, questions and pointer picks of the item families, by name with a mode; false when
     // the window is not in this client (the row then ends after its checks, logged).
-    Hook<bool(std::string_view window, int32_t mode, const ItemClick& click)> openWindow{"ItemUseHooks.openWindow"};
+    NameDispatch<bool(std::string_view window, int32_t mode, const ItemClick& click)> openWindow{"ItemUseHooks.openWindow"};
     Hook<bool(std::string_view window)> windowExists{"ItemUseHooks.windowExists"};
     // Skill levels: 0..10 the advanced life skills, 11 the second fishing, 12 farming, 13 trade; the
     // basic skills 0 (基本刀法) .. 14 (基本暗器); the planting test of seed position and grade.

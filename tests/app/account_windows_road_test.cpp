@@ -93,7 +93,7 @@ TEST_F(AccountWindowsRoad, DeathNoticeListShowsTheKeptNoticesOfTheChosenLine) {
 TEST_F(AccountWindowsRoad, RepairServiceTurnsTheSharedListIntoTheEquipmentChoice) {
     EnterGame();
     // What service 224 opens once its money and item checks pass.
-    TheServiceHooks().open(ServiceWindow::EquipmentChoice, 1);
+    TheWindowOpeners().Open(ServiceWindow::EquipmentChoice, 1);
     TDask_Form& list = the<TDask_Form>();
     EXPECT_EQ(list.userValue2, 1);
     EXPECT_EQ(list.title, "请选择武器装备"_gbk);

@@ -17,6 +17,7 @@
 #include "player/attribute_weapon_tables.h"
 #include "player/guardians.h"
 #include "player/zor_role.h"
+#include "support/scoped_window_openers.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST_F(AdvancedSlots, AWeaponWithAnUnsetBurstAttributeAsksForItsArt) {
 
 TEST(LiteracyWiring, TheNoteRecordingPriceReadsTheRoleLiteracy) {
     Made<Tzor_Role> role;
+    ScopedWindowOpeners openers;
     WireServices();
     role->StoreAttr(170, 35);
     ASSERT_TRUE(TheServiceHooks().literacyLevel);

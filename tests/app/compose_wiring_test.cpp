@@ -40,7 +40,7 @@ struct ComposeWiring : ::testing::Test {
 };
 
 TEST_F(ComposeWiring, OpenersReachTheWindowsOnTheirSelector) {
-    TheServiceHooks().open(ServiceWindow::ComposeCategory, 201);
+    TheWindowOpeners().Open(ServiceWindow::ComposeCategory, 201);
     ASSERT_NE(find<TVosk_ComChooseForm2>(), nullptr);
     EXPECT_EQ(find<TVosk_ComChooseForm2>()->selector, 201);
     TheFeatureConfirmHooks().openRecipeCategory(99);
@@ -57,7 +57,7 @@ TEST_F(ComposeWiring, TheFinishedAnimationGoesOnOnlyWhileAutomatic) {
     Made<Tzor_Cursor> cursor;
     WireComposeCursorHooks(*cursor);
     EXPECT_FALSE(cursor->hooks.continueComposition());
-    TheServiceHooks().open(ServiceWindow::ComposeCategory, 99);
+    TheWindowOpeners().Open(ServiceWindow::ComposeCategory, 99);
     auto* w = find<TVosk_ComChooseForm2>();
     EXPECT_FALSE(cursor->hooks.continueComposition());
     w->automatic = true;

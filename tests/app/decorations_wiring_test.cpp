@@ -51,17 +51,17 @@ TEST_F(DecorationWiring, TheTrapHidesItsNpcAndShowsThatOneAgain) {
     Tzor_NPC& next = AddNpc(22, 41241);
     ServiceHooks& services = TheServiceHooks();
     scene->EffectNpcs = {&trapNpc};
-    services.open(ServiceWindow::MovingTrap, 4);
+    TheWindowOpeners().Open(ServiceWindow::MovingTrap, 4);
     services.hideEffectNpc();
     ASSERT_NE(find<Tmirv_MovinGjiguan>(), nullptr);
-    EXPECT_TRUE(services.isOpen(ServiceWindow::MovingTrap));
+    EXPECT_TRUE(TheWindowOpeners().IsOpen(ServiceWindow::MovingTrap));
     EXPECT_EQ(the<Tmirv_MovinGjiguan>().kind, 4);
     EXPECT_EQ(the<Tmirv_MovinGjiguan>().x, 221);
     EXPECT_EQ(the<Tmirv_MovinGjiguan>().y, 300);
     EXPECT_EQ(trapNpc.FShown, 0);
     // A second trap while one runs is not made.
     scene->EffectNpcs = {&next};
-    services.open(ServiceWindow::MovingTrap, 7);
+    TheWindowOpeners().Open(ServiceWindow::MovingTrap, 7);
     services.hideEffectNpc();
     EXPECT_EQ(the<Tmirv_MovinGjiguan>().kind, 4);
     EXPECT_EQ(next.FShown, 1);
@@ -80,19 +80,19 @@ TEST_F(DecorationWiring, OnlyTrapNpcsSpringATrapAndOneVolleyFliesAtATime) {
     Tzor_NPC& plain = AddNpc(23, 41000);
     scene->EffectNpcs = {&plain};
     ServiceHooks& services = TheServiceHooks();
-    services.open(ServiceWindow::MovingTrap, 3);
+    TheWindowOpeners().Open(ServiceWindow::MovingTrap, 3);
     services.hideEffectNpc();
     EXPECT_EQ(find<Tmirv_MovinGjiguan>(), nullptr);
     EXPECT_EQ(plain.FShown, 1);
     map->viewX = 500;
     map->viewY = 700;
-    services.open(ServiceWindow::MovingArrow, 1);
+    TheWindowOpeners().Open(ServiceWindow::MovingArrow, 1);
     ASSERT_NE(find<Tmirv_MovingArrow>(), nullptr);
     Tmirv_MovingArrow* first = find<Tmirv_MovingArrow>();
     EXPECT_EQ(first->arrows[3].x, 1300);
     EXPECT_EQ(first->arrows[3].y, 1300);
-    EXPECT_TRUE(services.isOpen(ServiceWindow::MovingArrow));
-    services.open(ServiceWindow::MovingArrow, 1);
+    EXPECT_TRUE(TheWindowOpeners().IsOpen(ServiceWindow::MovingArrow));
+    TheWindowOpeners().Open(ServiceWindow::MovingArrow, 1);
     EXPECT_EQ(find<Tmirv_MovingArrow>(), first);
 }
 

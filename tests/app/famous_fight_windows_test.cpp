@@ -207,10 +207,10 @@ TEST_F(FamousWindows, OpenerIdZeroNeverMakesTheOwnCharacterTheOpener) {
 // ---- the war-chest windows ----
 
 TEST_F(FamousWindows, HireWithinAndOverTheChest) {
-    TheServiceHooks().open(ServiceWindow::FighterHire, 1);
+    TheWindowOpeners().Open(ServiceWindow::FighterHire, 1);
     auto* hire = find<Trald_FamousSelNpc>();
     ASSERT_TRUE(hire);
-    EXPECT_TRUE(TheServiceHooks().isOpen(ServiceWindow::FighterHire));
+    EXPECT_TRUE(TheWindowOpeners().IsOpen(ServiceWindow::FighterHire));
 
     // Fighter 1 (cost 200) is chosen from the start.
     role->SpoilsMoney = 199;
@@ -223,7 +223,7 @@ TEST_F(FamousWindows, HireWithinAndOverTheChest) {
     EXPECT_FALSE(find<Trald_FamousSelNpc>());
 
     // Back from page 1 is page 3, whose first row is fighter 19 (cost 250).
-    TheServiceHooks().open(ServiceWindow::FighterHire, 1);
+    TheWindowOpeners().Open(ServiceWindow::FighterHire, 1);
     hire = find<Trald_FamousSelNpc>();
     hire->MouseDown(LeftButton, 650, 150);
     EXPECT_EQ(hire->page, 3);
@@ -251,7 +251,7 @@ TEST_F(FamousWindows, ShopBuysWithinTheChestOnly) {
     record[itemrec::UsesMax] = 3;
     items->SetRecord(1, record);
 
-    TheServiceHooks().open(ServiceWindow::WarChestShop, 1);
+    TheWindowOpeners().Open(ServiceWindow::WarChestShop, 1);
     auto* shop = find<Trald_Famous_BuyItem>();
     ASSERT_TRUE(shop);
     EXPECT_EQ(GbkToUtf8(shop->names[2]), "大还丹药剂");

@@ -1,6 +1,6 @@
-// The feature lists' choices as the client wires them: the sea base menu's line reaches its handler and
-// other service windows pass on, the pet merchant's answer reads the list's scroll slot, the exchange
-// tabs rebuild the list, and unwiring gives every slot back.
+// The feature lists' choices as the client wires them: the sea base menu's line reaches its handler, the
+// pet merchant's answer reads the list's scroll slot, the exchange tabs rebuild the list, and unwiring
+// empties every slot it set.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +12,7 @@
 #include "featurewin/npc_services.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "support/scoped_window_openers.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_npc.h"
 
@@ -22,23 +23,14 @@ struct FeatureConfirmWiring : ::testing::Test {
     Made<Tzor_Role> role;
     Made<TDask_Form> list;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    std::vector<int> passedOn;
-    void SetUp() override {
-        TheServiceHooks().open = [this](ServiceWindow w, int32_t) { passedOn.push_back(static_cast<int>(w)); };
-        WireFeatureConfirm();
-    }
-    void TearDown() override {
-        UnwireFeatureConfirm();
-        TheServiceHooks().open = nullptr;
-    }
+    ScopedWindowOpeners openers;
+    void SetUp() override { WireFeatureConfirm(); }
+    void TearDown() override { UnwireFeatureConfirm(); }
 };
 
-TEST_F(FeatureConfirmWiring, TheSeaBaseLineIsHandledAndOtherWindowsPassOn) {
-    TheServiceHooks().open(ServiceWindow::SeaHqMenuChoice, 4);
+TEST_F(FeatureConfirmWiring, TheSeaBaseLineIsHandled) {
+    TheWindowOpeners().Open(ServiceWindow::SeaHqMenuChoice, 4);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"您不是帮主,无法使用此指令"});
-    EXPECT_TRUE(passedOn.empty());
-    TheServiceHooks().open(ServiceWindow::Inlay, 1);
-    EXPECT_EQ(passedOn, std::vector<int>{static_cast<int>(ServiceWindow::Inlay)});
 }
 
 TEST_F(FeatureConfirmWiring, ThePetMerchantAndTheExchangeTabsAnswerThroughTheList) {
@@ -54,8 +46,9 @@ TEST_F(FeatureConfirmWiring, ThePetMerchantAndTheExchangeTabsAnswerThroughTheLis
     EXPECT_FALSE(TheListActionHooks().doPetService);
     EXPECT_FALSE(TheListWindowHooks().tabChosen);
     EXPECT_FALSE(Tzor_NPCManager::Hooks().startEventBattle);
-    TheServiceHooks().open(ServiceWindow::SeaHqMenuChoice, 4);
-    EXPECT_EQ(passedOn.size(), 1u) << "the slot the wiring found is back";
+    notes.texts.clear();
+    TheWindowOpeners().Open(ServiceWindow::SeaHqMenuChoice, 4);
+    EXPECT_TRUE(notes.texts.empty()) << "the sea base line has no opener after the unwiring";
     WireFeatureConfirm();
 }
 

@@ -1,5 +1,5 @@
 // The mercenary window's openers: the merchant's hire and collect services, the own follower's double
-// click outside and inside a battle, and the battle's action-mode list; other service rows pass on.
+// click outside and inside a battle, and the battle's action-mode list.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "petwin/fyx_mercenaryform.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "support/scoped_window_openers.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_followers.h"
 
@@ -20,24 +21,22 @@ struct MercenaryWiring : ::testing::Test {
     Made<Tzor_MenuHandler> manager;
     Made<Tzor_Role> role;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    std::vector<int> passedOn;
+    ScopedWindowOpeners openers;
     void SetUp() override {
         destroy<Tfyx_MercenaryForm>();  // a session run before may have left one
         destroy<Tfyx_ListForm>();
-        TheServiceHooks().open = [this](ServiceWindow w, int32_t) { passedOn.push_back(static_cast<int>(w)); };
         WirePetsMercenary();
     }
     void TearDown() override {
         UnwirePetsMercenary();
-        TheServiceHooks().open = nullptr;
         destroy<Tfyx_MercenaryForm>();
         destroy<Tfyx_ListForm>();
     }
 };
 
 TEST_F(MercenaryWiring, MerchantServicesOpenTheHireListOrWaitForTheStoredOne) {
-    ServiceHooks& h = TheServiceHooks();
-    h.open(ServiceWindow::MercenaryWindow, 1);
+    WindowOpeners& h = *openers;
+    h.Open(ServiceWindow::MercenaryWindow, 1);
     Tfyx_MercenaryForm* w = find<Tfyx_MercenaryForm>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->visible);
@@ -45,20 +44,17 @@ TEST_F(MercenaryWiring, MerchantServicesOpenTheHireListOrWaitForTheStoredOne) {
     EXPECT_EQ(w->records.size(), 10u);
     EXPECT_EQ(w->records[4].price, 8000u);
 
-    h.open(ServiceWindow::MercenaryWindow, 2);
+    h.Open(ServiceWindow::MercenaryWindow, 2);
     manager->ProcessQueues();
     EXPECT_EQ(w->pendingMode, 2);
     EXPECT_FALSE(w->visible);
 
     // Four mercenaries already: the hire list does not open.
     for (size_t i = 1; i <= 4; ++i) role->mercenaries[i].state = 1;
-    h.open(ServiceWindow::MercenaryWindow, 1);
+    h.Open(ServiceWindow::MercenaryWindow, 1);
     manager->ProcessQueues();
     EXPECT_FALSE(w->visible);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"});
-
-    h.open(ServiceWindow::Inlay, 1);
-    EXPECT_EQ(passedOn, std::vector<int>{static_cast<int>(ServiceWindow::Inlay)});
 }
 
 TEST_F(MercenaryWiring, TheFollowerOpensItsAttributesOrInBattleTheModeList) {

@@ -73,7 +73,7 @@ TEST_F(RoadArtsOffline, TheKeepersServiceOpensTheWindowAndTheChoiceReachesTheSer
     RunNpcService(206);
     TBolk_LogoutStudy* w = find<TBolk_LogoutStudy>();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(TheServiceHooks().isOpen(ServiceWindow::OfflineStudy));
+    EXPECT_TRUE(TheWindowOpeners().IsOpen(ServiceWindow::OfflineStudy));
     EXPECT_EQ(windows->modalWindow, w);
     ASSERT_EQ(w->arts, std::vector<int32_t>{1101});
     w->MouseDown(0, w->left + 20, w->top + 70);

@@ -25,10 +25,12 @@
 #include "platform/socket.h"
 #include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
+#include "support/scoped_window_openers.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 
 struct GameRoad : ::testing::Test {
+    ScopedWindowOpeners openers;
     platform::ManualClock clock;
     DevServer server{DevServerOptions{0, -1, "127.0.0.1", -1}};
     Made<TForm1> form;

@@ -22,10 +22,6 @@ struct RoadSpecialBox : GameRoad {
     Made<Tzor_ItemTable> items;
     void SetUp() override {
         GameRoad::SetUp();
-        // The client wires its scene handlers before the handler hooks, whose item-use features chain onto
-        // the scene's: wired again here in that order.
-        UnwireHandlerHooks();
-        WireHandlerHooks(*form);
         items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(TPrux_Laba::SpecialBox, "box", 0, 1)));
     }
 };

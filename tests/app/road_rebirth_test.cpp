@@ -77,7 +77,7 @@ TEST_F(RoadRebirth, TheStuntServiceAsksThenSendsAndTheServerTakesTheLearningPoin
     RunNpcService(130);
     Trald_ExchangePoint* w = find<Trald_ExchangePoint>();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(TheServiceHooks().isOpen(ServiceWindow::StuntPoints));
+    EXPECT_TRUE(TheWindowOpeners().IsOpen(ServiceWindow::StuntPoints));
     w->AddStuntPoint(2);
     ASSERT_NE(find<Trald_OkCancelForm>(), nullptr);
     find<Trald_OkCancelForm>()->Confirm();

@@ -136,7 +136,7 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
 
     // The bank's deposit service: the amount typed, [33][0], the money result 38.
     ServiceHooks& services = TheServiceHooks();
-    services.open(ServiceWindow::BankAskDeposit, 0);
+    TheWindowOpeners().Open(ServiceWindow::BankAskDeposit, 0);
     Type("1000");
     ASSERT_TRUE(RunUntil([&] { return Routed(38) == 1; }));
     EXPECT_TRUE(Logged("bank money 21 00 E8 03 00 00"));
@@ -145,7 +145,7 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
 
     // A deposit whose answer is lost changes nothing here.
     server.Shop().script.dropAnswers = 1;
-    services.open(ServiceWindow::BankAskDeposit, 0);
+    TheWindowOpeners().Open(ServiceWindow::BankAskDeposit, 0);
     Type("5");
     ASSERT_TRUE(RunUntil([&] { return Logged("answer dropped 21 00 05 00 00 00"); }));
     Frames(10);
@@ -164,7 +164,7 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
     ExpectInStep("withdrawn");
 
     // Four medicines stored: a right press on one asks the fee (113 -> 136), the count and the confirmation.
-    services.open(ServiceWindow::BankItemWindow, 0);
+    TheWindowOpeners().Open(ServiceWindow::BankItemWindow, 0);
     ASSERT_NE(find<TQuen_BankItemForm>(), nullptr);
     the<TQuen_BankItemForm>().CellClicked(RwMedicine, 3, 1, false);
     ASSERT_TRUE(RunUntil([&] { return Routed(136) == 1; }));

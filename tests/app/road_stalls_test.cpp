@@ -161,10 +161,6 @@ TEST_F(StallRoad, AStockedStallSellsFiveAndRefusalsMoveNothing) {
 // open their stock windows; the shortcut row reads the same level; the state reset closes the windows.
 TEST_F(StallRoad, TheStallItemsOpenTheirWindowsThroughTheClientsWiring) {
     EnterBoth();
-    // The client wires the stalls after the scene handlers' item use (start-up's order); this bench wires
-    // the scene handlers last, so the stalls take their place on top again.
-    UnwireStalls();
-    WireStalls();
     auto& open = Tzor_ItemUse::Hooks().openFeature;
     ASSERT_TRUE(open);
     open("street stall", 58257, 0);

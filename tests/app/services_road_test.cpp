@@ -21,6 +21,7 @@
 #include "support/wire_fake_socket.h"
 #include "world/battle_prep.h"
 #include "world/zor_scene.h"
+#include "support/scoped_window_openers.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST(PracticeServices, TeleportOnlyForGrantedGameMasters) {
 }
 
 struct RoadBench : ::testing::Test {
+    ScopedWindowOpeners openers;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Tzor_CommuteTestView state{*commute};

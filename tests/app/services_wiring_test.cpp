@@ -26,10 +26,12 @@
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "support/scoped_window_openers.h"
 
 namespace {
 
 struct BattlePrepBench : ::testing::Test {
+    ScopedWindowOpeners openers;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Tzor_CommuteTestView state{*commute};

@@ -18,6 +18,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "support/scoped_window_openers.h"
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
@@ -35,6 +36,7 @@ struct ServiceBench : ::testing::Test {
     Made<Tzor_Role> role;
     ScriptedRoleHost host;
     CapturedNotices captured{CapturedNotices::Keep::Utf8};
+    ScopedWindowOpeners openers;
     std::vector<std::string>& notices = captured.texts;  // UTF-8
     std::vector<std::string> opened;   // "window arg"
     std::vector<std::string> asked;    // UTF-8
@@ -56,12 +58,13 @@ struct ServiceBench : ::testing::Test {
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(n, "i", kind, 7, 1)));
         ServiceHooks& h = TheServiceHooks();
         h = ServiceHooks{};
-        h.open = [this](ServiceWindow w, int32_t arg) {
-            opened.push_back(std::to_string(static_cast<int>(w)) + " " + std::to_string(arg));
-        };
-        h.isOpen = [this](ServiceWindow w) {
-            return (w == ServiceWindow::RankingBoard && rankingOpen) || openWindows.count(w) > 0;
-        };
+        // Every window records its opening and answers from the bench's open set.
+        for (size_t i = 0; i < ServiceWindowCount; ++i) {
+            const auto w = static_cast<ServiceWindow>(i);
+            openers->Register(
+                w, [this, w](int32_t arg) { opened.push_back(std::to_string(static_cast<int>(w)) + " " + std::to_string(arg)); },
+                [this, w] { return (w == ServiceWindow::RankingBoard && rankingOpen) || openWindows.count(w) > 0; });
+        }
         h.fact = [this](ServiceFact f) {
             auto it = facts.find(f);
             return it == facts.end() ? int64_t{0} : it->second;

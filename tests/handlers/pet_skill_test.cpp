@@ -135,9 +135,8 @@ TEST_F(PetSkill, AnUnlearntLifeSkillIsRefusedWithTheCompanionsNameAndTheWindowSt
 
 // Row i of the choice window (left 300, top 200) starts at y 245 + 23 i.
 TEST_F(PetSkill, TheChoiceWindowSendsAnUndevelopedSkillAndRefusesADevelopedOne) {
-    ServiceHooks& services = TheServiceHooks();
     WirePetsSkill();
-    services.open(ServiceWindow::PetSkillChoice, 0);
+    TheWindowOpeners().Open(ServiceWindow::PetSkillChoice, 0);
     UnwirePetsSkill();
     Tmirv_SelSkillForm* w = find<Tmirv_SelSkillForm>();
     ASSERT_NE(w, nullptr);

@@ -15,7 +15,7 @@ namespace {
 
 struct HarbourMenu : HarbourBench {
     TDask_MainSelForm& Menu(int32_t menu) {
-        TheServiceHooks().open(ServiceWindow::ShipyardMenu, menu);
+        TheWindowOpeners().Open(ServiceWindow::ShipyardMenu, menu);
         TDask_MainSelForm* w = find<TDask_MainSelForm>();
         EXPECT_NE(w, nullptr);
         return *w;
@@ -49,9 +49,9 @@ TEST_F(HarbourMenu, EachOpenerShowsItsRowsAndOnlyOneMenuOpens) {
         for (const auto& r : w.rows) shown.push_back(GbkToUtf8(r));
         EXPECT_EQ(shown, std::vector<std::string>(c.rows.begin(), c.rows.end())) << c.menu;
         EXPECT_TRUE(IsModal(&w));
-        EXPECT_TRUE(TheServiceHooks().isOpen(ServiceWindow::ShipyardMenu));
+        EXPECT_TRUE(TheWindowOpeners().IsOpen(ServiceWindow::ShipyardMenu));
         // A second service while the menu is open leaves it as it is.
-        TheServiceHooks().open(ServiceWindow::ShipyardMenu, 12);
+        TheWindowOpeners().Open(ServiceWindow::ShipyardMenu, 12);
         EXPECT_EQ(find<TDask_MainSelForm>(), &w);
         w.Close();
         manager->ProcessQueues();
