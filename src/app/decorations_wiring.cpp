@@ -3,8 +3,8 @@
 #include "app/service_open_chain.h"
 #include "base/global.h"
 #include "features/shows/map_decorations.h"
-#include "featurewin/mirv_importantmes.h"
-#include "featurewin/mirv_wishmsg.h"
+#include "trade/windows/mirv_importantmes.h"
+#include "trade/windows/mirv_wishmsg.h"
 #include "featurewin/npc_services.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/training_owl_messages.h"
@@ -60,7 +60,6 @@ void HideTrapNpc() {
 }  // namespace
 
 void WireDecorations() {
-    TheMergeLanternHooks().openWishEditor = [] { FormInstance<Tmirv_EditWishMsg>().Show(); };
     TheWishLightHooks().readWish = [](int32_t lantern) { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); };
     ServiceHooks& services = TheServiceHooks();
     otherOpen.Wire(services.open, [](ServiceWindow w, int32_t arg) {
@@ -82,13 +81,9 @@ void WireDecorations() {
         }
     };
     TheTrainingOwlHooks().startTripleEffect = [](Tzor_Man& man) { StartTripleEffect(man); };
-    TheTrainingOwlHooks().showImportantNotice = [](const std::string& text) {
-        if (auto* marquee = find<Tmirv_ImportantMes>()) marquee->SetStandingNotice(text);
-    };
 }
 
 void UnwireDecorations() {
-    TheMergeLanternHooks().openWishEditor = nullptr;
     TheWishLightHooks().readWish = nullptr;
     ServiceHooks& services = TheServiceHooks();
     otherOpen.Unwire(services.open);
@@ -96,7 +91,6 @@ void UnwireDecorations() {
     services.hideEffectNpc = nullptr;
     TheSceneEffectHooks().startTripleEffect = nullptr;
     TheTrainingOwlHooks().startTripleEffect = nullptr;
-    TheTrainingOwlHooks().showImportantNotice = nullptr;
     destroy<Tmirv_MovingArrow>();
     destroy<Tmirv_MovinGjiguan>();
     ClearTripleEffects();

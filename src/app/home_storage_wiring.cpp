@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "base/global.h"
-#include "featurewin/jewel_box.h"
+#include "trade/windows/jewel_box.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/portable_services.h"
+#include "trade/windows/portable_services.h"
 #include "handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "player/item_use_frame.h"
@@ -22,13 +22,6 @@ std::function<void(std::string_view, uint16_t, int32_t)>& HomeStoragePreviousUse
 }  // namespace
 
 void WireHomeStorage() {
-    MergeLanternHooks& box = TheMergeLanternHooks();
-    box.treasureBoxOpen = [] { return find<Tmirv_JewelBox>() != nullptr; };
-    box.showTreasureBox = [](std::string_view contents) { FormInstance<Tmirv_JewelBox>().Open(contents); };
-    box.closeTreasureBox = [] {
-        if (auto* w = find<Tmirv_JewelBox>()) w->Close();
-    };
-
     ThePortableServiceHooks().setAuthorisationMode = [](uint8_t mode) { TheLogisticsState().listMode = mode; };
 
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
@@ -47,8 +40,4 @@ void UnwireHomeStorage() {
     Tzor_ItemUse::Hooks().openFeature = HomeStoragePreviousUse();
     HomeStoragePreviousUse() = nullptr;
     ThePortableServiceHooks() = PortableServiceHooks{};
-    MergeLanternHooks& box = TheMergeLanternHooks();
-    box.treasureBoxOpen = nullptr;
-    box.showTreasureBox = nullptr;
-    box.closeTreasureBox = nullptr;
 }

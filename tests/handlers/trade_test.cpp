@@ -3,8 +3,8 @@
 #include "account/zor_dialogs.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "featurewin/quen_playertrade.h"
-#include "handlers/trade.h"
+#include "trade/windows/quen_playertrade.h"
+#include "trade/handlers/trade.h"
 #include "items_fixture.h"
 #include "trade_bench.h"
 #include "ui/zor_menuhandler.h"
@@ -34,7 +34,7 @@ struct Trade : TradeBench {
 };
 
 TEST_F(Trade, AShutGateOpensNothingAndTellsWhoAsked) {
-    TheTradeHooks().secureTradeOn = [] { return false; };
+    options[ChatOptions::SecureTrade] = 0;
     HandleTradeStart(Start(OtherId, TradeOwn));
     HandleTradeStart(Start(TradeOwn, OtherId));
     EXPECT_EQ(trade(), nullptr);
