@@ -138,7 +138,9 @@ struct TradeTwoClients : XvfbTwoClients {
     // The command panel's system tab and its trade command; the pointer then waits for a player.
     void TradeCommand(const std::string& what) {
         Do(what + ": ctrl down", [] { HoldKeys(KMOD_LCTRL); });
-        Do(what + ": the command panel", [] { PushKey(SDLK_4); });
+        Do(what + ": the command panel", [] {
+            if (auto* panel = find<Tzor_CommandForm>(); !panel || !panel->visible) PushKey(SDLK_4);
+        });
         Then(what + ": the panel shown", [] {
             auto* panel = find<Tzor_CommandForm>();
             return panel && panel->visible;
@@ -167,6 +169,10 @@ struct TradeTwoClients : XvfbTwoClients {
         });
         Do(what + ": press", [this] { PushButton(true, onSecond->first, onSecond->second); });
         Do(what + ": release", [this] { PushButton(false, onSecond->first, onSecond->second); });
+    }
+    void ClosePanel(const std::string& what) {
+        Click(what + ": close the panel", TrPanelLeft + 432 + 8, TrPanelTop + 70 + 8);
+        Then(what + ": the panel closed", [] { return !the<Tzor_CommandForm>().visible; });
     }
     // A sword's cell in the trade window's bag grid, after a click on its page's tab.
     void OfferSword(const std::string& what) {
@@ -201,13 +207,15 @@ TEST_F(TradeTwoClients, TheSwitchTheCommandAndATradeToTheEndThenOneTheServerCanc
     SecondLogsIn();
     auto before = std::make_shared<std::array<int64_t, 3>>();  // swords, hats, money
     Do("the first player's id", [this] { first = the<Tzor_ManManager>().ownId; });
-    // Both stand on the same spot at first: the first player walks aside so each can be pointed at.
-    Click("walk aside", 400 - 160, 300);
+    // Both stand on the same spot at first: the first player walks aside (west: the door into the hall
+    // lies east of the start), far enough that the second player stands clear of the command panel and
+    // the trade window, so the pointer can pick it while the panel is up.
+    Click("walk aside", 400 - 300, 300);
     auto still = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
     Then("the walk ended aside", [this, still] {
         const Tzor_Man* own = TrMan(first);
         const Tzor_Man* other = TrMan(second.ownId);
-        if (!own || !other || std::abs(own->x - other->x) < 50) return false;
+        if (!own || !other || std::abs(own->x - other->x) < 280) return false;
         if (own->x != still->first) still->second = 0;
         still->first = own->x;
         return ++still->second > 10;
@@ -220,8 +228,7 @@ TEST_F(TradeTwoClients, TheSwitchTheCommandAndATradeToTheEndThenOneTheServerCanc
     TradeCommand("refused");
     Then("the command refused", [] { return TrNoticeShown("请先打开安全交易开关"_gbk); });
     Then("no player is asked for", [] { return !the<Tzor_Cursor>().pickArmed; });
-    Click("close the panel", TrPanelLeft + 432 + 8, TrPanelTop + 70 + 8);
-    Then("the panel closed", [] { return !the<Tzor_CommandForm>().visible; });
+    ClosePanel("after the refusal");
     SetSecureTrade("switch on", true);
 
     // The trade command and the partner picked on the map: the table opens on both sides.
@@ -231,13 +238,15 @@ TEST_F(TradeTwoClients, TheSwitchTheCommandAndATradeToTheEndThenOneTheServerCanc
     });
     TradeCommand("ask");
     Then("the pointer waits for a player", [] { return the<Tzor_Cursor>().pickArmed; });
+    auto panelUp = std::make_shared<TrScreen>();
+    Do("the screen with the panel", [panelUp] { *panelUp = TrScreen::Now(); });
     ClickSecondPlayer("the second player");
     Then("the trade window opens", [] {
         auto* w = find<TQuen_PlayerTradeItemForm>();
         return w && w->visible;
     });
     Then("the second player's table opened", [this] { return !second.OfType(31).empty(); });
-    Then("the trade window is drawn", [this] { return TrChangedShare(*scene, TrScreen::Now(), TrWindow) > 0.6; });
+    Then("the trade window is drawn over the panel", [panelUp] { return TrChangedShare(*panelUp, TrScreen::Now(), TrWindow) > 0.5; });
 
     // A sword and 300 from the window's own cells and button; the partner's hat and 200.
     OfferSword("offer");
@@ -279,6 +288,7 @@ TEST_F(TradeTwoClients, TheSwitchTheCommandAndATradeToTheEndThenOneTheServerCanc
         return role.CountItemSlots(TrSword) == (*before)[0] - 1 && role.CountItemSlots(TrHat) == (*before)[1] + 1 &&
                int64_t(role.Money()) == (*before)[2] - 300 + 200 && !second.OfType(34).empty();
     });
+    ClosePanel("after the trade");
     Then("the trade window gone from the screen", [this] { return TrChangedShare(*scene, TrScreen::Now(), TrWindow) < 0.3; });
     Do("the scene's screenshot after the trade", [] { TrSave("trade_done"); });
 
@@ -306,6 +316,7 @@ TEST_F(TradeTwoClients, TheSwitchTheCommandAndATradeToTheEndThenOneTheServerCanc
         const Tzor_Role& role = the<Tzor_Role>();
         return role.CountItemSlots(TrSword) == (*before)[0] && int64_t(role.Money()) == (*before)[2];
     });
+    ClosePanel("after the cancellation");
     Then("the window gone after the cancellation", [this] { return TrChangedShare(*scene, TrScreen::Now(), TrWindow) < 0.3; });
     Do("the screenshot after the cancellation", [] { TrSave("trade_server_cancelled"); });
     EXPECT_EQ(Run(), 0);
