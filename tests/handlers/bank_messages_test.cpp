@@ -120,6 +120,7 @@ TEST_F(Bank, ContentsWithNothingInThemSayWhy) {
     notes->texts.clear();
     RouteMessage(40, I32(0) + Entry(Herb, 0, 1, 0) + Entry(Sword, 0, 1, 0) + Entry(9000, 0, 1, 0));
     EXPECT_EQ(NoticesText(), "您没有任何物品|");
+    the<Tzor_MenuHandler>().ProcessQueues();  // the frame's step that applies queued hides
     const auto* list = find<TQuen_BankReciveObjForm>();
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->visible);

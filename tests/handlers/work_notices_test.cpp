@@ -29,6 +29,7 @@
 #include "support/captured_notices.h"
 #include "support/handler_host_double.h"
 #include "trade/windows/escort_agency.h"
+#include "ui/zor_menuhandler.h"
 #include "trade/windows/post_office.h"
 
 namespace {
@@ -200,6 +201,7 @@ TEST_F(WorkNotices, EscortAndPostJobs) {
 }
 
 TEST_F(WorkNotices, ConsignedObjectsAndJobLists) {
+    Made<Tzor_MenuHandler> windows;  // the lists open as registered windows
     const auto shownObjects = [] {
         const auto* form = find<TQuen_BodyGaurdReciveObjForm>();
         return form ? form->list->lines : std::vector<std::string>{};

@@ -146,7 +146,7 @@ struct TradeTwoClients : XvfbTwoClients {
             return panel && panel->visible;
         });
         Do(what + ": ctrl up", [] { HoldKeys(KMOD_NONE); });
-        Click(what + ": the system tab", TrPanelLeft + 33 + 50 * 5 + 20, TrPanelTop + 153 + 10);
+        Click(what + ": the system tab", TrPanelLeft + 33 + 50 * 6 + 20, TrPanelTop + 153 + 10);
         Then(what + ": the system tab shown", [] { return the<Tzor_CommandForm>().currentTab == 6; });
         // 8004 is the fifth command of the system tab: row 0, column 4.
         Click(what + ": the trade command", TrPanelLeft + 85 + 40 * 4 + 18, TrPanelTop + 177 + 18);
