@@ -9,6 +9,8 @@
 #include "xvfb_two_clients.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <memory>
 
 #include "account/zor_dialogs.h"
