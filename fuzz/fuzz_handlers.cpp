@@ -32,7 +32,7 @@
 #include "featurewin/sea_supply.h"
 #include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
 #include "features/world/world_objects.h"
-#include "featurewin/auction_house.h"
+#include "trade/windows/auction_house.h"
 #include "featurewin/mirv_permit.h"
 #include "featurewin/mirv_pickup.h"
 #include "featurewin/mirv_tradeans.h"
@@ -54,9 +54,9 @@
 #include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "featurewin/dask_ctrlboat.h"  // --- the ship control window ---
 #include "featurewin/main_sel_form.h"  // --- the shipyard market ---
-#include "features/trade/quen_bank.h"  // --- the shop, bank and auction objects ---
-#include "features/trade/quen_sells.h"
-#include "features/trade/vosk_store.h"
+#include "trade/quen_bank.h"  // --- the shop, bank and auction objects ---
+#include "trade/quen_sells.h"
+#include "trade/vosk_store.h"
 #include "handlers/routing.h"
 #include "handlers/rest_event_messages.h"  // --- stalls and the siege windows ---
 #include "handlers/stall_messages.h"

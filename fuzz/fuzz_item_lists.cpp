@@ -10,7 +10,7 @@
 
 #include "world/chat_text.h"
 #include "itemwin/item_lists.h"
-#include "featurewin/mall_store.h"
+#include "trade/windows/mall_store.h"
 #include "player/sync_lists.h"
 
 namespace {

@@ -47,8 +47,6 @@ struct FeatureConfirmHooks {
     Hook<void()> openPetStore{"FeatureConfirmHooks.openPetStore"};
     // The current pet is away on an errand or at practice.
     Hook<bool()> petAway{"FeatureConfirmHooks.petAway"};
-    // A fresh NPC shop object for the pet goods the server is about to list.
-    Hook<void()> prepareNpcShop{"FeatureConfirmHooks.prepareNpcShop"};
     // Entry 1..4 of the raised-weapon table; empty when unset.
     Hook<std::optional<AttributeWeaponEntry>(int32_t entry)> attributeWeapon{"FeatureConfirmHooks.attributeWeapon"};
     // The command panel's answers to the rename prompts.

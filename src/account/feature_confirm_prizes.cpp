@@ -15,6 +15,7 @@
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
+#include "world/trade_services.h"
 #include "world/zor_manmanager.h"
 
 using namespace fconfirm;
@@ -94,7 +95,7 @@ void CollectPet(TDask_Form&) {
     if (auto* s = Sender()) s->SendPetRequest9();
 }
 void BuyPetGoods(TDask_Form&) {
-    if (auto& shop = TheFeatureConfirmHooks().prepareNpcShop) shop();
+    TheTradeServices().PrepareNpcShop();
     if (auto* s = Sender()) s->SendNpcAction(145);
 }
 void RestPet(TDask_Form&) {

@@ -2,8 +2,8 @@
 
 #include "base/global.h"
 #include "features/shows/map_decorations.h"
-#include "featurewin/mirv_importantmes.h"
-#include "featurewin/mirv_wishmsg.h"
+#include "trade/windows/mirv_importantmes.h"
+#include "trade/windows/mirv_wishmsg.h"
 #include "featurewin/npc_services.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/training_owl_messages.h"
@@ -57,7 +57,6 @@ void HideTrapNpc() {
 }  // namespace
 
 void WireDecorations() {
-    TheMergeLanternHooks().openWishEditor = [] { FormInstance<Tmirv_EditWishMsg>().Show(); };
     TheWishLightHooks().readWish = [](int32_t lantern) { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); };
     ServiceHooks& services = TheServiceHooks();
     WindowOpeners& openers = TheWindowOpeners();
@@ -73,20 +72,15 @@ void WireDecorations() {
         }
     };
     TheTrainingOwlHooks().startTripleEffect = [](Tzor_Man& man) { StartTripleEffect(man); };
-    TheTrainingOwlHooks().showImportantNotice = [](const std::string& text) {
-        if (auto* marquee = find<Tmirv_ImportantMes>()) marquee->SetStandingNotice(text);
-    };
 }
 
 void UnwireDecorations() {
-    TheMergeLanternHooks().openWishEditor = nullptr;
     TheWishLightHooks().readWish = nullptr;
     ServiceHooks& services = TheServiceHooks();
     TheWindowOpeners().Unregister({ServiceWindow::MovingArrow, ServiceWindow::MovingTrap});
     services.hideEffectNpc = nullptr;
     TheSceneEffectHooks().startTripleEffect = nullptr;
     TheTrainingOwlHooks().startTripleEffect = nullptr;
-    TheTrainingOwlHooks().showImportantNotice = nullptr;
     destroy<Tmirv_MovingArrow>();
     destroy<Tmirv_MovinGjiguan>();
     ClearTripleEffects();

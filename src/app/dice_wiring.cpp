@@ -12,7 +12,7 @@
 #include "features/minigames/minigame_host.h"
 #include "features/tablegames/quen_dice.h"
 #include "features/tablegames/quen_multidice.h"
-#include "featurewin/mirv_importantmes.h"
+#include "trade/windows/mirv_importantmes.h"
 #include "handlers/work_notice_hooks.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"

@@ -29,8 +29,8 @@
 #include "featurewin/rald_pop5.h"
 #include "featurewin/rald_selfamousfight.h"
 #include "featurewin/rald_warkind19form.h"
-#include "featurewin/mirv_importantmes.h"
-#include "features/trade/quen_backhandle.h"
+#include "trade/windows/mirv_importantmes.h"
+#include "trade/quen_backhandle.h"
 #include "featurewin/vosk_mapform.h"
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
@@ -51,14 +51,14 @@
 #include "featurewin/stall_forms.h"
 #include "featurewin/dask_stitchqa.h"
 #include "featurewin/rald_quiz.h"
-#include "featurewin/dask_treasure.h"
-#include "featurewin/dask_bonus.h"
+#include "trade/windows/dask_treasure.h"
+#include "trade/windows/dask_bonus.h"
 #include "features/shows/cash_gift.h"
 #include "featurewin/dask_barbecue.h"
-#include "featurewin/dask_superpili.h"
-#include "featurewin/home_cabinet.h"
-#include "featurewin/jewel_box.h"
-#include "featurewin/portable_services.h"
+#include "trade/windows/dask_superpili.h"
+#include "trade/windows/home_cabinet.h"
+#include "trade/windows/jewel_box.h"
+#include "trade/windows/portable_services.h"
 #include "featurewin/fyx_purelistform.h"
 #include "app/system_menu_wiring.h"
 #include "hud/rald_showmap.h"
@@ -113,7 +113,6 @@ bool OnFirstLink() {
 
 void BuildGameWindows() {
     if (!find<TQuen_BackHandle>()) make<TQuen_BackHandle>();
-    WireReceivedObjectsList(the<TQuen_BackHandle>());  // its window's lines
     KeepOrMake<Tzor_NoteForm>(Visible);
     KeepOrMake<Tzor_NoteForm2>(Visible);
     KeepOrMake<Tzor_ControlForm>(Visible);

@@ -64,7 +64,7 @@
 #include "net/msgsender.h"
 #include "handlers/bulletins.h"
 #include "handlers/helpers.h"
-#include "handlers/trade.h"
+#include "trade/handlers/trade.h"
 #include "battle/kesh.h"
 #include "featurewin/dask_casino.h"
 #include "featurewin/form3.h"
@@ -199,7 +199,7 @@ void WireHandlerHooks(TForm1& form) {
     WireFamousFight();  // the famous-sect camp window and the war-chest windows
     WireActionLooks();  // the event objects' view of the teleport action, the companion figure list
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
-    WireTrade();  // the secure trade's gate
+    WireTrade();  // the trade slice's door for the core
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns
@@ -234,12 +234,8 @@ void WireHandlerHooks(TForm1& form) {
     WireHouseWindows();  // the house windows
 }
 
-// The secure-trade option and the per-character death and kill logs live with the options.
+// The per-character death and kill logs live with the options.
 void WireTradeAndBulletinHooks() {
-    TheTradeHooks().secureTradeOn = [] {
-        auto* options = find<Tzor_GameSet>();
-        return !options || options->Option(67) != 0;
-    };
     TheBulletinHooks().addDeathLog = [](const std::string& entry) {
         if (auto* options = find<Tzor_GameSet>()) options->DeathNotes.push_back(entry);
     };
@@ -353,7 +349,6 @@ void UnwireHandlerHooks() {
     HandlerHostSlot().Install(nullptr);
     InstalledHost().reset();
     UninstallHelperHost();
-    TheTradeHooks() = TradeHooks{};
     TheBulletinHooks() = BulletinHooks{};
     UnwireSelfArt();  // self-created arts, the light designer and preview, teaching
     UnwireArtsStudy();  // learning from a master

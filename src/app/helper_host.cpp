@@ -34,7 +34,7 @@
 #include "hud/fyx_airlight.h"    // --- sky-lantern window ---
 #include "hud/fyx_giveflower.h"  // --- flower window ---
 #include "app/cross_server_wiring.h"  // --- cross-server windows ---
-#include "featurewin/auction_house.h"
+#include "trade/windows/auction_house.h"
 #include "featurewin/rald_pop5.h"     // --- conference menu ---
 #include "app/hq_menu_wiring.h"       // --- holy beast window ---
 

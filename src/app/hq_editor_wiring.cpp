@@ -15,7 +15,7 @@
 #include "features/housing/hq_editor.h"
 #include "features/housing/hq_interior.h"
 #include "features/housing/hq_siege.h"
-#include "featurewin/bank_forms.h"
+#include "trade/windows/bank_forms.h"
 #include "featurewin/hq_building_menu.h"
 #include "featurewin/vosk_boxselect.h"
 #include "featurewin/vosk_zone.h"

@@ -15,7 +15,7 @@
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
 #include "features/minigames/minigame_host.h"
-#include "featurewin/mirv_importantmes.h"
+#include "trade/windows/mirv_importantmes.h"
 #include "handlers/contest_event_switches.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"

@@ -6,47 +6,27 @@
 
 #include "account/feature_confirm.h"
 #include "base/global.h"
-#include "features/trade/quen_backhandle.h"
-#include "features/trade/quen_bank.h"
-#include "features/trade/vosk_store.h"
-#include "featurewin/bank_forms.h"
+#include "trade/quen_backhandle.h"
+#include "trade/quen_bank.h"
+#include "trade/vosk_store.h"
+#include "trade/windows/bank_forms.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/npc_shop_form.h"
-#include "featurewin/received_objects_form.h"
+#include "trade/windows/npc_shop_form.h"
+#include "trade/windows/received_objects_form.h"
 #include "featurewin/vosk_comchooseform2.h"
-#include "handlers/bank_messages.h"
 #include "handlers/hq_messages.h"
-#include "handlers/shop_messages.h"
 #include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_items.h"
 #include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/trade_services.h"
 #include "world/window_openers.h"
 #include "world/zor_scene.h"
 
 namespace {
 
-// Every opener starts the visit with a fresh shop object; the answers fill it.
-void PrepareShop() {
-    if (find<TVosk_Store>()) destroy<TVosk_Store>();
-    make<TVosk_Store>();
-}
-
-void OpenShopWindow() {
-    if (auto* open = find<TVosk_Store_Form>()) {
-        // New offers for the open window: the page may follow a new first good.
-        if (auto* store = find<TVosk_Store>()) store->RecomputeShopPage();
-        return open->RefreshRows();
-    }
-    auto& form = FormInstance<TVosk_Store_Form>();
-    form.SetVisible(true);
-    if (auto* manager = find<Tzor_MenuHandler>()) {
-        manager->SetFocus(&form);
-        manager->SetModal(true, &form);
-    }
-}
 
 std::string BoxLine(const HeadquartersBoxEntry& e) {
     const auto* items = find<Tzor_ItemTable>();
@@ -76,44 +56,16 @@ bool ShopOrRecipeWindowOpen() {
     return find<TVosk_Store_Form>() || (recipes && recipes->visible);
 }
 
-void WireReceivedObjectsList(TQuen_BackHandle& list) {
-    list.onRefresh = [] {
-        if (auto* form = find<TQuen_BackFormReciveObj>()) form->FillList();
-    };
-}
-
 void WireShopBank() {
-    TheSceneEffectHooks().openNpcShop = PrepareShop;
-    TheFeatureConfirmHooks().prepareNpcShop = PrepareShop;
-    ShopWindowHooks& shop = TheShopWindowHooks();
-    shop.openWindow = OpenShopWindow;
-    shop.updatePageCount = [] {
-        if (auto* form = find<TVosk_Store_Form>()) form->RefreshRows();
-    };
-    BankWindowHooks& bank = TheBankWindowHooks();
-    bank.clearReceivedObjects = bankvisit::ClearStoredList;
-    bank.showReceivedObjects = bankvisit::ShowStoredItems;
-    bank.hideReceivedObjects = bankvisit::HideStoredItems;
-    bank.itemWindowModal = bankvisit::StoreWindowModal;
-    bank.confirmStore = bankvisit::ConfirmStore;
-
+    TheSceneEffectHooks().openNpcShop = [] { TheTradeServices().PrepareNpcShop(); };
     TheBankFormHooks().restrictedItem = [](uint16_t item) {
         auto* options = find<Tzor_GameSet>();
         return options && options->IsRestrictedItem(false, item);
     };
 
     HeadquartersHooks& hq = TheHeadquartersHooks();
-    hq.pendingBankItem = [](uint16_t& item, uint16_t& value, uint8_t& uses) {
-        const auto* visit = find<TQuen_BankHandle>();
-        if (!visit || visit->PendingItem.item == 0) return false;
-        item = visit->PendingItem.item;
-        value = visit->PendingItem.value;
-        uses = visit->PendingItem.uses;
-        return true;
-    };
     hq.showStoredItems = ShowBoxItems;
 
-    TheSystemCommandServices().openReceivedObjects = receivedobjects::Show;
 
     ServiceHooks& services = TheServiceHooks();
     services.setBankMode = [](int32_t mode) { GetBankHandle().Service = mode; };
@@ -132,13 +84,8 @@ void UnwireShopBank() {
     TheWindowOpeners().Unregister({ServiceWindow::BankAskDeposit, ServiceWindow::BankItemWindow, ServiceWindow::BankAskRemitName});
     services.storedRequest = nullptr;
     services.setBankMode = nullptr;
-    TheSystemCommandServices().openReceivedObjects = nullptr;
     HeadquartersHooks& hq = TheHeadquartersHooks();
     hq.showStoredItems = nullptr;
-    hq.pendingBankItem = nullptr;
-    TheBankWindowHooks() = BankWindowHooks{};
-    TheBankFormHooks() = BankFormHooks{};
-    TheShopWindowHooks() = ShopWindowHooks{};
-    TheFeatureConfirmHooks().prepareNpcShop = nullptr;
     TheSceneEffectHooks().openNpcShop = nullptr;
+    TheBankFormHooks() = BankFormHooks{};
 }

@@ -6,13 +6,13 @@
 #include "account/feature_choice_items.h"
 #include "account/list_actions.h"
 #include "base/global.h"
-#include "features/trade/quen_escort.h"
-#include "featurewin/escort_agency.h"
+#include "trade/quen_escort.h"
+#include "trade/windows/escort_agency.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/post_office.h"
-#include "featurewin/strong_box_window.h"
+#include "trade/windows/post_office.h"
+#include "trade/windows/strong_box_window.h"
 #include "handlers/logistics_messages.h"
-#include "handlers/safebox_messages.h"
+#include "trade/handlers/safebox_messages.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "world/scene_change_effect.h"
@@ -86,17 +86,6 @@ void WireStorageServices() {
     SceneChangeEffectHooks& sc = TheSceneChangeEffectHooks();
     sc.porterHired = strongbox::PorterHired;
     sc.cancelPorter = strongbox::CancelPorter;
-
-    SafeBoxHooks& sb = TheSafeBoxHooks();
-    sb.porterFee = strongbox::FeeAnswered;
-    sb.openPorter = strongbox::OpenStore;
-
-    EscortWindowHooks& e = TheEscortWindowHooks();
-    e.showJobList = [](bool agency, const std::vector<std::string>& lines) {
-        if (agency) escortvisit::ShowJobList(lines);
-        else postoffice::ShowJobList(lines);
-    };
-    e.showReceivedObjects = escortvisit::ShowReceivedObjects;
 }
 
 void UnwireStorageServices() {
@@ -111,6 +100,4 @@ void UnwireStorageServices() {
     TheFeatureChoiceSources().openMaterialStorage = nullptr;
     TheSceneChangeEffectHooks().porterHired = nullptr;
     TheSceneChangeEffectHooks().cancelPorter = nullptr;
-    TheSafeBoxHooks() = SafeBoxHooks{};
-    TheEscortWindowHooks() = EscortWindowHooks{};
 }

@@ -1,3 +1,3 @@
 #pragma once
-// The secure trade's gate: which open windows keep a trade from starting or changing.
+// Installs the trade slice as the core's door to it (world/trade_services.h).
 void WireTrade();

@@ -12,7 +12,6 @@
 #include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "features/events/vosk_event.h"
-#include "features/trade/vosk_store.h"
 #include "featurewin/org_fight_days.h"
 #include "featurewin/rald_pop5.h"
 #include "hud/hud_button.h"
@@ -27,6 +26,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/battle_prep.h"
 #include "world/headquarters_names.h"
+#include "world/trade_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -340,7 +340,7 @@ void TDask_NpcTalk::MerchantConfirmed(bool ok) {
     if (ok) {
         if (auto* sender = find<Tzor_MsgSender>()) {
             sender->SendActionCommand(15, std::string{char(1), static_cast<char>(merchantSlot)});
-            make<TVosk_Store>();
+            TheTradeServices().PrepareNpcShop();
             sender->SendNpcAction(36);
         }
         SetCommandNpc(AfterMerchantNpc);

@@ -2,12 +2,12 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/bank_forms.h"
 #include "net/msgsender.h"
 #include "ui/bound_listbox.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/trade_services.h"
 
 bool& HqLockedCabinet() {
     static bool locked = false;
@@ -26,10 +26,7 @@ TVosk_BoxSelectMenu::TVosk_BoxSelectMenu(int32_t x, int32_t y) {
     list->SetBounds(20, 20, 80, 60);
     list->visible = list->enabled = true;
     for (const std::string* line : {&"储存物品"_gbk, &"领取物品"_gbk, &"取消"_gbk}) list->AddLine(*line);
-    list->openBankItems = [] {
-        auto& bank = FormInstance<TQuen_BankItemForm>();
-        bank.visible = true;
-    };
+    list->openBankItems = [] { TheTradeServices().OpenBankStoreWindow(); };
     // The take request names whether the cabinet clicked last was a locked one.
     list->takeStoredItems = [] {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendComposeCommand(10, 0, std::string(1, HqLockedCabinet() ? '\1' : '\0'));

@@ -7,9 +7,9 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "handlers/conventions.h"
-#include "handlers/handler_hooks.h"
+#include "base/call_hook.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "player/item_wear.h"
 #include "player/zor_role.h"
 

@@ -9,7 +9,7 @@
 #include "handlers/conventions.h"
 #include "handlers/helpers.h"
 #include "handlers/scene.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "handlers/worn.h"
 #include "handlers/work_messages.h"
 #include "handlers/practice_messages.h"

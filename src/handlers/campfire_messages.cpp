@@ -10,7 +10,7 @@
 #include "base/texthelpers.h"
 #include "featurewin/dask_barbecue.h"
 #include "handlers/conventions.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "features/events/feature_event_state.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"

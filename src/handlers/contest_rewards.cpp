@@ -17,7 +17,7 @@
 #include "featurewin/bolk_inlay.h"
 #include "account/feature_choice_list.h"
 #include "featurewin/prize_machines.h"
-#include "featurewin/rald_monthcard.h"
+#include "trade/windows/rald_monthcard.h"
 #include "featurewin/xan_king.h"
 #include "features/events/stage_events.h"
 #include "features/shows/gush_items.h"

@@ -16,7 +16,7 @@
 #include "handlers/guest_chat.h"
 #include "handlers/helpers.h"
 #include "handlers/rule_messages.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "itemwin/zor_itemform.h"
 #include "martial/quen_kf_unit.h"

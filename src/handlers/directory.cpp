@@ -7,7 +7,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "handlers/scene.h"
 #include "media/zor_tpu_chin.h"
 #include "world/emotes.h"

@@ -15,13 +15,11 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "account/feature_choice_list.h"
-#include "featurewin/quen_playertrade.h"
+#include "trade/windows/quen_playertrade.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "artwin/dask_drillwugon.h"
-#include "artwin/dask_studywugon.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
-#include "handlers/trade.h"
+#include "base/scene_need.h"
+#include "trade/handlers/trade.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "platform/clock.h"
@@ -89,13 +87,6 @@ void CharacterAction(std::string_view rest) {
     if (man->crew == 0 && action < Kinds.size()) man->SetActionEffect(1, static_cast<uint8_t>(Kinds[action]));
     if (id == men->ownId)
         if (auto* menus = find<Tzor_MenuHandler>()) menus->SetModal(true, nullptr);
-}
-
-bool TradeGateOpen() {
-    const TradeHooks& h = TheTradeHooks();
-    if (h.secureTradeOn && !h.secureTradeOn()) return false;
-    if (find<TDask_StudyWugon>() || find<TDask_DrillWugon>()) return false;
-    return !(h.blockingWindowOpen && h.blockingWindowOpen(false));
 }
 
 // Records of a fixed size from offset 2; a short last record is filled up with zeros.
@@ -171,7 +162,7 @@ void HandleRoleWord(const std::string& body) {
 }
 
 void HandleTradeExtraValue(const std::string& body) {
-    if (!TradeGateOpen()) return;
+    if (!SecureTradeGateOpen(false)) return;
     bytes::Cursor in(body);
     in.U8();
     const int32_t id = in.I32();

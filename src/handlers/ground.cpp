@@ -7,7 +7,7 @@
 #include "base/settings.h"
 #include "handlers/conventions.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "world/zor_gditemmanager.h"

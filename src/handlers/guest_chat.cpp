@@ -6,7 +6,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "player/zor_role.h"
 
 void HandleGuestChat(const std::string& body) {

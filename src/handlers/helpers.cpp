@@ -8,13 +8,14 @@
 #include "base/texthelpers.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/handler_hooks.h"
+#include "base/call_hook.h"
 #include "net/msgsender.h"
 #include "base/pack_raw.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "text/dirtyword.h"
 #include "text/gbbig5.h"
+#include "trade/quen_sells.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -40,18 +41,13 @@ StageHelperState& HelperState() {
     return state;
 }
 
-int32_t OwnCharacterId() {
-    const auto* men = find<Tzor_ManManager>();
-    return men ? men->ownId : 0;
-}
-
 // ---- shared handler helpers ----
 
 void HideWindowsForBattle() {
     HelperHost& h = TheHelperHost();
     h.HideBattleWindows();
     if (h.SalesWindowOpen()) {
-        HelperState().battleWhileSelling = true;
+        AuctionClosedByFight() = true;
         notices::Notice("PK中..玩家拍卖物品不会遗失.."_gbk, 0);
         h.CloseSalesWindow();
     }

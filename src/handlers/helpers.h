@@ -13,11 +13,11 @@
 #include "base/notices.h"
 #include "handlers/helper_host.h"
 #include "player/zor_role.h"
+#include "world/own_character.h"
 
 struct StageHelperState {
     bool wearing27173 = false;
     uint8_t savedMoveRange = 0;
-    bool battleWhileSelling = false;
     // Holy beasts 1..8: grown byte, stage byte and picture number.
     std::array<uint8_t, 9> beastGrown{}, beastStage{};
     std::array<uint16_t, 9> beastPicture{};
@@ -36,8 +36,6 @@ struct StageHelperState {
 
 StageHelperState& HelperState();
 
-// The own character's id (0 before the scene exists).
-int32_t OwnCharacterId();
 
 // ---- shared handler helpers ----
 void HideWindowsForBattle();

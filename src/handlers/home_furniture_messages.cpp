@@ -7,7 +7,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
-#include "featurewin/home_cabinet.h"
+#include "trade/windows/home_cabinet.h"
 #include "handlers/house_furnishing.h"
 #include "handlers/house_permits.h"
 #include "handlers/house_taxes.h"

@@ -14,6 +14,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "trade/quen_bank.h"
 
 namespace {
 
@@ -146,10 +147,11 @@ void StoredItems(std::string_view payload) {
 }
 
 void Stored() {
-    uint16_t item = 0, value = 0;
-    uint8_t uses = 0;
-    auto& pending = TheHeadquartersHooks().pendingBankItem;
-    if (!pending || !pending(item, value, uses)) return;
+    // The bank's item waiting for the store answer.
+    const auto* visit = find<TQuen_BankHandle>();
+    if (!visit || visit->PendingItem.item == 0) return;
+    const uint16_t item = visit->PendingItem.item, value = visit->PendingItem.value;
+    const uint8_t uses = visit->PendingItem.uses;
     const auto* items = find<Tzor_ItemTable>();
     notices::Notice(CutGbkWhole("您已经成功存入"_gbk + (items ? items->NameOf(item) : std::string()), 78));
     if (auto* role = find<Tzor_Role>()) role->RemoveItem(item, value, 0, uses);

@@ -47,8 +47,6 @@ struct HeadquartersHooks {
     Hook<void(const std::vector<HeadquartersStockEntry>& entries)> showBuildingStock{"HeadquartersHooks.showBuildingStock"};
     Hook<void()> refreshBuildingStock{"HeadquartersHooks.refreshBuildingStock"};
     Hook<void()> showBoxChoice{"HeadquartersHooks.showBoxChoice"};
-    // The bank's item waiting for the store answer: false when none.
-    Hook<bool(uint16_t& item, uint16_t& value, uint8_t& uses)> pendingBankItem{"HeadquartersHooks.pendingBankItem"};
     // One copy per counted item; an empty list hides the received-objects window.
     Hook<void(const std::vector<HeadquartersBoxEntry>& entries, const std::vector<HeadquartersBoxEntry>& flat)>
         showStoredItems{"HeadquartersHooks.showStoredItems"};

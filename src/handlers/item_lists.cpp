@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "base/bytes.h"
-#include "featurewin/mall_store.h"
-#include "handlers/scene_need.h"
+#include "trade/windows/mall_store.h"
+#include "base/scene_need.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 

@@ -9,7 +9,7 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "featurewin/fyx_purelistform.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "net/msgsender.h"
 #include "player/sect_names.h"
 #include "player/zor_role.h"

@@ -7,7 +7,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "handlers/child_messages.h"
-#include "handlers/safebox_messages.h"
+#include "trade/handlers/safebox_messages.h"
 #include "handlers/sect_messages.h"
 
 namespace {

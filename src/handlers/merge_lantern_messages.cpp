@@ -14,6 +14,9 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "trade/windows/jewel_box.h"
+#include "trade/windows/mirv_wishmsg.h"
+#include "ui/form_instance.h"
 
 MergeLanternHooks& TheMergeLanternHooks() {
     static MergeLanternHooks hooks;
@@ -140,7 +143,7 @@ void HandleWishEditor(const std::string& body) {
     auto* lanterns = find<Tmirv_WhishLightHandler>();
     if (!lanterns) return;
     lanterns->offeredLantern = number;
-    if (auto& open = TheMergeLanternHooks().openWishEditor) open();
+    FormInstance<Tmirv_EditWishMsg>().Show();
 }
 
 void HandleLanternsEnd(const std::string& body) {
@@ -155,9 +158,8 @@ void HandleLanternsEnd(const std::string& body) {
 }
 
 void HandleTreasureBoxOpen(const std::string& body) {
-    const MergeLanternHooks& h = TheMergeLanternHooks();
-    if (h.treasureBoxOpen && h.treasureBoxOpen()) return;
-    if (h.showTreasureBox) h.showTreasureBox(std::string_view(body).substr(1));
+    if (find<Tmirv_JewelBox>()) return;
+    FormInstance<Tmirv_JewelBox>().Open(std::string_view(body).substr(1));
 }
 
 void HandleTreasureBoxMoved(uint8_t sub, const std::string& body) {
@@ -166,5 +168,5 @@ void HandleTreasureBoxMoved(uint8_t sub, const std::string& body) {
     const auto* table = find<Tzor_ItemTable>();
     Say((sub == 80 ? "已成功放置"_gbk : "已成功提领"_gbk) + std::to_string(number) + "顆"_gbk +
         (table ? table->NameOf(item) : std::string()));
-    if (auto& close = TheMergeLanternHooks().closeTreasureBox) close();
+    if (auto* box = find<Tmirv_JewelBox>()) box->Close();
 }

@@ -8,15 +8,8 @@
 #include "base/hook.h"
 
 struct MergeLanternHooks {
-    // The wish editor window (made when missing) opens for the lantern being edited.
-    Hook<void()> openWishEditor{"MergeLanternHooks.openWishEditor"};
     // The riddle lanterns, when there are any, are all removed and their handler freed.
     Hook<void()> removeRiddleLanterns{"MergeLanternHooks.removeRiddleLanterns"};
-    // The treasure box window: true when it exists; made, registered and filled with the contents;
-    // closed (modal state ended, unregistered, freed).
-    Hook<bool()> treasureBoxOpen{"MergeLanternHooks.treasureBoxOpen"};
-    Hook<void(std::string_view contents)> showTreasureBox{"MergeLanternHooks.showTreasureBox"};
-    Hook<void()> closeTreasureBox{"MergeLanternHooks.closeTreasureBox"};
 };
 MergeLanternHooks& TheMergeLanternHooks();
 

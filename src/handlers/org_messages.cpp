@@ -13,7 +13,7 @@
 #include "base/texthelpers.h"
 #include "account/feature_choice_list.h"
 #include "handlers/account.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"

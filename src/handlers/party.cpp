@@ -10,7 +10,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "world/zor_directory.h"

@@ -10,7 +10,7 @@
 #include "base/notices.h"
 #include "handlers/helpers.h"
 #include "handlers/question_elixir.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"

@@ -7,7 +7,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "handlers/work_notice_hooks.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"

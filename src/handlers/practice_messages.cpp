@@ -5,7 +5,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "handlers/conventions.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "handlers/work_messages.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"

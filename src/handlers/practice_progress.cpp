@@ -6,7 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "player/role_host.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"

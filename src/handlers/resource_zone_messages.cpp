@@ -8,7 +8,7 @@
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_man.h"

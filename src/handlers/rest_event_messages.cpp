@@ -15,7 +15,7 @@
 #include "featurewin/dask_npctalk.h"
 #include "featurewin/org_fight_days.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -28,6 +28,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "trade/windows/auction_house.h"
 
 namespace {
 
@@ -229,8 +230,8 @@ void NameChanged(std::string_view payload) {
 }
 
 void SalesLists(std::string_view payload) {
-    RestEventHooks& h = TheRestEventHooks();
-    if (!(h.salesWindowOpen && h.salesWindowOpen())) return;
+    auto* main = find<TQuen_SellsMainForm>();
+    if (!main) return;
     std::array<std::vector<std::string>, 4> lists;
     const auto* items = find<Tzor_ItemTable>();
     for (bytes::Cursor in(payload); in.Remaining() >= 4;) {
@@ -243,7 +244,7 @@ void SalesLists(std::string_view payload) {
                       std::to_string(count).c_str());
         lists[list - 1].push_back(line);
     }
-    if (h.fillSalesLists) h.fillSalesLists(lists);
+    main->FillOwnLots(lists);
 }
 
 // The server's check of the client after a rest: the shared eight bytes go back at once.

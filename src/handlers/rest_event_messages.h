@@ -38,10 +38,6 @@ struct RestEventHooks {
     Hook<void(uint8_t lantern, int32_t winner, uint16_t prize)> showLanternAnswer{"RestEventHooks.showLanternAnswer"};
     // The scene's celebration display from a step.
     Hook<void(int32_t step)> startCelebration{"RestEventHooks.startCelebration"};
-    // The auction sales window: open?, and its four lists (1..4) emptied with the fifth, filled with the
-    // lines and refreshed.
-    Hook<bool()> salesWindowOpen{"RestEventHooks.salesWindowOpen"};
-    Hook<void(const std::array<std::vector<std::string>, 4>& lists)> fillSalesLists{"RestEventHooks.fillSalesLists"};
 };
 RestEventHooks& TheRestEventHooks();
 

@@ -1,6 +1,6 @@
 #include "handlers/role.h"
 
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "player/zor_role.h"
 
 void HandleAttributeList(const std::string& body) { NeedForMessage<Tzor_Role>().ReadAttributeList(body); }

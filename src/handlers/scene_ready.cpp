@@ -1,5 +1,5 @@
 #include "base/global.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "handlers/scene.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

@@ -12,7 +12,7 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "base/pack_raw.h"

@@ -22,7 +22,7 @@
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "handlers/lists.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "media/sernsound.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"

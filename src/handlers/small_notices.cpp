@@ -12,7 +12,7 @@
 #include "handlers/conventions.h"
 #include "handlers/handler_host.h"
 #include "handlers/helpers.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "handlers/work_notice_hooks.h"
 #include "hud/fireworks.h"
 #include "hud/vosk_editmailform.h"

@@ -15,7 +15,7 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "featurewin/stall_forms.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "player/zor_items.h"
 #include "player/role_stalls.h"
 #include "player/zor_role.h"

@@ -18,6 +18,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "trade/windows/mirv_importantmes.h"
 
 TrainingOwlHooks& TheTrainingOwlHooks() {
     static TrainingOwlHooks hooks;
@@ -207,5 +208,5 @@ void HandleTripleEffect(const std::string& body) {
 }
 
 void HandleImportantNotice(const std::string& body) {
-    if (auto& show = TheTrainingOwlHooks().showImportantNotice) show(body.substr(1));
+    if (auto* marquee = find<Tmirv_ImportantMes>()) marquee->SetStandingNotice(body.substr(1));
 }

@@ -21,8 +21,6 @@ struct TrainingOwlHooks {
     Hook<void(Tzor_Man& man)> removeCompanions{"TrainingOwlHooks.removeCompanions"};
     // The three-picture effect starts at the character.
     Hook<void(Tzor_Man& man)> startTripleEffect{"TrainingOwlHooks.startTripleEffect"};
-    // The important notice window shows the text.
-    Hook<void(const std::string& text)> showImportantNotice{"TrainingOwlHooks.showImportantNotice"};
 };
 TrainingOwlHooks& TheTrainingOwlHooks();
 

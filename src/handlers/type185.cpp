@@ -13,7 +13,7 @@
 #include "handlers/events.h"
 #include "handlers/lists.h"
 #include "handlers/rule_messages.h"
-#include "handlers/safebox_messages.h"
+#include "trade/handlers/safebox_messages.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 

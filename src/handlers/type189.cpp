@@ -19,7 +19,7 @@
 #include "handlers/repair_messages.h"
 #include "handlers/resource_zone_messages.h"
 #include "handlers/rule_messages.h"
-#include "handlers/scene_need.h"
+#include "base/scene_need.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 

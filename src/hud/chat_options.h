@@ -18,6 +18,9 @@ struct ChatOptions {
     static constexpr int ChannelOrderBase = 0;     // channel c (1..13) in channel order, as loaded and sent
     static constexpr int HotKeyBase = 29;          // element i of the channel hot keys
     static constexpr int ShowSystemMessages = 83;
+    // Accepting a secure trade: the trade command and the trade messages act only while it is on; the
+    // special-settings window shows it as its eighth switch (option 59 + 8).
+    static constexpr int SecureTrade = 67;
     static constexpr int OptionCount = 95;
     static constexpr int ColourCount = 30;
 

@@ -26,6 +26,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 SystemCommandServices& TheSystemCommandServices() {
     static SystemCommandServices services;
@@ -35,7 +36,6 @@ SystemCommandServices& TheSystemCommandServices() {
 namespace cmdrules {
 namespace {
 
-constexpr int SafeTradeOption = 8;
 constexpr uint16_t WeddingInvitationItem = 40386;
 
 void Ask(const std::string& prompt, Tzor_TextInputForm::TextCallback answer) {
@@ -80,13 +80,13 @@ void Auction() {
     if (SceneMap() == 7110) return notices::Notice("此地无法拍卖"_gbk, 0);
     if (auto* host = Tzor_Role::InstalledHost(); host && host->OnBoat())
         return notices::Notice("出海无法使用此指令"_gbk, 0);
-    Open(TheSystemCommandServices().openAuctionHouse);
+    TheTradeServices().OpenAuctionHouse();
 }
 
 void SafeTrade() {
     if (auto* host = Tzor_Role::InstalledHost(); host && host->DropLocked()) return;
     if (ContestRunning()) return notices::Notice("比赛中无法使用本指令"_gbk, 0);
-    if (TheChatOptions().Option(SafeTradeOption, 1) == 0) return notices::Notice("请先打开安全交易开关"_gbk, 0);
+    if (TheChatOptions().Option(ChatOptions::SecureTrade, 1) == 0) return notices::Notice("请先打开安全交易开关"_gbk, 0);
     if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->ShowSceneNotice(3)) return;
     Pick(6, PickTradePartner);
 }
@@ -100,8 +100,7 @@ void SendInvitation() {
 void AuctionSearch() {
     auto* role = find<Tzor_Role>();
     if (!role || role->Money() <= 9999) return notices::Notice("钱不够"_gbk, 0);
-    if (const auto& ask = TheSystemCommandServices().askAuctionSearch)
-        ask("请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，费用一万。输入0取消上次查询，不收费)"_gbk);
+    TheTradeServices().AskAuctionSearch("请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，效用直到下线，费用一万。输入0取消上次查询，不收费)"_gbk);
 }
 
 void PointsPrize() {
@@ -127,7 +126,7 @@ void CoinExchange() {
 void ItemMall() {
     if (HandOver()) return;
     auto* role = find<Tzor_Role>();
-    if (role && role->syncInfo.catalogueReceived) return Open(TheSystemCommandServices().openItemMall);
+    if (role && role->syncInfo.catalogueReceived) return TheTradeServices().OpenItemMall();
     QueueSyncRequest(TRole_SyncInfo::BuildMallCatalogueRequest());
 }
 
@@ -272,7 +271,7 @@ void SystemCommandRule(Tzor_CommandForm&, int32_t command) {
     case 8031: return Open(TheSystemCommandServices().openCardCollection);
     case 8032: return Tips();
     case 8034: return LightEffects();
-    case 8035: return Open(TheSystemCommandServices().openReceivedObjects);
+    case 8035: return TheTradeServices().OpenReceivedObjects();
     case 8036:
         if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(1);
         return;

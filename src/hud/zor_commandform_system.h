@@ -3,8 +3,9 @@
 // trade, corpse pick-up rights, the beginner's guide, the remaining points, wedding invitations, the
 // death notices, the auction search, mail to the service centre, the points prize, coin exchange, the
 // item mall, item exchange, the daily gift, tips, light effects, the received objects, the assistant and
-// the potion timers. The panel's command table names SystemCommandRule for them; the windows another
-// subsystem owns are opened through SystemCommandServices.
+// the potion timers. The panel's command table names SystemCommandRule for them; the trade windows
+// open through the trade slice's door (world/trade_services.h), other subsystems' through
+// SystemCommandServices.
 #include <cstdint>
 #include <array>
 #include <string>
@@ -17,24 +18,16 @@ class Tzor_CommandForm;
 struct SystemCommandServices {
     // The stage controller's forbidden-word test of a typed name.
     Hook<bool(const std::string& text)> forbiddenWord{"SystemCommandServices.forbiddenWord"};
-    // The auction house: its controller made when missing, which opens it.
-    Hook<void()> openAuctionHouse{"SystemCommandServices.openAuctionHouse"};
-    // The suggestion dialog asking the auction search's item name, answered by the auction search.
-    Hook<void(const std::string& prompt)> askAuctionSearch{"SystemCommandServices.askAuctionSearch"};
     // A new wedding-invitation sending window, registered and opened.
     Hook<void()> openSendInvitation{"SystemCommandServices.openSendInvitation"};
     // The points-prize window: whether it exists, and making, registering and opening it.
     Hook<bool()> pointsPrizeOpen{"SystemCommandServices.pointsPrizeOpen"};
     Hook<void()> openPointsPrize{"SystemCommandServices.openPointsPrize"};
-    // The item-mall window, made once and opened.
-    Hook<void()> openItemMall{"SystemCommandServices.openItemMall"};
     // New item-exchange and daily-gift windows, registered and shown.
     Hook<void()> openItemExchange{"SystemCommandServices.openItemExchange"};
     Hook<void()> openDailyGift{"SystemCommandServices.openDailyGift"};
     // Command 8031: the card collection window, read from its files and shown.
     Hook<void()> openCardCollection{"SystemCommandServices.openCardCollection"};
-    // The received-objects window of the received-objects list.
-    Hook<void()> openReceivedObjects{"SystemCommandServices.openReceivedObjects"};
     // The role's three pill records of the potion timers.
     Hook<std::array<PillEffectRecord, 3>()> pillEffects{"SystemCommandServices.pillEffects"};
 };

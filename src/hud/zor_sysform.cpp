@@ -123,3 +123,11 @@ void Tzor_SysForm::EndAction() {
 }
 
 void Tzor_SysForm::Draw() { Painter().DrawPic(picture, left, top, true); }
+
+void Tzor_SysForm::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    Draw();
+    const int32_t x = manager.pointerX - left, y = manager.pointerY - top;
+    if (UiRect{0, 0, width, height}.Holds(x, y) && Painter().IsOpaqueAt(picture, x, y)) manager.SetUnderPointer(this);
+    UpdateChildren(manager);
+}

@@ -43,4 +43,7 @@ public:
     void EndAction();
 
     void Draw() override;
+    // The menu takes the pointer only where its picture or a button is drawn: the map beside and under
+    // its see-through parts keeps its clicks.
+    void Update(Tzor_MenuHandler& manager) override;
 };

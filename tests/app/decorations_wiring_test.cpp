@@ -7,7 +7,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "features/shows/map_decorations.h"
-#include "featurewin/mirv_wishmsg.h"
+#include "trade/windows/mirv_wishmsg.h"
 #include "featurewin/npc_services.h"
 #include "handlers/merge_lantern_messages.h"
 #include "media/zor_graph.h"

@@ -14,7 +14,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "featurewin/form3.h"
-#include "featurewin/quen_playertrade.h"
+#include "trade/windows/quen_playertrade.h"
 #include "hud/dask_notepop.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"

@@ -16,17 +16,17 @@
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "features/stalls/vosk_compos.h"
-#include "features/trade/quen_backhandle.h"
-#include "features/trade/quen_bank.h"
-#include "features/trade/vosk_store.h"
-#include "featurewin/bank_forms.h"
+#include "trade/quen_backhandle.h"
+#include "trade/quen_bank.h"
+#include "trade/vosk_store.h"
+#include "trade/windows/bank_forms.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/npc_shop_form.h"
-#include "featurewin/received_objects_form.h"
+#include "trade/windows/npc_shop_form.h"
+#include "trade/windows/received_objects_form.h"
 #include "featurewin/tournament_forms.h"
 #include "featurewin/vosk_comchooseform1.h"
 #include "featurewin/vosk_comchooseform2.h"
-#include "handlers/shop_messages.h"
+#include "trade/handlers/shop_messages.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/role_lookups.h"
@@ -91,7 +91,7 @@ struct RoadBattleFeatureWindows : HallRoad {
         InventorySlot& sold = the<Tzor_Role>().Slot(1, 3);
         sold.item = 20001;
         sold.state = 0x80 | TVosk_Store::InSellBasket;
-        TheShopWindowHooks().openWindow();
+        TVosk_Store_Form::Open();
         make<TVosk_ComPos>(fixtures::RecipeFile({{.product = 49055, .materials = {{1, 1}}}}));
         FormInstance<TVosk_ComChooseForm1>().SetVisible(true);
         auto& recipes = FormInstance<TVosk_ComChooseForm2>();

@@ -17,7 +17,7 @@
 #include "support/worldmap_writer.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
-#include "features/trade/vosk_store.h"
+#include "trade/vosk_store.h"
 #include "devserver/practice_shop.h"
 #include "devserver/practice_stalls.h"
 #include "player/role_stalls.h"

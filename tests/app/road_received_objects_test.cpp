@@ -9,15 +9,16 @@
 #include <algorithm>
 
 #include "devserver/practice_shop.h"
-#include "features/trade/quen_backhandle.h"
-#include "featurewin/bank_forms.h"
-#include "featurewin/received_objects_form.h"
+#include "trade/quen_backhandle.h"
+#include "trade/windows/bank_forms.h"
+#include "trade/windows/received_objects_form.h"
 #include "hud/zor_commandform_system.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
 #include "ui/form_instance.h"
 #include "world/zor_manmanager.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct RoadReceivedObjects : GameRoad {
 
 TEST_F(RoadReceivedObjects, TheListArrivesAndAClaimFillsTheBagOnlyOnTheAnswer) {
     EnterHolding(2);
-    TheSystemCommandServices().openReceivedObjects();
+    TheTradeServices().OpenReceivedObjects();
     TQuen_BackHandle& back = the<TQuen_BackHandle>();
     ASSERT_TRUE(RunUntil([&] { return back.kept == 2; }));
     EXPECT_EQ(LoggedCount("received list C1 01 03 32"), 1u);  // the first refresh goes at once, 50 free
@@ -102,7 +103,7 @@ struct RoadReceivedRefresh : RoadReceivedObjects, ::testing::WithParamInterface<
 TEST_P(RoadReceivedRefresh, ASecondRefreshGoesOnlyWithTwentyEntriesFree) {
     const RefreshCase c = GetParam();
     EnterHolding(c.held);
-    TheSystemCommandServices().openReceivedObjects();
+    TheTradeServices().OpenReceivedObjects();
     ASSERT_TRUE(RunUntil([&] { return the<TQuen_BackHandle>().kept == c.held; }));
     clock.Advance(61000);
     Frame();

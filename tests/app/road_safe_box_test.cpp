@@ -15,7 +15,7 @@
 #include "base/global.h"
 #include "devserver/practice_strongbox.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "featurewin/strong_box_window.h"
+#include "trade/windows/strong_box_window.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"

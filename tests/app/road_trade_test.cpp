@@ -17,7 +17,7 @@
 #include "devserver/practice_pet_skill.h"
 #include "devserver/practice_pet_trade.h"
 #include "devserver/practice_scene.h"
-#include "featurewin/quen_playertrade.h"
+#include "trade/windows/quen_playertrade.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_directory.h"

@@ -10,7 +10,7 @@
 #include "app/scene_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/mirv_wishmsg.h"
+#include "trade/windows/mirv_wishmsg.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_graph.h"

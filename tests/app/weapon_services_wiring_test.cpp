@@ -11,8 +11,8 @@
 #include "player/guardians.h"
 #include "player/rule_tables.h"
 #include "player/item_use_frame.h"
-#include "featurewin/dask_bonus.h"
-#include "featurewin/dask_treasure.h"
+#include "trade/windows/dask_bonus.h"
+#include "trade/windows/dask_treasure.h"
 #include "ui/zor_menuhandler.h"
 #include "base/global.h"
 

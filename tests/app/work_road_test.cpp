@@ -7,7 +7,7 @@
 
 #include "devserver/practice_work.h"
 #include "features/stalls/vosk_work.h"
-#include "features/trade/quen_escort.h"
+#include "trade/quen_escort.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 

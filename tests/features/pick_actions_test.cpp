@@ -12,7 +12,7 @@
 #include "base/global.h"
 #include "features/world/command_rules.h"
 #include "features/world/pick_actions.h"
-#include "featurewin/auction_house.h"
+#include "trade/windows/auction_house.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "features/trade/quen_sells.h"
-#include "handlers/auction_messages.h"
+#include "trade/quen_sells.h"
+#include "trade/handlers/auction_messages.h"
+#include "trade/windows/auction_house.h"
 #include "handlers/routing.h"
 #include "itemwin/zor_itemform.h"
 #include "service_bench.h"
@@ -23,17 +24,17 @@ std::string Result(uint8_t kind, uint16_t item, uint8_t count, int32_t money, ui
 }
 
 struct Auction : ServiceBench {
-    std::vector<std::pair<int, std::string>> queued;
-    bool queueVisible = true;
     void SetUp() override {
         ServiceBench::SetUp();
         make<TQuen_SellsHandle>();
-        AuctionWindowHooks& h = TheAuctionWindowHooks();
-        h.mainWindowExists = [] { return true; };
-        h.queuePanelVisible = [this] { return queueVisible; };
-        h.updateQueue = [this](uint8_t c, const std::string& name) { queued.emplace_back(c, name); };
+        // The main window with its own-lots panel showing: one lot third in the queue of each channel.
+        auto& main = make<TQuen_SellsMainForm>();
+        main.FillOwnLots({std::vector<std::string>{"i45001    3"}, {"i45001    3"}, {"i45001    3"}, {"i45001    3"}});
     }
+    // The place of the own lot in the queue of channel 1..4.
+    int32_t Place(uint8_t channel) { return the<TQuen_SellsMainForm>().ownLots[channel - 1u].at(0).position; }
     void TearDown() override {
+        destroy<TQuen_SellsMainForm>();
         if (find<TQuen_SellsHandle>()) destroy<TQuen_SellsHandle>();
         ServiceBench::TearDown();
     }
@@ -48,13 +49,14 @@ TEST_F(Auction, AnOfferReplacesItsChannelAndItsExtraItems) {
     EXPECT_EQ(Channel(2).Price, 300);
     EXPECT_EQ(Channel(2).Counter, 4);
     EXPECT_EQ(Channel(2).ExtraItems[1].name, "i45001");
-    EXPECT_TRUE(queued.empty());  // a flag that is not 0 leaves the queue
+    EXPECT_EQ(Place(2), 3);  // a flag that is not 0 leaves the queue
     // The offer alone clears every extra slot; an unknown leader leaves the name empty; flag 0 moves on.
     RouteMessage(55, Offer(2, Sword, 0, 901, 0, 10));
     EXPECT_EQ(Channel(2).ExtraItems[0].item, 0);
     EXPECT_EQ(Channel(2).ExtraItems[1].name, "");
     EXPECT_EQ(Channel(2).LeaderName, "");
-    EXPECT_EQ(queued, (std::vector<std::pair<int, std::string>>{{2, ""}}));
+    EXPECT_EQ(Place(2), 2);
+    EXPECT_EQ(Place(1), 3);
 }
 
 TEST_F(Auction, BadOffersEndTheMessage) {
@@ -120,22 +122,23 @@ TEST_F(Auction, ListingAndQueueingNameTheChannel) {
     EXPECT_EQ(notes->texts.back(), "您的i45001已经列入第3拍卖频道");
     RouteMessage(56, Result(8, Herb, 1, 0, 4));
     EXPECT_EQ(notes->texts.back(), "您的i45001将在第4频道拍卖");
-    EXPECT_EQ(queued, (std::vector<std::pair<int, std::string>>{{4, "i45001"}}));
+    EXPECT_EQ(Place(4), 1);  // the named lot is next
+    EXPECT_EQ(Place(3), 3);
     EXPECT_THROW(HandleAuctionResult(Result(2, Herb, 1, -1)), RangeError);
 }
 
 TEST_F(Auction, AFinalResultAfterABattleClosedTheWindowClearsTheMark) {
-    HelperState().battleWhileSelling = true;
+    AuctionClosedByFight() = true;
     RouteMessage(60, U8(1) + U8(9));
     EXPECT_EQ(Channel(1).Counter, 0);  // ignored while the battle flag is set
     Fill(Herb, 1, Offered, 6, 9);
     RouteMessage(56, Result(4, Herb, 1, 50));
     EXPECT_EQ(Held(Herb, Offered), 0);
-    EXPECT_FALSE(HelperState().battleWhileSelling);
+    EXPECT_FALSE(AuctionClosedByFight());
     EXPECT_NE(find<TQuen_SellsHandle>(), nullptr);  // the window was opened again: its controller stays
     // Without a window the result frees the controller the battle left behind.
-    TheAuctionWindowHooks().mainWindowExists = [] { return false; };
-    HelperState().battleWhileSelling = true;
+    destroy<TQuen_SellsMainForm>();
+    AuctionClosedByFight() = true;
     RouteMessage(56, Result(7, Herb, 1, 50));
     EXPECT_EQ(find<TQuen_SellsHandle>(), nullptr);
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "features/trade/quen_bank.h"
-#include "handlers/bank_messages.h"
+#include "trade/quen_bank.h"
+#include "trade/handlers/bank_messages.h"
+#include "trade/windows/bank_forms.h"
+#include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
 #include "handlers/routing.h"
 #include "player/material_bag.h"
 #include "service_bench.h"
@@ -23,20 +26,13 @@ std::string Entry(uint16_t item, uint16_t value, uint8_t uses, uint16_t count) {
 }
 
 struct Bank : ServiceBench {
-    std::vector<std::string> shown;
-    int hidden = 0, cleared = 0, modal = 0;
-    std::vector<std::pair<bool, int32_t>> confirmed;
     void SetUp() override {
         ServiceBench::SetUp();
         TheBankModule() = BankModule{};
-        BankWindowHooks& h = TheBankWindowHooks();
-        h.showReceivedObjects = [this](const std::vector<std::string>& lines) { shown = lines; };
-        h.hideReceivedObjects = [this] { ++hidden; };
-        h.clearReceivedObjects = [this] { ++cleared; };
-        h.itemWindowModal = [this] { ++modal; };
-        h.confirmStore = [this](bool ok, int32_t n) { confirmed.emplace_back(ok, n); };
     }
     void TearDown() override {
+        destroy<TQuen_BankReciveObjForm>();
+        destroy<TQuen_BankItemForm>();
         TQuen_BankHandle::Destroy();
         TheBankModule() = BankModule{};
         ServiceBench::TearDown();
@@ -106,9 +102,12 @@ TEST_F(Bank, ContentsSortByTheirTextKeysAndShowTheStoredItems) {
     EXPECT_EQ(bank.Entries[1].item, 45001);
     EXPECT_EQ(bank.Entries[2].item, 9000);
     EXPECT_EQ(TheBankModule().BankBalance, 800);
-    EXPECT_EQ(cleared, 1);
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0], "i10001          X 3");
+    const auto* list = find<TQuen_BankReciveObjForm>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->visible);
+    EXPECT_EQ(the<Tzor_MenuHandler>().modalWindow, list);
+    ASSERT_EQ(list->list->lines.size(), 3u);
+    EXPECT_EQ(list->list->lines[0], "i10001          X 3");
     // The key compares bytes: '@' sorts after the digits, whatever the locale says.
     std::vector<BankEntry> keyed = {{100, 1, 0, 0}, {1000, 1, 0, 0}};
     SortBankEntries(keyed);
@@ -117,10 +116,15 @@ TEST_F(Bank, ContentsSortByTheirTextKeysAndShowTheStoredItems) {
 
 TEST_F(Bank, ContentsWithNothingInThemSayWhy) {
     GetBankHandle().Service = 1;
+    RouteMessage(40, I32(0) + Entry(Herb, 0, 1, 2));
+    notes->texts.clear();
     RouteMessage(40, I32(0) + Entry(Herb, 0, 1, 0) + Entry(Sword, 0, 1, 0) + Entry(9000, 0, 1, 0));
     EXPECT_EQ(NoticesText(), "您没有任何物品|");
-    EXPECT_EQ(hidden, 1);
-    EXPECT_TRUE(shown.empty());
+    the<Tzor_MenuHandler>().ProcessQueues();  // the frame's step that applies queued hides
+    const auto* list = find<TQuen_BankReciveObjForm>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->visible);
+    EXPECT_TRUE(list->list->lines.empty());
     ASSERT_NE(find<TQuen_BankHandle>(), nullptr);
 
     the<TQuen_BankHandle>().Service = 0;
@@ -152,12 +156,16 @@ TEST_F(Bank, WithdrawingMoneyAsksForAnAmountWithinTheBalance) {
 
 TEST_F(Bank, TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
     TheBankModule().StoreMaxCount = 4;
+    role().StoreAttr(60, 1000);
+    Fill(Herb, 3, 0, 3, 9);
+    auto& store = FormInstance<TQuen_BankItemForm>();
+    const auto storeIsModal = [&] { return the<Tzor_MenuHandler>().modalWindow == &store; };
     RouteMessage(136, U16(Herb) + U16(3) + U8(9) + I32(25));
     EXPECT_EQ(the<TQuen_BankHandle>().PendingItem.item, Herb);
     EXPECT_EQ(TheBankModule().StoreFee, 25u);
     EXPECT_EQ(GbkToUtf8(Input().prompt), "您将存入i45001  请输入数量 1..4");
     Input().Cancel();  // the dialog's own Cancel answers the callback too
-    EXPECT_EQ(modal, 1);
+    EXPECT_TRUE(storeIsModal());
 
     struct Case {
         bool ok;
@@ -176,6 +184,7 @@ TEST_F(Bank, TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
         SCOPED_TRACE(c.number);
         notes->texts.clear();
         Ask().prompt.clear();
+        the<Tzor_MenuHandler>().SetModal(false, &store);
         the<TQuen_BankHandle>().pendingItems = {{Herb, 3, 9}};
         OnStoreCountEntered(c.ok, c.number);
         EXPECT_EQ(NoticesText(), c.notice);
@@ -184,10 +193,14 @@ TEST_F(Bank, TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
             EXPECT_EQ(GbkToUtf8(Ask().prompt), "i45001 此物品储存的费用共要75元请问您愿意储存吗");
             EXPECT_EQ(Ask().requestId, 3);
         }
+        EXPECT_TRUE(storeIsModal());
     }
-    EXPECT_EQ(modal, 6);
+    TakeSent();
     Ask().OKClick();
-    EXPECT_EQ(confirmed, (std::vector<std::pair<bool, int32_t>>{{true, 3}}));
+    // The fee of three units is covered: the three go out in one store request.
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(the<TQuen_BankHandle>().pendingItems.empty());
 }
 
 TEST_F(Bank, OneItemFromThePorterAsksTheFeeAtOnce) {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
-#include "features/trade/quen_bank.h"
-#include "featurewin/bank_forms.h"
-#include "handlers/bank_messages.h"
+#include "trade/quen_bank.h"
+#include "trade/windows/bank_forms.h"
+#include "trade/handlers/bank_messages.h"
 #include "service_bench.h"
 
 namespace svcbench {
@@ -33,15 +33,13 @@ std::vector<StoreRequest> StoreRequests(const std::vector<std::string>& sent) {
 }
 
 struct BankVisit : ServiceBench {
-    std::vector<std::string> shown;
     void SetUp() override {
         ServiceBench::SetUp();
         TheBankModule() = BankModule{};
-        TheBankWindowHooks().showReceivedObjects = [this](const std::vector<std::string>& lines) { shown = lines; };
-        TheBankWindowHooks().confirmStore = bankvisit::ConfirmStore;
         role().StoreAttr(60, 1'000'000);
     }
     void TearDown() override {
+        destroy<TQuen_BankReciveObjForm>();
         TQuen_BankHandle::Destroy();
         TheBankModule() = BankModule{};
         ServiceBench::TearDown();
@@ -144,7 +142,8 @@ TEST_F(BankVisit, AWithdrawnCountLiesBetweenOneAndTheRecordsCount) {
     GetBankHandle().Service = 1;
     HandleBankContents(I32(0) + BvEntry(Herb, 2, 9, 5) + BvEntry(Herb, 2, 9, 5) + BvEntry(Sword, 0, 50, 1));
     // Identical entries show as one line.
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_NE(find<TQuen_BankReciveObjForm>(), nullptr);
+    ASSERT_EQ(the<TQuen_BankReciveObjForm>().list->lines.size(), 2u);
     TQuen_BankHandle& bank = the<TQuen_BankHandle>();
     ASSERT_EQ(bank.EntryCount, 2);
     ASSERT_EQ(bank.Entries[0].item, Sword);  // "11001@..." sorts before "45001@..."

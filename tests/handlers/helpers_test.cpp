@@ -63,7 +63,7 @@ TEST_F(StageHelpers, BattleStartClosesWindowsAndTheSalesNoticeShowsOnce) {
     EXPECT_EQ(hidden, 2);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Notices(), std::vector<std::string>{"PK中..玩家拍卖物品不会遗失.."_gbk});
-    EXPECT_TRUE(HelperState().battleWhileSelling);
+    EXPECT_TRUE(AuctionClosedByFight());
 
     MarkEscortRobbery(); // no battle: nothing to mark
     make<TKesh_Fight>();

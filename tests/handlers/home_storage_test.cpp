@@ -4,11 +4,11 @@
 
 #include "base/bytes.h"
 #include "base/hook.h"
-#include "featurewin/dask_superpili.h"
-#include "featurewin/home_cabinet.h"
-#include "featurewin/home_storage_rules.h"
-#include "featurewin/jewel_box.h"
-#include "featurewin/portable_services.h"
+#include "trade/windows/dask_superpili.h"
+#include "trade/windows/home_cabinet.h"
+#include "trade/windows/home_storage_rules.h"
+#include "trade/windows/jewel_box.h"
+#include "trade/windows/portable_services.h"
 #include "handlers/feature_event_messages.h"
 #include "handlers/home_furniture_messages.h"
 #include "handlers/merge_lantern_messages.h"
@@ -266,12 +266,6 @@ TEST(JewelRules, TableAndScrolling) {
 }
 
 TEST_F(HomeStorage, JewelBoxOpensOnceAndDepositsAfterThePrompt) {
-    MergeLanternHooks& h = TheMergeLanternHooks();
-    h.treasureBoxOpen = [] { return find<Tmirv_JewelBox>() != nullptr; };
-    h.showTreasureBox = [](std::string_view c) { FormInstance<Tmirv_JewelBox>().Open(c); };
-    h.closeTreasureBox = [] {
-        if (auto* w = find<Tmirv_JewelBox>()) w->Close();
-    };
     Fill(Jewel, 3, 0, 0, 1);
     HandleTreasureBoxOpen(U8(79) + U16(Jewel) + U8(3));
     Tmirv_JewelBox* box = find<Tmirv_JewelBox>();

@@ -6,7 +6,7 @@
 #include "base/genuine_reply.h"
 #include "features/housing/mirv_homehandle.h"
 #include "features/housing/rald_house_interior.h"
-#include "featurewin/home_cabinet.h"
+#include "trade/windows/home_cabinet.h"
 #include "handlers/house_common.h"
 #include "handlers/house_furnishing.h"
 #include "handlers/house_taxes.h"

@@ -14,7 +14,7 @@
 #include "featurewin/dask_npctalk.h"
 #include "featurewin/org_fight_days.h"
 #include "featurewin/rald_pop5.h"
-#include "features/trade/vosk_store.h"
+#include "trade/vosk_store.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

@@ -2,7 +2,8 @@
 // single-duel answer.
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/trade/quen_backhandle.h"
+#include "trade/quen_backhandle.h"
+#include "trade/windows/received_objects_form.h"
 #include "handlers/bulletins.h"
 #include "handlers/notices.h"
 #include "hud/notice_table.h"
@@ -134,8 +135,6 @@ TEST_F(Notices93, KindsShowTheirNoticesAndEmptyOnesQueueNothing) {
 
 TEST_F(Notices93, TheReceivedObjectsListKeepsFiftyAndGivesOneUp) {
     Made<TQuen_BackHandle> back;
-    int refreshed = 0;
-    back->onRefresh = [&] { ++refreshed; };
     auto record = [](uint32_t id, uint32_t item, uint32_t count) {
         std::string r;
         for (uint32_t v : {id, 7u, item, count}) bytes::PutU32(r, v);
@@ -164,10 +163,12 @@ TEST_F(Notices93, TheReceivedObjectsListKeepsFiftyAndGivesOneUp) {
     HandleNoticeMessage(K({1, 1, 1, 0, 0}));
     EXPECT_EQ(back->kept, 0u);
     EXPECT_EQ(Notices(), std::vector<std::string>{"您没有任何物品"_gbk});
-    // A flag of 0 leaves the list as it is and only refreshes the window.
-    const int before = refreshed;
+    // A flag of 0 leaves the list as it is and only refreshes the open window.
+    Made<TQuen_BackFormReciveObj> window;
+    window->list->AddLine("stale");
     HandleNoticeMessage(K({1, 1, 0}));
-    EXPECT_EQ(refreshed, before + 1);
+    EXPECT_EQ(back->kept, 0u);
+    EXPECT_EQ(window->list->lines, std::vector<std::string>{"您没有任何物品"_gbk});
 }
 
 TEST_F(Notices93, DailyGiftOpensOncePerLoginAndRankingsAreBounded) {

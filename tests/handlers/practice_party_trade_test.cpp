@@ -6,7 +6,7 @@
 #include "devserver/practice_pet_skill.h"
 #include "devserver/practice_trade.h"
 #include "support/table_writer.h"
-#include "featurewin/quen_playertrade.h"
+#include "trade/windows/quen_playertrade.h"
 #include "handlers/battle_start.h"
 #include "hud/zor_noteform2.h"
 #include "items_fixture.h"

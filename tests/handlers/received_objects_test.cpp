@@ -4,9 +4,9 @@
 
 #include "base/bytes.h"
 #include "base/frametick.h"
-#include "features/trade/quen_backhandle.h"
-#include "featurewin/bank_forms.h"
-#include "featurewin/received_objects_form.h"
+#include "trade/quen_backhandle.h"
+#include "trade/windows/bank_forms.h"
+#include "trade/windows/received_objects_form.h"
 #include "service_bench.h"
 
 namespace svcbench {

@@ -3,8 +3,8 @@
 
 #include "base/errors.h"
 #include "base/global.h"
-#include "features/trade/quen_escort.h"
-#include "features/trade/vosk_store.h"
+#include "trade/quen_escort.h"
+#include "trade/vosk_store.h"
 #include "featurewin/form3.h"
 #include "handlers/result_notices.h"
 #include "handlers/routing.h"

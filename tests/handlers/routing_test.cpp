@@ -5,10 +5,10 @@
 #include <map>
 #include <set>
 
-#include "handlers/auction_messages.h"
-#include "handlers/bank_messages.h"
+#include "trade/handlers/auction_messages.h"
+#include "trade/handlers/bank_messages.h"
 #include "handlers/result_notices.h"
-#include "handlers/shop_messages.h"
+#include "trade/handlers/shop_messages.h"
 #include "handlers/routing.h"
 #include "handlers/rule_messages.h"
 #include "handlers/walking.h"

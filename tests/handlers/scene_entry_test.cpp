@@ -10,7 +10,7 @@
 #include "base/notices.h"
 #include "base/settings.h"
 #include "featurewin/rald_warkind19form.h"
-#include "featurewin/mirv_importantmes.h"
+#include "trade/windows/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/frametick.h"
-#include "features/trade/vosk_store.h"
-#include "handlers/shop_messages.h"
+#include "trade/vosk_store.h"
+#include "trade/handlers/shop_messages.h"
 #include "service_bench.h"
 
 namespace svcbench {

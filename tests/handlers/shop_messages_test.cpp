@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "features/trade/vosk_store.h"
+#include "trade/vosk_store.h"
 #include "handlers/routing.h"
-#include "handlers/shop_messages.h"
+#include "trade/handlers/shop_messages.h"
+#include "trade/windows/npc_shop_form.h"
+#include "ui/zor_menuhandler.h"
 #include "service_bench.h"
 
 namespace svcbench {
@@ -21,14 +23,12 @@ std::string Sold(uint8_t status, uint16_t item, uint16_t value, uint8_t uses, in
 
 struct Shop : ServiceBench {
     std::unique_ptr<Made<TVosk_Store>> store;
-    int opened = 0, repaged = 0;
     void SetUp() override {
         ServiceBench::SetUp();
         store = std::make_unique<Made<TVosk_Store>>();
-        TheShopWindowHooks().openWindow = [this] { ++opened; };
-        TheShopWindowHooks().updatePageCount = [this] { ++repaged; };
     }
     void TearDown() override {
+        destroy<TVosk_Store_Form>();
         store.reset();
         ServiceBench::TearDown();
     }
@@ -86,13 +86,16 @@ TEST_F(Shop, OpeningMarksWhatTheShopBuysAndAnswers) {
         EXPECT_EQ(role().Slot(1, i).price, 40u);
     }
     EXPECT_EQ(role().Slot(3, 0).state, 0);
-    EXPECT_EQ(opened, 1);
     EXPECT_EQ(TakeSent(), (std::vector<std::string>{bytes::Of({36, 5, 2})}));
     EXPECT_EQ(Store().closable, 1);
+    TVosk_Store_Form* form = find<TVosk_Store_Form>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->visible);
+    EXPECT_EQ(the<Tzor_MenuHandler>().modalWindow, form);
     // A cut last entry ends the message after the whole ones took effect: no window, no answer.
     EXPECT_THROW(HandleShopOpen(U16(Herb) + U16(0) + U8(100) + I32(7) + "abc"), RangeError);
     EXPECT_EQ(role().Slot(3, 0).price, 7u);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(find<TVosk_Store_Form>(), form);
     EXPECT_TRUE(TakeSent().empty());
 }
 
@@ -110,7 +113,6 @@ TEST_F(Shop, PurchaseResultsAddUnitsSetMoneyAndAskForTheRefresh) {
     EXPECT_EQ(Store().buyCount, 0);
     EXPECT_EQ(Store().buyBasket[0], 0);
     EXPECT_EQ(TakeSent(), (std::vector<std::string>{bytes::Of({43})}));
-    EXPECT_EQ(repaged, 1);
 }
 
 TEST_F(Shop, APurchaseIntoAFullBagTakesTheMoneyAndAddsNothing) {

@@ -3,8 +3,10 @@
 #include "account/zor_dialogs.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "featurewin/quen_playertrade.h"
-#include "handlers/trade.h"
+#include "features/events/feature_event_state.h"
+#include "handlers/routing.h"
+#include "trade/windows/quen_playertrade.h"
+#include "trade/handlers/trade.h"
 #include "items_fixture.h"
 #include "trade_bench.h"
 #include "ui/zor_menuhandler.h"
@@ -34,7 +36,7 @@ struct Trade : TradeBench {
 };
 
 TEST_F(Trade, AShutGateOpensNothingAndTellsWhoAsked) {
-    TheTradeHooks().secureTradeOn = [] { return false; };
+    options[ChatOptions::SecureTrade] = 0;
     HandleTradeStart(Start(OtherId, TradeOwn));
     HandleTradeStart(Start(TradeOwn, OtherId));
     EXPECT_EQ(trade(), nullptr);
@@ -307,6 +309,47 @@ TEST(TradeTexts, PromptRangesAndDisplayedNames) {
     // 0x40 as the second byte of another character stays.
     const std::string other = std::string("\xB0\x40\xA1", 3);
     EXPECT_EQ(TQuen_PlayerTradeItemForm::ConvertNameForDisplay(other), other);
+}
+
+// The storage bag goes on the table only empty: its store answer (184/178) marks it in use, and a press
+// on its cell then says why and sends nothing; once emptied (184/180) it goes. Each press first carries
+// the pressed item's icon on the pointer, until the button is released.
+TEST_F(TradePaths, TheStorageBagGoesOnlyEmptyAndAPressCarriesTheIcon) {
+    (*items)->SetRecord(100, fixtures::ItemRecordBytes(fixtures::MakeItem(58276, "bag", 30, 200, 1)));
+    Made<FeatureEventState> state;
+    role().AddItem(58276, 0, 0, 1);
+    role().AddItem(11001, 0, 0, 1);
+    const int32_t page = role().PageOfItem(58276);
+    ASSERT_EQ(page, 3);
+    HandleTradeStart(Start(OtherId, TradeOwn));
+    const auto press = [&]() -> StorageGridCell* {
+        window().bag.SelectPage(page);
+        for (StorageGridCell* c : window().bag.cells)
+            if (c->visible && c->Shown().item == 58276) {
+                c->MouseDown(0, 0, 0);
+                return c;
+            }
+        return nullptr;
+    };
+    std::string stored{char(178)};
+    bytes::PutU16(stored, 11001);
+    bytes::PutU16(stored, 0);
+    bytes::PutU8(stored, 1);
+    RouteMessage(184, stored);  // the sword went into the storage bag
+    EXPECT_EQ(Held(11001), 0);
+    const size_t before = Sent().size();
+    StorageGridCell* cell = press();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(the<Tzor_MenuHandler>().draggedControl, cell);
+    EXPECT_EQ(Notices().back(), "请先取出百纳袋所有物品"_gbk);
+    EXPECT_EQ(Sent().size(), before);
+    cell->MouseUp(0, 0, 0);
+    EXPECT_EQ(the<Tzor_MenuHandler>().draggedControl, nullptr);
+
+    RouteMessage(184, std::string{char(180), char(0)});  // the storage bag is empty again
+    ASSERT_NE(press(), nullptr);
+    ASSERT_EQ(Sent().size(), before + 1);
+    EXPECT_EQ(Sent().back(), bytes::Of({28, 1, 3, 1, 4, 0}) + Triple(58276, 0, 1) + bytes::Of({1}));
 }
 
 }  // namespace

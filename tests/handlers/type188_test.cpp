@@ -13,7 +13,8 @@
 #include "handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/routing.h"
-#include "handlers/safebox_messages.h"
+#include "trade/handlers/safebox_messages.h"
+#include "trade/windows/strong_box_window.h"
 #include "handlers/scene.h"
 #include "handlers/training_owl_messages.h"
 #include "handlers/type188.h"
@@ -234,8 +235,6 @@ TEST_F(Type188, SafeBoxWithdrawalTakesTheChosenLinesItemDespiteAZeroCountEntryFi
 }
 
 TEST_F(Type188, SafeBoxBodiesTable) {
-    int fees = 0;
-    TheSafeBoxHooks().porterFee = [&](uint16_t item, int32_t fee) { fees += item == 11001 && fee == 70; };
     Fill(11001, 3, 0, 0, 0);  // uses 0, as the results name them
     struct Case {
         const char* what;
@@ -249,10 +248,10 @@ TEST_F(Type188, SafeBoxBodiesTable) {
         {"a cut entry ends it after the whole ones", M(35, I32(400) + Stored(11001, 0, 0, 1) + "\1"), false, 400, 0},
         {"negative money changes nothing", M(35, I32(-5) + Stored(11001, 0, 0, 1)), false, 400, 0},
         {"short deposit", M(35, "\1\2"), false, 400, 0},
+        {"the porter's window opens", M(40), true, 400, 0},
         {"porter fee", M(37, U16(11001) + I32(70)), true, 400, 0},
         {"negative fee", M(37, U16(11001) + I32(-70)), false, 400, 0},
         {"negative rent", M(39, I32(-1)), false, 400, 0},
-        {"porter without a window", M(40), true, 400, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,7 +259,10 @@ TEST_F(Type188, SafeBoxBodiesTable) {
         EXPECT_EQ(role().Money(), c.money);
         EXPECT_EQ(Held(11001), c.swords);
     }
-    EXPECT_EQ(fees, 1);
+    // The porter's window took the fee of 37 (the negative one never reached it).
+    ASSERT_NE(find<Tmirv_SaveStuffForm>(), nullptr);
+    EXPECT_EQ(the<Tmirv_SaveStuffForm>().fee, 70);
+    destroy<Tmirv_SaveStuffForm>();
 }
 
 TEST_F(Type188, SafeBoxRentIsPaidOnlyWhenTheMoneyCoversIt) {

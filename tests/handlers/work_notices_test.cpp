@@ -10,11 +10,11 @@
 #include "base/gbk.h"
 #include "features/events/vosk_event.h"
 #include "features/stalls/vosk_work.h"
-#include "features/trade/quen_escort.h"
+#include "trade/quen_escort.h"
 #include "featurewin/vosk_mapform.h"
 #include "handlers/bag_answers.h"
 #include "handlers/dice_messages.h"
-#include "handlers/escort_messages.h"
+#include "trade/handlers/escort_messages.h"
 #include "handlers/world_map_messages.h"
 #include "handlers/events.h"
 #include "handlers/pill_messages.h"
@@ -28,6 +28,9 @@
 #include "items_fixture.h"
 #include "support/captured_notices.h"
 #include "support/handler_host_double.h"
+#include "trade/windows/escort_agency.h"
+#include "ui/zor_menuhandler.h"
+#include "trade/windows/post_office.h"
 
 namespace {
 
@@ -48,16 +51,16 @@ struct WorkNotices : PointerItemBench {
         PointerItemBench::SetUp();
         said = std::make_unique<CapturedNotices>(CapturedNotices::Keep::Utf8);
         TheWorkNoticeHooks() = WorkNoticeHooks{};
-        TheEscortWindowHooks() = EscortWindowHooks{};
         TheCharacterFireworks().Clear();
         role().name = "me";
     }
     void TearDown() override {
         TheWorkNoticeHooks() = WorkNoticeHooks{};
-        TheEscortWindowHooks() = EscortWindowHooks{};
         TheCharacterFireworks().Clear();
         destroy<TQuen_BodyGaurdHandle>();
         destroy<TQuen_PostOfficeHandle>();
+        destroy<TQuen_BodyGaurdReciveObjForm>();
+        destroy<TQuen_PostOfficeWorkForm>();
         said.reset();
         PointerItemBench::TearDown();
     }
@@ -198,13 +201,17 @@ TEST_F(WorkNotices, EscortAndPostJobs) {
 }
 
 TEST_F(WorkNotices, ConsignedObjectsAndJobLists) {
-    std::vector<std::string> shown;
-    TheEscortWindowHooks().showReceivedObjects = [&](const std::vector<std::string>& l) { shown = l; };
+    Made<Tzor_MenuHandler> windows;  // the lists open as registered windows
+    const auto shownObjects = [] {
+        const auto* form = find<TQuen_BodyGaurdReciveObjForm>();
+        return form ? form->list->lines : std::vector<std::string>{};
+    };
     auto entry = [](const std::string& name) { return U8s({int(name.size())}) + name + Triple(45001, 0, 1); };
     HandleConsignedObjects(entry("abcdefghij"));
-    EXPECT_TRUE(shown.empty());  // no agency: nothing opens
+    EXPECT_TRUE(shownObjects().empty());  // no agency: nothing opens
     make<TQuen_BodyGaurdHandle>();
     HandleConsignedObjects(entry("abcdefghij") + entry("abcdefghijk"));
+    const std::vector<std::string> shown = shownObjects();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], "i45001" + std::string(19, ' ') + "abcdefghij");
     EXPECT_EQ(shown[1], "i45001" + std::string(19, ' ') + "abcdefghij..");
@@ -212,20 +219,19 @@ TEST_F(WorkNotices, ConsignedObjectsAndJobLists) {
     // A cut name reads nothing past the body.
     EXPECT_THROW(HandleConsignedObjects(U8s({40}) + "abc"), RangeError);
 
-    std::vector<std::string> lines{"x"};
-    bool agency = true;
-    TheEscortWindowHooks().showJobList = [&](bool a, const std::vector<std::string>& l) {
-        agency = a;
-        lines = l;
-    };
     make<TQuen_PostOfficeHandle>();
     HandleJobLists(U8s({1}));
-    EXPECT_FALSE(agency);
-    EXPECT_TRUE(lines.empty());  // the post-office list opens empty
+    // The post office's list opens, empty; the agency's stays shut.
+    ASSERT_NE(find<TQuen_PostOfficeWorkForm>(), nullptr);
+    EXPECT_TRUE(the<TQuen_PostOfficeWorkForm>().visible);
+    EXPECT_TRUE(the<TQuen_PostOfficeWorkForm>().list->lines.empty());
+    EXPECT_EQ(find<TQuen_BodyGaurdListCanSendForm>(), nullptr);
     std::string jobs = U8s({4});
     bytes::PutI32(jobs, 1000);
     bytes::PutI32(jobs, 1001);
     HandleJobLists(jobs);
+    const std::vector<std::string>& lines = the<TQuen_PostOfficeWorkForm>().list->lines;
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(GbkToUtf8(lines[0]), "报酬 1000 元的工作");
     EXPECT_EQ(GbkToUtf8(lines[1]), "报酬1001 元的工作");
 }

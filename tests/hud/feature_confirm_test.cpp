@@ -15,6 +15,7 @@
 #include "ui/zor_edit.h"
 #include "world/zor_controlform_events.h"
 #include "world/zor_directory.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -211,7 +212,15 @@ TEST_F(FeatureConfirm, PetServicesRefuseInOrderAndChargeAtTheirBoundaries) {
     TheFeatureConfirmHooks().petAway = [&] { return away; };
     std::vector<std::string> opens;
     TheFeatureConfirmHooks().openPetStore = [&] { opens.push_back("stable"); };
-    TheFeatureConfirmHooks().prepareNpcShop = [&] { opens.push_back("shop"); };
+    struct ShopOpens final : TradeServices {
+        std::vector<std::string>* opens = nullptr;
+        void PrepareNpcShop() override { opens->push_back("shop"); }
+    } trade;
+    trade.opens = &opens;
+    TradeServicesSlot().Install(&trade);
+    struct Uninstall {
+        ~Uninstall() { TradeServicesSlot().Install(nullptr); }
+    } uninstall;
     // As the client wires it: the merchant's confirmation answers through the list's own service.
     TheListActionHooks().doPetService = [this](bool ok, int32_t id) { DoPetService(*list, ok, id); };
     Hold(4, 63036);

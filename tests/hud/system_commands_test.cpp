@@ -24,6 +24,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/trade_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -53,8 +54,18 @@ struct SystemCommandWindows : ::testing::Test {
     int32_t picked = 0, pickPicture = 0;
     bool contest = false, onBoat = false, dropLocked = false, handOver = false;
     std::vector<std::string> opened;
+    // The trade slice's windows, as the door opens them.
+    struct TradeWindows final : TradeServices {
+        std::vector<std::string>* opened = nullptr;
+        void OpenAuctionHouse() override { opened->emplace_back("auction"); }
+        void AskAuctionSearch(const std::string&) override { opened->emplace_back("auction search"); }
+        void OpenItemMall() override { opened->emplace_back("mall"); }
+        void OpenReceivedObjects() override { opened->emplace_back("received"); }
+    } trade;
 
     SystemCommandWindows() {
+        trade.opened = &opened;
+        TradeServicesSlot().Install(&trade);
         role->id = ScOwnId;
         men->ownId = ScOwnId;
         for (int32_t id : {ScOwnId, ScOtherId}) {
@@ -76,17 +87,14 @@ struct SystemCommandWindows : ::testing::Test {
         s.pickedCharacter = [this] { return picked; };
         auto& w = TheSystemCommandServices();
         auto record = [this](const char* name) { return [this, name] { opened.emplace_back(name); }; };
-        w.openAuctionHouse = record("auction");
         w.openSendInvitation = record("invitation");
         w.openPointsPrize = record("points prize");
-        w.openItemMall = record("mall");
         w.openItemExchange = record("exchange");
         w.openDailyGift = record("daily gift");
         w.openCardCollection = record("cards");
-        w.openReceivedObjects = record("received");
-        w.askAuctionSearch = [this](const std::string&) { opened.emplace_back("auction search"); };
     }
     ~SystemCommandWindows() override {
+        TradeServicesSlot().Install(nullptr);
         Tzor_CommandForm::services = CommandPanelServices{};
         TheSystemCommandServices() = SystemCommandServices{};
         TheChatOptions().options = nullptr;
@@ -106,7 +114,7 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         {"auction at sea", 8002, [](auto& f) { f.onBoat = true; }, "出海无法使用此指令"},
         {"trade with items locked", 8004, [](auto& f) { f.dropLocked = true; f.contest = true; }, ""},
         {"trade in a contest", 8004, [](auto& f) { f.contest = true; }, "比赛中无法使用本指令"},
-        {"trade switched off", 8004, [](auto& f) { f.options[8] = 0; }, "请先打开安全交易开关"},
+        {"trade switched off", 8004, [](auto& f) { f.options[ChatOptions::SecureTrade] = 0; }, "请先打开安全交易开关"},
         {"invitation without one", 8014, [](auto&) {}, "身上没有喜帖"},
         {"auction search with 9999", 8017, [](auto& f) { f.role->SetAttribute(60, 9999); }, "钱不够"},
         {"points prize in hand-over", 8021, [](auto& f) { f.handOver = true; }, ""},
@@ -169,6 +177,9 @@ TEST_F(SystemCommandWindows, EachCommandOpensItsWindowOrSendsItsRequest) {
 
 TEST_F(SystemCommandWindows, SafeTradeAsksThePickedCharacterOnly) {
     Made<Tzor_SceneCtrl> scene;
+    // A new character's options: the secure-trade switch on, the eighth channel switch off.
+    options[ChatOptions::SecureTrade] = 1;
+    options[8] = 0;
     struct Case {
         int32_t picked;
         std::string sent;

@@ -391,4 +391,30 @@ TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
     TVosk_GroupPicForm::Hooks() = GroupPicHooks{};
 }
 
+// The system menu takes the pointer only where it draws: a see-through point of its ground, or every
+// point of it while its ground picture is missing, leaves the click to the map below; its entries and
+// the drawn ground hold it.
+TEST_F(OptionsWindow, TheSystemMenuTakesThePointerOnlyWhereItDraws) {
+    const auto under = [this](Tzor_SysForm& menu, int32_t x, int32_t y) {
+        manager->SetPointer(x, y);
+        manager->SetUnderPointer(nullptr);
+        menu.Update(*manager);
+        return manager->UnderPointer();
+    };
+    {
+        painter.missing.insert("sys001");
+        Made<Tzor_SysForm> menu;
+        menu->visible = true;
+        EXPECT_EQ(under(*menu, 150 + 20, 30 + 20), nullptr);  // the ground is not drawn
+        EXPECT_NE(under(*menu, 150 + 100 + 5, 30 + 103 + 5), nullptr);  // the first entry is
+        EXPECT_NE(under(*menu, 150 + 100 + 5, 30 + 103 + 5), &*menu);
+    }
+    painter.missing.clear();
+    painter.Punch("sys001", 20, 20);
+    Made<Tzor_SysForm> menu;
+    menu->visible = true;
+    EXPECT_EQ(under(*menu, 150 + 21, 30 + 20), &*menu);
+    EXPECT_EQ(under(*menu, 150 + 20, 30 + 20), nullptr);  // a see-through point of the ground
+}
+
 }  // namespace

@@ -436,6 +436,32 @@ std::vector<std::pair<std::string, Canvas>> LoginStagePictures() {
     return out;
 }
 
+std::vector<std::pair<std::string, Canvas>> SystemMenuPictures() {
+    std::vector<std::pair<std::string, Canvas>> out;
+    // The ground: a framed panel with its title; the entry buttons lie on it in two columns.
+    Canvas ground = DrawArt(ArtStyle::Panel, 523, 458, 6);
+    Label(ground, 201, 40, "系统选单", 28);
+    out.emplace_back("sys001", std::move(ground));
+    // Entry e, in the menu's order: its traditional-script picture "sys002".."sys011" and the
+    // simplified one of the "add031s" family.
+    struct Entry {
+        const char *traditional, *simplified, *label;
+    };
+    static const Entry Entries[] = {
+        {"sys002", "add031s", "上线时间"}, {"sys008", "add037s", "修改密码"}, {"sys004", "add033s", "游戏说明"},
+        {"sys010", "add039s", "音乐开关"}, {"sys006", "add035s", "频道设定"}, {"sys007", "add036s", "音效开关"},
+        {"sys003", "add032s", "清除对话"}, {"sys011", "add040s", "特殊设定"}, {"sys005", "add034s", "对话显示"},
+        {"sys009", "add038s", "离开游戏"},
+    };
+    uint32_t tone = 0;
+    for (const Entry& e : Entries) {
+        const Canvas strip = ButtonStrip(140, 30, 2, e.label, tone++ % 3, 18);
+        out.emplace_back(e.traditional, strip);
+        out.emplace_back(e.simplified, strip);
+    }
+    return out;
+}
+
 void WriteUiArchives(const std::filesystem::path& dataRoot) {
     const std::filesystem::path pic = dataRoot / "pic";
     auto entries = [](const std::vector<UiArtEntry>& list) {
@@ -446,6 +472,7 @@ void WriteUiArchives(const std::filesystem::path& dataRoot) {
     };
     std::vector<MrgEntry> menu = entries(StandardUiPictures());
     for (const auto& [name, canvas] : LoginStagePictures()) menu.push_back({name, UiEntry(canvas)});
+    for (const auto& [name, canvas] : SystemMenuPictures()) menu.push_back({name, UiEntry(canvas)});
     WriteMrg(pic / "menu.mrg", std::move(menu));
     WriteMrg(pic / "menu2.mrg", entries(PortraitPictures()));
     WriteMrg(pic / "KComMrg.mrg", {{"amuse21", RleEntry(DrawArt(ArtStyle::Panel, 120, 80, 3))},

@@ -55,6 +55,9 @@ std::vector<UiArtEntry> StandardUiPictures();
 // The login and character-creation artwork with its labels (rendered from the packaged outline font; the
 // labels are left out when it is missing), in both scripts where a window asks for an "s" form.
 std::vector<std::pair<std::string, Canvas>> LoginStagePictures();
+// The system menu's ground "sys001" (523 x 458) and its ten labelled entry buttons (140 x 30, normal
+// and pressed), "sys002".."sys011" and the simplified script's "add031s".."add040s" (pic\menu.mrg).
+std::vector<std::pair<std::string, Canvas>> SystemMenuPictures();
 // The portrait frames of pic\menu2.mrg (hbd..., hgd..., Nhb0..., Nhg0...).
 std::vector<UiArtEntry> PortraitPictures();
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "featurewin/home_cabinet.h"
+#include "trade/windows/home_cabinet.h"
 #include "handlers/home_furniture_messages.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

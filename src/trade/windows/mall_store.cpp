@@ -1,0 +1,466 @@
+#include "trade/windows/mall_store.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "base/filelog.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "base/notices.h"
+#include "trade/windows/bulletin_file.h"
+#include "features/tablegames/bolk_unit.h"
+#include "hud/hud_button.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "ui/form_instance.h"
+#include "ui/uipaint.h"
+#include "ui/zor_button.h"
+#include "ui/zor_menuhandler.h"
+
+namespace {
+
+constexpr int32_t MsSeriesY = 118, MsSeriesW = 100, MsSeriesH = 20;
+constexpr int32_t MsBarX = 314, MsBarY = 159, MsBarW = 331, MsBarH = 43, MsBarPitch = 48;
+constexpr int32_t MsCartX = 28, MsCartY = 417, MsCartCell = 42;
+
+int32_t MsGoodsX(int32_t j) { return 170 * (j / 5); }
+int32_t MsGoodsY(int32_t j) { return 74 * (j % 5); }
+
+uint8_t MsLastPage(size_t count, size_t perPage) {
+    return static_cast<uint8_t>(count == 0 ? 0 : (count - 1) / perPage);
+}
+
+Tzor_Role* MsRole() { return find<Tzor_Role>(); }
+
+void MsSendPurchase(const std::string& pairs) {
+    if (pairs.empty()) return;
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendSharkGameCommand("3" + pairs);
+}
+
+struct MsCard {
+    uint16_t item;
+    const std::string* name;
+    uint16_t colour;
+};
+// The membership cards, highest first.
+const std::array<MsCard, 8>& MsCards() {
+    static const std::array<MsCard, 8> cards = {{{62968, &"紫钻三星"_gbk, 0xF81F}, {62967, &"紫钻二星"_gbk, 0xF81F},
+                                                 {62966, &"紫钻一星"_gbk, 0xF81F}, {62965, &"红宝"_gbk, 0xF800},
+                                                 {62964, &"蓝宝"_gbk, 0x07FF}, {62963, &"翡翠"_gbk, 0x07E0},
+                                                 {62962, &"白金"_gbk, 0xC618}, {62961, &"黄金"_gbk, 0xFE04}}};
+    return cards;
+}
+
+}  // namespace
+
+std::vector<FBolk_Page> MallPagesFor(std::vector<TBolk_Bracket>& catalogue, size_t bulletinCount) {
+    constexpr size_t PagedLimit = TBolk_store::PagedLimit;
+    std::vector<FBolk_Page> pages;
+    if (catalogue.empty()) return pages;
+    pages.resize(catalogue.size() + 1);
+    pages[0].series.assign(1, {MsLastPage(bulletinCount, TBolk_store::BulletinsPerPage), 0});
+    for (size_t b = 0; b < catalogue.size(); ++b) {
+        std::vector<TBolk_Series>& list = catalogue[b].series;
+        // The pages count in bytes: what lies past 255 cannot be reached and is left out.
+        if (list.size() > PagedLimit) {
+            LogInfo("item mall: bracket " + std::to_string(b + 1) + " has " + std::to_string(list.size()) +
+                    " series, the first 255 are shown");
+            list.resize(PagedLimit);
+        }
+        FBolk_Page& page = pages[b + 1];
+        page.seriesCount = static_cast<uint8_t>(list.size());
+        page.lastSeriesPage = MsLastPage(list.size(), TBolk_store::SeriesPerPage);
+        for (size_t s = 0; s < list.size(); ++s) {
+            std::vector<MallGoodsEntry>& goods = list[s].goods;
+            if (goods.size() > PagedLimit) {
+                LogInfo("item mall: series " + std::to_string(s + 1) + " of bracket " + std::to_string(b + 1) + " has " +
+                        std::to_string(goods.size()) + " goods, the first 255 are shown");
+                goods.resize(PagedLimit);
+            }
+            page.series.push_back({MsLastPage(goods.size(), TBolk_store::GoodsPerPage), static_cast<uint8_t>(goods.size())});
+        }
+    }
+    return pages;
+}
+
+std::array<uint16_t, 3>& MallRecommended() {
+    static std::array<uint16_t, 3> items{};
+    return items;
+}
+
+TBolk_store::TBolk_store() {
+    SetBounds(0, 0, 800, 600);
+    UiPainter& paint = Painter();
+    backgrounds_ = {paint.FindPic("BolkF001"), paint.FindPic("BolkF002"), paint.FindPic("BolkF003"), paint.FindPic("BolkSman")};
+    MakeHudButton(this, 771, 12, 16, 16, "cls002", [this] { Close(); });
+    buyButton = MakeHudButton(this, 22, 377, 102, 28, "BolkB001", [this] { Buy(); });
+    MakeHudButton(this, 155, 377, 102, 28, "BolkB002", [this] { ClearCart(); });
+    for (int32_t t = 0; t <= 4; ++t) {
+        const std::string name = "BolkB00" + std::to_string(t + 3);
+        auto* b = MakeHudButton<Tzor_TabButton>(this, 309 + 93 * t, 78, 74, 23, name.c_str(), [this, t] { SelectTab(t); });
+        b->id = t;
+    }
+    seriesLeft_ = MakeHudButton(this, 313, 118, 20, 18, "BolkB010L", [this] { StepSeriesPage(-1); });
+    seriesRight_ = MakeHudButton(this, 733, 118, 20, 18, "BolkB010R", [this] { StepSeriesPage(1); });
+    for (int32_t j = 0; j < GoodsPerPage; ++j)
+        goodsButtons[static_cast<size_t>(j)] =
+            MakeHudButton(this, 379 + MsGoodsX(j), 200 + MsGoodsY(j), 86, 18, "BolkB008", [this, j] { AskGoodsQuantity(j); });
+    MakeHudButton(this, 444, 539, 20, 18, "BolkB010L", [this] { StepGoodsPage(-1); });
+    MakeHudButton(this, 494, 539, 20, 18, "BolkB010R", [this] { StepGoodsPage(1); });
+    MakeHudButton(this, 232, 417, 20, 18, "BolkB009U", [this] { cartScroll = std::max(0, cartScroll - 1); });
+    MakeHudButton(this, 232, 556, 20, 18, "BolkB009D", [this] { cartScroll = std::min(CartScrollMax(), cartScroll + 1); });
+    // The pages come with the window, so a window opened before any catalogue is still whole.
+    BuildPages();
+    visible = false;
+}
+
+TBolk_store::~TBolk_store() { forget<TBolk_store>(this); }
+
+void TBolk_store::BuildPages() {
+    catalogueAvailable = false;
+    catalogue = MallCatalogue();
+    // The bulletins come with the data: the file is read again whenever the pages are built.
+    mallbulletins::ReadBulletins();
+    bulletins = MallBulletins();
+    pages.clear();
+    if (catalogue.empty()) {
+        catalogue.assign(1, TBolk_Bracket{});
+        catalogue[0].series.assign(1, TBolk_Series{});
+        catalogue[0].series[0].goods.assign(1, MallGoodsEntry{});
+        bulletins.assign(1, TBolk_Bulletin{});
+        pages.resize(2);
+        pages[0].series.assign(1, {});
+        pages[1].seriesCount = 1;
+        pages[1].series.assign(1, {0, 1});
+        return;
+    }
+    pages = MallPagesFor(catalogue, bulletins.size());
+    catalogueAvailable = true;
+}
+
+void TBolk_store::Open() {
+    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(49), char(119)});
+    SetVisible(true);
+    if (auto* m = find<Tzor_MenuHandler>()) {
+        m->SetFocus(this);
+        m->SetModal(true, this);
+    }
+    ResetView();
+}
+
+const MallGoodsEntry* TBolk_store::GoodsAt(int32_t index) const {
+    if (tab < 1 || tab > LastBracket() || index < 0) return nullptr;
+    const TBolk_Bracket& bracket = catalogue[static_cast<size_t>(tab - 1)];
+    if (series < 1 || series > static_cast<int32_t>(bracket.series.size())) return nullptr;
+    const std::vector<MallGoodsEntry>& goods = bracket.series[static_cast<size_t>(series - 1)].goods;
+    return index < static_cast<int32_t>(goods.size()) ? &goods[static_cast<size_t>(index)] : nullptr;
+}
+
+void TBolk_store::ResetView() {
+    tab = 1;
+    SelectTab(0);
+    cartScroll = 0;
+    for (size_t i = 0; i < recommendedPrice.size(); ++i) {
+        recommendedPrice[i] = 0;
+        const uint16_t item = MallRecommended()[i];
+        bool found = false;
+        for (const TBolk_Bracket& b : catalogue) {
+            for (const TBolk_Series& s : b.series) {
+                for (const MallGoodsEntry& g : s.goods)
+                    if (item != 0 && g.item == item) {
+                        recommendedPrice[i] = g.shown;
+                        found = true;
+                        break;
+                    }
+                if (found) break;
+            }
+            if (found) break;
+        }
+    }
+    const Tzor_Role* role = MsRole();
+    carriedWeight = role ? role->GetCarriedWeight() : 0;
+    ClearCart();
+}
+
+void TBolk_store::Close() {
+    if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(false, this);
+    SetVisible(false);
+}
+
+void TBolk_store::SelectTab(int32_t t) {
+    if (t == tab) return;
+    if (!catalogueAvailable) t = 0;
+    if (t < 0 || t > LastBracket()) return;
+    tab = t;
+    series = 1;
+    goodsPage = 0;
+    seriesPage = (series - 1) / SeriesPerPage;
+    for (int32_t i = 0; i < ChildCount(); ++i)
+        if (auto* b = dynamic_cast<Tzor_TabButton*>(Child(i))) b->SetSelected(b->id == tab);
+    RebuildSeriesButtons();
+    SelectSeries(1);
+}
+
+void TBolk_store::RebuildSeriesButtons() {
+    const int32_t last = tab >= 1 && tab <= LastBracket() ? pages[static_cast<size_t>(tab)].lastSeriesPage : 0;
+    if (seriesLeft_) seriesLeft_->visible = tab != 0 && seriesPage > 0;
+    if (seriesRight_) seriesRight_->visible = tab != 0 && seriesPage < last;
+}
+
+void TBolk_store::StepSeriesPage(int32_t direction) {
+    if (tab < 1 || tab > LastBracket()) return;
+    const int32_t last = pages[static_cast<size_t>(tab)].lastSeriesPage;
+    seriesPage = std::clamp(seriesPage + (direction < 0 ? -1 : 1), 0, last);
+    RebuildSeriesButtons();
+    SelectSeries(1);
+}
+
+void TBolk_store::SelectSeries(int32_t k) {
+    if (k < 1 || k > SeriesPerPage) return;
+    if (tab >= 1 && tab <= LastBracket() && seriesPage * SeriesPerPage + k > pages[static_cast<size_t>(tab)].seriesCount)
+        return;
+    goodsPage = 0;
+    series = seriesPage * SeriesPerPage + k;
+    FillGoods();
+}
+
+void TBolk_store::FillGoods() {
+    for (int32_t j = 0; j < GoodsPerPage; ++j) {
+        const MallGoodsEntry* g = GoodsAt(goodsPage * GoodsPerPage + j);
+        if (auto* b = goodsButtons[static_cast<size_t>(j)]) b->visible = g && g->item != 0;
+    }
+}
+
+void TBolk_store::StepGoodsPage(int32_t direction) {
+    int32_t last = 0;
+    if (tab == 0) last = pages.empty() || pages[0].series.empty() ? 0 : pages[0].series[0].lastGoodsPage;
+    else if (tab <= LastBracket() && series >= 1 && series <= static_cast<int32_t>(pages[static_cast<size_t>(tab)].series.size()))
+        last = pages[static_cast<size_t>(tab)].series[static_cast<size_t>(series - 1)].lastGoodsPage;
+    const int32_t page = std::clamp(goodsPage + (direction < 0 ? -1 : 1), 0, last);
+    if (page == goodsPage) return;
+    goodsPage = page;
+    FillGoods();
+}
+
+void TBolk_store::AskGoodsQuantity(int32_t j) {
+    if (j < 0 || j >= GoodsPerPage) return;
+    const int32_t index = goodsPage * GoodsPerPage + j;
+    const MallGoodsEntry* g = GoodsAt(index);
+    if (!g || g->item == 0) return;
+    pendingGoods = index;
+    const auto* items = find<Tzor_ItemTable>();
+    const std::string prompt = "请输入要购买["_gbk + (items ? items->NameOf(g->item) : std::string()) +
+                               "]的数量，数量不能大于"_gbk + std::to_string(CartLimit) + "个"_gbk;
+    if (auto* input = find<Tzor_TextInputForm>())
+        input->AskNumber(prompt, 0, [](bool ok, int32_t n) {
+            auto* mall = find<TBolk_store>();
+            if (!mall) return;
+            // The prompt ended the modal state: the mall is modal again while it is shown.
+            if (auto* m = find<Tzor_MenuHandler>(); m && mall->visible) {
+                m->SetFocus(mall);
+                m->SetModal(true, mall);
+            }
+            mall->QuantityEntered(ok ? n : -1);
+        });
+}
+
+void TBolk_store::QuantityEntered(int32_t n) {
+    const MallGoodsEntry* g = pendingGoods >= 0 ? GoodsAt(pendingGoods) : nullptr;
+    if (n <= 0 || !g || g->item == 0) return;
+    if (cartCount + n > CartLimit) return notices::Notice("超出商城可购买上限！"_gbk, 0);
+    const auto* items = find<Tzor_ItemTable>();
+    const Tzor_Role* role = MsRole();
+    const int64_t weight = items ? items->WeightOf(g->item) : 0;
+    const int64_t maxLoad = role ? role->GetMaxLoad() : 0;
+    if (int64_t{n} * weight + cartWeight + carriedWeight > maxLoad) return notices::Notice("超出负重"_gbk, 0);
+    const int64_t points = role ? static_cast<uint32_t>(role->points) : 0;
+    if (int64_t{n} * g->shown + cartTotal > points) return notices::Notice("游戏点数不足"_gbk, 0);
+    const uint8_t uses = items ? items->UsesMaxOf(g->item) : 0;
+    for (int32_t k = 0; k < n; ++k) {
+        cart[static_cast<size_t>(cartCount++)] = {g->item, 0, uses, g->shown};
+        cartWeight += static_cast<int32_t>(weight);
+        cartTotal += g->shown;
+    }
+}
+
+void TBolk_store::RemoveFromCart(int32_t cell) {
+    const int32_t index = cartScroll * 5 + cell - 1;
+    if (cell < 1 || cell > 20 || index >= cartCount) return;
+    const auto* items = find<Tzor_ItemTable>();
+    cartTotal -= cart[static_cast<size_t>(index)].price;
+    cartWeight -= items ? items->WeightOf(cart[static_cast<size_t>(index)].item) : 0;
+    std::move(cart.begin() + index + 1, cart.begin() + cartCount, cart.begin() + index);
+    cart[static_cast<size_t>(--cartCount)] = {};
+    cartScroll = std::min(cartScroll, CartScrollMax());
+}
+
+void TBolk_store::ClearCart() {
+    cartScroll = cartCount = cartTotal = cartWeight = 0;
+    cart.fill({});
+}
+
+std::string TBolk_store::PurchasePairs() const {
+    std::string pairs;
+    std::vector<bool> counted(static_cast<size_t>(cartCount), false);
+    for (int32_t i = 0; i < cartCount; ++i) {
+        if (counted[static_cast<size_t>(i)]) continue;
+        const uint16_t item = cart[static_cast<size_t>(i)].item;
+        uint16_t n = 0;
+        for (int32_t k = i; k < cartCount; ++k)
+            if (cart[static_cast<size_t>(k)].item == item) {
+                counted[static_cast<size_t>(k)] = true;
+                ++n;
+            }
+        pairs += {static_cast<char>(item & 0xFF), static_cast<char>(item >> 8), static_cast<char>(n & 0xFF),
+                  static_cast<char>(n >> 8)};
+    }
+    return pairs;
+}
+
+void TBolk_store::Buy() {
+    const std::string pairs = PurchasePairs();
+    const Tzor_Role* role = MsRole();
+    if (!pairs.empty()) {
+        auto* dialog = find<Tzor_OKCancelForm>();
+        if (role && dialog && role->CompareItemCount(CouponItem, 0, 1)) {
+            heldPairs = pairs;
+            dialog->AskWithKey(pairs, "是否使用商城「八折」优待卷？"_gbk, [](bool ok, const std::string& list) {
+                if (auto* mall = find<TBolk_store>()) mall->CouponAnswered(ok, list);
+                else if (ok) MsSendPurchase(list);
+            });
+        } else {
+            MsSendPurchase(pairs);
+        }
+    }
+    Close();
+}
+
+void TBolk_store::CouponAnswered(bool ok, const std::string& list) {
+    if (ok) {
+        const int32_t slot = FindBagSlotOfItem(CouponItem);
+        if (auto* role = MsRole(); role && slot >= 0) role->SendUseItem(3, slot, 0);
+        MsSendPurchase(list);
+    } else {
+        MsSendPurchase(heldPairs);
+    }
+    heldPairs.clear();
+}
+
+void TBolk_store::ShowBulletin(int32_t m) {
+    if (m < 0 || m >= BulletinsPerPage) return;
+    selectedBulletin = m;
+    const int32_t index = goodsPage * BulletinsPerPage + m;
+    shownHint.clear();
+    if (index < static_cast<int32_t>(bulletins.size())) shownHint = bulletins[static_cast<size_t>(index)].lines;
+}
+
+void TBolk_store::Draw() {
+    UiPainter& paint = Painter();
+    paint.DrawPic(backgrounds_[0], left, top, true);
+    paint.DrawPic(backgrounds_[2], left + 664, top + 158, true);
+    if (tab == 0) paint.DrawPic(backgrounds_[1], left + 305, top + 147, true);
+    paint.DrawPic(backgrounds_[3], left + 605, top + 365, true);
+    const Tzor_Role* role = MsRole();
+    auto text = [&](int32_t x, int32_t y, uint16_t colour, const std::string& s) {
+        paint.DrawText(0, left + x, top + y, 0, colour, 0, 400, 16, s, true);
+    };
+    if (role) {
+        static const std::array<const std::string*, 7> Attributes = {&"臂力"_gbk, &"胆识"_gbk, &"悟性"_gbk, &"福缘"_gbk,
+                                                                       &"定力"_gbk, &"机敏"_gbk, &"根骨"_gbk};
+        text(25, 121, 0xFFFF, "姓名:"_gbk + role->GetName());
+        text(25, 141, 0xFFFF, "游戏点数:"_gbk + std::to_string(static_cast<uint32_t>(role->points)));
+        for (size_t k = 0; k < Attributes.size(); ++k)
+            text(25, 161 + 20 * static_cast<int32_t>(k), 0xFFFF,
+                 *Attributes[k] + ":" + std::to_string(role->Attr(30 + static_cast<int32_t>(k))));
+        text(25, 301, 0xFFFF, "(负重+购物重量)/负重Max:"_gbk);
+        text(25, 321, 0xFFFF,
+             std::to_string(carriedWeight + cartWeight) + "/" + std::to_string(role->GetMaxLoad()));
+        for (const MsCard& card : MsCards())
+            if (role->GetFifthBagItemUses(card.item) > 0) {
+                text(150, 141, card.colour, "【"_gbk + *card.name + "】"_gbk);
+                break;
+            }
+    }
+    char total[48];
+    std::snprintf(total, sizeof total, "%28d", cartTotal);
+    text(25, 353, 0xFFFF, total);
+    const auto* items = find<Tzor_ItemTable>();
+    if (tab == 0) {
+        for (int32_t m = 0; m < BulletinsPerPage; ++m) {
+            const int32_t index = goodsPage * BulletinsPerPage + m;
+            if (index < static_cast<int32_t>(bulletins.size()))
+                text(MsBarX + 12, MsBarY + MsBarPitch * m + 12, m == selectedBulletin ? 0xFFE0 : 0xFFFF,
+                     bulletins[static_cast<size_t>(index)].title);
+        }
+        for (size_t i = 0; i < shownHint.size(); ++i) text(320, 420 + 16 * static_cast<int32_t>(i), 0xFFFF, shownHint[i]);
+    } else if (tab <= LastBracket()) {
+        const TBolk_Bracket& bracket = catalogue[static_cast<size_t>(tab - 1)];
+        for (int32_t k = 1; k <= SeriesPerPage; ++k) {
+            const int32_t s = seriesPage * SeriesPerPage + k;
+            if (s <= static_cast<int32_t>(bracket.series.size()))
+                text(232 + MsSeriesW * k, MsSeriesY, s == series ? 0xFFE0 : 0xFFFF, bracket.series[static_cast<size_t>(s - 1)].name);
+        }
+        for (int32_t j = 0; j < GoodsPerPage; ++j) {
+            const MallGoodsEntry* g = GoodsAt(goodsPage * GoodsPerPage + j);
+            if (!g || g->item == 0) continue;
+            paint.DrawItemIcon(left + 329 + MsGoodsX(j), top + 180 + MsGoodsY(j), g->item, true);
+            const std::string price = std::to_string(g->shown);
+            text(382 + MsGoodsX(j) + (88 - 8 * static_cast<int32_t>(price.size())) / 2, 176 + MsGoodsY(j), 0xFFE0, price);
+        }
+    }
+    int32_t last = 0;
+    if (tab == 0 && !pages.empty() && !pages[0].series.empty()) last = pages[0].series[0].lastGoodsPage;
+    else if (tab >= 1 && tab <= LastBracket() && series >= 1 && series <= static_cast<int32_t>(pages[static_cast<size_t>(tab)].series.size()))
+        last = pages[static_cast<size_t>(tab)].series[static_cast<size_t>(series - 1)].lastGoodsPage;
+    text(324, 540, 0xA815, std::to_string(goodsPage + 1) + "/" + std::to_string(last + 1));
+    for (int32_t cell = 1; cell <= 20; ++cell) {
+        const int32_t index = cartScroll * 5 + cell - 1;
+        if (index >= cartCount) break;
+        paint.DrawItemIcon(left + MsCartX + 40 * ((cell - 1) % 5), top + MsCartY + 40 * ((cell - 1) / 5),
+                           cart[static_cast<size_t>(index)].item, true);
+    }
+    for (size_t i = 0; i < 3; ++i)
+        if (const uint16_t item = MallRecommended()[i]; item != 0 && items)
+            paint.DrawItemIcon(left + 712, top + 215 + 50 * static_cast<int32_t>(i), item, true);
+}
+
+void TBolk_store::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    Draw();
+    RecordWhenUnderPointer(manager);
+    UpdateChildren(manager);
+}
+
+void TBolk_store::MouseDown(uint8_t, int32_t x, int32_t y) {
+    const int32_t lx = x - left, ly = y - top;
+    if (tab != 0)
+        for (int32_t k = 1; k <= SeriesPerPage; ++k)
+            if (lx >= 232 + MsSeriesW * k && lx < 232 + MsSeriesW * (k + 1) && ly >= MsSeriesY && ly < MsSeriesY + MsSeriesH)
+                return SelectSeries(k);
+    if (tab == 0)
+        for (int32_t m = 0; m < BulletinsPerPage; ++m)
+            if (lx >= MsBarX && lx < MsBarX + MsBarW && ly >= MsBarY + MsBarPitch * m && ly < MsBarY + MsBarPitch * m + MsBarH)
+                return ShowBulletin(m);
+    for (int32_t cell = 1; cell <= 20; ++cell) {
+        const int32_t cx = MsCartX + 40 * ((cell - 1) % 5), cy = MsCartY + 40 * ((cell - 1) / 5);
+        if (lx >= cx && lx < cx + MsCartCell && ly >= cy && ly < cy + MsCartCell) return RemoveFromCart(cell);
+    }
+}
+
+void OpenItemMall() { FormInstance<TBolk_store>().Open(); }
+
+void OpenItemMallFromCatalogue() {
+    TBolk_store& mall = FormInstance<TBolk_store>();
+    mall.BuildPages();
+    // The catalogue answers the player's own request: the window opens without asking the server again.
+    mall.SetVisible(true);
+    if (auto* m = find<Tzor_MenuHandler>()) {
+        m->SetFocus(&mall);
+        m->SetModal(true, &mall);
+    }
+    mall.ResetView();
+}
