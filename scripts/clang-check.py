@@ -60,6 +60,8 @@ def main():
     p.add_argument("--mode", choices=sorted(MODES), default="syntax")
     p.add_argument("--sample", type=int, default=0, help="check only every K-th unit (for measuring)")
     p.add_argument("--only", default="", help="check only the units whose path has this text")
+    p.add_argument("--all", action="store_true",
+                   help="also the test programs and benchmarks, which the fuzz build never compiles")
     opts = p.parse_args()
 
     with open(os.path.join(opts.build_dir, "compile_commands.json")) as f:
@@ -69,6 +71,11 @@ def main():
         if e["file"] not in seen:
             seen.add(e["file"])
             units.append(e)
+    if not opts.all:
+        # The fuzz build compiles the game code, the tools, the test support and the fuzz targets; the
+        # test programs and benchmarks are GCC's alone, and checking them would double the cost.
+        skip = ("CMakeFiles/test_", "CMakeFiles/bench_", "CMakeFiles/ql_test_pch")
+        units = [e for e in units if not any(t in e.get("output", e["file"]) for t in skip)]
     if opts.only:
         units = [e for e in units if opts.only in e["file"]]
     if opts.sample > 1:
