@@ -271,7 +271,8 @@ struct Game {
             Check(stable->HorseCount >= 0 && stable->HorseCount <= int32_t(Tzor_HorseForm::Slots) &&
                   stable->CurrentHorse <= stable->LastHorse && stable->LastHorse < Tzor_HorseForm::Slots);
         if (auto* home = find<Tmirv_homeHandle>()) {  // --- the house stalls keep 12 wanted items and 30 sales ---
-            Check(home->purchaseStall.wantedCount <= HousePurchaseStall::Entries && home->salesStallCount <= HouseSalesStall::Entries);
+            Check(home->purchaseStall.wantedCount <= HousePurchaseStall::Entries && home->salesStallCount <= HouseSalesStall::Entries &&
+                  home->buyerStallCount <= HouseSalesStall::Entries);
             Check(home->purchaseStall.catalogue.size() <= 2500);
         }
         if (auto* role = find<Tzor_Role>()) {
