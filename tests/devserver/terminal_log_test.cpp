@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <random>
@@ -100,10 +99,9 @@ TEST(TerminalLog, AFloodOfRandomRequestsWritesAtMostTheBudgetASecond) {
     TerminalLines out;
     TerminalLog terminal(out.Sink());
     DevServer server(DevServerOptions{0, -1, "127.0.0.1", -1});
-    uint64_t offered = 0, offeredBytes = 0;
+    uint64_t offered = 0;
     server.log = [&](const std::string& line) {
         ++offered;
-        offeredBytes += line.size();
         terminal.Write(line);
     };
     ASSERT_TRUE(server.Start());
@@ -141,15 +139,10 @@ TEST(TerminalLog, AFloodOfRandomRequestsWritesAtMostTheBudgetASecond) {
     size_t kept = 0;
     EXPECT_EQ(out.Dropped(kept) + kept, offered);
     std::map<int64_t, int> perSecond;
-    uint64_t keptBytes = 0;
     for (const auto& [second, line] : out.lines) {
         ++perSecond[second];
-        keptBytes += line.size();
     }
     for (const auto& [second, lines] : perSecond) EXPECT_LE(lines, TerminalLinesPerSecond + 1) << second;
-    std::printf("random requests: %zu bytes sent, %llu lines (%llu bytes) offered, %zu lines (%llu bytes) written\n",
-                at, static_cast<unsigned long long>(offered), static_cast<unsigned long long>(offeredBytes),
-                out.lines.size(), static_cast<unsigned long long>(keptBytes));
 }
 
 }  // namespace
