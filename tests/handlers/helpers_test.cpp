@@ -4,6 +4,7 @@
 #include "battle/kesh_fight.h"
 #include "items_fixture.h"
 #include "text/dirtyword.h"
+#include "trade/quen_sells.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "trade/quen_backhandle.h"
+#include "trade/windows/bank_forms.h"
 #include "trade/windows/received_objects_form.h"
 #include "handlers/bulletins.h"
 #include "handlers/notices.h"
