@@ -69,7 +69,9 @@ TEST(Loopback, ATypeOneAfterTheLoginLeavesTheKeysAlone) {
     peer.Send(ByteList({1, 7}) + PackDWord(stray));
     peer.Send(ByteList({4, 1}) + PackDWord(777) + ByteList({0}) + "still read");
     ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(4).empty(); }));
-    EXPECT_EQ(client.ReceivedOfType(1), (std::vector<std::string>{ByteList({7}) + PackDWord(stray)}));
+    // The login answer comes first; the stray one is handed on after it as a message of its own.
+    ASSERT_EQ(client.ReceivedOfType(1).size(), 2u);
+    EXPECT_EQ(client.ReceivedOfType(1)[1], ByteList({7}) + PackDWord(stray));
     EXPECT_EQ(client.ReceivedOfType(4)[0], ByteList({1}) + PackDWord(777) + ByteList({0}) + "still read");
     EXPECT_EQ(client.commute.CheckValues().Seed(), seed);
 
