@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "handlers/merge_lantern_messages.h"
+#include "ui/zor_menuhandler.h"
 #include "world/wish_lanterns.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -16,6 +17,8 @@
 namespace {
 
 struct World {
+    // The wish editor opens as a window of the window manager.
+    Made<Tzor_MenuHandler> windows;
     Made<Tzor_PlayerManager> players;
     Made<Tzor_ManManager> men;
     World() {
