@@ -61,6 +61,7 @@ struct WorkNotices : PointerItemBench {
         destroy<TQuen_PostOfficeHandle>();
         destroy<TQuen_BodyGaurdReciveObjForm>();
         destroy<TQuen_PostOfficeWorkForm>();
+        destroy<TQuen_BodyGaurdListCanSendForm>();
         said.reset();
         PointerItemBench::TearDown();
     }
@@ -229,8 +230,9 @@ TEST_F(WorkNotices, ConsignedObjectsAndJobLists) {
     std::string jobs = U8s({4});
     bytes::PutI32(jobs, 1000);
     bytes::PutI32(jobs, 1001);
-    HandleJobLists(jobs);
-    const std::vector<std::string>& lines = the<TQuen_PostOfficeWorkForm>().list->lines;
+    HandleJobLists(jobs);  // kinds 2 to 6 are the agency's
+    ASSERT_NE(find<TQuen_BodyGaurdListCanSendForm>(), nullptr);
+    const std::vector<std::string>& lines = the<TQuen_BodyGaurdListCanSendForm>().list->lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(GbkToUtf8(lines[0]), "报酬 1000 元的工作");
     EXPECT_EQ(GbkToUtf8(lines[1]), "报酬1001 元的工作");

@@ -61,10 +61,12 @@ const bool registered = datakit::AddStep("talk field", WriteTalkField);
 }  // namespace
 
 std::vector<fixtures::MrgEntry> datakit::TalkFieldObjects() {
-    // 48-pixel cells: the NPC stands at (10, 8), the way back at (10, 14).
+    // 48-pixel cells: the NPC stands at (10, 8), the way back at (10, 14). The name is made before the
+    // list: clang 14 crashes on a converted literal inside the designated initialisers.
+    const std::string keeper = "战场管事"_gbk;
     const std::vector<ObjectSpec> objects = {
         {.slot = 0, .x = 10, .y = 14, .npcNumber = 1, .name = "Back", .type = 0, .events = {0}},
-        {.slot = 1, .x = 10, .y = 8, .npcNumber = TalkNpc, .name = "战场管事"_gbk, .type = 2, .width = 40, .height = 60,
+        {.slot = 1, .x = 10, .y = 8, .npcNumber = TalkNpc, .name = keeper, .type = 2, .width = 40, .height = 60,
          .events = {}, .display = 4},
     };
     return {{EventSceneKey(TalkField), PackedObjectEntry("WorldMap", objects)}};
