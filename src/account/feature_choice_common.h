@@ -26,5 +26,10 @@ std::string ChosenPrompt(const std::string& name);
 void Ask(int32_t id, const std::string& prompt, std::function<void(bool ok, int32_t id)> answer);
 // The per-line lists of the list window, emptied after a confirmed send.
 void ClearLineLists(TDask_Form& list);
+// A line with its text and up to three values, kept side by side for the choice that follows.
+void AddValued(TDask_Form& list, const std::string& line, const std::string& text, int32_t v1, int32_t v2 = 0,
+               int32_t v3 = 0);
+// The leading decimal digits of a text; 0 when there are none or the number passes 32 bits.
+int32_t ParseDecimal(std::string_view text);
 
 }  // namespace fchoice

@@ -58,25 +58,6 @@ void SetFrame(TDask_Form& list, Frame frame, const std::string& title, uint8_t m
     list.largeTitle = bigTitle;
 }
 
-void AddValued(TDask_Form& list, const std::string& line, const std::string& text, int32_t v1, int32_t v2 = 0,
-               int32_t v3 = 0) {
-    list.AddLine(line);
-    list.lineStrings.push_back(text);
-    list.values1.push_back(v1);
-    list.values2.push_back(v2);
-    list.values3.push_back(v3);
-}
-
-int32_t ParseDecimal(std::string_view text) {
-    int64_t n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        n = n * 10 + (c - '0');
-        if (n > INT32_MAX) return 0;
-    }
-    return static_cast<int32_t>(n);
-}
-
 // One line per distinct item of a bag page within the ranges, in the order of first appearance: the name
 // padded to 18, "   X" and the number of its slots in normal state.
 template <typename InRange>

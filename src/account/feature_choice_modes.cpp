@@ -1,6 +1,7 @@
 // The modes of the feature choice lists, one row each: frame, title, appearance, how the lines are built
 // from the caller's data, the fixed tables or the role's records, and how the window is shown. What a
 // click does is the handler the list window's feature confirmations install for the mode.
+#include "account/feature_choice_common.h"
 #include "account/feature_choice_list.h"
 
 #include <algorithm>
@@ -72,24 +73,8 @@ void Header(TDask_Form& list, const std::string& text, uint8_t left) {
     list.subtitleX = left;
 }
 
-void AddValued(TDask_Form& list, const std::string& line, const std::string& text, int32_t v1, int32_t v2 = 0,
-               int32_t v3 = 0) {
-    list.AddLine(line);
-    list.lineStrings.push_back(text);
-    list.values1.push_back(v1);
-    list.values2.push_back(v2);
-    list.values3.push_back(v3);
-}
-
-int32_t Decimal(std::string_view text) {
-    int64_t n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        n = n * 10 + (c - '0');
-        if (n > INT32_MAX) return 0;
-    }
-    return static_cast<int32_t>(n);
-}
+using fchoice::AddValued;
+using fchoice::ParseDecimal;
 
 uint8_t Byte(std::string_view data, size_t at) { return static_cast<uint8_t>(data[at]); }
 uint16_t Word(std::string_view data, size_t at) {
@@ -125,7 +110,7 @@ bool ShowPracticeDummies(TDask_Form& list, std::string_view data) {
     static const char* const fits[6] = {"适合实战10万玩家",  "适合实战500万玩家", "适合实战1千万玩家",
                                         "适合实战5千万玩家", "适合实战1亿玩家",   "适合实战1亿5千万玩家"};
     SetFrame(list, A, Gbk("请选择练功木偶"), 30);
-    list.userValue1 = Decimal(data);
+    list.userValue1 = ParseDecimal(data);
     Install(list, 2);
     for (int n = 0; n < 6; ++n)
         list.AddLine(Gbk(grades[n]) + Gbk("级") + Gbk("练功木偶") + "  (" + Gbk(fits[n]) + ")");
@@ -145,7 +130,7 @@ bool ShowPrizes(TDask_Form& list, std::string_view) {
 bool ShowRewardPair(TDask_Form& list, int32_t mode, std::string_view data) {
     SetFrame(list, C, Gbk("请选择要兑换的奖品"), 30);
     if (mode == 4) {
-        list.userValue1 = Decimal(data);
+        list.userValue1 = ParseDecimal(data);
     }
     Install(list, mode);
     for (uint16_t item : {58591, 58592}) list.AddLine(ItemName(item));
@@ -213,9 +198,9 @@ bool ShowPetMerchant(TDask_Form& list, std::string_view data) {
     const size_t at = data.find('@');
     const std::string_view uses = data.substr(0, at);
     SetFrame(list, B, Gbk("Ｑ宝商人呼叫卷"), 30);
-    Header(list, Gbk("剩余使用次数:") + std::to_string(Decimal(uses)), 146);
+    Header(list, Gbk("剩余使用次数:") + std::to_string(ParseDecimal(uses)), 146);
     list.subtitleY = 50;
-    list.userValue1 = at == std::string_view::npos ? -1 : Decimal(data.substr(at + 1));
+    list.userValue1 = at == std::string_view::npos ? -1 : ParseDecimal(data.substr(at + 1));
     Install(list, 11);
     for (const char* s : services) list.AddLine(Gbk(s));
     list.ShowList(TDask_Form::FixedMode);
@@ -357,7 +342,7 @@ bool ShowWeaponAttributes(TDask_Form& list, std::string_view data) {
                                           "吸(非战斗中无效)", "补(非战斗中无效)", "攻(战斗中才有效)",
                                           "防(战斗中才有效)", "反(战斗中才有效)"};
     SetFrame(list, D, Gbk("请设定武器属性"), 50);
-    list.userValue1 = Decimal(data);
+    list.userValue1 = ParseDecimal(data);
     Install(list, 6);
     std::array<std::string, 11> lines;
     for (int n = 1; n <= 11; ++n) lines[n - 1] = (n < 10 ? " " : "") + std::to_string(n) + "." + Gbk(texts[n - 1]);
@@ -412,7 +397,7 @@ void AddArtsOfClass(TDask_Form& list, int32_t cls) {
 bool ShowBurstArts(TDask_Form& list, int32_t mode, std::string_view data) {
     SetFrame(list, D, Gbk("请设定『爆』搭配的武功"), 50);
     if (mode == 7) Header(list, Gbk("  投第10点后将无法更换属性武功！"), 0);
-    list.userValue1 = Decimal(data);
+    list.userValue1 = ParseDecimal(data);
     Install(list, mode);
     const uint16_t weapon = EquippedWeaponValue();
     int32_t cls = 0;
@@ -479,7 +464,7 @@ void AddTierTwo(TDask_Form& list, const Tzor_Role& role, bool allTiers) {
 
 bool ShowLifeSkillTiers(TDask_Form& list, int32_t mode, std::string_view data) {
     SetFrame(list, D, Gbk("请选择技能"), 50);
-    list.userValue1 = Decimal(data);
+    list.userValue1 = ParseDecimal(data);
     InstallItemChoiceHandler(list, mode);
     if (const Tzor_Role* role = Role()) {
         if (mode == 37) AddTierLevels(list, role->lifeSkillTier1, {}, 0);
