@@ -16,7 +16,7 @@ if [ ! -f "$data/.made" ] || [ "$bin/ql-datakit" -nt "$data/.made" ]; then
   touch "$data/.made"
 fi
 # The program folder is the folder of the executable, as in an installation.
-cp "$bin/qinglan" "$data/vizud/qinglan"
+cp "$bin/qinglan" "$bin/qinglan-client" "$data/vizud/"
 # The launcher passes the start token the client's settings name.
 token=$(sed -n 's/^[[:space:]]*Token[[:space:]]*=[[:space:]]*\([^[:space:];]*\).*/\1/p' "$data/vizud/setting/Setting.ini" | head -n 1)
 "$bin/ql-devserver" --port "$port" --root "$data/vizud" &

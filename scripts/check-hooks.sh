@@ -30,7 +30,7 @@ report="$work/hooks.report"
 if [ -n "${QL_HOOK_REPORT_IN:-}" ]; then
   report=$QL_HOOK_REPORT_IN
 else
-  [ -x "$bin/qinglan" ] && [ -x "$bin/ql-devserver" ] && [ -x "$bin/ql-datakit" ] || fail "qinglan, ql-devserver and ql-datakit must be built in $bin"
+  [ -x "$bin/qinglan" ] && [ -x "$bin/qinglan-client" ] && [ -x "$bin/ql-devserver" ] && [ -x "$bin/ql-datakit" ] || fail "qinglan, ql-devserver and ql-datakit must be built in $bin"
 
   # The data folder, made again when the data kit is newer than it (as run.sh does); a copy of one the data
   # kit already made for this build (QL_HOOK_DATA) when given, as the run writes into its folder.
@@ -47,7 +47,7 @@ else
     touch "$data/.made"
   fi
   # The program folder is the executable's folder, as in an installation.
-  cp "$bin/qinglan" "$data/vizud/qinglan" || fail "cannot copy the client"
+  cp "$bin/qinglan" "$bin/qinglan-client" "$data/vizud/" || fail "cannot copy the client"
   token=$(sed -n 's/^[[:space:]]*Token[[:space:]]*=[[:space:]]*\([^[:space:];]*\).*/\1/p' "$data/vizud/setting/Setting.ini" | head -n 1)
 
   # The practice server on a free port: a taken port makes it stop at once, and another is tried. It stops by

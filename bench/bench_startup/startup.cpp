@@ -39,7 +39,8 @@ const fs::path& KitProgramFolder() {
         const fs::path root = fs::temp_directory_path() / ("ql_bench_startup_" + std::to_string(getpid()));
         const std::string kit = (SelfFolder() / "ql-datakit").string() + " " + root.string() + " >/dev/null";
         if (std::system(kit.c_str()) != 0) return fs::path();
-        fs::copy_file(SelfFolder() / "qinglan", root / "vizud" / "qinglan", fs::copy_options::overwrite_existing);
+        for (const char* program : {"qinglan", "qinglan-client"})
+            fs::copy_file(SelfFolder() / program, root / "vizud" / program, fs::copy_options::overwrite_existing);
         return root / "vizud";
     }();
     return program;

@@ -2,21 +2,21 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/texthelpers.h"
+#include "platform/launch_secret.h"
+#include "shell/launch_switches.h"
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
+using launch::SameIgnoringCase;
+using launch::Switch;
+using launch::SwitchName;
+using launch::WalkSwitches;
 
 int32_t ParsePort(std::string_view text) {
     if (text.empty() || text.size() > 10) throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
@@ -29,55 +29,28 @@ int32_t ParsePort(std::string_view text) {
     return static_cast<int32_t>(v);
 }
 
-enum class Switch { Token, ShowContract, Address, Port, LoginServer, Gateway, Account, Password, ShowLog, None };
-
-struct SwitchName {
-    const char* name;
-    Switch which;
-    bool takesValue;
-};
-constexpr SwitchName Switches[] = {
-    {"-r", Switch::Token, true},           {"-showcontract", Switch::ShowContract, false},
-    {"-gwsip", Switch::Address, true},     {"-gwsport", Switch::Port, true},
-    {"-lsname", Switch::LoginServer, true}, {"-gwsname", Switch::Gateway, true},
-    {"-account", Switch::Account, true},   {"-password", Switch::Password, true},
-    {"-showlog", Switch::ShowLog, false},
-};
-
-// Calls visit(switch, index of its value) for each switch with a value, as ParseCommandLine reads them:
-// switches compare ignoring case, a switch with a value takes the next argument, and a switch with its
-// value missing ends the walk.
-template <class Visit> void WalkSwitches(int argc, char** argv, Visit visit) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i] ? argv[i] : "";
-        const SwitchName* sw = nullptr;
-        for (const SwitchName& n : Switches)
-            if (SameIgnoringCase(arg, n.name)) sw = &n;
-        if (!sw) continue;
-        if (!sw->takesValue) {
-            visit(*sw, -1);
-            continue;
-        }
-        if (i + 1 >= argc || !argv[i + 1]) break;
-        visit(*sw, ++i);
-    }
-}
-
 }  // namespace
 
 void MaskPasswordArgument(int argc, char** argv) {
     // The copies live as long as the process; ParseCommandLine overwrites each once it took it.
     static std::vector<std::unique_ptr<char[]>> copies;
-    WalkSwitches(argc, argv, [&](const SwitchName& sw, int value) {
-        if (sw.which != Switch::Password) return;
+    // Started by the front program, the argument strings hold only stars and the passwords come from the
+    // file it handed over, in the same order.
+    std::optional<std::vector<std::string>> handed = platform::TakeLaunchSecrets();
+    size_t next = 0;
+    launch::ForEachPassword(argc, argv, [&](int value) {
         char* shown = argv[value];
-        const size_t length = std::strlen(shown);
-        auto copy = std::make_unique<char[]>(length + 1);
-        std::memcpy(copy.get(), shown, length + 1);
-        std::memset(shown, '*', length);
+        std::string_view secret = shown;
+        if (handed) secret = next < handed->size() ? std::string_view((*handed)[next++]) : std::string_view();
+        auto copy = std::make_unique<char[]>(secret.size() + 1);
+        std::memcpy(copy.get(), secret.data(), secret.size());
+        copy[secret.size()] = '\0';
+        std::memset(shown, '*', std::strlen(shown));
         argv[value] = copy.get();
         copies.push_back(std::move(copy));
     });
+    if (handed)
+        for (std::string& s : *handed) WipeSecret(s);
 }
 
 void WipeSecret(std::string& secret) {

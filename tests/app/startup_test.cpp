@@ -200,11 +200,15 @@ TEST_F(ClientFolders, TheStartedClientHidesThePasswordBeforeItOpensAnyFile) {
     const char* built = std::getenv("QL_CLIENT_BINARY");
     const std::filesystem::path binary = built ? built : "qinglan";
     if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no client binary at " << binary << " (QL_CLIENT_BINARY)";
-    // The client's folders are its executable's: it runs from the program folder made for the test.
+    // The client's folders are its executable's: it runs from the program folder made for the test, the
+    // front program the launcher starts beside the client it starts.
     const std::filesystem::path exe = program / "qinglan";
     std::error_code ec;
-    std::filesystem::create_hard_link(binary, exe, ec);
-    if (ec) std::filesystem::copy_file(binary, exe);
+    for (const char* name : {"qinglan", "qinglan-client"}) {
+        const std::filesystem::path from = binary.parent_path() / name;
+        std::filesystem::create_hard_link(from, program / name, ec);
+        if (ec) std::filesystem::copy_file(from, program / name);
+    }
 
     const std::string secret = "hunter2-launcher-secret";
     std::vector<std::string> args = Launcher();
@@ -256,6 +260,41 @@ TEST_F(ClientFolders, TheStartedClientHidesThePasswordBeforeItOpensAnyFile) {
     EXPECT_NE(shownArguments.find(std::string(1, '\0') + std::string(secret.size(), '*') + std::string(1, '\0')),
               std::string::npos);
     EXPECT_NE(shownArguments.find("newbie"), std::string::npos);
+}
+
+// What the launcher starts is a small front program: the password leaves the argument strings before any
+// loader runs, and the client it starts beside it sees stars in its own arguments and the password in the
+// file the environment names. The client here is a script that writes down what it got.
+TEST(FrontProgram, HandsThePasswordToTheClientBesideItOutsideTheArguments) {
+    const char* built = std::getenv("QL_CLIENT_BINARY");
+    if (!built || !std::filesystem::exists(built)) GTEST_SKIP() << "no client binary (QL_CLIENT_BINARY)";
+    TempDir dir;
+    const std::filesystem::path front = dir / "qinglan";
+    std::filesystem::copy_file(built, front);
+    const std::filesystem::path client = dir.Write("qinglan-client",
+        "#!/bin/sh\n"
+        "{ cat \"/proc/self/fd/$QL_LAUNCH_SECRETS_FD\"; printf '|'; cat /proc/$$/cmdline; } > \"$(dirname \"$0\")/seen\"\n");
+    std::filesystem::permissions(client, std::filesystem::perms::owner_all);
+
+    const std::string secret = "open-sesame-42";
+    std::vector<std::string> args = {front.string(), "-r", "qlan", "-account", "newbie", "-password", secret};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, front.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    const std::string seen = dir.Read(dir / "seen");
+    const size_t bar = seen.find('|');
+    ASSERT_NE(bar, std::string::npos) << seen;
+    EXPECT_EQ(seen.substr(0, bar), secret + std::string(1, '\0'));
+    const std::string shown = seen.substr(bar + 1);
+    EXPECT_EQ(shown.find(secret), std::string::npos) << shown;
+    EXPECT_NE(shown.find(std::string(1, '\0') + std::string(secret.size(), '*')), std::string::npos) << shown;
+    EXPECT_NE(shown.find("newbie"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,6 +83,41 @@ TEST(CommandLine, MaskingBeforeTheParseKeepsThePasswordForTheLoginWindowOnly) {
     EXPECT_EQ(s.account, "acc");
     EXPECT_STREQ(a.argv()[2], "*****");  // the copies are overwritten once taken
     EXPECT_STREQ(a.argv()[10], "**");
+}
+
+// Started by the front program, the argument strings already hold stars: the passwords come from the
+// file it handed over, in order, and the handoff is gone from the environment and the descriptors after.
+// A broken handoff leaves an empty password (the login fails visibly) rather than the stars.
+TEST(CommandLine, PasswordsHandedOverByTheFrontReplaceTheStars) {
+    struct Case {
+        std::string file;  // what the front wrote; "-" for a variable that names no descriptor
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {std::string("sesame\0-r\0", 10), "sesame", "-r"},
+        {std::string("only\0", 5), "only", ""},
+        {"unclosed", "", ""},
+        {"-", "", ""},
+    };
+    for (const Case& c : cases) {
+        int fd = -1;
+        if (c.file == "-") {
+            setenv("QL_LAUNCH_SECRETS_FD", "not-a-number", 1);
+        } else {
+            fd = memfd_create("handoff-test", 0);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(write(fd, c.file.data(), c.file.size()), ssize_t(c.file.size()));
+            setenv("QL_LAUNCH_SECRETS_FD", std::to_string(fd).c_str(), 1);
+        }
+        Argv a({"-password", "******", "-r", "qlan", "-gwsip", "h", "-gwsport", "1", "-password", "**"});
+        MaskPasswordArgument(a.argc(), a.argv());
+        EXPECT_EQ(std::getenv("QL_LAUNCH_SECRETS_FD"), nullptr) << c.file;
+        if (fd >= 0) EXPECT_EQ(fcntl(fd, F_GETFD), -1) << "the handed-over file stays open";
+        EXPECT_STREQ(a.argv()[2], c.first) << c.file;
+        EXPECT_STREQ(a.argv()[10], c.second) << c.file;
+        EXPECT_EQ(a.storage[2], "******");
+        EXPECT_EQ(ParseCommandLine(a.argc(), a.argv(), "qlan").password, c.second);
+    }
 }
 
 TEST(CommandLine, PortThatIsNoNumberIsAConversionError) {
