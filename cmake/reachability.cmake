@@ -7,8 +7,7 @@
 # inlined keeps its out-of-line copy with nothing pointing at it, and would be reported as unreached
 # though it runs (in twelve scene files compiled as the ci preset does, 2 of 248 functions lost every
 # call of their own file that way); at -O0 nothing is inlined, so what the linker drops is what nothing
-# calls. A cold compile of these objects costs about 3 CPU-seconds a file, some 40 % of the ci preset's
-# compile of src/; ccache keeps them like the others.
+# calls. The objects are compiled in unity batches like the game code's; ccache keeps them like the others.
 # Off until src/app/unreached.txt holds the first full list; the ci preset turns it on then.
 option(QL_REACH "Link the reachability client and register the functions_reached check (GCC or clang, lld or GNU ld)" OFF)
 if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
@@ -24,6 +23,9 @@ if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES 
     endif()
     target_compile_options(${name} PRIVATE ${_reach_options})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    # Batched as the game code is: a function keeps its own section inside a batch, so the linker drops
+    # the same functions, and the compile costs a quarter.
+    ql_unity(${name})
   endfunction()
 
   ql_reach_objects(ql_reach_platform ${PLATFORM_SOURCES})

@@ -38,8 +38,8 @@ trap 'rm -rf "$work"' EXIT
 # The dropped function sections of objects compiled from src/: <object> TAB <symbol>. The linker prints
 # paths as it was given them (relative to the build folder, where CTest runs this).
 # lld writes "removing unused section <object>:(<section>)", GNU ld "... section '<section>' in file '<object>'".
-sed -nE -e 's#^.*removing unused section ([^ ]*/ql_reach_[a-z]+\.dir/src/[^:]*\.o):\(\.text\.([^)[]*)(\[.*\])?\)$#\1\t\2#p' \
-  -e "s#^.*removing unused section '\\.text\\.([^'[]*)(\\[.*\\])?' in file '([^']*/ql_reach_[a-z]+\\.dir/src/[^']*\\.o)'\$#\\3\\t\\1#p" \
+sed -nE -e 's#^.*removing unused section ([^ ]*/ql_reach_[a-z]+\.dir/(src|Unity)/[^:]*\.o):\(\.text\.([^)[]*)(\[.*\])?\)$#\1\t\2#p' \
+  -e "s#^.*removing unused section '\\.text\\.([^'[]*)(\\[.*\\])?' in file '([^']*/ql_reach_[a-z]+\\.dir/(src|Unity)/[^']*\\.o)'\$#\\3\\t\\1#p" \
   "$gc" | sort -u >"$work/dropped"
 # Only strong global functions are out-of-line definitions that a caller in src/ is owed: inline functions
 # of headers and template instantiations are weak (one copy per object, dropped wherever unused), and
@@ -50,7 +50,7 @@ awk -F'\t' 'NR == FNR { strong[$1 "\t" $2] = 1; next } ($1 "\t" $2) in strong { 
   "$work/strong" "$work/dropped" >"$work/unreached.mangled"
 # Demangled without parameters: one line names every overload of a function.
 cut -f1 "$work/unreached.mangled" | c++filt -p >"$work/names"
-cut -f2 "$work/unreached.mangled" | sed -E 's#^.*/ql_reach_[a-z]+\.dir/##; s#\.o$##' >"$work/files"
+cut -f2 "$work/unreached.mangled" | sed -E 's#^.*/ql_reach_([a-z]+)\.dir/Unity/#\1: batch #; s#^.*/ql_reach_[a-z]+\.dir/##; s#\.o$##' >"$work/files"
 paste "$work/names" "$work/files" | grep -vE '^(non-)?virtual thunk to ' | sort -u >"$work/unreached"
 
 awk -F'\t' -v listfile="$list" '

@@ -43,7 +43,7 @@ void MaskPasswordArgument(int argc, char** argv) {
         std::string_view secret = shown;
         if (handed) secret = next < handed->size() ? std::string_view((*handed)[next++]) : std::string_view();
         auto copy = std::make_unique<char[]>(secret.size() + 1);
-        std::memcpy(copy.get(), secret.data(), secret.size());
+        if (!secret.empty()) std::memcpy(copy.get(), secret.data(), secret.size());
         copy[secret.size()] = '\0';
         std::memset(shown, '*', std::strlen(shown));
         argv[value] = copy.get();
