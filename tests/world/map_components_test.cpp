@@ -84,10 +84,12 @@ TEST_F(Components, TheCacheSharesIdsReusesSlotsInTurnAndTrimsAfterTheCursor) {
     Draw(Com(301, "p56"));
     EXPECT_EQ(d.ComponentSlot(2).Id, 301);
     EXPECT_EQ(d.CachedPictureBytes(), 200);
-    // A name no archive holds still takes its slot, with nothing drawn.
+    // A name no archive holds still takes its slot, with nothing drawn (a new picture's pixels are not
+    // cleared, so the test compares with what stood there).
+    const uint16_t before = target.PixelAt(105, 105);
     Draw(Com(302, "nowhere"), 100, 100);
     EXPECT_EQ(d.ComponentSlot(3).Id, 302);
-    EXPECT_EQ(target.PixelAt(105, 105), 0);
+    EXPECT_EQ(target.PixelAt(105, 105), before);
 }
 
 TEST_F(Components, AnimationPhasesFollowTheInstanceTables) {
