@@ -4,6 +4,7 @@
 
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -12,6 +13,7 @@
 #include "featurewin/mirv_dialogs.h"
 #include "featurewin/org_window_kit.h"
 #include "hud/hud_button.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -45,6 +47,40 @@ HousePurchaseStall* BuyStall() {
 
 }  // namespace
 
+// ---- the house item cell --------------------------------------------------------------------------------
+
+void Tmirv_FurnitureItemImage::Draw() {
+    // The cell's own picture on its way to a drop is drawn by the pointer, not here.
+    if (dragging) return;
+    const StorageCellItem shown = Shown();
+    drawnItem = shown.item;
+    picture = shown.item;
+    if (shown.item == 0) return;
+    const UiPoint origin = Origin();
+    Painter().DrawItemIcon(origin.x + left, origin.y + top, shown.item, true);
+    if (hovering && FrameTick - hoverStart > TooltipDelayMs) {
+        hovering = false;
+        if (auto* info = find<Tzor_ItemInfoForm>())
+            info->ShowItem(shown.item, shown.value, shown.uses, left, top, priceOf ? priceOf(*this) : -1);
+    }
+}
+
+void Tmirv_FurnitureItemImage::Update(Tzor_MenuHandler& manager) {
+    if (!visible) return;
+    Draw();
+    RecordWhenUnderPointer(manager);
+}
+
+void Tmirv_FurnitureItemImage::MouseDown(uint8_t, int32_t, int32_t) {
+    hovering = false;
+    if (onPress) onPress(*this, false);
+}
+
+void Tmirv_FurnitureItemImage::RightMouseDown(uint8_t, int32_t, int32_t) {
+    hovering = false;
+    if (onPress) onPress(*this, true);
+}
+
 // ---- the purchase stall window ---------------------------------------------------------------------------
 
 Tmirv_RegraterForm::Tmirv_RegraterForm() {
@@ -73,6 +109,12 @@ Tmirv_RegraterForm::Tmirv_RegraterForm() {
                 if (!stall || e < 0 || e >= housestall::WantedLimit) return {};
                 const WantedEntry& w = stall->wanted[static_cast<size_t>(e)];
                 return {w.item, w.valueA, w.valueB};
+            };
+            cell->priceOf = [](const Tmirv_FurnitureItemImage& self) -> int32_t {
+                const HousePurchaseStall* stall = BuyStall();
+                const int32_t e = self.Entry();
+                if (!stall || e < 0 || e >= housestall::WantedLimit) return -1;
+                return stall->wanted[static_cast<size_t>(e)].valueC;
             };
             cell->onPress = [this](StorageGridCell& self, bool right) {
                 SlotPressed(static_cast<Tmirv_FurnitureItemImage&>(self), right);
@@ -126,7 +168,6 @@ void Tmirv_RegraterForm::PageDown() {
 
 void Tmirv_RegraterForm::PlaceThumb() {
     const int32_t count = EntryCount();
-    shownRows = housestall::ShownRowsFor(count, firstRow);
     // A page past the last full page (25 entries, first row 20) keeps the thumb at the end of its track.
     thumb->top = std::min(BuyThumbMax, thumb->TopForRow(firstRow, count, housestall::ShownRows));
 }
@@ -161,7 +202,8 @@ void Tmirv_RegraterForm::Update(Tzor_MenuHandler& manager) {
     UiPainter& paint = Painter();
     const HousePurchaseStall* stall = BuyStall();
     const int32_t count = EntryCount();
-    shownRows = housestall::ShownRowsFor(count, firstRow);
+    // The number of rows is fixed when the list opens: a page past the last full one draws its ten rows
+    // with empty ones at the end, never more rows than the window holds.
     const int32_t lit = RowAt(manager.pointerX, manager.pointerY);
     for (int32_t i = 0; i < shownRows; ++i) {
         const int32_t e = firstRow + i;

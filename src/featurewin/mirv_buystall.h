@@ -5,6 +5,7 @@
 // money of a new wanted item. What the window decides lives in features/housing/house_stall.h; the list,
 // the wanted items and their slot ids live in the housing controller, where the stall messages fill them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +19,24 @@ class Tmirv_homeHandle;
 
 // An item cell of the house windows. Its owner window says what it shows and what a press does; the
 // controller's itemSlotOwner tells which window the cells belong to (1 house attributes, 2 purchase
-// stall, 3 a sales-stall buyer).
+// stall, 3 a sales-stall buyer). Unlike a bag cell, an empty cell still takes the pointer and its
+// presses, so the window can answer a press on an empty slot with its refusal.
 class Tmirv_FurnitureItemImage : public StorageGridCell {
 public:
     static constexpr int32_t Columns = 2, Rows = 6;
     Tmirv_FurnitureItemImage(Tzor_GrBasic* owner, int32_t column, int32_t row) : StorageGridCell(owner, 0, column, row) {}
     // The stall cells' entry: row x 2 + column, 0..11.
     int32_t Entry() const { return row * Columns + column; }
+
+    // The icon, and after 400 ms of hovering the tooltip with the entry's price field, opened at the
+    // cell's place inside its window (not its screen place).
+    void Draw() override;
+    void Update(Tzor_MenuHandler& manager) override;
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    void RightMouseDown(uint8_t shift, int32_t x, int32_t y) override;
+
+    // The price field of the shown entry (the item table's price), -1 for none.
+    std::function<int32_t(const Tmirv_FurnitureItemImage&)> priceOf;
 };
 
 class Tmirv_RegraterForm : public Tzor_Form {

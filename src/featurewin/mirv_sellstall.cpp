@@ -222,6 +222,10 @@ Tmirv_Chandlery_BuyerForm::Tmirv_Chandlery_BuyerForm() {
                 const housestall::StallPick& p = cart.picks[static_cast<size_t>(e)];
                 return {p.item, p.value, p.uses};
             };
+            cell->priceOf = [this](const Tmirv_FurnitureItemImage& self) -> int32_t {
+                const int32_t e = self.Entry();
+                return e < 0 || e >= cart.count ? -1 : cart.picks[static_cast<size_t>(e)].tablePrice;
+            };
             // The picked cells only show what is picked.
             slots.push_back(cell);
         }

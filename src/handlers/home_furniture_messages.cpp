@@ -18,6 +18,18 @@ namespace {
 
 // The result notices are cut to 78 bytes at a whole character.
 constexpr size_t FurnitureNoticeBytes = 78;
+constexpr uint8_t FirstModule = 1, LastModule = 120;
+
+// A module number names one of the floor layout's 120 places: any other ends its message.
+uint8_t HfModule(uint8_t module) {
+    if (module < FirstModule || module > LastModule) throw RangeError();
+    return module;
+}
+uint8_t HfModule(bytes::Cursor& in) {
+    const uint8_t module = in.U8();
+    in.Require();
+    return HfModule(module);
+}
 
 std::string HfItemName(uint16_t item) {
     const auto* table = find<Tzor_ItemTable>();
@@ -38,7 +50,7 @@ void HfUseAnswer(bytes::Cursor& in) {
     const uint8_t result = in.U8();
     in.Require();
     if (result == 1) {
-        CurrentFurniturePiece() = piece;
+        CurrentFurniturePiece() = HfModule(piece);
         const auto& kindOf = TheHomeFurnitureHooks().furnitureKind;
         const int32_t kind = kindOf ? (kindOf(piece) & 0xFF) : 0;
         switch (FurnitureUseOf(kind)) {
@@ -59,8 +71,8 @@ void HfUseAnswer(bytes::Cursor& in) {
 }
 
 void HfContents(const std::string& body) {
-    if (body.size() < 2) throw RangeError();
-    const uint8_t piece = static_cast<uint8_t>(body[1]);
+    bytes::Cursor in(body, 1);
+    const uint8_t piece = HfModule(in);
     const std::string_view entries = std::string_view(body).substr(2);
     if (auto* box = find<RALD_PlayerBoxHandle>(); box && box->furniture == piece) return box->Fill(entries);
     if (auto* book = find<RALD_PlayerBookHandle>(); book && book->furniture == piece) return book->Fill(entries);
@@ -75,7 +87,7 @@ void HfStored(bytes::Cursor& in) {
 }
 
 void HfWithdrawn(bytes::Cursor& in) {
-    const uint8_t piece = in.U8();
+    const uint8_t piece = HfModule(in);
     const uint16_t item = in.U16();
     const uint16_t value = in.U16();
     const uint8_t uses = in.U8();

@@ -71,14 +71,15 @@ void HandlePurchaseStallItems(const std::string& body) {
     auto* home = find<Tmirv_homeHandle>();
     bytes::Cursor in(body, 1);
     while (!in.AtEnd()) {
+        // The list is not emptied first. The stall holds twelve wanted items: the window takes the first
+        // twelve and still opens; what a server sends beyond them has no place.
+        if (home && home->purchaseStall.wantedCount >= HousePurchaseStall::Entries) break;
         const uint8_t marker = ReadSlotId(in);
         const uint16_t item = in.U16();
         const uint16_t count = in.U16();
         const int32_t price = house::NonNegative(in);
         if (!home) continue;
         HousePurchaseStall& stall = home->purchaseStall;
-        // The list is not emptied first; a thirteenth wanted item has no place.
-        if (stall.wantedCount >= HousePurchaseStall::Entries) throw RangeError();
         WantedEntry& e = stall.wanted[stall.wantedCount++];
         e.marker = marker;
         e.item = item;

@@ -113,6 +113,7 @@ void HandleNomination(const std::string& body) {
     auto* role = find<Tzor_Role>();
     if (!role) return;
     if (nominator == role->id) {
+        role->ClearNominating();
         Notice("推举成功"_gbk);
     } else if (nominee == role->id) {
         // The byte stops at 255 and says so, rather than wrapping to 0.

@@ -37,6 +37,7 @@
 #include "handlers/notices.h"
 #include "handlers/number_lottery.h"
 #include "handlers/party.h"
+#include "handlers/pending_confirm.h"
 #include "handlers/practice_progress.h"
 #include "handlers/question_elixir.h"
 #include "handlers/referrer.h"
@@ -117,8 +118,6 @@ void HandleType157(const std::string& body) {
         if (auto* role = find<Tzor_Role>()) role->SetMonthlyFee(sub == 3);
 }
 
-// Rows marked "feature" belong to the feature subsystems' handlers, not part of this client yet: their
-// messages are dropped.
 constexpr MessageRoute Table[] = {
     {1, 1, Any0, Any1, HandleLoginReply, "login answer"},
     {2, 2, Any0, Any1, HandleCharacterRecords, "character records"},
@@ -235,7 +234,7 @@ constexpr MessageRoute Table[] = {
     {134, 134, Any0, Any1, HandleCargo, "escort cargo"},
     {135, 135, Any0, Any1, HandleMarker, "timed marker"},
     {136, 136, Any0, Any1, HandleStorageFee, "bank storage fee offer and the quantity question"},
-    {137, 137, Any0, Any1, nullptr, "feature (AW): pending confirmation"},
+    {137, 137, Any0, Any1, HandlePendingConfirm, "pending confirmation kept (1) and answered (2)"},
     {138, 138, Any0, Any1, HandleRoleTicks, "the held items' wear (kind 1), vitals step (kind 2), the listed players' values (kind 3)"},
     {139, 139, Any0, Any1, HandlePaidRest, "paid-rest question"},
     {140, 140, Any0, Any1, HandleChatBan, "chat banned or freed (1..3), the game master's combat-count table (5)"},

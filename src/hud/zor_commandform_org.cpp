@@ -94,10 +94,11 @@ void OgAskNumber(const std::string& prompt, Tzor_TextInputForm::NumberCallback c
 
 // ---- the organisation manager's answers the questions hand on ----
 
+// The organisation manager's answer shows the refusal of a player not on line and marks the own
+// nomination as sent.
 void OgRecommend(bool ok, const std::string& name) {
     if (!ok || name.empty()) return;
-    if (const Tzor_Player* p = OgPlayerNamed(name))
-        if (auto* sender = OgPaced()) sender->SendNominateLeader(p->id);
+    if (auto* orgs = find<Tzor_OrgManager>()) orgs->OnNominate(ok, name);
 }
 
 void OgFound(bool ok, const std::string& name) {

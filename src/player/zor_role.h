@@ -429,6 +429,8 @@ public:
     int32_t masterId = 0;
     // Nomination points (举荐值) toward founding an organisation; the page boy hired.
     uint8_t nominationPoints = 0;
+    // 1 from the own nomination request until the server reports it succeeded (type 78).
+    uint8_t nominating = 0;
     bool pageBoyHired = false;
     TRole_SyncInfo syncInfo;  // which of the once-per-stage lists have arrived
     // Values the server's extended events set on the own character.
@@ -876,6 +878,8 @@ public:
         if (nominationPoints < 255) ++nominationPoints;
     }
     void ClearNominationPoints() { nominationPoints = 0; }
+    void BeginNomination() { nominating = 1; }
+    void ClearNominating() { nominating = 0; }
     // Mercenaries and pets.
     void HireMercenary();  // the first free slot is taken
     void SetCurrentMercenary(uint8_t slot) { currentMercenary = slot; }

@@ -148,7 +148,11 @@ void Tzor_OrgManager::OnNominate(bool ok, const std::string& name) {
     if (!ok) return;
     const Tzor_Player* player = OcPlayerNamed(name);
     if (!player) return OcNotice("此人目前不在线上"_gbk);
-    if (auto* sender = OcPacedSender()) sender->SendNominateLeader(player->id);
+    // A paced sender means the role is there: the nomination is marked as under way until type 78.
+    if (auto* sender = OcPacedSender()) {
+        sender->SendNominateLeader(player->id);
+        the<Tzor_Role>().BeginNomination();
+    }
 }
 
 void Tzor_OrgManager::OnAbdicate(bool ok, const std::string& name) {

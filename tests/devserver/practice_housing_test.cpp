@@ -33,9 +33,15 @@ struct PracticeHousingBooks : ::testing::Test {
 TEST_F(PracticeHousingBooks, PlotsAreBoughtBuiltAndSoldOnTheBooks) {
     ledgers[7].money = 1'000'000;
     ledgers[8].money = 50'000;
+    // The plot's news goes to those who see the plot: on the village or inside its house, never to a
+    // player elsewhere (whose client keeps no plot pictures to patch).
+    housing.whereabouts = [] {
+        return std::vector<std::pair<int32_t, uint16_t>>{{7, 1000}, {8, 21000}, {9, 23003}, {10, 23009}, {11, 23010}, {12, 21001}};
+    };
     auto a = Say(7, "/buyplot 5");
     EXPECT_EQ(Subs(a, 188), (std::vector<int>{1, 34}));
-    EXPECT_TRUE(a.relays[1].toEveryone);
+    EXPECT_FALSE(a.relays[1].toEveryone);
+    EXPECT_EQ(a.relays[1].ids, (std::vector<int32_t>{8, 10, 11}));
     EXPECT_EQ(a.relays[0].message[5], 1);  // result 1
     EXPECT_EQ(housing.plots[4].owner, 7);
     EXPECT_EQ(ledgers[7].money, 900'000u);
@@ -56,8 +62,32 @@ TEST_F(PracticeHousingBooks, PlotsAreBoughtBuiltAndSoldOnTheBooks) {
     EXPECT_EQ(housing.plots[4].style, 0);
     Say(7, "/sellland 5");
     EXPECT_EQ(housing.plots[4].owner, 0);
-    EXPECT_EQ(Say(7, "/buyplot 24").relays.size(), 0u);
+    EXPECT_EQ(Subs(Say(7, "/buyplot 24"), 20), (std::vector<int>{3}));  // no such plot: told why
     EXPECT_TRUE(Send(7, Chat("hello")).log.empty());
+}
+
+TEST_F(PracticeHousingBooks, ARefusedLineIsAnsweredAndOtherLinesAreNotOurs) {
+    const std::string systemLine{char(20), char(3)};
+    // A purse beyond the signed money fields: the purchase fails as purchases fail, and the reason is told.
+    ledgers[7].money = 2'500'000'000u;
+    auto a = Say(7, "/buyplot 5");
+    ASSERT_EQ(a.relays.size(), 2u);
+    EXPECT_EQ(a.relays[0].message.substr(0, 6), std::string({char(188), char(1), char(0x08), char(0x52), char(5), char(0)}));
+    EXPECT_EQ(a.relays[1].message.substr(0, 2), systemLine);
+    EXPECT_GT(a.relays[1].message.size(), 2u);
+    for (const PracticeRelay& r : a.relays) EXPECT_EQ(r.ids, std::vector<int32_t>{7});
+    EXPECT_EQ(housing.plots[4].owner, 0);
+    EXPECT_EQ(ledgers[7].money, 2'500'000'000u);
+    // Lines without their numbers are answered with the reason alone.
+    ledgers[8].money = 1000;
+    for (const char* line : {"/buyplot", "/build 0 3", "/door 3", "/sign", "/houseput 1 5"}) {
+        a = Say(8, line);
+        ASSERT_EQ(a.relays.size(), 1u) << line;
+        EXPECT_EQ(a.relays[0].message.substr(0, 2), systemLine) << line;
+    }
+    // Another part's slash command is not the village's, however large the purse.
+    EXPECT_TRUE(Say(7, "/hello").log.empty());
+    EXPECT_TRUE(Say(7, "/hello").relays.empty());
 }
 
 TEST_F(PracticeHousingBooks, TheHouseStallMovesItemAndMoneyOnlyWhenBothHold) {
@@ -65,7 +95,7 @@ TEST_F(PracticeHousingBooks, TheHouseStallMovesItemAndMoneyOnlyWhenBothHold) {
     ledgers[8].money = 600;
     EXPECT_EQ(Subs(Say(7, "/houseput 1 500"), 188), (std::vector<int>{26}));
     EXPECT_EQ(Subs(Say(8, "/houseview 7"), 188), (std::vector<int>{24}));
-    EXPECT_TRUE(Say(8, "/housebuy 7 2").relays.empty());
+    EXPECT_EQ(Subs(Say(8, "/housebuy 7 2"), 20), (std::vector<int>{3}));  // no such entry: told why
     auto a = Say(8, "/housebuy 7 1");
     ASSERT_EQ(a.relays.size(), 5u);
     EXPECT_EQ(uint8_t(a.relays[0].message[0]), 119);

@@ -188,6 +188,24 @@ TEST_F(HomeStorage, UseRefusalsAndMalformedBodies) {
     Furniture(U8(99));  // the housing feature's sub-codes pass by
 }
 
+TEST_F(HomeStorage, ModuleNumbersOutsideTheLayoutEndTheirMessage) {
+    // A permitted use, the contents and a withdrawal name one of the layout's places 1..120.
+    kinds[0] = kinds[121] = 2;
+    for (uint8_t module : {0, 121, 255}) {
+        EXPECT_THROW(Furniture(U8(5) + U8(module) + U8(1)), RangeError) << int(module);
+        EXPECT_THROW(Furniture(U8(6) + U8(module) + Entry5(Herb, 1, 1)), RangeError) << int(module);
+        EXPECT_THROW(Furniture(U8(8) + U8(module) + Entry5(Herb, 1, 1)), RangeError) << int(module);
+    }
+    EXPECT_EQ(find<RALD_PlayerBoxHandle>(), nullptr);
+    EXPECT_TRUE(TakeSent().empty());
+    // The last place is a place; a refusal names no place and is shown whatever its number.
+    Open(120, 2);
+    Furniture(U8(6) + U8(120) + Entry5(Herb, 1, 1));
+    EXPECT_EQ(Box().shelves.count, 1);
+    Furniture(U8(5) + U8(0) + U8(3));
+    EXPECT_EQ(NoticesText(), "您无权使用此柜|");
+}
+
 TEST_F(HomeStorage, ClosingReleasesThePieceAndFreesTheVisit) {
     Open(11, 3);
     TakeSent();

@@ -347,7 +347,8 @@ TEST_F(HouseMessages, PurchaseStallListsAddAndRemoveWantedItems) {
     R188(seven);
     EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
     EXPECT_EQ(Home().purchaseStall.wanted[11].marker, 9);
-    EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"purchase", "purchase"}));
+    // The seventh of the last list has no place: the window still opens with the twelve.
+    EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"purchase", "purchase", "purchase"}));
 
     // Removing marker 2: its entry goes and the ones after it move up.
     Home().purchaseStall.markerFlags[2] = 1;

@@ -8,6 +8,8 @@
 #include "featurewin/mirv_dialogs.h"
 #include "featurewin/mirv_sellstall.h"
 #include "handlers/routing.h"
+#include "itemwin/zor_iteminfoform.h"
+#include "base/frametick.h"
 #include "platform/codepage.h"
 #include "service_bench.h"
 #include "ui/zor_edit.h"
@@ -36,6 +38,8 @@ struct HouseStallWindows : ServiceBench {
         Tmirv_homeHandle::Hooks().openConfirmDialog = [this] { dialogs.push_back("confirm " + std::to_string(Home().confirmMode)); };
         Tmirv_homeHandle::Hooks().openInputDialog = [this] { dialogs.push_back("input " + std::to_string(Home().inputMode)); };
         WireHouseStalls();
+        // The drag thumb is hit by its picture: give it its own size, not the whole screen.
+        painter.SetSize("scr003", 10, 10);
     }
     void TearDown() override {
         UnwireHouseStalls();
@@ -44,6 +48,7 @@ struct HouseStallWindows : ServiceBench {
         destroy<Tmirv_ChandleryForm>();
         destroy<Tmirv_Chandlery_BuyerForm>();
         destroy<Tmirv_homeHandle>();
+        FrameTick = 0;
         ServiceBench::TearDown();
     }
     Tmirv_homeHandle& Home() { return the<Tmirv_homeHandle>(); }
@@ -61,6 +66,51 @@ struct HouseStallWindows : ServiceBench {
     static std::string Sale(uint16_t item, int32_t price) { return U16(item) + U16(2) + U8(9) + I32(price); }
     // A press on the name of shown row i of a window whose rows start at (x, y) inside it.
     template <class W> void PressRow(W& w, int32_t x, int32_t y, int32_t i) { w.MouseDown(0, w.left + x + 5, w.top + y + 27 * i + 5); }
+
+    // One frame of the window pass with the pointer at (x, y), as the frame loop runs it.
+    void Frame(int32_t x, int32_t y) {
+        (*manager)->SetPointer(x, y);
+        (*manager)->FireEnterLeave();
+        painter.Clear();
+        (*manager)->DrawAll();
+    }
+    // A left click through the window manager, a right one to the control under the pointer (as the
+    // game's mouse routing hands it on).
+    void Click(std::pair<int32_t, int32_t> at) {
+        FrameTick += 1000;  // a button's pressed frame from the click before has ended
+        Frame(at.first, at.second);
+
+        (*manager)->MouseDown(0, 0, at.first, at.second);
+        (*manager)->MouseUp(0, 0, at.first, at.second);
+    }
+    void RightClick(std::pair<int32_t, int32_t> at) {
+        Frame(at.first, at.second);
+        auto* control = dynamic_cast<Tzor_GrBasic*>((*manager)->UnderPointer());
+        ASSERT_NE(control, nullptr);
+        control->RightMouseDown(0, at.first, at.second);
+    }
+    // The screen centre of the purchase stall's wanted cell (column c, row r) and of a point inside it.
+    static std::pair<int32_t, int32_t> BuyCell(const Tmirv_RegraterForm& w, int32_t c, int32_t r) {
+        return {w.left + 403 + 40 * c + 18, w.top + 88 + 40 * r + 18};
+    }
+    static std::pair<int32_t, int32_t> BuyAt(const Tmirv_RegraterForm& w, int32_t x, int32_t y) { return {w.left + x, w.top + y}; }
+    // The stall's goods: the first n purchasable (one per item row), the fixture's others not.
+    void Goods(int32_t n) {
+        for (int32_t k = 0; k < std::max(n, 13); ++k) {
+            fixtures::ItemSpec s = fixtures::MakeItem(static_cast<uint16_t>(StallSword + k), "s" + std::to_string(k), 1, 5, 1);
+            s.handling = k < n ? 1 : 0;
+            s.price = 40;
+            (*items)->SetRecord(100 + k, fixtures::ItemRecordBytes(s));
+        }
+        (*items)->BuildIndex();
+    }
+    // The row numbers the list drew, top to bottom.
+    Lines DrawnRowNumbers(const Tmirv_RegraterForm& w) const {
+        Lines out;
+        for (const auto& t : painter.texts)
+            if (t.x == w.left + 88 && t.y >= w.top + 87) out.push_back(t.text);
+        return out;
+    }
 };
 
 TEST_F(HouseStallWindows, TheResidentWantsAnItemAfterTheAmountsPassTheirChecks) {
@@ -148,7 +198,7 @@ TEST_F(HouseStallWindows, TwelveWantedItemsAndVisitorsAreRefusedAtTheList) {
     PressRow(stall, 134, 87, 0);
     EXPECT_EQ(TakeNotices(), Lines{"你已经超过收购数量"});
     EXPECT_EQ(find<Tmirv_InPutQForm>(), nullptr);
-    // A thirteenth from the server ends its message.
+    // A thirteenth from the server has no place.
     R188(U8(17) + Wanted(5, StallSword, 1, 1));
     EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
 
@@ -165,6 +215,123 @@ TEST_F(HouseStallWindows, TwelveWantedItemsAndVisitorsAreRefusedAtTheList) {
     TheHouseDialogHooks().closePurchaseStall();
     EXPECT_EQ(find<Tmirv_RegraterForm>(), nullptr);
     EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(29)});
+}
+
+TEST_F(HouseStallWindows, AListOfMoreThanTwelveWantedItemsOpensWithTheFirstTwelve) {
+    House(scenetest::OwnId, 0);
+    std::string fourteen = U8(17);
+    for (uint8_t k = 0; k < 14; ++k) fourteen += Wanted(static_cast<uint8_t>(k % 12 + 1), static_cast<uint16_t>(StallSword + k), 1, 1);
+    EXPECT_TRUE(DispatchGuarded(188, fourteen));
+    auto* w = find<Tmirv_RegraterForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE((*manager)->modal);
+    EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
+    EXPECT_EQ(Home().purchaseStall.wanted[11].item, StallSword + 11);
+    // The twelve are drawn in the cells; the list marks their rows.
+    Frame(0, 0);
+    EXPECT_EQ(painter.icons.size(), 12u);
+    EXPECT_EQ(Home().purchaseStall.catalogue[12].set, 0);
+}
+
+TEST_F(HouseStallWindows, PressesOnEmptyWantedCellsAreAnsweredByWhoPresses) {
+    House(scenetest::OwnId, 0);
+    R188(U8(17) + Wanted(3, StallHelm, 2, 50));
+    auto& w = the<Tmirv_RegraterForm>();
+    // The resident: left on any cell is refused; right on an empty one asks nothing.
+    Click(BuyCell(w, 1, 5));
+    EXPECT_EQ(TakeNotices(), Lines{"你是收购摊主人 无法点选此栏位左键"});
+    RightClick(BuyCell(w, 1, 5));
+    EXPECT_TRUE(TakeNotices().empty());
+    EXPECT_TRUE(TakeDialogs().empty());
+    EXPECT_EQ(Home().confirmMode, 4);
+    // In the let house the owner is a visitor: right is refused; left on an empty cell asks nothing.
+    House(scenetest::OwnId, 900);
+    RightClick(BuyCell(w, 0, 3));
+    EXPECT_EQ(TakeNotices(), Lines{"你不是收购摊主人 无法点选此栏位右键"});
+    Click(BuyCell(w, 0, 3));
+    EXPECT_TRUE(TakeNotices().empty());
+    EXPECT_TRUE(TakeDialogs().empty());
+    EXPECT_EQ(std::make_tuple(Home().confirmMode, Home().purchaseSlot, Home().purchaseCount), std::make_tuple(uint8_t{3}, uint8_t{0}, 0));
+    // The wanted cell offers the sale.
+    Click(BuyCell(w, 0, 0));
+    EXPECT_EQ(TakeDialogs(), Lines{"confirm 3"});
+    EXPECT_EQ(Home().purchaseSlot, 3);
+    EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(HouseStallWindows, TheWantedCellsTooltipCarriesThePriceAndOpensAtTheCellsPlaceInItsWindow) {
+    Made<Tzor_ItemInfoForm> info;
+    House(900, 0);
+    R188(U8(17) + Wanted(3, StallHelm, 2, 50));
+    auto& w = the<Tmirv_RegraterForm>();
+    FrameTick = 10'000;
+    Frame(BuyCell(w, 0, 0).first, BuyCell(w, 0, 0).second);
+    Frame(BuyCell(w, 0, 0).first, BuyCell(w, 0, 0).second);  // the pointer enters the cell
+    FrameTick += 400;
+    Frame(BuyCell(w, 0, 0).first, BuyCell(w, 0, 0).second);
+    EXPECT_FALSE(info->visible);
+    FrameTick += 1;
+    Frame(BuyCell(w, 0, 0).first, BuyCell(w, 0, 0).second);
+    ASSERT_TRUE(info->visible);
+    EXPECT_EQ(info->shownItem, StallHelm);
+    EXPECT_EQ(info->shownPrice, 40);  // the item table's price, which the list gave the wanted entry
+    const std::string& record = (*items)->GetItemRecord(StallHelm);
+    const ItemTipView inWindow = BuildItemTip({StallHelm, 0, 0}, record, 403, 88, 40, Tzor_ItemInfoForm::CurrentEnv());
+    const ItemTipView onScreen = BuildItemTip({StallHelm, 0, 0}, record, w.left + 403, w.top + 88, 40, Tzor_ItemInfoForm::CurrentEnv());
+    ASSERT_NE(std::make_pair(inWindow.left, inWindow.top), std::make_pair(onScreen.left, onScreen.top));
+    EXPECT_EQ(std::make_pair(info->left, info->top), std::make_pair(inWindow.left, inWindow.top));
+    FrameTick = 0;
+}
+
+TEST_F(HouseStallWindows, TheListScrollsByPagesFromItsButtons) {
+    struct Case {
+        int32_t goods;
+        Lines firstPage, afterTwoDowns;
+        int32_t thumbAfter;
+    };
+    auto rows = [](int32_t from, int32_t to) {
+        Lines out;
+        for (int32_t k = from; k <= to; ++k) out.push_back(std::to_string(k));
+        return out;
+    };
+    const Case cases[] = {
+        {0, {}, {}, 107},                                // nothing to list: no rows, the thumb at its top
+        {10, rows(1, 10), rows(1, 10), 107},             // one full page: page-down does nothing
+        {25, rows(1, 10), rows(21, 30), 306},            // the last page runs past the list
+    };
+    House(scenetest::OwnId, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goods);
+        Goods(c.goods);
+        R188(U8(17));
+        auto& w = the<Tmirv_RegraterForm>();
+        Frame(0, 0);
+        EXPECT_EQ(DrawnRowNumbers(w), c.firstPage);
+        EXPECT_EQ(w.thumb->top, 107);
+        Click(BuyAt(w, 364, 93));   // page up at the top: nothing
+        Click(BuyAt(w, 364, 339));  // page down, twice
+        Click(BuyAt(w, 364, 339));
+        Frame(0, 0);
+        EXPECT_EQ(DrawnRowNumbers(w), c.afterTwoDowns);
+        EXPECT_EQ(w.thumb->top, c.thumbAfter);
+        if (c.goods == 25) {
+            // Rows 26..30 lie past the list: an empty name and zero amounts, and a press on one asks nothing.
+            int32_t zeros = 0;
+            for (const auto& t : painter.texts)
+                if ((t.x == w.left + 235 || t.x == w.left + 276) && t.y >= w.top + 87 + 27 * 5 && t.text == "0") ++zeros;
+            EXPECT_EQ(zeros, 10);
+            Click(BuyAt(w, 150, 87 + 27 * 7 + 5));
+            EXPECT_EQ(find<Tmirv_InPutQForm>(), nullptr);
+            // Page up twice brings the first page back, the thumb to its top.
+            Click(BuyAt(w, 364, 93));
+            Click(BuyAt(w, 364, 93));
+            Frame(0, 0);
+            EXPECT_EQ(DrawnRowNumbers(w), rows(1, 10));
+            EXPECT_EQ(w.thumb->top, 107);
+        }
+        w.Close();
+        (*manager)->ProcessQueues();
+    }
 }
 
 TEST_F(HouseStallWindows, ABuyerPicksAndBuysAndOnlyTheAnswersMoveTheMoney) {

@@ -5,6 +5,7 @@
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
+#include "handlers/account.h"
 #include "handlers/org_messages.h"
 #include "handlers/routing.h"
 #include "hud/zor_commandform.h"
@@ -223,6 +224,60 @@ TEST_F(OrgMessages, MemberNoticesNameOnlyPlayersTheClientKnows) {
     // A negative id ends the message before anything changes.
     Run(87, Id(-1));
     EXPECT_TRUE(said->texts.empty());
+}
+
+TEST_F(OrgMessages, NominationsCountToTheByteTopAndEndTheOwnRequest) {
+    constexpr int32_t Stranger = 9999;
+    auto& orgs = the<Tzor_OrgManager>();
+    // The name dialog's answer: a player not on line is refused; a known one is nominated.
+    orgs.OnNominate(true, "nobody");
+    EXPECT_EQ(said->texts, std::vector<std::string>{"此人目前不在线上"});
+    EXPECT_EQ(role().nominating, 0);
+    orgs.OnNominate(true, "bob");
+    EXPECT_EQ(Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing(), std::vector<std::string>{char(68) + Id(OtherId)});
+    EXPECT_EQ(role().nominating, 1);
+    // Another's nomination leaves the own request under way; the own one reported ends it.
+    Run(78, Id(OtherId) + Id(Stranger));
+    EXPECT_EQ(role().nominating, 1);
+    EXPECT_TRUE(said->texts.empty());
+    Run(78, Id(OwnId) + Id(OtherId));
+    EXPECT_EQ(role().nominating, 0);
+    EXPECT_EQ(said->texts, std::vector<std::string>{"推举成功"});
+
+    // Nominated 254 times, then once more: 255 shown; the byte then stays at its top.
+    for (int k = 0; k < 254; ++k) Run(78, Id(OtherId) + Id(OwnId));
+    EXPECT_EQ(said->texts, std::vector<std::string>{"有人推举你，目前举荐值是254"});
+    Run(78, Id(OtherId) + Id(OwnId));
+    EXPECT_EQ(said->texts, std::vector<std::string>{"有人推举你，目前举荐值是255"});
+    Run(78, Id(OtherId) + Id(OwnId));
+    EXPECT_EQ(role().nominationPoints, 255);
+    // A negative id ends the message before the count.
+    Run(78, Id(-1) + Id(OwnId));
+    EXPECT_TRUE(said->texts.empty());
+}
+
+TEST_F(OrgMessages, MoneyReportShowsTheOwnMoneyUnsignedAndTheOrganisationsSigned) {
+    std::string orgMoney;
+    bytes::PutU32(orgMoney, 0xFFFFFFFBu);  // -5 as a signed 64-bit value
+    bytes::PutU32(orgMoney, 0xFFFFFFFFu);
+    Run(82, std::string(4, '\xFF') + orgMoney);
+    EXPECT_EQ(role().Money(), 4'294'967'295u);
+    EXPECT_EQ(said->texts, std::vector<std::string>{"目前尚余：4294967295 组织尚余：-5"});
+}
+
+TEST_F(OrgMessages, RecallVotesAreToldAndRerollsNeedTheCreationWindow) {
+    const std::string name = GbkToUtf8(role().GetName());
+    Run(90, std::string(1, 1));
+    EXPECT_EQ(said->texts, std::vector<std::string>{name + "投下罢免票"});
+    Run(90, std::string(1, 2));
+    EXPECT_EQ(said->texts, std::vector<std::string>{name + "撤销罢免"});
+    // Re-rolled attributes without the character-creation window, or another kind: nothing.
+    const auto before = TheLoginRecord().startingValues;
+    for (uint8_t kind : {3, 4, 0}) {
+        Run(90, std::string(1, char(kind)) + std::string(7, char(9)));
+        EXPECT_TRUE(said->texts.empty()) << int(kind);
+        EXPECT_EQ(TheLoginRecord().startingValues, before) << int(kind);
+    }
 }
 
 TEST(OrgRankTitles, ListedByTheFirstDigitOfTheRank) {

@@ -10,6 +10,7 @@
 #include "handlers/result_notices.h"
 #include "trade/handlers/shop_messages.h"
 #include "handlers/routing.h"
+#include "handlers/pending_confirm.h"
 #include "handlers/rule_messages.h"
 #include "handlers/walking.h"
 #include "base/bytes.h"
@@ -86,8 +87,7 @@ TEST(RoutingTable, CoreTypesReachTheirHandlers) {
         ASSERT_NE(row, nullptr) << type;
         EXPECT_EQ(row->handler, handler) << type;
     }
-    // Rows of handlers not in this client drop their messages, whatever the body.
-    EXPECT_EQ(RouteOf(137, "x")->handler, nullptr);
+    EXPECT_EQ(RouteOf(137, "x")->handler, HandlePendingConfirm);
     EXPECT_EQ(RouteOf(158, "x")->handler, HandleCharacterItemEffect);
     EXPECT_EQ(RouteOf(175, "x")->handler, HandleJail);
     EXPECT_EQ(RouteOf(184, "x")->handler, HandleFeatureEvent);

@@ -26,7 +26,6 @@ std::string PhwPurse(uint32_t money) {
     return m;
 }
 PracticeRelay PhwTo(int32_t id, std::string m) { return {std::move(m), false, {id}}; }
-PracticeRelay PhwToAll(std::string m) { return {std::move(m), true, {}}; }
 
 uint16_t PhwGroundFloor(uint8_t plot) { return static_cast<uint16_t>(23000 + 2 * plot - 1); }
 
@@ -80,9 +79,7 @@ bool PracticeHouseWindows::Request(PracticeHousing& housing, int32_t ownId, uint
         relays = std::move(out);
         return true;
     };
-    const auto update = [&](uint8_t plot) {
-        return PhwToAll(std::string{char(188), char(34)} + PhwU16(PracticeHousing::Village) + housing.PlotEntry(plot));
-    };
+    const auto update = [&](uint8_t plot) { return housing.PlotUpdate(plot); };
     const auto village = PhwU16(PracticeHousing::Village);
     PracticeLedger& own = ledgerOf(ownId);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "base/bytes.h"
 #include "base/genuine_reply.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -23,13 +25,26 @@ std::string PhI32(int32_t v) {
 std::string PhMsg(uint8_t type, uint8_t sub, const std::string& rest = {}) { return std::string{char(type), char(sub)} + rest; }
 
 PracticeRelay PhTo(int32_t id, std::string m) { return {std::move(m), false, {id}}; }
-PracticeRelay PhToAll(std::string m) { return {std::move(m), true, {}}; }
 
 std::string PhPurse(uint32_t money) {
     std::string m{char(123), char(60), char(1)};
     bytes::PutU32(m, money);
     return m;
 }
+
+// The village's lines that a purse beyond the signed money fields refuses: all but /plots, /houseprobe
+// and /ownhouse. Other slash commands belong to other parts of the server and are not this village's to
+// refuse.
+bool PhTellsMoney(std::string_view c) {
+    static constexpr std::string_view Lines[] = {"/buyplot", "/build",    "/sellland", "/sellhouse", "/myplots", "/landtax",
+                                                 "/housetax", "/loan",    "/remind",   "/permit",    "/permits", "/door",
+                                                 "/sign",     "/layout",  "/furnish",  "/houseput",  "/houseview", "/housebuy",
+                                                 "/gamefee",  "/restfee", "/porter",   "/safebox"};
+    return std::find(std::begin(Lines), std::end(Lines), c) != std::end(Lines);
+}
+
+// A system message line of the chat log (type 20, display kind 3).
+std::string PhSystemLine(const char* utf8) { return std::string{char(20), char(3)} + platform::Utf8ToGbk(utf8); }
 
 // The chat line's command from the first '/', or empty for any other message.
 std::string_view PhChat(std::string_view r) {
@@ -83,6 +98,14 @@ std::string PracticeHousing::PlotList() const {
     std::string m = PhMsg(188, 16, PhU16(Village));
     for (uint8_t p = 1; p <= Plots; ++p) m += PlotEntry(p);
     return m;
+}
+
+PracticeRelay PracticeHousing::PlotUpdate(uint8_t plot) const {
+    PracticeRelay r{PhMsg(188, 34, PhU16(Village) + PlotEntry(plot)), false, {}};
+    if (whereabouts)
+        for (const auto& [id, map] : whereabouts())
+            if (map == Village || PlotOfFloor(map) == plot) r.ids.push_back(id);
+    return r;
 }
 
 uint8_t PracticeHousing::PlotOfFloor(uint16_t map) {
@@ -178,27 +201,34 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
     Plot* plot = plotGiven ? &plots[static_cast<size_t>(n - 1)] : nullptr;
     std::vector<PracticeRelay> out;
     auto done = [&](const std::string& what) { return Outcome{PhLogOf(what, out), out}; };
-    auto refuse = [&](const std::string& why) { return Outcome{std::string(line) + ": " + why, {}}; };
-    const auto update = [&](int64_t p) { return PhMsg(188, 34, PhU16(Village) + PlotEntry(static_cast<uint8_t>(p))); };
+    // A refused line is never left unanswered: the speaker reads why as a system message (20, kind 3).
+    auto refuse = [&](const std::string& why, const char* told) {
+        out.push_back(PhTo(ownId, PhSystemLine(told)));
+        return Outcome{PhLogOf(std::string(line) + ": " + why, out), out};
+    };
+    const auto update = [&](int64_t p) { return PlotUpdate(static_cast<uint8_t>(p)); };
     PracticeLedger& own = ledgerOf(ownId);
     // The money fields of these messages are signed: a purse beyond them cannot be told to the client.
     constexpr uint32_t MostMoney = INT32_MAX;
-    if (own.money > MostMoney && c != "/plots" && c != "/houseprobe" && c != "/ownhouse")
-        return refuse("the purse does not fit the signed money field of these messages");
+    if (own.money > MostMoney && PhTellsMoney(c)) {
+        // The purchase has its own failure answer ("买地失败"); its money field is not read then.
+        if (c == "/buyplot") out.push_back(PhTo(ownId, PhMsg(188, 1, PhU16(Village) + char(n < 0 ? 0 : n) + char(0) + PhI32(0))));
+        return refuse("the purse does not fit the signed money field of these messages", "你身上的钱超过2147483647两，房地交易无法进行，请先存一些到钱庄");
+    }
 
     if (c == "/plots") {
         out = {PhTo(ownId, PlotList())};
     } else if (c == "/buyplot") {
-        if (!plot) return refuse("a plot 1..23 is needed");
+        if (!plot) return refuse("a plot 1..23 is needed", "请输入空地号码1到23");
         const bool ok = plot->owner == 0 && own.money >= LandPrice;
         if (ok) {
             own.money -= LandPrice;
             *plot = Plot{ownId, 0, 0, 1, 1, 0, nameOf(ownId)};
         }
         out = {PhTo(ownId, PhMsg(188, 1, PhU16(Village) + char(n) + char(ok ? 1 : 0) + PhI32(static_cast<int32_t>(own.money))))};
-        if (ok) out.push_back(PhToAll(update(n)));
+        if (ok) out.push_back(update(n));
     } else if (c == "/build") {
-        if (!plot) return refuse("a plot 1..23 is needed");
+        if (!plot) return refuse("a plot 1..23 is needed", "请输入空地号码1到23");
         const int64_t style = PhNumber(w, 2);
         uint8_t result = 0;
         if (plot->owner != ownId) result = 1;
@@ -210,9 +240,9 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
             plot->style = static_cast<uint8_t>(style);
         }
         out = {PhTo(ownId, PhMsg(188, 2, PhU16(Village) + char(n) + char(style) + char(result) + PhI32(static_cast<int32_t>(own.money))))};
-        if (result == 0) out.push_back(PhToAll(update(n)));
+        if (result == 0) out.push_back(update(n));
     } else if (c == "/sellland" || c == "/sellhouse") {
-        if (!plot) return refuse("a plot 1..23 is needed");
+        if (!plot) return refuse("a plot 1..23 is needed", "请输入空地号码1到23");
         const bool land = c == "/sellland";
         const bool ok = plot->owner == ownId && (land ? plot->style == 0 : plot->style != 0);
         const uint32_t back = (land ? LandPrice : HousePrice) / 2;
@@ -226,7 +256,7 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
             out = {PhTo(ownId, PhMsg(188, 32, PhU16(Village) + char(n) + char(ok ? 1 : 2) + (ok ? PhI32(money) + PhI32(bag) + PhI32(bank) : "")))};
         else
             out = {PhTo(ownId, PhMsg(188, 3, PhU16(Village) + char(ok ? 0 : 1) + (ok ? PhI32(bag) + PhI32(bank) + PhI32(money) : "")))};
-        if (ok) out.push_back(PhToAll(update(n)));
+        if (ok) out.push_back(update(n));
     } else if (c == "/myplots") {
         std::string m = PhMsg(188, 31);
         for (uint8_t p = 1; p <= Plots; ++p)
@@ -239,14 +269,14 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
     } else if (c == "/loan") {
         out = {PhTo(ownId, PhMsg(188, 15, PhU16(Village) + char(0)))};
     } else if (c == "/remind") {
-        if (!plot) return refuse("a plot 1..23 is needed");
+        if (!plot) return refuse("a plot 1..23 is needed", "请输入空地号码1到23");
         for (uint8_t sub = 14; sub <= 19; ++sub) {
             std::string m = PhMsg(187, sub, PhU16(Village) + char(n));
             if (sub <= 16) m += char(3);
             out.push_back(PhTo(ownId, m));
         }
     } else if (c == "/permit") {
-        if (w.size() < 2) return refuse("a name is needed");
+        if (w.size() < 2) return refuse("a name is needed", "请输入名字");
         permits.push_back(w[1]);
         out = {PhTo(ownId, PhMsg(188, 4, PhU16(Village) + char(1) + w[1]))};
     } else if (c == "/permits") {
@@ -255,21 +285,21 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
         out = {PhTo(ownId, m)};
     } else if (c == "/door") {
         const int64_t state = n;
-        if (state != 1 && state != 2) return refuse("a door state 1 or 2 is needed");
+        if (state != 1 && state != 2) return refuse("a door state 1 or 2 is needed", "门的状态只能是1(开)或2(关)");
         out = {PhTo(ownId, PhMsg(188, 10, PhU16(Village) + char(state)))};
     } else if (c == "/sign") {
-        if (n < 0 || n > 6) return refuse("a signboard 0..6 is needed");
+        if (n < 0 || n > 6) return refuse("a signboard 0..6 is needed", "招牌只能是0到6");
         const auto mine = std::find_if(plots.begin(), plots.end(), [&](const Plot& p) { return p.owner == ownId; });
-        if (mine == plots.end()) return refuse("the speaker has no plot");
+        if (mine == plots.end()) return refuse("the speaker has no plot", "你没有任何空地");
         mine->sign = static_cast<uint8_t>(n);
-        out = {PhTo(ownId, PhMsg(188, 9, PhU16(Village) + char(n))), PhToAll(update(mine - plots.begin() + 1))};
+        out = {PhTo(ownId, PhMsg(188, 9, PhU16(Village) + char(n))), update(mine - plots.begin() + 1)};
     } else if (c == "/layout") {
         out = {PhTo(ownId, PhMsg(187, 3, std::string{char(n < 0 ? 0 : n), 0, 3, 2, 3, 9, 5, 3}))};
     } else if (c == "/furnish") {
         out = {PhTo(ownId, PhMsg(187, 1, PhU16(map) + char(1) + char(1) + char(1) + PhU16(2)))};
     } else if (c == "/houseput") {
         const int64_t price = PhNumber(w, 2);
-        if (n < 1 || static_cast<size_t>(n) > own.bag.size() || price < 0 || price > INT32_MAX) return refuse("a bag item and a price are needed");
+        if (n < 1 || static_cast<size_t>(n) > own.bag.size() || price < 0 || price > INT32_MAX) return refuse("a bag item and a price are needed", "请输入包裹里的物品位置及价钱");
         std::vector<StallEntry>& stall = stalls[ownId];
         const PracticeShopItem& item = own.bag[static_cast<size_t>(n - 1)];
         const bool ok = stall.size() < StallEntries;
@@ -284,7 +314,7 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
         const int32_t owner = static_cast<int32_t>(n);
         const int64_t k = PhNumber(w, 2);
         std::vector<StallEntry>& stall = stalls[owner];
-        if (owner == ownId || k < 1 || static_cast<size_t>(k) > stall.size()) return refuse("another owner's entry is needed");
+        if (owner == ownId || k < 1 || static_cast<size_t>(k) > stall.size()) return refuse("another owner's entry is needed", "请输入别人摊位上的物品位置");
         const StallEntry e = stall[static_cast<size_t>(k - 1)];
         PracticeLedger& seller = ledgerOf(owner);
         const auto held = std::find_if(seller.bag.begin(), seller.bag.end(), [&](const PracticeShopItem& b) {
@@ -308,21 +338,21 @@ PracticeHousing::Outcome PracticeHousing::Request(int32_t ownId, uint16_t map, c
                    PhTo(owner, PhMsg(188, 30, PhI32(ownId) + PhI32(static_cast<int32_t>(seller.money)) + unit))};
         }
     } else if (c == "/gamefee" || c == "/restfee") {
-        if (n < 0 || n > INT32_MAX) return refuse("a fee is needed");
+        if (n < 0 || n > INT32_MAX) return refuse("a fee is needed", "请输入费用");
         pendingFee[ownId] = static_cast<int32_t>(n);
         out = {PhTo(ownId, PhMsg(188, c == "/gamefee" ? 38 : 39, PhI32(static_cast<int32_t>(n))))};
     } else if (c == "/porter") {
-        if (n < 0 || n > 65535) return refuse("an item is needed");
+        if (n < 0 || n > 65535) return refuse("an item is needed", "请输入物品号码");
         out = {PhTo(ownId, PhMsg(188, 45, PhU16(static_cast<uint16_t>(n))))};
     } else if (c == "/safebox") {
         out = {PhTo(ownId, PhMsg(188, 44))};
     } else if (c == "/ownhouse") {
         Plot& home = plots[HomePlot - 1u];
-        if (home.owner != 0 && home.owner != ownId) return refuse("plot 2 belongs to someone else");
+        if (home.owner != 0 && home.owner != ownId) return refuse("plot 2 belongs to someone else", "2号空地已经有主人了");
         home = Plot{ownId, 0, 1, 1, 1, 0, nameOf(ownId)};
         // A bed, a cabinet, a purchase stall and a sales stall inside the floor's cells 17..23 x 18..25.
         furniture[HomePlot] = {{25, 20, 22}, {3, 18, 20}, {17, 22, 19}, {21, 19, 25}};
-        out = {PhToAll(update(HomePlot))};
+        out = {update(HomePlot)};
     } else if (c == "/houseprobe") {
         out = {PhTo(ownId, PhMsg(187, 20)), PhTo(ownId, PhMsg(188, 97))};
     } else {

@@ -4,8 +4,8 @@
 // the bag are the shop ledger's. Every message sent is logged with its bytes.
 //  - "/plots" -> 188/16 the village's plots to the speaker.
 //  - "/buyplot N" -> 188/1 (result 1 and the money, or 0 when the plot is taken or the money short) and,
-//    on a sale, 188/34 the plot to everyone; "/build N S" -> 188/2 (0 built, 1 not the owner, 2 a style
-//    outside 1..20, 3 money short, 4 a house stands) and 188/34 to everyone; "/sellland N" -> 188/32;
+//    on a sale, 188/34 the plot to those who see it (PlotUpdate); "/build N S" -> 188/2 (0 built, 1 not the
+//    owner, 2 a style outside 1..20, 3 money short, 4 a house stands) and 188/34; "/sellland N" -> 188/32;
 //    "/sellhouse N" -> 188/3; "/myplots" -> 188/31 the speaker's plots.
 //  - "/landtax", "/housetax", "/loan" -> 188/37, 188/14, 188/15 (paid); "/remind N" -> 187/14..19 for
 //    plot N.
@@ -18,13 +18,15 @@
 //    buys entry K: the buyer's money and room and the owner's item are checked, then the buyer gets
 //    119 (the item), 123 (the purse) and 188/28, the owner 11 (the item gone) and 188/30 (the buyer and
 //    the money); a refused purchase -> 188/29 to the buyer and nothing moves.
-//  Money travels in signed 32-bit fields here: a speaker whose purse is beyond them is refused (logged).
+//  Money travels in signed 32-bit fields here: a speaker whose purse is beyond them is refused (logged;
+//  "/buyplot" answers 188/1 with result 0). Every refused line tells the speaker why with a system
+//  message (20, kind 3).
 //  - "/gamefee F", "/restfee F" -> 188/38, 188/39; the answers 158/36 and 158/35 -> 188/43 and 188/42
 //    with the fee taken; "/porter ITEM" -> 188/45; "/safebox" -> 188/44.
 //  - "/houseprobe" -> 187/20; the answer (type 28: 1, 1 and 32 bits) is held to [Codes] FurnitureReply;
 //    the log says only whether it matched.
 //  - the own house: "/ownhouse" gives the speaker plot 2 with a large village house (style 1), furnished
-//    with a bed, a cabinet, a purchase stall and a sales stall on its ground floor, and 188/34 to everyone.
+//    with a bed, a cabinet, a purchase stall and a sales stall on its ground floor, and 188/34.
 //    The village's door leads from map 1000 to 21000 and back; a house's door opens from 21000 to its
 //    ground floor only where a house stands, and the stairs to the upper floor only while its door is
 //    open. Entering 21000 sends 188/16; entering a floor sends 187/3 with the floor's furniture.
@@ -39,6 +41,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devserver/practice_house_windows.h"
@@ -90,6 +93,13 @@ public:
     // The 30-byte plot entry and the 188/16 list, as the client reads them.
     std::string PlotEntry(uint8_t plot) const;
     std::string PlotList() const;
+    // 188/34 for `plot`, to those who see that plot: the players on the village and in the plot's house.
+    // A plot update is news of the map a player stands on; others never hear it.
+    PracticeRelay PlotUpdate(uint8_t plot) const;
+
+    // The players in the world and the map each stands on; set by the server. Unset: nobody is in the
+    // village, and plot updates reach nobody.
+    std::function<std::vector<std::pair<int32_t, uint16_t>>()> whereabouts;
 
     std::array<Plot, Plots> plots{};
     std::map<int32_t, std::vector<StallEntry>> stalls;  // by owner

@@ -88,6 +88,13 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), r
     };
     first_.onAcceptError = acceptError("first");
     second_.onAcceptError = acceptError("second");
+    // Who stands where, for the plot updates of the village.
+    housing_.whereabouts = [this] {
+        std::vector<std::pair<int32_t, uint16_t>> out;
+        for (const auto& o : sessions_)
+            if (!o->closed && o->inWorld) out.emplace_back(o->ownId, o->scene != 0 ? o->scene : ThePracticeWorld().scene);
+        return out;
+    };
     // The house windows' names: players in the world, without case.
     housing_.windows.idOfName = [this](const std::string& name) {
         for (const auto& o : sessions_) {
