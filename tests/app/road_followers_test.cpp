@@ -15,6 +15,7 @@
 #include "media/mainrole.h"
 #include "media/zor_db.h"
 #include "player/zor_role.h"
+#include "shell/zor_gameset.h"
 #include "platform/surface.h"
 #include "support/follower_art.h"
 #include "support/mrg_writer.h"
@@ -102,7 +103,9 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
         followersDrawn += e.kind == MapDrawKind::Follower && e.man == &walker;
     EXPECT_EQ(followersDrawn, 3);
     auto& w = the<Tzor_MenuHandler>();
-    // Some point over the pet's small figure picks it.
+    // Some point over the pet's small figure picks it while it walks after its owner.
+    ASSERT_TRUE(RunUntil([&] { return walker.pet->walking != 0; }, 500));
+    map.CenterOn(walker.x, walker.y);
     Tfyx_Pet* hovered = nullptr;
     for (int32_t dy = -60; dy <= 60 && !hovered; dy += 3) {
         w.pointerX = walker.pet->x - map.viewX;
@@ -112,7 +115,23 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
         hovered = dynamic_cast<Tfyx_Pet*>(w.UnderPointer());
     }
     ASSERT_EQ(hovered, walker.pet.get());
+    // With the every-label option off (the default) the pet the pointer found shows its name above it,
+    // in the colour of a fed pet; pointing away leaves no name there.
+    ASSERT_EQ(the<Tzor_GameSet>().Option(64), 0);
+    auto namePixels = [&] {
+        const platform::PixelView px = back.View();
+        const int32_t left = walker.pet->x - map.viewX - 4 * static_cast<int32_t>(walker.pet->name.size());
+        const int32_t top = walker.pet->y - map.viewY - 68;
+        int n = 0;
+        for (int32_t y = std::max(0, top); y < std::min(600, top + 16); ++y)
+            for (int32_t x = std::max(0, left); x < std::min(800, left + 64); ++x) n += px.Row(y)[x] == 0x07E0;
+        return n;
+    };
+    EXPECT_GT(namePixels(), 0);
     w.pointerX = w.pointerY = 0;
+    w.SetUnderPointer(nullptr);
+    DrawSceneOnStage(back);
+    EXPECT_EQ(namePixels(), 0);
     hovered->Click();
     EXPECT_EQ(walker.pet->speechText, "汪！汪！汪！"_gbk);
     EXPECT_EQ((*stage)->droppedMessages, 0u);
