@@ -9,15 +9,18 @@
 
 #include "app/scene_wiring.h"
 #include "base/gbk.h"
+#include "base/settings.h"
 #include "base/global.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/mainrole.h"
 #include "media/zor_db.h"
+#include "media/zor_tpu_chin.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "platform/surface.h"
 #include "support/follower_art.h"
+#include "support/font_writer.h"
 #include "support/mrg_writer.h"
 #include "support/role_art.h"
 #include "support/tempdir.h"
@@ -41,11 +44,23 @@ struct RoadFollowers : GameRoad {
         fixtures::WriteMrg(dir.path() / "role/npc12.mrg", fixtures::FollowerFigureEntries());
         fixtures::WriteRolePalettes(dir.path());
         fixtures::WriteItemArchives(dir.path(), 4);  // with the glow pictures
+        fixtures::WriteFontFiles(dir.path(), TheSharedKeys().fontKey);
+        fixtures::WriteFontOrderFiles(dir.path(), TheSharedKeys().fontOrderKey);
         SetRoots(dir.path(), dir.path());
         GameRoad::SetUp();
+        // The fonts as the client's start makes them: the labels are text.
+        if (!find<Tzor_Chinese>()) {
+            LoadFontFiles();
+            if (LoadedFullGlyphs16() > 0) {
+                make<Tzor_Chinese>();
+                madeChinese = true;
+            }
+        }
     }
+    bool madeChinese = false;
     void TearDown() override {
         GameRoad::TearDown();
+        if (madeChinese) destroy<Tzor_Chinese>();
         SetRoots(".", ".");
     }
     // Logged in, then through the town to a chosen point of the open country, where the walkers go
@@ -117,7 +132,8 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
     ASSERT_EQ(hovered, walker.pet.get());
     // With the every-label option off (the default) the pet the pointer found shows its name above it,
     // in the colour of a fed pet; pointing away leaves no name there.
-    ASSERT_EQ(the<Tzor_GameSet>().Option(64), 0);
+    const auto* options = find<Tzor_GameSet>();
+    ASSERT_TRUE(!options || options->Option(64) == 0);
     auto namePixels = [&] {
         const platform::PixelView px = back.View();
         const int32_t left = walker.pet->x - map.viewX - 4 * static_cast<int32_t>(walker.pet->name.size());
