@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "road_fixture.h"
 
@@ -134,20 +135,27 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
     // in the colour of a fed pet; pointing away leaves no name there.
     const auto* options = find<Tzor_GameSet>();
     ASSERT_TRUE(!options || options->Option(64) == 0);
-    auto namePixels = [&] {
+    // The band of the name, as the frame with the pointer on the pet drew it and as one without.
+    auto nameBand = [&] {
         const platform::PixelView px = back.View();
         const int32_t left = walker.pet->x - map.viewX - 4 * static_cast<int32_t>(walker.pet->name.size());
         const int32_t top = walker.pet->y - map.viewY - 68;
-        int n = 0;
+        std::vector<uint16_t> band;
         for (int32_t y = std::max(0, top); y < std::min(600, top + 16); ++y)
-            for (int32_t x = std::max(0, left); x < std::min(800, left + 64); ++x) n += px.Row(y)[x] == 0x07E0;
-        return n;
+            for (int32_t x = std::max(0, left); x < std::min(800, left + 64); ++x) band.push_back(px.Row(y)[x]);
+        return band;
     };
-    EXPECT_GT(namePixels(), 0);
+    const std::vector<uint16_t> pointed = nameBand();
     w.pointerX = w.pointerY = 0;
     w.SetUnderPointer(nullptr);
     DrawSceneOnStage(back);
-    EXPECT_EQ(namePixels(), 0);
+    // The frame tests the pointer where it is now, even where the pet is drawn before every character.
+    EXPECT_NE(w.UnderPointer(), static_cast<Tzor_Object*>(walker.pet.get()));
+    const std::vector<uint16_t> away = nameBand();
+    ASSERT_EQ(pointed.size(), away.size());
+    int named = 0;
+    for (size_t i = 0; i < pointed.size(); ++i) named += pointed[i] == 0x07E0 && away[i] != 0x07E0;
+    EXPECT_GT(named, 10);
     hovered->Click();
     EXPECT_EQ(walker.pet->speechText, "汪！汪！汪！"_gbk);
     EXPECT_EQ((*stage)->droppedMessages, 0u);
