@@ -36,8 +36,12 @@ void ChildFollowsMan(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
     switch (event) {
         case Event::Walk:
         case Event::WalkPetAlways:
-        case Event::WalkDisplay:
             if (own) kids->FollowOwnParent(man.destX, man.destY, man.direction);
+            else kids->FollowParent(man.id + TDask_ChildMan::IdOffset, man.destX, man.direction, man.destY);
+            break;
+        // The own character's walk on the ship's deck: its child moves its place aboard.
+        case Event::WalkDisplay:
+            if (own) kids->FollowOwnParentAtSea(man.destX, man.destY, man.direction);
             else kids->FollowParent(man.id + TDask_ChildMan::IdOffset, man.destX, man.direction, man.destY);
             break;
         case Event::Jump: kids->JumpWithParent(man.id, man.destX, man.destY); break;

@@ -44,10 +44,8 @@ ChildCapacity CapacityOf(bool holdsLarge, bool holdsSmall) {
 }
 
 int32_t SlotOfPosition(int32_t position) {
-    if (position >= 1 && position <= 4) return position - 1;
-    // Position 5 has no slot of its own on this page.
-    if (position >= 6 && position <= 9) return position - 2;
-    return -1;
+    if (position < 1 || position > 9) return -1;
+    return position <= 5 ? position - 1 : position - 2;
 }
 
 bool IsGirl(uint8_t looks) { return looks >= 128; }
@@ -77,12 +75,13 @@ bool BagWithdrawalRefused(uint16_t item, int32_t same, int32_t other, int32_t to
     return false;
 }
 
-Refusal WithdrawalRefusal(int32_t maxLoad, int32_t carriedLoad, int32_t addedWeight, int32_t carriedItems,
-                          int32_t count) {
+Refusal WithdrawalRefusal(int32_t maxLoad, int32_t carriedLoad, int32_t addedWeight, int32_t carriedItems) {
     if (maxLoad < int64_t{addedWeight} + carriedLoad) return Refusal::Load;
-    if (int64_t{carriedItems} + count > PlayerItemLimit) return Refusal::Space;
+    if (int64_t{carriedItems} + 1 > PlayerItemLimit) return Refusal::Space;
     return Refusal::None;
 }
+
+bool CountedWithdrawalOutOfSlots(int32_t baseUsedSlots) { return int64_t{baseUsedSlots} + 1 > CountedItemLimit; }
 
 SaleRoute SaleRouteOf(int32_t city) {
     if (city == 9804) city = 7000;

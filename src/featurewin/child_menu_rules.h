@@ -15,8 +15,10 @@ inline constexpr uint16_t LargeBag = 58413;
 inline constexpr uint16_t SmallBag = 58415;
 inline constexpr uint8_t BagUses = 200;
 inline constexpr int32_t MarkLimit = 10;
-// What the player may carry when items come back from the child.
+// What the player may carry when one item comes back from the child; a counted withdrawal checks only
+// the items the player held when the page opened against the larger limit, and no load.
 inline constexpr int32_t PlayerItemLimit = 300;
+inline constexpr int32_t CountedItemLimit = 500;
 
 struct ChildCapacity {
     int32_t shownWeight = 50;  // the status page and the unequip check
@@ -28,7 +30,8 @@ ChildCapacity CapacityOf(bool holdsLarge, bool holdsSmall);
 
 // The eight slots of the equipment page and the positions they show.
 inline constexpr std::array<int32_t, 8> SlotPositions{1, 2, 3, 4, 6, 7, 8, 9};
-// The slot (0..7) of an equipment position; -1 for position 5 and anything outside 1..9.
+// The slot (0..7) of an equipment position; position 5 shares the slot of position 6 (there are nine
+// positions and eight slots); -1 outside 1..9.
 int32_t SlotOfPosition(int32_t position);
 
 // The child's portrait name and gender text by its looks byte (128 and above a girl).
@@ -45,9 +48,10 @@ Refusal UnequipRefusal(const ChildCapacity& cap, int32_t childWeight, int32_t it
 // Withdrawing a capacity bag from the child: the child's shown items weigh totalWeight; the third tab
 // holds `same` of the item and `other` of the other bag.
 bool BagWithdrawalRefused(uint16_t item, int32_t same, int32_t other, int32_t totalWeight);
-// Items coming back into the player's bag: its capacity, carried load and carried item count.
-Refusal WithdrawalRefusal(int32_t maxLoad, int32_t carriedLoad, int32_t addedWeight, int32_t carriedItems,
-                          int32_t count);
+// One item coming back into the player's bag: its capacity, carried load and carried item count.
+Refusal WithdrawalRefusal(int32_t maxLoad, int32_t carriedLoad, int32_t addedWeight, int32_t carriedItems);
+// Items coming back by a count: the player's used slots when the page opened.
+bool CountedWithdrawalOutOfSlots(int32_t baseUsedSlots);
 
 // The three travel lines of a sale trip from a route city (9804 counts as 7000); an unknown city
 // gives zeros.

@@ -429,7 +429,7 @@ void TDask_ChildMenu::TransferClicked(uint16_t item, uint16_t value, uint8_t use
             const auto* role = find<Tzor_Role>();
             const childmenu::Refusal r =
                 childmenu::WithdrawalRefusal(role ? role->GetMaxLoad() : 0, role ? role->GetCarriedWeight() : 0,
-                                             ChildItemWeight(item), role ? role->CountAllItems() : 0, 1);
+                                             ChildItemWeight(item), role ? role->CountAllItems() : 0);
             if (r != childmenu::Refusal::None) return RefusalNotice(r);
             leftGrid->RemoveItem(item, value, uses, tab, cell);
             rightGrid->PutItem(1, item, value, uses, 1);
@@ -474,15 +474,9 @@ void TDask_ChildMenu::TransferCountEntered(bool ok, int32_t count) {
                 ChildNotice("空间不足"_gbk);
                 return TakeModalBack();
             }
-        } else {
-            const auto* role = find<Tzor_Role>();
-            const childmenu::Refusal r =
-                childmenu::WithdrawalRefusal(role ? role->GetMaxLoad() : 0, role ? role->GetCarriedWeight() : 0,
-                                             count * weight, role ? role->CountAllItems() : 0, count);
-            if (r != childmenu::Refusal::None) {
-                RefusalNotice(r);
-                return TakeModalBack();
-            }
+        } else if (childmenu::CountedWithdrawalOutOfSlots(baseUsedSlots)) {
+            ChildNotice("空间不足"_gbk);
+            return TakeModalBack();
         }
         for (int32_t i = 0; i < count; ++i) {
             leftGrid->RemoveItem(item, pending.value, pending.uses, pending.tab, -1);

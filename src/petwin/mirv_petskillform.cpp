@@ -142,7 +142,7 @@ int32_t Tmirv_PetSkillForm::RowAt(int32_t x, int32_t y) const {
 void Tmirv_PetSkillForm::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(background, left, top, true);
-    paint.DrawText(24, left + 60, top + 25, 0, 0xFC00, 0, 160, 20, "宠物技能等级"_gbk, true);
+    paint.DrawText(2, left + 60, top + 25, 0, 0xFC00, 0, 160, 20, "宠物技能等级"_gbk, true);
     paint.DrawText(0, left + 157, top + 60, 0, 31, 0, 96, 20, "等级/熟练度"_gbk, true);
     paint.DrawText(0, left + 10, top + 75, 0, 31, 0, 192, 20, "职业技能:"_gbk, true);
     DrawRightAligned(paint, left + 120, top + 75, 31, 0, 40, innateName);

@@ -6,6 +6,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "features/sea/dask_boatmanager.h"
+#include "world/children/child_manager.h"
 #include "world/interior.h"
 #include "world/map_drawlist.h"
 #include "world/vosk_draw.h"
@@ -88,6 +89,7 @@ void AddDeckFigures(MapDrawList& list, int32_t viewX, int32_t viewY) {
     const auto* boats = find<TDask_BoatManager>();
     if (!men || !boats) return;
     const Tzor_Man* own = men->OwnCharacter();
+    const auto* kids = find<TDask_ChildManager>();
     // Figures are drawn upwards from their feet: the area reaches below the screen, not above it.
     const int32_t left = viewX - 60, right = viewX + 860, top = viewY, bottom = viewY + 660;
     for (int32_t i = 0; i < men->UsedCount(); ++i) {
@@ -97,6 +99,8 @@ void AddDeckFigures(MapDrawList& list, int32_t viewX, int32_t viewY) {
         if (!aboard) continue;
         if (m->displayX < left || m->displayX >= right || m->displayY < top || m->displayY >= bottom) continue;
         list.Add(MapDrawKind::Man, m, 0, m->displayX, m->displayY);
+        // The child sitting with it aboard stands in the list by its boat place.
+        if (kids) kids->AddToSeaDrawList(m->id, list);
     }
 }
 

@@ -99,6 +99,12 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
 void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     drawList.Clear();
     if (kind != 0 && kind != 1 && kind != 6 && kind != 8 && kind != 12) return;
+    // The sprite blits test this frame's pointer: a pet or follower drawn before any character must not
+    // be tested against where the pointer was a frame ago.
+    if (const auto* windows = find<Tzor_MenuHandler>()) {
+        SpriteHitX = windows->pointerX;
+        SpriteHitY = windows->pointerY;
+    }
     // On the ship's deck the map shows the deck scene, not the sea the ship sails on.
     const bool deck = kind == 0 && SeaDeckShown();
     // Riding with the inside view open, the map shows the inside of the vehicle.

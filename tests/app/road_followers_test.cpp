@@ -4,19 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "road_fixture.h"
 
 #include "app/scene_wiring.h"
 #include "base/gbk.h"
+#include "base/settings.h"
 #include "base/global.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/mainrole.h"
 #include "media/zor_db.h"
+#include "media/zor_tpu_chin.h"
 #include "player/zor_role.h"
+#include "shell/zor_gameset.h"
 #include "platform/surface.h"
 #include "support/follower_art.h"
+#include "support/font_writer.h"
 #include "support/mrg_writer.h"
 #include "support/role_art.h"
 #include "support/tempdir.h"
@@ -40,11 +45,23 @@ struct RoadFollowers : GameRoad {
         fixtures::WriteMrg(dir.path() / "role/npc12.mrg", fixtures::FollowerFigureEntries());
         fixtures::WriteRolePalettes(dir.path());
         fixtures::WriteItemArchives(dir.path(), 4);  // with the glow pictures
+        fixtures::WriteFontFiles(dir.path(), TheSharedKeys().fontKey);
+        fixtures::WriteFontOrderFiles(dir.path(), TheSharedKeys().fontOrderKey);
         SetRoots(dir.path(), dir.path());
         GameRoad::SetUp();
+        // The fonts as the client's start makes them: the labels are text.
+        if (!find<Tzor_Chinese>()) {
+            LoadFontFiles();
+            if (LoadedFullGlyphs16() > 0) {
+                make<Tzor_Chinese>();
+                madeChinese = true;
+            }
+        }
     }
+    bool madeChinese = false;
     void TearDown() override {
         GameRoad::TearDown();
+        if (madeChinese) destroy<Tzor_Chinese>();
         SetRoots(".", ".");
     }
     // Logged in, then through the town to a chosen point of the open country, where the walkers go
@@ -102,7 +119,9 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
         followersDrawn += e.kind == MapDrawKind::Follower && e.man == &walker;
     EXPECT_EQ(followersDrawn, 3);
     auto& w = the<Tzor_MenuHandler>();
-    // Some point over the pet's small figure picks it.
+    // Some point over the pet's small figure picks it while it walks after its owner.
+    ASSERT_TRUE(RunUntil([&] { return walker.pet->walking != 0; }, 500));
+    map.CenterOn(walker.x, walker.y);
     Tfyx_Pet* hovered = nullptr;
     for (int32_t dy = -60; dy <= 60 && !hovered; dy += 3) {
         w.pointerX = walker.pet->x - map.viewX;
@@ -112,7 +131,31 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
         hovered = dynamic_cast<Tfyx_Pet*>(w.UnderPointer());
     }
     ASSERT_EQ(hovered, walker.pet.get());
+    // With the every-label option off (the default) the pet the pointer found shows its name above it,
+    // in the colour of a fed pet; pointing away leaves no name there.
+    const auto* options = find<Tzor_GameSet>();
+    ASSERT_TRUE(!options || options->Option(64) == 0);
+    // The band of the name, as the frame with the pointer on the pet drew it and as one without.
+    auto nameBand = [&] {
+        const platform::PixelView px = back.View();
+        const int32_t left = walker.pet->x - map.viewX - 4 * static_cast<int32_t>(walker.pet->name.size());
+        const int32_t top = walker.pet->y - map.viewY - 68;
+        std::vector<uint16_t> band;
+        for (int32_t y = std::max(0, top); y < std::min(600, top + 16); ++y)
+            for (int32_t x = std::max(0, left); x < std::min(800, left + 64); ++x) band.push_back(px.Row(y)[x]);
+        return band;
+    };
+    const std::vector<uint16_t> pointed = nameBand();
     w.pointerX = w.pointerY = 0;
+    w.SetUnderPointer(nullptr);
+    DrawSceneOnStage(back);
+    // The frame tests the pointer where it is now, even where the pet is drawn before every character.
+    EXPECT_NE(w.UnderPointer(), static_cast<Tzor_Object*>(walker.pet.get()));
+    const std::vector<uint16_t> away = nameBand();
+    ASSERT_EQ(pointed.size(), away.size());
+    int named = 0;
+    for (size_t i = 0; i < pointed.size(); ++i) named += pointed[i] == 0x07E0 && away[i] != 0x07E0;
+    EXPECT_GT(named, 10);
     hovered->Click();
     EXPECT_EQ(walker.pet->speechText, "汪！汪！汪！"_gbk);
     EXPECT_EQ((*stage)->droppedMessages, 0u);

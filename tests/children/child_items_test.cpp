@@ -1,11 +1,14 @@
 // The own child's items, equipment and supplies, its work requests, and the travelling children's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/bytes.h"
+#include "features/sea/dask_boatmanager.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/child_messages.h"
@@ -14,6 +17,8 @@
 #include "world/children/child_manager.h"
 #include "world/children/child_route.h"
 #include "world/children/kid_manager.h"
+#include "world/map_drawlist.h"
+#include "world/sea_deck.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -473,6 +478,43 @@ TEST_F(Travellers, AParentComingIntoViewBringsBackItsChildOnlyWhenMarkedAndAtHom
     const TDask_ChildMan* c = kids->ChildOfParent(30);
     ASSERT_NE(c, nullptr);
     EXPECT_LE(std::abs(c->x - 640) + std::abs(c->y - 480), 120);
+}
+
+TEST_F(Travellers, AChildBackBesideAParentAboardAShipSitsInItsBoatAndIsDrawnOnTheDeck) {
+    ChildHooks& h = TheChildHooks();
+    h.setTravelState = [this](int32_t id, uint8_t state) { travel->SetState(id, state); };
+    h.showChildOfMan = [this](int32_t parent) { return travel->ShowChildOfMan(parent); };
+    h.markParent = [this](int32_t parent, bool mark) {
+        if (Tzor_Player* p = players->GetPlayer(players->IndexOfId(parent))) p->hasChild = mark ? 1 : 0;
+    };
+    constexpr int32_t Parent = 30, Child = Parent + TDask_ChildMan::IdOffset;
+    players->AddPlayer(Parent);
+    Tzor_Man& parent = *men->GetMan(men->AddMan(Parent));
+    parent.PlaceAt(640, 480, 2);
+    parent.displayX = 640;
+    parent.displayY = 480;
+    parent.ship = 77;
+    // Away on a journey elsewhere, then back: the server ends the journey beside its parent.
+    std::string list("\x01\x00", 2);
+    HandleChildMessage(101, list + TravelEntry(Child, 5, 311, 10));
+    ASSERT_EQ(kids->FindChild(Child), nullptr);
+    std::string back;
+    bytes::PutI32(back, Child);
+    HandleChildMessage(77, back);
+
+    const TDask_ChildMan* c = kids->FindChild(Child);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->boat, 1);
+    EXPECT_NEAR(std::hypot(c->boatX - 640, 2.0 * (c->boatY - 480)), 60, 3);
+    Made<TDask_BoatManager> boats;
+    boats->boardedShipId = 77;
+    MapDrawList drawn;
+    AddDeckFigures(drawn, 0, 0);
+    const auto at = std::find_if(drawn.Items().begin(), drawn.Items().end(), [&](const MapDrawItem& e) {
+        return e.kind == MapDrawKind::Child && e.value == kids->IndexOfChild(Child);
+    });
+    ASSERT_NE(at, drawn.Items().end());
+    EXPECT_EQ(std::pair(at->secondaryKey, at->primaryKey), std::pair(c->boatX, c->boatY));
 }
 
 }  // namespace child_items_test

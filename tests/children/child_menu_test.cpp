@@ -10,6 +10,7 @@
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "app/child_window_wiring.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -17,6 +18,7 @@
 #include "featurewin/child_menu_rules.h"
 #include "featurewin/dask_childmenu.h"
 #include "featurewin/dask_kidsmenu.h"
+#include "handlers/child_messages.h"
 #include "itemwin/dask_grid.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
@@ -24,6 +26,8 @@
 #include "support/captured_notices.h"
 #include "support/child_route_files.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_button.h"
+#include "ui/zor_edit.h"
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -38,8 +42,8 @@ namespace child_menu_test {
 
 using childmenu::Refusal;
 
-TEST(ChildMenuRules, EquipmentPositionsMapToTheEightSlotsAndFiveHasNone) {
-    const std::vector<std::pair<int32_t, int32_t>> cases = {{0, -1}, {1, 0}, {4, 3}, {5, -1}, {6, 4}, {9, 7}, {10, -1}, {-3, -1}};
+TEST(ChildMenuRules, EquipmentPositionsMapToTheEightSlotsWithFiveInTheSlotOfSix) {
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{0, -1}, {1, 0}, {4, 3}, {5, 4}, {6, 4}, {9, 7}, {10, -1}, {-3, -1}};
     for (const auto& [position, slot] : cases) EXPECT_EQ(childmenu::SlotOfPosition(position), slot) << position;
     for (size_t s = 0; s < childmenu::SlotPositions.size(); ++s)
         EXPECT_EQ(childmenu::SlotOfPosition(childmenu::SlotPositions[s]), static_cast<int32_t>(s));
@@ -73,11 +77,10 @@ TEST(ChildMenuRules, TakingABagOffTheChildAndItemsBackIntoTheBag) {
     EXPECT_FALSE(childmenu::BagWithdrawalRefused(LargeBag, 2, 0, 400));  // a second one stays behind
     EXPECT_TRUE(childmenu::BagWithdrawalRefused(SmallBag, 1, 0, 51));
     EXPECT_FALSE(childmenu::BagWithdrawalRefused(SmallBag, 1, 1, 151));
-    // Items coming back: the load first, then 300 carried items, for one item or a count.
-    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 90, 10, 299, 1), Refusal::None);
-    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 90, 11, 0, 1), Refusal::Load);
-    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 0, 0, 300, 1), Refusal::Space);
-    EXPECT_EQ(childmenu::WithdrawalRefusal(1000, 0, 0, 296, 5), Refusal::Space);
+    // One item coming back: the load first, then 300 carried items.
+    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 90, 10, 299), Refusal::None);
+    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 90, 11, 0), Refusal::Load);
+    EXPECT_EQ(childmenu::WithdrawalRefusal(100, 0, 0, 300), Refusal::Space);
 }
 
 TEST(ChildMenuRules, SaleRoutesAndTheCheckLists) {
@@ -166,6 +169,24 @@ protected:
         TheKidsMenuHooks() = KidsMenuHooks{};
     }
     std::vector<std::string> Sent() { return view.TakeOutgoing(); }
+    static int32_t Held(TDask_Grid& grid, int32_t tab, uint16_t item) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < grid.CountOf(tab); ++i) n += grid.CellAt(tab, i)->Item == item;
+        return n;
+    }
+    static void RightClick(TDask_Grid& grid, size_t cell) {
+        grid.CellImages[cell % grid.ColumnCount][cell / grid.ColumnCount]->RightMouseDown(0, 0, 0);
+    }
+    void AnswerCount(int32_t n) {
+        input->editor->SetText(std::to_string(n));
+        input->OK();
+    }
+    // 191 sub-code 71 or 72 for the own child: its id, the sword's entry and the position.
+    static std::string EquipAnswer(uint16_t value, uint8_t position) {
+        std::string m;
+        bytes::PutU32(m, OwnId + TDask_ChildMan::IdOffset);
+        return m + Entry(Sword, value, 9) + std::string(1, static_cast<char>(position));
+    }
     std::string LastNotice() const { return notes.texts.empty() ? "" : GbkToUtf8(notes.texts.back()); }
     TDask_ChildMenu& Page(uint8_t page) {
         TDask_ChildMenu* w = TDask_ChildMenu::Open(page);
@@ -210,24 +231,33 @@ TEST_F(ChildMenuWindow, OneWindowAtATimeAndTheStatusPageReadsTheModel) {
 }
 
 TEST_F(ChildMenuWindow, EquipSendsOncePerHalfSecondAndTheConfirmationFillsTheSlot) {
+    WireChildWindow();
     kids->AddItem(Sword, 3, 9);
+    kids->AddItem(Sword, 4, 9);
     TDask_ChildMenu& w = Page(TDask_ChildMenu::EquipPage);
-    w.EquipClicked(Sword, 3, 9, 0);
-    w.EquipClicked(Sword, 3, 9, 0);
+    RightClick(*w.leftGrid, 0);
+    RightClick(*w.leftGrid, 0);
     EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 10}, Entry(Sword, 3, 9) + "\x06")}));
     EXPECT_EQ(kids->itemGroups[0][0].mark, 18);
     FrameTick += TDask_ChildMenu::EquipClockMs;
-    w.EquipClicked(Sword, 3, 9, 0);
+    RightClick(*w.leftGrid, 1);
     EXPECT_EQ(Sent().size(), 1u);
 
-    w.EquipConfirmed(Sword, 3, 4, 9);  // position 5 has no slot here
+    // The confirmations name the position: 5 fills the slot captioned 6, and the next confirmation
+    // there puts that sword back among the child's items.
+    HandleChildMessage(71, EquipAnswer(4, 5));
+    EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Value, 4);
+    EXPECT_EQ(Held(*w.leftGrid, 0, Sword), 1);
+    HandleChildMessage(71, EquipAnswer(3, 6));
+    EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Value, 3);
+    ASSERT_EQ(Held(*w.leftGrid, 0, Sword), 1);
+    EXPECT_EQ(w.leftGrid->CellAt(0, 0)->Value, 4);
+    HandleChildMessage(71, EquipAnswer(3, 10));  // no such position
+    EXPECT_EQ(Held(*w.leftGrid, 0, Sword), 1);
+    HandleChildMessage(72, EquipAnswer(3, 5));
     EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Item, 0);
-    w.EquipConfirmed(Sword, 3, 5, 9);  // position 6: the fifth slot
-    EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Item, Sword);
-    EXPECT_EQ(w.leftGrid->CellAt(0, 0)->Item, 0);
-    w.UnequipConfirmed(5);
-    EXPECT_EQ(w.slotGrids[4]->CellAt(0, 0)->Item, 0);
-    EXPECT_EQ(w.leftGrid->CellAt(0, 0)->Item, Sword);
+    EXPECT_EQ(Held(*w.leftGrid, 0, Sword), 2);
+    UnwireChildWindow();
 }
 
 TEST_F(ChildMenuWindow, UnequipIsRefusedWhenTheChildCannotCarryIt) {
@@ -295,6 +325,45 @@ TEST_F(ChildMenuWindow, DepositChecksTheChildsLoadAndSendsTheList) {
     again.TransferClicked(Sword, 0, 1, 0);
     EXPECT_EQ(LastNotice(), "负重不足");
     again.ConfirmTransfer();
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ChildMenuWindow, AWithdrawalByCountChecksOnlyTheSlotsUsedAtOpening) {
+    for (int i = 0; i < 3; ++i) kids->AddItem(Sword, 2, 1);
+    // The player carries far past the load and the 300 items a single withdrawal checks.
+    for (int i = 0; i < 499; ++i) role->AddItem(Herb, 0, 0, 1);
+    ASSERT_EQ(role->CountAllItems(), 499);
+    ASSERT_LT(role->GetMaxLoad(), role->GetCarriedWeight() + 30);
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::WithdrawPage);
+    RightClick(*w.leftGrid, 0);
+    EXPECT_EQ(w.transferMaximum, 3);
+    role->AddItem(Herb, 0, 0, 1);  // counts taken at opening stand
+    AnswerCount(3);
+    EXPECT_EQ(w.promptResult, 1);
+    EXPECT_EQ(Held(*w.leftGrid, 0, Sword), 0);
+    EXPECT_EQ(Held(*w.rightGrid, 0, Sword), 3);
+    w.confirmButton->MouseDown(0, 0, 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 9}, Entry(Sword, 2, 1) + Entry(Sword, 2, 1) + Entry(Sword, 2, 1))}));
+    EXPECT_EQ(find<TDask_ChildMenu>(), nullptr);
+
+    // At 500 used slots the count is refused and the items stay with the child.
+    TDask_ChildMenu& full = Page(TDask_ChildMenu::WithdrawPage);
+    RightClick(*full.leftGrid, 0);
+    AnswerCount(2);
+    EXPECT_EQ(LastNotice(), "空间不足");
+    EXPECT_EQ(full.promptResult, 0);
+    EXPECT_EQ(Held(*full.rightGrid, 0, Sword), 0);
+    // A count outside 1..maximum and a cancelled prompt are refused alike.
+    for (int32_t n : {0, 4}) {
+        notes.texts.clear();
+        RightClick(*full.leftGrid, 0);
+        AnswerCount(n);
+        EXPECT_EQ(LastNotice(), "请输入正确数量") << n;
+    }
+    notes.texts.clear();
+    RightClick(*full.leftGrid, 0);
+    input->Cancel();
+    EXPECT_EQ(LastNotice(), "请输入正确数量");
     EXPECT_TRUE(Sent().empty());
 }
 

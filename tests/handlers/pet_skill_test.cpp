@@ -88,6 +88,12 @@ TEST_F(PetSkill, TheStatusWindowsSkillButtonOpensTheSkillWindowWithTheRolesValue
     EXPECT_EQ(w->innateExperience, 12);
     EXPECT_EQ(w->innateSkill, role->GetPetInnateSkill());
     EXPECT_EQ(w->lastRow, 5);
+    // The title is the one text of the window in the 24-pixel font.
+    manager->DrawAll();
+    const auto title = painter.TextsOf("宠物技能等级"_gbk);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].font, 2);
+    EXPECT_EQ(painter.TextsOf("职业技能:"_gbk).at(0).font, 0);
 }
 
 TEST_F(PetSkill, AClickOnALearntLifeSkillMarksTheErrandAndHandsOverToTheErrandWindow) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/children_wiring.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -396,6 +397,44 @@ TEST_F(Children, FollowingOnTheWorldMapNeedsTheOwnChildWithItsParent) {
     c.state = 4;
     kids->FollowOwnParent(504, 200, 4);
     EXPECT_EQ(c.action, TDask_ChildMan::Standing);
+}
+
+TEST_F(Children, OnTheDeckTheOwnChildSailsItsBoatPlaceAfterItsParent) {
+    // The ground place lies elsewhere: at sea the child moves only its place aboard.
+    TDask_ChildMan& c = MakeOwnChild(40, 40);
+    c.boatX = 104;
+    c.boatY = 200;
+    std::vector<std::pair<int32_t, int32_t>> boatWalks;
+    ChildHooks& h = TheChildHooks();
+    h.seaMode = [] { return true; };
+    h.sendBoatWalkTarget = [&](int32_t x, int32_t y) { boatWalks.emplace_back(x, y); };
+    std::set<std::pair<int32_t, int32_t>> deck;
+    h.sceneBlocked = [&](int32_t column, int32_t row) { return deck.count({column, row}) != 0; };
+    Tzor_ManManager::Hooks().followers = ChildFollowsMan;
+    Own().displayX = 100;
+    Own().displayY = 200;
+
+    // The parent walks its deck place: the child's boat place follows to 60 beside it, its ground
+    // place stays.
+    Own().WalkDisplayTo(504, 200);
+    EXPECT_EQ(c.action, TDask_ChildMan::Walking);
+    FrameTick += 20;
+    kids->Update();
+    EXPECT_LE(std::abs(c.boatX - 104) + std::abs(c.boatY - 200), 8);
+    WalkOut([](const TDask_ChildMan& k) { EXPECT_EQ(std::pair(k.x, k.y), std::pair(40, 40)); });
+    EXPECT_NEAR(std::hypot(c.boatX - 504, 2.0 * (c.boatY - 200)), 60, 3);
+
+    // A wall of deck cells across the way: the first leg goes round it and the tick sails the next
+    // leg, telling the ship where the child walks.
+    const int32_t fromX = c.boatX, fromY = c.boatY;
+    for (int r = 0; r <= 20; ++r) deck.insert({15, r});
+    Own().displayX = 504;
+    Own().WalkDisplayTo(104, 200);
+    EXPECT_EQ(kids->pathStep, 1);
+    WalkOut();
+    EXPECT_FALSE(boatWalks.empty());
+    EXPECT_NE(std::pair(c.boatX, c.boatY), std::pair(fromX, fromY));
+    Tzor_ManManager::Hooks().followers = nullptr;
 }
 
 class ChildInterior : public Children {

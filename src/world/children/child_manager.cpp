@@ -312,10 +312,12 @@ void TDask_ChildManager::SetChildMount(int32_t childId, uint16_t looks) {
 int32_t TDask_ChildManager::PlaceNearParent(int32_t id, int32_t slot) {
     if (slot == -1) {
         slot = IndexOfChild(id);
+        // A child not on the map comes back through the travel records, which place it beside its
+        // parent (in the parent's cart or boat) themselves.
         if (slot == -1) {
             ChildHooks& h = TheChildHooks();
-            slot = h.showChildOfMan ? h.showChildOfMan(id - TDask_ChildMan::IdOffset) : -1;
-            slot = IndexOfChild(id);
+            if (h.showChildOfMan) h.showChildOfMan(id - TDask_ChildMan::IdOffset);
+            return IndexOfChild(id);
         }
     }
     TDask_ChildMan* c = GetChild(slot);

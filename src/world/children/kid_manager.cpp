@@ -331,7 +331,12 @@ int32_t TDask_KidManager::ShowChildOfMan(int32_t parentId) {
     std::string entry;
     BuildEntry(childId, entry);
     kids->ReadChildEntry(entry);
-    if (parent->cart != 0) kids->BoardCart(*parent, -1);
+    if (parent->cart != 0) {
+        kids->BoardCart(*parent, -1);
+    } else if (parent->ship != 0) {
+        kids->SetChildBoat(parentId, 1);
+        kids->PlaceOnBoat(parentId, parent->x, parent->y);
+    }
     return kids->IndexOfChild(childId);
 }
 
