@@ -225,7 +225,7 @@ void PickMaster() {
     const Tzor_Role* role = Role();
     if (id == 0 || !role || id == role->id) return;
     const Tzor_Player* target = PlayerOf(id);
-    if (role->GetSect() != 0 && (!target || target->sectId != static_cast<int16_t>(role->GetSect())))
+    if (role->GetSect() != 0 && (!target || target->sectId != role->GetSect()))
         return Notice("只能拜同门派的人为师"_gbk);
     if (auto* s = Sender()) s->SendTeachingRequest7(DWord(static_cast<uint32_t>(id)));
 }
@@ -253,7 +253,7 @@ void PickMasterToLearn() {
     state.targetId = id;
     if (id == role->id) return;
     const Tzor_Player* target = PlayerOf(id);
-    if (!target || target->sectId != static_cast<int16_t>(role->GetSect())) return Notice("只能跟同门派的人学武消点"_gbk);
+    if (!target || target->sectId != role->GetSect()) return Notice("只能跟同门派的人学武消点"_gbk);
     if (Ask(TheMasterChoiceHooks().sectTrainee) && id != role->masterId)
         return Notice("你是见习生只能跟师父学武消点"_gbk);
     Tzor_Man* own = OwnMan();

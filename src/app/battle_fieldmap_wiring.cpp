@@ -49,7 +49,7 @@ void WireBattleFieldMap() {
     h.characterSect = [](int32_t id) -> std::optional<int32_t> {
         const Tzor_Player* p = BfPlayer(id);
         if (!p) return std::nullopt;
-        return static_cast<int32_t>(static_cast<uint16_t>(p->sectId));
+        return static_cast<int32_t>(p->sectId);
     };
     h.characterSectName = [](int32_t id) {
         const Tzor_Player* p = BfPlayer(id);

@@ -128,7 +128,7 @@ void WireChatCosts(ChatSendServices& chat) {
         return men ? men->ListNearbyIds() : std::vector<int32_t>{};
     };
     chat.showSpeech = [](const std::string& line) {
-        if (Tzor_Man* own = OwnMan()) own->ShowSpeech(line);
+        if (Tzor_Man* own = OwnMan()) own->ShowSpeech(line, false);
     };
     chat.wordCheckOff = ForbiddenWordsLifted;
 }

@@ -80,9 +80,6 @@ void WireChildren() {
         if (!kids || !kids->ownChild) return std::nullopt;
         return std::pair{kids->ownChild->x, kids->ownChild->y};
     };
-    Tzor_PlayerManager::Hooks().removeChild = [](int32_t childId) {
-        if (auto* kids = find<TDask_ChildManager>()) kids->RemoveChild(childId);
-    };
     SceneHooks().childSceneEntry = [](uint16_t, uint16_t to) {
         auto* kids = find<TDask_ChildManager>();
         const auto* men = find<Tzor_ManManager>();

@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/frameclock.h"
 #include "platform/msgbox.h"
+#include "player/effect_tables.h"
 #include "shell/contract.h"
 #include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
@@ -43,6 +44,7 @@ void ModuleStart(const ClientRunOptions& o) {
 void ModuleEnd() {
     destroy<TForm1>();
     destroy<TForm4>();
+    destroy<TPlugIn_Common>();
     destroy<TForm3>();
     destroy<TPing>();
     destroy<DGL_DirtyWord>();
@@ -178,6 +180,12 @@ int RunClient(int argc, char** argv, const ClientRunOptions& o) {
         form.FormDestroy();
         ModuleEnd();
         return h.exitCode;
+    }
+    // The assistant panel, made after the main window, reads its map points; a missing file leaves it
+    // none to list.
+    {
+        const auto points = ResolveDataPathForWrite("dat\\PlugIn_MoveMap.dat");
+        make<TPlugIn_Common>().LoadFromFile(points.value_or(std::filesystem::path()));
     }
 
     platform::Display& display = *form.display;

@@ -81,7 +81,6 @@ int64_t SwFact(ServiceFact f) {
         case ServiceFact::InGroup: return leader != 0;
         case ServiceFact::GroupLeader: return role && leader != 0 && leader == role->id;
         case ServiceFact::TotalCombatExperience: return role ? role->Attr(43) : 0;
-        case ServiceFact::ExtendedStunt: return role && role->thirdTurn != 0;  // the third rebirth widens the stunt sum
         case ServiceFact::HqWarFlag: return scene && scene->headquartersBattleRequested;
         case ServiceFact::ShipRequestFlag: {
             const auto* ship = find<TDask_CtrlBoat>();

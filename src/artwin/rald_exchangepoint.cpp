@@ -7,6 +7,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "hud/hud_button.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
@@ -36,9 +37,7 @@ const std::string& Trald_ExchangePoint::StuntName(int32_t stunt) {
 }
 
 bool Trald_ExchangePoint::HasPointsLeft(const Tzor_Role& role) {
-    int32_t sum = 0;
-    for (uint8_t p : role.stuntPoints) sum += p;
-    return sum <= (role.thirdTurn != 0 ? 249 : 209);
+    return SumUltimateSkillPoints(role) <= UltimateSkillPointLimit(role);
 }
 
 void Trald_ExchangePoint::OpenFromService() {

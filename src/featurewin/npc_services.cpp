@@ -10,6 +10,7 @@
 #include "featurewin/service_rows.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 
 namespace svc {
@@ -89,11 +90,7 @@ int64_t SvcRoleValue(const Tzor_Role& role, RoleValue v) {
         case RoleValue::PetInnateExperience: return pet ? pet->innateExperience : 0;
         case RoleValue::MercenaryFollows: return role.CurrentMercenary() != nullptr;
         case RoleValue::MercenariesFull: return role.HasMaxMercenaries();
-        case RoleValue::StuntSpent: {
-            int64_t sum = 0;
-            for (uint8_t b : role.stuntPoints) sum += b;
-            return sum;
-        }
+        case RoleValue::StuntSpent: return SumUltimateSkillPoints(role);
         case RoleValue::EquippedWeapon: return role.equipment[6].item;
         case RoleValue::BagItemsExceptFifth: return role.CountBagItemsExceptFifth();
         case RoleValue::EssenceBreathSpiritThird: {
@@ -104,7 +101,7 @@ int64_t SvcRoleValue(const Tzor_Role& role, RoleValue v) {
         case RoleValue::Married: return role.Attr(67) != 0 || FactOf(ServiceFact::SpouseNamed) != 0;
         case RoleValue::MarriedFully: return role.Attr(67) != 0 && FactOf(ServiceFact::SpouseNamed) != 0;
         case RoleValue::StuntPointsLeft:
-            return (FactOf(ServiceFact::ExtendedStunt) ? 249 : 209) - SvcRoleValue(role, RoleValue::StuntSpent);
+            return UltimateSkillPointLimit(role) - SumUltimateSkillPoints(role);
         case RoleValue::AttributeWeaponEquipped: {
             const uint16_t w = role.equipment[6].item;
             return w >= 15901 && w <= 15906;

@@ -54,7 +54,6 @@ enum class ServiceFact : uint8_t {
     FeatureSwitch,        // either of the two feature switches of the client options
     Prestige,
     MeridianRelaxed,
-    ExtendedStunt,
     SpouseNamed,          // the spouse name is not blank
     TotalCombatExperience,
     LevelValue,

@@ -15,7 +15,7 @@ int32_t OwnCharacterId() {
 uint16_t OwnSectId() {
     if (auto* players = find<Tzor_PlayerManager>())
         if (const Tzor_Player* own = players->GetPlayer(players->IndexOfId(OwnCharacterId())))
-            return static_cast<uint16_t>(own->sectId);
+            return own->sectId;
     const auto* role = find<Tzor_Role>();
     return role ? role->GetSect() : 0;
 }

@@ -180,10 +180,11 @@ void HandleChat(const std::string& body) {
             line = "<轻>蒙面人: "_gbk + text;
         }
     }
-    // The whisper of channel 7 is also said aloud over the speaker when it stands on the scene.
+    // The whisper of channel 7 is also said aloud over the speaker when it stands on the scene, its item
+    // links checked against the links this message carried.
     if (channel == 7)
         if (auto* men = find<Tzor_ManManager>())
-            if (Tzor_Man* speaker = men->FindMan(sender)) speaker->ShowSpeech(text);
+            if (Tzor_Man* speaker = men->FindMan(sender)) speaker->ShowSpeech(text, true);
     if (IsTeamBattleScene(scene) && ChatHooks().warSceneLine) {
         std::string war = ChatHooks().warSceneLine(scene, sender, text);
         if (!war.empty()) {

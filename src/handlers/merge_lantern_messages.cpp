@@ -94,8 +94,8 @@ void HandleSectMerged(const std::string& body) {
     const uint16_t newId = bytes::GetU16(body, 1), oldId = bytes::GetU16(body, 3);
     SectMergePending() = false;
     if (Tzor_Player* own = OwnPlayer()) {
-        if (static_cast<uint16_t>(own->sectId) == oldId) own->sectId = static_cast<int16_t>(newId);
-        const Tzor_Faction* sect = SectOf(static_cast<uint16_t>(own->sectId));
+        if (own->sectId == oldId) own->sectId = static_cast<uint16_t>(newId);
+        const Tzor_Faction* sect = SectOf(own->sectId);
         own->SetSectName(sect ? sect->name : std::string());
     }
     if (auto* sects = find<Tzor_FactionManager>()) sects->RemoveFaction(oldId);

@@ -409,7 +409,7 @@ void HandlePlayersOnline(const std::string& body) {
 void HandlePlayerSect(const std::string& body) {
     bytes::Cursor in(body);
     const int32_t id = in.I32();
-    const int16_t sect = in.I16();
+    const uint16_t sect = in.U16();
     in.Require();
     Tzor_PlayerManager& players = NeedForMessage<Tzor_PlayerManager>();
     if (Tzor_Player* record = players.GetPlayer(players.IndexOfId(id))) record->sectId = sect;

@@ -65,7 +65,7 @@ std::string NameOf(int32_t id) {
 
 // The own sect: the sect id on the own character's directory record (the role's when it has none).
 uint16_t OwnSect() {
-    if (const Tzor_Player* p = PlayerOf(OwnId())) return static_cast<uint16_t>(p->sectId);
+    if (const Tzor_Player* p = PlayerOf(OwnId())) return p->sectId;
     const auto* role = find<Tzor_Role>();
     return role ? role->GetSect() : 0;
 }
@@ -133,7 +133,7 @@ void SectFounded(std::string_view p) {
     const std::string name = Text(p, 7);
     Sects().SetFaction(founder, sect, name);
     if (Tzor_Player* record = PlayerOf(founder)) {
-        record->sectId = static_cast<int16_t>(sect);
+        record->sectId = static_cast<uint16_t>(sect);
         record->SetSectName(Cut8(name));
     }
     if (founder != OwnId()) {
@@ -177,7 +177,7 @@ void SectChanged(std::string_view p) {
     const std::string sectName = known ? known->name : std::string();
     if (Tzor_Player* record = PlayerOf(player)) {
         record->SetSectName(sect ? Cut8(sectName) : std::string());
-        record->sectId = static_cast<int16_t>(sect);
+        record->sectId = static_cast<uint16_t>(sect);
     }
     if (player != OwnId()) return;
     SetOwnSect(sect);
@@ -192,7 +192,7 @@ void OwnSectTold(std::string_view p) {
         if (own) own->SetSectName(Cut8(known->name));
         SetOwnSect(sect);
     }
-    if (own) own->sectId = static_cast<int16_t>(sect);
+    if (own) own->sectId = static_cast<uint16_t>(sect);
 }
 
 void MembersExpelled(std::string_view p) {
@@ -253,7 +253,7 @@ void TitleSet(std::string_view p, bool tell) {
     const std::string title = Cut8(Text(p, 4));
     Tzor_Player* record = PlayerOf(player);
     if (record) record->SetTitle(title);
-    if (tell && record && record->sectId != 0 && static_cast<uint16_t>(record->sectId) == OwnSect() && OwnIsMaster())
+    if (tell && record && record->sectId != 0 && record->sectId == OwnSect() && OwnIsMaster())
         Notice(NameOf(player) + "的门派封号已成功改变成"_gbk + title);
 }
 

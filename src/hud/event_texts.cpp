@@ -114,7 +114,7 @@ void EtGuardBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t
 std::vector<EventTextItem> RemainingCounterTexts(const Tzor_ControlForm& panel, const Tzor_ControlEvents* events) {
     std::vector<EventTextItem> out;
     if (!events) return out;
-    const int32_t kind = events->side;
+    const int32_t kind = events->state;
     const std::string text = "剩余"_gbk + eventtexts::KindName(kind) + "："_gbk + EtNum(panel.EventValue);
     if (kind == 4) {
         out.push_back({panel.left + 570, panel.top - 60, text, 0xFC00, true, false, 200});
@@ -122,7 +122,7 @@ std::vector<EventTextItem> RemainingCounterTexts(const Tzor_ControlForm& panel, 
             out.push_back({panel.left + 570, panel.top - 40,
                            EtNum(EtCount(EventTextSources::Monsters)),
                            0xFC00, true, false, 200});
-    } else if (events->running != 0 && kind >= 1 && kind <= 3) {
+    } else if (events->phase != 0 && kind >= 1 && kind <= 3) {
         const int32_t dy = panel.layoutState == 0 ? -100 : -60;
         out.push_back({panel.left + 570, panel.top + dy, text, 0xFC00, true, false, 200});
     }

@@ -9,7 +9,9 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "hud/vosk_editmailform.h"
+#include "media/zor_tpu_chin.h"
 #include "platform/files.h"
+#include "text/gbbig5.h"
 #include "ui/uipaint.h"
 #include "ui/vosk_memo.h"
 #include "ui/zor_button.h"
@@ -214,6 +216,10 @@ Tmirv_FriListForm::Tmirv_FriListForm() {
     SmButton(this, 223, 5, 16, "cls002", [this] { CloseWindow(); });
     SmButton(this, 230, 60, 12, "scr007", [this] { ScrollBy(-1); });
     SmButton(this, 230, 318, 12, "scr008", [this] { ScrollBy(1); });
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 231, ThumbStart, 10, 10, ThumbStart, ThumbEnd, "scr005");
+    thumb->OnMove = [this] {
+        if (rowCount > ShownRows) topRow = thumb->RowAtTop(rowCount, ShownRows);
+    };
 }
 
 Tmirv_FriListForm::~Tmirv_FriListForm() { forget<Tmirv_FriListForm>(this); }
@@ -259,12 +265,24 @@ void Tmirv_FriListForm::Pick(int32_t row) {
         // The exact name: a longer name that contains it stays picked.
         picked.erase(it);
     }
-    if (TVosk_EditMailForm* main = TVosk_EditMailForm::Find(MailKind::Players)) main->receiver->SetText(PickedReceiverLine());
+    if (TVosk_EditMailForm* main = TVosk_EditMailForm::Find(MailKind::Players)) {
+        const std::string line = PickedReceiverLine();
+        // The simplified display takes the names back from traditional characters.
+        main->receiver->SetText(IsSimplifiedChinese(false) ? Big5ToGb(line) : line);
+    }
 }
 
 void Tmirv_FriListForm::ScrollBy(int32_t by) {
     if (by < 0 && topRow >= 1) --topRow;
     if (by > 0 && topRow < rowCount - ShownRows) ++topRow;
+    PlaceThumb();
+}
+
+void Tmirv_FriListForm::PlaceThumb() { thumb->top = thumb->TopForRow(topRow, rowCount, ShownRows); }
+
+void Tmirv_FriListForm::DrawRow(int32_t r, uint16_t colour) {
+    const auto k = static_cast<size_t>(topRow + r);
+    Painter().DrawText(0, left + 18, top + 80 + 21 * r, 0, colour, 0xF800, 128, 20, names[k], true);
 }
 
 void Tmirv_FriListForm::Draw() {
@@ -283,9 +301,12 @@ void Tmirv_FriListForm::Update(Tzor_MenuHandler& manager) {
     for (int32_t r = 0; r < rowsShown; ++r) {
         const auto k = static_cast<size_t>(topRow + r);
         if (k >= names.size()) break;
-        const bool lit = r == hover || marks[k];
-        Painter().DrawText(0, left + 18, top + 80 + 21 * r, 0, lit ? 0xFFE0 : 0xFFFF, 0xF800, 128, 20, names[k], true);
+        DrawRow(r, r == hover || marks[k] ? 0xFFE0 : 0xFFFF);
     }
+    // The selected row once more, in the colour its mark alone gives.
+    const int32_t selectedRow = selected - topRow;
+    if (selectedRow >= 0 && selectedRow < rowsShown && static_cast<size_t>(selected) < names.size())
+        DrawRow(selectedRow, marks[static_cast<size_t>(selected)] ? 0xFFE0 : 0xFFFF);
     RecordWhenUnderPointer(manager);
     UpdateChildren(manager);
 }

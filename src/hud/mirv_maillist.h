@@ -55,9 +55,12 @@ public:
     int32_t background = -1, track = -1;
 };
 
+class Tzor_ScrollButton;
+
 class Tmirv_FriListForm : public Tzor_Form {
 public:
     static constexpr int32_t ShownRows = 12;
+    static constexpr int32_t ThumbStart = 78, ThumbEnd = 300;
     Tmirv_FriListForm();
     ~Tmirv_FriListForm() override;
     void Fill(const std::vector<std::string>& friends, uint8_t addMode);
@@ -65,6 +68,7 @@ public:
     int32_t RowAt(int32_t x, int32_t y) const;
     // Marks or unmarks the friend on the row and brings the picked receivers in line.
     void Pick(int32_t row);
+    // One row up (rows < 0) or down, the thumb following.
     void ScrollBy(int32_t rows);
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
@@ -75,4 +79,10 @@ public:
     uint8_t addMode = 1;
     int32_t rowCount = 0, rowsShown = 0, topRow = 0, selected = -1;
     int32_t background = -1, track = -1;
+    // Stands at the start while the list fits; dragged, it picks the top row.
+    Tzor_ScrollButton* thumb = nullptr;
+
+private:
+    void PlaceThumb();
+    void DrawRow(int32_t r, uint16_t colour);
 };

@@ -52,9 +52,9 @@ void LeaveSect() {
     if (StaffSilent()) return;
     auto* players = find<Tzor_PlayerManager>();
     const Tzor_Player* own = players ? players->GetPlayer(players->IndexOfId(OwnId())) : nullptr;
-    const int16_t sect = own ? own->sectId : 0;
-    if (sect <= 0) return notices::Notice("你不属于任何门派"_gbk, 0);
-    if (auto* sects = find<Tzor_FactionManager>(); sects && sects->IsMaster(uint16_t(sect), OwnId()))
+    const uint16_t sect = own ? own->sectId : 0;
+    if (sect == 0) return notices::Notice("你不属于任何门派"_gbk, 0);
+    if (auto* sects = find<Tzor_FactionManager>(); sects && sects->IsMaster(sect, OwnId()))
         return notices::Notice("掌门人不能叛派"_gbk, 0);
     // The passwords are typed in the masked fields of the confirmation window.
     OpenDeleteRoleForm(Tzor_DeleteRoleForm::LeaveSect);

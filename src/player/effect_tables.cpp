@@ -9,6 +9,8 @@
 #include "base/global.h"
 #include "base/nowms.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
+#include "text/display.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ const EffectTableRecord* TEffectTBManager::FindEffect(int32_t number) const {
 bool TDayLoginItemTBManager::LoadFromFile(const std::filesystem::path& file) {
     std::string data;
     if (!ReadFile(file, data)) {
-        LogError("DayLoginItem.Dat Not Found");
+        platform::ShowMessageBox("DayLoginItem.Dat Not Found", "", platform::MessageButtons::Ok);
         return false;
     }
     ReadRecords(data);
@@ -168,7 +170,7 @@ bool TPlugIn_Common::LoadFromFile(const std::filesystem::path& file) {
     records.clear();
     std::string data;
     if (!ReadFile(file, data)) {
-        LogError("PlugIn_MoveMap.dat Not Found");
+        platform::ShowMessageBox("PlugIn_MoveMap.dat Not Found", "", platform::MessageButtons::Ok);
         return false;
     }
     ReadRecords(data);
@@ -182,7 +184,8 @@ void TPlugIn_Common::ReadRecords(std::string_view data) {
         r.groupFlag = in.U8();
         in.Skip(4);  // the file's index is not used: the assistant numbers the points itself
         r.index = static_cast<int32_t>(records.size());
-        r.name = FieldText(in, 256);
+        // Shown as the display script has it (traditional Big5 outside a simplified system).
+        r.name = ToDisplayText(FieldText(in, 256)).substr(0, 255);
         r.scene = in.I32();
         r.x = in.I32();
         r.y = in.I32();

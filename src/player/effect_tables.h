@@ -86,7 +86,8 @@ struct MoveMapPointRecord {
 
 class TPlugIn_Common {
 public:
-    // Names pass through the display conversion given (unchanged when empty).
+    // False, after the box "PlugIn_MoveMap.dat Not Found", when the file does not exist: the table stays
+    // empty. Names are kept in the display script (ToDisplayText), cut to 255 bytes.
     bool LoadFromFile(const std::filesystem::path& file);
     void ReadRecords(std::string_view data);
     std::vector<MoveMapPointRecord> records;

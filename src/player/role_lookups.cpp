@@ -289,6 +289,8 @@ uint16_t SumUltimateSkillPoints(const Tzor_Role& role) {
     return sum;
 }
 
+int32_t UltimateSkillPointLimit(const Tzor_Role& role) { return role.thirdTurn != 0 ? 249 : 209; }
+
 uint8_t& RoleMoneyLock() {
     static uint8_t lock = 0;
     return lock;

@@ -94,7 +94,10 @@ uint16_t GetLifeSkillValue(const Tzor_Role& role, int32_t group, int32_t skill);
 inline constexpr int32_t NoLifeSkillEntry = 255;
 // Group 0: the first entry of the skill whatever its group; 255 when none.
 int32_t FindLifeSkillEntry(const Tzor_Role& role, int32_t group, int32_t skill);
+// The five ultimate-skill (stunt) points spent, and how many the sum may reach: 249 once the third
+// rebirth is done, 209 before it. The point exchange of the NPC services opens only up to that sum.
 uint16_t SumUltimateSkillPoints(const Tzor_Role& role);
+int32_t UltimateSkillPointLimit(const Tzor_Role& role);
 inline constexpr int64_t MoneyOverflowUnit = 2'000'000'000;
 // The role's money (unsigned) plus the overflow count times 2,000,000,000, in 64 bits.
 int64_t GetTotalMoney(const Tzor_Role& role, uint8_t overflowCount);

@@ -115,7 +115,7 @@ void Tzor_Role::StoreAttr(int32_t code, int64_t value) {
     // Sect, organisation and party belong to the own character's player record.
     if (Tzor_Man* own = Own())
         if (Tzor_Player* record = own->Player()) {
-            if (code == 65) record->sectId = static_cast<int16_t>(value);
+            if (code == 65) record->sectId = static_cast<uint16_t>(value);
             else if (code == 70) record->orgId = static_cast<uint16_t>(value);
             else record->partyId = static_cast<int16_t>(value);
         }

@@ -47,5 +47,5 @@ void Tzor_FactionManager::RemoveFaction(uint16_t sectId) {
     const int32_t at = IndexOfId(sectId);
     if (at < 0) return;
     factions.erase(factions.begin() + at);
-    if (auto* players = find<Tzor_PlayerManager>()) players->LeaveSect(0, static_cast<int16_t>(sectId));
+    if (auto* players = find<Tzor_PlayerManager>()) players->LeaveSect(0, sectId);
 }

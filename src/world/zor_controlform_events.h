@@ -11,11 +11,12 @@
 
 class Tzor_ControlEvents {
 public:
-    uint8_t side = 0;          // 1..4
-    uint8_t running = 0;       // the event-running flag
-    uint8_t phase = 0;
+    // The city event (message 169, sub-codes 100 and 103) writes the first four:
+    uint8_t side = 0;          // 1..4, the event's map: 3300, 1300, 2800, 8100
+    uint8_t running = 0;       // the event-running flag (the event NPC 60862 shows while it is set)
+    uint8_t phase = 0;         // the event is active: the remaining counter of kinds 1..3 shows
     uint8_t stage = 0;         // 1..7
-    uint8_t state = 0;         // 4 while the event scene runs
+    uint8_t state = 0;         // the event kind 1..4 that names the monsters counted; 4 is the event scene
     int32_t eventMap = 0;
     std::array<int32_t, 25> spotCounters{};  // 1..24
     std::array<uint8_t, 23> slotFlags{};     // 1..22

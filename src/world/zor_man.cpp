@@ -8,6 +8,9 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
+#include "world/children/child_man.h"
+#include "world/children/child_manager.h"
+#include "world/children/kid_manager.h"
 #include "world/zor_manmanager.h"
 
 void Tzor_Player::ReadEntry(std::string& payload) {
@@ -16,7 +19,7 @@ void Tzor_Player::ReadEntry(std::string& payload) {
     const std::string_view readNick = in.Text8();
     const uint8_t readFace = in.U8();
     const uint8_t readFigure = in.U8();
-    const int16_t readSect = in.I16();
+    const uint16_t readSect = in.U16();
     const uint16_t readOrg = in.U16();
     const int16_t readParty = in.I16();
     in.Require();
@@ -92,8 +95,16 @@ void Tzor_PlayerManager::RemovePlayer(int32_t id) {
     players[static_cast<size_t>(at)] = Tzor_Player();
     players[static_cast<size_t>(at)].present = false;
     while (!players.empty() && !players.back().present) players.pop_back();
-    // A player's child carries the player's id plus 30,000,000.
-    if (const auto& child = Hooks().removeChild; child && id <= INT32_MAX - 30'000'000) child(id + 30'000'000);
+    // The player's child (the player's id plus 30,000,000) leaves with it: the child on the scene and its
+    // travel record, which would otherwise keep the child walking its route until it went stale.
+    if (id > INT32_MAX - TDask_ChildMan::IdOffset) return;
+    const int32_t childId = id + TDask_ChildMan::IdOffset;
+    if (auto* kids = find<TDask_ChildManager>())
+        if (TDask_ChildMan* child = kids->FindChild(childId)) {
+            child->state = 0;
+            kids->RemoveChild(childId);
+        }
+    if (auto* travels = find<TDask_KidManager>()) travels->RemoveKid(childId);
 }
 
 int32_t Tzor_PlayerManager::RecordCount() const {
@@ -126,7 +137,7 @@ void Tzor_PlayerManager::ReplaceOrganization(uint16_t oldId, uint16_t newId) {
         if (p.present && p.orgId == oldId) p.orgId = newId;
 }
 
-void Tzor_PlayerManager::LeaveSect(int32_t playerId, int16_t sectId) {
+void Tzor_PlayerManager::LeaveSect(int32_t playerId, uint16_t sectId) {
     auto leave = [](Tzor_Player& p) {
         p.sectId = 0;
         p.sectName.clear();

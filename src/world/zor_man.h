@@ -29,7 +29,7 @@ public:
     uint8_t pregnant = 0;
     uint8_t face = 0;
     uint8_t figure = 0;
-    int16_t sectId = 0;
+    uint16_t sectId = 0;
     uint16_t orgId = 0;
     int16_t partyId = 0;
     // The organisation name shown on the player's character (refreshed from the organisation directory).
@@ -69,11 +69,10 @@ public:
     int32_t IndexOfName(std::string_view name) const;
     // The record at the index; null outside the used part.
     Tzor_Player* GetPlayer(int32_t index);
-    // What the directory tells the layers above it: a player gone off line (the friend list's notice)
-    // and the child that leaves with its parent (the child directories). App/ sets them at start-up.
+    // What the directory tells the layer above it: a player gone off line (the friend list's notice).
+    // App/ sets it at start-up.
     struct DirectoryHooks {
         Hook<void(int32_t id)> friendOffline{"PlayerDirectoryHooks.friendOffline"};
-        Hook<void(int32_t childId)> removeChild{"PlayerDirectoryHooks.removeChild"};
     };
     static DirectoryHooks& Hooks();
     // The slot of the id's record: a known id keeps its own; a new one (battle value 100, everything
@@ -83,13 +82,14 @@ public:
     // index outside the directory or an empty slot.
     void ReadPlayer(int32_t index, std::string& payload);
     // Forgets the player: the friend list hears it went off line, its slot is left empty for the next
-    // AddPlayer and its child goes too. Nothing at all when the id is unknown.
+    // AddPlayer, and its child leaves the scene and the travel records. Nothing at all when the id is
+    // unknown.
     void RemovePlayer(int32_t id);
     // An organisation dissolved or merged into another.
     void ClearOrganization(uint16_t orgId);
     void ReplaceOrganization(uint16_t oldId, uint16_t newId);
     // The player (when not 0) and every member of the sect (when not 0) leave it: no sect, name or title.
-    void LeaveSect(int32_t playerId, int16_t sectId);
+    void LeaveSect(int32_t playerId, uint16_t sectId);
     // Skips 2 bytes, then 13-byte records (i32 id, title of a length byte and 8 bytes) to the end; a
     // record cut short is ignored.
     void ReadTitles(std::string_view payload);

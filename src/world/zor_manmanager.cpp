@@ -13,6 +13,7 @@
 #include "text/gbbig5.h"
 #include "world/name_chars.h"
 #include "world/man_pictures.h"
+#include "world/man_util.h"
 #include "world/zor_man.h"
 #include "world/zor_mapctrl.h"
 
@@ -135,8 +136,8 @@ void Tzor_Man::ShowEmote(uint8_t number, int32_t targetId) {
     emoteStart = FrameTick;
 }
 
-void Tzor_Man::ShowSpeech(std::string_view text) {
-    speech = std::string(text);
+void Tzor_Man::ShowSpeech(std::string_view text, bool onlyKnownLinks) {
+    speech = ResolveItemLinks(text, onlyKnownLinks);
     speechStart = FrameTick;
 }
 

@@ -86,8 +86,10 @@ public:
     void Step();
     void StepDisplay();
     void ShowEmote(uint8_t emote, int32_t targetId);
-    // The speech bubble over the character, shown from now for its time.
-    void ShowSpeech(std::string_view text);
+    // The speech bubble over the character, shown from now for its time. Item links in the text show as
+    // 【name】; with onlyKnownLinks, only those the message window holds for the message being shown, the
+    // others are dropped.
+    void ShowSpeech(std::string_view text, bool onlyKnownLinks);
     // speed = level * 14 - 20, at least 20; the walk animation quickens with it (26000 / speed ms a
     // frame, at most 100).
     void SetSpeedLevel(uint8_t level);

@@ -29,6 +29,7 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -123,6 +124,36 @@ TEST_F(ChatRoad, TwoPlayersChatOnSeveralChannelsWithAnItemLink) {
     bytes::PutI32(teamIn, firstId);
     EXPECT_NE(std::find(second.Chat().begin(), second.Chat().end(), teamIn + Raw({0}, "team too")), second.Chat().end());
     EXPECT_EQ(Stage().droppedMessages, 0u);
+    Tzor_NoteForm::itemNameOf = nullptr;
+    Tzor_Editor::itemNameOf = nullptr;
+}
+
+TEST_F(ChatRoad, SpeechBubblesShowItemLinksByName) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_NoteForm>(); }));
+    second.Start(server.Port());
+    auto second_man = [&]() -> Tzor_Man* {
+        auto* men = find<Tzor_ManManager>();
+        return men && second.ownId != 0 ? men->FindMan(second.ownId) : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return second_man() != nullptr; }));
+    Tzor_NoteForm::itemNameOf = [](uint16_t item) { return item == 31142 ? "矿泉水"_gbk : std::string(); };
+    Tzor_Editor::itemNameOf = Tzor_NoteForm::itemNameOf;
+    std::string water = Raw({0});
+    bytes::PutU16(water, 31142);
+    water += Raw({1, 0, 3});
+
+    // The own line to the players around stands over the own character, its link by name.
+    Type(2, "look ", water);
+    EXPECT_EQ(the<Tzor_ManManager>().OwnCharacter()->speech, "look " + "【矿泉水】"_gbk);
+
+    // The other player's line: the link its message announced shows by name, one it did not goes.
+    std::string talk = Raw({4, 1});
+    bytes::PutI32(talk, Stage().ownCharacterId);
+    talk += Raw({1}) + water.substr(1) + "hi " + water + Raw({0, 7, 7, 0, 0, 1}) + "!";
+    second.link.QueueMessage(talk);
+    ASSERT_TRUE(RunUntil([&] { return !second_man()->speech.empty(); }));
+    EXPECT_EQ(second_man()->speech, "hi " + "【矿泉水】"_gbk + "!");
     Tzor_NoteForm::itemNameOf = nullptr;
     Tzor_Editor::itemNameOf = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "ui/zor_button.h"
 
 #include "road_fixture.h"
+#include "second_player.h"
 
 #include "app/handler_wiring.h"
 #include "app/scene_wiring.h"
@@ -229,6 +230,22 @@ TEST_F(LoginRoad, ATakenNameIsRefusedAndAnotherOneCreates) {
     role.CreateCharacter();
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
     EXPECT_EQ(Stage().currentStage, Tzor_StageCtrl::Game);
+
+    // Another player entering the world learns the new character under the name it was created with.
+    roadpeer::SecondPlayer second;
+    afterFrame = [&] { second.Frame(); };
+    second.Start(server.Port());
+    auto named = [&](const std::string& name) {
+        std::string head;
+        bytes::PutI32(head, Stage().ownCharacterId);
+        head += static_cast<char>(name.size()) + name;
+        for (const std::string& body : second.OfType(64))
+            if (body.compare(0, head.size(), head) == 0) return true;
+        return false;
+    };
+    RunUntil([&] { return named("侠女"_gbk); });
+    EXPECT_TRUE(named("侠女"_gbk));
+    afterFrame = nullptr;
 }
 
 struct FirstLoginRoad : LoginRoad {

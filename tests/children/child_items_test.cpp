@@ -12,6 +12,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/child_messages.h"
+#include "handlers/routing.h"
 #include "player/zor_items.h"
 #include "support/child_route_files.h"
 #include "world/children/child_manager.h"
@@ -87,6 +88,7 @@ protected:
         men->ownId = OwnId;
         men->AddMan(OwnId);
         men->OwnCharacter()->mapNumber = 1000;
+        scene->sceneNumber = 1000;
         for (size_t i = 0; i < Items.size(); ++i) table->SetRecord(static_cast<int32_t>(i + 1), Record(Items[i]));
         ChildHooks& h = TheChildHooks();
         h.sendCommand = [this](uint8_t sub, std::string_view p) { sent.push_back(std::to_string(sub) + ": " + Hex(p)); };
@@ -394,9 +396,9 @@ TEST_F(Travellers, RecordsStopAt2800AndFreedOnesAreReused) {
     EXPECT_EQ(travel->StoreTravel(TravelEntry(99'999, 5, 121, 0)), -1);
     EXPECT_EQ(travel->IndexOfRecord(99'999), -1);
     EXPECT_EQ(travel->StoreTravel(TravelEntry(17, 6, 121, 9)), 16);  // a known id keeps its record
-    travel->RemoveRecord(17);
+    travel->RemoveKid(17);
     EXPECT_EQ(travel->StoreTravel(TravelEntry(99'999, 5, 121, 0)), 16);
-    travel->RemoveRecord(TDask_KidManager::Capacity);
+    travel->RemoveKid(TDask_KidManager::Capacity);
     EXPECT_EQ(travel->Count(), TDask_KidManager::Capacity - 1);
     EXPECT_EQ(travel->StoreTravel(TravelEntry(5, 5, 121, 0).substr(0, 34)), -1);  // a cut entry
 }
@@ -459,6 +461,32 @@ TEST_F(Travellers, TravelListsShowTravellersOfThisRegionOnly) {
     HandleChildMessage(83, update);
     EXPECT_EQ(kids->FindChild(50), nullptr);
     EXPECT_EQ(travel->Record(travel->IndexOfRecord(50))->routeCode, 642);
+}
+
+TEST_F(Travellers, APlayerWhoLeavesTakesItsChildAndItsTravelRecordAlong) {
+    // The roster names the parent; its sect id is unsigned.
+    std::string roster;
+    bytes::PutI32(roster, 60);
+    roster += std::string("\x03" "dad" "\x00" "\x01\x02", 7);
+    bytes::PutU16(roster, 40000);
+    bytes::PutU16(roster, 0);
+    bytes::PutU16(roster, 0);
+    RouteMessage(64, roster);
+    ASSERT_NE(players->GetPlayer(players->IndexOfId(60)), nullptr);
+    EXPECT_EQ(players->GetPlayer(players->IndexOfId(60))->sectId, 40000);
+
+    const int32_t child = 60 + TDask_ChildMan::IdOffset;
+    RouteMessage(191, std::string("\x65\x01\x00", 3) + TravelEntry(child, 5, 121, 10));
+    ASSERT_NE(kids->FindChild(child), nullptr);
+    ASSERT_GE(travel->IndexOfRecord(child), 0);
+
+    std::string leaves;
+    bytes::PutI32(leaves, 60);
+    bytes::PutU8(leaves, 0);
+    RouteMessage(5, leaves);
+    EXPECT_EQ(players->IndexOfId(60), -1);
+    EXPECT_EQ(kids->FindChild(child), nullptr);
+    EXPECT_EQ(travel->IndexOfRecord(child), -1);
 }
 
 TEST_F(Travellers, AParentComingIntoViewBringsBackItsChildOnlyWhenMarkedAndAtHome) {

@@ -4,6 +4,7 @@
 #include "support/child_route_files.h"
 #include "support/tempdir.h"
 #include "world/children/child_route.h"
+#include "world/man_util.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST(ChildRouteTables, JourneysRouteCitiesAndRegions) {
 
     const std::pair<int32_t, int32_t> regions[] = {{1300, 13}, {10701, 107}, {8100, 81}, {6000, 6},
                                                    {9852, 98}, {9804, 7}, {6001, -1}, {9805, -1}};
-    for (auto [map, region] : regions) EXPECT_EQ(TChild_Route::RegionOfMap(map), region) << map;
+    for (auto [map, region] : regions) EXPECT_EQ(CityGroupOfMap(map), region) << map;
     EXPECT_EQ(TChild_Route::RegionOfRouteCode(642), 6);
     EXPECT_EQ(TChild_Route::RegionOfRouteCode(9851), 98);
     EXPECT_EQ(TChild_Route::RegionOfRouteCode(10701), 107);

@@ -117,7 +117,7 @@ TEST_F(GroupBench, FamilyTable) {
         {"130 210 spent", 130, [](ServiceBench& b) { b.role->stuntPoints = {210, 0, 0, 0, 0}; }, {},
          {"无剩余绝技点数"}},
         {"130 210 spent, extended", 130,
-         [](ServiceBench& b) { b.role->stuntPoints = {200, 10, 0, 0, 0}; b.facts[F::ExtendedStunt] = 1; }, {}, {},
+         [](ServiceBench& b) { b.role->stuntPoints = {200, 10, 0, 0, 0}; b.role->SetThirdTurn(1); }, {}, {},
          {W(ServiceWindow::StuntPoints, 0)}},
         {"143 no weapon", 143, nullptr, {}, {"请先装备属性武器"}},
         {"143 no matching entry", 143,

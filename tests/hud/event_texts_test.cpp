@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../ui/ui_fixture.h"
+#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "handlers/routing.h"
 #include "hud/event_texts.h"
 #include "hud/zor_controlform.h"
 #include "world/zor_controlform_events.h"
@@ -35,25 +37,32 @@ struct EventTexts : ::testing::Test {
     }
 };
 
-TEST_F(EventTexts, RemainingCounterByKindAndActivity) {
-    panel->EventValue = 37;
+TEST_F(EventTexts, RemainingCounterFollowsTheCityEventMessages) {
+    Made<Tzor_ControlEvents> live;
+    RouteMessage(169, bytes::Of({102, 37, 0}));
     struct Case {
-        uint8_t kind, running, layout;
+        uint8_t side, active, kind, layout;
         int32_t items, y;
     };
-    // Kind 4 shows even while inactive, always at -60; kinds 1..3 only while active, higher in layout 0.
-    for (const Case c : {Case{1, 1, 0, 1, 500}, Case{3, 1, 2, 1, 540}, Case{2, 0, 0, 0, 0},
-                         Case{4, 0, 0, 1, 540}, Case{5, 1, 0, 0, 0}, Case{0, 1, 0, 0, 0}}) {
-        events.side = c.kind;
-        events.running = c.running;
+    // Message 169/100 carries the event's map (side), whether it is active and the kind that names the
+    // monsters. Kind 4 shows even while inactive, always at -60; kinds 1..3 only while active, higher in
+    // layout 0; the map never names the monsters.
+    for (const Case c : {Case{2, 1, 1, 0, 1, 500}, Case{4, 1, 3, 2, 1, 540}, Case{1, 0, 2, 0, 0, 0},
+                         Case{3, 0, 4, 0, 1, 540}, Case{1, 1, 5, 0, 0, 0}, Case{4, 1, 0, 0, 0, 0}}) {
+        RouteMessage(169, bytes::Of({100, c.side, c.active, c.kind}));
         panel->layoutState = c.layout;
-        const auto t = RemainingCounterTexts(*panel, &events);
+        const auto t = RemainingCounterTexts(*panel, ControlEvents());
         ASSERT_EQ(static_cast<int32_t>(t.size()), c.items) << int(c.kind);
         if (!c.items) continue;
         EXPECT_EQ(t[0].y, c.y);
         EXPECT_EQ(t[0].x, 570);
         EXPECT_EQ(t[0].text, "剩余"_gbk + eventtexts::KindName(c.kind) + "：37"_gbk);
     }
+    // The event's end clears its kind and count: nothing is left to show.
+    RouteMessage(169, bytes::Of({100, 4, 1, 2}));
+    RouteMessage(169, bytes::Of({100, 0}));
+    EXPECT_TRUE(RemainingCounterTexts(*panel, ControlEvents()).empty());
+    EXPECT_EQ(panel->EventValue, 0);
     EXPECT_TRUE(RemainingCounterTexts(*panel, nullptr).empty());
 }
 
@@ -143,7 +152,7 @@ TEST_F(EventTexts, TimedMessageAndGuardCountdownOf1713300ClearThemselves) {
 
 TEST_F(EventTexts, DrawsCounterAndBoardWhileABattleExists) {
     Made<Tzor_ControlEvents> live;
-    live->side = 4;
+    RouteMessage(169, bytes::Of({100, 1, 0, 4}));
     panel->NpcKills = 3;
     DrawEventTexts(*panel, 0);
     ASSERT_EQ(painter.texts.size(), 1u);

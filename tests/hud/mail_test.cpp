@@ -25,6 +25,8 @@
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
 #include "text/display.h"
+#include "base/settings.h"
+#include "platform/codepage.h"
 #include "ui/ui_fixture.h"
 #include "ui/vosk_listbox.h"
 #include "ui/vosk_memo.h"
@@ -333,6 +335,85 @@ TEST_F(Mail, ThePickerAddsAndRemovesExactNames) {
     w.Send();
     const std::string sent = Sent().at(0);
     EXPECT_EQ(sent.substr(0, 10), (std::string{char(55), char(255), 2, 3} + "Lia" + char(2) + "Bo"));
+}
+
+
+TEST_F(Mail, ThePickerScrollsByArrowsAndThumbAndPicksByClicks) {
+    for (int i = 0; i < 20; ++i) friends.push_back("f" + std::to_string(100 + i));
+    painter.SetSize("scr007", 12, 12);
+    painter.SetSize("scr008", 12, 12);
+    painter.SetSize("scr005", 10, 10);
+    OpenNewLetter();
+    TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+    w.OpenFriendPicker();
+    manager->ProcessQueues();
+    auto* picker = find<Tmirv_FriListForm>();
+    ASSERT_NE(picker, nullptr);
+    const int32_t l = picker->left, t = picker->top;
+    // The arrows and the thumb stand in the frame's client area; the rows are measured from the window.
+    const UiPoint o = picker->thumb->Origin();
+    auto click = [&](int32_t x, int32_t y) {
+        Advance(300);  // past the pressed look of the last click
+        Frame(x, y);
+        manager->MouseDown(0, LeftButton, x, y);
+        manager->MouseUp(0, LeftButton, x, y);
+    };
+    auto thumbY = [&] { return picker->thumb->top; };
+    EXPECT_EQ(thumbY(), 78);
+
+    // Three steps down: 20 names, 12 rows, so the thumb moves 222 * 3 / 8 pixels.
+    for (int i = 0; i < 3; ++i) click(o.x + 232, o.y + 320);
+    EXPECT_EQ(picker->topRow, 3);
+    EXPECT_EQ(thumbY(), 78 + 222 * 3 / 8);
+    // Down stops at the last page; up stops at the first.
+    for (int i = 0; i < 9; ++i) click(o.x + 232, o.y + 320);
+    EXPECT_EQ(picker->topRow, 8);
+    EXPECT_EQ(thumbY(), 300);
+    for (int i = 0; i < 9; ++i) click(o.x + 232, o.y + 62);
+    EXPECT_EQ(picker->topRow, 0);
+    EXPECT_EQ(thumbY(), 78);
+
+    // Dragging the thumb picks the top row from where it stands.
+    Frame(o.x + 233, o.y + 80);
+    manager->MouseDown(0, LeftButton, o.x + 233, o.y + 80);
+    manager->MouseMove(LeftButton, o.x + 233, o.y + 80 + 111);
+    EXPECT_EQ(thumbY(), 78 + 111);
+    EXPECT_EQ(picker->topRow, 111 * 8 / 222);
+    manager->MouseMove(LeftButton, o.x + 233, o.y + 500);
+    manager->MouseUp(0, LeftButton, o.x + 233, o.y + 500);
+    EXPECT_EQ(picker->topRow, 8);
+
+    // A click on a row marks the name shown there; the selected row is drawn a second time.
+    click(l + 30, t + 80 + 21 * 2 + 5);
+    EXPECT_EQ(picker->selected, 10);
+    EXPECT_EQ(w.receiver->Text(), "f110,");
+    painter.Clear();
+    Frame(0, 0);
+    int drawn = 0;
+    for (const auto& call : painter.texts)
+        if (call.text == "f110") {
+            ++drawn;
+            EXPECT_EQ(call.color, 0xFFE0);
+        }
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(Mail, ThePickedReceiversComeBackFromTraditionalCharactersInTheSimplifiedDisplay) {
+    const std::string big5 = platform::ConvertCodePage("張三", 65001, 950);
+    friends = {big5};
+    OpenNewLetter();
+    TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+    const int32_t saved = ChineseType;
+    ChineseType = 0;
+    w.OpenFriendPicker();
+    manager->ProcessQueues();
+    auto* picker = find<Tmirv_FriListForm>();
+    ASSERT_NE(picker, nullptr);
+    const int32_t x = picker->left + 30, y = picker->top + 85;
+    Frame(x, y);
+    manager->MouseDown(0, LeftButton, x, y);
+    EXPECT_EQ(w.receiver->Text(), "张三"_gbk + ",");
+    ChineseType = saved;
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "player/zor_items.h"
 #include "support/table_writer.h"
 #include "support/tempdir.h"
+#include "text/display.h"
+#include "platform/msgbox.h"
+#include "platform/codepage.h"
+#include <fstream>
 
 namespace {
 
@@ -343,6 +347,39 @@ TEST(StartUpTables, MapPointsNumberThemselves) {
     EXPECT_EQ(points.records[1].x, 41);
     points.ReadRecords(file.substr(0, 500));  // the count says more than the file holds
     EXPECT_TRUE(points.records.empty());
+}
+
+
+TEST(StartUpTables, MapPointNamesShowInTheDisplayScriptAndAMissingFileSaysSo) {
+    std::string file;
+    bytes::PutI32(file, 1);
+    std::string r(414, '\0');
+    const std::string name = "书院"_gbk;
+    r[5] = static_cast<char>(name.size());
+    r.replace(6, name.size(), name);
+    file += r;
+    TempDir dir;
+    std::ofstream(dir / "points.dat", std::ios::binary) << file;
+
+    const uint8_t saved = IsSimplifiedSystem;
+    TPlugIn_Common points;
+    for (const uint8_t simplified : {1, 0}) {
+        IsSimplifiedSystem = simplified;
+        ASSERT_TRUE(points.LoadFromFile(dir / "points.dat"));
+        ASSERT_EQ(points.records.size(), 1u);
+        EXPECT_EQ(points.records[0].name, simplified ? name : platform::ConvertCodePage("書院", 65001, 950));
+    }
+    IsSimplifiedSystem = saved;
+
+    std::string shown;
+    platform::SetMessageBoxHook([&](const std::string& text, const std::string&) { shown = text; });
+    EXPECT_FALSE(points.LoadFromFile(dir / "missing.dat"));
+    EXPECT_TRUE(points.records.empty());
+    EXPECT_EQ(shown, "PlugIn_MoveMap.dat Not Found");
+    TDayLoginItemTBManager days;
+    EXPECT_FALSE(days.LoadFromFile(dir / "missing.dat"));
+    EXPECT_EQ(shown, "DayLoginItem.Dat Not Found");
+    platform::SetMessageBoxHook(nullptr);
 }
 
 }  // namespace

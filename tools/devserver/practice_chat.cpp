@@ -1,5 +1,8 @@
 #include "devserver/practice_chat.h"
 
+#include <map>
+
+
 #include "base/bytes.h"
 #include "devserver/practice_scene.h"
 #include "devserver/practice_world.h"
@@ -81,7 +84,18 @@ std::optional<ChatRelay> RelayChatRequest(int32_t senderId, bool gameMaster, std
     return Refuse(why, "not a chat request");
 }
 
+namespace {
+std::map<int32_t, std::string>& ChosenNames() {
+    static std::map<int32_t, std::string> names;
+    return names;
+}
+}  // namespace
+
+void NamePracticeCharacter(int32_t id, const std::string& name) { ChosenNames()[id] = name; }
+void ForgetPracticeNames() { ChosenNames().clear(); }
+
 std::string PracticeCharacterName(int32_t id) {
+    if (const auto chosen = ChosenNames().find(id); chosen != ChosenNames().end()) return chosen->second;
     const std::string base = platform::Utf8ToGbk(ThePracticeWorld().characterName);
     return id <= FirstPracticeId ? base : base + std::to_string(id - FirstPracticeId + 1);
 }

@@ -20,7 +20,11 @@ struct ChatRelay {
 // sender may not use); `why` then says so for the log.
 std::optional<ChatRelay> RelayChatRequest(int32_t senderId, bool gameMaster, std::string_view request, std::string& why);
 
-// The name the practice world gives a character: "练习生" for the first, then "练习生2", "练习生3", ...
+// The name every player sees for a character: the name its player chose at creation, else the one the
+// practice world gives: "练习生" for the first, then "练习生2", "练习生3", ...
 std::string PracticeCharacterName(int32_t id);
+// A character created with its own name (GBK); ForgetPracticeNames clears them all (a new server).
+void NamePracticeCharacter(int32_t id, const std::string& name);
+void ForgetPracticeNames();
 // Type 64 with one player's directory entry (name, no nickname, face, figure, sect, organisation, party).
 std::string PlayerRecordMessage(int32_t id);

@@ -77,6 +77,7 @@
 
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), random_(std::random_device{}()) {
     practice_.refuseAll = options_.loginRefusal;
+    ForgetPracticeNames();
     first_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), false); };
     second_.onAccept = [this](std::unique_ptr<platform::ServerConnection> c) { Accept(std::move(c), true); };
     auto acceptError = [this](const char* port) {
@@ -973,6 +974,7 @@ void DevServer::CreateCharacter(Session& s, const std::string& message) {
         return Log(s, "creation request refused");
     }
     practice_.Account(s.account).character = *character;
+    NamePracticeCharacter(s.ownId, character->name);
     Log(s, "character created");
     SelectRole(s);
 }

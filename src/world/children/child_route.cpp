@@ -199,15 +199,6 @@ int32_t TChild_Route::RouteCityOfMap(int32_t map) {
     return city;
 }
 
-int32_t TChild_Route::RegionOfMap(int32_t map) {
-    const int32_t hundreds = map / 100;
-    if (hundreds == 13 || hundreds == 28 || hundreds == 33 || hundreds == 81 || hundreds == 107) return hundreds;
-    if (map % 1000 == 0) return map / 1000;
-    if (map == 9852) return 98;
-    if (map == 9804) return 7;
-    return -1;
-}
-
 int32_t TChild_Route::CityRouteOfCode(int32_t code) {
     static constexpr int32_t Cities[CityRoutes] = {10701, 1300, 2800, 3300, 8100};
     for (int32_t g = 0; g < CityRoutes; ++g)

@@ -84,10 +84,8 @@ public:
 
     // The route city a scene on map m stands for when none was stored yet.
     static int32_t RouteCityOfMap(int32_t map);
-    // The region of a map: the five cities give map div 100, the world maps 1..9, the sea map 98, map
-    // 9804 gives 7; -1 for any other.
-    static int32_t RegionOfMap(int32_t map);
-    // A route code belongs to the region code div 100.
+    // A route code belongs to the region code div 100, which the scene's city group
+    // (GetSceneCityGroup) names.
     static int32_t RegionOfRouteCode(int32_t code) { return code / 100; }
     // City route 0..4 of a city map code, -1 for other codes.
     static int32_t CityRouteOfCode(int32_t code);

@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "world/children/child_manager.h"
 #include "world/children/child_route.h"
+#include "world/man_util.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -174,7 +175,7 @@ int32_t TDask_KidManager::BuildEntry(int32_t childId, std::string& out) const {
     return i;
 }
 
-void TDask_KidManager::RemoveRecord(int32_t childId) {
+void TDask_KidManager::RemoveKid(int32_t childId) {
     const int32_t i = IndexOfRecord(childId);
     if (i < 0) return;
     records_[static_cast<size_t>(i)] = KidRecord{};
@@ -249,7 +250,7 @@ void TDask_KidManager::ReadTravelList(std::string_view payload) {
     if (payload.size() < 2) return;
     auto* kids = find<TDask_ChildManager>();
     const auto* route = find<TChild_Route>();
-    const int32_t region = TChild_Route::RegionOfMap(SceneMap());
+    const int32_t region = GetSceneCityGroup();
     const ChildHooks& h = TheChildHooks();
     for (size_t at = 2; at + TravelEntryBytes <= payload.size(); at += TravelEntryBytes) {
         const std::string_view entry = payload.substr(at, TravelEntryBytes);
@@ -287,7 +288,7 @@ void TDask_KidManager::ChangeRoute(int32_t childId, uint16_t code, bool keepSeco
 void TDask_KidManager::TravelUpdate(int32_t childId, uint16_t routeCode) {
     auto* kids = find<TDask_ChildManager>();
     if (!kids) return;
-    const int32_t region = TChild_Route::RegionOfMap(SceneMap());
+    const int32_t region = GetSceneCityGroup();
     TDask_ChildMan* c = kids->FindChild(childId);
     if (TChild_Route::RegionOfRouteCode(routeCode) != region) {
         if (c) {
@@ -341,7 +342,7 @@ int32_t TDask_KidManager::ShowChildOfMan(int32_t parentId) {
 }
 
 void TDask_KidManager::ShowTravellers() {
-    const int32_t region = TChild_Route::RegionOfMap(SceneMap());
+    const int32_t region = GetSceneCityGroup();
     for (int32_t i = 0; i < Count(); ++i) {
         const KidRecord& r = records_[static_cast<size_t>(i)];
         if (r.childId != 0 && (r.state == 5 || r.state == 6) &&
@@ -354,7 +355,7 @@ void TDask_KidManager::RemoveStale() {
     const uint32_t now = FrameTick;
     for (int32_t i = Count() - 1; i >= 0; --i) {
         const KidRecord& r = records_[static_cast<size_t>(i)];
-        if (r.childId != 0 && (r.state == 5 || r.state == 6) && now - r.tick > StaleMs) RemoveRecord(r.childId);
+        if (r.childId != 0 && (r.state == 5 || r.state == 6) && now - r.tick > StaleMs) RemoveKid(r.childId);
     }
 }
 

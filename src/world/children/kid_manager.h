@@ -60,7 +60,7 @@ public:
     int32_t StoreEntry(std::string_view entry);
     // A 39-byte child entry rebuilt from the record; -1 when there is none.
     int32_t BuildEntry(int32_t childId, std::string& out) const;
-    void RemoveRecord(int32_t childId);
+    void RemoveKid(int32_t childId);
     void SetState(int32_t childId, uint8_t state);
     const KidRecord* Record(int32_t index) const;
     int32_t Count() const { return static_cast<int32_t>(records_.size()); }
