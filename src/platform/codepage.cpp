@@ -75,10 +75,12 @@ std::string Utf8ToGbk(std::string_view utf8) { return ConvertCodePage(utf8, 6500
 std::string GbkToUtf8(std::string_view gbk) { return ConvertCodePage(gbk, 936, 65001); }
 
 namespace {
-// OpenCC loads its dictionaries once; later conversions reuse them.
+// OpenCC loads its dictionaries once; later conversions reuse them. Big5 (code page 950) holds the
+// Taiwan standard forms, so the conversion uses the Taiwan variants: the plain set writes some
+// characters in forms Big5 lacks (为 as 爲), which then pass unconverted and draw as another glyph.
 const opencc::SimpleConverter& Converter(bool toTraditional) {
-    static const opencc::SimpleConverter s2t("s2t.json");
-    static const opencc::SimpleConverter t2s("t2s.json");
+    static const opencc::SimpleConverter s2t("s2tw.json");
+    static const opencc::SimpleConverter t2s("tw2s.json");
     return toTraditional ? s2t : t2s;
 }
 }  // namespace

@@ -10,7 +10,8 @@ std::string ConvertCodePage(std::string_view text, int fromCodePage, int toCodeP
 std::string Utf8ToGbk(std::string_view utf8);
 std::string GbkToUtf8(std::string_view gbk);
 
-// Simplified <-> traditional characters, on UTF-8 text (phrase-aware).
+// Simplified <-> traditional characters (the Taiwan standard forms Big5 holds), on UTF-8 text
+// (phrase-aware).
 std::string SimplifiedToTraditional(std::string_view utf8);
 std::string TraditionalToSimplified(std::string_view utf8);
 
