@@ -71,7 +71,10 @@ void AswDrawTotals(int32_t left, int32_t top) {
             x = left + columns[(i - 6) % 3];
             y = top + 131 + 28 * static_cast<int32_t>((i - 6) / 3);
         }
-        paint.DrawText(0, x, y, 0, lines[i].colour, 0, 0, 0, lines[i].label + lines[i].value, true);
+        // One line each: the wrap width holds the whole caption (a width of 0 would put every glyph on
+        // its own line).
+        const std::string caption = lines[i].label + lines[i].value;
+        paint.DrawText(0, x, y, 0, lines[i].colour, 0, 8 * static_cast<int32_t>(caption.size()), 15, caption, true);
     }
 }
 

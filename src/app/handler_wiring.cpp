@@ -260,6 +260,17 @@ void WireChatMenuHooks() {
 }
 
 void WireGmSenderHooks(Tzor_MsgSender& sender) {
+    // The window manager's game-master fields: the reply handler shows what was asked from them, and
+    // Alt+Z repeats them.
+    sender.recordGmCommand = [](const Tzor_MsgSender::GmCommandRecord& r) {
+        auto* windows = find<Tzor_MenuHandler>();
+        if (!windows) return;
+        windows->gmTarget = r.target;
+        windows->gmFunction = r.command;
+        if (r.value) windows->gmValue = *r.value;
+        if (r.count) windows->gmByte = *r.count;
+        if (r.text) windows->gmText = *r.text;
+    };
     sender.gmWindowText = [] {
         auto* gm = find<TQuen_GMForm>();
         return gm ? gm->text : std::string();

@@ -214,7 +214,7 @@ GmSpecial BuildGmSpecial(const Tzor_MenuHandler& w, int32_t ownId) {
     case 7: return {s + target + b(7), "抓某人到身边"_gbk};
     case 8: return {s + target + b(8) + w.gmText, "帮玩家改名字"_gbk};
     case 9: return {s + Le32(8) + b(9), "查询玩家被锁状况"_gbk};
-    case 10: return {s + target + b(10) + value + b(1), "关人"_gbk};
+    case 10: return {{}, "关人"_gbk};  // sent through SendGmCommandValue
     case 11: return {s + target + b(11), "放人"_gbk};
     case 12:
         if (!ids.senior.Holds(ownId)) return {};
@@ -289,6 +289,10 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     if (alt && key == 'Z' && IsGameMaster() && TheGameMasterIds().staff.Holds(OwnId())) {  // 13, and on
         const GmSpecial gm = BuildGmSpecial(windows, OwnId());
         if (!gm.message.empty()) Queue(gm.message);
+        // Function 10 jails through its builder: the value layout, and the record the reply handler reads.
+        if (windows.gmFunction == 10)
+            if (auto* sender = find<Tzor_MsgSender>())
+                sender->SendGmCommandValue(static_cast<int32_t>(windows.gmTarget), 10, static_cast<int32_t>(windows.gmValue & 0xFFFF));
         if (!gm.name.empty()) {
             if (notes) notes->AddNotice("使用了GM 特异功能 "_gbk + gm.name, 2);
         }
@@ -310,9 +314,10 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     const GameMasterIds& gmIds = TheGameMasterIds();
     if (key == KeyF9 && IsGameMaster()) {  // 18
         if (gmIds.tools.Holds(OwnId())) {
-            if (auto* form = find<TForm1>()) form->gmCommandEnabled = 0, form->gmCommandValue = 0;
+            // Opening the window ends the repetition of command 15 until it is asked again.
             TQuen_GMForm* gm = find<TQuen_GMForm>();
             if (!gm) gm = &make<TQuen_GMForm>();
+            gm->monitoring = false;
             gm->Open();
             return;
         }

@@ -21,6 +21,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/kesh_menu.h"
+#include "featurewin/form3.h"
 #include "media/zor_tpu_chin.h"
 #include "net/handover.h"
 #include "net/msgsender.h"
@@ -166,6 +167,9 @@ void TForm1::DXTimer1Timer() {
         }
         commute->SwitchLinkIfPending();
     }
+    // A game master's repeated command 15 goes out on its own interval.
+    if (IsStaff())
+        if (auto* gm = find<TQuen_GMForm>()) gm->RepeatStep();
     if (stage) stage->Tick();
     stage = find<Tzor_StageCtrl>();
     const bool battleFrame = InBattleFrame();

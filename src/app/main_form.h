@@ -58,8 +58,6 @@ public:
     // the first second); the battle rules turn it into milliseconds per frame.
     int32_t measuredFps = 0;
     uint32_t fpsFrames = 0, fpsSince = 0;
-    uint8_t gmCommandEnabled = 0;
-    uint32_t gmCommandValue = 0;
     std::string inputMethodName;
 
     // ---- module state of the main window ----

@@ -64,16 +64,6 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
     sender.selectWorkTool = [](uint16_t item) {
         if (auto* role = find<Tzor_Role>()) role->SelectWorkTool(item);
     };
-    // The reply handler of the game-master window shows what was asked from this record.
-    sender.recordGmCommand = [](const Tzor_MsgSender::GmCommandRecord& r) {
-        auto* windows = find<Tzor_MenuHandler>();
-        if (!windows) return;
-        windows->gmTarget = r.target;
-        windows->gmFunction = r.command;
-        if (r.value) windows->gmValue = *r.value;
-        if (r.count) windows->gmByte = *r.count;
-        if (r.text) windows->gmText = *r.text;
-    };
     WireGmSenderHooks(sender);
     WireHqEditorSender(sender);
     WireItemFamilySender(sender);  // the race course the walk checks

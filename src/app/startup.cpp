@@ -94,7 +94,6 @@ void TForm1::FormCreate(int argc, char** argv) {
     dataRoot = DataRoot();
     handOverTicket = HandOverNoTicket;
     handOverDone = 0;
-    gmCommandValue = 0;
     serverKind[0] = 0;
     edition[0] = 1, edition[1] = 1, edition[2] = 0, edition[3] = 0;
     CheckFileVersion();

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -30,6 +32,29 @@ uint16_t Le16(std::string_view b, size_t at) {
 uint32_t Le32(std::string_view b, size_t at) { return Le16(b, at) | static_cast<uint32_t>(Le16(b, at + 2)) << 16; }
 
 SDL_AudioFormat SdlFormatOf(uint16_t bits) { return bits == 8 ? AUDIO_U8 : AUDIO_S16LSB; }
+
+// ALSA writes every failed step of its device search to the terminal itself (eight lines for a machine
+// without a sound card). SDL loads the library on demand, so its error handler is replaced through the
+// same loaded library before SDL opens it; without ALSA there is nothing to quiet.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsaErrors() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(SilentAlsaError);
+    // The library stays loaded for the process: SDL shares it, and with it the handler.
+}
+
+// One line of ours instead: the reason, and that the game goes on without sound.
+std::nullptr_t NoDevice(const char* step) {
+    std::fprintf(stderr, "sound: %s failed (%s); the game plays silently\n", step, SDL_GetError());
+    return nullptr;
+}
 
 }  // namespace
 
@@ -60,8 +85,10 @@ int MixerVolume(int32_t hundredthsDb) {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     if (deviceOpen) return nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    QuietAlsaErrors();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice("starting the audio system");
     if (Mix_OpenAudio(44'100, AUDIO_S16SYS, 2, 1024) != 0) {
+        NoDevice("opening the audio device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

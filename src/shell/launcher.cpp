@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/texthelpers.h"
+#include "platform/codepage.h"
 #include "platform/launch_secret.h"
 #include "shell/launch_switches.h"
 
@@ -74,9 +75,11 @@ LauncherSettings ParseCommandLine(int argc, char** argv, std::string_view token)
             case Switch::Token: s.tokenAccepted = !token.empty() && SameIgnoringCase(value, token); break;
             case Switch::Address: s.gatewayAddress = std::string(value); s.addressGiven = true; break;
             case Switch::Port: s.gatewayPort = ParsePort(value); s.portGiven = true; break;
-            case Switch::LoginServer: s.loginServerName = std::string(value); break;
-            case Switch::Gateway: s.gatewayName = std::string(value); break;
-            case Switch::Account: s.account = std::string(value); break;
+            // The names and the account are texts the client keeps in GBK; the command line arrives in
+            // the locale's encoding and is converted here, once.
+            case Switch::LoginServer: s.loginServerName = platform::SystemTextToGbk(value); break;
+            case Switch::Gateway: s.gatewayName = platform::SystemTextToGbk(value); break;
+            case Switch::Account: s.account = platform::SystemTextToGbk(value); break;
             case Switch::Password:
                 s.password = std::string(value);
                 std::memset(raw, '*', value.size());

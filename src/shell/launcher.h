@@ -23,7 +23,8 @@ struct LauncherSettings {
 
 // Walks argv[1..argc-1]; switches compare ignoring case and a switch with a value takes the next
 // argument. `token` is the launcher's start token ([Launcher] Token). A port that is no decimal number
-// raises ConvertError. The value of "-password" is overwritten in argv once copied, so the password
+// raises ConvertError. The names and the account come in the locale's encoding and are kept as GBK.
+// The value of "-password" is overwritten in argv once copied, so the password
 // does not stay readable in the process's argument list.
 LauncherSettings ParseCommandLine(int argc, char** argv, std::string_view token);
 

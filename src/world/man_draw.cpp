@@ -10,6 +10,9 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/settings.h"
+#include "battle/kesh.h"
+#include "net/msgsender.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -177,6 +180,25 @@ void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform:
                             200, 15, man.GetDisplayName(), back, true);
 }
 
+// A game master's label pass asks the server to watch the battle of a fighting character (status mark
+// kind 2) once: the battle screen remembers the character asked about, and forgets it when that character
+// no longer fights, so it is asked again next time.
+namespace {
+void WatchFightingCharacter(const Tzor_Man& man) {
+    auto* battle = find<TKesh>();
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!battle || !own || !TheGameMasterIds().staff.Holds(own->id)) return;
+    if (man.StatusMarkKind() != 2) {
+        if (battle->lastWatchedId == man.id) battle->lastWatchedId = 0;
+        return;
+    }
+    if (&man == own || battle->lastWatchedId == man.id) return;
+    battle->lastWatchedId = man.id;
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendWatchCommand(2, man.id);
+}
+}  // namespace
+
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
     if (man.StatusMarkKind() == 10 || !man.shown) return;
     auto* text = find<Tzor_Chinese>();
@@ -196,7 +218,10 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     // The badges of the top organisations need pictures no archive of this client names; the label starts
     // with the lines.
     const auto* role = find<Tzor_Role>();
-    if (role && role->gameMaster) line(std::to_string(man.id), Yellow);
+    if (role && role->gameMaster) {
+        WatchFightingCharacter(man);
+        line(std::to_string(man.id), Yellow);
+    }
     const auto* directory = find<Tzor_PlayerManager>();
     if (directory) {
         const auto& top = directory->topThree;

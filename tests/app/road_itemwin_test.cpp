@@ -13,6 +13,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
+#include "ui/ui_fixture.h"
 #include "ui/zor_edit.h"
 
 namespace {
@@ -95,6 +96,28 @@ TEST_F(RoadItemWindow, BagButtonEquipPotionAndChatLink) {
     ASSERT_TRUE(RunUntil([&] { return !notes.chatLines.empty() && notes.chatLines.back().LinkCount() >= 1; }));
     EXPECT_EQ(notes.chatLines.back().links[0].text, "【i】"_gbk);  // the item table's name;
     EXPECT_EQ(Stage().droppedMessages, 0u);
+}
+
+// The bag's element totals are single-line captions: each is drawn with room for all of its glyphs on one
+// line and a real line step, so the glyphs run side by side instead of piling on one spot.
+TEST_F(RoadItemWindow, ElementCaptionsAreDrawnOnOneLine) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_ItemForm>(); }));
+    the<Tzor_ControlForm>().ClickSysButton(3, 0, 0);
+    Frame();
+    ASSERT_TRUE(the<Tzor_ItemForm>().visible);
+    uitest::RecordingPainter paint;
+    the<Tzor_MenuHandler>().DrawAll();
+    size_t captions = 0;
+    for (const uitest::TextCall& t : paint.texts) {
+        const bool element = t.text.rfind("日攻"_gbk, 0) == 0 || t.text.rfind("冰防"_gbk, 0) == 0 ||
+                             t.text.rfind("攻"_gbk, 0) == 0;
+        if (!element) continue;
+        ++captions;
+        EXPECT_GE(t.wrap, paint.TextWidth(t.font, t.text, t.style)) << t.text;
+        EXPECT_GT(t.step, 0) << t.text;
+    }
+    EXPECT_EQ(captions, 3u);
 }
 
 }  // namespace

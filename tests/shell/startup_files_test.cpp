@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/gbk.h"
 #include "base/serverclock.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/frameclock.h"
 #include "shell/launcher.h"
 #include "shell/startup_files.h"
@@ -66,6 +68,17 @@ TEST(CommandLine, NamesAccountAndPasswordAreTakenAndThePasswordLeavesTheArgument
     EXPECT_STREQ(a.argv()[a.argc() - 1], "******");
     WipeLauncherPassword(s);
     EXPECT_TRUE(s.password.empty());
+}
+
+// The launcher (or run.sh) types the names in the locale's encoding; the caption is GBK, shown once as
+// UTF-8 in the window title.
+TEST(CommandLine, NamesInTheLocaleEncodingBecomeGbkOnce) {
+    Argv a({"-r", "qlan", "-gwsip", "h", "-gwsport", "1", "-lsname", "练习", "-gwsname", "本机", "-account", "abc"});
+    const LauncherSettings s = ParseCommandLine(a.argc(), a.argv(), "qlan");
+    EXPECT_EQ(s.loginServerName, "练习"_gbk);
+    EXPECT_EQ(s.gatewayName, "本机"_gbk);
+    EXPECT_EQ(s.account, "abc");
+    EXPECT_EQ(platform::GbkToUtf8(s.loginServerName + " " + s.gatewayName), "练习 本机");
 }
 
 // main masks first, the parse comes later: the strings the system shows hold stars from the start, and

@@ -120,4 +120,21 @@ TEST_F(ScriptConversion, DerivedCodesAgreeWithTheCodePages) {
     EXPECT_EQ(DerivedBig5ToGb(0xA4, 0x7F), 0);
 }
 
+TEST_F(ScriptConversion, CommonCharactersReachTheirBig5Glyph) {
+    // Big5 writes the Taiwan forms: 为 must find 為 (AC B0). A form the code page lacks (爲) would leave
+    // the GBK bytes unconverted, and CE AA is 峈 in the Big5 font.
+    const struct {
+        const char* utf8;
+        const char* big5Utf8;
+    } cases[] = {{"为", "為"}, {"着", "著"}, {"启", "啟"}, {"众", "眾"}, {"床", "床"}, {"峰", "峰"}, {"伪", "偽"}};
+    for (const auto& c : cases) EXPECT_EQ(GbToBig5(Gbk(c.utf8)), Big5(c.big5Utf8)) << c.utf8;
+    EXPECT_EQ(DerivedBig5ToGb(0xAC, 0xB0), 0xCEAA);
+    // The table-game menu's rows: no character is left in its GBK bytes.
+    for (const char* row : {"设定为公开台桌", "设定为私人台桌"}) {
+        const std::string gbk = Gbk(row), big5 = GbToBig5(gbk);
+        ASSERT_EQ(big5.size(), gbk.size());
+        for (size_t i = 0; i < gbk.size(); i += 2) EXPECT_NE(big5.substr(i, 2), gbk.substr(i, 2)) << row << " at " << i;
+    }
+}
+
 }  // namespace
