@@ -84,10 +84,12 @@ std::optional<int64_t> NextField(std::string_view& text) {
 
 void DrawNumberEndingAt(int32_t end, int32_t y, int64_t value, uint16_t colour) {
     const std::string s = std::to_string(value);
-    Painter().DrawText(0, end - 8 * static_cast<int32_t>(s.size()), y, 0, colour, 0, 0, 0, s, true);
+    const int32_t width = 8 * static_cast<int32_t>(s.size());
+    Painter().DrawText(0, end - width, y, 0, colour, 0, width, 15, s, true);
 }
 void DrawLabel(int32_t x, int32_t y, const std::string& text, uint16_t colour = LabelColour) {
-    Painter().DrawText(0, x, y, 0, colour, 0, 0, 0, text, true);
+    // One line: the wrap width holds the whole label (0 would put every glyph on a line of its own).
+    Painter().DrawText(0, x, y, 0, colour, 0, 8 * static_cast<int32_t>(text.size()), 15, text, true);
 }
 
 }  // namespace

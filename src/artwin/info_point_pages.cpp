@@ -9,7 +9,8 @@ constexpr uint16_t Label = 0xFFE0, Value = 0xFFFF;
 constexpr uint16_t FirstAttributeWeapon = 15901, LastAttributeWeapon = 15906;
 
 void Text(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t style = 0) {
-    Painter().DrawText(0, x, y, style, colour, 0, 0, 16, text, true);
+    // One line: the wrap width holds the whole text (0 would stand every glyph on a line of its own).
+    Painter().DrawText(0, x, y, style, colour, 0, 9 * static_cast<int32_t>(text.size()), 16, text, true);
 }
 
 }  // namespace

@@ -84,13 +84,15 @@ void TB_PracticeSKillForm::ChooseSkill(const std::string& caption) {
 void TB_PracticeSKillForm::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(background, left, top, true);
-    paint.DrawText(0, left + 47, top + 20, 0, 0xFFFF, 0, 0, 0, "请选择欲练习之技能"_gbk, true);
+    // Each text on one line: the wrap width holds it whole (0 would put every glyph on a line of its own).
+    const std::string title = "请选择欲练习之技能"_gbk;
+    paint.DrawText(0, left + 47, top + 20, 0, 0xFFFF, 0, 8 * static_cast<int32_t>(title.size()), 15, title, true);
     for (size_t i = 0; i < captions.size(); ++i) {
         const Caption& c = captions[i];
         if (c.text.empty()) continue;
         const uint16_t back = static_cast<int32_t>(i) == hovered ? 0xFFFF : 0;
         paint.FillRect({c.left, c.top, c.left + c.width, c.top + c.height}, back);
-        paint.DrawText(0, c.left, c.top, 0, 31, back, 0, 0, c.text, false);
+        paint.DrawText(0, c.left, c.top, 0, 31, back, c.width, 15, c.text, false);
     }
 }
 

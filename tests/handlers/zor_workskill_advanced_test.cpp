@@ -482,6 +482,14 @@ TEST_F(AdvancedSkill, PracticeWindowListsHeldTiersAndOpensTheirRecipes) {
     EXPECT_TRUE(w.captions[2].text.empty());
     EXPECT_EQ(w.captions[1].top, w.top + 80);
     EXPECT_EQ(w.captions[1].width, 8 * static_cast<int32_t>(moon.size()) + 8);
+    // The title and the captions stand on one line each: the wrap width holds the text.
+    painter.texts.clear();
+    w.Draw();
+    ASSERT_EQ(painter.texts.size(), 3u);
+    for (const uitest::TextCall& t : painter.texts) {
+        EXPECT_GE(t.wrap, 8 * static_cast<int32_t>(t.text.size())) << t.text;
+        EXPECT_GT(t.step, 0) << t.text;
+    }
 
     w.ChooseSkill("无此技能"_gbk);
     w.ChooseSkill(sun);  // level 100: the window stays and no recipe window opens
