@@ -62,7 +62,7 @@ void PsrSave(const std::string& name) {
     platform::WritePng565(std::filesystem::path("xvfb-shots") / (name + ".png"), v.pixels, v.width, v.height, v.pitch);
 }
 
-std::pair<int32_t, int32_t> PsrCentre(const Tzor_Object& c) {
+std::pair<int32_t, int32_t> PsrCentre(const Tzor_GrBasic& c) {
     const UiRect r = c.ScreenRect();
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
