@@ -12,6 +12,7 @@
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/settings.h"
+#include "battle/kesh_fight.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "base/global.h"
@@ -56,10 +57,20 @@ bool AswExploreSkill(uint16_t tool, int32_t& skillClass, int32_t& tier) {
 
 // The element panel in the character window: attacks on one row, defences below, the plain and ice
 // totals under them.
+// The own fighter's battle array while a battle runs: its number, whether it is formed and the byte
+// its formation record carries as the array's level.
+Tmirv_HighLevelSkill::PanelEffect AswOwnArrayEffect() {
+    const auto* fight = find<TKesh_Fight>();
+    if (!fight) return {};
+    constexpr size_t ArrayByte = 1, ArrayFormed = 2;  // the places the formation records fill
+    const Human& own = fight->fighters[0];
+    return {own.arrayLaid, own.arrayLaid != 0 && own.arrayState[ArrayFormed] != 0, own.arrayState[ArrayByte]};
+}
+
 void AswDrawTotals(int32_t left, int32_t top) {
     const auto* skills = AswSkills();
     if (!skills) return;
-    const auto lines = skills->ElementPanelLines();
+    const auto lines = skills->ElementPanelLines(AswOwnArrayEffect());
     UiPainter& paint = Painter();
     static constexpr int32_t columns[3] = {82, 154, 227};
     for (size_t i = 0; i < lines.size(); ++i) {

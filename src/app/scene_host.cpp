@@ -1,6 +1,7 @@
 #include "app/scene_host.h"
 #include "app/sea_base_wiring.h"
 #include "app/life_tools_wiring.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "features/shows/map_decorations.h"
 #include "app/housing_interior_wiring.h"
 #include "app/house_editor_wiring.h"
@@ -64,6 +65,10 @@ template <class F> void WithSender(F f) {
     if (auto* sender = find<Tzor_MsgSender>()) f(*sender);
 }
 
+void TickAdvancedSkill() {
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->Tick(FrameTick);
+}
+
 Tzor_Man* OwnMan() {
     auto* men = find<Tzor_ManManager>();
     return men ? men->OwnCharacter() : nullptr;
@@ -94,7 +99,6 @@ public:
     }
     void UpdateClock() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateClock();
-        TickLifeTools();  // the furnace's piece timer runs with the scene
     }
     void UpdateDaylight() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->UpdateDaylight();
@@ -161,6 +165,9 @@ public:
     void KindUpdate(uint8_t kind) override {
         if (kind == 3) {  // the mini-game host
             if (auto* scene = find<Tzor_SceneCtrl>()) scene->TickMiniGame();
+            TickLifeTools();  // the furnace keeps refining during a mini-game
+            // The advanced-skill work goes on while the pointer idles in its work mode.
+            if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->idleActivity == 3) TickAdvancedSkill();
             return;
         }
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
@@ -171,7 +178,14 @@ public:
         auto* screen = find<TKesh>();
         battleOver_ = screen && find<TKesh_Fight>() ? screen->BattleFrameUpdate() : false;
     }
-    void WorldUpdate() override { StepSceneNpcs(); }
+    // Only the world scenes run the advanced life skills (porter, practice, reminders, timed effects)
+    // and the furnace: a battle, an editor or a frame frozen by a scene change sends none of their
+    // requests.
+    void WorldUpdate() override {
+        StepSceneNpcs();
+        TickAdvancedSkill();
+        TickLifeTools();
+    }
     bool BattleOver() override { return std::exchange(battleOver_, false); }
     void GatheringWork(bool) override { GatheringWorkTick(); }
     void GrowFarmPlots() override { GatheringGrowPlots(); }

@@ -48,8 +48,6 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
-#include "base/frametick.h"
-#include "features/stalls/mirv_highlevelskill.h"
 #include "features/events/vosk_event.h"
 #include "account/zor_dialogs.h"
 #include "hud/zor_noteform.h"
@@ -93,10 +91,7 @@ void WireMonsters() {
 
 void TickScene() {
     ApplyViewOptions();
-    if (auto* scene = find<Tzor_SceneCtrl>()) {
-        scene->Tick();
-        if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->Tick(FrameTick);
-    }
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
 }
 
 void DrawSceneOnStage(platform::Surface& back) {

@@ -106,15 +106,16 @@ void HandleToolInUse(const std::string& body) {
     auto* skill = find<Tmirv_HighLevelSkill>();
     if (item == 0) {
         if (skill) {
-            skill->toolInUseName.clear();
-            skill->toolInUseTick = 0;
+            skill->reminderText.clear();
+            skill->reminderTime = 0;
         }
         return;
     }
     const std::string name = ItemName(item);
+    // The advanced-skill tick repeats the notice every ten minutes from now (a time of 0 means none).
     if (skill) {
-        skill->toolInUseName = name;
-        skill->toolInUseTick = FrameTick;
+        skill->reminderText = name;
+        skill->reminderTime = FrameTick != 0 ? FrameTick : 1;
     }
     Say(name + " 使用中"_gbk);
 }

@@ -148,7 +148,7 @@ TEST_F(HqSiegeRoad, TheStallsStockBagAndMoneyFollowTheServersBooks) {
         const char* command;
         size_t messages;
     };
-    for (const Step& step : {Step{"/stall", 5}, Step{"/stallsell", 1}, Step{"/stallbuy", 1}, Step{"/stallrefuse", 1},
+    for (const Step& step : {Step{"/stall", 6}, Step{"/stallsell", 1}, Step{"/stallbuy", 1}, Step{"/stallrefuse", 1},
                              Step{"/stalldrop", 1}}) {
         SCOPED_TRACE(step.command);
         const size_t before = Routed(189);

@@ -92,4 +92,22 @@ TEST_F(StallTrade, TheOwnerCannotRestockAnOpenStallAndPacksUp) {
     EXPECT_EQ(ledgers[Seller].bag.size(), 13u);
 }
 
+TEST_F(StallTrade, SlashStallSetsUpAPortableStallEveryoneSeesAndBuysFrom) {
+    const PracticeStallAnswer open = stalls.Chat(Seller, "/stall", {300, 400});
+    ASSERT_EQ(open.toEveryone.size(), 1u);
+    // Owner 77 at (300, 400), kind 1, its priced cloth laid out as good 1, no lines and no title.
+    EXPECT_EQ(open.toEveryone[0], bytes::Of({189, 46, 77, 0, 0, 0, 0x2C, 1, 0, 0, 0x90, 1, 0, 0, 1, 0, 1, 1, 0xF9, 0x2A, 0, 0}));
+    // Another player views the laid-out cloth: five at 3 ore apiece.
+    const auto view = Ask(Buyer, Req(47, {77, 0, 0, 0, 1}));
+    EXPECT_EQ(To(view, Buyer), std::vector<std::string>{bytes::Of({189, 48, 0xF9, 0x2A, 0, 0, 5, 0, 0x21, 0x4E, 3, 0, 0, 0, 0, 0})});
+    // A second "/stall" restocks the same line rather than adding one.
+    stalls.Chat(Seller, "/stall", {300, 400});
+    ASSERT_EQ(stalls.StallOf(Seller).lines.size(), 1u);
+    EXPECT_EQ(stalls.StallOf(Seller).lines[0].count, 10);
+    // Closing takes it off every map.
+    const PracticeStallAnswer close = stalls.Chat(Seller, "/stallclose");
+    EXPECT_EQ(close.toEveryone, std::vector<std::string>{bytes::Of({189, 47, 77, 0, 0, 0})});
+    EXPECT_TRUE(Ask(Buyer, Req(47, {77, 0, 0, 0, 1})).relays.empty());
+}
+
 }  // namespace practice_stall_trade_test

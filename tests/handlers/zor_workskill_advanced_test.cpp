@@ -9,6 +9,7 @@
 #include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/mirv_practiceform.h"
 #include "featurewin/vosk_comchooseform2.h"
+#include "handlers/routing.h"
 #include "ui/form_instance.h"
 #include "service_bench.h"
 
@@ -370,7 +371,7 @@ TEST_F(AdvancedSkill, WorkBonusesSumWornCarriedTimersAndLevels) {
     Wear(6, 11070, static_cast<uint16_t>(2 << 12 | 1 << 2));  // a moon gem of 5
     Fill(58397, 1);
     Sk().pillStarts[0] = 500;  // the first 20-minute timer: sun defence
-    Sk().bonusLevels = {0, 0, 2, 0};
+    DispatchGuarded(194, std::string{6, 3, 2});  // the zone's star defence level 2
     Sk().SumWorkBonuses(0);
     EXPECT_EQ(Sk().totals.element, (std::array<int32_t, 6>{4, 30 + 10 + 200, 4 + 5, 10 + 100, 4, 10 + 200}));
     EXPECT_EQ(Sk().totals.defence, 7);
@@ -382,7 +383,7 @@ TEST_F(AdvancedSkill, TotalsSaturateInsteadOfWrapping) {
     EXPECT_EQ(SaturatingAdd(5, int64_t{1} << 40), INT32_MAX);
     PutItem(60, 20070, 10, {{2402, 2'000'000'000}, {2402, 2'000'000'000}});
     Wear(2, 20070);
-    Sk().bonusLevels = {255, 0, 0, 0};
+    DispatchGuarded(194, std::string{6, 1, char(255)});
     Sk().SumWorkBonuses(0);
     EXPECT_EQ(Sk().totals.element[ElementTotals::SunDefence], INT32_MAX);
 }
@@ -391,7 +392,7 @@ TEST_F(AdvancedSkill, IceTotalsStopAtTheMarkedWeapons) {
     PutItem(60, 11179, 1, {});
     PutItem(61, 20070, 10, {{2502, 9}});
     Wear(2, 20070, static_cast<uint16_t>(11 << 12));  // +5 ice defence, reached only before 11179
-    Sk().bonusLevels = {0, 0, 0, 2};
+    DispatchGuarded(194, std::string{6, 4, 2});
     Sk().SumExtraBonuses();
     EXPECT_EQ(Sk().totals.iceDefence, 9 + 5 + 100);
     Wear(1, 11179);
@@ -402,9 +403,89 @@ TEST_F(AdvancedSkill, IceTotalsStopAtTheMarkedWeapons) {
     EXPECT_EQ(Sk().totals.iceDefence, 9 + 200);
 }
 
-TEST_F(AdvancedSkill, ZoneBonusLevelsReadPairsAndSkipUnknownKeys) {
-    Sk().SetZoneBonusLevels(std::string{1, 3, 9, 9, 4, 2, 2});
-    EXPECT_EQ(Sk().bonusLevels, (std::array<uint8_t, 4>{3, 0, 0, 2}));  // the lone last byte is no pair
+TEST_F(AdvancedSkill, SeaBaseLevelsReachTheTotalsPairByPair) {
+    // Key 1 sun, 9 unknown (skipped), 4 ice; the lone last byte is no pair.
+    DispatchGuarded(194, std::string{6, 1, 3, 9, 9, 4, 2, 2});
+    Sk().SumWorkBonuses(0);
+    Sk().SumExtraBonuses();
+    EXPECT_EQ(Sk().totals.element, (std::array<int32_t, 6>{0, 300, 0, 0, 0, 0}));
+    EXPECT_EQ(Sk().totals.iceDefence, 100);
+    DispatchGuarded(194, std::string{6, 1, 0});  // a later level replaces the earlier one
+    Sk().SumWorkBonuses(0);
+    EXPECT_EQ(Sk().totals.element[ElementTotals::SunDefence], 0);
+}
+
+// The equipped arts come with message 114 (kind 85, group index): group 13 parries, group 5 is the
+// inner force.
+std::string EquippedArt(uint8_t group, uint16_t art) {
+    std::string m{char(85), static_cast<char>(group), 0};
+    bytes::PutU32(m, art);
+    return m;
+}
+
+TEST_F(AdvancedSkill, EquippedParryAndInnerArtsRaiseEveryDefence) {
+    struct Case {
+        uint16_t parry, parryLevel, inner, innerLevel;
+        int32_t gain;
+    };
+    const Case cases[] = {
+        {4247, 100, 0, 0, 0},     {4247, 101, 0, 0, 1},    {4247, 150, 0, 0, 25}, {3827, 300, 0, 0, 100},
+        {4018, 103, 0, 0, 2},     {1001, 300, 0, 0, 0},    // not a bonus art
+        {0, 0, 2202, 40, 40},     {0, 0, 4032, 7, 7},      {0, 0, 4033, 90, 0},   {0, 0, 3843, 60, 60},
+        {4010, 201, 4023, 20, 51 + 20},
+        {2202, 300, 4247, 300, 0},  // each list counts only in its own group
+    };
+    for (const Case& c : cases) {
+        if (c.parry != 0) role().SetSkill(c.parry, c.parryLevel, 1);
+        if (c.inner != 0) role().SetSkill(c.inner, c.innerLevel, 1);
+        DispatchGuarded(114, EquippedArt(13, c.parry) + EquippedArt(5, c.inner));
+        Sk().SumWorkBonuses(0);
+        EXPECT_EQ(Sk().totals.element, (std::array<int32_t, 6>{0, c.gain, 0, c.gain, 0, c.gain})) << c.parry << " " << c.inner;
+        if (c.parry != 0) role().SetSkill(c.parry, 0, 0);
+        if (c.inner != 0) role().SetSkill(c.inner, 0, 0);
+    }
+    // An equipped art that is not learnt adds nothing.
+    DispatchGuarded(114, EquippedArt(5, 2202));
+    Sk().SumWorkBonuses(0);
+    EXPECT_EQ(Sk().totals.element[ElementTotals::SunDefence], 0);
+}
+
+TEST_F(AdvancedSkill, SkillBonusFollowsTheLevelBands) {
+    const std::array<int32_t, 3> cases[] = {{69, 0, 0},     {70, 50, 150},   {100, 50, 150}, {101, 70, 210}, {130, 70, 210},
+                                            {131, 80, 240}, {160, 80, 240},  {161, 90, 270}, {199, 90, 270}, {200, 100, 300},
+                                            {201, 0, 0},    {0, 0, 0}};
+    for (auto [level, plain, strong] : cases) {
+        EXPECT_EQ(Tmirv_HighLevelSkill::GetSkillBonus(4128, level), plain) << level;
+        EXPECT_EQ(Tmirv_HighLevelSkill::GetSkillBonus(4127, level), strong) << level;
+        EXPECT_EQ(Tmirv_HighLevelSkill::GetSkillBonus(4130, level), strong) << level;
+    }
+}
+
+TEST_F(AdvancedSkill, PanelShowsTheLaidArraysBonus) {
+    std::string attributes;
+    for (auto [code, value] : {std::pair<uint8_t, uint32_t>{41, 900}, {42, 500}}) {
+        attributes.push_back(static_cast<char>(code));
+        attributes.push_back(0);
+        bytes::PutU32(attributes, value);
+    }
+    DispatchGuarded(123, attributes);  // the role's attack and defence
+    role().SetSkill(4127, 150, 1);
+    role().SetSkill(4128, 200, 1);
+    role().SetSkill(4130, 70, 1);
+    DispatchGuarded(194, std::string{6, 2, 1});  // moon defence 100
+    Sk().SumWorkBonuses(0);
+    const auto values = [&](Tmirv_HighLevelSkill::PanelEffect e) {
+        std::vector<std::string> out;
+        for (const auto& line : Sk().ElementPanelLines(e)) out.push_back(line.value);
+        return std::vector<std::string>(out.begin(), out.begin() + 8);  // six elements, attack, defence
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(values({}), (V{"   0", "   0", "   0", " 100", "   0", "   0", "    0", "    0"}));
+    EXPECT_EQ(values({412701, true, 2}), (V{"   0", "   0", "   0", " 100", "   0", "   0", "    0", "  746"}));
+    EXPECT_EQ(values({412801, true, 3}), (V{"   0", " 103", "   0", " 203", "   0", " 103", "    0", "    0"}));
+    EXPECT_EQ(values({413001, true, 1}), (V{"   0", "   0", "   0", " 100", "   0", "   0", " 1053", "    0"}));
+    EXPECT_EQ(values({412701, false, 2}), values({}));  // an array not yet formed shows nothing
+    EXPECT_EQ(values({412901, true, 2}), values({}));   // nor one without a panel bonus
 }
 
 // ---- timers ----
@@ -459,14 +540,26 @@ TEST_F(AdvancedSkill, TwentyMinuteTimerAsksOnceAndAgainOnlyAfterTheRetryTime) {
     EXPECT_TRUE(TakeSent().empty());
 }
 
-TEST_F(AdvancedSkill, InUseReminderRepeatsEveryTenMinutes) {
-    Sk().reminderText = "无极武卷"_gbk;
-    Sk().reminderTime = 1000;
+TEST_F(AdvancedSkill, ToolInUseMessageRemindsEveryTenMinutesUntilCleared) {
+    PutItem(62, 45201, 19, {});
+    std::string inUse{55};
+    bytes::PutU16(inUse, 45201);
+    DispatchGuarded(188, inUse);  // at frame 1000
+    EXPECT_EQ(NoticesText(), "i45201 使用中|");
+    notes->texts.clear();
     Sk().Tick(601'000);
     EXPECT_TRUE(notes->texts.empty());
     Sk().Tick(601'001);
-    EXPECT_EQ(NoticesText(), "无极武卷 使用中|");
-    EXPECT_EQ(Sk().reminderTime, 601'001u);
+    EXPECT_EQ(NoticesText(), "i45201 使用中|");
+    notes->texts.clear();
+    Sk().Tick(1'201'001);
+    EXPECT_TRUE(notes->texts.empty());  // ten minutes from the last reminder, not from the message
+    Sk().Tick(1'201'002);
+    EXPECT_EQ(notes->texts.size(), 1u);
+    notes->texts.clear();
+    DispatchGuarded(188, std::string{55, 0, 0});  // item 0: no tool in use any more
+    Sk().Tick(5'000'000);
+    EXPECT_TRUE(notes->texts.empty());
 }
 
 // ---- the practice window ----

@@ -49,7 +49,11 @@ std::string PriceAnswer(uint8_t sub, uint16_t item, uint8_t result) {
 
 }  // namespace
 
-PracticeStallAnswer PracticeStalls::Chat(int32_t ownId, std::string_view request) {
+namespace {
+std::string PsShownStall(int32_t owner, PracticeStalls::Stall& st, const std::pair<int32_t, int32_t>& at);
+}  // namespace
+
+PracticeStallAnswer PracticeStalls::Chat(int32_t ownId, std::string_view request, std::pair<int32_t, int32_t> at) {
     const auto has = [&](const char* c) {
         const size_t at = request.find(c);
         return at != std::string_view::npos && at + std::strlen(c) == request.size();
@@ -72,7 +76,15 @@ PracticeStallAnswer PracticeStalls::Chat(int32_t ownId, std::string_view request
         m.push_back(StockRecord(21 + shift, Cloth, 5));
         m.push_back(PriceRecord(32 + shift, Cloth, Ore, 3, 0));
         stock[{Cloth, 0}] += 5;
-        return {shift != 0 ? "portable stall opened" : "street stall stocked", m};
+        if (shift == 0) return {"street stall stocked", m};
+        // The same stall stands in the books between players: it shows on every client where the speaker
+        // stands, and the others can view and buy its cloth.
+        Stall& own = stalls_[ownId];
+        const auto line = std::find_if(own.lines.begin(), own.lines.end(), [](const Line& l) { return l.item == Cloth && l.value == 0; });
+        if (line == own.lines.end()) own.lines.push_back({Cloth, 0, GoodsUses, 5, Ore, 3, 0});
+        else line->count = std::min(line->count + 5, 1000), line->priceItem = Ore, line->priceCount = 3, line->money = 0;
+        own.open = own.portable = true;
+        return {"portable stall opened", m, {PsShownStall(ownId, own, at)}};
     }
     if (has("/stallsell")) {
         const int32_t sold = std::min(4, stock[{Cloth, 0}]);
@@ -110,7 +122,10 @@ PracticeStallAnswer PracticeStalls::Chat(int32_t ownId, std::string_view request
         std::string m = StallSub(47);
         bytes::PutI32(m, ownId);
         open = false;
-        return {"portable stall closed", {m}};
+        Stall& own = stalls_[ownId];
+        own.open = false;
+        own.shown.clear();
+        return {"portable stall closed", {}, {m}};
     }
     return {};
 }

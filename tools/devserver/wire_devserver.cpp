@@ -1108,11 +1108,15 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- siege windows, NPC dialogues and stall scripts (practice_siege.h, practice_stalls.h) ---
     if (s.inWorld) {
         PracticeHqSiegeAnswer siege = hqSiege_.Chat(message);
-        const PracticeStallAnswer stall = stalls_.Chat(s.ownId, message);
+        const PracticeStallAnswer stall = stalls_.Chat(s.ownId, message, {s.x, s.y});
         for (const std::string& m : stall.messages) siege.replies.push_back(m);
         if (!stall.log.empty()) siege.log = stall.log;
         if (!siege.log.empty()) {
             for (const std::string& m : siege.replies) Send(s, s.codec.Encode(m));
+            // The stall as the map shows it goes out after the owner's own stall state.
+            for (const std::string& m : stall.toEveryone)
+                for (auto& o : sessions_)
+                    if (!o->closed && o->inWorld) Send(*o, o->codec.Encode(m));
             return Log(s, siege.log);
         }
     }

@@ -12,6 +12,7 @@
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_base_edit.h"
 #include "features/sea/sea_effects.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "media/sernsound.h"
 #include "world/vosk_draw.h"
 #include "world/zor_mapctrl.h"
@@ -352,13 +353,9 @@ void HandleSeaBase(std::string_view body) {
             break;
         }
         case 6:
-            // The advanced-skill object that would take these bytes is not part of this client: the
-            // records are only checked.
-            while (!c.AtEnd()) {
-                c.U8();
-                c.U8();
-                c.Require();
-            }
+            // The zone's defence bonus levels (key, level pairs); the next recomputation of the element
+            // totals counts them.
+            if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->SetZoneBonusLevels(rest);
             break;
         default: break;
     }

@@ -79,6 +79,12 @@ bool EtWearsAll(const Tzor_Role& role, std::initializer_list<uint16_t> set) {
 
 bool EtCarries(const Tzor_Role& role, uint16_t item) { return role.CompareItemCount(item, 0, 1); }
 
+// The equipped arts of the inner-force group and of the parrying group (拆招卸力).
+constexpr int32_t InnerArtAttribute = 90, BlockingArtAttribute = 98;
+
+bool IsBlockingBonusArt(uint16_t art) { return art == 3827 || art == 4010 || (art >= 4018 && art <= 4021) || art == 4247; }
+bool IsInnerBonusArt(uint16_t art) { return art == 2202 || art == 3843 || (art >= 4023 && art <= 4032); }
+
 }  // namespace
 
 void Tmirv_HighLevelSkill::SumWorkBonuses(int32_t mode) {
@@ -125,6 +131,12 @@ void Tmirv_HighLevelSkill::SumWorkBonuses(int32_t mode) {
     if (EtCarries(*role, 58404)) allDefences(200);
     if (EtCarries(*role, 58405)) allDefences(250);
     if (EtCarries(*role, 58406)) allDefences(300);
+    // The two bonus arts: the equipped blocking art counts above level 100, the equipped inner art with
+    // its whole level (the level of the first learnt entry of that number).
+    const auto art = [&](int32_t attribute) { return static_cast<uint16_t>(std::clamp<int64_t>(role->Attr(attribute), 0, 65535)); };
+    if (const uint16_t blocking = art(BlockingArtAttribute); IsBlockingBonusArt(blocking))
+        if (const int32_t v = role->GetSkillLevel(blocking); v > 100) allDefences((v - 101) / 2 + 1);
+    if (const uint16_t inner = art(InnerArtAttribute); IsInnerBonusArt(inner)) allDefences(role->GetSkillLevel(inner));
     // The running 20-minute timers and the server's levels.
     for (size_t e = 0; e < 3; ++e) {
         if (pillStarts[e] != 0) addTo(t.element[e * 2 + 1], 200);
@@ -190,19 +202,33 @@ int32_t Tmirv_HighLevelSkill::GetSkillBonus(int32_t skill, int32_t level) {
     return 0;
 }
 
-std::vector<Tmirv_HighLevelSkill::PanelLine> Tmirv_HighLevelSkill::ElementPanelLines() const {
+std::vector<Tmirv_HighLevelSkill::PanelLine> Tmirv_HighLevelSkill::ElementPanelLines(const PanelEffect& effect) const {
     const auto fmt = [](const char* pattern, const std::string& text) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, pattern, text.c_str());
         return std::string(buffer);
     };
+    // A laid battle array shows its bonus over the totals: 412701 the defence, 412801 each element
+    // defence, 413001 the attack, each from the level of the array's art and the effect's level.
+    std::array<int32_t, 6> element = totals.element;
+    int32_t attack = totals.attack, defence = totals.defence;
+    if (const auto* role = find<Tzor_Role>(); role && effect.active) {
+        const auto bonus = [&](int32_t skill) { return GetSkillBonus(skill, role->GetSkillLevel(static_cast<uint16_t>(skill))); };
+        const auto clamp32 = [](int64_t v) {
+            return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        };
+        if (effect.number == 412701) defence = clamp32(bonus(4127) + role->Attr(42) + 3 * int64_t{effect.level});
+        if (effect.number == 412801)
+            for (size_t e = 1; e < 6; e += 2) element[e] = SaturatingAdd(element[e], int64_t{bonus(4128)} + effect.level);
+        if (effect.number == 413001) attack = clamp32(bonus(4130) + role->Attr(41) + 3 * int64_t{effect.level});
+    }
     std::vector<PanelLine> out;
     const std::string labels[6] = {"日攻"_gbk, "日防"_gbk, "月攻"_gbk, "月防"_gbk, "星攻"_gbk, "星防"_gbk};
     const uint16_t colours[3] = {31, 0xFFFF, 2016};
     for (size_t i = 0; i < 6; ++i)
-        out.push_back({fmt("%-4s", labels[i]), fmt("%4s", std::to_string(totals.element[i])), colours[i / 2]});
-    out.push_back({fmt("%-2s", "攻"_gbk), fmt("%5s", std::to_string(totals.attack)), 0xF800});
-    out.push_back({fmt("%-2s", "防"_gbk), fmt("%5s", std::to_string(totals.defence)), 0xF800});
+        out.push_back({fmt("%-4s", labels[i]), fmt("%4s", std::to_string(element[i])), colours[i / 2]});
+    out.push_back({fmt("%-2s", "攻"_gbk), fmt("%5s", std::to_string(attack)), 0xF800});
+    out.push_back({fmt("%-2s", "防"_gbk), fmt("%5s", std::to_string(defence)), 0xF800});
     out.push_back({"冰攻"_gbk, std::to_string(totals.iceAttack), 0xF800});
     out.push_back({"冰防"_gbk, std::to_string(totals.iceDefence), 0xF800});
     return out;

@@ -12,6 +12,14 @@ struct ElementTotals {
     int32_t iceAttack = 0, iceDefence = 0;
 };
 
+// The effect the own fighter's laid battle array puts on the element panel (412701 the defence, 412801
+// each element defence, 413001 the attack), whether it is in force and its level.
+struct ElementPanelEffect {
+    int32_t number = 0;
+    bool active = false;
+    uint8_t level = 0;
+};
+
 // a + b held within int32.
 int32_t SaturatingAdd(int32_t a, int64_t b);
 

@@ -136,8 +136,6 @@ public:
     int32_t remainingRuns = 0;
     uint8_t trainingState = 0;
     uint8_t trainingGrade = 0;  // 0 basic, 1 advanced
-    std::string toolInUseName;
-    uint32_t toolInUseTick = 0;
     // --- restoring ---
     // The item chosen for restoring (an entry of the work list; item 0 none).
     struct ChosenItem {
@@ -250,6 +248,7 @@ public:
     // --- element totals and timed effects ---
     ElementTotals totals;
     std::array<uint8_t, 4> bonusLevels{};  // sun, moon, star, ice defence levels from the server
+    // The in-use reminder: the tool named by the server (188/55) and when it was last shown (0: none).
     std::string reminderText;
     uint32_t reminderTime = 0;
     // The 158/74 request of each 20-minute timer goes once and again only after this time without an
@@ -267,7 +266,9 @@ public:
         std::string label, value;
         uint16_t colour = 0;
     };
-    std::vector<PanelLine> ElementPanelLines() const;
+    using PanelEffect = ElementPanelEffect;
+    std::vector<PanelLine> ElementPanelLines(const PanelEffect& effect) const;
+    std::vector<PanelLine> ElementPanelLines() const { return ElementPanelLines(PanelEffect()); }
 
     // Once per frame.
     void Tick(uint32_t now);

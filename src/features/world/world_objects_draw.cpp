@@ -248,6 +248,14 @@ void AddObjectLight(const TDask_ItemNpc& o, int32_t size, int32_t cx, int32_t cy
     DrawGlowAt(size, (o.Frame & 1) != 0, cx, cy, GlowBlend::Max);
 }
 
+// A stall: its carpet's picture (not clickable: the owner's character is) and the sign board over it.
+void WoDrawStall(TDask_ItemNpc& o, TDask_ItemNpcManager::Pictures& p, int32_t sx, int32_t sy, int32_t viewX, int32_t viewY) {
+    if (!SceneFramePic.Loaded) return;
+    if (const auto* pic = WoPick(p.stalls, o.Variant); pic && *pic && (*pic)->Loaded) SceneFramePic.Draw(sx, sy, **pic, true);
+    if ((o.SignX != 0 || o.SignY != 0) && p.stallSign && p.stallSign->Loaded)
+        SceneFramePic.Draw(o.SignX - viewX, o.SignY - viewY, *p.stallSign, true);
+}
+
 void DrawWorldObject(TDask_ItemNpc& o, int32_t viewX, int32_t viewY) {
     auto* table = find<TDask_ItemNpcManager>();
     if (!table) return;
@@ -259,6 +267,7 @@ void DrawWorldObject(TDask_ItemNpc& o, int32_t viewX, int32_t viewY) {
         case TDask_ItemNpc::WishTree: return WoDrawWishTree(o, p, sx, sy);
         case TDask_ItemNpc::Sandcastle: return WoDrawSandcastle(o, p, sx, sy);
         case TDask_ItemNpc::WorkArea: return WoDrawWorkArea(o, p, *table, sx, sy);
+        case TDask_ItemNpc::Stall: return WoDrawStall(o, p, sx, sy, viewX, viewY);
         default: return;
     }
 }

@@ -42,6 +42,10 @@ void TDask_ItemNpcManager::PlaceStall(Stall stall) {
         ground->AddStallGood(g.item, 0, g.position, stall.owner, 0, ClampedCoordinate(gx), ClampedCoordinate(gy));
     }
     signs[stall.owner].marked = true;
+    // The stall itself stands in the object table (kind 22), drawn with its carpet's picture; the
+    // stall list keeps what the stall messages need besides.
+    RemoveObject(stall.owner, TDask_ItemNpc::Stall);
+    AddObject(stall.owner, TDask_ItemNpc::Stall, stall.x, stall.y, stall.kind, stall.flag);
     const auto it = std::find_if(stalls.begin(), stalls.end(), [&](const Stall& s) { return s.owner == stall.owner; });
     if (it != stalls.end()) *it = std::move(stall);
     else stalls.push_back(std::move(stall));
@@ -59,6 +63,7 @@ void TDask_ItemNpcManager::AddPortableStall(int32_t owner, int32_t x, int32_t y,
 
 void TDask_ItemNpcManager::RemoveStall(int32_t owner) {
     if (const Stall* s = FindStall(owner)) RemoveShownGoods(*s);
+    RemoveObject(owner, TDask_ItemNpc::Stall);
     std::erase_if(stalls, [owner](const Stall& s) { return s.owner == owner; });
     if (auto it = signs.find(owner); it != signs.end()) it->second.marked = false;
     const auto* men = find<Tzor_ManManager>();

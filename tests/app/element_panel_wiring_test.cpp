@@ -1,0 +1,81 @@
+// The character window's element panel as the client wires it: a battle array the own fighter lays and
+// completes (226) shows its bonus on the panel's lines; before it is complete, and outside a battle, the
+// plain totals show.
+#include <gtest/gtest.h>
+
+#include "app/advanced_skill_wiring.h"
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/battle_messages.h"
+#include "itemwin/zor_itemform.h"
+#include "player/zor_role.h"
+#include "ui/uipaint.h"
+
+namespace {
+
+struct EpwPainter : UiPainter {
+    std::vector<std::string> texts;
+    int32_t FindPic(std::string_view) override { return -1; }
+    void DrawPic(int32_t, int32_t, int32_t, bool) override {}
+    void DrawPicRect(int32_t, int32_t, int32_t, const UiRect&, bool) override {}
+    bool IsOpaqueAt(int32_t, int32_t, int32_t) override { return false; }
+    int32_t DrawText(int32_t, int32_t, int32_t y, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view text,
+                     bool) override {
+        texts.emplace_back(text);
+        return y + 16;
+    }
+    int32_t TextWidth(int32_t, std::string_view text, int32_t) override { return 8 * int32_t(text.size()); }
+    void FillRect(const UiRect&, uint16_t) override {}
+    void DrawItemIcon(int32_t, int32_t, uint32_t, bool) override {}
+};
+
+struct ElementPanelWiring : ::testing::Test {
+    static constexpr int32_t OwnId = 5001;
+    Made<Tzor_Role> role;
+    Made<Tmirv_HighLevelSkill> skills;
+    void SetUp() override {
+        WireAdvancedSkill();
+        role->SetSkill(4127, 150, 1);
+        role->SetAttribute(42, 500);  // the role's defence
+    }
+    void TearDown() override {
+        UnwireAdvancedSkill();
+        if (find<TKesh_Fight>()) destroy<TKesh_Fight>();
+    }
+    // The panel's defence line as the character window draws it.
+    std::string DefenceLine() {
+        EpwPainter paint;
+        UiPainter* before = SetPainter(&paint);
+        Tzor_ItemForm::Hooks().drawBonusTotals(0, 0, false, 0);
+        SetPainter(before);
+        for (const std::string& t : paint.texts)
+            if (t.rfind("防"_gbk, 0) == 0 && t.size() == std::string("防"_gbk).size() + 5) return t.substr(t.size() - 5);
+        return "?";
+    }
+    static std::string Record(uint8_t pattern, uint8_t place, uint8_t third) {
+        std::string r;
+        bytes::PutI32(r, OwnId);
+        r += {static_cast<char>(pattern), static_cast<char>(place), static_cast<char>(third)};
+        return r;
+    }
+};
+
+TEST_F(ElementPanelWiring, TheOwnCompletedArrayShowsItsDefenceBonus) {
+    EXPECT_EQ(DefenceLine(), "    0");  // no battle
+    TKesh_Fight& fight = make<TKesh_Fight>();
+    Human& own = fight.fighters[0];
+    own.inUse = 1;
+    own.id = OwnId;
+    own.camp = 1;
+    BattleHandleMessage(226, Record(1, 3, 2));  // array 4127 laid, not complete
+    EXPECT_EQ(DefenceLine(), "    0");
+    BattleHandleMessage(226, Record(1, 9, 2));  // complete, level byte 2
+    EXPECT_EQ(DefenceLine(), "  746");          // 240 for art 4127 at 150, the role's 500, 3 x 2
+    BattleHandleMessage(226, Record(0, 0, 0));  // taken up
+    EXPECT_EQ(DefenceLine(), "    0");
+}
+
+}  // namespace
