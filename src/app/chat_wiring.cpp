@@ -287,7 +287,19 @@ void UnwireChat() {
     Tzor_NoteForm::closeTooltip = nullptr;
     TDask_NotePop::currentMap = nullptr;
     Tzor_ControlForm::chatServices = ChatSendServices{};
-    Tzor_ControlForm::panelValues = PanelValues{};
+    // The panel's values of this stage only: the titles, the battle counters and the pregnancy mark are
+    // wired once for the whole run by their own features.
+    PanelValues& panel = Tzor_ControlForm::panelValues;
+    panel.bars = nullptr;
+    panel.stats = nullptr;
+    panel.status = nullptr;
+    panel.listedGameMaster = nullptr;
+    panel.mapNumber = nullptr;
+    panel.position = nullptr;
+    panel.gameClock = nullptr;
+    panel.gameYear = nullptr;
+    panel.localDate = nullptr;
+    panel.localTime = nullptr;
     Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
     if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;

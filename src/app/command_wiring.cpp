@@ -196,9 +196,19 @@ void UnwireCommandServices() {
     s.nearbyIds = nullptr;
     s.beginPick = nullptr;
     s.pickedCharacter = nullptr;
-    combatcommands::Services() = CombatCommandServices{};
+    // The combat and shortcut holders carry slots that start-up wires for the whole run as well: only
+    // this stage's own go.
+    CombatCommandServices& c = combatcommands::Services();
+    for (auto* h : {&c.groupHasMembers, &c.sceneBusy, &c.simplified}) *h = nullptr;
+    c.faceOf = nullptr;
+    c.hasForbiddenWord = nullptr;
+    c.ownKindBits = nullptr;
+    c.pickedNpc = nullptr;
+    c.pointerPicture = nullptr;
+    c.quitGame = nullptr;
     TheSocialCommandServices().mapPixelSize = nullptr;
-    ShortcutUse() = ShortcutUseHooks{};
+    ShortcutUseHooks& u = ShortcutUse();
+    for (auto* h : {&u.maskedMode, &u.inTeam, &u.teamMemberNotLeader, &u.quizMark, &u.meridiansOpened}) *h = nullptr;
     Tzor_ControlForm::panelValues.inputMethodName = nullptr;
     Tzor_ControlForm::panelValues.loadedSceneName = nullptr;
     TDask_SelectColor::pixelOf = nullptr;

@@ -159,11 +159,19 @@ void WireItemRows() {
     // The pot names an unnamed devil first; a named one gets its food grid and the window.
     TheItemRowWindows().littleDevil = [](const ItemRowUse&) { TB_DevilForm::UseDevilItem(); };
     WireHqDepositItemRows();  // the poison-making window of 45016
-    WireWeaponItemRows();  // the bonus lists and the learning points
 }
 
+// Only the rows this stage wired: the features fill the other rows (and the weapon services the bonus
+// lists and the learning points) once for the whole run.
 void UnwireItemRows() {
-    TheItemRowHooks() = ItemRowHooks{};
-    TheItemRowWindows() = ItemRowWindows{};
+    ItemRowHooks& h = TheItemRowHooks();
+    h.openWindow = nullptr;
+    h.openFlower = nullptr;
+    h.openSkyLantern = nullptr;
+    h.activityBlocker = nullptr;
+    h.windowExists = nullptr;
+    ItemRowWindows& w = TheItemRowWindows();
+    w.littleDevil = nullptr;
+    w.donation = nullptr;
     Tzor_ItemForm::Hooks().shortcutEntryOf = nullptr;
 }

@@ -54,7 +54,13 @@ void WireRuleHooks() {
 }
 
 void UnwireRuleHooks() {
-    RuleHooks() = RuleTableHooks{};
+    // The rules' other hooks (battle mode, attribute weapons, slot limits, reduced costs) are wired once
+    // for the whole run by their features.
+    RuleTableHooks& r = RuleHooks();
+    r.frameRate = nullptr;
+    r.editionMark = nullptr;
+    r.random = nullptr;
+    r.onlineKe = nullptr;
     RuleModulePath().clear();
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
     use.battleModeRefuses = nullptr;

@@ -44,9 +44,15 @@ void WireSocialCommands() {
     };
 }
 
+// Empties only what WireSocialCommands set: the windows the panel opens and the services' other facts
+// are wired once at start-up and must outlast the game stage (a hand-over enters it again).
 void UnwireSocialCommands() {
-    TheSocialCommandServices() = SocialCommandServices{};
-    TheOrgManagerHooks() = OrgManagerHooks{};
+    auto& s = TheSocialCommandServices();
+    s.inBattle = nullptr;
+    s.contestRunning = nullptr;
+    s.onlineKe = nullptr;
+    s.petCompanion = nullptr;
+    TheOrgManagerHooks().openWindow = nullptr;
     TheListFillSources().sectNameAnswer = nullptr;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->hooks.launchFirework = nullptr;
 }

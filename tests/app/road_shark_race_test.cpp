@@ -8,6 +8,7 @@
 
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "app/services_wiring.h"
 #include "base/bytes.h"
 #include "base/global.h"
 #include "features/boardgames/bolk_selectform.h"
@@ -25,6 +26,8 @@ struct SharkRaceRoad : GameRoad {
     roadpeer::SecondPlayer second;
     void SetUp() override {
         GameRoad::SetUp();
+        // The NPC services read the shark's facts through what start-up wires.
+        WireServices();
         afterFrame = [this] { second.Frame(); };
         // The shared dialogs the table opening asks through, as start-up makes them.
         Register(make<Tzor_TextInputForm>());
@@ -32,6 +35,7 @@ struct SharkRaceRoad : GameRoad {
         Register(make<TBolk_SelectForm>());
     }
     void TearDown() override {
+        TheServiceHooks() = ServiceHooks{};
         GameRoad::TearDown();
         destroy<TBolk_SelectForm>();
         destroy<Tzor_OKCancelForm>();
@@ -48,8 +52,7 @@ struct SharkRaceRoad : GameRoad {
     }
 };
 
-// Off until the race keeper's room opens again from the service row in this road (it fails since the openers moved into one table).
-TEST_F(SharkRaceRoad, DISABLED_ATableOpenedAsRoomThreeIsSentWholeAndTheSecondPlayerJoinsIt) {
+TEST_F(SharkRaceRoad, ATableOpenedAsRoomThreeIsSentWholeAndTheSecondPlayerJoinsIt) {
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game; }));
     second.Start(server.Port());

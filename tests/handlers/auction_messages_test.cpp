@@ -8,6 +8,7 @@
 #include "trade/windows/auction_house.h"
 #include "handlers/routing.h"
 #include "itemwin/zor_itemform.h"
+#include "ui/form_instance.h"
 #include "service_bench.h"
 
 namespace svcbench {
@@ -26,23 +27,26 @@ std::string Result(uint8_t kind, uint16_t item, uint8_t count, int32_t money, ui
 struct Auction : ServiceBench {
     void SetUp() override {
         ServiceBench::SetUp();
-        make<TQuen_SellsHandle>();
-        // The main window with its own-lots panel showing: one lot third in the queue of each channel.
-        auto& main = make<TQuen_SellsMainForm>();
-        main.FillOwnLots({std::vector<std::string>{"i45001    3"}, {"i45001    3"}, {"i45001    3"}, {"i45001    3"}});
+        // The auction command opens the visit; the server's own-lots list (181/32) fills the pop-up, which
+        // the frame's queue pass shows: one lot third in the queue of each channel.
+        OpenAuctionHouse();
+        std::string lots;
+        for (uint8_t channel = 1; channel <= 4; ++channel) lots += U8(channel) + U16(Herb) + U8(3);
+        RouteMessage(181, U8(32) + lots);
+        the<Tzor_MenuHandler>().ProcessQueues();
+        TakeSent();
     }
     // The place of the own lot in the queue of channel 1..4.
     int32_t Place(uint8_t channel) { return the<TQuen_SellsMainForm>().ownLots[channel - 1u].at(0).position; }
     void TearDown() override {
-        destroy<TQuen_SellsMainForm>();
-        if (find<TQuen_SellsHandle>()) destroy<TQuen_SellsHandle>();
+        CloseAuctionHouse();  // as the close button: the windows and the controller go
+        CloseFormLater(find<TDask_MySellPop>());  // left behind when a test freed the main window itself
         ServiceBench::TearDown();
     }
     AuctionChannel& Channel(uint8_t n) { return the<TQuen_SellsHandle>().Channel(n); }
 };
 
-// Off until the window it reads is opened as the client opens it (it fails since the window moved).
-TEST_F(Auction, DISABLED_AnOfferReplacesItsChannelAndItsExtraItems) {
+TEST_F(Auction, AnOfferReplacesItsChannelAndItsExtraItems) {
     NamePlayer(900, "Lan");
     HandleAuctionChannel(Offer(2, Herb, 1, 900, 4, 300) + Extra(Sword) + Extra(Herb));
     EXPECT_EQ(Channel(2).ItemName, "i45001");
@@ -118,8 +122,7 @@ TEST_F(Auction, AnUnsoldBeltBagShortensTheInventoryLayout) {
     EXPECT_EQ(Held(BeltBag, 0), 1);
 }
 
-// Off until the window it reads is opened as the client opens it (it fails since the window moved).
-TEST_F(Auction, DISABLED_ListingAndQueueingNameTheChannel) {
+TEST_F(Auction, ListingAndQueueingNameTheChannel) {
     RouteMessage(56, Result(1, Herb, 1, 0, 3));
     EXPECT_EQ(notes->texts.back(), "您的i45001已经列入第3拍卖频道");
     RouteMessage(56, Result(8, Herb, 1, 0, 4));

@@ -154,54 +154,73 @@ TEST_F(Bank, WithdrawingMoneyAsksForAnAmountWithinTheBalance) {
     EXPECT_EQ(GbkToUtf8(Input().prompt), "请输入金额 1..250");
 }
 
-// Off until the window it reads is opened as the client opens it (it fails since the window moved).
-TEST_F(Bank, DISABLED_TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
-    TheBankModule().StoreMaxCount = 4;
+// The store window from the NPC service, a right press on a herb of the bag, the server's fee (136) and the
+// quantity typed into the shared number dialog. While the fee question is up the shared confirmation holds
+// the modal state; every answer gives it back to the store window.
+TEST_F(Bank, TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
     role().StoreAttr(60, 1000);
     Fill(Herb, 3, 0, 3, 9);
-    auto& store = FormInstance<TQuen_BankItemForm>();
-    const auto storeIsModal = [&] { return the<Tzor_MenuHandler>().modalWindow == &store; };
-    RouteMessage(136, U16(Herb) + U16(3) + U8(9) + I32(25));
+    bankvisit::OpenStoreWindow();
+    auto& store = the<TQuen_BankItemForm>();
+    const auto modal = [] { return the<Tzor_MenuHandler>().modalWindow; };
+    ASSERT_EQ(modal(), &store);
+    // The press gathers the three herbs and asks their fee; the fee asks how many.
+    const auto pressHerb = [&] {
+        TakeSent();
+        store.CellClicked(Herb, 3, 9, false);
+        const auto asked = TakeSent();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(uint8_t(asked[0][0]), 113);
+        RouteMessage(136, U16(Herb) + U16(3) + U8(9) + I32(25));
+    };
+    pressHerb();
     EXPECT_EQ(the<TQuen_BankHandle>().PendingItem.item, Herb);
     EXPECT_EQ(TheBankModule().StoreFee, 25u);
-    EXPECT_EQ(GbkToUtf8(Input().prompt), "您将存入i45001  请输入数量 1..4");
-    Input().Cancel();  // the dialog's own Cancel answers the callback too
-    EXPECT_TRUE(storeIsModal());
+    EXPECT_EQ(GbkToUtf8(Input().prompt), "您将存入i45001  请输入数量 1..3");
+    EXPECT_EQ(modal(), &Input());
 
     struct Case {
-        bool ok;
-        int32_t number;
+        const char* typed;  // nullptr: Cancel
         const char* notice;
         bool asks;
     };
     const Case cases[] = {
-        {true, 0, "", false},
-        {true, -1, "", false},
-        {false, 3, "", false},
-        {true, 5, "您没有那么多 i45001 请重新输入|", false},
-        {true, 3, "", true},
+        {"0", "", false},
+        {"", "", false},  // an empty answer reads as -1
+        {nullptr, "", false},
+        {"4", "您没有那么多 i45001 请重新输入|", false},
+        {"3", "", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
+        SCOPED_TRACE(c.typed ? c.typed : "cancel");
+        pressHerb();
         notes->texts.clear();
         Ask().prompt.clear();
-        the<Tzor_MenuHandler>().SetModal(false, &store);
-        the<TQuen_BankHandle>().pendingItems = {{Herb, 3, 9}};
-        OnStoreCountEntered(c.ok, c.number);
+        if (c.typed) {
+            Input().editor->SetText(c.typed);
+            Input().OK();
+        } else {
+            Input().Cancel();
+        }
         EXPECT_EQ(NoticesText(), c.notice);
         EXPECT_EQ(the<TQuen_BankHandle>().pendingItems.empty(), !c.asks);
         if (c.asks) {
             EXPECT_EQ(GbkToUtf8(Ask().prompt), "i45001 此物品储存的费用共要75元请问您愿意储存吗");
             EXPECT_EQ(Ask().requestId, 3);
+            EXPECT_EQ(modal(), &Ask());
+        } else {
+            EXPECT_EQ(modal(), &store);
         }
-        EXPECT_TRUE(storeIsModal());
     }
+    // The fee of three units is covered: the three go out in one store request, and the store window is
+    // modal again.
     TakeSent();
     Ask().OKClick();
-    // The fee of three units is covered: the three go out in one store request.
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(uint8_t(sent[0][0]), 34);
     EXPECT_TRUE(the<TQuen_BankHandle>().pendingItems.empty());
+    EXPECT_EQ(modal(), &store);
 }
 
 TEST_F(Bank, OneItemFromThePorterAsksTheFeeAtOnce) {

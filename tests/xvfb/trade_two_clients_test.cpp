@@ -4,7 +4,7 @@
 // again. The trade command picks the second player on the map and the table opens on both sides; a
 // sword and 300 go on the table from the window's own cells and money button, the partner puts a hat
 // and 200; both confirm, the final question is answered OK and the goods change hands. A second trade is
-// cancelled by the server: the sword put on the table comes back. The screen is checked where the
+// cancelled by the server: the hat put on the table comes back. The screen is checked where the
 // windows must be, and screenshots of each stage land in xvfb-shots/.
 #include "xvfb_two_clients.h"
 
@@ -172,24 +172,44 @@ struct TradeTwoClients : XvfbTwoClients {
         Do(what + ": press", [this] { PushButton(true, onSecond->first, onSecond->second); });
         Do(what + ": release", [this] { PushButton(false, onSecond->first, onSecond->second); });
     }
+    // A command hides the panel as it runs: its close box is pressed only while the panel is still up, as
+    // a press where the box stood would walk the own character there.
     void ClosePanel(const std::string& what) {
-        Click(what + ": close the panel", TrPanelLeft + 432 + 8, TrPanelTop + 70 + 8);
+        constexpr int32_t x = TrPanelLeft + 432 + 8, y = TrPanelTop + 70 + 8;
+        auto up = std::make_shared<bool>(false);
+        Do(what + ": close the panel: point", [up] {
+            *up = the<Tzor_CommandForm>().visible;
+            if (*up) PushMove(x, y);
+        });
+        Do(what + ": close the panel: press", [up] {
+            if (*up) PushButton(true, x, y);
+        });
+        Do(what + ": close the panel: release", [up] {
+            if (*up) PushButton(false, x, y);
+        });
         Then(what + ": the panel closed", [] { return !the<Tzor_CommandForm>().visible; });
     }
-    // A sword's cell in the trade window's bag grid, after a click on its page's tab.
-    void OfferSword(const std::string& what) {
-        ClickLive(what + ": the sword's tab", [] {
-            const int32_t page = the<Tzor_Role>().PageOfItem(TrSword);
+    // An item's cell in the trade window's bag grid, after a click on its page's tab.
+    void Offer(const std::string& what, uint16_t item) {
+        ClickLive(what + ": the item's tab", [item] {
+            const int32_t page = the<Tzor_Role>().PageOfItem(item);
             return TrCentre(*the<TQuen_PlayerTradeItemForm>().bag.tabs[size_t(page - 1)]);
         });
-        Then(what + ": a sword shown", [] { return SwordCell() != nullptr; });
-        ClickLive(what + ": the sword", [] { return TrCentre(*SwordCell()); });
+        Then(what + ": the item shown", [item] { return ItemCell(item) != nullptr; });
+        // The press takes the item off its cell: the release goes where the press went.
+        auto at = std::make_shared<std::pair<int32_t, int32_t>>();
+        Do(what + ": the item: point", [at, item] {
+            *at = TrCentre(*ItemCell(item));
+            PushMove(at->first, at->second);
+        });
+        Do(what + ": the item: press", [at] { PushButton(true, at->first, at->second); });
+        Do(what + ": the item: release", [at] { PushButton(false, at->first, at->second); });
     }
-    static const StorageGridCell* SwordCell() {
+    static const StorageGridCell* ItemCell(uint16_t item) {
         auto* w = find<TQuen_PlayerTradeItemForm>();
         if (!w || !w->visible) return nullptr;
         for (const StorageGridCell* c : w->bag.cells)
-            if (c->visible && c->Shown().item == TrSword) return c;
+            if (c->visible && c->Shown().item == item) return c;
         return nullptr;
     }
     void AnswerNumber(const std::string& what, const std::string& digits) {
@@ -203,9 +223,7 @@ struct TradeTwoClients : XvfbTwoClients {
     }
 };
 
-// Off until its second half runs: the walk that brings the partner aside for the trade the server cancels
-// never ends in the real window.
-TEST_F(TradeTwoClients, DISABLED_TheSwitchTheCommandAndATradeToTheEndThenOneTheServerCancels) {
+TEST_F(TradeTwoClients, TheSwitchTheCommandAndATradeToTheEndThenOneTheServerCancels) {
     maxFrames = 12000;
     InGame(30);
     SecondLogsIn();
@@ -213,8 +231,10 @@ TEST_F(TradeTwoClients, DISABLED_TheSwitchTheCommandAndATradeToTheEndThenOneTheS
     Do("the first player's id", [this] { first = the<Tzor_ManManager>().ownId; });
     // Both stand on the same spot at first: the first player walks aside (west: the door into the hall
     // lies east of the start), far enough that the second player stands clear of the command panel and
-    // the trade window, so the pointer can pick it while the panel is up.
-    Click("walk aside", 400 - 300, 300);
+    // the trade window, so the pointer can pick it while the panel is up. The walk goes a little north
+    // of the start's row: on that row the master NPC stands 200 pixels west, and walking into an NPC
+    // fires its events, whose teaching stops the walk there.
+    Click("walk aside", 400 - 300, 300 - 60);
     auto still = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
     Then("the walk ended aside", [this, still] {
         const Tzor_Man* own = TrMan(first);
@@ -253,7 +273,7 @@ TEST_F(TradeTwoClients, DISABLED_TheSwitchTheCommandAndATradeToTheEndThenOneTheS
     Then("the trade window is drawn over the panel", [panelUp] { return TrChangedShare(*panelUp, TrScreen::Now(), TrWindow) > 0.5; });
 
     // A sword and 300 from the window's own cells and button; the partner's hat and 200.
-    OfferSword("offer");
+    Offer("offer", TrSword);
     Then("the sword on the table", [] { return the<TQuen_PlayerTradeHandle>().OwnOfferCount == 1; });
     ClickLive("the money button", [] { return TrCentre(*the<TQuen_PlayerTradeItemForm>().moneyButtons[0]); });
     AnswerNumber("the money", "300");
@@ -297,7 +317,7 @@ TEST_F(TradeTwoClients, DISABLED_TheSwitchTheCommandAndATradeToTheEndThenOneTheS
     Do("the scene's screenshot after the trade", [] { TrSave("trade_done"); });
 
     // A trade the server cancels: the partner's script makes the server answer the next offer with its
-    // own cancellation, and the sword on the table comes back.
+    // own cancellation, and the hat on the table comes back (the only sword went in the first trade).
     Do("the holdings before the second trade", [before] {
         const Tzor_Role& role = the<Tzor_Role>();
         *before = {role.CountItemSlots(TrSword), role.CountItemSlots(TrHat), int64_t(role.Money())};
@@ -309,16 +329,16 @@ TEST_F(TradeTwoClients, DISABLED_TheSwitchTheCommandAndATradeToTheEndThenOneTheS
         auto* w = find<TQuen_PlayerTradeItemForm>();
         return w && w->visible;
     });
-    OfferSword("offer again");
-    Then("the sword on the table again", [] { return the<TQuen_PlayerTradeHandle>().OwnOfferCount == 1; });
+    Offer("offer again", TrHat);
+    Then("the hat on the table", [] { return the<TQuen_PlayerTradeHandle>().OwnOfferCount == 1; });
     Do("the partner scripts the server's refusal", [this] { second.link.QueueMessage(Raw({2, 1, 0}, "/traderefuse")); });
     Then("the server took the script", [this] { return ServerLogged("trade script"); });
     ClickLive("the money button again", [] { return TrCentre(*the<TQuen_PlayerTradeItemForm>().moneyButtons[0]); });
     AnswerNumber("money again", "100");
     Then("the server cancelled the trade", [] { return find<TQuen_PlayerTradeHandle>() == nullptr; });
-    Then("the sword came back", [before] {
+    Then("the hat came back", [before] {
         const Tzor_Role& role = the<Tzor_Role>();
-        return role.CountItemSlots(TrSword) == (*before)[0] && int64_t(role.Money()) == (*before)[2];
+        return role.CountItemSlots(TrHat) == (*before)[1] && int64_t(role.Money()) == (*before)[2];
     });
     ClosePanel("after the cancellation");
     Then("the window gone after the cancellation", [this] { return TrChangedShare(*scene, TrScreen::Now(), TrWindow) < 0.3; });
