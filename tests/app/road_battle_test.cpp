@@ -169,6 +169,22 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     EXPECT_TRUE(DuePracticeBattle(battle, 499).empty());
     EXPECT_EQ(DuePracticeBattle(battle, 500), start);
     EXPECT_TRUE(DuePracticeBattle(battle, 501).empty());
+    // The side room's monsters spot the character one after another: the first one's catch comes at its
+    // time, and no sighting while it waits or while its battle runs starts another.
+    PracticeBattle side;
+    SchedulePracticeBattle(side, event, 8000);
+    SchedulePracticeBattle(side, duel, 9000);
+    SchedulePracticeBattle(side, scripted, 15000);
+    EXPECT_TRUE(DuePracticeBattle(side, 7999).empty());
+    const std::vector<std::string> caught = DuePracticeBattle(side, 8000);
+    EXPECT_EQ(caught, event);
+    for (const std::string& m : caught) NotePracticeBattle(side, m, 8000, 104, 5, 6);
+    SchedulePracticeBattle(side, duel, 9000);
+    EXPECT_TRUE(DuePracticeBattle(side, 10000).empty());
+    EXPECT_EQ(EndPracticeBattle(side, 8000 + PracticeBattleMs).size(), 2u);
+    SchedulePracticeBattle(side, duel, 20000);  // after the battle, a sighting catches again
+    EXPECT_EQ(DuePracticeBattle(side, 20000), duel);
+    ThePracticePlays() = PracticePlays{};
     NotePracticeBattle(battle, "\x14" "not a battle", 100, 103, 5, 6);
     EXPECT_TRUE(EndPracticeBattle(battle, 1'000'000).empty());
     EXPECT_FALSE(NoteBattleOpening(battle, std::string{char(238), 0}));  // no battle runs

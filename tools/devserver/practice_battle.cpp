@@ -286,6 +286,9 @@ std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now) 
 }
 
 void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> start, int64_t at) {
+    // The first monster to catch the character fights it: the others that spot it meanwhile, or while
+    // its battle runs, catch nobody.
+    if (battle.startsAt >= 0 || battle.endsAt >= 0) return;
     battle.start = std::move(start);
     battle.startsAt = at;
 }

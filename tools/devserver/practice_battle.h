@@ -132,7 +132,8 @@ struct PracticeBattle {
 };
 // Where the practice server saves the replay of a scripted stream, under the program folder.
 std::string PracticeReplayPath();
-// The battle start is sent at `at` (a later spotting sets the time again).
+// The battle start is sent at `at`, unless a start already waits or a battle runs: then a monster's
+// spotting changes nothing.
 void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> start, int64_t at);
 // The battle start whose time has come (once), or the frames of a running scripted stream whose time has
 // come; empty otherwise. Once the stream's last frame has gone out, the next call writes its replay file.
