@@ -61,7 +61,6 @@ void WireBattle() {
         const auto* role = find<Tzor_Role>();
         return role && role->CompareItemCount(item, 0, 1);
     };
-    state.bagHolds = state.roleHoldsItem.Function();
     state.setPlaceName = [](const std::string& name) {
         if (auto* panel = find<Tzor_ControlForm>()) panel->mapCaption = name;
     };

@@ -8,6 +8,7 @@
 #include "martial/quen_kf_unit.h"
 #include "media/sernsound.h"
 #include "net/zor_comm.h"
+#include "player/zor_role.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -118,8 +119,8 @@ uint8_t TKesh_Fight::CellRandomValue(int32_t row, int32_t column, uint8_t n) con
 
 bool TKesh_Fight::HoldsItem51323() const {
     if (!item51323) return false;
-    const BattleStateHooks& h = TheBattleStateHooks();
-    return h.bagHolds && h.bagHolds(KfBagItem);
+    const auto* role = find<Tzor_Role>();
+    return role && role->CompareItemCount(KfBagItem, 0, 1);
 }
 
 TKesh_Fight::CellWord TKesh_Fight::CellValue(int32_t column, int32_t row) {

@@ -480,8 +480,6 @@ struct BattleStateHooks {
     // weather of the own character's map.
     Hook<void(bool off)> setWeatherOff{"BattleStateHooks.setWeatherOff"};
     Hook<void()> mapWeather{"BattleStateHooks.mapWeather"};
-    // The bag holds the item (the item-51323 test).
-    Hook<bool(uint16_t item)> bagHolds{"BattleStateHooks.bagHolds"};
 };
 BattleStateHooks& TheBattleStateHooks();
 
@@ -627,6 +625,8 @@ public:
     int32_t pointerX = 400, pointerY = 300;
     int32_t viewX = 0, viewY = 0, viewLimitX = 0, viewLimitY = 0, fieldWidth = 0, fieldHeight = 0;
     bool computingClient = false;
+    // The server marks the battle as an escort robbery (result 101): with the escort's item 51323 in
+    // the bag the robber may not flee (HoldsItem51323).
     bool item51323 = false;
     bool killCountShown = false;
     // Start values copied from the role: learning points, money, and the value the end tests.
@@ -668,8 +668,6 @@ public:
     // Art and command state the rules read.
     int32_t ownArtInUse = 0;
     uint16_t ownArtLevel = 0;
-    // Set when the battle is an escort robbery: the robber's escape is refused.
-    bool escortRobbery = false;
     // The cells a fighter may move in battle mode 19.
     uint8_t moveRange = 0;
     // The command buttons follow the worn weapon.

@@ -8,7 +8,6 @@
 #include "battle/kesh_fight.h"
 #include "handlers/battle_messages.h"
 #include "handlers/battle_players.h"
-#include "handlers/battle_rosters.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -57,10 +56,7 @@ void BjJoin(TKesh_Fight& f, const BjRecord& r, size_t k) {
     if (slot != 0) BattleSetStatuses(h, r.mask);
     BattleCopySceneStatuses(f, slot);
     h.defeated = 0;
-    if (f.battleKind == PartyMode) {
-        const auto& party = TheBattleRosterLists().party;
-        h.partyMember = r.id != 0 && std::find(party.begin(), party.end(), r.id) != party.end() ? 1 : 0;
-    }
+    if (f.battleKind == PartyMode) h.partyMember = BattlePartyMember(r.id) ? 1 : 0;
     f.MarkUnitDefeated(slot, false);
     f.StopIdleCountdown(r.camp);
 }
@@ -73,18 +69,17 @@ void BattleFightersJoin(TKesh_Fight& f, const std::string& body) {
     head.Require();
     if (n == 0) throw RangeError();
     const size_t size = (body.size() - 1) / n;
-    // Records too short for their fields would overlap one another: nothing of them is taken.
-    if (size < JoinShortRecord) throw RangeError();
     const bool longForm = size != JoinShortRecord;
+    // Records shorter than their fields overlap the next one, and the last ones reach past the body:
+    // a wider field reads the bytes missing there as 0, a single byte past the end ends the message.
     for (size_t k = 0; k < n; ++k) {
-        bytes::Cursor c(body, 1 + k * size);
+        const size_t at = 1 + k * size;
         BjRecord r;
-        r.id = c.I32();
-        r.camp = c.U8();
-        r.life = c.I32();
-        r.label = c.I16();
-        r.mask = longForm ? c.U16() : c.U8();
-        c.Require();
+        r.id = BattleFieldInt32(body, at);
+        r.camp = BattleFieldByte(body, at + 4);
+        r.life = BattleFieldInt32(body, at + 5);
+        r.label = BattleFieldInt16(body, at + 9);
+        r.mask = longForm ? static_cast<uint16_t>(BattleFieldInt16(body, at + 11)) : BattleFieldByte(body, at + 11);
         if (r.id >= FirstUnitId) continue;  // units join by messages of their own
         BjJoin(f, r, k);
     }

@@ -42,6 +42,10 @@ int32_t BattleFieldInt32(std::string_view body, size_t at) {
     return static_cast<int32_t>(v);
 }
 
+int16_t BattleFieldInt16(std::string_view body, size_t at) {
+    return static_cast<int16_t>(BattleFieldInt32(body.substr(0, std::min(body.size(), at + 2)), at));
+}
+
 uint8_t BattleFieldByte(std::string_view body, size_t at) {
     if (at >= body.size()) throw RangeError();
     return static_cast<uint8_t>(body[at]);

@@ -23,8 +23,9 @@ inline constexpr int32_t FirstUnitId = 100'000'000;
 // A unit id's slot in the units table (not checked).
 inline int64_t UnitSlotOfId(int64_t id) { return (id % FirstUnitId) / 100'000; }
 
-// The fields of a battle message body, at a 0-based offset: a 4-byte field takes the bytes the body holds,
+// The fields of a battle message body, at a 0-based offset: a 4- or 2-byte field takes the bytes the body holds,
 // lowest first, and reads the missing ones as 0; a single byte past the end is a RangeError (the message
 // ends there).
 int32_t BattleFieldInt32(std::string_view body, size_t at);
+int16_t BattleFieldInt16(std::string_view body, size_t at);
 uint8_t BattleFieldByte(std::string_view body, size_t at);

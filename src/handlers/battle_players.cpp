@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "battle/field_codec.h"
 #include "battle/kesh_fight.h"
+#include "features/events/stage_events.h"
 #include "handlers/helpers.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
@@ -11,6 +12,8 @@
 namespace {
 // The role's attribute that holds the own maximum life.
 constexpr int32_t MaxLifeAttribute = 23;
+// The party list is the first three slots of the mode-28 ranking (169/207); the fourth is the own value.
+constexpr size_t BattlePartySlots = 3;
 }  // namespace
 
 std::string BattleCutName(std::string name, size_t n) {
@@ -30,24 +33,36 @@ BattlePlayerLooks BattleLooksOf(int32_t id) {
     auto* men = find<Tzor_ManManager>();
     const int32_t index = men ? men->IndexOfId(id) : -1;
     auto* players = find<Tzor_PlayerManager>();
-    const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+    looks.man = men ? men->GetMan(index) : nullptr;
+    // A player the scene does not show is drawn as scene character 0, the way the server's other
+    // clients draw it too: its looks, name, organisation and maximum life.
+    const Tzor_Man* shown = looks.man ? looks.man : (men ? men->GetMan(0) : nullptr);
+    const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(shown ? shown->id : id)) : nullptr;
     if (record) looks.organisation = record->orgId;
-    if (Tzor_Man* man = men ? men->GetMan(index) : nullptr) {
-        looks.man = man;
-        looks.sceneIndex = index;
-        looks.figure = man->GetFigure();
-        looks.face = man->GetFace();
-        std::string name = man->GetName();
-        const ManManagerHooks& h = Tzor_ManManager::Hooks();
-        if (h.crossServer && h.crossServer()) name = ShortenName(man->homeServer) + " " + name;
-        looks.name = BattleCutName(name);
-        // The directory keeps no life of the others; the own maximum is the role's.
-        const auto* role = find<Tzor_Role>();
-        if (role && man->id == men->ownId) looks.maxLife = static_cast<int32_t>(role->Attr(MaxLifeAttribute));
+    if (!shown) {
+        // No scene at all: the directory's name, else the id.
+        looks.name = BattleCutName(record && !record->name.empty() ? record->name : std::to_string(id));
         return looks;
     }
-    looks.name = BattleCutName(record && !record->name.empty() ? record->name : std::to_string(id));
+    looks.sceneIndex = looks.man ? index : 0;
+    looks.figure = shown->GetFigure();
+    looks.face = shown->GetFace();
+    std::string name = shown->GetName();
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    if (h.crossServer && h.crossServer()) name = ShortenName(shown->homeServer) + " " + name;
+    looks.name = BattleCutName(name);
+    // The directory keeps no life of the others; the own maximum is the role's.
+    const auto* role = find<Tzor_Role>();
+    if (role && shown->id == men->ownId) looks.maxLife = static_cast<int32_t>(role->Attr(MaxLifeAttribute));
     return looks;
+}
+
+bool BattlePartyMember(int32_t id) {
+    const StageEvents* stage = find<StageEvents>();
+    if (!stage || id == 0) return false;
+    for (size_t k = 0; k < BattlePartySlots; ++k)
+        if (stage->RankSlots[k].id == id) return true;
+    return false;
 }
 
 BattlePlayerLooks BattlePlacePlayer(TKesh_Fight& fight, Human& h, int32_t id, uint8_t camp, int32_t life,

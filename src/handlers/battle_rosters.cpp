@@ -178,10 +178,7 @@ void RsOwnPositioned(TKesh_Fight& f, const RsRecord& r) {
         me.carried = 1;
     me.ownerId = r.ownerId;
     RsSetPositions(f, me);
-    if (f.battleKind == 28) {
-        const auto& party = TheBattleRosterLists().party;
-        me.partyMember = std::find(party.begin(), party.end(), r.id) != party.end() ? 1 : 0;
-    }
+    if (f.battleKind == 28) me.partyMember = BattlePartyMember(r.id) ? 1 : 0;
     me.drawState = f.keptOwnRecord.drawState;
     me.drawState2 = f.keptOwnRecord.drawState2;
     me.defeated = 0;

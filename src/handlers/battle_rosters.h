@@ -21,7 +21,6 @@ struct BattleRosterLists {
     };
     std::array<ClassEntry, 80> classes{};  // battle mode 13
     std::array<HeroEntry, 10> heroes{};    // battle mode 11
-    std::array<int32_t, 3> party{};        // battle mode 28: the own party's ids (0 none)
 };
 BattleRosterLists& TheBattleRosterLists();
 

@@ -11,6 +11,7 @@
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
+#include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 #include "world/battle_prep.h"
 #include "world/zor_manmanager.h"
@@ -86,6 +87,7 @@ void HandleBattleStart(const std::string& body) {
     if (kind != 9) CallHook(h.closeArtWindows, scene.sceneKind == 11);
 
     if (!screen.StartBattle()) return;
+    if (auto* role = find<Tzor_Role>()) role->ClearCellPlan();
     try {
         if (start->eventObject == 0) scene.PrepareServerBattle(*start);
         else scene.PrepareEventBattle(*start);

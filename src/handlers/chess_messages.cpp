@@ -9,7 +9,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/fighter_bonus.h"
 #include "battle/kesh.h"
 #include "features/tablegames/mirv_chessman.h"
 #include "handlers/child_messages.h"
@@ -174,17 +173,19 @@ void HandleDisguise(const std::string& rest) {
     }
 }
 
-void HandleFighterBonus(const std::string& rest) {
+// The learning points a player gained: the battle screen's overlay shows them over that player.
+void HandleLearnPointNote(const std::string& rest) {
     bytes::Cursor in(rest);
-    const int32_t fighter = in.I32();
-    const uint16_t value = in.U16();
+    const int32_t player = in.I32();
+    const uint16_t points = in.U16();
     in.Require();
-    if (!find<TKesh>()) return;
-    FighterBonus& bonus = TheFighterBonus();
-    bonus.fighterId = fighter;
-    bonus.text = std::to_string(value);
-    bonus.shown = true;
-    bonus.tick = FrameTick;
+    TKesh* screen = find<TKesh>();
+    if (!screen) return;
+    TKesh::LearnPointNote& note = screen->learnPointNote;
+    note.playerId = player;
+    note.text = std::to_string(points);
+    note.startTick = FrameTick;
+    note.active = 1;
 }
 
 void HandleCastrationDone() {
@@ -200,7 +201,7 @@ void HandleChessAndLookEvent(uint8_t sub, const std::string& rest) {
     switch (sub) {
         case 16: return HandleCastrationDone();
         case 150: return HandleDisguise(rest);
-        case 173: return HandleFighterBonus(rest);
+        case 173: return HandleLearnPointNote(rest);
         case 181: return HandleChildDisguise(static_cast<char>(sub) + rest);
         default: return;
     }

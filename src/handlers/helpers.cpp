@@ -54,7 +54,7 @@ void HideWindowsForBattle() {
 }
 
 void MarkEscortRobbery() {
-    if (auto* fight = find<TKesh_Fight>()) fight->escortRobbery = true;
+    if (auto* fight = find<TKesh_Fight>()) fight->item51323 = true;
 }
 
 std::string ShortenName(std::string_view name) {

@@ -945,9 +945,11 @@ public:
     // Extended events and small state messages.
     void SetStateRecords(std::string_view block);  // a short block leaves the rest as it was
     void SetStuntPoints(std::string_view five);     // stunts 1..5, as many as the block holds
+    // Every battle starts with an empty cell plan: marks of one battle must not show in the next.
+    void ClearCellPlan() { std::fill(headquartersMap.begin(), headquartersMap.end(), uint8_t{0}); }
     // A new plan of the headquarters map starts empty, and the event state with it.
     void ClearHeadquartersPlan() {
-        std::fill(headquartersMap.begin(), headquartersMap.end(), uint8_t{0});
+        ClearCellPlan();
         eventState = 0;
         eventStateTime = 0;
     }

@@ -116,7 +116,7 @@ TEST_F(RoadBattle, TheEventAndTheWatchedBattleAreSetUpAndEndedByTheServer) {
 TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime) {
     const std::string spotted{char(130), 0, 0};
     const std::vector<std::string> start = AnswerWolfCatch(7, 103, spotted);
-    ASSERT_EQ(start.size(), 3u);  // the battle start, the host flag, the roster
+    ASSERT_EQ(start.size(), 4u);  // the battle start, the host flag, the roster, the pace list
     EXPECT_EQ(start[0].size(), 25u);  // the type and the 24-byte battle start
     EXPECT_EQ(uint8_t(start[0][0]), 209);
     EXPECT_EQ(start[0][10], 1);  // mode 1
@@ -125,9 +125,11 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     EXPECT_EQ(start[2].size(), 3u + 2 * 20);  // the own fighter and the wolf, short records
     EXPECT_EQ(bytes::GetI32(start[2], 3), 7);
     EXPECT_EQ(bytes::GetI32(start[2], 23), 100001000);  // units-table slot 0, NPC 1000
+    // Both get a pace: interval 20, and a move range of 6 for the fighter, 4 for the wolf.
+    EXPECT_EQ(start[3], std::string("\xd5\x02\x00\x07\x00\x00\x00\x14\x06\xe8\xe4\xf5\x05\x14\x04", 15));
     // The side room's two monsters start the event battle and the watched one.
     const std::vector<std::string> event = AnswerWolfCatch(7, 104, spotted);
-    ASSERT_EQ(event.size(), 3u);
+    ASSERT_EQ(event.size(), 4u);
     EXPECT_EQ(bytes::GetU16(event[0], 21), 1);  // an event object names it
     EXPECT_EQ(event[0][12], 0);                 // the own character fights
     const std::vector<std::string> watched = AnswerWolfCatch(7, 104, std::string{char(130), 1, 0});
@@ -169,6 +171,22 @@ TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime)
     EXPECT_TRUE(DuePracticeBattle(battle, 499).empty());
     EXPECT_EQ(DuePracticeBattle(battle, 500), start);
     EXPECT_TRUE(DuePracticeBattle(battle, 501).empty());
+    // The side room's monsters spot the character one after another: the first one's catch comes at its
+    // time, and no sighting while it waits or while its battle runs starts another.
+    PracticeBattle side;
+    SchedulePracticeBattle(side, event, 8000);
+    SchedulePracticeBattle(side, duel, 9000);
+    SchedulePracticeBattle(side, scripted, 15000);
+    EXPECT_TRUE(DuePracticeBattle(side, 7999).empty());
+    const std::vector<std::string> caught = DuePracticeBattle(side, 8000);
+    EXPECT_EQ(caught, event);
+    for (const std::string& m : caught) NotePracticeBattle(side, m, 8000, 104, 5, 6);
+    SchedulePracticeBattle(side, duel, 9000);
+    EXPECT_TRUE(DuePracticeBattle(side, 10000).empty());
+    EXPECT_EQ(EndPracticeBattle(side, 8000 + PracticeBattleMs).size(), 2u);
+    SchedulePracticeBattle(side, duel, 20000);  // after the battle, a sighting catches again
+    EXPECT_EQ(DuePracticeBattle(side, 20000), duel);
+    ThePracticePlays() = PracticePlays{};
     NotePracticeBattle(battle, "\x14" "not a battle", 100, 103, 5, 6);
     EXPECT_TRUE(EndPracticeBattle(battle, 1'000'000).empty());
     EXPECT_FALSE(NoteBattleOpening(battle, std::string{char(238), 0}));  // no battle runs

@@ -167,14 +167,4 @@ TEST_F(BattleStateBench, ResetEmptiesThePerBattleListsAndCellsAreBoundsChecked) 
     EXPECT_EQ(fight.Deploy(0, -1), nullptr);
 }
 
-TEST_F(BattleStateBench, TheBagItemCountsOnlyWithItsFlag) {
-    TKesh_Fight& fight = make<TKesh_Fight>();
-    TheBattleStateHooks().bagHolds = [](uint16_t item) { return item == 51323; };
-    EXPECT_FALSE(fight.HoldsItem51323());
-    fight.item51323 = true;
-    EXPECT_TRUE(fight.HoldsItem51323());
-    TheBattleStateHooks().bagHolds = [](uint16_t) { return false; };
-    EXPECT_FALSE(fight.HoldsItem51323());
-}
-
 }  // namespace

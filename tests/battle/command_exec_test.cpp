@@ -16,6 +16,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -229,14 +230,35 @@ TEST_F(ExecBench, EscapeGoesOutOnlyFromAnEscapeCell) {
     }
 }
 
-TEST_F(ExecBench, TheEscortRobberCannotEscape) {
-    fight->item51323 = true;
-    TheBattleStateHooks().bagHolds = [](uint16_t item) { return item == 51323; };
-    fight->Deploy(Own().row, Own().column)->exit = 1;
-    Carry(10);
-    EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(finished, 0);
-    EXPECT_EQ(Notices(), std::vector<std::string>{"你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"});
+// The server's escort-robbery result (26 with code 101) marks the battle; from then on a robber who
+// carries the escort's item 51323 may not flee, while one without it still may.
+TEST_F(ExecBench, TheEscortRobberWithTheEscortItemCannotFleeOnceTheServerMarkedTheBattle) {
+    std::string record(itemrec::Description, '\0');
+    record[itemrec::Number] = static_cast<char>(51323 & 0xFF);
+    record[itemrec::Number + 1] = static_cast<char>(51323 >> 8);
+    record[itemrec::Kind] = 40;  // the fifth bag page
+    make<Tzor_ItemTable>().SetRecord(1, record);
+    const std::vector<CeSent> flee{{249, 0, 0}};
+    const std::string refusal = "你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!";
+    struct Case {
+        const char* what;
+        bool marked, holding;
+        bool flees;
+    };
+    for (const Case c : {Case{"unmarked, holding", false, true, true}, Case{"marked, empty bag", true, false, true},
+                         Case{"marked, holding", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();  // a fresh battle and role for each case
+        fight->Deploy(Own().row, Own().column)->exit = 1;
+        role->ChangeItemCount(51323, c.holding ? 1 : 0, 0);
+        if (c.marked) RouteMessage(26, CeBytes({101}));
+        Carry(10);
+        EXPECT_EQ(sent, c.flees ? flee : std::vector<CeSent>{});
+        EXPECT_EQ(Notices(), c.flees ? std::vector<std::string>{} : std::vector<std::string>{refusal});
+        EXPECT_EQ(finished, c.flees ? 1 : 0);
+        sent.clear();
+        finished = 0;
+    }
 }
 
 TEST_F(ExecBench, AFirearmShotWaitsForItsChargeAndNeedsALoad) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -15,6 +16,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/overlays.h"
+#include "handlers/routing.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
 #include "support/battle_art.h"
@@ -197,10 +199,15 @@ TEST_F(OverlayFixture, NameTagsOfOwnedUnitsMaskedPlayersAndInvisibleRecords) {
     EXPECT_EQ(Texts(Of(0)), (std::vector<std::string>{"隐身中", "me"}));
 }
 
+// The server's note of learning points gained (184/173: the player's id, the points) shows over that
+// player.
 TEST_F(OverlayFixture, LearnPointsHoldStillFor200MsThenClimbAndEndAfterTheTwentyFifthStep) {
     Put(1, 77, 77, 2, 100, 50);
-    TKesh::LearnPointNote& note = screen.learnPointNote;
-    note = {77, 1, 10'000, "12"};
+    Put(2, 78, 78, 2, 200, 50);
+    FrameTick = 10'000;
+    RouteMessage(184, bytes::Of({173, 77, 0, 0, 0, 12, 0}));
+    const TKesh::LearnPointNote& note = screen.learnPointNote;
+    EXPECT_FALSE(Find(Of(2), "+12")) << "only over the player it names";
     FrameTick = 10'200;
     auto draws = Draws();
     std::optional<OverlayDraw> text = Find(Of(1, draws), "+12");

@@ -9,6 +9,8 @@
 #include "handlers/battle_joins.h"
 #include "handlers/battle_messages.h"
 #include "handlers/battle_rosters.h"
+#include "handlers/routing.h"
+#include "features/events/stage_events.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -135,16 +137,22 @@ TEST_F(BjBench, JoiningPlayersTakeTheFreeSlotsWithTheRecordAndTheSceneCharacter)
     }
 }
 
-TEST_F(BjBench, APlayerMissingFromTheSceneJoinsWithItsDirectoryNameDefaultLooksAndNoLife) {
+// A player the scene does not show joins down, drawn as scene character 0 (here the own character):
+// its looks, name and maximum life.
+TEST_F(BjBench, APlayerMissingFromTheSceneJoinsDownWithTheLooksOfSceneCharacterZero) {
+    ASSERT_EQ(men->GetMan(0)->id, BjOwnId);
+    make<Tzor_Role>().StoreAttr(23, 5000);
+    const int16_t figure = Man(BjOwnId).GetFigure(), face = Man(BjOwnId).GetFace();
     BattleHandleMessage(219, BjJoin({{.id = BjAbsentId, .life = 80}, {.id = 801, .life = 80}}));
-    EXPECT_EQ(F(2).name, "gone");
-    EXPECT_EQ(F(3).name, "801");
     for (size_t i : {2u, 3u}) {
-        EXPECT_EQ(std::tuple(F(i).figure, F(i).face, F(i).sceneIndex), std::tuple(0, 0, 0))
-            << "never the own character's looks";
+        SCOPED_TRACE(i);
+        EXPECT_EQ(F(i).id, i == 2 ? BjAbsentId : 801);
+        EXPECT_EQ(F(i).name, "me");
+        EXPECT_EQ(std::tuple(F(i).figure, F(i).face, F(i).sceneIndex), std::tuple(figure, face, 0));
+        EXPECT_EQ(F(i).organisation, 70) << "scene character 0's organisation";
+        EXPECT_EQ(F(i).maxLife, 5000);
         EXPECT_EQ(F(i).life, 0);
-        EXPECT_EQ(F(i).maxLife, 0);
-        EXPECT_EQ(F(i).inUse, 1);
+        EXPECT_EQ(F(i).defeated, 1) << "marked down at once";
     }
 }
 
@@ -180,9 +188,15 @@ TEST_F(BjBench, AFullFighterTableSkipsTheRecordButStillCounts) {
     EXPECT_EQ(fight->outcomeRequest, 1);
 }
 
-TEST_F(BjBench, ModeTwentyEightMarksTheOwnPartysMembers) {
+// The party list is what the mode-28 ranking (169/207 part 1: id and value per entry) named.
+TEST_F(BjBench, ModeTwentyEightMarksTheMembersOfThePartyListTheRankingFilled) {
+    Made<StageEvents> stage;
     fight->battleKind = 28;
-    TheBattleRosterLists().party = {BjThirdId, 0, 0};
+    std::string ranking = bytes::Of({207, 1});
+    bytes::PutI32(ranking, BjThirdId);
+    bytes::PutU16(ranking, 9);
+    RouteMessage(169, ranking);
+    ASSERT_EQ(stage->RankSlots[0].id, BjThirdId);
     F(2).partyMember = 1;  // left from an earlier occupant
     BattleHandleMessage(219, BjJoin({{.id = BjOtherId}, {.id = BjThirdId}}));
     EXPECT_EQ(F(2).partyMember, 0);
@@ -201,6 +215,35 @@ TEST_F(BjBench, CampAssignmentsMoveFightersAndUnits) {
     EXPECT_EQ(std::tuple(fight->outcomeRequest, fight->rangeRefresh), std::tuple(1, 1));
 }
 
+// Records shorter than 12 bytes overlap: each is read from its own start, a wider field reads the bytes
+// past the body as 0, and a single byte past the body ends the message there.
+TEST_F(BjBench, ShortJoinRecordsAreReadOverlappingUntilAByteRunsPastTheBody) {
+    // Two records of 4 bytes: the first's camp is the second's first byte, its life the second's other
+    // three (the fourth missing); the second's camp lies past the body.
+    std::string four = bytes::Of({2});
+    bytes::PutI32(four, BjOtherId);
+    bytes::PutI32(four, BjThirdId);
+    BattleHandleMessage(219, four);
+    EXPECT_EQ(F(2).id, BjOtherId);
+    EXPECT_EQ(F(2).camp, BjThirdId & 0xFF);
+    EXPECT_EQ(F(2).life, BjThirdId >> 8);
+    EXPECT_EQ(F(3).inUse, 0);
+    EXPECT_EQ(fight->outcomeRequest, 0) << "the message ended before its after-steps";
+
+    // Two records of 5 bytes: the last one's life, label and mask lie past the body and read 0.
+    SetUp();
+    std::string five = bytes::Of({2});
+    bytes::PutI32(five, BjOtherId);
+    bytes::PutU8(five, 3);
+    bytes::PutI32(five, BjThirdId);
+    bytes::PutU8(five, 4);
+    BattleHandleMessage(219, five);
+    EXPECT_EQ(std::tuple(F(2).id, F(2).camp, F(2).life), std::tuple(BjOtherId, 3, BjThirdId))
+        << "the first record's life is the second's id";
+    EXPECT_EQ(std::tuple(F(3).id, F(3).camp, F(3).life, F(3).defeated), std::tuple(BjThirdId, 4, 0, 1));
+    EXPECT_EQ(fight->outcomeRequest, 1);
+}
+
 // A bad message ends where it goes wrong: the records before stay, the after-steps do not run.
 TEST_F(BjBench, ABadMessageEndsKeepingWhatCameBefore) {
     struct Case {
@@ -210,12 +253,9 @@ TEST_F(BjBench, ABadMessageEndsKeepingWhatCameBefore) {
         int32_t slot1Camp;  // F(1).camp after the message
         bool joined;        // F(2) taken
     };
-    std::string tooShort = BjJoin({{.id = BjOtherId}, {.id = BjThirdId}});
-    tooShort.resize(tooShort.size() - 2);  // records of 11 bytes
     const std::vector<Case> cases = {
         {"join count 0", 219, bytes::Of({0}) + std::string(12, '\0'), 1, false},
         {"empty join", 219, "", 1, false},
-        {"join records too short", 219, tooShort, 1, false},
         {"camp body without a whole record", 214, BjCamps({{42, 5}}).substr(0, 4), 1, false},
         {"camp unit slot 253", 214, BjCamps({{42, 5}, {BjUnitId(253, 10), 6}, {BjOtherId, 7}}), 5, false},
     };

@@ -142,13 +142,18 @@ TEST_F(RstBench, ShortFormPutsTheOwnPlayerInSlotZeroOthersInFreeSlotsAndUnitsInT
     EXPECT_EQ(fight->usedUnits, 8);
 }
 
-TEST_F(RstBench, AbsentPlayersShowTheirDirectoryNameAndDefaultLooksWithNoLife) {
+// A player the scene does not show takes the looks and name of scene character 0 (here the own one)
+// and arrives down.
+TEST_F(RstBench, AbsentPlayersShowSceneCharacterZeroWithNoLife) {
+    const Tzor_Man& first = *the<Tzor_ManManager>().GetMan(0);
     BattleReadRoster(RstRoster({{.id = RstAbsentId, .life = 70}, {.id = 801, .life = 70}}, false));
-    EXPECT_EQ(F(1).name, "gone");
-    EXPECT_EQ(F(2).name, "801");
-    EXPECT_EQ(F(1).figure, 0) << "never the own character's looks";
-    EXPECT_EQ(F(1).life, 0);
-    EXPECT_EQ(F(1).defeated, 1);
+    for (size_t i : {1u, 2u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(F(i).name, "me");
+        EXPECT_EQ(std::tuple(F(i).figure, F(i).face, F(i).sceneIndex), std::tuple(first.GetFigure(), first.GetFace(), 0));
+        EXPECT_EQ(F(i).life, 0);
+        EXPECT_EQ(F(i).defeated, 1);
+    }
 }
 
 TEST_F(RstBench, LongFormAppliesTheMaximumLifeOnlyWhenFlagged) {
@@ -263,8 +268,8 @@ TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
     Made<Tzor_Commute> commute{link.Factory()};
     Tzor_CommuteTestView{*commute}.firstReplyMode = false;
     const std::vector<std::string> opening = PracticeBattleStart(PracticeBattleKind::Computed, RstOwnId, 103);
-    ASSERT_EQ(static_cast<uint8_t>(opening.back()[0]), 220);
-    commute->TakeReceived(WireServerCodec().Encode(opening.back()));
+    ASSERT_EQ(static_cast<uint8_t>(opening[2][0]), 220);
+    commute->TakeReceived(WireServerCodec().Encode(opening[2]));
     ASSERT_EQ(commute->DrainReceiveQueue(DispatchGuarded), 1u);
 
     EXPECT_EQ(F(0).id, RstOwnId);

@@ -6,6 +6,7 @@
 #include "featurewin/rald_warkind19form.h"
 #include "handlers/battle_start.h"
 #include "handlers/martial.h"
+#include "handlers/routing.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
 #include "handlers/helpers.h"
@@ -108,6 +109,17 @@ TEST_F(BattleStartBench, Kind9LeavesTheArtWindowsOpen) {
     EXPECT_EQ(closed, 0);
     HandleBattleStart(Body(1, 4, 0));
     EXPECT_EQ(closed, 1);
+}
+
+// The cell plan's marks (169/58) belong to one battle: the next battle start clears every cell of it.
+TEST_F(BattleStartBench, ABattleStartClearsTheCellPlanOfTheBattleBefore) {
+    RouteMessage(169, bytes::Of({58, 10, 20, 3, 150, 150, 9}));
+    const std::vector<uint8_t>& plan = role().headquartersMap;
+    ASSERT_EQ(plan[(10 * 151 + 20) * 2 + 1], 3);
+    ASSERT_EQ(plan.back(), 9) << "the plan's last cell";
+    RouteMessage(209, Body(1, 4, 0));
+    ASSERT_EQ(scene().sceneKind, 2);
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), 0), 45'602);
 }
 
 struct SelfCreated : BattleStartBench {

@@ -69,7 +69,7 @@ TEST_F(StageHelpers, BattleStartClosesWindowsAndTheSalesNoticeShowsOnce) {
     MarkEscortRobbery(); // no battle: nothing to mark
     make<TKesh_Fight>();
     MarkEscortRobbery();
-    EXPECT_TRUE(the<TKesh_Fight>().escortRobbery);
+    EXPECT_TRUE(the<TKesh_Fight>().item51323);
     destroy<TKesh_Fight>();
 
     role().stateFlag = 1;

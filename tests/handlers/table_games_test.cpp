@@ -11,7 +11,6 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "battle/fighter_bonus.h"
 #include "battle/kesh.h"
 #include "features/tablegames/mirv_chessman.h"
 #include "features/tablegames/rald_mj.h"
@@ -262,15 +261,16 @@ TEST_F(TableGames, AChildsDisguiseIsFoundByItsParentAndTheOwnIdSetsThePanel) {
     EXPECT_TRUE(ThePanelLooks().disguised);
 }
 
-TEST_F(TableGames, CastrationAndTheFighterBonus) {
+TEST_F(TableGames, CastrationAndTheLearnPointNote) {
     HandleChessAndLookEvent(16, {});
     EXPECT_EQ(notes.texts, std::vector<std::string>{"自宫成功"});
     EXPECT_EQ(the<Tzor_Role>().Attr(37), 1);
     Made<TKesh> screen;
     HandleChessAndLookEvent(173, PackRawInt32(-4) + TgBytes({0x2C, 0x01}));
-    EXPECT_EQ(TheFighterBonus().fighterId, -4) << "a fighter id may be negative";
-    EXPECT_EQ(TheFighterBonus().text, "300");
-    EXPECT_TRUE(TheFighterBonus().shown);
+    const TKesh::LearnPointNote& note = screen->learnPointNote;
+    EXPECT_EQ(note.playerId, -4) << "an id may be negative";
+    EXPECT_EQ(note.text, "300");
+    EXPECT_EQ(note.active, 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The practice battle's field: the wolf's battle (mode 1, battle 1000) reads layer 0 of scene 10, a hall
-// scene in dat\WSG2.dat whose battle layer is a field of 41 x 41 cells: the player's side on rows 30 to
-// 32, the wolves' on rows 8 to 10, and six exits on the far edge. The practice duel (battle 1004) reads
-// layer 4 of the same scene: the same field, its camps where the screen shows them.
+// scene in dat\WSG2.dat whose battle layer is a field of 41 x 41 cells with six exits on the far edge.
+// The battles fought with the mouse (the wolf's on layer 0, the practice duel, battle 1004, on layer 4)
+// have their camps where the screen shows them; the scripted battlefield stream's layers keep the
+// player's side on rows 30 to 32 and the wolves' on rows 8 to 10.
 #include <string>
 #include <vector>
 
@@ -56,8 +57,8 @@ void WriteBattlefields(const datakit::Folders& f) {
     s.rows = 32;
     s.pixelWidth = 800;
     s.pixelHeight = 640;
-    s.areas.assign(4, PracticeField());
-    s.areas.push_back(DuelField());  // layer 4: the practice duel
+    // Layers 0..3 (the wolf's battle on layer 0) and 4 (the practice duel): camps in view.
+    s.areas.assign(5, DuelField());
     // --- the battlefield stream ---
     // The practice server's battlefield stream fights battles 1005 (mode 1) and 1006 (mode 6), which read
     // layers 5 and 6: the same field there, so that its joining units find their start lines.

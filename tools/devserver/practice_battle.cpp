@@ -68,21 +68,39 @@ std::string PbStart(uint16_t entryCode, uint32_t number, uint8_t sideByte, uint8
 
 std::string PbHost(bool drives) { return std::string{char(235), char(drives ? 1 : 0)}; }
 
+// The pace list (213) a server sends with a battle's roster: without an action interval no gauge fills,
+// and a fighter whose gauge never fills is never offered a command.
+constexpr uint8_t PbFighterInterval = 20, PbFighterRange = 6, PbUnitInterval = 20, PbUnitRange = 4;
+std::string PbPace(const std::vector<PbRosterEntry>& entries) {
+    std::string m(1, char(213));
+    bytes::PutU16(m, static_cast<uint16_t>(entries.size()));
+    for (const PbRosterEntry& e : entries) {
+        const bool unit = e.id >= 100000000;
+        bytes::PutI32(m, e.id);
+        m.push_back(static_cast<char>(unit ? PbUnitInterval : PbFighterInterval));
+        m.push_back(static_cast<char>(unit ? PbUnitRange : PbFighterRange));
+    }
+    return m;
+}
+
 }  // namespace
 
 std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ownId, uint16_t scene) {
     const auto entryCode = static_cast<uint16_t>(ownId & 0xFFFF);
     switch (kind) {
-        case PracticeBattleKind::Computed:
+        case PracticeBattleKind::Computed: {
             // The side byte 0 sets the fight against the NPC the battle is numbered after; the roster names
             // the wolf by the units-table slot the battle's set-up gives it.
-            return {PbStart(entryCode, PbWolfNumber, 0, 0, scene, 0), PbHost(true),
-                    PbRoster({{ownId, 1, 6, 4, 6, 100}, {PbUnitId(0, PbWolfNumber), 2, 6, 9, 2, 60}})};
-        case PracticeBattleKind::Event:
-            return {PbStart(entryCode, PbEventNumber, 0, 0, scene, PbEventObject), PbHost(true),
-                    PbRoster({{ownId, 1, 7, 3, 6, 100},
-                              {PbUnitId(0, PbEventNumber), 2, 5, 9, 2, 40},
-                              {PbUnitId(1, PbEventNumber), 2, 9, 9, 2, 40}})};
+            const std::vector<PbRosterEntry> roster = {{ownId, 1, 6, 4, 6, 100}, {PbUnitId(0, PbWolfNumber), 2, 6, 9, 2, 60}};
+            return {PbStart(entryCode, PbWolfNumber, 0, 0, scene, 0), PbHost(true), PbRoster(roster), PbPace(roster)};
+        }
+        case PracticeBattleKind::Event: {
+            const std::vector<PbRosterEntry> roster = {{ownId, 1, 7, 3, 6, 100},
+                                                       {PbUnitId(0, PbEventNumber), 2, 5, 9, 2, 40},
+                                                       {PbUnitId(1, PbEventNumber), 2, 9, 9, 2, 40}};
+            return {PbStart(entryCode, PbEventNumber, 0, 0, scene, PbEventObject), PbHost(true), PbRoster(roster),
+                    PbPace(roster)};
+        }
         case PracticeBattleKind::Watched:
             // A watcher (participation kind 6) is on no side and in no roster; another client computes.
             // The roster's players are resolved against the watcher's scene: the server shows the two
@@ -286,6 +304,9 @@ std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now) 
 }
 
 void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> start, int64_t at) {
+    // The first monster to catch the character fights it: the others that spot it meanwhile, or while
+    // its battle runs, catch nobody.
+    if (battle.startsAt >= 0 || battle.endsAt >= 0) return;
     battle.start = std::move(start);
     battle.startsAt = at;
 }

@@ -3,7 +3,8 @@
 // after (a mode-1 battle that this client computes), the first monster of the side room catches it (an
 // event battle, named by an event object), and the side room's second monster puts it among the watchers
 // of two other fighters (participation kind 6). Each starts with the battle start (209), the host flag
-// (235: whether this client drives the NPC units) and the positioned roster (220). Every battle the
+// (235: whether this client drives the NPC units) and the positioned roster (220); the two this client
+// fights bring the pace list (213) that sets its fighters' gauges going. Every battle the
 // practice server starts it also ends, as a server does, by putting the character back into its scene
 // (8 and 49) after a short scripted time, so that a client without the battle messages is never left
 // inside a battle.
@@ -41,7 +42,7 @@ enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played, Fiel
 // monster; its replay goes to replays/practice_battle_field.qlr under the program folder.
 // --- end of the battlefield stream ---
 
-// The battle's opening messages from the server: start (209), host flag (235) and roster (220) of the
+// The battle's opening messages from the server: start (209), host flag (235), roster (220) and pace (213) of the
 // practice battle of that kind for the character `ownId` standing in `scene` (for the watched battle after
 // the two watched players shown in that scene, 48). For the scripted stream these
 // are its first frame: noting its battle start (NotePracticeBattle) sets the rest going.
@@ -132,7 +133,8 @@ struct PracticeBattle {
 };
 // Where the practice server saves the replay of a scripted stream, under the program folder.
 std::string PracticeReplayPath();
-// The battle start is sent at `at` (a later spotting sets the time again).
+// The battle start is sent at `at`, unless a start already waits or a battle runs: then a monster's
+// spotting changes nothing.
 void SchedulePracticeBattle(PracticeBattle& battle, std::vector<std::string> start, int64_t at);
 // The battle start whose time has come (once), or the frames of a running scripted stream whose time has
 // come; empty otherwise. Once the stream's last frame has gone out, the next call writes its replay file.

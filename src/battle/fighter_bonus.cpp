@@ -1,6 +1,0 @@
-#include "battle/fighter_bonus.h"
-
-FighterBonus& TheFighterBonus() {
-    static FighterBonus bonus;
-    return bonus;
-}
