@@ -38,7 +38,7 @@ trap 'rm -rf "$work"' EXIT
 # The dropped function sections of objects compiled from src/: <object> TAB <symbol>. The linker prints
 # paths as it was given them (relative to the build folder, where CTest runs this).
 # lld writes "removing unused section <object>:(<section>)", GNU ld "... section '<section>' in file '<object>'".
-sed -nE -e 's#^.*removing unused section ([^ ]*/ql_reach_[a-z]+\.dir/(src|Unity)/[^:]*\.o):\(\.text\.([^)[]*)(\[.*\])?\)$#\1\t\2#p' \
+sed -nE -e 's#^.*removing unused section ([^ ]*/ql_reach_[a-z]+\.dir/(src|Unity)/[^:]*\.o):\(\.text\.([^)[]*)(\[.*\])?\)$#\1\t\3#p' \
   -e "s#^.*removing unused section '\\.text\\.([^'[]*)(\\[.*\\])?' in file '([^']*/ql_reach_[a-z]+\\.dir/(src|Unity)/[^']*\\.o)'\$#\\3\\t\\1#p" \
   "$gc" | sort -u >"$work/dropped"
 # Only strong global functions are out-of-line definitions that a caller in src/ is owed: inline functions
