@@ -68,8 +68,10 @@ std::string ReadCatalogueFile(std::string_view name) {
 
 }  // namespace
 
-TVosk_CahPic::TVosk_CahPic() {
-    for (Tzor_PlainPic& p : Frames) p.SetSize(TVosk_Draw::CellSize, TVosk_Draw::CellSize);
+Tzor_PlainPic& TVosk_CahPic::Frame(size_t i) {
+    Tzor_PlainPic& p = Frames.at(i);
+    if (!p.Loaded) p.SetSize(TVosk_Draw::CellSize, TVosk_Draw::CellSize);
+    return p;
 }
 
 // ---- tables -------------------------------------------------------------------------------------------
