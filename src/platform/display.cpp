@@ -189,10 +189,18 @@ void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width,
     if (!pixels || width <= 0 || height <= 0 || pitchBytes < 2 * width) return;
     const int32_t w = std::min(width, ViewWidth), h = std::min(height, ViewHeight);
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
-    for (int32_t y = 0; y < h; ++y)
-        std::memcpy(&last_[size_t(y) * ViewWidth], src + size_t(y) * pitchBytes, size_t(w) * 2);
+    bool changed = false;
+    for (int32_t y = 0; y < h; ++y) {
+        uint16_t* row = &last_[size_t(y) * ViewWidth];
+        if (std::memcmp(row, src + size_t(y) * pitchBytes, size_t(w) * 2) == 0) continue;
+        std::memcpy(row, src + size_t(y) * pitchBytes, size_t(w) * 2);
+        changed = true;
+    }
     ++presented_;
-    if (!sdl_) return;
+    // A picture equal to the one the window shows is not sent again: a still screen then costs the
+    // comparison only, unless the window lost its contents (uncovered, resized) meanwhile.
+    if (!sdl_ || (!changed && !windowStale_)) return;
+    windowStale_ = false;
     SDL_UpdateTexture(sdl_->texture, nullptr, last_.data(), ViewWidth * 2);
     SDL_RenderClear(sdl_->renderer);
     SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
@@ -220,6 +228,9 @@ bool Display::PollEvent(InputEvent& out) {
                 out = ev;
                 return true;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    windowStale_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ev.kind = InputEvent::Kind::Activate;
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ev.kind = InputEvent::Kind::Deactivate;
                 else continue;
