@@ -138,7 +138,7 @@ class ClientBattleComposer final : public BattleSpriteComposer {
         Tzor_Man* man = men ? men->FindMan(id) : nullptr;
         ManActionLooks* looks = man ? FindActionLooks(*man) : nullptr;
         if (!looks) return;
-        if (men->pictures) StepBuffSlots(*looks, men->pictures->buffs, FrameTick);
+        if (men->pictures) StepBuffSlots(*looks, *men->pictures, FrameTick);
         DrawBuffSlots(*looks, x, y, 2, SceneFramePic);
     }
 

@@ -144,7 +144,8 @@ class FuSceneCanvas final : public FigureUnitCanvas {
         }
         const Tzor_ManManager* men = find<Tzor_ManManager>();
         if (!men || !men->pictures) return nullptr;
-        const ManSharedPictures& p = *men->pictures;
+        ManSharedPictures& p = *men->pictures;
+        p.Ensure(ManSharedPictures::Group::Ranks);
         // The scene list loads Tenth.mrg's "3", "2", "1" into its first three places.
         switch (strip) {
             case FigureStripCall::AuraState2: return &p.places[2];

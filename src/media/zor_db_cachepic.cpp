@@ -87,11 +87,7 @@ Tzor_CachePicDB::NewsArchives Tzor_CachePicDB::OpenNewsArchives() {
 Tzor_CachePicDB::Tzor_CachePicDB(std::string_view path) : Tzor_CachePicDB(OpenUiArchives(path), OpenNewsArchives()) {}
 
 Tzor_CachePicDB::Tzor_CachePicDB(UiArchives ui, NewsArchives news)
-    : records_(TableSize),
-      // Left uninitialised: only bytes below PoolBytes are ever read, and the pages of a large pool stay
-      // out of memory until pictures are loaded into them.
-      pool_(new uint16_t[static_cast<size_t>(std::max(PixelBudget, 0)) + 4]),
-      decoder_(std::make_unique<TIJL_JpgToBmp>()) {
+    : records_(TableSize), decoder_(std::make_unique<TIJL_JpgToBmp>()) {
     budgetBytes_ = int64_t(std::max(PixelBudget, 0)) * 2;
     auto orEmpty = [](std::unique_ptr<Tzor_MrgFile> archive) {
         return archive ? std::move(archive) : Tzor_MrgFile::FromBytes(std::string(8, '\0'));
@@ -232,7 +228,23 @@ int64_t Tzor_CachePicDB::ReservePixels(int64_t size) {
     if (size < 0) return -1;
     if (size > budgetBytes_ - poolBytes_ - runBytes_) CompactPool();
     if (size > budgetBytes_ - poolBytes_ - runBytes_) return -1;
+    GrowPool(poolBytes_ + size);
     return poolBytes_;
+}
+
+void Tzor_CachePicDB::GrowPool(int64_t bytes) {
+    if (bytes <= poolCapacity_ && pool_) return;
+    // The pool grows with what is loaded, doubling up to the budget, instead of holding the whole
+    // budget from the start. Pictures are found by offset, so their pixels may move.
+    constexpr int64_t FirstCapacity = 256 * 1024;
+    const int64_t grown = std::min(budgetBytes_, std::max(FirstCapacity, poolCapacity_ * 2));
+    const int64_t capacity = std::max(bytes, grown);
+    // Left uninitialised: only bytes below PoolBytes are ever read. Four spare pixels, as the blits may
+    // read a little past a picture's last row.
+    std::unique_ptr<uint16_t[]> pool(new uint16_t[static_cast<size_t>(capacity / 2) + 4]);
+    if (poolBytes_ > 0) std::memcpy(pool.get(), pool_.get(), size_t(poolBytes_));
+    pool_ = std::move(pool);
+    poolCapacity_ = capacity;
 }
 
 void Tzor_CachePicDB::CompactPool() {

@@ -116,6 +116,8 @@ public:
     // Byte offset in the pool for size bytes, compacting when needed; -1 when they do not fit.
     int64_t ReservePixels(int64_t size);
     void CompactPool();
+    // Makes the pool hold at least bytes (within the budget): pixels already loaded move with it.
+    void GrowPool(int64_t bytes);
     void ReleaseIdleSurfaces();
 
 private:
@@ -163,7 +165,8 @@ private:
     std::unique_ptr<Tzor_MrgFile> news_[2];
     std::vector<Record> records_;
     std::vector<Slot> slots_;
-    std::unique_ptr<uint16_t[]> pool_;  // PixelBudget + 4 pixels
+    std::unique_ptr<uint16_t[]> pool_;  // poolCapacity_ bytes + 4 pixels, grown up to the budget
+    int64_t poolCapacity_ = 0;
     int64_t poolBytes_ = 0;
     int64_t budgetBytes_ = 0;  // 2 x PixelBudget at creation
     int64_t runBytes_ = 0;     // memory of the slots' run forms, counted in the same budget

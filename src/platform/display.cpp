@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -64,6 +65,23 @@ bool ToButton(uint8_t sdlButton, MouseButton& out, uint8_t& bit) {
 
 int32_t Clamp(int32_t v, int32_t hi) { return std::clamp<int32_t>(v, 0, hi - 1); }
 
+// True when the renderer is OpenGL drawn by the CPU itself (llvmpipe and its kin, as on a virtual X
+// server or a machine without a graphics driver): there the GPU path only adds rasteriser threads.
+bool CpuDrawnGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view n(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (n.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 uint16_t VirtualKeyOf(int32_t k) {
@@ -90,10 +108,30 @@ std::unique_ptr<Display> Display::Open(const Options& options) {
     const char* current = SDL_GetCurrentVideoDriver();
     if (!current || (std::strcmp(current, "x11") != 0 && std::strcmp(current, "wayland") != 0)) return d;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    sdl->window = SDL_CreateWindow(options.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   ViewWidth, ViewHeight, flags);
-    if (sdl->window) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl->renderer && sdl->window) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    const auto makeWindow = [&] {
+        return SDL_CreateWindow(options.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ViewWidth,
+                                ViewHeight, flags);
+    };
+    sdl->window = makeWindow();
+    // The 800 x 600 window shows the picture one to one: SDL's software renderer onto the window's own X11
+    // buffer costs a few per cent of a core, where a GL renderer keeps a driver (and, without a graphics
+    // card, CPU rasteriser threads) of some hundred megabytes busy. Full screen scales the picture, which
+    // the GPU does for free when there is one.
+    if (sdl->window && options.fullScreen) {
+        sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (sdl->renderer && CpuDrawnGl(sdl->renderer)) {
+            // A fresh window, so that no GL context stays behind it.
+            SDL_DestroyRenderer(sdl->renderer);
+            SDL_DestroyWindow(sdl->window);
+            sdl->renderer = nullptr;
+            sdl->window = makeWindow();
+        }
+    }
+    if (!sdl->renderer && sdl->window) {
+        // Without this SDL would back the window's buffer with a GL texture after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!sdl->renderer) return d;
     SDL_RenderSetLogicalSize(sdl->renderer, ViewWidth, ViewHeight);
     SDL_RenderSetIntegerScale(sdl->renderer, SDL_TRUE);
@@ -151,10 +189,18 @@ void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width,
     if (!pixels || width <= 0 || height <= 0 || pitchBytes < 2 * width) return;
     const int32_t w = std::min(width, ViewWidth), h = std::min(height, ViewHeight);
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
-    for (int32_t y = 0; y < h; ++y)
-        std::memcpy(&last_[size_t(y) * ViewWidth], src + size_t(y) * pitchBytes, size_t(w) * 2);
+    bool changed = false;
+    for (int32_t y = 0; y < h; ++y) {
+        uint16_t* row = &last_[size_t(y) * ViewWidth];
+        if (std::memcmp(row, src + size_t(y) * pitchBytes, size_t(w) * 2) == 0) continue;
+        std::memcpy(row, src + size_t(y) * pitchBytes, size_t(w) * 2);
+        changed = true;
+    }
     ++presented_;
-    if (!sdl_) return;
+    // A picture equal to the one the window shows is not sent again: a still screen then costs the
+    // comparison only, unless the window lost its contents (uncovered, resized) meanwhile.
+    if (!sdl_ || (!changed && !windowStale_)) return;
+    windowStale_ = false;
     SDL_UpdateTexture(sdl_->texture, nullptr, last_.data(), ViewWidth * 2);
     SDL_RenderClear(sdl_->renderer);
     SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
@@ -182,6 +228,9 @@ bool Display::PollEvent(InputEvent& out) {
                 out = ev;
                 return true;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    windowStale_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ev.kind = InputEvent::Kind::Activate;
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ev.kind = InputEvent::Kind::Deactivate;
                 else continue;

@@ -102,6 +102,7 @@ private:
     bool fullScreen_ = false;
     int64_t presented_ = 0;
     std::vector<uint16_t> last_;  // the last presented picture, ViewWidth × ViewHeight
+    bool windowStale_ = true;     // the window must be drawn again even if the picture is unchanged
     std::deque<InputEvent> pushed_;
     uint8_t buttons_ = 0;         // mouse buttons held, as shift-state bits
     const CursorFrame* shownPointer_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -24,8 +25,15 @@ Surface::~Surface() = default;
 
 void Surface::Fill(uint16_t colour) {
     const PixelView v = View();
-    for (int32_t y = 0; y < height_; ++y)
-        std::fill_n(v.Row(y), width_, colour);
+    // Black (and any colour of two equal bytes) is a byte fill, which the C library does at memory speed;
+    // the back surface is filled this way twice a frame.
+    const bool bytewise = (colour >> 8) == (colour & 0xFF);
+    for (int32_t y = 0; y < height_; ++y) {
+        if (bytewise)
+            std::memset(v.Row(y), colour & 0xFF, size_t(width_) * 2);
+        else
+            std::fill_n(v.Row(y), width_, colour);
+    }
 }
 
 LockedPixels Surface::Lock() {

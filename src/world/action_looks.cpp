@@ -167,11 +167,11 @@ bool SpecialFormYieldsBody(uint16_t code, int32_t pose) {
     return (pose == 1 && (thousands == 41 || thousands == 43)) || pose == 8 || pose == 9;
 }
 
-void StepBuffSlots(ManActionLooks& looks, const std::array<ManBuffAnimation, 7>& buffs, uint32_t now) {
+void StepBuffSlots(ManActionLooks& looks, ManSharedPictures& pictures, uint32_t now) {
     for (size_t n = 0; n < looks.buffs.size(); ++n) {
         ManBuffSlot& s = looks.buffs[n];
         if (!s.active) continue;
-        const ManBuffAnimation& a = buffs[n];
+        const ManBuffAnimation& a = pictures.Buff(n);
         if (now - s.tick <= static_cast<uint32_t>(std::max(a.framePeriod, 0))) continue;
         s.tick = now;
         ++s.frame;
@@ -183,7 +183,7 @@ void StepBuffSlots(ManActionLooks& looks, const std::array<ManBuffAnimation, 7>&
 }
 
 void StepEffectCounters(ManActionLooks& looks, bool wearsShowItem, bool hasBadge, uint32_t now,
-                        const std::array<ManBuffAnimation, 7>* buffs) {
+                        ManSharedPictures* pictures) {
     if (wearsShowItem && now - looks.showItemTick > ManActionLooks::GlowStepMs) {
         auto& f = looks.showItemFrames;
         f[0] = f[0] + 1 > ManActionLooks::ShowFrameAMost ? 0 : f[0] + 1;
@@ -197,7 +197,7 @@ void StepEffectCounters(ManActionLooks& looks, bool wearsShowItem, bool hasBadge
         }
         looks.badgeTick = now;
     }
-    if (buffs) StepBuffSlots(looks, *buffs, now);
+    if (pictures) StepBuffSlots(looks, *pictures, now);
 }
 
 void StartBuffSlot(Tzor_Man& man, int32_t slot, uint32_t now) {
@@ -213,7 +213,7 @@ void StepManLooks(Tzor_Man& man, uint32_t now) {
     ManActionLooks* looks = showItem || badge ? &ActionLooksOf(man) : FindActionLooks(man);
     if (!looks) return;
     const auto* men = find<Tzor_ManManager>();
-    StepEffectCounters(*looks, showItem, badge, now, men && men->pictures ? &men->pictures->buffs : nullptr);
+    StepEffectCounters(*looks, showItem, badge, now, men ? men->pictures.get() : nullptr);
 }
 
 TSingleFlashPicDraw* FindFlashDrawer(Tzor_Man& man, int32_t pictureId) {
@@ -289,12 +289,11 @@ void DrawManLooksBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic
 void DrawBuffSlots(ManActionLooks& looks, int32_t sx, int32_t sy, uint8_t sceneKind, Tzor_PlainPic& target) {
     const auto* men = find<Tzor_ManManager>();
     if (!men || !men->pictures || !target.Loaded) return;
-    const auto& buffs = men->pictures->buffs;
     for (size_t n = 0; n < looks.buffs.size(); ++n) {
         const ManBuffSlot& s = looks.buffs[n];
         if (!s.active) continue;
         if (n >= 1 && n <= 5 && looks.buffs[0].active) return;
-        const ManBuffAnimation& a = buffs[n];
+        const ManBuffAnimation& a = men->pictures->Buff(n);
         if (!a.picture.Loaded || a.frameWidth <= 0 || a.frameHeight <= 0) continue;
         int32_t y = sy - a.frameHeight / 2 - 54;
         if (n >= 1 && n <= 5) y -= 18;
@@ -320,6 +319,7 @@ void DrawManActionLooks(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainP
 void DrawHeadIcon(const Tzor_Man& man, int32_t code, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     const auto* men = find<Tzor_ManManager>();
     if (code < 1 || code > 6 || !men || !men->pictures || !target.Loaded) return;
+    men->pictures->Ensure(ManSharedPictures::Group::Gods);
     const Tzor_Mem8bit& icon = men->pictures->gods[static_cast<size_t>(code - 1)];
     if (!icon.Loaded) return;
     const int32_t f = men->counters[5] & 3;

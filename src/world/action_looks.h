@@ -13,7 +13,7 @@
 class Tzor_Man;
 class Tzor_PlainPic;
 class TSingleFlashPicDraw;
-struct ManBuffAnimation;
+struct ManSharedPictures;
 
 struct ManBuffSlot {
     uint8_t active = 0;
@@ -65,10 +65,11 @@ int32_t SpecialFormShown(ManActionLooks& looks, uint16_t code, uint32_t now);
 // The special form gives way to the normal body: walking in a 41xxx or 43xxx form, or riding.
 bool SpecialFormYieldsBody(uint16_t code, int32_t pose);
 
-// One frame of the glow counters (each only while its condition holds) and of the buff slots.
+// One frame of the glow counters (each only while its condition holds) and of the buff slots; an active
+// slot reads its animation on first use.
 void StepEffectCounters(ManActionLooks& looks, bool wearsShowItem, bool hasBadge, uint32_t now,
-                        const std::array<ManBuffAnimation, 7>* buffs);
-void StepBuffSlots(ManActionLooks& looks, const std::array<ManBuffAnimation, 7>& buffs, uint32_t now);
+                        ManSharedPictures* pictures);
+void StepBuffSlots(ManActionLooks& looks, ManSharedPictures& pictures, uint32_t now);
 // Starts buff slot 1..7 at its first frame; other slots change nothing.
 void StartBuffSlot(Tzor_Man& man, int32_t slot, uint32_t now);
 

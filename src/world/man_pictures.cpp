@@ -54,50 +54,66 @@ void ManSharedPictures::Load() {
         for (auto [slot, name] : Numbered) effectNumbers[slot] = cache->FindPic(name);
         orgBadgeNumber = cache->FindPic("org1st");
     }
-    if (auto king = ManPicArchive("pic\\king.mrg")) {
-        ManPicLoad(*king, "king", topThree[0], false);
-        ManPicLoad(*king, "kings", topThree[1], false);
-    }
-    if (auto tenth = ManPicArchive("pic\\Tenth.mrg"))
-        for (size_t i = 0; i < places.size(); ++i) {
-            static constexpr const char* Names[] = {"3", "2", "1", "6", "5", "4"};
-            ManPicLoad(*tenth, Names[i], places[i], false);
-        }
-    if (auto ep = ManPicArchive("pic\\EP15.mrg"))
-        for (size_t n = 0; n < gods.size(); ++n)
-            if (!gods[n].Loaded) ManPicLoad(*ep, "God_bmp" + std::to_string(n + 1), gods[n], true);
-    {
-        auto first = ManPicArchive("pic\\FlashPic01.mrg");
-        auto second = ManPicArchive("pic\\FlashPic02.mrg");
-        for (size_t n = 0; n < flash.size(); ++n) {
-            const std::string name = std::to_string(610 + n);
-            if (!(first && ManPicLoad(*first, name, flash[n], false)) && second)
-                ManPicLoad(*second, name, flash[n], false);
-        }
-    }
-    if (auto kungFu = ManPicArchive("pic\\KongFu.mrg")) ManPicLoad(*kungFu, "076", effects[0], false);
-    if (auto kungFu3 = ManPicArchive("pic\\KongFu3.mrg")) {
-        ManPicLoad(*kungFu3, "217", effects[1], false);
-        static constexpr const char* BadgeNames[] = {"187", "195", "185", "169", "176", "184", "207"};
-        for (size_t k = 4; k <= 10; ++k) ManPicLoad(*kungFu3, BadgeNames[k - 4], badges[k], false);
-        ManPicLoad(*kungFu3, "238", effects[2], false);
-        ManPicLoad(*kungFu3, "217", effects[3], false);
-        ManPicLoad(*kungFu3, "218", effects[4], false);
-        ManPicLoad(*kungFu3, "184", unionLeader, false);
-    }
     leapTile.SetSize(16, 16);
     for (int32_t y = 0; y < 16; ++y)
         for (int32_t x = 0; x < 16; ++x) leapTile.Row(y)[x] = LeapTileColour;
-    if (auto bolk = ManPicArchive("pic\\BolkFlash01.mrg"))
-        for (size_t n = 0; n < buffs.size(); ++n) {
-            ManBuffAnimation& b = buffs[n];
-            if (b.picture.Loaded || !ManPicLoad(*bolk, "Flash0" + std::to_string(n + 1), b.picture, true)) continue;
-            const bool last = n == 6;
-            b.frameCount = n == 0 ? 24 : last ? 13 : 8;
-            b.layout = last ? 2 : 1;
-            b.frameWidth = b.frameHeight = last ? 150 : 320;
-            b.framePeriod = 100;
+}
+
+void ManSharedPictures::Ensure(Group group) {
+    bool& loaded = groupLoaded[static_cast<size_t>(group)];
+    if (loaded) return;
+    loaded = true;
+    switch (group) {
+        case Group::Ranks:
+            if (auto king = ManPicArchive("pic\\king.mrg")) {
+                ManPicLoad(*king, "king", topThree[0], false);
+                ManPicLoad(*king, "kings", topThree[1], false);
+            }
+            if (auto tenth = ManPicArchive("pic\\Tenth.mrg"))
+                for (size_t i = 0; i < places.size(); ++i) {
+                    static constexpr const char* Names[] = {"3", "2", "1", "6", "5", "4"};
+                    ManPicLoad(*tenth, Names[i], places[i], false);
+                }
+            break;
+        case Group::Gods:
+            if (auto ep = ManPicArchive("pic\\EP15.mrg"))
+                for (size_t n = 0; n < gods.size(); ++n) ManPicLoad(*ep, "God_bmp" + std::to_string(n + 1), gods[n], true);
+            break;
+        case Group::Marks: {
+            auto first = ManPicArchive("pic\\FlashPic01.mrg");
+            auto second = ManPicArchive("pic\\FlashPic02.mrg");
+            for (size_t n = 0; n < flash.size(); ++n) {
+                const std::string name = std::to_string(610 + n);
+                if (!(first && ManPicLoad(*first, name, flash[n], false)) && second)
+                    ManPicLoad(*second, name, flash[n], false);
+            }
+            if (auto kungFu = ManPicArchive("pic\\KongFu.mrg")) ManPicLoad(*kungFu, "076", effects[0], false);
+            if (auto kungFu3 = ManPicArchive("pic\\KongFu3.mrg")) {
+                ManPicLoad(*kungFu3, "217", effects[1], false);
+                static constexpr const char* BadgeNames[] = {"187", "195", "185", "169", "176", "184", "207"};
+                for (size_t k = 4; k <= 10; ++k) ManPicLoad(*kungFu3, BadgeNames[k - 4], badges[k], false);
+                ManPicLoad(*kungFu3, "238", effects[2], false);
+                ManPicLoad(*kungFu3, "217", effects[3], false);
+                ManPicLoad(*kungFu3, "218", effects[4], false);
+                ManPicLoad(*kungFu3, "184", unionLeader, false);
+            }
+            break;
         }
+    }
+}
+
+const ManBuffAnimation& ManSharedPictures::Buff(size_t n) {
+    ManBuffAnimation& b = buffs.at(n);
+    if (buffLoaded[n]) return b;
+    buffLoaded[n] = true;
+    auto bolk = ManPicArchive("pic\\BolkFlash01.mrg");
+    if (!bolk || !ManPicLoad(*bolk, "Flash0" + std::to_string(n + 1), b.picture, true)) return b;
+    const bool last = n == 6;
+    b.frameCount = n == 0 ? 24 : last ? 13 : 8;
+    b.layout = last ? 2 : 1;
+    b.frameWidth = b.frameHeight = last ? 150 : 320;
+    b.framePeriod = 100;
+    return b;
 }
 
 void ManSharedPictures::LoadKungFuHits() {

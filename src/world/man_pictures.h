@@ -1,8 +1,9 @@
 #pragma once
-// The pictures every character drawing shares, loaded once with the scene character list: rank and
-// place marks, god and flash pictures, badges, effect pictures, the buff animations and the leap tile;
-// the hit, heart and pregnancy pictures wait for their first use. A missing archive or entry leaves
-// an empty picture.
+// The pictures every character drawing shares, made with the scene character list: the picture
+// numbers and the leap tile at once; every decoded picture (rank and place marks, god and flash
+// pictures, badges, effect pictures, each buff animation, the hit, heart and pregnancy pictures) waits
+// for its first use, so a scene where nobody shows one keeps none of them in memory. A missing archive
+// or entry leaves an empty picture.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,7 @@ struct ManSharedPictures {
     // the sea effect.
     std::array<int32_t, 13> effectNumbers{};
     int32_t orgBadgeNumber = -1;
+    // Read on the first Ensure of their group.
     std::array<Tzor_Mem8bit, 2> topThree;   // rooms, world map
     std::array<Tzor_Mem8bit, 6> places;     // first, second, third in rooms, then on the world map
     Tzor_Mem8bit unionLeader;
@@ -29,7 +31,7 @@ struct ManSharedPictures {
     std::array<Tzor_Mem8bit, 14> flash;     // "610" .. "623"
     std::array<Tzor_Mem8bit, 11> badges;    // badge kinds 4..10 in their own slots
     std::array<Tzor_Mem8bit, 5> effects;    // the first two are the show-item pictures
-    std::array<ManBuffAnimation, 7> buffs;
+    std::array<ManBuffAnimation, 7> buffs;  // each read by its first Buff(n)
     Tzor_PlainPic leapTile;
     // Loaded on first use.
     std::array<Tzor_Mem8bit, 4> kungFuHits;
@@ -40,8 +42,17 @@ struct ManSharedPictures {
     // digits 0..9). No archive of the data holds them yet: a style without its picture draws nothing.
     std::array<Tzor_Mem8bit, 14> digits;
     bool kungFuHitsLoaded = false, yearHitsLoaded = false, heartsLoaded = false, pregnancyMarkLoaded = false;
+    // The groups read so far (a test that supplies its own pictures sets them).
+    enum class Group : uint8_t { Ranks, Gods, Marks };  // topThree and places; gods; flash, badges, effects, unionLeader
+    std::array<bool, 3> groupLoaded{};
+    std::array<bool, 7> buffLoaded{};
 
+    // The picture numbers and the leap tile; no picture is decoded here.
     void Load();
+    // Reads the group's pictures on its first call.
+    void Ensure(Group group);
+    // Buff animation n (0..6), read on first use.
+    const ManBuffAnimation& Buff(size_t n);
     void LoadKungFuHits();
     void LoadYearHits();
     void LoadHearts();

@@ -68,8 +68,10 @@ std::string ReadCatalogueFile(std::string_view name) {
 
 }  // namespace
 
-TVosk_CahPic::TVosk_CahPic() {
-    for (Tzor_PlainPic& p : Frames) p.SetSize(TVosk_Draw::CellSize, TVosk_Draw::CellSize);
+Tzor_PlainPic& TVosk_CahPic::Frame(size_t i) {
+    Tzor_PlainPic& p = Frames.at(i);
+    if (!p.Loaded) p.SetSize(TVosk_Draw::CellSize, TVosk_Draw::CellSize);
+    return p;
 }
 
 // ---- tables -------------------------------------------------------------------------------------------
@@ -132,8 +134,7 @@ WorldMapKeys TVosk_Draw::ResolveMapKeys(std::string_view key) {
 // ---- construction -------------------------------------------------------------------------------------
 
 TVosk_Draw::TVosk_Draw()
-    : cells_(static_cast<size_t>(MaxColumns) * ColumnBytes, 0),
-      walkMask_(WalkMaskBytes, 0),
+    : walkMask_(WalkMaskBytes, 0),
       seaMask_(SeaMaskBytes, 0),
       catalogue_(CatalogueSize) {
     lastWaterChange_ = FrameTick;
@@ -341,7 +342,8 @@ bool TVosk_Draw::LoadMap(std::string_view key) {
 }
 
 void TVosk_Draw::InstallMap(WorldMapData& data) {
-    std::fill(cells_.begin(), cells_.end(), uint8_t{0});
+    // The columns of this map only (the widest map would hold 1.5 MB); cells past them read as 0.
+    std::vector<uint8_t>(static_cast<size_t>(std::clamp(data.Width, 0, MaxColumns)) * ColumnBytes, 0).swap(cells_);
     mapWidth_ = data.Width;
     mapHeight_ = data.Height;
     ResetView();
@@ -387,7 +389,8 @@ void TVosk_Draw::SetWalkBit(int32_t x, int32_t y, bool blocked) {
 
 uint8_t TVosk_Draw::CellLayer(int32_t column, int32_t row, int32_t layer) const {
     if (column < 0 || column >= MaxColumns || row < 0 || row >= MaxRows || layer < 0 || layer >= CellLayers) return 0;
-    return cells_[CellOffset(column, row) + static_cast<size_t>(layer)];
+    const size_t at = CellOffset(column, row) + static_cast<size_t>(layer);
+    return at < cells_.size() ? cells_[at] : 0;
 }
 
 // ---- textures -----------------------------------------------------------------------------------------

@@ -49,11 +49,14 @@ struct TVosk_Com {
     bool Hidden = false;
 };
 
-// A cached 48 × 48 ground tile: Index is its current water frame, States its three valid flags.
+// A cached 48 × 48 ground tile: Index is its current water frame, States its three valid flags. A frame's
+// buffer is made when the frame is first written: only animated water ever writes frames 1 and 2, and
+// a frame never written draws nothing.
 class TVosk_CahPic : public Tzor_CahPic {
 public:
-    TVosk_CahPic();
     std::array<Tzor_PlainPic, 3> Frames;
+    // Frame i (0..2) for writing, made 48 × 48 on first use.
+    Tzor_PlainPic& Frame(size_t i);
 };
 
 // The unpacked contents of a map entry, checked.

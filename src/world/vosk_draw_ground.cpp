@@ -187,7 +187,7 @@ void TVosk_Draw::FillTileCache() {
             if (!texture) continue;
             int32_t tx = 0, ty = 0;
             TextureOffset(c, r, code, tx, ty);
-            tile.Frames[frame].DrawRect(0, 0, *texture, PicRect{tx, ty, tx + CellSize, ty + CellSize}, false);
+            tile.Frame(frame).DrawRect(0, 0, *texture, PicRect{tx, ty, tx + CellSize, ty + CellSize}, false);
             tile.States[frame] = 1;
             DrawTileEdges(tile, c, r);
         }
@@ -214,7 +214,7 @@ void TVosk_Draw::DrawTileEdges(TVosk_CahPic& tile, int32_t column, int32_t row) 
     for (int32_t i = 0; i < 8; ++i)
         for (int32_t m = i + 1; m < 8; ++m)
             if (n[m].rank < n[i].rank) std::swap(n[m], n[i]);
-    Tzor_PlainPic& picture = tile.Frames[static_cast<size_t>(tile.Index)];
+    Tzor_PlainPic& picture = tile.Frame(static_cast<size_t>(tile.Index));
     for (const Neighbour& e : n)
         if (e.rank > own) DrawEdgePiece(picture, column, row, e.code, e.direction, e.style);
 }

@@ -125,12 +125,17 @@ TEST_F(HqSiegeTest, ALaidOutLayoutRefillsTheWallGrid) {
         const size_t slot = hq_walls::SlotIndex(c, r, 1);
         return slot < draw.engine->WallGrid.size() ? draw.engine->WallGrid[slot].Picture : uint16_t{0};
     };
+    EXPECT_TRUE(draw.engine->WallGrid.empty());  // the grid's 2 MB wait for the first walls
     draw.ApplyLayout({{1, 66, 70}, {1, 67, 70}});
     EXPECT_EQ(wallAt(66, 70), 1);
     EXPECT_EQ(wallAt(67, 70), 1);
     draw.ApplyLayout({{1, 66, 70}});
     EXPECT_EQ(wallAt(66, 70), 1);
     EXPECT_EQ(wallAt(67, 70), 0);
+    // A cleared layout gives the grid back and joins nothing.
+    draw.engine->ClearLayout();
+    EXPECT_TRUE(draw.engine->WallGrid.empty());
+    EXPECT_EQ(wallAt(66, 70), 0);
 }
 
 TEST_F(HqSiegeTest, ADestroyedNeighbourBreaksTheJoinInBattle) {

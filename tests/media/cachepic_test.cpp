@@ -2,6 +2,8 @@
 // compaction, news and QR pictures.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
@@ -204,6 +206,33 @@ TEST_F(CachePic, CompactionKeepsLivePicturesAndTheirPixels) {
     cache.DrawPic(big, back, 0, 0, false);
     EXPECT_FALSE(cache.IsLoaded(big));
     EXPECT_EQ(Px(back, 5, 5), 0x7777);
+}
+
+// The pool starts small and grows with what it holds: pictures loaded before it grows keep their pixels
+// and draw as before, and the budget still bounds it.
+TEST_F(CachePic, ThePoolGrowsWithoutLosingLoadedPictures) {
+    Write("pic\\menu3.mrg", {Ui("wide", 400, 400, 11)});  // 320,000 bytes: past the first block
+    PixelBudget = 200'000;
+    Tzor_CachePicDB cache("pic\\menu.mrg");
+    cache.SetVideoTier(0);  // drawn straight from the pool
+    platform::Surface back(400, 400);
+    const int a = cache.FindPic("a"), wide = cache.FindPic("wide");
+    cache.DrawPic(a, back, 0, 0, false);
+    cache.DrawPic(wide, back, 0, 0, false);
+    ASSERT_TRUE(cache.IsLoaded(a) && cache.IsLoaded(wide));
+    EXPECT_EQ(cache.PoolBytes(), 24 + 320'000);
+    const auto pa = Pattern(4, 3, 1), pw = Pattern(400, 400, 11);
+    EXPECT_TRUE(std::equal(pa.begin(), pa.end(), cache.PoolPixels(a)));
+    EXPECT_TRUE(std::equal(pw.begin(), pw.end(), cache.PoolPixels(wide)));
+    back.Fill(0);
+    cache.DrawPic(a, back, 1, 1, false);
+    EXPECT_EQ(std::tuple(Px(back, 2, 1), Px(back, 4, 3)), std::tuple(pa[1], pa[11]));
+    // Past the budget nothing more loads, whatever the pool's size.
+    Write("pic\\menu4.mrg", {Ui("more", 200, 200, 12)});
+    Tzor_CachePicDB bounded("pic\\menu.mrg");
+    bounded.DrawPic(bounded.FindPic("wide"), back, 0, 0, false);
+    bounded.DrawPic(bounded.FindPic("more"), back, 0, 0, false);
+    EXPECT_FALSE(bounded.IsLoaded(bounded.FindPic("more")));
 }
 
 // Run forms share the pixel budget: pool and runs together never pass it, and a picture whose runs do

@@ -82,11 +82,12 @@ TEST(ActionLooks, GlowCountersWrapAtTheirOwnMostAndRunOnlyWhileTheyShow) {
 }
 
 TEST(ActionLooks, BuffSlotsStepByTheirPeriodAndTheFirstPlaysOnce) {
-    std::array<ManBuffAnimation, 7> buffs{};
-    buffs[0].frameCount = 3;
-    buffs[0].framePeriod = 100;
-    buffs[1].frameCount = 2;
-    buffs[1].framePeriod = 50;
+    ManSharedPictures pictures;
+    pictures.buffLoaded.fill(true);  // the animations' own pictures play no part in the stepping
+    pictures.buffs[0].frameCount = 3;
+    pictures.buffs[0].framePeriod = 100;
+    pictures.buffs[1].frameCount = 2;
+    pictures.buffs[1].framePeriod = 50;
     Made<Tzor_ManManager> men;
     Tzor_Man& man = *men->GetMan(men->AddMan(7));
     StartBuffSlot(man, 1, 0);
@@ -95,7 +96,7 @@ TEST(ActionLooks, BuffSlotsStepByTheirPeriodAndTheFirstPlaysOnce) {
     ManActionLooks& looks = ActionLooksOf(man);
     std::vector<int> first, second;
     for (uint32_t now = 101; now <= 505; now += 101) {
-        StepBuffSlots(looks, buffs, now);
+        StepBuffSlots(looks, pictures, now);
         first.push_back(looks.buffs[0].active ? looks.buffs[0].frame : -1);
         second.push_back(looks.buffs[1].frame);
     }

@@ -562,7 +562,7 @@ TEST_F(OpenMap, JoiningAFlightShowsTheFlightPointer) {
     EXPECT_EQ(loaded.size(), 1u);
 }
 
-TEST(SharedPictures, LoadWhatTheArchivesHoldAndLeaveTheRestEmpty) {
+TEST(SharedPictures, DecodeEachGroupOnFirstUseFromWhatTheArchivesHold) {
     TempDir dir;
     const std::string oldData = DataRoot(), oldProgram = ProgramRoot();
     SetRoots(dir.path(), dir.path());
@@ -572,23 +572,35 @@ TEST(SharedPictures, LoadWhatTheArchivesHoldAndLeaveTheRestEmpty) {
     fixtures::WriteMrg(dir / "pic/BolkFlash01.mrg", {{"Flash01", pic}, {"Flash07", pic}});
     fixtures::WriteMrg(dir / "pic/FlashPic02.mrg", {{"615", pic}});
     fixtures::WriteMrg(dir / "pic/KongFu3.mrg", {{"207", pic}, {"184", pic}});
+    fixtures::WriteMrg(dir / "pic/EP15.mrg", {{"God_bmp2", pic}});
     Tzor_ManManager men;
     men.Create();
-    const ManSharedPictures& p = *men.pictures;
-    EXPECT_EQ(std::tuple(p.buffs[0].frameCount, p.buffs[0].layout, p.buffs[0].frameWidth), std::tuple(24, 1, 320));
-    EXPECT_EQ(std::tuple(p.buffs[6].frameCount, p.buffs[6].layout, p.buffs[6].frameHeight), std::tuple(13, 2, 150));
+    ManSharedPictures& p = *men.pictures;
+    // Made with the list: the numbers and the leap tile, but no picture decoded yet.
+    ASSERT_EQ(std::pair(p.leapTile.Width, p.leapTile.Height), std::pair(16, 16));
+    EXPECT_EQ(p.leapTile.Row(15)[15], ManSharedPictures::LeapTileColour);
+    EXPECT_EQ(p.effectNumbers[1], -1);  // no picture cache
+    EXPECT_FALSE(p.buffs[0].picture.Loaded);
+    EXPECT_FALSE(p.gods[1].Loaded);
+    EXPECT_FALSE(p.flash[5].Loaded);
+
+    EXPECT_EQ(std::tuple(p.Buff(0).frameCount, p.Buff(0).layout, p.Buff(0).frameWidth), std::tuple(24, 1, 320));
     EXPECT_TRUE(p.buffs[0].picture.KeyFlag);
-    EXPECT_EQ(p.buffs[3].frameCount, 0);  // missing: an empty record
+    EXPECT_FALSE(p.buffs[6].picture.Loaded);  // each animation waits for its own first use
+    EXPECT_EQ(std::tuple(p.Buff(6).frameCount, p.Buff(6).layout, p.Buff(6).frameHeight), std::tuple(13, 2, 150));
+    EXPECT_EQ(p.Buff(3).frameCount, 0);  // missing: an empty record
     EXPECT_FALSE(p.buffs[3].picture.Loaded);
+    p.Ensure(ManSharedPictures::Group::Gods);
+    EXPECT_TRUE(p.gods[1].Loaded && p.gods[1].KeyFlag);
+    EXPECT_FALSE(p.gods[0].Loaded);
+    p.Ensure(ManSharedPictures::Group::Marks);
     EXPECT_TRUE(p.flash[5].Loaded);  // "615" from the second archive
     EXPECT_FALSE(p.flash[4].Loaded);
     EXPECT_TRUE(p.badges[10].Loaded);
     EXPECT_TRUE(p.unionLeader.Loaded);
     EXPECT_FALSE(p.badges[4].Loaded);
+    p.Ensure(ManSharedPictures::Group::Ranks);
     EXPECT_FALSE(p.topThree[0].Loaded);  // no archive at all
-    ASSERT_EQ(std::pair(p.leapTile.Width, p.leapTile.Height), std::pair(16, 16));
-    EXPECT_EQ(p.leapTile.Row(15)[15], ManSharedPictures::LeapTileColour);
-    EXPECT_EQ(p.effectNumbers[1], -1);  // no picture cache
     SetRoots(oldData, oldProgram);
 }
 

@@ -2,6 +2,7 @@
 // records without a catalogue entry, and picking under the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct Components : ::testing::Test {
 
     // Pictures p0 … p59 (10 × 10, colour 0x100 + n) in the third component archive.
     void SetUp() override {
+        // A new picture's pixels are undefined; the checks below read places nothing was drawn.
+        for (int32_t y = 0; y < target.Height; ++y) std::fill_n(target.Row(y), target.Width, uint16_t{0});
         std::vector<fixtures::MrgEntry> pictures;
         for (int32_t n = 0; n < 60; ++n) pictures.push_back({"p" + std::to_string(n), Square(10, uint16_t(0x100 + n))});
         pictures.push_back({"half", Square(20, 0x7777, true)});

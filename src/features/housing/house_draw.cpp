@@ -48,9 +48,7 @@ KInteriorEngine::KInteriorEngine(InteriorKind kind, uint32_t phaseSeed)
     : KInteriorEngine(kind, std::make_unique<KPictureCache>(kind), phaseSeed) {}
 
 KInteriorEngine::KInteriorEngine(InteriorKind kind, std::unique_ptr<KPictureCache> cache, uint32_t phaseSeed)
-    : Grid(kind), Pieces(kind), Store(kind), Cache(std::move(cache)), Phases(phaseSeed), kind_(kind) {
-    if (kind_ == InteriorKind::Headquarters) WallGrid.assign(size_t{300} * 300 * 3, KWallSlot{});
-}
+    : Grid(kind), Pieces(kind), Store(kind), Cache(std::move(cache)), Phases(phaseSeed), kind_(kind) {}
 
 KInteriorEngine::~KInteriorEngine() = default;
 
@@ -90,7 +88,14 @@ uint16_t KInteriorEngine::CategoryOfKind(int32_t kind) const {
 
 void KInteriorEngine::ClearDrawTables() {
     Draw.Clear();
-    std::fill(WallGrid.begin(), WallGrid.end(), KWallSlot{});
+    // An empty grid joins no walls, as a cleared one would; it is made again when walls are placed.
+    std::vector<KWallSlot>().swap(WallGrid);
+}
+
+bool KInteriorEngine::PrepareWallGrid() {
+    if (kind_ != InteriorKind::Headquarters) return false;
+    if (WallGrid.empty()) WallGrid.assign(size_t{300} * 300 * 3, KWallSlot{});
+    return true;
 }
 
 void KInteriorEngine::AddPiece(uint16_t picture, int32_t col, int32_t row, uint16_t recordIndex, int32_t layer, bool sort) {

@@ -67,6 +67,8 @@ public:
     // The layer of the selected kind's pieces (houses: by kind number; headquarters: by class).
     int32_t LayerOfKind(int32_t kind, uint8_t kindClass) const;
     void ClearDrawTables();
+    // Makes the headquarters wall grid when it is missing; false for a house, which keeps none.
+    bool PrepareWallGrid();
 
     // ---- passes ----
     void DrawEditingScene(int32_t viewX, int32_t viewY);
@@ -95,7 +97,9 @@ public:
     std::unique_ptr<KPictureCache> Cache;
     KDrawLists Draw;
     KAnimationPhases Phases;
-    std::vector<KWallSlot> WallGrid;  // headquarters: 300 x 300 x 3; houses keep none
+    // Headquarters: 300 x 300 x 3 while walls are placed (made by PrepareWallGrid, freed with the draw
+    // tables); houses keep none.
+    std::vector<KWallSlot> WallGrid;
 
     Tzor_PlainPic* Target = &SceneFramePic;
     bool Editing = false;           // the placing cursor is drawn

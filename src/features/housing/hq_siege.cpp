@@ -56,7 +56,7 @@ HqPieceDraws hq_walls::JoinedPictures(uint16_t picture, int32_t value) {
 }
 
 void hq_walls::RefillWallGrid(KInteriorEngine& engine) {
-    if (engine.WallGrid.empty()) return;
+    if (!engine.PrepareWallGrid()) return;
     std::vector<size_t>& filled = HqFilledWallSlots();
     for (size_t i : filled)
         if (i < engine.WallGrid.size()) engine.WallGrid[i] = KWallSlot{};
