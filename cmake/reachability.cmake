@@ -8,7 +8,7 @@
 # though it runs (in twelve scene files compiled as the ci preset does, 2 of 248 functions lost every
 # call of their own file that way); at -O0 nothing is inlined, so what the linker drops is what nothing
 # calls. The objects are compiled in unity batches like the game code's; ccache keeps them like the others.
-# Off until src/app/unreached.txt holds the first full list; the ci preset turns it on then.
+# Off by default (a build of its own); the ci preset turns it on.
 option(QL_REACH "Link the reachability client and register the functions_reached check (GCC or clang, lld or GNU ld)" OFF)
 if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(_reach_options -O0 -g0 -ffunction-sections)
