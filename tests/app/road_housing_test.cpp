@@ -15,6 +15,7 @@
 #include "devserver/practice_housing.h"
 #include "features/housing/mirv_homehandle.h"
 #include "handlers/house_plots.h"
+#include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -73,8 +74,10 @@ struct HousingRoad : GameRoad {
 
 TEST_F(HousingRoad, APlotBoughtAndBuiltShowsOnTheOtherClient) {
     EnterBoth();
-    // The road's client stands in the village's scene kind (the practice world has no village map of
-    // its own) and asks for the plots.
+    // The road's client goes through the door into the village (the server tells a plot's changes to the
+    // players on the village map only), stands in the village's scene kind and asks for the plots.
+    the<Tzor_MsgSender>().SendSceneChange(PracticeHousing::Village, 100, 100, 0);
+    ASSERT_TRUE(RunUntil([&] { return Logged("changed scene to 21000"); }));
     the<Tzor_SceneCtrl>().sceneKind = 1;
     the<Tzor_Commute>().QueueMessage(ChatLine("/plots"));
     ASSERT_TRUE(RunUntil([&] { return the<Tmirv_homeHandle>().plotRecords.size() == PracticeHousing::Plots; }));
