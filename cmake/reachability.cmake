@@ -24,7 +24,7 @@ if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES 
     target_compile_options(${name} PRIVATE ${_reach_options})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
     # Batched as the game code is: a function keeps its own section inside a batch, so the linker drops
-    # the same functions, and the compile costs a quarter.
+    # the same functions, with far fewer compiles.
     ql_unity(${name})
   endfunction()
 
