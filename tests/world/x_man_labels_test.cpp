@@ -33,13 +33,18 @@ int32_t LowestLabelRow(const Tzor_Man& man) {
     return lowest;
 }
 
-TEST(ManLabels, HonourAndSectLinesStackAboveTheName) {
+// The scene data, fonts and character tables a label pass draws with.
+struct ManLabels : ::testing::Test {
     TempDir dir;
-    fixtures::WriteSceneData(dir.path());
-    fixtures::SceneFontsScope fonts(dir.path());
+    bool written = (fixtures::WriteSceneData(dir.path()), true);
+    fixtures::SceneFontsScope fonts{dir.path()};
     Made<Tzor_Chinese> text;
     Made<Tzor_PlayerManager> players;
     Made<Tzor_ManManager> men;
+    void TearDown() override { SetGameMasterIdsForTest({}); }
+};
+
+TEST_F(ManLabels, HonourAndSectLinesStackAboveTheName) {
     Tzor_Man* man = men->GetMan(men->AddMan(21));
     ASSERT_NE(man, nullptr);
     man->PlaceAt(300, 300, 4);
@@ -57,13 +62,7 @@ TEST(ManLabels, HonourAndSectLinesStackAboveTheName) {
 
 // A game master's label pass asks once to watch each fighting character's battle, and again after that
 // character stopped fighting and fights anew.
-TEST(ManLabels, GameMasterAsksToWatchAFightingCharacterOnce) {
-    TempDir dir;
-    fixtures::WriteSceneData(dir.path());
-    fixtures::SceneFontsScope fonts(dir.path());
-    Made<Tzor_Chinese> text;
-    Made<Tzor_PlayerManager> players;
-    Made<Tzor_ManManager> men;
+TEST_F(ManLabels, GameMasterAsksToWatchAFightingCharacterOnce) {
     WireFakeLink link;
     Made<Tzor_Commute> comm(link.Factory());
     Made<Tzor_MsgSender> sender;
@@ -95,7 +94,6 @@ TEST(ManLabels, GameMasterAsksToWatchAFightingCharacterOnce) {
     fighting(*other, true);
     frame();
     EXPECT_EQ(Tzor_CommuteTestView(*comm).Outgoing(), (std::vector<std::string>{ask, ask}));
-    SetGameMasterIdsForTest({});
 }
 
 }  // namespace
