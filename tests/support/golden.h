@@ -2,8 +2,8 @@
 // Golden pictures: an RGB565 picture compared pixel for pixel with tests/golden/<name>.png in the source
 // tree (found through QL_SOURCE_DIR). With QL_UPDATE_GOLDEN=1 in the environment the file is written
 // instead and the comparison passes. On a mismatch the actual picture is written to
-// golden_actual/<name>.png under the working folder (the build folder) and the result says how many
-// pixels differ.
+// golden_actual/<name>.png under the working folder (under CTest, the program's own folder in the build
+// folder's run/) and the result says how many pixels differ.
 //
 //   auto r = fixtures::CompareToGolden("text_lines", pixels, 800, 600, 1600);
 //   EXPECT_TRUE(r.ok) << r.message;
