@@ -8,7 +8,7 @@ if(TARGET test_xvfb)
   if(XVFB_RUN)
     # The whole-client runs read the data kit's folders, made once for the build (kit_data).
     set(_xvfb_data ${QL_KIT_DATA})
-    add_test(NAME test_xvfb_x11 COMMAND ${XVFB_RUN} -a $<TARGET_FILE:test_xvfb> --gtest_color=no)
+    add_test(NAME test_xvfb_x11 COMMAND ${XVFB_RUN} -a $<TARGET_FILE:test_xvfb> --gtest_color=no --gtest_brief=1)
     set_tests_properties(test_xvfb_x11 PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} FIXTURES_REQUIRED kit_data
       ENVIRONMENT "QL_SOURCE_DIR=${CMAKE_SOURCE_DIR};SDL_VIDEODRIVER=x11;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0;SDL_AUDIODRIVER=dummy;QL_XVFB_REQUIRED=1;QL_XVFB_DATA=${_xvfb_data};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/xvfb/lsan.supp")
   else()
