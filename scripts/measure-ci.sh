@@ -33,6 +33,13 @@ for name in configure build ctest; do
   total_wall=$(echo "$total_wall + $wall" | bc); total_cpu=$(echo "$total_cpu + $user + $sys" | bc)
 done
 printf "%-9s %7.1f s wall %7.1f s CPU\n" total "$total_wall" "$total_cpu"
+# The build's share: ninja's own log gives each step's wall seconds (at -j $jobs); compiles end in .o.
+awk -F'\t' 'NR > 1 { s = ($2 - $1) / 1000; if ($4 ~ /\.o$/) { c += s; n++ } else if ($4 ~ /\.gch$/) { p += s } else { l += s; m++ } }
+  END { printf "build steps: %d compiles %.0f s, %d links and archives %.0f s, precompiled headers %.0f s (wall, summed over jobs)\n", n, c, m, l, p }' \
+  build/ci/.ninja_log
+# Each CTest entry, slowest first.
+grep -E 'Test +#[0-9]+: ' "$work/ctest.log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -rn |
+  awk '{ printf "  test %-40s %7.1f s\n", $2, $1 }'
 echo "non-blank lines of src, tests, tools: $lines"
 printf "seconds per 1,000 lines: %.1f wall, %.1f CPU / %d cores\n" "$(echo "$total_wall * 1000 / $lines" | bc -l)" \
   "$(echo "$total_cpu * 1000 / $lines / $jobs" | bc -l)" "$jobs"
