@@ -75,14 +75,11 @@ void ShipInvitation(bytes::Cursor& c) {
     const int32_t inviter = c.I32();
     c.Require();
     const std::string shipName(c.Rest());
-    auto answer = [](bool ok, int32_t id) {
-        if (auto* sender = find<Tzor_MsgSender>())
-            sender->SendShipCommand(14, sea::PackIntLE(id) + std::string(1, static_cast<char>(ok ? 1 : 2)));
-    };
-    if (find<TKesh_Fight>()) return answer(false, inviter);
+    if (find<TKesh_Fight>()) return AnswerBoardInvite(false, inviter);
     auto* ask = find<Tzor_OKCancelForm>();
     if (!ask) return;
-    ask->AskWithId(inviter, ShipPlayerName(inviter) + "邀请你上「"_gbk + shipName + "」号，你是否愿意跟他(她)一起冒险？"_gbk, answer);
+    ask->AskWithId(inviter, ShipPlayerName(inviter) + "邀请你上「"_gbk + shipName + "」号，你是否愿意跟他(她)一起冒险？"_gbk,
+                   AnswerBoardInvite);
 }
 
 void ShipMove27(bytes::Cursor& c) {
