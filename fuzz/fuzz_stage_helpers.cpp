@@ -7,6 +7,7 @@
 
 #include "base/global.h"
 #include "features/events/stage_events.h"
+#include "handlers/routing.h"
 #include "net/zor_comm.h"
 #include "shell/zor_stagectrl.h"
 #include "shell/zor_stagectrl_helpers.h"
@@ -31,10 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A controller needs a transport; without sockets it never connects.
             Made<Tzor_Commute> commute;
             Made<Tzor_StageCtrl> stage;
-            stage->AddTitleHiddenIds(rest);
-            stage->AddTitleHiddenIds(rest);
-            if (stage->titleHiddenIds.size() > Tzor_StageCtrl::TitleHiddenCapacity) __builtin_trap();
+            // The title-hidden ids arrive as message 169/208; a full list refuses the message.
+            const std::string ids = std::string(1, static_cast<char>(208)) + std::string(rest);
+            DispatchGuarded(169, ids);
+            DispatchGuarded(169, ids);
             StageEvents& events = the<StageEvents>();
+            if (events.IdCount < 0 || static_cast<size_t>(events.IdCount) > StageEvents::IdListCapacity) __builtin_trap();
+            for (int32_t i = 0; i < events.IdCount; ++i)
+                if (stage->IsTitleHidden(events.IdList[static_cast<size_t>(i)]) != true) __builtin_trap();
             events.SetEventEntries(rest);
             StageEvents::LoadFlagBytes(events.cardFlags, rest);
             for (size_t i = 0; i + 1 < rest.size() && i < 64; i += 2) {

@@ -154,6 +154,10 @@ void AnswerWrongGuess(Tzor_Man& own, uint8_t keptValue);
 // 37407..37414 hole punches, 37415..37417 stone knock-outs, 37512..37515 weapon raising. Any other number
 // leaves the window untouched. At most item table A's 500 entries are listed.
 void ShowEquipmentChoice(TDask_Form& list, int32_t mode);
+// The lists of the exchange tools 37395..37401 (equipment of the tool's upgrade tier), the hole stone
+// 37402 (any upgrade tier) and the hole tool 58513 (upgradable weapons with a grade), from bag pages 1
+// and 2 in slot order. Any other item leaves the window untouched.
+void ShowEquipmentList(TDask_Form& list, uint16_t tool);
 bool IsEquipmentCandidate(const TDask_Form& list, uint16_t item, uint16_t value, uint8_t uses);
 void RepairChosenItem(TDask_Form& list, int32_t line);
 void ComposeWithChosenItem(TDask_Form& list, int32_t line);

@@ -169,6 +169,45 @@ void ShowEquipmentChoice(TDask_Form& list, int32_t mode) {
     ShowChoiceList(list);
 }
 
+void ShowEquipmentList(TDask_Form& list, uint16_t tool) {
+    const bool exchange = EqIn(tool, 37395, 37401);
+    if (!exchange && tool != 37402 && tool != 58513) return;
+    const auto* table = find<Tzor_ItemTable>();
+    auto takes = [&](uint16_t item) {
+        int32_t limit = 0;
+        const int32_t tier = EqInlayClass(item, limit);
+        if (exchange) return tier == tool - 37394;
+        if (tool == 37402) return tier != 0;
+        const std::string& r = table ? table->GetItemRecord(item) : std::string();
+        return r.size() > itemrec::Class && static_cast<uint8_t>(r[itemrec::Class]) == 11 && EqGrade(item) != 0;
+    };
+    OpenChoiceList(list, 295, exchange ? "请选择武器装备"_gbk : "请选择要加洞装备"_gbk);
+    list.userValue1 = Painter().FindPic("add004");
+    if (exchange) {
+        list.onClick = [&list](int32_t n) { ExchangeEquipment(list, n); };
+        list.onHover = [&list](int32_t i) { ShowRowItemTip(list, i); };
+    } else {
+        list.onClick = [&list, tool](int32_t n) { tool == 37402 ? AddHoleWithStone(list, n) : AddHoleByTool(list, n); };
+        list.onHover = [&list](int32_t i) { DrawHoleInfo(list, i); };
+    }
+    const auto* role = find<Tzor_Role>();
+    int32_t count = 0;
+    for (int32_t page = 1; role && page <= 2; ++page) {
+        const BagPage& p = role->Page(page);
+        const int32_t slots = std::clamp(p.length, 0, BagPage::Slots);
+        for (int32_t i = 0; i < slots && count < TDask_Form::ItemTableACapacity; ++i) {
+            const InventorySlot& s = p.slots[static_cast<size_t>(i)];
+            if (s.item == 0 || !takes(s.item)) continue;
+            list.itemTableA[static_cast<size_t>(count++)] = {s.item, s.value, s.uses};
+            list.AddLine(table ? table->NameOf(s.item) : std::string());
+            list.values1.push_back(s.item);
+            list.values2.push_back(s.value);
+            list.values3.push_back(s.uses);
+        }
+    }
+    ShowChoiceList(list);
+}
+
 void RepairChosenItem(TDask_Form& list, int32_t line) {
     const ListItemEntry* e = EqEntry(list, line);
     if (!e) return;

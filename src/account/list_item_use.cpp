@@ -27,6 +27,8 @@ constexpr uint16_t IuFindPersonItem = 48021, IuRestoreDoll = 37114, IuAncientSto
 constexpr uint16_t IuGuardianIncense = 37284, IuGuardianPill = 37338;
 constexpr int32_t IuFeedLimit = 250;
 constexpr int32_t IuSpecialWeaponRows = 300;
+constexpr size_t IuDoublingRows = 200;
+constexpr uint8_t IuDoublingKind = 34;
 
 void IuNotice(const std::string& text) {
     notices::Notice(text, 0);
@@ -109,7 +111,95 @@ constexpr IuProspect IuProspectTools[] = {
     {{45223, 45278, 45330}, 59666},
 };
 
+// A fixed list of numbered lines on a small picture, as the binding and owl lists are laid out.
+void IuOpenSmallList(TDask_Form& list, const char* picture, int32_t height, const std::string& title) {
+    list.CloseForRefill();
+    list.SetBounds(300, 200, 194, height);
+    list.backgroundName = picture;
+    list.title = title;
+}
+
+// The line's item number in the short user values, which the restore and doubling handlers read back.
+void IuAddItemLine(TDask_Form& list, uint16_t item) {
+    list.userWords[static_cast<size_t>(list.LineCount())] = item;
+    list.AddLine(IuName(item));
+}
+
+bool IuRestorable(const InventorySlot& s) {
+    const uint16_t i = s.item;
+    const bool book = (i >= 33553 && i <= 33557) || (i >= 33624 && i <= 33635) || (i >= 33788 && i <= 33813) ||
+                      (i >= 57701 && i <= 57900);
+    return (book && s.uses >= 5) || (i >= 57001 && i <= 57499 && s.uses >= 3);
+}
+
+// The filled slots of a bag page, as far as the page was filled.
+template <class Visit> void IuEachSlot(int32_t page, Visit visit) {
+    const auto* role = find<Tzor_Role>();
+    if (!role) return;
+    const BagPage& p = role->Page(page);
+    const int32_t shown = std::clamp(p.length, 0, BagPage::Slots);
+    for (int32_t i = 0; i < shown; ++i)
+        if (p.slots[static_cast<size_t>(i)].item != 0 && !visit(p.slots[static_cast<size_t>(i)])) return;
+}
+
 }  // namespace
+
+// ---- the lists the items open ----
+
+void ShowBindingChoice(TDask_Form& list) {
+    IuOpenSmallList(list, "add009", 133, "请选择要装订的书类"_gbk);
+    list.titleColor = 31;
+    list.lineColor = 2113;
+    list.lineMargin = 25;
+    list.AddLine("1.秘本"_gbk);
+    list.AddLine("2.宝典"_gbk);
+    list.onClick = [&list](int32_t n) { ChooseBookKind(list, n); };
+    list.ShowList(TDask_Form::FixedMode);
+    list.SetFirstLineTop(56);
+    list.SetRowHeight(30);
+}
+
+void ShowRestoreChoice(TDask_Form& list) {
+    OpenChoiceList(list, 295, "选择欲还原的宝典或秘本"_gbk);
+    IuEachSlot(3, [&](const InventorySlot& s) {
+        if (IuRestorable(s)) IuAddItemLine(list, s.item);
+        return list.LineCount() < TDask_Form::UserWordCount;
+    });
+    list.onClick = [&list](int32_t n) { RestoreBook(list, n); };
+    ShowChoiceList(list);
+}
+
+void ShowDoublingChoice(TDask_Form& list) {
+    OpenChoiceList(list, 295, "请选择加倍原料"_gbk);
+    const auto* table = find<Tzor_ItemTable>();
+    std::vector<uint16_t> shown;
+    IuEachSlot(4, [&](const InventorySlot& s) {
+        if (!table || table->KindOf(s.item) != IuDoublingKind) return true;
+        if (std::find(shown.begin(), shown.end(), s.item) != shown.end()) return true;
+        shown.push_back(s.item);
+        IuAddItemLine(list, s.item);
+        return shown.size() < IuDoublingRows;
+    });
+    list.onClick = [&list](int32_t n) { ConfirmDoubling(list, n); };
+    ShowChoiceList(list);
+}
+
+void ShowOwlChoice(TDask_Form& list) {
+    IuOpenSmallList(list, "add001", 195, "寻找资源"_gbk);
+    list.titleColor = 1397;
+    list.largeTitle = true;
+    list.titleY = 22;
+    list.lineColor = 31;
+    list.lineMargin = 15;
+    list.AddLine("1. 雄黄"_gbk);
+    list.AddLine("2. 中华彩晶"_gbk);
+    list.AddLine("3. 暴风石"_gbk);
+    list.AddLine("4. 召回"_gbk);
+    list.onClick = [&list](int32_t n) { SendOwlCommand(list, n); };
+    list.ShowList(TDask_Form::FixedMode);
+    list.SetFirstLineTop(58);
+    list.SetRowHeight(26);
+}
 
 // ---- books ----
 

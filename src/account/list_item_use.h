@@ -14,6 +14,16 @@ class TDask_Form;
 // The manual (kind 1) and treasure book (kind 2) binding lists in line order; empty for another kind.
 const std::vector<uint16_t>& BindableBooks(int32_t kind);
 
+// The lists using an item opens; each installs its line handler below.
+// Binding (48024, 48028): manuals or treasure books, then ChooseBookKind.
+void ShowBindingChoice(TDask_Form& list);
+// Restoring (58522): the third-page books that can be taken apart, in slot order.
+void ShowRestoreChoice(TDask_Form& list);
+// Doubling (58535): the distinct fourth-page items of kind 34, at most 200.
+void ShowDoublingChoice(TDask_Form& list);
+// The resource owl (58384): three resources to send it out for and the call back.
+void ShowOwlChoice(TDask_Form& list);
+
 void ChooseBookKind(TDask_Form& list, int32_t line);
 void CheckAndBindBook(TDask_Form& list, int32_t line);
 void CombineTreasureBook(TDask_Form& list, int32_t line);

@@ -70,7 +70,7 @@ Tzor_LoginForm::Tzor_LoginForm() {
 
     accountField->Clear();
     if (H().loginFile) H().loginFile(1);
-    accountField->SetText(H().launcherAccount ? H().launcherAccount() : std::string());
+    SetAccount(H().launcherAccount ? H().launcherAccount() : std::string());
     std::string password = H().takeLauncherPassword ? H().takeLauncherPassword() : std::string();
     passwordField->SetText(password);
     WipeText(password);
@@ -124,7 +124,7 @@ void Tzor_LoginForm::Login() {
 }
 
 void Tzor_LoginForm::Reset() {
-    if (lastResult == 2) accountField->SetText(H().launcherAccount ? H().launcherAccount() : std::string());
+    if (lastResult == 2) SetAccount(H().launcherAccount ? H().launcherAccount() : std::string());
     WipeEditor(*passwordField);
     Focus(accountField);
 }
@@ -135,7 +135,7 @@ void Tzor_LoginForm::ResetAndUnlock() {
 }
 
 void Tzor_LoginForm::Fill(const std::string& account, const std::string& password) {
-    accountField->SetText(account);
+    SetAccount(account);
     passwordField->SetText(password);
 }
 

@@ -85,7 +85,6 @@ void Tzor_TalkForm::SetNpc(int32_t portraitNumber, int32_t figureNumber) {
     figure = figureNumber;
 }
 
-void Tzor_TalkForm::SetOtherCharacter() { portrait = figure = -2; }
 
 void Tzor_TalkForm::SetPortraitByNpcNumber(int32_t npcNumber) {
     const Tzor_NpcData::Face npc = TkFindNpc(npcNumber);

@@ -54,8 +54,6 @@ public:
     // No NPC (portrait and figure -1) or an NPC by its portrait number (0: none) and figure.
     void SetNoNpc();
     void SetNpc(int32_t portraitNumber, int32_t figureNumber);
-    // Another character: the player's own portrait stands in.
-    void SetOtherCharacter();
     void SetPortraitByNpcNumber(int32_t npcNumber);
     void SetText(const std::string& text);
     void SetAnswer(int32_t index, const std::string& text);

@@ -267,13 +267,6 @@ void WireChat() {
         if (auto* panel = find<Tzor_ControlForm>(); panel && panel->editor)
             if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(panel->editor);
     };
-    // The chat requests of the stage controller carry the chat editor's links.
-    if (auto* stage = find<Tzor_StageCtrl>()) {
-        stage->chatItemLinks = [] {
-            auto* panel = find<Tzor_ControlForm>();
-            return panel && panel->editor ? panel->editor->GetItemLinks() : std::string(1, '\0');
-        };
-    }
 }
 
 void UnwireChat() {
@@ -302,5 +295,4 @@ void UnwireChat() {
     panel.localTime = nullptr;
     Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
-    if (auto* stage = find<Tzor_StageCtrl>()) stage->chatItemLinks = nullptr;
 }

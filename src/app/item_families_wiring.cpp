@@ -8,6 +8,7 @@
 
 #include "account/dask_form.h"
 #include "account/list_actions.h"
+#include "account/list_item_use.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "app/item_rows_wiring.h"
@@ -131,19 +132,20 @@ bool IfwMasterBook(const ItemClick& c) {
     return IfwConfirm(0, "你身上有紫罗兰精油要使用它吗?"_gbk, [](bool ok, int32_t) { StudyWithVioletOilAnswered(ok); });
 }
 
+// The find prompt's answer reads the uses the command panel keeps.
 bool IfwFindPerson(const ItemClick& c) {
-    return IfwAsk("请输入要寻找的人"_gbk, [uses = c.uses](bool ok, const std::string& name) {
-        if (!ok) return;
-        auto* players = find<Tzor_PlayerManager>();
-        const int32_t index = players && !name.empty() ? players->IndexOfName(name) : -1;
-        const Tzor_Player* player = index >= 0 ? players->GetPlayer(index) : nullptr;
-        if (!player) return notices::Notice("此人目前不在线上"_gbk, 0);
-        const int32_t id = player->id;
-        std::string payload = Tzor_MsgSender::PackDWord(static_cast<uint32_t>(id));
-        payload.push_back(static_cast<char>(uses));
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendActionCommand(14, payload);
-        if (auto* role = find<Tzor_Role>()) role->RemoveItem(48021, 0, 0, uses);
-    });
+    IfwKeepOnPanel(c);
+    return IfwAsk("请输入要寻找的人"_gbk, AnswerFindPerson);
+}
+
+// The shared list window filled by one of the item lists, the used item kept on the command panel for
+// the handlers that send it along.
+bool IfwItemList(const ItemClick& c, void (*show)(TDask_Form&)) {
+    auto* list = find<TDask_Form>();
+    if (!list) return false;
+    IfwKeepOnPanel(c);
+    show(*list);
+    return true;
 }
 
 bool IfwFirework(const ItemClick& c) {
@@ -246,11 +248,23 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
         return true;
     }
     if (name == "find person") return IfwFindPerson(c);
+    if (name == "binding list") return IfwItemList(c, ShowBindingChoice);
+    if (name == "book restore list") return IfwItemList(c, ShowRestoreChoice);
+    if (name == "doubling list") return IfwItemList(c, ShowDoublingChoice);
+    if (name == "resource owl") return IfwItemList(c, ShowOwlChoice);
+    if (name == "guardian choice")
+        return IfwItemList(c, c.item == 37284 ? ShowGuardianDevotionChoice : ShowGuardianLevelChoice);
     // --- equipment ---
     if (name == "equipment choice") {
         auto* list = find<TDask_Form>();
         if (!list) return false;
         ShowEquipmentChoice(*list, c.item);
+        return true;
+    }
+    if (name == "equipment list") {
+        auto* list = find<TDask_Form>();
+        if (!list) return false;
+        ShowEquipmentList(*list, c.item);
         return true;
     }
     if (name == "repair box") return Trald_RepairBox::OpenFor(c.item, c.uses) != nullptr;

@@ -31,6 +31,7 @@
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/mainrole.h"
+#include "media/mmxutil.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
@@ -107,7 +108,7 @@ void TForm1::FormCreate(int argc, char** argv) {
         LogDropped("fonts", e);
     }
     LoadFontOrderTables();
-    // Every processor the client builds for has the four-pixel instructions the blits need.
+    if (!HasMMX()) Halt("Playing the game needs MMX CPU !");
     RequireExpansionFiles();
     ReadOtherDatAtStart();
     if (!display) {

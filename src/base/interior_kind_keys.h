@@ -21,4 +21,3 @@ struct InteriorKindKeys {
 std::optional<InteriorKindKeys> ParseInteriorKindKeys(std::string_view text);
 // What LoadSettingIni read; nothing while the key is missing or malformed.
 const std::optional<InteriorKindKeys>& InteriorKindKeysSetting();
-void SetInteriorKindKeysForTest(std::optional<InteriorKindKeys> keys);

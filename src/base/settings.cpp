@@ -273,7 +273,6 @@ std::optional<InteriorKindKeys> ParseInteriorKindKeys(std::string_view text) {
                             static_cast<uint8_t>(values[4])};
 }
 const std::optional<InteriorKindKeys>& InteriorKindKeysSetting() { return InteriorKindKeysSlot(); }
-void SetInteriorKindKeysForTest(std::optional<InteriorKindKeys> keys) { InteriorKindKeysSlot() = keys; }
 
 namespace {
 GameMasterIds& GmIds() {

@@ -177,7 +177,6 @@ ChildMessageHooks& TheChildMessageHooks() {
     return hooks;
 }
 
-uint16_t PendingChildNameKey() { return NameKey(); }
 
 void ConfirmChildName(bool accepted, const std::string& text) {
     if (accepted && !text.empty() && IsAcceptableName(text)) {

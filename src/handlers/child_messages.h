@@ -23,7 +23,5 @@ void HandleChildMessage(uint8_t sub, std::string_view payload);
 // The answer to the naming question of sub-code 85: a good name goes out with the question's key, an
 // empty or refused one asks again.
 void ConfirmChildName(bool accepted, const std::string& text);
-// The key of the naming question, kept until the name is sent (0: none asked).
-uint16_t PendingChildNameKey();
 // 184 sub-code 181, the whole body: entries of i32 child id and u16 figure code (0 ends the disguise).
 void HandleChildDisguise(const std::string& body);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/dask_form.h"
+#include "account/list_actions.h"
 #include "base/notices.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -76,11 +77,8 @@ void ShowDeletionWarning(double date) {
     list->subtitleY = 90;
     list->subtitleX = static_cast<uint8_t>(std::clamp<int32_t>(Width / 2 - 4 * static_cast<int32_t>(day.size()), 0, 255));
     list->lineColor = 31;
-    list->onClick = [](int32_t line) {
-        // Line 4, "2.我要取消删角设定", asks the server to call the deletion off.
-        if (line == 4)
-            if (auto* link = find<Tzor_Commute>()) link->QueueMessage(bytes::Of({49, 195}));
-    };
+    // Line 4, "2.我要取消删角设定", asks the server to call the deletion off.
+    list->onClick = [list](int32_t line) { ChooseDeletionAnswer(*list, line); };
     for (const std::string* text : {&Empty, &Empty, &"1.我已了解角色即将被删除"_gbk, &"2.我要取消删角设定"_gbk, &Empty, &Empty})
         list->AddLine(*text);
     list->ShowList(TDask_Form::FixedMode);

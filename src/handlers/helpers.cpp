@@ -231,17 +231,6 @@ void AnswerChildWish(bool accepted) {
         sender->SendActionCommand(12, std::string(1, accepted ? '\x01' : '\x02'));
 }
 
-void OnSafeBoxRentAnswer(bool accepted, int64_t rent) {
-    if (!accepted) return;
-    const auto* role = find<Tzor_Role>();
-    const int64_t money = role ? static_cast<int64_t>(role->Money()) : 0;
-    if (rent < 0 || rent <= money) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendSafeBoxRent(1);
-    } else {
-        notices::Notice("你的金钱不足 缴月租费失败"_gbk, 0);
-    }
-}
-
 namespace {
 
 // The kind of gathering the own player record shows; false for none.

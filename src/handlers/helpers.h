@@ -65,7 +65,6 @@ bool IsBusyWindowOpen();
 bool IsAcceptableName(const std::string& name);
 void AnswerLoveRequest(bool accepted);
 void AnswerChildWish(bool accepted);
-void OnSafeBoxRentAnswer(bool accepted, int64_t rent);
 // Before a scene change and when the link ends: true when an activity was saved.
 bool SaveActivity();
 void ClearSavedActivity();

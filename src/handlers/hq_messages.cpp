@@ -178,7 +178,6 @@ bool IsHiddenStoreKind(uint8_t kind) {
     }
 }
 
-const std::vector<HeadquartersBoxEntry>& HeadquartersBoxEntries() { return BoxEntries(); }
 
 void HandleHeadquartersMessage(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);

@@ -58,7 +58,5 @@ const std::string& BidTargetName(uint8_t site);
 // The headquarters buildings' maps, where part of the toolbar and of the stock is hidden.
 bool IsHeadquartersBuildingMap(int32_t map);
 bool IsHiddenStoreKind(uint8_t kind);
-// The box entries of the last list (at most 1001).
-const std::vector<HeadquartersBoxEntry>& HeadquartersBoxEntries();
 
 void HandleHeadquartersMessage(const std::string& body);

@@ -55,12 +55,6 @@ void HandleSectList(const std::string& body) {
     }
 }
 
-void HandleStorageLists188(const std::string& body) {
-    uint8_t sub = 0;
-    std::string_view rest;
-    if (ListsSplit(body, sub, rest)) ShowLogisticsMessage(sub, rest);
-}
-
 void HandleStorageBoxList(uint8_t, std::string_view body) { ShowStorageBoxMessage(body.substr(1)); }
 void HandleStorageBoxWithdrawn(uint8_t, std::string_view body) { HandleStorageBoxTaken(body.substr(1)); }
 void HandleStorageBoxDeposited(uint8_t, std::string_view body) { HandleStorageBoxStored(body.substr(1)); }

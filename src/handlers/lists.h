@@ -14,9 +14,6 @@ void HandleMentorList(const std::string& body);
 void HandleSectMemberList(const std::string& body);
 void HandleShipEquipmentList(const std::string& body);
 void HandleSectList(const std::string& body);
-// The logistics centre's lists (188, sub-codes 46, 48, 50, 51); other sub-codes of 188 belong to
-// their features and are dropped here.
-void HandleStorageLists188(const std::string& body);
 // A storage box's contents, withdrawals and deposits (169, sub-codes 177..179; the type-169 routing
 // passes the sub-code and the whole body).
 void HandleStorageBoxList(uint8_t sub, std::string_view body);

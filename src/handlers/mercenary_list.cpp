@@ -27,10 +27,6 @@ void NoMercenaries(uint8_t sub) {
 
 }  // namespace
 
-bool IsMercenaryListSubCode(uint8_t sub) {
-    return (sub >= 1 && sub <= 5) || sub == MercenaryListRefreshSubCode || sub == MercenaryAttributesSubCode;
-}
-
 void HandleMercenaryAnswer(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     auto* role = find<Tzor_Role>();

@@ -7,7 +7,6 @@
 
 inline constexpr uint8_t MercenaryListSubCode = 3, MercenaryListRefreshSubCode = 7, MercenaryAttributesSubCode = 8;
 
-bool IsMercenaryListSubCode(uint8_t sub);
 // Body: sub-code, count, then per mercenary: type 1..10, name (length byte + text), level, experience,
 // qi, maximum qi (i32 each), action mode. Fills role slots 1..4 and the window's records; a damaged
 // entry stops the list with a range error, the slots filled before it keep their values.

@@ -426,7 +426,6 @@ void OnMergePassword(bool accepted, const std::string& password) {
     else sender->SendOrgMergeCommand(6, {}, mergeLeader);
 }
 
-int32_t MergeLeaderId() { return mergeLeader; }
 
 std::vector<std::string> RankTitleLines(std::string_view entries) {
     std::vector<std::string> lines;

@@ -65,4 +65,3 @@ std::vector<std::string> RankTitleLines(std::string_view entries);
 // password goes out once and is never kept.
 void OnMergeAnswer(bool accepted);
 void OnMergePassword(bool accepted, const std::string& password);
-int32_t MergeLeaderId();

@@ -15,8 +15,6 @@ PendingConfirmation& Kept() {
 
 }  // namespace
 
-const PendingConfirmation& ThePendingConfirmation() { return Kept(); }
-
 void HandlePendingConfirm(const std::string& body) {
     bytes::Cursor in(body);
     const uint8_t sub = in.U8();

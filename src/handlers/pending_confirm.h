@@ -9,6 +9,5 @@ struct PendingConfirmation {
     int32_t id = 0;        // 0 before any sub-code 1
     uint32_t keptAt = 0;   // FrameTick when it was kept
 };
-const PendingConfirmation& ThePendingConfirmation();
 
 void HandlePendingConfirm(const std::string& body);

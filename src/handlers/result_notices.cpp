@@ -195,7 +195,6 @@ void CountComposeSuccess() {
 
 }  // namespace
 
-const std::string& ResultNoticeText(uint8_t code) { return Codes().texts[code]; }
 
 void HandleResultNotice(const std::string& body) {
     const uint8_t code = bytes::At(body, 0);

@@ -16,5 +16,3 @@ ResultNoticeHooks& TheResultNoticeHooks();
 
 // An empty body ends the message; codes without a text or effect change nothing.
 void HandleResultNotice(const std::string& body);
-// The fixed notice of a code (empty for codes without one, and for those that show their body's text).
-const std::string& ResultNoticeText(uint8_t code);

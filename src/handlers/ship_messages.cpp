@@ -21,6 +21,7 @@
 #include "featurewin/sel_rebuild_ship.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "handlers/helpers.h"
 #include "handlers/lists.h"
 #include "base/scene_need.h"
 #include "media/sernsound.h"
@@ -39,19 +40,6 @@ class TKesh_Fight;
 TDask_BoatManager& EnsureBoatManager() {
     if (auto* m = find<TDask_BoatManager>()) return *m;
     return make<TDask_BoatManager>();
-}
-
-std::optional<SeaEntry> SeaEntryOfPort(int32_t map) {
-    if (sea::IsPortMap(map)) return SeaEntry{map, 422, 800};
-    switch (map) {
-        case 66: return SeaEntry{9804, 1318, 4869};
-        case 10100: return SeaEntry{9813, 10089, 865};
-        case 10110: return SeaEntry{9804, 3984, 4848};
-        case 10200: return SeaEntry{9812, 11084, 8944};
-        case 10300: return SeaEntry{9823, 11708, 4875};
-        case 10400: return SeaEntry{9801, 10300, 1945};
-        default: return std::nullopt;
-    }
 }
 
 namespace {
@@ -87,14 +75,11 @@ void ShipInvitation(bytes::Cursor& c) {
     const int32_t inviter = c.I32();
     c.Require();
     const std::string shipName(c.Rest());
-    auto answer = [](bool ok, int32_t id) {
-        if (auto* sender = find<Tzor_MsgSender>())
-            sender->SendShipCommand(14, sea::PackIntLE(id) + std::string(1, static_cast<char>(ok ? 1 : 2)));
-    };
-    if (find<TKesh_Fight>()) return answer(false, inviter);
+    if (find<TKesh_Fight>()) return AnswerBoardInvite(false, inviter);
     auto* ask = find<Tzor_OKCancelForm>();
     if (!ask) return;
-    ask->AskWithId(inviter, ShipPlayerName(inviter) + "邀请你上「"_gbk + shipName + "」号，你是否愿意跟他(她)一起冒险？"_gbk, answer);
+    ask->AskWithId(inviter, ShipPlayerName(inviter) + "邀请你上「"_gbk + shipName + "」号，你是否愿意跟他(她)一起冒险？"_gbk,
+                   AnswerBoardInvite);
 }
 
 void ShipMove27(bytes::Cursor& c) {
@@ -148,14 +133,10 @@ void ShipBoarding(bytes::Cursor& c) {
     auto* men = find<Tzor_ManManager>();
     Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     const bool ownShip = id == ShipOwnId();
-    int32_t x = 0, y = 0;
-    std::optional<SeaEntry> entry;
+    // A map without a launch point leaves the sea map 0 and the point (0, 0).
+    int32_t x = 0, y = 0, seaMap = 0;
     if (sea::IsPortMap(scene.sceneNumber) || !ownShip || scene.sceneKind != 0) {
-        entry = SeaEntryOfPort(scene.sceneNumber);
-        if (entry) {
-            x = entry->x;
-            y = entry->y;
-        }
+        BoatLaunchPoint(scene.sceneNumber, x, y, seaMap);
     } else if (const auto* cursor = find<Tzor_Cursor>()) {
         // The launch point the player picked at the shore.
         x = cursor->arg1;
@@ -163,9 +144,9 @@ void ShipBoarding(bytes::Cursor& c) {
     }
     if (!ownShip) {
         scene.savedSceneKind = scene.sceneKind;
-        if ((scene.sceneKind == 1 || sea::IsPortMap(scene.sceneNumber)) && entry) {
+        if ((scene.sceneKind == 1 || sea::IsPortMap(scene.sceneNumber)) && seaMap != 0) {
             scene.ResetForSceneChange();
-            scene.ChangeScene(entry->map);
+            scene.ChangeScene(seaMap);
         }
         if (auto* map = find<Tzor_MapCtrl>()) {
             map->viewX = x - 403;

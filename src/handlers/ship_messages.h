@@ -8,14 +8,6 @@
 
 void HandleShipMessage(const std::string& body);
 
-// Where a ship leaving the map puts to sea: the sea map and the point. Nothing for a map without a
-// harbour.
-struct SeaEntry {
-    int32_t map = 0;
-    int32_t x = 0, y = 0;
-};
-std::optional<SeaEntry> SeaEntryOfPort(int32_t map);
-
 // The manager, made when absent (a short ShipItem.dat throws: this message is lost, the next tries again).
 class TDask_BoatManager;
 TDask_BoatManager& EnsureBoatManager();

@@ -366,7 +366,6 @@ size_t Tmainrole::ComposedKeyHash::operator()(const ComposedKey& k) const {
 }
 
 size_t Tmainrole::ComposedCount() const { return composed_.size(); }
-int64_t Tmainrole::ComposedBytes() const { return composedBytes_; }
 
 void Tmainrole::DrawRole(const RoleDrawing& d, const RoleLooks& looks, Tzor_PlainPic& target, void* owner) {
     const int32_t model = looks.model;

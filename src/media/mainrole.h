@@ -132,7 +132,6 @@ class Tmainrole {
     // Off: characters are drawn layer by layer and figures straight from their frames (for memory-tight
     // runs and for measuring).
     void SetComposing(bool on) { composing_ = on; }
-    int64_t ComposedBytes() const;
     static constexpr int64_t ComposedBudget = 4 << 20;
 
   private:

@@ -79,14 +79,6 @@ const char* const MovedDataFolders[11] = {"cursor", "dat",     "FightDat", "Figh
 const std::string& DataRoot() { return DataRootSlot(); }
 const std::string& ProgramRoot() { return ProgramRootSlot(); }
 
-RootFolders RootsForProgramFolder(std::string_view programFolder) {
-    std::string folder = WithSlash(std::string(programFolder));
-    auto p = Upper(folder).find("VIZUD");
-    if (p == std::string::npos) return {folder, folder};
-    std::string prefix = folder.substr(0, p);
-    return {prefix + "share/", prefix + "vizud/"};
-}
-
 void ResolveRoots(std::string_view programFolder) {
     std::string folder = WithSlash(std::string(programFolder));
     auto p = Upper(folder).find("VIZUD");
@@ -98,13 +90,6 @@ void ResolveRoots(std::string_view programFolder) {
     std::string prefix = folder.substr(0, p);
     DataRootSlot() = MatchFolderCase(prefix, "share");
     ProgramRootSlot() = MatchFolderCase(prefix, "vizud");
-}
-
-void ResolveRoots() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path folder = ec ? fs::current_path(ec) : exe.parent_path();
-    ResolveRoots(folder.string());
 }
 
 void SetRoots(const fs::path& dataRoot, const fs::path& programRoot) {
@@ -153,12 +138,6 @@ std::optional<fs::path> ResolveDataPath(std::string_view name) {
 }
 std::optional<fs::path> ResolveDataPathForWrite(std::string_view name) {
     return platform::ResolveForWrite(RootPath(DataRoot()), InsideRoot(name, DataRoot()));
-}
-std::optional<fs::path> ResolveProgramPath(std::string_view name) {
-    return platform::ResolveExisting(RootPath(ProgramRoot()), InsideRoot(name, ProgramRoot()));
-}
-std::optional<fs::path> ResolveProgramPathForWrite(std::string_view name) {
-    return platform::ResolveForWrite(RootPath(ProgramRoot()), InsideRoot(name, ProgramRoot()));
 }
 
 std::string FoldArchiveName(std::string_view name) {

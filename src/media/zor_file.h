@@ -25,18 +25,9 @@ const std::string& ProgramRoot();
 // The data folders an older installation kept beside the program; MigrateDataFolders moves them.
 extern const char* const MovedDataFolders[11];
 
-struct RootFolders {
-    std::string data;
-    std::string program;
-};
-// The roots for a program folder (ending with a separator): when its upper-cased text contains "VIZUD",
+// Sets the roots from the folder of the running program: when its upper-cased text contains "VIZUD",
 // the data lives in the sibling "share" folder and the program's files in "vizud"; otherwise both are the
-// program folder itself.
-RootFolders RootsForProgramFolder(std::string_view programFolder);
-
-// Sets the roots from the folder of the running program (or the one given); existing folders are matched
-// whatever the case of their names on disk.
-void ResolveRoots();
+// program folder itself. Existing folders are matched whatever the case of their names on disk.
 void ResolveRoots(std::string_view programFolder);
 // Tests and tools point the roots at folders of their own.
 void SetRoots(const std::filesystem::path& dataRoot, const std::filesystem::path& programRoot);
@@ -52,9 +43,6 @@ int MoveFolderFiles(const std::filesystem::path& oldFolder, std::string_view fol
 // on disk inside DataRoot. Nothing when it does not exist (or would leave the root).
 std::optional<std::filesystem::path> ResolveDataPath(std::string_view name);
 std::optional<std::filesystem::path> ResolveDataPathForWrite(std::string_view name);
-// The same for the program's own files under ProgramRoot.
-std::optional<std::filesystem::path> ResolveProgramPath(std::string_view name);
-std::optional<std::filesystem::path> ResolveProgramPathForWrite(std::string_view name);
 
 // The key archive names are compared and sorted by: ASCII letters folded to lower case, double-byte GBK
 // characters kept as they are (their trail bytes may look like letters).

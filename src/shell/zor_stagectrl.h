@@ -241,30 +241,12 @@ public:
     // Windows and managers reach the server through these rather than through the builder directly.
     // Each raises RangeError for a value its message cannot carry; the caller's guard drops the action.
 
-    // The control panel's item-link block (a count byte, then 5 bytes per link); wired by app/. Empty:
-    // no links.
-    Hook<std::string()> chatItemLinks{"Tzor_StageCtrl.chatItemLinks"};
-
-    // Chat on the fixed channels and talk.
-    void SendChatToAll(const std::string& text);
-    void SendChatOnChannel2(const std::string& text);
-    void SendChatOnChannel4(const std::string& text);
-    void SendChatOnChannel5(const std::string& text);
-    void SendChatOnChannel6(const std::string& text);
-    void SendChatOnChannel11(const std::string& text);
-    void SendChatOnChannel13(const std::string& text);
-    void SendWhisper(int32_t targetId, const std::string& text);
-    void SendStageRequest199(const std::string& text);
-    // Talk to the first `count` of the listed players (type 4, queued directly).
-    void SendTalkToPlayers(int32_t count, const std::vector<int32_t>& ids, const std::string& text);
-    void SendIdList(int32_t count, const std::vector<int32_t>& ids);
+    // The chat lines, talk, the id list, the nickname and the monthly-fee answer go from the windows
+    // and handlers below to the builder directly: they cannot reach the controller.
     void SendQuit();
-    void RequestNickname(const std::string& text);
-    void ConfirmPointsToMonthFee(bool okPressed);
 
     // Walking and scenes. The paced walk-route requests are the builder's (Tzor_MsgSender::QueueRoute);
     // the game stage's tick sends the route it kept.
-    void RequestWalkTo(uint16_t x, uint16_t y, uint8_t direction);
     void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t direction);
     // Gives a new builder the controller's part: the builder's notices go to the message window, the
     // rest of what it reads of the layers above is the stage host's to wire.
@@ -316,16 +298,9 @@ public:
     // State the receive handlers fill and the map, panel and battle views consult. All of it starts
     // empty with the controller and is never cleared by a stage change.
 
-    // Players whose sect title is not shown: ids are only appended (at most TitleHiddenCapacity).
-    static constexpr size_t TitleHiddenCapacity = 200;
-    std::vector<int32_t> titleHiddenIds;
-    // Appends the run of 4-byte little-endian ids (a partial id at the end is ignored, negative ids are
-    // not players and are skipped); ids beyond the capacity are dropped.
-    void AddTitleHiddenIds(std::string_view run);
+    // Players whose sect title is not shown: the ids message 169/208 appended to the event state's list.
     bool IsTitleHidden(int32_t playerId) const;
 
-    // The OK/Cancel answer of the confession question, sent straight to the transport; -1: nothing.
-    void AnswerConfession(bool okPressed, int32_t proposerId);
     // In game-master mode: the id (0: the own character) is one of the ids that see diagnostic numbers
     // ([GameMaster] Debug of Setting.ini; none unless the file names them).
     bool IsListedGmId(int32_t characterId) const;

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "player/zor_role.h"
 #include "base/settings.h"
+#include "features/events/stage_events.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
@@ -76,20 +77,11 @@ void Tzor_RankUnion::UpdateChampionStatue() {
 
 // ---- the controller's helpers ----
 
-void Tzor_StageCtrl::AddTitleHiddenIds(std::string_view run) {
-    for (bytes::Cursor c(run); c.Remaining() >= 4 && titleHiddenIds.size() < TitleHiddenCapacity;)
-        if (const int32_t id = c.I32(); id >= 0) titleHiddenIds.push_back(id);
-}
-
 bool Tzor_StageCtrl::IsTitleHidden(int32_t playerId) const {
-    return std::find(titleHiddenIds.begin(), titleHiddenIds.end(), playerId) != titleHiddenIds.end();
-}
-
-void Tzor_StageCtrl::AnswerConfession(bool okPressed, int32_t proposerId) {
-    if (proposerId == -1) return;
-    std::string message = {char(49), char(179), char(2), char(okPressed ? 1 : 2)};
-    bytes::PutI32(message, proposerId);
-    the<Tzor_Commute>().QueueMessage(std::move(message));
+    const auto* events = find<StageEvents>();
+    if (!events) return false;
+    const auto used = events->IdList.begin() + std::clamp<ptrdiff_t>(events->IdCount, 0, StageEvents::IdListCapacity);
+    return std::find(events->IdList.begin(), used, playerId) != used;
 }
 
 bool Tzor_StageCtrl::IsListedGmId(int32_t characterId) const {

@@ -18,24 +18,6 @@
 namespace {
 Tzor_MsgSender& Sender() { return the<Tzor_MsgSender>(); }
 
-// The control panel's item-link block as the builder takes it: a count byte, then 5 bytes per link.
-ItemLinks LinksOf(const std::string& block) {
-    ItemLinks links;
-    if (block.empty()) return links;
-    const size_t count = static_cast<uint8_t>(block[0]);
-    if (block.size() != 1 + count * 5) throw RangeError("malformed item-link block");
-    links.resize(count);
-    for (size_t i = 0; i < count; ++i)
-        for (size_t k = 0; k < 5; ++k) links[i][k] = static_cast<uint8_t>(block[1 + i * 5 + k]);
-    return links;
-}
-
-// The first `count` ids of the list, after checking that the count fits one byte and the list.
-const std::vector<int32_t>& CheckedIds(int32_t count, const std::vector<int32_t>& ids) {
-    if (count < 0 || count > 255 || static_cast<size_t>(count) > ids.size()) throw RangeError("bad id count");
-    return ids;
-}
-
 bool IsReservedPair(uint8_t b1, uint8_t b2) {
     return (b1 == 0xC7 && b2 > 0x88) || (b1 == 0xC8 && b2 >= 0x2B && b2 <= 0xD3) ||
            ((b1 == 0xA1 || b1 == 0xFA) && b2 > 29);
@@ -49,59 +31,9 @@ bool IsBig5Pair(uint8_t b1, uint8_t b2) {
 constexpr size_t ChecksumBlock = 8000;
 }  // namespace
 
-// ---- chat and talk ----
-
-namespace {
-void ChatOn(const Tzor_StageCtrl& ctrl, uint8_t channel, const std::string& text) {
-    Sender().SendChatLine(channel, LinksOf(ctrl.chatItemLinks ? ctrl.chatItemLinks() : std::string()), text);
-}
-}  // namespace
-
-void Tzor_StageCtrl::SendChatToAll(const std::string& text) { ChatOn(*this, 1, text); }
-void Tzor_StageCtrl::SendChatOnChannel2(const std::string& text) { ChatOn(*this, 2, text); }
-void Tzor_StageCtrl::SendChatOnChannel4(const std::string& text) { ChatOn(*this, 4, text); }
-void Tzor_StageCtrl::SendChatOnChannel5(const std::string& text) { ChatOn(*this, 5, text); }
-void Tzor_StageCtrl::SendChatOnChannel6(const std::string& text) { ChatOn(*this, 6, text); }
-void Tzor_StageCtrl::SendChatOnChannel11(const std::string& text) { ChatOn(*this, 11, text); }
-void Tzor_StageCtrl::SendChatOnChannel13(const std::string& text) { ChatOn(*this, 13, text); }
-
-void Tzor_StageCtrl::SendWhisper(int32_t targetId, const std::string& text) {
-    Sender().SendWhisper(targetId, LinksOf(chatItemLinks ? chatItemLinks() : std::string()), text);
-}
-
-void Tzor_StageCtrl::SendStageRequest199(const std::string& text) { Sender().SendStageRequest199(text); }
-
-void Tzor_StageCtrl::SendTalkToPlayers(int32_t count, const std::vector<int32_t>& ids, const std::string& text) {
-    CheckedIds(count, ids);
-    const std::string block = chatItemLinks ? chatItemLinks() : std::string(1, '\0');
-    LinksOf(block);  // the same shape the builders accept
-    TNetCommon_Write w;
-    w.AddByteValue(4);
-    w.AddByte(static_cast<uint8_t>(count));
-    for (int32_t i = 0; i < count; ++i) w.AddDWord(ids[i]);
-    std::string message = w.GetText();
-    message += block.empty() ? std::string(1, '\0') : block;
-    message += text;
-    the<Tzor_Commute>().QueueMessage(std::move(message));
-}
-
-void Tzor_StageCtrl::SendIdList(int32_t count, const std::vector<int32_t>& ids) {
-    CheckedIds(count, ids);
-    Sender().SendIdList(std::vector<int32_t>(ids.begin(), ids.begin() + count));
-}
-
 void Tzor_StageCtrl::SendQuit() { Sender().SendQuit(); }
-void Tzor_StageCtrl::RequestNickname(const std::string& text) { Sender().SendNickname(text); }
-
-void Tzor_StageCtrl::ConfirmPointsToMonthFee(bool okPressed) {
-    if (okPressed) Sender().SendYesNoCommand(2);
-}
 
 // ---- walking and scenes ----
-
-void Tzor_StageCtrl::RequestWalkTo(uint16_t x, uint16_t y, uint8_t direction) {
-    Sender().SendWalkTo(x, y, direction);
-}
 
 void Tzor_StageCtrl::RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t direction) {
     Sender().SendSceneChange(mapNumber, x, y, direction);

@@ -21,7 +21,6 @@ uint8_t SimplifiedFromLocale() {
 
 uint8_t IsSimplifiedSystem = SimplifiedFromLocale();
 
-void DetectSimplifiedSystem() { IsSimplifiedSystem = SimplifiedFromLocale(); }
 
 std::string ToDisplayText(std::string_view gbk) {
     if (IsSimplifiedSystem) return std::string(gbk);

@@ -7,7 +7,6 @@
 
 // 1 when the system locale is Chinese simplified (or names no language); set at start, settable.
 extern uint8_t IsSimplifiedSystem;
-void DetectSimplifiedSystem();
 
 // GBK unchanged on a simplified system; else traditional characters in Big5, for the system's own
 // boxes and captions.

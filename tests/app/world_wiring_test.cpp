@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "handlers/routing.h"
 #include "hud/chat_options.h"
 #include "hud/zor_noteform.h"
 #include "media/zor_file.h"
@@ -177,7 +178,8 @@ TEST_F(WorldRoad, TheSessionsDirectoriesAskTheStageAndTheWordList) {
     ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game; }, 3000));
     auto& sects = the<Tzor_FactionManager>();
     ASSERT_TRUE(sects.isListedId);
-    Stage().titleHiddenIds.push_back(4242);
+    // The server lists the players whose title is hidden with message 169/208.
+    RouteMessage(169, std::string{char(208), char(0x92), char(0x10), 0, 0});
     EXPECT_TRUE(sects.isListedId(4242));
     EXPECT_FALSE(sects.isListedId(4243));
     auto& orgs = the<Tzor_OrgManager>();

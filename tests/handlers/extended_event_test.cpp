@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "net/msgsender.h"
+
 #include "account/dask_form.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
@@ -109,6 +111,7 @@ namespace {
 TEST_F(ExtendedEvent, DeletionWarningKeepsItsDateAndOffersToCancel) {
     Made<Tzor_CommandForm> panel;
     Made<TDask_Form> list;
+    Made<Tzor_MsgSender> sender;
     // No date: it is stored and nothing is shown.
     HandleEventMessage(std::string(1, char(123)) + DoubleToStr(0));
     EXPECT_EQ(panel->deletionDate, 0);

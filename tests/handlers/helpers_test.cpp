@@ -124,18 +124,10 @@ TEST_F(StageHelpers, InvitationAnswersSendTheirCommands) {
     EXPECT_EQ(cleared, 1);
 }
 
-TEST_F(StageHelpers, CallbacksOfLoveChildAndSafeBox) {
+TEST_F(StageHelpers, CallbacksOfLoveAndChild) {
     AnswerLoveRequest(true);
     AnswerChildWish(false);
-    role().StoreAttr(60, 499);
-    OnSafeBoxRentAnswer(true, 500);
-    OnSafeBoxRentAnswer(false, 1);
-    role().StoreAttr(60, 500);
-    OnSafeBoxRentAnswer(true, 500);
-    OnSafeBoxRentAnswer(true, -3);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({163, 10, 1}), bytes::Of({163, 12, 2}),
-                                                bytes::Of({153, 40, 1}), bytes::Of({153, 40, 1})}));
-    EXPECT_EQ(Notices(), std::vector<std::string>{"你的金钱不足 缴月租费失败"_gbk});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({163, 10, 1}), bytes::Of({163, 12, 2})}));
 }
 
 TEST_F(StageHelpers, NamesAreTestedForBlanksTheSystemWordAndForbiddenWords) {

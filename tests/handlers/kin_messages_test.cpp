@@ -414,7 +414,6 @@ TEST_F(Kin, ChildSettingsNoticesAndGivingAway) {
 TEST_F(Kin, ChildNameMustBeGiven) {
     Made<Tzor_TextInputForm> input;
     Run(191, bytes::Of({85, 0x34, 0x12}));
-    EXPECT_EQ(PendingChildNameKey(), 0x1234);
     ASSERT_NE(input->cancelButton, nullptr);
     EXPECT_FALSE(input->cancelButton->visible);
     input->prompt.clear();
@@ -424,7 +423,6 @@ TEST_F(Kin, ChildNameMustBeGiven) {
     EXPECT_EQ(input->prompt, G("请为小孩取名"));  // asked again
     ConfirmChildName(true, "Lu lu");  // a blank is no part of a name
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(PendingChildNameKey(), 0x1234);
     ConfirmChildName(true, "Lulu");
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({164, 23, 0x34, 0x12}) + "Lulu"});
     EXPECT_TRUE(input->cancelButton->visible);

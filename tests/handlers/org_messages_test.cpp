@@ -152,7 +152,6 @@ TEST_F(OrgMessages, MergeRequestAsksOnlyWithTheOptionAndThePasswordLeavesOnce) {
     mergeOption = false;
     Run(173, bytes::Of({11}) + U16(30) + Id(OtherId) + "Tiger");
     EXPECT_EQ((*question)->prompt, "");
-    EXPECT_EQ(MergeLeaderId(), 0);
 
     mergeOption = true;
     Run(173, bytes::Of({11}) + U16(30) + Id(OtherId) + "Tiger");

@@ -1,7 +1,6 @@
 // Type 137: the confirmation the server parks with the client and asks back as type 26.
 #include <gtest/gtest.h>
 
-#include "base/frametick.h"
 #include "handlers/pending_confirm.h"
 #include "handlers/routing.h"
 #include "service_bench.h"
@@ -14,9 +13,7 @@ struct PendingConfirm : ServiceBench {
 };
 
 TEST_F(PendingConfirm, TheKeptIdIsWhatTheAnswerCarries) {
-    FrameTick = 5000;
     ASSERT_TRUE(Run(U8(1) + I32(300)));
-    EXPECT_EQ(ThePendingConfirmation().keptAt, 5000u);
     EXPECT_TRUE(TakeSent().empty());
     // Asked back twice: the same id each time, as type 26.
     for (int k = 0; k < 2; ++k) {
@@ -24,19 +21,17 @@ TEST_F(PendingConfirm, TheKeptIdIsWhatTheAnswerCarries) {
         EXPECT_EQ(TakeSent(), std::vector<std::string>{U8(26) + I32(300)});
     }
     // A later id replaces it; a negative or cut id ends its message and keeps the one before.
-    FrameTick = 7000;
     Run(U8(1) + I32(41));
     EXPECT_FALSE(Run(U8(1) + I32(-2)));
     EXPECT_FALSE(Run(U8(1) + std::string("\x05\x00", 2)));
     EXPECT_FALSE(Run(""));
-    EXPECT_EQ(ThePendingConfirmation().keptAt, 7000u);
     Run(U8(2));
     EXPECT_EQ(TakeSent(), std::vector<std::string>{U8(26) + I32(41)});
     // Other sub-codes change and send nothing.
     for (uint8_t sub : {0, 3, 255}) EXPECT_TRUE(Run(U8(sub) + I32(9)));
     EXPECT_TRUE(TakeSent().empty());
-    EXPECT_EQ(ThePendingConfirmation().id, 41);
-    FrameTick = 0;
+    Run(U8(2));
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{U8(26) + I32(41)});
 }
 
 }  // namespace

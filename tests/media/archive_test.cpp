@@ -247,11 +247,14 @@ TEST(ArchiveRoots, FollowTheVizudRule) {
         {"/opt/MyVizudGame", "/opt/My" "share/", "/opt/My" "vizud/"},
         {"/opt/qinglan/", "/opt/qinglan/", "/opt/qinglan/"},
     };
+    const std::string data = DataRoot(), program = ProgramRoot();
+    // None of these folders exists, so their names are taken as the rule gives them.
     for (const auto& c : cases) {
-        auto r = RootsForProgramFolder(c.folder);
-        EXPECT_EQ(r.data, c.data) << c.folder;
-        EXPECT_EQ(r.program, c.program) << c.folder;
+        ResolveRoots(c.folder);
+        EXPECT_EQ(DataRoot(), c.data) << c.folder;
+        EXPECT_EQ(ProgramRoot(), c.program) << c.folder;
     }
+    SetRoots(data.empty() ? "." : data, program.empty() ? "." : program);
 }
 
 TEST_F(ArchiveTest, ResolveRootsTakesTheFoldersAsTheyAreOnDisk) {

@@ -79,53 +79,9 @@ TEST_F(RequestFixture, TheLoginStagesBuilderTellsItsNoticesOnTheMessageWindow) {
     EXPECT_EQ(line, "已到达终点"_gbk);
 }
 
-// ---- chat, talk and panel requests ----
+// ---- panel requests ----
 
-TEST_F(RequestFixture, ChatHelpersPickTheirChannelAndCarryThePanelsLinks) {
-    stage->chatItemLinks = [] { return bytes::Of({1, 9, 8, 7, 6, 5}); };
-    struct Case {
-        void (Tzor_StageCtrl::*send)(const std::string&);
-        int channel;
-    } cases[] = {
-        {&Tzor_StageCtrl::SendChatToAll, 1},       {&Tzor_StageCtrl::SendChatOnChannel2, 2},
-        {&Tzor_StageCtrl::SendChatOnChannel4, 4},  {&Tzor_StageCtrl::SendChatOnChannel5, 5},
-        {&Tzor_StageCtrl::SendChatOnChannel6, 6},  {&Tzor_StageCtrl::SendChatOnChannel11, 11},
-        {&Tzor_StageCtrl::SendChatOnChannel13, 13},
-    };
-    for (const Case& c : cases) {
-        (stage->*c.send)("hi");
-        EXPECT_EQ(state->priorityList.back(), bytes::Of({2, c.channel, 1, 9, 8, 7, 6, 5}) + "hi") << c.channel;
-    }
-    stage->SendWhisper(7, "yo");
-    EXPECT_EQ(state->priorityList.back(), bytes::Of({3, 7, 0, 0, 0, 1, 9, 8, 7, 6, 5}) + "yo");
-
-    stage->chatItemLinks = [] { return bytes::Of({2, 1, 1, 1, 1, 1}); };  // says two links, holds one
-    EXPECT_THROW(stage->SendChatToAll("x"), RangeError);
-}
-
-TEST_F(RequestFixture, TalkToPlayersListsTheFirstCountIds) {
-    stage->SendTalkToPlayers(2, {5, 6, 7}, "ok");
-    EXPECT_EQ(state->priorityList.back(), bytes::Of({4, 2, 5, 0, 0, 0, 6, 0, 0, 0, 0}) + "ok");
-    stage->SendIdList(1, {9, 10});
-    EXPECT_EQ(Sent().back(), bytes::Of({109, 1, 9, 0, 0, 0}));
-    stage->SendIdList(0, {});
-    EXPECT_EQ(Sent().back(), bytes::Of({109, 0}));
-    const size_t before = Sent().size();
-    EXPECT_THROW(stage->SendTalkToPlayers(-1, {}, "x"), RangeError);
-    EXPECT_THROW(stage->SendTalkToPlayers(3, {1, 2}, "x"), RangeError);
-    EXPECT_THROW(stage->SendIdList(256, std::vector<int32_t>(300)), RangeError);
-    EXPECT_EQ(Sent().size(), before);
-}
-
-TEST_F(RequestFixture, SmallPanelRequests) {
-    stage->ConfirmPointsToMonthFee(false);
-    EXPECT_TRUE(Sent().empty());
-    stage->ConfirmPointsToMonthFee(true);
-    EXPECT_EQ(Sent().back(), bytes::Of({127, 2}));
-    stage->SendStageRequest199("t");
-    EXPECT_EQ(Sent().back(), bytes::Of({199, 4, 't'}));
-    stage->RequestNickname("n");
-    EXPECT_EQ(Sent().back(), bytes::Of({19, 'n'}));
+TEST_F(RequestFixture, QuitGoesToTheBuilder) {
     stage->SendQuit();
     EXPECT_EQ(Sent().back(), bytes::Of({5}));
 }

@@ -1,11 +1,13 @@
 // The stage controller's helpers: the flag sets in the server's bit order, event entries, the title
-// list's cap, the confession answer, the money-button file and the champion record.
+// list, the money-button file and the champion record.
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "features/events/stage_events.h"
+#include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -106,29 +108,17 @@ TEST_F(Helpers, EventEntriesFromRawBytesAndSingleChanges) {
     EXPECT_EQ(the<StageEvents>().eventEntries, before);
 }
 
-TEST_F(Helpers, TitleHiddenListKeepsAtMostTwoHundredIds) {
+TEST_F(Helpers, TitleHiddenIdsAreTheOnesMessage169Sub208Listed) {
     std::string run;
     for (int32_t id = 1; id <= 199; ++id) run += Le32(id);
-    run += Le32(-5) + Le32(500) + Le32(501) + "\x01\x02";
-    stage->AddTitleHiddenIds(run);
-    EXPECT_EQ(stage->titleHiddenIds.size(), 200u);
+    RouteMessage(169, "\xD0" + run + Le32(500));
     EXPECT_TRUE(stage->IsTitleHidden(500));
+    EXPECT_TRUE(stage->IsTitleHidden(1));
     EXPECT_FALSE(stage->IsTitleHidden(501));
-    EXPECT_FALSE(stage->IsTitleHidden(-5));
-    stage->AddTitleHiddenIds(Le32(777));
+    EXPECT_FALSE(stage->IsTitleHidden(0));  // an unused place of the list is no id
+    // The list is full: a further id is refused and never listed.
+    EXPECT_THROW(RouteMessage(169, "\xD0" + Le32(777)), RangeError);
     EXPECT_FALSE(stage->IsTitleHidden(777));
-}
-
-TEST_F(Helpers, ConfessionAnswerGoesStraightToTheTransport) {
-    Tzor_CommuteTestView view(the<Tzor_Commute>());
-    stage->AnswerConfession(true, 258);
-    stage->AnswerConfession(false, -1);
-    stage->AnswerConfession(false, 7);
-    std::vector<std::string> sent(view.normalList.begin(), view.normalList.end());
-    sent.insert(sent.end(), view.priorityList.begin(), view.priorityList.end());
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], std::string("\x31\xB3\x02\x01\x02\x01\x00\x00", 8));
-    EXPECT_EQ(sent[1], std::string("\x31\xB3\x02\x02\x07\x00\x00\x00", 8));
 }
 
 TEST_F(Helpers, GmIdsOnlyInGameMasterMode) {

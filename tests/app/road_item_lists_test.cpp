@@ -1,0 +1,185 @@
+// Bag items whose use opens the shared list window against the practice server: the list each one
+// fills, and what a click on its lines sends or refuses.
+#include <gtest/gtest.h>
+
+#include "road_fixture.h"
+
+#include <algorithm>
+
+#include "account/dask_form.h"
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "base/gbk.h"
+#include "hud/zor_noteform.h"
+#include "player/item_use_frame.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/table_writer.h"
+
+namespace {
+
+struct RoadItemLists : GameRoad {
+    Made<Tzor_ItemTable> items;
+    std::vector<std::string> serverLog;
+    bool ownInput = false;
+    void SetUp() override {
+        GameRoad::SetUp();
+        int32_t row = 1;
+        auto add = [&](uint16_t number, const char* name, uint8_t kind) {
+            items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, name, kind, 5)));
+        };
+        // The used items (kind 30, bag page 3), the books the restore list offers and the materials of
+        // the doubling list (kind 34, bag page 4).
+        for (uint16_t used : {58384, 58535, 58522, 37284, 48021}) add(used, "used", 30);
+        add(57005, "manual", 30);
+        add(57010, "worn manual", 30);
+        add(57720, "treasure", 30);
+        add(45033, "iron", 34);
+        add(45034, "jade", 34);
+        add(58513, "hole tool", 30);
+        // An upgradable sword (handling class 11) of grade 2: two added holes are its limit.
+        fixtures::ItemSpec sword = fixtures::MakeItem(15001, "sword", 1, 50);
+        sword.handling = 11;
+        std::string record = fixtures::ItemRecordBytes(sword);
+        record[itemrec::Grade] = 2;
+        items->SetRecord(row++, record);
+        server.log = [this](const std::string& line) { serverLog.push_back(line); };
+        make<Tzor_OKCancelForm>().SetVisible(false);
+        windows->AddForm(&the<Tzor_OKCancelForm>());
+        windows->AddForm(&make<TDask_Form>());
+        the<TDask_Form>().SetVisible(false);
+        if (!find<Tzor_TextInputForm>()) {
+            make<Tzor_TextInputForm>().SetVisible(false);
+            windows->AddForm(&the<Tzor_TextInputForm>());
+            ownInput = true;
+        }
+    }
+    void TearDown() override {
+        if (ownInput) {
+            windows->RemoveForm(find<Tzor_TextInputForm>());
+            destroy<Tzor_TextInputForm>();
+        }
+        windows->RemoveForm(find<TDask_Form>());
+        destroy<TDask_Form>();
+        windows->RemoveForm(&the<Tzor_OKCancelForm>());
+        destroy<Tzor_OKCancelForm>();
+        GameRoad::TearDown();
+    }
+    void EnterGame() {
+        Stage().ConnectAndLogin("tester", "secret");
+        ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(123) >= 1; }));
+    }
+    // Puts a copy in the bag and uses it as a right click on its slot does.
+    void Use(uint16_t item) {
+        Tzor_Role& role = the<Tzor_Role>();
+        role.AddItem(item, 0, 0, 1);
+        const BagPage& p = role.Page(3);
+        for (int32_t i = 0; i < p.length; ++i)
+            if (p.slots[static_cast<size_t>(i)].item == item) return Tzor_ItemUse::UseBagItem(role, 3, i);
+        FAIL() << "item " << item << " is not on bag page 3";
+    }
+    std::string LastNotice() {
+        const auto& notes = the<Tzor_NoteForm>().notices;
+        return notes.empty() ? std::string() : notes.back().text;
+    }
+    // Messages the server took as they are (not dropped or refused).
+    size_t Taken(const std::string& what) const {
+        return static_cast<size_t>(std::count_if(serverLog.begin(), serverLog.end(), [&](const std::string& l) {
+            return l.find(what) != std::string::npos && l.find("dropped") == std::string::npos &&
+                   l.find("refused") == std::string::npos;
+        }));
+    }
+};
+
+TEST_F(RoadItemLists, TheOwlGoesOutOnceAndComesBackOnce) {
+    EnterGame();
+    Use(58384);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "寻找资源"_gbk);
+    ASSERT_EQ(list.LineCount(), 4);
+    EXPECT_EQ(list.LineText(4), "4. 召回"_gbk);
+
+    list.onClick(2);
+    EXPECT_EQ(LastNotice(), "枭出去罗"_gbk);
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 158/51, 3 bytes") == 1; }));
+    // Out already: another resource is refused, and so is the call back once it is home again.
+    Use(58384);
+    list.onClick(1);
+    EXPECT_EQ(LastNotice(), "你的枭已经在外面罗"_gbk);
+    Use(58384);
+    list.onClick(4);
+    EXPECT_EQ(LastNotice(), "枭回来罗"_gbk);
+    Use(58384);
+    list.onClick(4);
+    EXPECT_EQ(LastNotice(), "你的枭又没有出去"_gbk);
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 158/51, 3 bytes") == 2; }));
+}
+
+TEST_F(RoadItemLists, TheRestoreAndDoublingListsOfferWhatTheBagHolds) {
+    EnterGame();
+    Tzor_Role& role = the<Tzor_Role>();
+    role.AddItem(57005, 0, 0, 3);  // a manual with three uses: offered
+    role.AddItem(57010, 0, 0, 2);  // two are too few
+    role.AddItem(57720, 0, 0, 5);  // a treasure book needs five
+    Use(58522);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_EQ(list.LineCount(), 2);
+    EXPECT_EQ(list.LineText(1), "manual");
+    EXPECT_EQ(list.LineText(2), "treasure");
+    list.onClick(2);
+    // The chosen book, then the used restore item's number, value and uses.
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 158/84, 9 bytes") == 1; }));
+
+    role.AddItem(45033, 0, 0, 1);
+    role.AddItem(45033, 1, 0, 1);  // the same item again shows once
+    role.AddItem(45034, 0, 0, 1);
+    Use(58535);
+    ASSERT_EQ(list.LineCount(), 2);
+    EXPECT_EQ(list.LineText(1), "iron");
+    list.onClick(2);
+    auto& ask = the<Tzor_OKCancelForm>();
+    ASSERT_TRUE(ask.visible);
+    EXPECT_EQ(ask.prompt, "确定要加倍吗?(jade)"_gbk);
+    ask.OKClick();
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 158/79, 4 bytes") == 1; }));
+}
+
+TEST_F(RoadItemLists, TheHoleToolRefusesAWeaponAtItsGradeAndAddsAHoleBelowIt) {
+    EnterGame();
+    Tzor_Role& role = the<Tzor_Role>();
+    role.AddItem(15001, 8, 0, 50);  // value bits 2-3: two holes added
+    role.AddItem(15001, 0, 0, 50);
+    Use(58513);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "请选择要加洞装备"_gbk);
+    ASSERT_EQ(list.LineCount(), 2);
+    list.onClick(1);
+    EXPECT_EQ(LastNotice(), "已经到该物品最大上限无法使用"_gbk);
+    Use(58513);
+    list.onClick(2);
+    // The weapon's number, value and uses.
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 158/81, 7 bytes") == 1; }));
+}
+
+TEST_F(RoadItemLists, TheGuardianListWithNoGuardianIsEmptyAndFindingNobodyIsRefused) {
+    EnterGame();
+    Use(37284);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "请选择守护神"_gbk);
+    EXPECT_EQ(list.subtitle, " 守护神    虔诚度"_gbk);
+    EXPECT_EQ(list.LineCount(), 0);
+
+    Use(48021);
+    auto& input = the<Tzor_TextInputForm>();
+    ASSERT_TRUE(input.visible);
+    EXPECT_EQ(input.prompt, "请输入要寻找的人"_gbk);
+    input.editor->SetText("nobody");
+    input.OK();
+    EXPECT_EQ(LastNotice(), "此人目前不在线上"_gbk);
+    EXPECT_EQ(the<Tzor_Role>().CountItemSlots(48021), 1);
+}
+
+}  // namespace
