@@ -414,11 +414,11 @@ TEST_F(ShipControlTest, ADeckMoveTakesTheMatesChildAlong) {
     kids->AddChild(ScOwn + TDask_ChildMan::IdOffset);
     TDask_ChildMan& child = *kids->ChildOfParent(ScMate);
     TDask_ChildMan& mine = *kids->ChildOfParent(ScOwn);
-    child.boatX = mine.boatX = 200;
-    child.boatY = mine.boatY = 150;
     // The mate goes to a mast: the own place stays on standby, where the others' moves are seen.
     Msg(20, ScU8(1) + ScI32(ScMate) + ScU8(2));
     ASSERT_TRUE(w->myStandby);
+    child.boatX = mine.boatX = 200;
+    child.boatY = mine.boatY = 150;
     auto near = [](int32_t x, int32_t y, int32_t cx, int32_t cy) {
         return std::abs(std::hypot(cx - x, 2.0 * (cy - y)) - 60) <= 3;
     };
