@@ -135,8 +135,11 @@ TEST_F(GatheringRoad, WorkGoesOnBehindTheMiniGameScreenOnlyInTheWorkIdleMode) {
     Tzor_Cursor& pointer = the<Tzor_Cursor>();
     scene.sceneKind = 3;
     pointer.idleActivity = 0;
+    // Nine seconds would age the plot two stages in the world; behind the screen it stays.
+    const uint8_t stage = the<TVosk_Work>().GetPlot(4).stage;
     const uint32_t paused = FrameTick;
-    ASSERT_TRUE(RunUntil([&] { return FrameTick - paused > 20'000; }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return FrameTick - paused > 9'000; }, 3000));
+    EXPECT_EQ(the<TVosk_Work>().GetPlot(4).stage, stage);
     EXPECT_EQ(Logged("till finished"), 0u);
 
     pointer.idleActivity = 2;
