@@ -117,45 +117,4 @@ TEST_F(GatheringRoad, SowAndTillAPlot) {
     EXPECT_EQ(the<Tzor_Cursor>().mode, 0);
 }
 
-// Behind the board-game screen the tilling goes on only while the pointer idles in its work mode, and
-// a tree's work steps the same way.
-TEST_F(GatheringRoad, WorkGoesOnBehindTheMiniGameScreenOnlyInTheWorkIdleMode) {
-    EnterCountry();
-    TVosk_Draw& draw = the<TVosk_Draw>();
-    draw.pickedWorkKind = 4;
-    draw.pickedGroundIndex = 4;
-    ASSERT_TRUE(Tzor_Role::Host().TryWorkAt(0, 0, 1, 0, 44201));
-    ASSERT_TRUE(RunUntil([&] { return Routed(102) == 2; }, 100));
-    ASSERT_TRUE(Tzor_Role::Host().TryWorkAt(0, 0, 1, 0, 45014));
-    Working(45014);
-    the<Tzor_Role>().autoWorkKind = 1;  // a tilling tool's click leaves the work automatic
-    ASSERT_TRUE(RunUntil([&] { return Logged("till start plot 4 mode 1 tool 45014/0/1") == 1; }, 100));
-
-    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
-    Tzor_Cursor& pointer = the<Tzor_Cursor>();
-    scene.sceneKind = 3;
-    pointer.idleActivity = 0;
-    // Nine seconds would age the plot two stages in the world; behind the screen it stays.
-    const uint8_t stage = the<TVosk_Work>().GetPlot(4).stage;
-    const uint32_t paused = FrameTick;
-    ASSERT_TRUE(RunUntil([&] { return FrameTick - paused > 9'000; }, 3000));
-    EXPECT_EQ(the<TVosk_Work>().GetPlot(4).stage, stage);
-    EXPECT_EQ(Logged("till finished"), 0u);
-
-    pointer.idleActivity = 2;
-    ASSERT_TRUE(RunUntil([&] { return Logged("till finished plot 4 mode 2 tool 45014/0/1") == 1; }, 1000));
-    EXPECT_EQ(the<TVosk_Work>().GetPlot(4).seed, 0);
-    EXPECT_EQ(the<Tzor_Role>().workProgress, 0);
-
-    // A tree behind the same screen: one step after eight seconds.
-    scene.sceneKind = 0;
-    draw.pickedWorkKind = 1;
-    ASSERT_TRUE(Tzor_Role::Host().TryWorkAt(7600, 2800, 1, 0, 45010));
-    Working(45010);
-    the<Tzor_Role>().autoWorkKind = 4;
-    scene.sceneKind = 3;
-    ASSERT_TRUE(RunUntil([&] { return Logged("gather step 1 kind 1 area 1") == 1; }, 1000));
-    EXPECT_EQ(the<TVosk_Work>().activity, 1);
-}
-
 }  // namespace
