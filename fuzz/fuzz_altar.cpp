@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             static_cast<uint32_t>(HqDesignFile::FileBytes);
     const std::string_view patch = raw.substr(4, HqDesignFile::FileBytes - offset);
     file.replace(offset, patch.size(), patch);
-    const auto first = HqDesignFile::Parse(file);
+    auto first = HqDesignFile::Parse(file);
     file.replace(offset, patch.size(), base, offset, patch.size());
     if (!first) std::abort();  // a file of the right size is always read
-    const auto second = HqDesignFile::Parse(first->Serialize());
+    auto second = HqDesignFile::Parse(first->Serialize());
     if (!second || second->Repaired() != 0) std::abort();
     for (int32_t g = 0; g < HqDesignFile::Groups; ++g)
         for (int32_t s = 0; s < HqDesignFile::Slots; ++s)

@@ -14,8 +14,8 @@
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
-#include "player/books.h"
 #include "player/guardians.h"
+#include "player/sect_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
@@ -227,10 +227,10 @@ void CheckAndBindBook(TDask_Form&, int32_t line) {
     const uint16_t item = skill->bookTable[static_cast<size_t>(line - 1)];
     if (item == 0) return;
     if (skill->bookKind == 1) {
-        if (IsUnbindableManual(item)) return;
+        if (IsUnexchangeableSecretBook(item)) return;
         if (!skill->HasFragments(2)) return IuNotice("你身上要有20本以上的残章才能换秘本"_gbk);
     } else if (skill->bookKind == 2) {
-        const uint16_t manual = GetBookSourceManual(item);
+        const uint16_t manual = GetRequiredSecretBook(item);
         if (manual == 0) return IuNotice("无法合成此宝典"_gbk);
         if (!skill->HasFragments(1)) return IuNotice("你身上要有15本以上的残章加相关秘本5本"_gbk);
         if (skill->CountThirdPageItem(manual) <= 4)
@@ -245,7 +245,7 @@ void CheckAndBindBook(TDask_Form&, int32_t line) {
 void CombineTreasureBook(TDask_Form& list, int32_t line) {
     const uint16_t book = IuLineItem(list, line);
     if (book == 0) return;
-    if (GetBookSourceManual(book) == 0) return IuNotice("无法合成此宝典"_gbk);
+    if (GetRequiredSecretBook(book) == 0) return IuNotice("无法合成此宝典"_gbk);
     if (auto* s = IuSender()) s->SendServiceRequest83(IuWord(book) + IuUsedFields());
 }
 

@@ -270,13 +270,14 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     if (name == "repair box") return Trald_RepairBox::OpenFor(c.item, c.uses) != nullptr;
     // --- boxes, services, sects ---
     if (name == "guardian god") return OpenGuardianForItem(c.item);
+    // The merchant's dialogue tells the server which bag slot called it.
     if (name == "paid rest talk") {
         if (!find<TDask_NpcTalk>()) {
             if (auto* panel = IfwPanel()) {
                 panel->pendingItem = c.item;
                 panel->pendingItemUses = c.uses;
             }
-            FormInstance<TDask_NpcTalk>(5).SetUpDialogue({}, 0);
+            OpenMerchantTalk(c.slot);
         }
         return true;
     }

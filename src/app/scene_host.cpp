@@ -187,7 +187,7 @@ public:
         TickLifeTools();
     }
     bool BattleOver() override { return std::exchange(battleOver_, false); }
-    void GatheringWork(bool) override { GatheringWorkTick(); }
+    void GatheringWork(bool ownPlot) override { GatheringWorkTick(ownPlot); }
     void GrowFarmPlots() override { GatheringGrowPlots(); }
 
     void SendSceneChangeInGroup(uint16_t map, int16_t x, uint8_t facing, uint16_t y) override {

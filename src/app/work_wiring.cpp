@@ -32,10 +32,13 @@ bool GatheringTryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint
     return work && work->StartWork(x, y, tool, value, uses);
 }
 
-void GatheringWorkTick() {
+void GatheringWorkTick(bool ownPlot) {
     TVosk_Work* work = Work();
     const Tzor_Role* role = find<Tzor_Role>();
-    if (work && role) work->WorkTick(static_cast<uint16_t>(role->workTool), role->workToolValue, role->workToolUses);
+    if (!work || !role) return;
+    const auto tool = static_cast<uint16_t>(role->workTool);
+    if (ownPlot) work->TickFarmWork(tool, role->workToolValue, role->workToolUses);
+    else work->WorkTick(tool, role->workToolValue, role->workToolUses);
 }
 
 void GatheringGrowPlots() {

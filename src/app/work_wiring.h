@@ -11,5 +11,6 @@ void WireGatheringPointer(Tzor_Cursor& cursor);
 int32_t GatheringFarmPlotAt(int32_t x, int32_t y);
 bool GatheringFarmPlotSeeded(int32_t plot);
 bool GatheringTryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint16_t tool);
-void GatheringWorkTick();
+// The frame's work tick with the held tool: the own plot's tilling clock, or the gathering clock.
+void GatheringWorkTick(bool ownPlot);
 void GatheringGrowPlots();

@@ -112,8 +112,6 @@ std::vector<uint16_t> FurtherItems(int32_t group) {
     }
 }
 
-std::span<const uint16_t> PickCandidates() { return PickRows; }
-
 int32_t FilterFlagIndex(int32_t group, int32_t row, int32_t shownRows) {
     if (group < 1 || group > 4 || row < 0) return -1;
     if (row < shownRows) return row < BaseFlags ? (group - 1) * BaseFlags + row : -1;

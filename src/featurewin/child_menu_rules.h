@@ -65,7 +65,6 @@ SaleRoute SaleRouteOf(int32_t city);
 std::span<const uint16_t> FilterGroup(int32_t group, bool ownFilter);
 // The further items of a group that the own filter keeps flags for but does not show.
 std::vector<uint16_t> FurtherItems(int32_t group);
-std::span<const uint16_t> PickCandidates();
 
 // The own filter's flags: 50 base flags per group, then 100 further flags per group.
 inline constexpr int32_t BaseFlags = 50, FurtherFlags = 100, FilterFlagCount = 4 * (BaseFlags + FurtherFlags);

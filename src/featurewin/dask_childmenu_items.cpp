@@ -408,7 +408,7 @@ void TDask_ChildMenu::TransferClicked(uint16_t item, uint16_t value, uint8_t use
         if (n == 1) {
             if (IsRestricted(item)) return ChildNotice("此物品不可存放"_gbk);
             if (IsOverweight(ChildItemWeight(item))) return ChildNotice("负重不足"_gbk);
-            if (childmenu::DepositOutOfSlots(Capacity(), baseUsedSlots, 1)) return ChildNotice("空间不足"_gbk);
+            if (SlotCapacity() < baseUsedSlots + 1) return ChildNotice("空间不足"_gbk);
             leftGrid->RemoveItem(item, value, uses, tab, cell);
             rightGrid->PutItem(1, item, value, uses, 1);
             return;

@@ -72,7 +72,8 @@ void TDask_WedImage::Draw() {
     }
     hidden = true;
     picture = 0;
-    if (!e || e->item == 0 || e->availability != WedGiftEntry::Free || !owner_->IsGiftable(owner_->currentPage, Entry()))
+    if (!e || e->item == 0 || !owner_->IsEntryFree(owner_->currentPage, Entry()) ||
+        !owner_->IsGiftable(owner_->currentPage, Entry()))
         return;
     const UiPoint at = WgCorner(*this);
     Painter().DrawItemIcon(at.x, at.y, e->item, true);

@@ -1,6 +1,7 @@
 #include "featurewin/mirv_buystall.h"
 
 #include <algorithm>
+#include <array>
 
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
@@ -69,6 +70,12 @@ void Tmirv_FurnitureItemImage::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
     RecordWhenUnderPointer(manager);
+}
+
+int32_t Tmirv_FurnitureItemImage::FurnitureKindOf(uint16_t item) {
+    static constexpr std::array<uint8_t, 22> Kinds{1,  2,  8,  7,  22, 3,  4,  6, 5,  19, 18,
+                                                   12, 11, 20, 21, 14, 13, 16, 15, 10, 9, 17};
+    return item >= 49501 && item <= 49522 ? Kinds[static_cast<size_t>(item - 49501)] : 0;
 }
 
 void Tmirv_FurnitureItemImage::MouseDown(uint8_t, int32_t, int32_t) {

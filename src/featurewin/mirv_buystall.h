@@ -37,6 +37,9 @@ public:
 
     // The price field of the shown entry (the item table's price), -1 for none.
     std::function<int32_t(const Tmirv_FurnitureItemImage&)> priceOf;
+
+    // The furniture kind (1..22) of a furniture item 49501..49522; 0 for any other item.
+    static int32_t FurnitureKindOf(uint16_t item);
 };
 
 class Tmirv_RegraterForm : public Tzor_Form {

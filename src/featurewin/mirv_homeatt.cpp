@@ -5,7 +5,9 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "features/housing/house_editor.h"
 #include "features/housing/mirv_homehandle.h"
+#include "featurewin/mirv_buystall.h"
 #include "featurewin/mirv_dialogs.h"
 #include "featurewin/mirv_pickup.h"
 #include "featurewin/org_window_kit.h"
@@ -15,12 +17,14 @@
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
 constexpr int32_t RowThumbTop = 250, RowThumbSpan = 55;
 constexpr int32_t ColumnThumbLeft = 293, ColumnThumbSpan = 155;
-constexpr int32_t GridLeft = 58, GridTop = 225, GridPitch = 40;
+constexpr int32_t GridLeft = 58, GridTop = 225, GridPitch = 40, CellSize = 36;
 
 Tmirv_homeHandle* AttHome() { return find<Tmirv_homeHandle>(); }
 
@@ -232,6 +236,23 @@ void Tmirv_homeAttForm::Draw() {
     DrawHousePicture();
     DrawTexts();
     DrawFurnitureGrid();
+}
+
+void Tmirv_homeAttForm::MouseDown(uint8_t, int32_t x, int32_t y) {
+    const auto* home = AttHome();
+    if (!home || home->itemSlotsReady != 1) return;
+    for (int32_t row = 0; row < ShownRows; ++row)
+        for (int32_t column = 0; column < Columns; ++column) {
+            const int32_t cellX = left + GridLeft + GridPitch * column, cellY = top + GridTop + GridPitch * row;
+            if (!UiRect{cellX, cellY, cellX + CellSize, cellY + CellSize}.Holds(x, y)) continue;
+            // An empty cell names no kind; the request goes all the same, as for any kind below 23.
+            const HouseFurnitureEntry* e = EntryAt(column, row);
+            const auto* men = find<Tzor_ManManager>();
+            const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+            RequestHouseLayout(Tmirv_FurnitureItemImage::FurnitureKindOf(e ? e->item : 0), own ? own->mapNumber : 0);
+            Close();
+            return;
+        }
 }
 
 void Tmirv_homeAttForm::Update(Tzor_MenuHandler& manager) {

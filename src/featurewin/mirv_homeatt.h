@@ -49,6 +49,9 @@ public:
 
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
+    // A press on one of the twelve furniture cells asks to lay the house out with that piece's kind and
+    // closes the window.
+    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     std::vector<HouseFurnitureEntry> furnitureTable;
     int32_t topRow = 0, rowCount = 0;

@@ -130,14 +130,6 @@ uint8_t& ConferenceDivision() {
     return division;
 }
 
-int32_t ConferenceTaskCode(int32_t mode) {
-    const TaskRow* t = Task(mode);
-    return t ? t->code : 0;
-}
-int32_t ConferenceTaskBattle(int32_t mode) {
-    const TaskRow* t = Task(mode);
-    return t ? t->battle : 0;
-}
 bool IsConferenceTaskMode(int32_t mode) { return Task(mode) != nullptr; }
 
 Trald_Pop_5::Trald_Pop_5() {

@@ -67,10 +67,6 @@ private:
 // The player's conference division (0 none, 1..3), set by the hero-list lines of mode 0; the edition
 // queries of the tournament windows append it.
 uint8_t& ConferenceDivision();
-// The task code (1..10) of a task mode, 0 for any other mode.
-int32_t ConferenceTaskCode(int32_t mode);
-// The battle number a task mode's "continue" asks for, 0 for any other mode.
-int32_t ConferenceTaskBattle(int32_t mode);
 bool IsConferenceTaskMode(int32_t mode);
 
 // The one opener of the menu: made and registered when absent, then shown in the mode with `page` menu

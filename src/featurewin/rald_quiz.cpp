@@ -25,7 +25,7 @@ constexpr uint8_t RqNoChoice = 11;
 constexpr uint16_t RqMenuLit = 0x001F, RqMenuLitBack = 0x07E0, RqDark = 0x0841;
 constexpr UiRect RqPlusButton{320, 420, 332, 432}, RqMinusButton{320, 432, 332, 444};
 
-constexpr std::array<QuizPrize, QuizPrizeCount> RqPrizes{{
+constexpr std::array<QuizPrize, QuizPrizeCount> QuizPrizeTable{{
     {100, {48015, 48014}}, {300, {58518}}, {400, {58519}}, {500, {28055, 28056}}, {600, {31122}},
     {700, {58399}}, {800, {44001, 44023, 44169}}, {900, {28176}}, {1000, {58182, 63555}},
     {1100, {28168, 28173}}, {1200, {28345}}, {1300, {40270}}, {1500, {63023}}, {1600, {63024}}, {2000, {28311}},
@@ -75,8 +75,6 @@ int32_t RqMenuLineAt(const Tzor_GrBasic& w, int32_t x, int32_t y) {
 }
 
 }  // namespace
-
-const std::array<QuizPrize, QuizPrizeCount>& QuizPrizeTable() { return RqPrizes; }
 
 // ---- the contest question ----
 
@@ -265,7 +263,7 @@ bool Trald_QA_Exchange::IsDigits(const std::string& text) {
 void Trald_QA_Exchange::ExchangeClick() {
     if (count == 0 || countEditor->Text().empty()) return notices::Notice("未选择需兑换的数量！"_gbk, 0);
     std::string m = RqMessage(RqExchangeSub);
-    bytes::PutU16(m, RqPrizes[selectedPrize].cost);
+    bytes::PutU16(m, QuizPrizeTable[selectedPrize].cost);
     bytes::PutU16(m, count);
     RqSend(std::move(m));
     Close();
@@ -287,7 +285,7 @@ void Trald_QA_Exchange::MouseDown(uint8_t, int32_t x, int32_t y) {
     Painter().DrawPicRect(plus ? plusPic : minusPic, 320, plus ? 420 : 432, UiRect{11, 0, 22, 11}, true);
     if (countEditor->Text().empty()) count = 0;
     if (plus) {
-        const int64_t need = (static_cast<int64_t>(count) + 1) * RqPrizes[selectedPrize].cost;
+        const int64_t need = (static_cast<int64_t>(count) + 1) * QuizPrizeTable[selectedPrize].cost;
         if (points < need) return;
         ++count;
     } else {
@@ -304,12 +302,12 @@ void Trald_QA_Exchange::Draw() {
     for (int32_t i = 0; i < QuizPrizeCount; ++i) {
         const int32_t x = left + 30 + 75 * (i % 6), y = top + 40 + 20 * (i / 6);
         paint.DrawPic(i == selectedPrize ? selectedMark : prizeMark, x, y, true);
-        const std::string cost = std::to_string(RqPrizes[i].cost);
+        const std::string cost = std::to_string(QuizPrizeTable[i].cost);
         paint.DrawText(0, left + 45 + 75 * (i % 6), y, 0, RqMenuLit, RqMenuLitBack, 20 * static_cast<int32_t>(cost.size()), 16, cost, false);
     }
     // The count the editor holds, reset to 0 when it is not a number or costs more than the points.
     const std::string& text = countEditor->Text();
-    const uint16_t cost = RqPrizes[selectedPrize].cost;
+    const uint16_t cost = QuizPrizeTable[selectedPrize].cost;
     if (text.empty()) {
         count = 0;
     } else if (IsDigits(text)) {
@@ -339,7 +337,7 @@ void Trald_QA_Exchange::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
     UiPainter& paint = Painter();
-    const QuizPrize& prize = RqPrizes[selectedPrize];
+    const QuizPrize& prize = QuizPrizeTable[selectedPrize];
     int32_t under = -1;
     for (int32_t i = 0; i < 6; ++i) {
         const uint16_t item = prize.items[i];
@@ -358,7 +356,7 @@ void Trald_QA_Exchange::Update(Tzor_MenuHandler& manager) {
 
 void Trald_QA_Exchange::ShowPrizeItem(int32_t line) {
     if (line < 0) return;
-    const uint16_t item = RqPrizes[selectedPrize].items[static_cast<size_t>(line % 10) % 6];
+    const uint16_t item = QuizPrizeTable[selectedPrize].items[static_cast<size_t>(line % 10) % 6];
     if (item == 0) return;
     if (auto* pictures = find<Tzor_DXSurItemDB>()) pictures->DrawItemPicture(left + 250, top + 140, item);
     Painter().DrawText(0, left + 375, top + 150, 1, 0xFFE0, 0, 112, 16, RqItemDescription(item), true);

@@ -17,7 +17,6 @@ struct QuizPrize {
     std::array<uint16_t, 6> items;
 };
 inline constexpr int32_t QuizPrizeCount = 15;
-const std::array<QuizPrize, QuizPrizeCount>& QuizPrizeTable();
 
 class Trald_StitchQA : public Tzor_Form {
 public:

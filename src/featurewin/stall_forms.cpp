@@ -168,7 +168,6 @@ StallStockFormBase::StallStockFormBase(StallSet s) : set(s) {
     visible = true;
 }
 
-StallStockFormBase::~StallStockFormBase() = default;
 
 void StallStockFormBase::Show() {
     Refill();
@@ -498,7 +497,6 @@ StallPriceFormBase::StallPriceFormBase(StallSet s) : set(s) {
     visible = true;
 }
 
-StallPriceFormBase::~StallPriceFormBase() = default;
 
 void StallPriceFormBase::Show() {
     Fill();
@@ -642,7 +640,6 @@ StallInputPriceFormBase::StallInputPriceFormBase(StallSet s) : set(s), title("ã€
     visible = true;
 }
 
-StallInputPriceFormBase::~StallInputPriceFormBase() = default;
 
 void StallInputPriceFormBase::Ask(int32_t aLine, const std::string& aTitle, int32_t money, int32_t count,
                                   const std::string& priceItemName, Chosen callback) {
@@ -717,7 +714,6 @@ StallHawkFormBase::StallHawkFormBase(StallSet s) : set(s) {
     visible = true;
 }
 
-StallHawkFormBase::~StallHawkFormBase() = default;
 
 void StallHawkFormBase::Show() {
     const RoleStallStock& stock = StallStore();
@@ -778,7 +774,6 @@ StallTradeFormBase::StallTradeFormBase(StallSet s) : set(s) {
     visible = true;
 }
 
-StallTradeFormBase::~StallTradeFormBase() = default;
 
 int64_t StallTradeFormBase::MaxBuyable(const StallEntry& e) {
     const auto* role = find<Tzor_Role>();

@@ -43,7 +43,7 @@ public:
         UiRect rect;  // relative to the window
     };
     explicit StallStockFormBase(StallSet set);
-    ~StallStockFormBase() override;
+    ~StallStockFormBase() override = default;
 
     // Refill, then focus and modal.
     void Show();
@@ -120,7 +120,7 @@ protected:
 class StallPriceFormBase : public Tzor_Form {
 public:
     explicit StallPriceFormBase(StallSet set);
-    ~StallPriceFormBase() override;
+    ~StallPriceFormBase() override = default;
     void Show();
     void Close();
     void Fill();
@@ -170,7 +170,7 @@ class StallInputPriceFormBase : public Tzor_Form {
 public:
     using Chosen = std::function<void(int32_t line, uint16_t priceItem, int32_t money, uint16_t count)>;
     explicit StallInputPriceFormBase(StallSet set);
-    ~StallInputPriceFormBase() override;
+    ~StallInputPriceFormBase() override = default;
     void Ask(int32_t line, const std::string& title, int32_t money, int32_t count, const std::string& priceItemName,
              Chosen callback);
     void Confirm();
@@ -212,7 +212,7 @@ protected:
 class StallHawkFormBase : public Tzor_Form {
 public:
     explicit StallHawkFormBase(StallSet set);
-    ~StallHawkFormBase() override;
+    ~StallHawkFormBase() override = default;
     void Show();
     void Send();
     void Close();
@@ -250,7 +250,7 @@ protected:
 class StallTradeFormBase : public Tzor_Form {
 public:
     explicit StallTradeFormBase(StallSet set);
-    ~StallTradeFormBase() override;
+    ~StallTradeFormBase() override = default;
     // "还剩" + count + "个", the price, and the question "请问要买几个？(1..n)" with the count editor, or
     // "没有足够的金钱或物品可购买或负重不足" with editor and buy button disabled.
     void ShowOffer(const StallEntry& entry);

@@ -908,8 +908,3 @@ void TEminentFight_SelectNpc::Update(Tzor_MenuHandler& manager) {
     if (GetBoundsRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
     UpdateChildren(manager);
 }
-
-const std::string& EminentRoleName(int32_t n) { return EminentNameTable[n]; }
-const std::string& EminentRoleSkill(int32_t n) { return EminentSkillTable[n]; }
-
-

@@ -253,9 +253,6 @@ struct EminentRoleRecord {
 inline constexpr int32_t EminentRoleCount = 23;
 // Character n (1..23); RangeError outside.
 const EminentRoleRecord& EminentRole(int32_t n);
-// Character n's name and special skill (GBK); RangeError outside 1..23.
-const std::string& EminentRoleName(int32_t n);
-const std::string& EminentRoleSkill(int32_t n);
 // The type's name (1..6), empty outside.
 std::string EminentTypeName(int32_t type);
 

@@ -320,7 +320,9 @@ void TVosk_ComChooseForm2::EndComposition() {
 void TVosk_ComChooseForm2::StartBaseItemChoice(const BaseItemRule& rule) {
     if (auto* m = find<Tzor_MenuHandler>()) m->QueueHide(this);
     else visible = false;
-    CollectBaseItems(rule.page, rule.key);
+    // The rules name the first or the second bag page.
+    if (rule.page == 1) CollectBaseItemsPage1(rule.key);
+    else CollectBaseItemsPage2(rule.key);
     ShowBaseItemChoice();
 }
 

@@ -26,9 +26,6 @@ void SetMoodValue(Tzor_Role& role, uint8_t value) {
     role.SetPetField(MoodValue, value);
     role.SetPetMoodFromValue(role.currentPet, value);
 }
-void SetSick(Tzor_Role& role, uint8_t value) {
-    if (value <= 1) role.SetPetField(Sick, value);
-}
 
 void PetRenamed(Tzor_Role& role, bytes::Cursor& c) {
     const uint8_t result = c.U8();
@@ -104,7 +101,7 @@ void PetAttributes(Tzor_Role& role, bytes::Cursor& c) {
     role.SetPetField(Stamina, stamina);
     role.SetPetField(Speed, speed);
     SetMoodValue(role, moodValue);
-    SetSick(role, sick);
+    role.SetPetSickFlag(role.currentPet, sick);
     role.SetPetField(GrowthPoints, points);
     role.SetPetInnateSkillExp(experiences[0]);
     for (int32_t i = 1; i <= 6; ++i) role.SetPetSkillExp(i, experiences[static_cast<size_t>(i)]);

@@ -76,14 +76,6 @@ std::string_view OgTrim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// A player of the directory by name, or null with the notice.
-const Tzor_Player* OgPlayerNamed(const std::string& name) {
-    auto* players = find<Tzor_PlayerManager>();
-    const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
-    if (!p) Notice("此人不在线上"_gbk);
-    return p;
-}
-
 void OgAskText(const std::string& prompt, Tzor_TextInputForm::TextCallback callback) {
     if (auto* ask = find<Tzor_TextInputForm>()) ask->AskText(prompt, std::move(callback));
 }
@@ -105,26 +97,27 @@ void OgFound(bool ok, const std::string& name) {
     if (auto* orgs = find<Tzor_OrgManager>()) orgs->OnCreate(ok, name);
 }
 
+// The manager refuses a player not on line, the own name for the hand-over and a recruit who already
+// belongs to an organisation.
 void OgHandOver(bool ok, const std::string& name) {
     if (!ok || name.empty()) return;
-    if (const Tzor_Player* p = OgPlayerNamed(name))
-        if (auto* sender = OgPaced()) sender->SendAbdicate(p->id);
+    if (auto* orgs = find<Tzor_OrgManager>()) orgs->OnAbdicate(ok, name);
 }
 
 void OgRecruit(bool ok, const std::string& name) {
     if (!ok || name.empty()) return;
-    if (const Tzor_Player* p = OgPlayerNamed(name))
-        if (auto* sender = OgPaced()) sender->SendRecruitMember(p->id);
+    if (auto* orgs = find<Tzor_OrgManager>()) orgs->OnRecruit(ok, name);
 }
 
+// No money moves for nothing or less.
 void OgWithdraw(bool ok, int32_t amount) {
-    if (ok && amount > 0)
-        if (auto* sender = OgPaced()) sender->SendOrgWithdraw(amount);
+    if (amount <= 0) return;
+    if (auto* orgs = find<Tzor_OrgManager>()) orgs->OnWithdraw(ok, amount);
 }
 
 void OgDonate(bool ok, int32_t amount) {
-    if (ok && amount > 0)
-        if (auto* sender = OgPaced()) sender->SendOrgDonate(amount);
+    if (amount <= 0) return;
+    if (auto* orgs = find<Tzor_OrgManager>()) orgs->OnDonate(ok, amount);
 }
 
 // The answers of war, help and peace: compared trimmed, sent as typed.

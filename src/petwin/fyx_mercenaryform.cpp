@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::array<MercenaryKindRow, 10> Kinds = {{
+constexpr std::array<MercenaryKindRow, 10> MercenaryKindTable = {{
     {43001, "秦玉", 3000, 2, 48, 200, 10136},
     {43002, "本向", 5000, 4, 320, 300, 10020},
     {43003, "柳茜", 6000, 5, 600, 350, 10215},
@@ -83,11 +83,9 @@ Tzor_MenuHandler* Manager() { return find<Tzor_MenuHandler>(); }
 
 }  // namespace
 
-const std::array<MercenaryKindRow, 10>& MercenaryKindTable() { return Kinds; }
-
 std::vector<Tfyx_Mercenary> HireRecords() {
     std::vector<Tfyx_Mercenary> out;
-    for (const MercenaryKindRow& k : Kinds) {
+    for (const MercenaryKindRow& k : MercenaryKindTable) {
         Tfyx_Mercenary m;
         m.kind = k.kind;
         m.name = Gbk(k.name);
@@ -108,7 +106,7 @@ std::string MercenaryDescription(int64_t kind) {
 
 int32_t MercenaryFigure(int64_t kind) {
     if (kind < FirstMercenaryKind || kind > LastMercenaryKind) return -1;
-    return Kinds[static_cast<size_t>(kind - FirstMercenaryKind)].figure;
+    return MercenaryKindTable[static_cast<size_t>(kind - FirstMercenaryKind)].figure;
 }
 
 int32_t FigureBaseline(int32_t figure) {

@@ -33,7 +33,6 @@ struct MercenaryKindRow {
     int32_t figure;
 };
 inline constexpr uint32_t FirstMercenaryKind = 43001, LastMercenaryKind = 43010;
-const std::array<MercenaryKindRow, 10>& MercenaryKindTable();
 // The hire list's ten records.
 std::vector<Tfyx_Mercenary> HireRecords();
 // The "说明" text (GBK) of a kind: the first for kind 0 or below; empty for kinds the window is not given

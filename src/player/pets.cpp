@@ -166,6 +166,7 @@ void Tzor_Role::SetPetMoodFromValue(int32_t slot, int32_t value) {
 void Tzor_Role::SetPetSickFlag(int32_t slot, int32_t flag) {
     if (slot < 1 || slot > 5 || (flag != 0 && flag != 1)) return;
     pets[static_cast<size_t>(slot)].sick = static_cast<uint8_t>(flag);
+    if (slot == currentPet) PetMirror("sick", flag);
 }
 
 void Tzor_Role::RemovePet(int32_t slot) {

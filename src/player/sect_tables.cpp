@@ -83,8 +83,6 @@ int32_t GetLevelBand(int32_t level) {
     return (level - 1) / 100 + 1;
 }
 
-bool IsEquipmentSlotNumber(int32_t n) { return n >= 1 && n <= 9; }
-
 bool IsUnexchangeableSecretBook(uint16_t item) {
     for (const StRange& r : StUnexchangeable)
         if (item >= r.first && item <= r.last) return true;

@@ -11,7 +11,6 @@ int32_t GetSectIndex(int32_t sectNumber);
 std::string GetSectName(int32_t sectNumber);
 // 1 for levels 1..100, 2 for 101..200, 3 for 201..300, 4 for 301..400, 0 otherwise.
 int32_t GetLevelBand(int32_t level);
-bool IsEquipmentSlotNumber(int32_t n);
 bool IsUnexchangeableSecretBook(uint16_t item);
 // The secret book five of which make the treasured book; 0 when it cannot be made.
 uint16_t GetRequiredSecretBook(uint16_t treasuredBook);

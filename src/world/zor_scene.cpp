@@ -194,7 +194,11 @@ void Tzor_SceneCtrl::Tick() {
             h.KindUpdate(sceneKind);
             if (h.BattleOver()) ReturnFromBattle();
             break;
-        case 3: case 5: case 7: case 9: case 11: h.KindUpdate(sceneKind); break;
+        case 3:
+            h.KindUpdate(sceneKind);
+            MiniGameWorkUpdate();
+            break;
+        case 5: case 7: case 9: case 11: h.KindUpdate(sceneKind); break;
         default: break;  // 4, 10, 12: nothing from the controller
     }
 }
@@ -218,6 +222,18 @@ void Tzor_SceneCtrl::WorldUpdate() {
     const Tzor_Role* role = find<Tzor_Role>();
     if (role && role->workProgress == 5) h.GatheringWork(false);
     if (sceneNumber / 100 == 95) h.GrowFarmPlots();
+    UpdateToolPointer();
+}
+
+void Tzor_SceneCtrl::MiniGameWorkUpdate() {
+    // Gathering goes on behind the mini-game screen only while the pointer idles in its work mode.
+    const auto* cursor = find<Tzor_Cursor>();
+    if (!cursor || cursor->idleActivity != 2) return;
+    const Tzor_Role* role = find<Tzor_Role>();
+    if (!role || role->workProgress != 5) return;
+    // Tilling (the automatic kind 1) ages the own plot; every other work runs the 8-second clock.
+    TheSceneHost().GatheringWork(role->autoWorkKind == 1);
+    if (sceneNumber / 100 == 95) TheSceneHost().GrowFarmPlots();
     UpdateToolPointer();
 }
 

@@ -168,6 +168,8 @@ public:
     void WorldUpdate();
     // The tool pointer over a work area: picture 20 becomes 21 where the held tool works, and back.
     void UpdateToolPointer();
+    // The mini-game screen's share of the world update: the own work, the farm plots and the tool pointer.
+    void MiniGameWorkUpdate();
     // The pointer picture for the work-area kind under the pointer (-1 none, 1 tree, 2 fishing spot,
     // 3 rock, 4 farm plot), the held tool and the picture now.
     static int32_t ToolPointerPicture(int32_t areaKind, uint16_t tool, int32_t picture);

@@ -26,7 +26,8 @@ class ListRequests : public ListBench {
 protected:
     static constexpr uint16_t BladeItem = 34481;  // upgrade tier 1, group 1
     static constexpr uint16_t AxeItem = 34661;    // upgrade tier 4, group 2
-    static constexpr uint16_t FragmentItem = 56001, ManualItem = 57001, BookItem = 57701;
+    // Treasure book 57701 is made from manual 57001; 57857 from none.
+    static constexpr uint16_t FragmentItem = 56001, ManualItem = 57001, BookItem = 57701, UnmadeBook = 57857;
 
     ListRequests() {
         role->StoreAttr(30, 20);  // carrying capacity 100
@@ -117,11 +118,26 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
          "", ""},
         {"bind a treasure book without a source manual", [&] {
              skill->bookKind = 2;
-             skill->bookTable = {BookItem};
+             skill->bookTable = {UnmadeBook};
              CheckAndBindBook(*list, 1); },
          "", "无法合成此宝典"_gbk},
-        {"combine a book without a source manual", [&] { list->userWords[0] = BookItem; CombineTreasureBook(*list, 1); },
+        {"bind a treasure book from fifteen fragments and five manuals", [&] {
+             for (int i = 0; i < 15; ++i) Carry(3, i, FragmentItem, 0, 1);
+             for (int i = 15; i < 20; ++i) Carry(3, i, ManualItem, 0, 1);
+             skill->bookKind = 2;
+             skill->bookTable = {BookItem};
+             CheckAndBindBook(*list, 1); },
+         B({163, 19, 2}) + W(BookItem) + W(0), ""},
+        {"bind a treasure book short of fragments", [&] {
+             for (int i = 0; i < 20; ++i) Carry(3, i, i < 14 ? FragmentItem : ManualItem, 0, 1);
+             skill->bookKind = 2;
+             skill->bookTable = {BookItem};
+             CheckAndBindBook(*list, 1); },
+         "", "你身上要有15本以上的残章加相关秘本5本"_gbk},
+        {"combine a book without a source manual", [&] { list->userWords[0] = UnmadeBook; CombineTreasureBook(*list, 1); },
          "", "无法合成此宝典"_gbk},
+        {"combine a treasure book", [&] { list->userWords[0] = BookItem; CombineTreasureBook(*list, 1); },
+         B({158, 83}) + W(BookItem) + used, ""},
         {"combine an empty line", [&] { list->userWords[0] = 0; CombineTreasureBook(*list, 1); }, "", ""},
         {"restore a book", [&] { list->userWords[1] = ManualItem; RestoreBook(*list, 2); },
          B({158, 84}) + W(ManualItem) + used, ""},

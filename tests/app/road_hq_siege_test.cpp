@@ -14,13 +14,16 @@
 #include "net/msgsender.h"
 #include "support/event_writer.h"
 #include "support/hq_siege_scene.h"
+#include "support/table_writer.h"
 #include "support/worldmap_writer.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
 #include "trade/vosk_store.h"
 #include "devserver/practice_shop.h"
 #include "devserver/practice_stalls.h"
+#include "player/item_use_frame.h"
 #include "player/role_stalls.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
 
@@ -97,8 +100,15 @@ void ExpectMerchantStock() {
 
 TEST_F(HqSiegeRoad, TheMerchantsDialogueCallsTheShopWithTheItemSlotThenAction36) {
     ASSERT_TRUE(EnterHeadquarters());
-    constexpr int32_t CallingSlot = 5;
-    OpenMerchantTalk(CallingSlot);
+    // The merchant-calling item, used from the bag, calls the merchant for its slot.
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, ItemRecordBytes(MakeItem(58204, "call", 0, 1)));
+    Tzor_Role& role = the<Tzor_Role>();
+    const int32_t callingSlot = role.Page(3).length;
+    ASSERT_LT(callingSlot, 16);
+    role.WriteBagSlot(3, 58204, callingSlot, 1, 0);
+    role.Slot(3, callingSlot).state = 0;  // settled in the bag
+    Tzor_ItemUse::UseBagItem(role, 3, callingSlot);
     TDask_NpcTalk& talk = the<TDask_NpcTalk>();
     ASSERT_EQ(talk.dialogue, 5);
     EXPECT_EQ(talk.speaker, "商人"_gbk);
@@ -112,13 +122,14 @@ TEST_F(HqSiegeRoad, TheMerchantsDialogueCallsTheShopWithTheItemSlotThenAction36)
     const auto action = std::find_if(serverLog.begin(), serverLog.end(), [](const std::string& l) { return l.find("merchant action: ") != std::string::npos; });
     ASSERT_NE(call, serverLog.end());
     EXPECT_LT(call, action);
-    EXPECT_NE(call->find("merchant called: a3 0f 01 05"), std::string::npos) << *call;
+    const char hex[] = "0123456789abcdef";
+    EXPECT_NE(call->find(std::string("merchant called: a3 0f 01 0") + hex[callingSlot]), std::string::npos) << *call;
     EXPECT_NE(action->find("merchant action: 09 24 00 "), std::string::npos) << *action;
     EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
     ExpectMerchantStock();
 
     // Cancelled, the merchant is not called.
-    OpenMerchantTalk(CallingSlot);
+    OpenMerchantTalk(callingSlot);
     the<TDask_NpcTalk>().ChooseOption(2);
     the<Tzor_OKCancelForm>().CancelClick();
     RunUntil([] { return false; }, 10);

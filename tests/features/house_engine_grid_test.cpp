@@ -62,7 +62,6 @@ TEST(HouseEngineGrid, MapPosToCellAgreesWithASearchOfTheDiamonds) {
                                                 ? (InteriorCell{std::max(expected->col, 0), std::max(expected->row, 0)})
                                                 : *expected)
                 << x << "," << y;
-            EXPECT_EQ(g.SnapToCellCentre(x, y), g.CellToMapPos(g.MapPosToCell(x, y).col, g.MapPosToCell(x, y).row));
         }
         EXPECT_GT(compared, 300);
     }

@@ -107,8 +107,6 @@ TEST(HouseEngineLayouts, HeadquartersRecordsCarryUnitCodesAndBeastFootprints) {
     EXPECT_EQ(store.HitList[0], 0);
     store.CollectSiegeRecordsAtCell(19, 20);
     EXPECT_EQ(store.HitCount, 0);  // outside the beast's 1 x 1
-    store.LoadLayout(40);           // no such layout: layout 0 stays
-    EXPECT_EQ(store.Layout(0)[1].Kind, 94);
 }
 
 TEST(HouseEngineLayouts, WorkingLayoutLimitsAndRemoval) {
@@ -133,18 +131,6 @@ TEST(HouseEngineLayouts, WorkingLayoutLimitsAndRemoval) {
     EXPECT_EQ(pieces.CategoryRow(17)->Stock, 1);
     EXPECT_EQ(store.Count(120), 119);
     EXPECT_EQ(store.AddWorkingRecord(5, 2, 2, 1, 1, 1), 1);
-    // The committed floor takes kind, column and row of the working records.
-    store.CommitWorkingLayout();
-    EXPECT_EQ(store.Count(6), 120);
-    EXPECT_EQ(store.Layout(6)[1].Kind, 5);
-    store.CountPlacedStock(pieces);
-    EXPECT_EQ(pieces.CategoryRow(69)->Stock, 60);
-    EXPECT_EQ(pieces.CategoryRow(5)->Stock, 1);
-    EXPECT_EQ(pieces.CategoryRow(17)->Stock, 59);
-    EXPECT_EQ(pieces.CategoryRow(1)->Stock, 0);
-    store.SaveFloorForReload();
-    EXPECT_EQ(store.Layout(122)[1].Kind, 5);
-    EXPECT_EQ(store.Count(122), 120);
 }
 
 TEST(HouseEngineLayouts, UndoSwapsAndTwiceRestores) {

@@ -97,9 +97,6 @@ TEST(HouseFloors, FurnitureClicksByKindAndResidency) {
         {1, {80, 100}}, {2, {0, 100}}, {3, {80, 100}}, {22, {20, 110}}, {26, {0, 70}}, {57, {30, 80}}, {66, {30, 100}}, {68, {0, 100}}, {77, {24, 58}}};
     for (const auto& [kind, at] : labels) EXPECT_EQ(LabelOffsetOf(kind).value_or(std::pair(-1, -1)), at) << kind;
     EXPECT_FALSE(LabelOffsetOf(78));
-    EXPECT_EQ(BackgroundLift(24013), 35);
-    EXPECT_EQ(BackgroundLift(24014), 15);
-    EXPECT_EQ(BackgroundLift(23013), 15);
 }
 
 TEST(HeadquartersFloors, ScenesRectanglesAndGates) {

@@ -76,7 +76,7 @@ TEST_F(HqDesignsTest, DamagedRecordsAndNamesAreLeftOut) {
     put(2970, 163, 1, 1);       // no such kind
     put(2970 + 6, 5, 300, 1);   // beyond what the layout message carries
     put(2970 + 12, 5, 255, 2);  // kept
-    const auto parsed = HqDesignFile::Parse(bytes);
+    auto parsed = HqDesignFile::Parse(bytes);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->Repaired(), 3);
     EXPECT_EQ(parsed->Name(0, 0).size(), 32u);

@@ -280,13 +280,6 @@ TEST_F(AdvancedSkill, ExploringOffersAsManyResourcesAsTheGrade) {
     EXPECT_EQ(NoticesText(), "此进阶技能等级不足 无法探勘|此进阶技能等级不足 无法探勘|");
 }
 
-TEST_F(AdvancedSkill, PlantingNeedsTheSeedsPlaceInItsSeries) {
-    Record(0, 2, 9, 29);  // moon farmer, grade 6
-    EXPECT_TRUE(Sk().CanPlantSeed(59634 + 5));   // place 6
-    EXPECT_FALSE(Sk().CanPlantSeed(59634 + 6));  // place 7
-    EXPECT_FALSE(Sk().CanPlantSeed(59601));      // no sun series at all
-}
-
 // ---- the pick tools and the porter ----
 
 TEST_F(AdvancedSkill, PartnerPickRefusesTeamedPlayersAndMarksSelf) {

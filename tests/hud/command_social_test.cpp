@@ -261,6 +261,39 @@ TEST_F(CommandSocial, DiplomacyNamesAreComparedTrimmedAndSentAsTyped) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({136, 5, 'x', 'y', 'z'})}));
 }
 
+// The hand-over, the recruit and the money questions go through the organisation's checks: the own
+// name, a player not on line and a recruit of another organisation are refused before anything is sent.
+TEST_F(CommandSocial, OrganisationQuestionsCheckTheAnswerBeforeSending) {
+    struct Case {
+        const char* name;
+        int32_t command;
+        const char* answer;
+        int32_t otherOrg;
+        std::vector<std::string> sent;
+        const char* notice;  // UTF-8, "" none
+    };
+    const Case cases[] = {
+        {"hand over to oneself", 5003, "me", 0, {}, "你已经是帮主了"},
+        {"hand over to one not on line", 5003, "ghost", 0, {}, "此人目前不在线上"},
+        {"hand over", 5003, "other", 0, {SsWire({71, 0x59, 0x1B, 0, 0})}, ""},
+        {"recruit one not on line", 5013, "ghost", 0, {}, "此人目前不在线上"},
+        {"recruit a member of another organisation", 5013, "other", 3, {}, "此人已被招收"},
+        {"recruit", 5013, "other", 0, {SsWire({78, 0x59, 0x1B, 0, 0})}, "招收讯息已送出"},
+        {"withdraw", 5010, "300", 0, {SsWire({73, 1, 0x2C, 0x01, 0, 0})}, ""},
+        {"donate nothing", 5015, "0", 0, {}, ""},
+        {"donate", 5015, "301", 0, {SsWire({73, 2, 0x2D, 0x01, 0, 0})}, ""},
+    };
+    for (const Case& c : cases) {
+        FrameTick += 1100;
+        notes->notices.clear();
+        players->GetPlayer(players->IndexOfId(SsOtherId))->orgId = c.otherOrg;
+        form->RunCommandRule(c.command);
+        Answer(c.answer);
+        EXPECT_EQ(Sent(), c.sent) << c.name;
+        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+    }
+}
+
 TEST_F(CommandSocial, OrganisationAnswersWaitForTheRequestQuota) {
     for (int i = 0; i < 7; ++i) form->DeclareWar(true, "abc");
     EXPECT_EQ(Sent().size(), 5u);  // five in any second

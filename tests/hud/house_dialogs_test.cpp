@@ -12,6 +12,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "features/housing/mirv_homehandle.h"
+#include "featurewin/mirv_buystall.h"
 #include "featurewin/mirv_dialogs.h"
 #include "featurewin/mirv_homeatt.h"
 #include "featurewin/mirv_permit.h"
@@ -521,6 +522,42 @@ TEST_F(HouseWindows, AttributesWindowRowsFollowTheFurnitureCarried) {
     EXPECT_EQ(Tmirv_homeAttForm::TitleX(13), 79 - 7);
     EXPECT_EQ(Tmirv_homeAttForm::TitleX(14), 79 - 14);
     EXPECT_EQ(Tmirv_homeAttForm::TitleX(15), 79 - 21);
+}
+
+// A press on a furniture cell asks for the house editor, whatever piece or none it shows, and closes
+// the window; off the house maps it is refused; a press beside the cells does nothing.
+TEST_F(HouseWindows, AFurnitureCellPressAsksToLayTheHouseOut) {
+    men->AddMan(HdOwnId);
+    BagItem(0, 49505, 0);
+    struct Case {
+        const char* name;
+        uint16_t map;
+        int32_t dx, dy;  // from the grid's top-left corner
+        std::vector<std::string> sent;
+        bool closes;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the carried piece", 23003, 1, 1, {HdBytes({157, 1})}, true, ""},
+        {"an empty cell", 24011, 40 * 3 + 35, 40 * 2 + 35, {HdBytes({157, 1})}, true, ""},
+        {"off the house maps", 21000, 1, 1, {}, true, "需在家中才能布置"},
+        {"the gap between cells", 23003, 37, 1, {}, false, ""},
+    };
+    for (const Case& c : cases) {
+        men->OwnCharacter()->mapNumber = c.map;
+        notes->notices.clear();
+        Tmirv_homeAttForm& form = Tmirv_homeAttForm::Open();
+        form.RebuildFurniture();
+        form.MouseDown(0, form.left + 58 + c.dx, form.top + 225 + c.dy);
+        EXPECT_EQ(Sent(), c.sent) << c.name;
+        EXPECT_EQ(LastNotice(), c.notice) << c.name;
+        manager->ProcessQueues();
+        EXPECT_EQ(find<Tmirv_homeAttForm>() == nullptr, c.closes) << c.name;
+        Drop<Tmirv_homeAttForm>();
+    }
+    EXPECT_EQ(Tmirv_FurnitureItemImage::FurnitureKindOf(49505), 22);
+    EXPECT_EQ(Tmirv_FurnitureItemImage::FurnitureKindOf(49522), 17);
+    EXPECT_EQ(Tmirv_FurnitureItemImage::FurnitureKindOf(49523), 0);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/children/child_man.h"
+#include "world/children/child_manager.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -401,6 +403,43 @@ TEST_F(ShipControlTest, MalformedShipMessagesChangeNothing) {
     EXPECT_EQ(w->crew[3].job, 0);
     // A steering record cut short is dropped quietly.
     EXPECT_NO_THROW(Msg(23, ScU16(1) + ScU16(2)));
+}
+
+// A mate's deck move takes the mate's child along: walking on the deck it sails to a free spot 60 beside
+// the new place, standing in the hold it is set down there; the own moves and an unknown mate move nobody.
+TEST_F(ShipControlTest, ADeckMoveTakesTheMatesChildAlong) {
+    Made<TDask_ChildManager> kids;
+    men->AddMan(ScMate);
+    kids->AddChild(ScMate + TDask_ChildMan::IdOffset);
+    kids->AddChild(ScOwn + TDask_ChildMan::IdOffset);
+    TDask_ChildMan& child = *kids->ChildOfParent(ScMate);
+    TDask_ChildMan& mine = *kids->ChildOfParent(ScOwn);
+    // The mate goes to a mast: the own place stays on standby, where the others' moves are seen.
+    Msg(20, ScU8(1) + ScI32(ScMate) + ScU8(2));
+    ASSERT_TRUE(w->myStandby);
+    child.boatX = mine.boatX = 200;
+    child.boatY = mine.boatY = 150;
+    auto near = [](int32_t x, int32_t y, int32_t cx, int32_t cy) {
+        return std::abs(std::hypot(cx - x, 2.0 * (cy - y)) - 60) <= 3;
+    };
+
+    the<TDask_BoatManager>().onDeck = true;
+    FrameTick += 100;
+    Msg(81, ScI32(ScMate) + ScU16(400) + ScU16(300));
+    EXPECT_EQ(child.action, TDask_ChildMan::Walking);
+    EXPECT_EQ(std::pair(child.startX, child.startY), std::pair(200, 150));
+    EXPECT_EQ(child.moveStart, FrameTick);
+    EXPECT_TRUE(near(400, 300, child.destX, child.destY)) << child.destX << "," << child.destY;
+
+    the<TDask_BoatManager>().onDeck = false;
+    Msg(81, ScI32(ScMate) + ScU16(1000) + ScU16(500));
+    EXPECT_TRUE(near(1000, 500, child.boatX, child.boatY)) << child.boatX << "," << child.boatY;
+
+    // Neither the own character's move nor one of a character not in view places anybody.
+    Msg(81, ScI32(ScOwn) + ScU16(1000) + ScU16(500));
+    Msg(81, ScI32(ScMate + 1) + ScU16(1000) + ScU16(500));
+    EXPECT_EQ(std::pair(mine.boatX, mine.boatY), std::pair(200, 150));
+    EXPECT_THROW(Msg(81, ScI32(ScMate) + ScU16(1000)), RangeError);
 }
 
 TEST_F(ShipControlTest, LeavingTheShipClosesTheWindowAndGoesAshore) {

@@ -20,11 +20,6 @@ InteriorCell KCellGrid::MapPosToCell(int32_t x, int32_t y) const {
 
 InteriorPoint KCellGrid::CellToMapPos(int32_t c, int32_t r) const { return InteriorCellToScreen(c, r, SpanX, SpanY, 0, 0); }
 
-InteriorPoint KCellGrid::SnapToCellCentre(int32_t x, int32_t y) const {
-    const InteriorCell cell = MapPosToCell(x, y);
-    return CellToMapPos(cell.col, cell.row);
-}
-
 bool KCellGrid::IsBlockedAtMapPos(int32_t x, int32_t y) const {
     const InteriorCell cell = MapPosToCell(x, y);
     return IsCellBlocked(cell.col, cell.row);

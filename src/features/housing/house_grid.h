@@ -43,7 +43,6 @@ public:
 
     InteriorCell MapPosToCell(int32_t x, int32_t y) const;
     InteriorPoint CellToMapPos(int32_t c, int32_t r) const;
-    InteriorPoint SnapToCellCentre(int32_t x, int32_t y) const;
     // True outside 0..299 or where the cell's bit is set; a bit lookup, nothing more.
     bool IsCellBlocked(int32_t c, int32_t r) const {
         if (c < 0 || r < 0 || c >= GridCells || r >= GridCells) return true;

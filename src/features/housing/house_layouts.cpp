@@ -138,55 +138,12 @@ void KLayoutStore::SwapLayouts() {
     std::swap(Count(SpareIndex()), Count(WorkingIndex()));
 }
 
-void KLayoutStore::CommitLayoutCount() {
-    if (const int32_t current = CurrentIndex(); current >= 0) Count(current) = Count(WorkingIndex());
-}
-
-void KLayoutStore::SaveFloorForReload() {
-    const int32_t current = CurrentIndex();
-    if (kind_ != InteriorKind::House || current < 0) return;
-    std::vector<KLayoutRecord>& reload = Layout(ReloadIndex());
-    const std::vector<KLayoutRecord>& floor = Layout(current);
-    for (size_t i = 0; i < reload.size(); ++i) {
-        reload[i].Kind = floor[i].Kind;
-        reload[i].Col = floor[i].Col;
-        reload[i].Row = floor[i].Row;
-    }
-    Count(ReloadIndex()) = Count(current);
-}
-
 void KLayoutStore::UpdateModuleFlags() {
     const int32_t current = CurrentIndex();
     for (size_t i = 0; i < Modules.size(); ++i) {
         const uint16_t kind = current >= 0 ? Layout(current)[i].Kind : 0;
         Modules[i].Active = kind != 0 && !IsHouseFloorCoverKind(kind) ? 1 : 0;
     }
-}
-
-void KLayoutStore::CommitWorkingLayout() {
-    const int32_t current = CurrentIndex();
-    if (kind_ != InteriorKind::House || current < 0) return;
-    std::vector<KLayoutRecord>& floor = Layout(current);
-    const std::vector<KLayoutRecord>& working = Layout(WorkingIndex());
-    int32_t copied = 0;
-    for (size_t i = 0; i < floor.size(); ++i) {
-        floor[i].Kind = 0;
-        if (working[i].Kind == 0) continue;
-        floor[i].Kind = working[i].Kind;
-        floor[i].Col = working[i].Col;
-        floor[i].Row = working[i].Row;
-        ++copied;
-    }
-    Count(current) = copied;
-}
-
-void KLayoutStore::CountPlacedStock(KPieceCatalogue& pieces) const {
-    for (KCategoryRow& row : pieces.Categories()) row.Stock = 0;
-    const int32_t current = CurrentIndex();
-    if (current < 0) return;
-    for (const KLayoutRecord& r : Layout(current))
-        if (r.Kind != 0)
-            if (KCategoryRow* row = pieces.CategoryRow(pieces.CategoryOfKind(r.Kind))) ++row->Stock;
 }
 
 void KLayoutStore::ClearCurrentKinds() {
@@ -198,15 +155,6 @@ void KLayoutStore::ClearCurrentKinds() {
     }
     if (kind_ == InteriorKind::Headquarters)
         for (int32_t i = 0; i < 28; ++i) Count(i) = 0;
-}
-
-void KLayoutStore::LoadLayout(int32_t k) {
-    if (k < 0 || k >= 28) {
-        LogError("headquarters layout " + std::to_string(k) + " does not exist; layout 0 kept");
-        return;
-    }
-    Layout(0) = Layout(k);
-    Count(0) = Count(k);
 }
 
 void KLayoutStore::SetItemState(int32_t n, uint8_t state) {

@@ -66,7 +66,6 @@ public:
     int32_t LayoutTotal() const { return kind_ == InteriorKind::House ? HouseLayouts : HqLayouts; }
     int32_t WorkingIndex() const { return kind_ == InteriorKind::House ? 120 : 28; }
     int32_t SpareIndex() const { return kind_ == InteriorKind::House ? 121 : 29; }
-    int32_t ReloadIndex() const { return 122; }  // houses only
     // The current layout: LayoutIndexForMap of the scene the owner reports; -1 when it has none.
     int32_t CurrentIndex() const { return LayoutIndexForMap(kind_, scene ? scene() : KSceneRef{}); }
 
@@ -91,14 +90,9 @@ public:
     void CopySpareLayout();
     // Exchanges the working and spare layouts with their counts (the caller redraws).
     void SwapLayouts();
-    void CommitLayoutCount();
-    void SaveFloorForReload();
     void UpdateModuleFlags();
-    void CommitWorkingLayout();
-    void CountPlacedStock(KPieceCatalogue& pieces) const;
     // Clears the kinds of the current layout and of layout 0 (headquarters: every count of 0..27).
     void ClearCurrentKinds();
-    void LoadLayout(int32_t k);                      // headquarters: layout k into layout 0
     void SetItemState(int32_t n, uint8_t state);      // headquarters
     uint16_t KindOfRecord(int32_t n) const;           // headquarters; 0 outside
     // Headquarters: the records of layout 0 whose footprint holds the cell, in record order, at most 101.

@@ -99,7 +99,6 @@ std::string HqDesignFile::Name(int32_t g, int32_t s) const { return names_[Slot(
 
 void HqDesignFile::SetName(int32_t g, int32_t s, std::string_view name) { names_[Slot(g, s)] = CutGbkWhole(name, NameLimit); }
 
-const HqDesignFile::Design& HqDesignFile::DesignAt(int32_t g, int32_t s) const { return designs_[Slot(g, s)]; }
 HqDesignFile::Design& HqDesignFile::DesignAt(int32_t g, int32_t s) { return designs_[Slot(g, s)]; }
 
 void HqDesignStore::Load(const std::filesystem::path& where) {

@@ -48,7 +48,6 @@ public:
     std::string Name(int32_t g, int32_t s) const;
     // Stores at most 32 bytes, cut at a whole double-byte character.
     void SetName(int32_t g, int32_t s, std::string_view name);
-    const Design& DesignAt(int32_t g, int32_t s) const;
     Design& DesignAt(int32_t g, int32_t s);
     int32_t Repaired() const { return repaired_; }
 

@@ -149,6 +149,4 @@ std::optional<std::pair<int32_t, int32_t>> LabelOffsetOf(uint16_t k) {
     return std::nullopt;
 }
 
-int32_t BackgroundLift(int32_t map) { return map >= 24000 && map <= 24999 && map % 2 == 1 ? 35 : 15; }
-
 }  // namespace house_floor

@@ -51,7 +51,5 @@ HouseFurnitureClick UseOf(uint16_t kind, bool resident);
 // Where the hovered kind's name stands, relative to the map position of its cell (subtracted); nullopt
 // for kinds without a label.
 std::optional<std::pair<int32_t, int32_t>> LabelOffsetOf(uint16_t kind);
-// The odd (ground-floor) 24xxx maps draw their background 35 pixels lower, every other floor 15.
-int32_t BackgroundLift(int32_t map);
 
 }  // namespace house_floor

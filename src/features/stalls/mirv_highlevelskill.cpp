@@ -80,14 +80,6 @@ bool Tmirv_HighLevelSkill::HasGradeFor(int32_t requirement, int32_t skillClass, 
     return AdvancedSkillGrade(find<Tzor_Role>()->lifeSkills[static_cast<size_t>(r)].level) >= requirement;
 }
 
-bool Tmirv_HighLevelSkill::CanPlantSeed(uint16_t seed) const {
-    for (int32_t tier = 1; tier <= 3; ++tier) {
-        const int32_t base = 59600 + 33 * (tier - 1);
-        if (seed > base && seed <= base + 30) return HasGradeFor(seed - base, 9, tier);
-    }
-    return false;
-}
-
 namespace {
 
 // What an advanced tool needs: a record of one of the classes, of one of the tiers (bit t for tier t).

@@ -123,10 +123,9 @@ public:
     // The advanced-skill display byte the recipe window clears on cancel.
     uint8_t skillDisplay = 0;
     // --- the pick-a-player tools ---
-    // The pointer's pick callbacks: the partner tools (45233..45235, 45288..45290) and the workers
-    // window's authorisation of the character under the pointer.
+    // The pointer's pick callback of the partner tools (45233..45235, 45288..45290); the workers window
+    // picks its character itself and hands it to WorkerPicked.
     void OnPartnerPicked();
-    void OnWorkerPicked();
     // Set by the partner pick: any target picked (the player repairs), and the target is the player
     // himself. Both clear when a repair ends.
     uint8_t pickedTarget = 0;
@@ -195,8 +194,6 @@ public:
     // The record of (class, tier), -1 when none.
     static int32_t FindRecord(int32_t skillClass, int32_t tier);
     bool HasGradeFor(int32_t requirement, int32_t skillClass, int32_t tier) const;
-    // Planting: the seed's place in its series within the farmer's grade of that series.
-    bool CanPlantSeed(uint16_t seed) const;
     bool CanUseAdvancedTool(uint16_t item) const;
     bool CanUseLifeTool(uint16_t item) const;
     // The exploring list of a gathering skill (1, 6, 9 tiers 1..3, 10 tier 0) for the held tool.

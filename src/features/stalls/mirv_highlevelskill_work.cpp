@@ -300,13 +300,6 @@ void Tmirv_HighLevelSkill::PartnerPicked(int32_t id, bool inTeam) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendLifeSkillRequest11(p);
 }
 
-void Tmirv_HighLevelSkill::OnWorkerPicked() {
-    const auto& h = TheAdvancedSkillHooks().characterUnderPointer;
-    if (!h) return;
-    const AdvancedSkillHooks::PickedCharacter c = h();
-    if (c.id >= 0) WorkerPicked(c.id);
-}
-
 void Tmirv_HighLevelSkill::WorkerPicked(int32_t id) {
     const auto* role = find<Tzor_Role>();
     if (role && id == role->id) return;

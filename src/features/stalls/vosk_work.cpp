@@ -127,12 +127,6 @@ TVosk_Work::TVosk_Work() = default;
 
 int32_t TVosk_Work::AreaCount(int32_t kind) { return static_cast<int32_t>(AreasOf(kind).size()); }
 
-TVosk_Work::Rect TVosk_Work::AreaRect(int32_t kind, int32_t n) {
-    const auto areas = AreasOf(kind);
-    if (n < 1 || n > static_cast<int32_t>(areas.size())) return {};
-    return areas[static_cast<size_t>(n - 1)];
-}
-
 uint8_t TVosk_Work::GetToolWorkKind(uint16_t item) {
     for (const ToolRange& r : ToolKinds)
         if (item >= r.first && item <= r.last) return r.kind;
@@ -221,11 +215,7 @@ void TVosk_Work::WorkTick(uint16_t item, uint16_t value, uint8_t uses) {
         StopAutoWork(true);
         return;
     }
-    if (targetKind == 4) {
-        activity = 4;
-        TendOwnPlot(item, value, uses);
-        return;
-    }
+    if (targetKind == 4) return TickFarmWork(item, value, uses);
     if (!HasEnoughEssence()) {
         notices::Notice(TiredNotice(), 0);
         if (auto* role = find<Tzor_Role>()) role->RelinkShortcutSlot(cursor->shortcutEntry);
@@ -246,6 +236,11 @@ void TVosk_Work::WorkTick(uint16_t item, uint16_t value, uint8_t uses) {
     workStart = now;
     const uint8_t k = GetToolWorkKind(item);
     if (k >= 1 && k <= 3 && k == targetKind) SendGather(2, k, area, item, value, uses);
+}
+
+void TVosk_Work::TickFarmWork(uint16_t item, uint16_t value, uint8_t uses) {
+    activity = 4;
+    TendOwnPlot(item, value, uses);
 }
 
 void TVosk_Work::StopWork() {

@@ -53,8 +53,6 @@ public:
 
     // The number of areas of a kind (1..3), 0 for any other kind.
     static int32_t AreaCount(int32_t kind);
-    // The rectangle of area n of a kind; an all-zero one for a number without an area.
-    static Rect AreaRect(int32_t kind, int32_t n);
     static uint8_t GetToolWorkKind(uint16_t item);
     // The first area of the own map containing the point for kind 1..3, the farm plot for kind 4, else -1.
     int32_t FindWorkArea(int32_t x, int32_t y, int32_t kind) const;
@@ -64,6 +62,8 @@ public:
     // True when a request was sent.
     bool StartWork(int32_t x, int32_t y, uint16_t item, uint16_t value, uint8_t uses);
     void WorkTick(uint16_t item, uint16_t value, uint8_t uses);
+    // The own plot's tilling clock run straight from the frame (the work turns to farming first).
+    void TickFarmWork(uint16_t item, uint16_t value, uint8_t uses);
     void StopWork();
     void ResetWork();
     // Value 0 also ends the work pointer, whatever the kind. Areas outside the kind's table store nothing.

@@ -224,9 +224,7 @@ bool TDask_ChildManager::ReadOwnChild(std::string_view payload) {
     child->SetName(name);
     child->figure = figure;
     child->face = face;
-    ClearItems();
-    for (const ChildItemSlot& e : entries)
-        if (e.item != 0) AddItem(e.item, e.value, e.uses);
+    LoadItems(entries.data(), static_cast<int32_t>(entries.size()) - 1);
     child->shownEquipment = {equipment[0], equipment[2], equipment[5]};
     if (fresh) {
         child->map = map;
