@@ -59,10 +59,8 @@ TEST_F(MahjongRoad, AHandAgainstTheServersSeatsReachesTheResultBoardContinuesAnd
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && Routed(49) >= 1; }));
     PracticeMahjong& server184 = server.Mahjong();
-    // The player enters the mahjong hall through its kind choice; the chat line opens the player's own
-    // table there.
-    TDask_CasinoMenu::Open(1).Choose(3);
-    ASSERT_TRUE(RunUntil([&] { return find<TDask_Casino>() != nullptr; }));
+    // The player chose the mahjong hall; the chat line opens it with the player's own table.
+    ThePanelLooks().boardGameChoice = 3;
     Say("/mahjong 7");
     ASSERT_TRUE(RunUntil([&] { return find<TRALD_Mj>() != nullptr; }));
     TRALD_Mj* mj = find<TRALD_Mj>();

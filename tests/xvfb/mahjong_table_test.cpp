@@ -3,7 +3,6 @@
 // starts; the player presses the start button, then discards on every own turn by clicking the drawn
 // tile (or the last hand tile) until the hand ends and the result board shows.
 #include "xvfb_road.h"
-#include "featurewin/dask_casino.h"
 
 #include <algorithm>
 #include <memory>
@@ -27,8 +26,7 @@ struct MahjongWindowRoad : XvfbRoad {
 TEST_F(MahjongWindowRoad, APlayerSitsAtAMahjongTableAndPlaysAHandToTheResultBoard) {
     maxFrames = 40000;
     InGame(120);
-    Do("the mahjong hall chosen", [] { TDask_CasinoMenu::Open(1).Choose(3); });
-    Then("the mahjong hall", [] { return find<TDask_Casino>() != nullptr; });
+    Do("the mahjong hall chosen", [] { ThePanelLooks().boardGameChoice = 3; });
     Do("world channel", [] { the<Tzor_ControlForm>().SetChatChannel(0, ""); });
     ClickLive("the chat line", [] { return Centre(*the<Tzor_ControlForm>().chatEditor); });
     Do("type", [] { PushText("/mahjong 5"); });

@@ -1154,18 +1154,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
         }
     }
     // --- the mahjong tables (practice_mahjong.h) ---
-    if (s.inWorld && PracticeCommandWords(message, "mahjong")) {
-        // The table opens in the mahjong hall the player's client shows; elsewhere it could not be seen.
-        if (const auto in = hall_.players.find(s.ownId); in == hall_.players.end() || in->second != PracticeMahjong::Kind) {
-            const PracticeHall::Answer refused = PracticeHall::NotInHall(s.ownId, "mahjong table", "麻将");
-            Deliver(refused.relays);
-            return Log(s, refused.log);
-        }
+    if (s.inWorld)
         if (PracticeMahjong::Answer a = mahjong_.Chat(s.ownId, message); !a.log.empty()) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
             return Log(s, a.log);
         }
-    }
     // --- "/cardkit" and "/dailygift [N]" (practice_cards_collection.h) ---
     if (s.inWorld)
         if (PracticeCollectionAnswer a = cardCollection_.Chat(s.ownId, message, PracticeCardCollection::Today()); !a.log.empty()) {
