@@ -212,6 +212,13 @@ void QueueShowSysButtons() {
         if (b && windows->IsRegistered(b)) windows->QueueShow(b);
 }
 
+void QueueHideSysButtons() {
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!windows) return;
+    for (Tzor_PanelSysButton* b : BwSysButtons)
+        if (b && windows->IsRegistered(b)) windows->QueueHide(b);
+}
+
 void FreeSysButtons() {
     auto* windows = find<Tzor_MenuHandler>();
     for (Tzor_PanelSysButton*& b : BwSysButtons) {

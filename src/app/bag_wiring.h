@@ -14,3 +14,5 @@ void BuildSysButtons();
 void FreeSysButtons();
 // Queues the six panel buttons for showing (a battle's end brings them back).
 void QueueShowSysButtons();
+// The column goes while a mini-game or a dice table has the screen.
+void QueueHideSysButtons();

@@ -1,4 +1,5 @@
 #include "app/dice_wiring.h"
+#include "app/bag_wiring.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -103,9 +104,10 @@ public:
     }
 
 private:
-    // The side buttons are drawn by the control panel while the scene is not in dice mode; the
-    // important-notice window is a window of its own.
+    // The six side buttons and the important-notice window leave the table's screen.
     static void Hud(bool show) {
+        if (show) QueueShowSysButtons();
+        else QueueHideSysButtons();
         auto* windows = find<Tzor_MenuHandler>();
         auto* notice = find<Tmirv_ImportantMes>();
         if (!windows || !notice) return;

@@ -21,6 +21,10 @@
 #include "app/tablegames_kit_wiring.h"  // table games widget kit
 #include "base/global.h"
 #include "featurewin/dask_casino.h"
+#include "featurewin/depot.h"
+#include "featurewin/form3.h"
+#include "hud/zor_commandform_rules.h"
+#include "ui/form_instance.h"
 #include "featurewin/rald_crosscamp.h"
 #include "featurewin/rald_crossgames.h"
 #include "featurewin/rald_crossrank.h"
@@ -151,6 +155,11 @@ void BuildGameWindows() {
     WireBagWindows();
     WireSocialCommands();
     WireTableGamesKit();
+    // The command panel's headquarters depot query and assistant switch open their windows by name.
+    TheSocialCommandServices().openWindow.Register("TWemo_InquireDepotForm", [](int32_t) { FormInstance<TWemo_InquireDepotForm>(); });
+    TheSocialCommandServices().openWindow.Register("TForm3", [](int32_t mode) {
+        if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(mode);
+    });
     WireSystemMenuWindows();  // the world map's region pages (system_menu_wiring)
     WireWorldMapWindows();    // the target picks and the jail list's hiding (world_map_wiring)
     the<Tzor_ControlForm>().SelectChannel(2);
@@ -162,6 +171,8 @@ void FreeGameWindows() {
     UnwireWorldMapWindows();
     UnwireSocialCommands();
     UnwireTableGamesKit();
+    TheSocialCommandServices().openWindow.Unregister("TWemo_InquireDepotForm");
+    TheSocialCommandServices().openWindow.Unregister("TForm3");
     UnwireChat();
     UnwireSenderReads();
     UnwireListWindow();

@@ -1,10 +1,12 @@
 // The mini-game host's reach into the client: the scene controller's entry points, the effects and
 // contest switches that start games, the game-screen windows, the pointer and the sender.
 #include "app/minigame_wiring.h"
+#include "app/bag_wiring.h"
 #include "app/minigame_drink_wiring.h"
 #include "app/minigame_gamesd_wiring.h"
 
 #include <memory>
+#include <utility>
 
 #include "artwin/dask_drillwugon.h"
 #include "base/errors.h"
@@ -12,6 +14,8 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "featurewin/dask_casino.h"
+#include "featurewin/mirv_goldstove.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
 #include "features/minigames/minigame_host.h"
@@ -146,21 +150,39 @@ public:
     void FreeQuizWindow() override {
         if (auto& free = TheMiniGameScriptHooks().freeQuizWindow) free();
     }
-    // Martial-arts practice that a game interrupted goes on: its window shows again with its pointer.
+    // The action the game interrupted takes its pointer back, by the style the hall command left on the
+    // pointer: the practice window shows again with the practice pointer, automatic work goes on with
+    // its pointer, the furnace keeps its own.
     void RestoreInterruptedPointer() override {
         auto* cursor = find<Tzor_Cursor>();
         if (!cursor) return;
-        if (cursor->idleActivity == 1)
+        const uint8_t style = std::exchange(cursor->style, uint8_t{0});
+        if (style == 1) {
             if (auto* drill = find<TDask_DrillWugon>(); drill && !drill->visible) {
                 drill->SetVisible(true);
-                cursor->LoadModeCursor(1, 45, "cursor\\cur36_02.ani");
+                if (!drill->idle) cursor->LoadModeCursor(1, 45, "cursor\\cur36_02.ani");
             }
-        cursor->idleActivity = 0;
+        } else if (style == 2) {
+            auto* role = find<Tzor_Role>();
+            if (!role || role->workProgress != 5) return;
+            const uint8_t kind = role->autoWorkKind;
+            if (kind >= 2 && kind <= 4) role->StartAutoWorkCycle(2);
+            if (kind >= 1 && kind <= 4) ShowKeptPointer(*cursor, 22);
+        } else if (style == 3) {
+            if (cursor->mode == 47) {
+                ShowKeptPointer(*cursor, 47);
+            } else if (auto* stove = find<Tmirv_GoldStoveForm>()) {
+                ShowKeptPointer(*cursor, 89);
+                stove->SetVisible(true);
+            }
+        }
     }
     void Log(const std::string& line) override { LogInfo(line); }
 
 private:
     static void SideWindows(bool show) {
+        if (show) QueueShowSysButtons();
+        else QueueHideSysButtons();
         auto* windows = find<Tzor_MenuHandler>();
         auto* notice = find<Tmirv_ImportantMes>();
         if (!windows || !notice) return;
@@ -211,12 +233,9 @@ void WireMiniGames() {
         if (MiniGameHost* h = InstalledMiniGameHost()) h->FreeRunningGame();
     };
     input.showGameScreenWindows = [] {
+        QueueShowSysButtons();
         auto* windows = find<Tzor_MenuHandler>();
         if (auto* notice = find<Tmirv_ImportantMes>(); windows && notice) windows->QueueShow(notice);
-    };
-    input.gameMasterFlag = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && role->gameMaster != 0;
     };
     WireEventGames();
     WireGameCursors();  // fire toad and bees
@@ -245,7 +264,6 @@ void UnwireMiniGames() {
     MiniGameInputHooks& input = TheMiniGameInputHooks();
     input.freeGameObjects = nullptr;
     input.showGameScreenWindows = nullptr;
-    input.gameMasterFlag = nullptr;
     TheMiniGameScriptHooks().branchOnResult = nullptr;
     SceneMiniGamesSlot().Install(nullptr);
     Slot().reset();

@@ -133,12 +133,13 @@ public:
     void TickTimedAction() override {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->PracticeProgress();
     }
-    // The last chosen practice repeats: a left press with no shift keys at the window's last row
-    // click, every frame; the window itself keeps its pause between requests.
+    // While the hall holds the practice pointer (style 1) the last chosen practice repeats: a left
+    // press with no shift keys at the window's last row click, every frame; the window itself keeps
+    // its pause between requests.
     void AutoPractice() override {
         const auto* cursor = find<Tzor_Cursor>();
         auto* window = find<TDask_DrillWugon>();
-        if (cursor && cursor->idleActivity == 1 && window) window->RepeatLastClick();
+        if (cursor && cursor->style == 1 && window) window->RepeatLastClick();
     }
     // Battles of the tournament, bomb and team modes, and the headquarters sparring grounds of mode 12,
     // light the scene fully.
@@ -166,8 +167,12 @@ public:
         if (kind == 3) {  // the mini-game host
             if (auto* scene = find<Tzor_SceneCtrl>()) scene->TickMiniGame();
             TickLifeTools();  // the furnace keeps refining during a mini-game
-            // The advanced-skill work goes on while the pointer idles in its work mode.
-            if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->idleActivity == 3) TickAdvancedSkill();
+            // What the hall command kept running behind the game goes on: the advanced-skill work
+            // (style 3) and gathering work (style 2).
+            const auto* cursor = find<Tzor_Cursor>();
+            if (cursor && cursor->style == 3) TickAdvancedSkill();
+            const auto* role = find<Tzor_Role>();
+            if (cursor && cursor->style == 2 && role && role->workProgress == 5) GatheringWorkTick();
             return;
         }
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer

@@ -5,6 +5,7 @@
 #include "account/zor_textinput.h"
 #include "base/global.h"
 #include "features/boardgames/bolk_selectform.h"
+#include "featurewin/dask_casino.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "ui/zor_cursor.h"
@@ -22,7 +23,11 @@ void CreateSharedDialogs() {
     make<Tzor_Cursor>();
     make<Tzor_MessageForm>().SetVisible(false);
     Tzor_MenuHandler& manager = make<Tzor_MenuHandler>();
-    manager.onSetModal = Tzor_CommandForm::ClosePracticeOnModalChange;
+    // The board-game hall and its pop-up keep the practice window: the hall command handed its pointer on.
+    manager.onSetModal = [](Tzor_GrBasic* window) {
+        if (window && (window == find<TDask_CasinoMenu>() || window == find<TDask_Casino>())) return;
+        Tzor_CommandForm::ClosePracticeOnModalChange(window);
+    };
     manager.drawOverlay = [] {
         if (auto* notes = find<Tzor_NoteForm>()) notes->DrawNoticeTicker();
     };

@@ -16,6 +16,7 @@
 #include "account/dask_scrollform.h"
 
 class Tzor_Button;
+class Tzor_Cursor;
 class Tzor_Editor;
 class TDask_Memo;
 namespace platform {
@@ -225,5 +226,10 @@ private:
     void FinishSetup(int32_t time);
 };
 
-// Gives back the pointer the command panel saved when the hall was entered, then forgets it.
+// The board-game hall command keeps the pointer's action in the pointer's style before the hall opens
+// (the practice pointer is put down; work and the furnace go on under the arrow); the hall's close, or
+// the end of the game the hall starts, gives it back and clears the style.
+void KeepHallPointer();
 void RestoreHallPointer();
+// Shows a kept pointer picture again over the arrow the hall showed.
+void ShowKeptPointer(Tzor_Cursor& cursor, int32_t picture);

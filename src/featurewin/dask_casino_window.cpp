@@ -1,6 +1,7 @@
 // The board-game hall window: drawing, the figures' blinking, the clicks, and the pointer given back.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "account/zor_dialogs.h"
 #include "artwin/dask_drillwugon.h"
@@ -10,6 +11,8 @@
 #include "base/random.h"
 #include "featurewin/casino_hall_rules.h"
 #include "featurewin/dask_casino.h"
+#include "featurewin/mirv_goldstove.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "hud/panel_looks.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_role.h"
@@ -274,23 +277,50 @@ void TDask_Casino::ListRowClicked(const HallPlayer& entry) {
     }
 }
 
-void RestoreHallPointer() {
-    CommandPanelLooks& looks = ThePanelLooks();
+void KeepHallPointer() {
     auto* cursor = find<Tzor_Cursor>();
-    const uint8_t mode = looks.hallPointerMode;
-    looks.hallPointerMode = 0;
     if (!cursor) return;
-    if (mode == 1) {
+    const auto* skills = find<Tmirv_HighLevelSkill>();
+    auto* stove = find<Tmirv_GoldStoveForm>();
+    if (find<TDask_DrillWugon>()) {
+        cursor->style = 1;
+        cursor->CancelAction();
+    } else if (cursor->mode == 22) {
+        cursor->style = 2;
+    } else if (cursor->mode == 47 || stove || cursor->actionMode ||
+               (cursor->mode == 88 && skills && skills->workClass == 2)) {
+        if (stove) stove->SetVisible(false);
+        cursor->style = 3;
+    }
+    if (cursor->style >= 2) cursor->ApplyCursor(0);
+}
+
+void RestoreHallPointer() {
+    auto* cursor = find<Tzor_Cursor>();
+    if (!cursor) return;
+    const uint8_t style = std::exchange(cursor->style, uint8_t{0});
+    if (style == 1) {
         if (auto* drill = find<TDask_DrillWugon>(); drill && drill->visible && drill->idle)
             cursor->LoadModeCursor(1, 45, "cursor\\cur36_02.ani");
-    } else if (mode == 2) {
+    } else if (style == 2) {
         auto* role = find<Tzor_Role>();
-        const uint8_t stage = role ? role->autoWork.stage : 0;
-        if (stage >= 2 && stage <= 4) role->StartAutoWorkCycle(2);
-        if (stage >= 1 && stage <= 4) cursor->SetMode(22);
-    } else if (mode == 3) {
-        // The furnace window and the pointer's target kind are not kept by this client; the saved
-        // picture decides.
-        if (looks.hallPointerPicture == 47 || looks.hallPointerPicture == 88) cursor->SetMode(looks.hallPointerPicture);
+        const uint8_t kind = role && role->workProgress == 5 ? role->autoWorkKind : 0;
+        if (kind >= 2 && kind <= 4) role->StartAutoWorkCycle(2);
+        if (kind >= 1 && kind <= 4) ShowKeptPointer(*cursor, 22);
+    } else if (style == 3) {
+        // The pointer's target kind is not kept by this client; the kept picture and the furnace decide.
+        if (cursor->mode == 47) {
+            ShowKeptPointer(*cursor, 47);
+        } else if (auto* stove = find<Tmirv_GoldStoveForm>()) {
+            ShowKeptPointer(*cursor, 89);
+            stove->SetVisible(true);
+        } else if (cursor->mode == 88) {
+            ShowKeptPointer(*cursor, 88);
+        }
     }
+}
+
+void ShowKeptPointer(Tzor_Cursor& cursor, int32_t picture) {
+    cursor.SetMode(picture);
+    cursor.ApplyCursor(picture);
 }

@@ -10,8 +10,10 @@
 #include "base/notices.h"
 #include "features/tablegames/b_go_game.h"
 #include "features/tablegames/b_gobang.h"
+#include "features/tablegames/bolk_game.h"
 #include "features/tablegames/mirv_chessman.h"
 #include "featurewin/dask_casino.h"
+#include "hud/panel_looks.h"
 #include "net/msgsender.h"
 #include "ui/form_instance.h"
 #include "world/zor_man.h"
@@ -125,8 +127,7 @@ void TablePlayerLeft(const std::string& rest) {
         if (scene && scene->sceneKind == 3 && scene->miniGameId == 37) return chess->ShowLeaveNotice(id, reason);
     }
     const std::string name = TablePlayerName(id);
-    if (reason == 1) notices::Notice(name + "筹码不足，无法进行游戏..."_gbk);
-    else if (reason == 2) notices::Notice(name + "离开游戏"_gbk);
+    if (reason == 1 || reason == 2) notices::Notice(BolkTableNoticeText(name, reason));
     if (game != 1 && game != 2 && game != 4) return;
     // Go, Chinese chess and five-in-a-row end at once: the server hears the table left and stood up.
     auto* scene = find<Tzor_SceneCtrl>();
@@ -149,6 +150,9 @@ void HandleTableHallEvent(uint8_t sub, const std::string& rest) {
     switch (sub) {
         case 32:
             if (!hall) {
+                // The hall opens for the kind the player chose; a list nobody asked for (no kind chosen)
+                // would make a hall of no game, so it is dropped.
+                if (ThePanelLooks().boardGameChoice == 0) return;
                 hall = &FormInstance<TDask_Casino>();
                 hall->SetKind();
             }

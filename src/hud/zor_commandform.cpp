@@ -14,7 +14,6 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/dask_casino.h"
 #include "base/gbk.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_studywugon.h"
@@ -461,7 +460,7 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     s.lightnessJump = own && own->action == Tzor_Man::Jumping;
     const auto* manager = find<Tzor_MenuHandler>();
     s.modalOpen = manager && manager->modalWindow != nullptr;
-    s.casinoLobby = find<TDask_Casino>() != nullptr;
+    s.casinoLobby = cmdrules::WindowExists("TDask_Casino");
     s.drillOpen = find<TDask_DrillWugon>() != nullptr;
     s.sceneKind = CurrentSceneKind();
     s.comaStatus = role ? role->statuses[9] : 0;
@@ -547,8 +546,7 @@ void Tzor_CommandForm::ClosePracticeOnModalChange(Tzor_GrBasic* window) {
     auto* confirmation = find<Tzor_OKCancelForm>();
     auto* commandPanel = find<Tzor_CommandForm>();
     if (confirmation && commandPanel && confirmation->requestId != 0 &&
-        confirmation->requestId == commandPanel->pendingRequestId && window != find<Tzor_MessageForm>() &&
-        window != find<TDask_CasinoMenu>() && window != find<TDask_Casino>()) {
+        confirmation->requestId == commandPanel->pendingRequestId && window != find<Tzor_MessageForm>()) {
         TDask_DrillWugon::CloseInstance();
     }
 }

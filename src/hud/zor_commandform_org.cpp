@@ -11,7 +11,6 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/depot.h"
 #include "ui/form_instance.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_channelpop.h"
@@ -296,7 +295,7 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
         if (map / 100 != 96 && map / 100 != 97 && map != 2885) return Notice("在总坛内才能查询"_gbk);
         auto* sender = OgSender();
         if (map == 2885) {
-            FormInstance<TWemo_InquireDepotForm>();
+            cmdrules::OpenWindow("TWemo_InquireDepotForm");
             if (sender) sender->SendSeaZoneCommand(6, {});
             return;
         }

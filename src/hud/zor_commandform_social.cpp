@@ -11,13 +11,10 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/housing/mirv_homehandle.h"
-#include "featurewin/dask_casino.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
-#include "hud/panel_looks.h"
 #include "hud/pettrade_pick.h"
-#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "itemwin/zor_itemform.h"
@@ -216,23 +213,7 @@ void BoardGameHallRule(Tzor_CommandForm&, int32_t) {
     if (TeamMember()) return Notice("组队中 无法进入小游戏"_gbk);
     const auto* role = find<Tzor_Role>();
     if (role && role->shipId != 0) return Notice("目前状态无法使用"_gbk);
-    // The pointer comes back from whatever special state it carries before the hall opens.
-    if (auto* cursor = find<Tzor_Cursor>()) {
-        const auto* skills = find<Tmirv_HighLevelSkill>();
-        int32_t style = 0;
-        if (find<TDask_DrillWugon>()) style = 1;
-        else if (cursor->mode == 22) style = 2;
-        else if (cursor->mode == 47 || cursor->actionMode || (cursor->mode == 88 && skills && skills->workClass == 2))
-            style = 3;
-        ThePanelLooks().hallPointerMode = static_cast<uint8_t>(style);
-        ThePanelLooks().hallPointerPicture = cursor->mode;
-        if (style == 1) cursor->CancelAction();
-        if (style >= 2) {
-            cursor->CancelAction();
-            cursor->ApplyCursor(0);
-        }
-    }
-    TDask_CasinoMenu::Open(1);
+    OpenWindow("TDask_CasinoMenu", 1);
 }
 
 void RejectListRule(Tzor_CommandForm&, int32_t) {

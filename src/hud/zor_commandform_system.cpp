@@ -7,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/form3.h"
 #include "hud/bolk_normalform.h"
 #include "hud/chat_options.h"
 #include "hud/picture_windows.h"
@@ -273,8 +272,7 @@ void SystemCommandRule(Tzor_CommandForm&, int32_t command) {
     case 8034: return LightEffects();
     case 8035: return TheTradeServices().OpenReceivedObjects();
     case 8036:
-        if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(1);
-        return;
+        return OpenWindow("TForm3", 1);  // the assistant panel turns its help page on or off
     case 8037: return PotionTimers();
     default: return;
     }

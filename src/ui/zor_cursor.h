@@ -72,7 +72,11 @@ public:
     int32_t mode = 0;        // the pointer picture number
     int32_t resumeMode = 0;  // what a right press on empty ground re-arms
     int32_t shownSlot = 0;   // the slot the screen shows now
-    uint8_t style = 0;       // 0 normal, 1..3 set by windows that take the pointer; 2 shows the arrow
+    // What the board-game hall command keeps of the action it interrupts, until the hall closes or the
+    // game it started ends: 0 nothing; 1 martial-arts practice (its last practice repeats every frame);
+    // 2 automatic work (its pointer kept, the arrow shown, gathering goes on behind a game); 3 the
+    // furnace or advanced work (kept running behind a game).
+    uint8_t style = 0;
     bool locked = false;     // a paired action holds the pointer
     bool pickArmed = false;
     bool actionMode = false;
@@ -94,10 +98,6 @@ public:
     uint16_t itemNumber = 0;      // the item modes 70 and 71 use on another character
     uint16_t arg1 = 0, arg2 = 0;
     uint8_t argByte = 0;
-    // What the scene frame keeps going while the player does nothing: 0 none, 1 the practice window's
-    // last practice repeats, 2 gathering work and 3 practice, furnace or advanced work behind the
-    // mini-game screen.
-    uint8_t idleActivity = 0;
 
     // --- ring offers ---
     // The ring item number of the last ring offer; the ring answer reads it.

@@ -238,10 +238,10 @@ void Tzor_SceneCtrl::RunEffect() {
         return;
     case 25:
         if (IsGameMasterId(EffOwnId())) return EndEffect();
+        // The effect runs on until the dice table the server opens ends it (leave, or no second game),
+        // so the keeper's event cannot fire again while its table is asked for or open.
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendDiceCommand(1);
-        // The dice game that would end this effect is not part of this client yet: ending it now keeps
-        // the scene's later events from waiting behind it until the scene changes.
-        return EndEffect();
+        return;
     case 28: return Finish(RunConversationEffect(e));
     case 35:
         if (e.parameter == 680)

@@ -63,9 +63,7 @@ void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
     const int32_t game = miniGameId;
     SceneMiniGamesSlot().Get().KeyDown(key, shift);  // the running game's own key routing
     if (SinIn(game, 9, 19)) {
-        // The extra-life key is a game master's test key: nobody else gets lives from it.
-        const bool master = h.gameMasterFlag && h.gameMasterFlag();
-        if (uint8_t* lives = master && h.carveBeeLives ? h.carveBeeLives() : nullptr) CarveBeeKey(*lives, key, shift);
+        if (uint8_t* lives = h.carveBeeLives ? h.carveBeeLives() : nullptr) CarveBeeKey(*lives, key, shift);
     } else if (SinIn(game, 14, 47, 48, 52, 60)) {
         if (h.catchMan) h.catchMan(key);
     } else if (game == 20) {

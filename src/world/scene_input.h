@@ -20,8 +20,6 @@ struct MiniGameInputHooks {
     Hook<bool()> itemGameFlag{"MiniGameInputHooks.itemGameFlag"};
     Hook<void()> clearItemGameFlag{"MiniGameInputHooks.clearItemGameFlag"}, clearHomeGameFlag{"MiniGameInputHooks.clearHomeGameFlag"};
     // --- the mini-game host's additions ---
-    // The server-set game-master flag of the own role (the needle game's test key acts only with it).
-    Hook<bool()> gameMasterFlag{"MiniGameInputHooks.gameMasterFlag"};
     // The home game board's flag: a game chosen there ends as a practice game.
     Hook<bool()> homeGameFlag{"MiniGameInputHooks.homeGameFlag"};
 };

@@ -54,7 +54,7 @@ TEST_F(AdvancedSkillTick, RunsInTheWorldScenesAndIdleMiniGamesOnly) {
         FrameTick = 500'000;
         ToolInUse();
         scene->sceneKind = c.kind;
-        cursor->idleActivity = c.idle;
+        cursor->style = c.idle;
         FrameTick += 600'001;
         TickScene();
         EXPECT_EQ(Reminded(), c.runs) << int(c.kind) << " idle " << int(c.idle);

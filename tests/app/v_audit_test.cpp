@@ -17,6 +17,9 @@
 #include "base/settings.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
+#include "features/tablegames/quen_dice.h"
+#include "featurewin/dask_casino.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "player/zor_role.h"
 #include "support/event_writer.h"
@@ -67,39 +70,37 @@ struct EventEngineRoad : GameRoad {
     }
 };
 
-TEST_F(EventEngineRoad, TheLastPracticeRepeatsOnlyWhileItRunsAndThePointerAsksForIt) {
+TEST_F(EventEngineRoad, TheLastPracticeRepeatsWhileTheHallHoldsThePracticePointer) {
     EnterGame();
     auto& window = make<TDask_DrillWugon, PressCountingDrill>();
     auto& drill = static_cast<PressCountingDrill&>(window);
     drill.clickX = 321;
     drill.clickY = 187;
-    struct Case {
-        uint8_t idleActivity;
-        bool idle;
-        bool pressed;
-    };
-    for (const Case c : {Case{1, false, true}, Case{0, false, false}, Case{2, false, false}, Case{1, true, false}}) {
+    drill.idle = false;
+    const auto frames = [&](bool idle) {
         drill.presses.clear();
-        (*cursor)->idleActivity = c.idleActivity;
-        drill.idle = c.idle;
+        drill.idle = idle;
         Frame();
-        ASSERT_EQ(drill.presses.size(), c.pressed ? 1u : 0u) << int(c.idleActivity) << c.idle;
-        if (c.pressed) {
-            EXPECT_EQ(drill.presses[0], std::make_tuple(uint8_t{0}, 321, 187));
-        }
-    }
+        return drill.presses.size();
+    };
+    EXPECT_EQ(frames(false), 0u);  // the practice window alone repeats nothing
+    // The hall command puts the practice pointer down; while the hall is up the practice goes on.
+    ASSERT_TRUE(the<Tzor_CommandForm>().RunCommandRule(2024));
+    ASSERT_NE(find<TDask_CasinoMenu>(), nullptr);
+    EXPECT_EQ((*cursor)->style, 1);
+    ASSERT_EQ(frames(false), 1u);
+    EXPECT_EQ(drill.presses[0], std::make_tuple(uint8_t{0}, 321, 187));
+    EXPECT_EQ(frames(true), 0u);  // a stopped practice is not taken up again
+    // Closing the kind choice gives the pointer back: nothing more repeats.
+    the<TDask_CasinoMenu>().CloseMenu();
+    EXPECT_EQ((*cursor)->style, 0);
+    EXPECT_EQ(frames(false), 0u);
     // The pointer's finished practice action (mode 45) presses it the same way.
     drill.presses.clear();
-    drill.idle = false;
-    (*cursor)->idleActivity = 0;
     (*cursor)->mode = 45;
     (*cursor)->FinishAction();
     ASSERT_EQ(drill.presses.size(), 1u);
     EXPECT_EQ(drill.presses[0], std::make_tuple(uint8_t{0}, 321, 187));
-    // Without the window the step does nothing (and the frame runs on).
-    destroy<TDask_DrillWugon>();
-    (*cursor)->idleActivity = 1;
-    Frame();
 }
 
 TEST_F(EventEngineRoad, ThePracticeEffectShowsThePracticePointerInActionMode) {
@@ -123,20 +124,32 @@ TEST_F(EventEngineRoad, ANoticeEffectDoesNotRepeatATextAlreadyOnTheLine) {
     EXPECT_EQ(NoticesOf(text), 1u);
 }
 
-TEST_F(EventEngineRoad, EffectsWhoseWindowThisClientLacksDoNotHoldUpTheScene) {
+TEST_F(EventEngineRoad, AGameWithoutAGameDoesNotHoldUpTheScene) {
     EnterGame();
-    // A dice game and a mini-game: each waits for a window or game that would end it. Here it ends at
-    // once, so the report queued behind it still goes out. (The NPC shop has its window now: its effect
-    // ends when that window closes.)
-    // The dice game's record carries its two outcome events (none) after its number; game code 41 names
-    // mini-game 40, which starts nothing.
+    // Game code 41 names mini-game 40, which starts nothing: its effect ends at once, so the report
+    // queued behind it still goes out.
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    RunEventOf({fixtures::EffectNumber(18, 41), fixtures::EffectNumber(22, 0)});
+    EXPECT_TRUE(RunUntil([&] { return scene.queuedEffects == 0 && !scene.effectRunning; }, 10));
+}
+
+TEST_F(EventEngineRoad, TheDiceKeepersEffectHoldsTheSceneUntilItsTableCloses) {
+    EnterGame();
+    // The dice game's record carries its two outcome events (none) after its number. The request goes
+    // out once; the effect waits for the table the server opens, and the table's leave button ends it,
+    // after which the report queued behind it goes out.
     const std::string dice = fixtures::EffectNumber(25, 0) + std::string(8, '\xFF');
-    for (const std::string& first : {dice, fixtures::EffectNumber(18, 41)}) {
-        Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
-        RunEventOf({first, fixtures::EffectNumber(22, 0)});
-        EXPECT_TRUE(RunUntil([&] { return scene.queuedEffects == 0 && !scene.effectRunning; }, 10))
-            << int(uint8_t(first[0]));
-    }
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    RunEventOf({dice, fixtures::EffectNumber(22, 0)});
+    ASSERT_TRUE(RunUntil([] { return find<TQuen_DiceHandle>() != nullptr; }));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(scene.effectRunning);
+    EXPECT_EQ(scene.queuedEffects, 2u);
+    EXPECT_EQ(scene.sceneKind, 4);
+    const PicRect leave = TQuen_DiceHandle::LeaveButton;
+    scene.PassMouseDownToDice(0, 0, leave.Left + 5, leave.Top + 5);
+    EXPECT_EQ(find<TQuen_DiceHandle>(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return scene.queuedEffects == 0 && !scene.effectRunning; }, 10));
 }
 
 TEST_F(EventEngineRoad, AMonsterWaitsWhileEffectsAreQueued) {

@@ -128,6 +128,18 @@ TEST_F(PracticeTables, RequestsThatCannotBeGrantedAreRefused) {
     }
     EXPECT_EQ(hall.log.size(), logged + 2);
     EXPECT_TRUE(Say(PtOwner, "/hallway").log.empty());
+    // A player outside the chess hall (the client opens its hall only for the kind chosen in its own
+    // menu) is told to enter it first; no table opens.
+    constexpr int32_t outsider = 4009;
+    for (const std::string line : {"/hall open 9", "/hall start"}) {
+        const PracticeHall::Answer a = Say(outsider, line);
+        ASSERT_EQ(a.relays.size(), 1u) << line;
+        EXPECT_EQ(a.relays[0].message.substr(0, 2), bytes::Of({20, 3})) << line;
+        EXPECT_EQ(a.relays[0].ids, std::vector<int32_t>{outsider});
+        EXPECT_NE(a.log.find("not in the hall"), std::string::npos) << line;
+    }
+    EXPECT_EQ(hall.FindTable(9), nullptr);
+    EXPECT_EQ(hall.log.size(), logged + 2);
 }
 
 TEST_F(PracticeTables, ResetAndTheFirstSeatLeavingClearTheTable) {

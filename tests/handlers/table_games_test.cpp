@@ -18,6 +18,7 @@
 #include "handlers/disguise_figures.h"
 #include "handlers/table_game_messages.h"
 #include "hud/panel_looks.h"
+#include "ui/zor_cursor.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
@@ -325,6 +326,16 @@ struct CasinoHall : TableGames {
     }
 };
 
+TEST_F(CasinoHall, AListNobodyAskedForOpensNoHall) {
+    // The server's list before the player chose a kind (a chat command, say) makes no hall of no game;
+    // the list after the choice opens it.
+    HandleTableHallEvent(32, ChEntry(2, 5, 2, 10, 1, 0, "", {OwnId, 0, 0, 0}));
+    EXPECT_EQ(find<TDask_Casino>(), nullptr);
+    HandleTableHallEvent(35, TgBytes({1, 2}) + ChEntry(2, 5, 2, 10, 1, 0, "", {}) + ChI32(OwnId));
+    EXPECT_EQ(find<TDask_Casino>(), nullptr);
+    EXPECT_EQ(Enter(2).gameKind, 2);
+}
+
 TEST_F(CasinoHall, TheTableListKeepsEachTablesChipKindStakeTextAndSeats) {
     const std::string list = ChEntry(5, 1, 2, 7, 1, 2, "a", {OwnId, ChOther, 0, 0}) +
                              ChEntry(5, 2, 3, 8, 2, 4, "", {ChOther, ChThird, ChFourth, 0}) +
@@ -611,11 +622,20 @@ TEST_F(CasinoSetUp, CancelForgetsTheTableAndClosingTheKindChoiceGivesThePointerB
     Menu().CancelClick();
     EXPECT_EQ(hall.currentTable, 0);
     EXPECT_EQ(find<TDask_CasinoMenu>(), nullptr);
-    ThePanelLooks().hallPointerMode = 3;
+    // The furnace pointer the hall command kept under the arrow shows again when the kind choice closes.
+    Tzor_Cursor& cursor = make<Tzor_Cursor>();
+    cursor.SetMode(47);
+    cursor.actionMode = true;
+    KeepHallPointer();
     TDask_CasinoMenu::Open(1);
+    EXPECT_EQ(cursor.style, 3);
+    EXPECT_EQ(cursor.shownSlot, 0);
     Menu().CloseMenu();
-    EXPECT_EQ(ThePanelLooks().hallPointerMode, 0);
+    EXPECT_EQ(cursor.style, 0);
+    EXPECT_EQ(cursor.shownSlot, 47);
+    EXPECT_TRUE(cursor.actionMode);
     EXPECT_TRUE(Sent().empty());
+    destroy<Tzor_Cursor>();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/form3.h"
+#include "hud/zor_commandform_rules.h"
 #include "hud/chat_options.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
@@ -198,9 +198,12 @@ TEST_F(SystemCommandWindows, SafeTradeAsksThePickedCharacterOnly) {
 }
 
 TEST_F(SystemCommandWindows, AssistantTogglesAndTipsListTheirNumbersAndTitles) {
-    Made<TForm3> assistant;
+    // The assistant panel is asked for by name, in mode 1 (its help page).
+    int32_t assistantMode = -1;
+    TheSocialCommandServices().openWindow.Register("TForm3", [&](int32_t mode) { assistantMode = mode; });
     cmdrules::SystemCommandRule(*form, 8036);
-    EXPECT_TRUE(assistant->shown);
+    EXPECT_EQ(assistantMode, 1);
+    TheSocialCommandServices().openWindow.Unregister("TForm3");
 
     Made<TDask_Form> list;
     cmdrules::PanelTips() = {{"1", "first", "text"}, {"12", "second", ""}};

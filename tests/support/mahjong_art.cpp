@@ -154,4 +154,16 @@ std::vector<MrgEntry> MahjongTableEntries() {
     return out;
 }
 
+std::vector<MrgEntry> MahjongTurnArrowEntries() {
+    constexpr int32_t W = 28, H = 27;
+    MjCanvas c(6 * W, H);
+    for (int32_t f = 0; f < 6; ++f) {
+        const int32_t x = f * W, dy = f < 3 ? f : 6 - f;  // down and back up
+        c.Fill(x + 10, 2 + dy, x + 18, 12 + dy, MjGold);
+        for (int32_t row = 0; row < 10; ++row) c.Fill(x + 4 + row, 12 + dy + row, x + W - 4 - row, 13 + dy + row, MjGold);
+        c.Frame(x + 10, 2 + dy, x + 18, 13 + dy, MjEdge);
+    }
+    return {{"arrow1", c.Entry()}};
+}
+
 }  // namespace fixtures

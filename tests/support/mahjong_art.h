@@ -10,5 +10,8 @@
 namespace fixtures {
 
 std::vector<MrgEntry> MahjongTableEntries();
+// "arrow1" of "FightPic\FightPic.mrg": the turn arrow over the drawn tile, six 28 x 27 frames side by
+// side of a gold arrow pointing down that bobs from frame to frame.
+std::vector<MrgEntry> MahjongTurnArrowEntries();
 
 }  // namespace fixtures

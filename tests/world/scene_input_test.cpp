@@ -55,10 +55,7 @@ TEST_F(InputBench, CarveBeeLivesStopAtFifteen) {
     uint8_t lives = 14;
     TheMiniGameInputHooks().carveBeeLives = [&] { return &lives; };
     scene->miniGameId = 19;
-    // The extra-life key is a game master's only.
-    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);
-    EXPECT_EQ(lives, 14);
-    TheMiniGameInputHooks().gameMasterFlag = [] { return true; };
+    // Every player has the extra-life key, not only a game master.
     scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);
     EXPECT_EQ(lives, 15);
     scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);

@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "devserver/practice_conference.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -267,6 +268,11 @@ PracticeHall::Answer PracticeHall::Request(int32_t senderId, std::string_view me
     return a;
 }
 
+PracticeHall::Answer PracticeHall::NotInHall(int32_t id, const std::string& what, const std::string& hallName) {
+    const std::string line = platform::Utf8ToGbk("练习场：请先在命令面板的娱乐场选择" + hallName + "进入大厅");
+    return {{PracticeRelay{std::string{char(20), char(3)} + line, false, {id}}}, what + " refused: not in the hall"};
+}
+
 PracticeHall::Answer PracticeHall::Chat(int32_t senderId, std::string_view chatRequest) {
     const auto words = PracticeCommandWords(chatRequest, "hall");
     if (!words) return {};
@@ -275,6 +281,8 @@ PracticeHall::Answer PracticeHall::Chat(int32_t senderId, std::string_view chatR
         return Request(senderId, HallMsg(head) + std::string(tail));
     };
     if (verb.empty()) return ask({152, 22, Kind, 1});
+    if (const auto in = players.find(senderId); in == players.end() || in->second != Kind)
+        return NotInHall(senderId, "hall request " + verb, "象棋");
     const std::optional<uint8_t> number = words->size() == 2 ? HallTableNumber((*words)[1]) : std::nullopt;
     if (verb == "open" || verb == "join") {
         if (!number) return {{}, "hall request " + verb + " refused: no table number"};

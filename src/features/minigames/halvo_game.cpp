@@ -117,12 +117,6 @@ PicRect THalvo_FindError::PatchArea(int32_t i) const {
     return {p.x + dask::AreaLeft, p.y + dask::AreaTop, p.x + patch.Width + dask::AreaLeft, p.y + patch.Height + dask::AreaTop};
 }
 
-int32_t THalvo_FindError::FoundIndex(int32_t point) const {
-    for (size_t i = 0; i < Chosen.size(); ++i)
-        if (Chosen[i] == point) return int32_t(i);
-    return -1;
-}
-
 void THalvo_FindError::MouseDown(const MiniGameMouse& m) {
     if (Phase == 0) {
         Phase = 1;

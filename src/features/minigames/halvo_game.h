@@ -37,8 +37,6 @@ public:
     void Draw();
     void MouseDown(const MiniGameMouse& m);
     void ShowHint();
-    // The index in Chosen of a point number, -1 when it is not one of this picture's differences.
-    int32_t FoundIndex(int32_t point) const;
     // The screen rectangle of difference i's patch.
     PicRect PatchArea(int32_t i) const;
 

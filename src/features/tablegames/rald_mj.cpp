@@ -369,15 +369,6 @@ void TRALD_Mj::CheckClaims(int32_t mode) {
         for (size_t i : {1, 2, 3, 4, 8}) ButtonOn[i] = 0;
 }
 
-bool TRALD_Mj::ScoreHand(const uint8_t* tiles, int32_t count, uint8_t flags) {
-    MahjongMelds melds{MeldKinds, MeldTiles, MeldCount};
-    MahjongFans fans;
-    const bool winning = ScoreMahjongHand(melds, tiles, count, flags, fans);
-    const std::vector<std::string> texts = fans.Texts();
-    FanList.insert(FanList.end(), texts.begin(), texts.end());
-    return winning;
-}
-
 void TRALD_Mj::EvaluateWinningHand() {
     FanList.clear();
     MahjongHandView v;

@@ -70,7 +70,6 @@ public:
     // Mode 1 after the deal, 2 after another seat's discard, 3 after an own draw, flowers or added kong.
     void CheckClaims(int32_t mode);
     void EvaluateWinningHand();
-    bool ScoreHand(const uint8_t* tiles, int32_t count, uint8_t flags);
     void ClearAllButtons();
     void ClearActionButtons();
     void SendContinue();
