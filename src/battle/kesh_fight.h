@@ -1061,7 +1061,8 @@ public:
     int32_t draggedButton = 0;  // the command button being dragged (1..34), 0 none
     // What the continuous action repeats is recorded in `continuousRecord` (the gauge's section below).
     bool ownMoveStarted = false;  // the own move of the last click started
-    // The skill hot-key choices (weapon list, ultimate) sent: a click on the field is ignored meanwhile.
+    // The skill hot-key choices (weapon list, ultimate) sent: the next click on the field only answers
+    // the choice's notice.
     bool skillHotKeyChosen = false, ultimateHotKeyChosen = false;
     // A click at a screen point, button 0 left, 1 right; the pointer moved; a button went up.
     void ClickCell(int32_t x, int32_t y, uint8_t button);
