@@ -512,9 +512,6 @@ public:
     // The battle's deterministic random number below n: the random table's diagonal byte at
     // (index + random offset) mod 256, the same on every client of the battle; 0 for n = 0.
     uint8_t RandomValue(uint8_t index, uint8_t n) const;
-    // The same for a cell: the index is (31 row + 17 column) mod 256, which any cell gives without
-    // leaving the table's 256 rows.
-    uint8_t CellRandomValue(int32_t row, int32_t column, uint8_t n) const;
     // True when the item-51323 flag is set and the bag holds the item.
     bool HoldsItem51323() const;
     // The battle-mode rules the start reads.

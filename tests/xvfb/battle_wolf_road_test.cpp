@@ -56,11 +56,11 @@ struct WolfRoad : XvfbRoad {
         return f ? TKesh::CellCentre(row, column, f->viewX, f->viewY, f->fieldWidth, f->fieldHeight)
                  : std::pair<int32_t, int32_t>{0, 0};
     }
-    // Where a record's damage numbers rise: left of its label anchor, above its feet.
+    // Where a record's damage numbers rise: left of its label anchor, from above its bars upward.
     static int32_t RedOverNumbers(const Human& h) {
         const TKesh_Fight& f = the<TKesh_Fight>();
         const int32_t x = h.screenX + f.viewX, y = h.screenY + f.viewY;
-        return Count(x + 90, y - 10, x + 180, y + 60, WrRed);
+        return Count(x + 95, y - 60, x + 140, y + 55, WrRed);
     }
     static bool StripReady() {
         const TKesh_Fight* f = Fight();
