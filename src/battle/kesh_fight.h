@@ -1201,8 +1201,6 @@ public:
     std::array<uint8_t, 3> sideState{};
     // The items placed from the own cell plan, per cell [x][y] of 251 x 251: value, shown, third byte.
     std::vector<std::array<uint8_t, 3>> placedCellItems = std::vector<std::array<uint8_t, 3>>(DeploySide * DeploySide);
-    // The label of the peace button's stance (7 bytes at most).
-    std::string modeLabel;
     // --- boss damage tables (handlers/contest_event_counters.cpp) ---
     // Per boss kind 60720..60723 (index kind - 60720): the seven attackers that hurt it most recently
     // named by the server, with the damage each has dealt. The boss goes for the top one (kindTargets).
