@@ -41,8 +41,6 @@ struct WolfRoad : XvfbRoad {
             for (int32_t x = std::max(x0, 0); x < std::min(x1, v.width); ++x) n += v.Row(y)[x] == colour;
         return n;
     }
-    // Pixels in a box that are not the black the field leaves, and those of them that are green above all
-    // (the data kit's wolf is a green round monster).
     static TKesh_Fight* Fight() { return find<TKesh_Fight>(); }
     static Human* Wolf() {
         TKesh_Fight* f = Fight();
@@ -107,6 +105,12 @@ struct WolfRoad : XvfbRoad {
     }
     int32_t turns = 0, strikes = 0;
     std::pair<int32_t, int32_t> aimed{-1, -1};
+    size_t logged = 0;
+    // The server's play took a command or a move of this client since the turn was planned.
+    bool PlayTook(const char* what) const {
+        return std::any_of(serverLog.begin() + static_cast<std::ptrdiff_t>(std::min(logged, serverLog.size())), serverLog.end(),
+                           [what](const std::string& l) { return l.find(what) != std::string::npos; });
+    }
     // Each turn, chosen with clicks only: next to the wolf the strip's attack and a click on the wolf's
     // cell, else the move and a click on the marked cell nearest the wolf.
     void QueueTurn() {
@@ -117,6 +121,7 @@ struct WolfRoad : XvfbRoad {
         TKesh_Fight* f = Fight();
         const Human* w = Wolf();
         if (!f || !w || w->defeated || ++turns > 40) return;
+        logged = serverLog.size();
         const Human& own = f->fighters[0];
         if (TKesh_Fight::CellDistance(own.row, own.column, w->row, w->column) == 1) {
             if (f->validatingCommand != 2) {
@@ -127,12 +132,8 @@ struct WolfRoad : XvfbRoad {
                 const Human* wolf = Wolf();
                 return wolf ? CellPoint(wolf->row, wolf->column) : std::pair<int32_t, int32_t>{0, 0};
             });
-            Then("the strike given", [this] {
-                const TKesh_Fight* fight = Fight();
-                if (fight && fight->fighters[0].actionState == 0 && fight->validatingCommand == 2) return false;
-                ++strikes;
-                return true;
-            });
+            Then("the strike taken by the server", [this] { return !Fight() || PlayTook("play: command"); },
+                 [this] { strikes += PlayTook("play: command") ? 1 : 0; });
         } else if (Repeated(2)) {
             // The repeated attack has nobody in reach: given up, the strip comes back.
             Click("give the attack up", 400, 240, SDL_BUTTON_RIGHT);
@@ -140,10 +141,12 @@ struct WolfRoad : XvfbRoad {
             if (!MoveRepeated()) ClickButton("the move button", 1);
             Then("the cells to walk to", [this] { aimed = MoveCell(); return aimed.first >= 0 || !Fight(); },
                  [this] { Soon([this] { ClickLive("the cell nearest the wolf", [this] { return CellPoint(aimed.first, aimed.second); }); }); });
-            Then("the walk begun", [] { const TKesh_Fight* fight = Fight(); return !fight || fight->fighters[0].actionState != 0 || !MoveRepeated(); });
+            Then("the walk taken by the server", [this] { return !Fight() || PlayTook("play: move of"); });
         }
         QueueTurn();
     }
+    // Pixels in a box that are not the black the field leaves, and those of them that are green above all
+    // (the data kit's wolf is a green round monster).
     static std::pair<int32_t, int32_t> Drawn(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
         const platform::PixelView v = platform::BackSurface().View();
         int32_t drawn = 0, green = 0;
