@@ -54,6 +54,7 @@ TEST_F(BattleStateBench, RandomValueReadsTheTablesDiagonalAfterTheOffset) {
         EXPECT_EQ(fight.RandomValue(c.index, c.n), c.expected) << c.offset << " " << int(c.index);
     }
     // A table that was never loaded (or a short one) reads as zeros.
+    fight.randomOffset = 0;
     std::vector<uint8_t> shortTable(300, 9);
     fight.randomTable = &shortTable;
     EXPECT_EQ(fight.RandomValue(1, 10), 9);
