@@ -260,7 +260,13 @@ void TKesh::BattleKeyUp(uint16_t key) {
 
 void TKesh::BattleMouseDown(int32_t x, int32_t y, uint8_t button) {
     TKesh_Fight* f = find<TKesh_Fight>();
-    if (!f || f->skillHotKeyChosen || f->ultimateHotKeyChosen) return;
+    if (!f) return;
+    // The click after a hot-key skill choice answers the choice's notice and stops there; the one after
+    // it reaches the field again, so a choice never holds the clicks back for the rest of the battle.
+    if (f->skillHotKeyChosen || f->ultimateHotKeyChosen) {
+        f->skillHotKeyChosen = f->ultimateHotKeyChosen = false;
+        return;
+    }
     f->ClickCell(x, y, button);
 }
 

@@ -88,8 +88,6 @@ std::unique_ptr<TMyImage> BpMake(int32_t slot, const TMyImage::Archives& archive
 BattlePictures::BattlePictures() = default;
 BattlePictures::~BattlePictures() = default;
 
-const char* ArchivePath(size_t archive) { return archive < ArchiveCount ? BpArchivePaths[archive] : ""; }
-
 std::string SlotName(int32_t slot) { return slot >= 1 && slot <= SlotCount ? BpNames[slot - 1] : std::string(); }
 
 const std::array<int32_t, SlotCount - (SeaLast - SeaFirst + 1)>& MakingOrder() { return BpOrder; }

@@ -24,8 +24,6 @@ constexpr int32_t SeaFirst = 26, SeaLast = 34;
 // The ten archives, in slot order; FightM is the sea set's.
 constexpr size_t ArchiveCount = 10;
 enum ArchiveSlot : size_t { FightPic, FightP2, Chip2g, Fight3t, FightP3, FightM, Tenth, FightN, Twelve, FightO };
-// The archive's path under the data root ("FightPic\FightPic.mrg" ...); empty outside the ten.
-const char* ArchivePath(size_t archive);
 
 // The picture name of slot 1..72; empty outside.
 std::string SlotName(int32_t slot);

@@ -48,8 +48,9 @@ uint8_t BattleMode() {
 
 const Tzor_Mem8bit* DigitPicture(int32_t style) {
     if (style < 1 || style > 14) return nullptr;
-    const Tzor_ManManager* men = find<Tzor_ManManager>();
+    Tzor_ManManager* men = find<Tzor_ManManager>();
     if (!men || !men->pictures) return nullptr;
+    men->pictures->LoadDigits();
     const Tzor_Mem8bit& pic = men->pictures->digits[static_cast<size_t>(style - 1)];
     return pic.Loaded ? &pic : nullptr;
 }

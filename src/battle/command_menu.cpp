@@ -80,7 +80,7 @@ std::vector<PanelDraw> TKesh_Fight::CommandMenuDraws() {
         if (command == InternalForceCommand) {
             if (i <= static_cast<int32_t>(ForceTexts().size())) label = ForceTexts()[static_cast<size_t>(i - 1)];
             if (i < count) {
-                const bool allowed = i <= 8 && ((forceMaskBits >> (i - 1)) & 1) != 0;
+                const bool allowed = IsChoiceInMask(static_cast<uint8_t>(i), static_cast<uint8_t>(forceMaskBits & 0xFF));
                 if (!allowed) {
                     normal = hovered = Blue;
                     selectable = false;

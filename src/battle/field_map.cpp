@@ -239,7 +239,7 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
     FieldMapHooks& h = TheFieldMapHooks();
     const int32_t ownId = h.ownId ? h.ownId() : 0;
     const uint8_t ownCamp = fight.fighters[0].camp;
-    int32_t opponentSect = 0, ownSect = 0;
+    int32_t opponentSect = 0, ownSect = 0, opponent = 0, opponentRecord = -1;
     const size_t entries = std::min<size_t>(fight.unitCap, fight.merged.size());
     for (size_t i = 0; i < entries; ++i) {
         const Human& e = fight.merged[i];
@@ -247,18 +247,20 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
             // An NPC opponent is on no character list: it brings no greeting of its own.
             const std::optional<int32_t> sect = h.characterSect ? h.characterSect(e.kind) : std::nullopt;
             opponentSect = sect.value_or(0);
+            opponent = e.kind;
+            opponentRecord = e.npcRecord;
         }
         if (e.kind == ownId && ownId != 0) ownSect = h.ownSect ? h.ownSect() : 0;
     }
     const int32_t same = opponentSect == ownSect ? 1 : 0;
     const int32_t count = 3 - (opponentSect == 0 ? 1 : 0) - (ownSect == 0 ? 1 : 0);
-    const auto line = [&](int32_t sect) {
-        return TKesh_Fight::TalkLine{static_cast<uint16_t>(SectMasterNpc(sect)),
-                                     static_cast<int32_t>(SectGreeting(sect, same))};
+    const auto line = [&](int32_t id, int32_t record) {
+        return TKesh_Fight::TalkLine{static_cast<uint16_t>(FighterSectMasterNpc(id, record)),
+                                     static_cast<int32_t>(FighterSectGreeting(id, record, same))};
     };
-    if (opponentSect != 0) fight.talkList[0] = line(opponentSect);
-    else if (ownSect != 0) fight.talkList[0] = line(ownSect);
-    if (opponentSect != 0 && ownSect != 0) fight.talkList[1] = line(ownSect);
+    if (opponentSect != 0) fight.talkList[0] = line(opponent, opponentRecord);
+    else if (ownSect != 0) fight.talkList[0] = line(ownId, -1);
+    if (opponentSect != 0 && ownSect != 0) fight.talkList[1] = line(ownId, -1);
     fight.talkList[static_cast<size_t>(count - 1)] = {FmNoSpeaker, same == 1 ? 42234 : 42222};
     fight.talkList[static_cast<size_t>(count)] = {0, 0};
 }

@@ -112,11 +112,6 @@ uint8_t TKesh_Fight::RandomValue(uint8_t index, uint8_t n) const {
     return static_cast<uint8_t>(byte % n);
 }
 
-uint8_t TKesh_Fight::CellRandomValue(int32_t row, int32_t column, uint8_t n) const {
-    const int64_t mixed = (31 * static_cast<int64_t>(row) + 17 * static_cast<int64_t>(column)) % 256;
-    return RandomValue(static_cast<uint8_t>(mixed < 0 ? mixed + 256 : mixed), n);
-}
-
 bool TKesh_Fight::HoldsItem51323() const {
     if (!item51323) return false;
     const auto* role = find<Tzor_Role>();

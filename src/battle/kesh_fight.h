@@ -512,9 +512,6 @@ public:
     // The battle's deterministic random number below n: the random table's diagonal byte at
     // (index + random offset) mod 256, the same on every client of the battle; 0 for n = 0.
     uint8_t RandomValue(uint8_t index, uint8_t n) const;
-    // The same for a cell: the index is (31 row + 17 column) mod 256, which any cell gives without
-    // leaving the table's 256 rows.
-    uint8_t CellRandomValue(int32_t row, int32_t column, uint8_t n) const;
     // True when the item-51323 flag is set and the bag holds the item.
     bool HoldsItem51323() const;
     // The battle-mode rules the start reads.
@@ -1061,7 +1058,8 @@ public:
     int32_t draggedButton = 0;  // the command button being dragged (1..34), 0 none
     // What the continuous action repeats is recorded in `continuousRecord` (the gauge's section below).
     bool ownMoveStarted = false;  // the own move of the last click started
-    // The skill hot-key choices (weapon list, ultimate) sent: a click on the field is ignored meanwhile.
+    // The skill hot-key choices (weapon list, ultimate) sent: the next click on the field only answers
+    // the choice's notice.
     bool skillHotKeyChosen = false, ultimateHotKeyChosen = false;
     // A click at a screen point, button 0 left, 1 right; the pointer moved; a button went up.
     void ClickCell(int32_t x, int32_t y, uint8_t button);
@@ -1203,8 +1201,6 @@ public:
     std::array<uint8_t, 3> sideState{};
     // The items placed from the own cell plan, per cell [x][y] of 251 x 251: value, shown, third byte.
     std::vector<std::array<uint8_t, 3>> placedCellItems = std::vector<std::array<uint8_t, 3>>(DeploySide * DeploySide);
-    // The label of the peace button's stance (7 bytes at most).
-    std::string modeLabel;
     // --- boss damage tables (handlers/contest_event_counters.cpp) ---
     // Per boss kind 60720..60723 (index kind - 60720): the seven attackers that hurt it most recently
     // named by the server, with the damage each has dealt. The boss goes for the top one (kindTargets).

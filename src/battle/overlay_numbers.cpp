@@ -76,6 +76,8 @@ void CompanionAndCounter(Plan& p, const TKesh_Fight& f, Human& r) {
 }
 
 void HitAndFloatTexts(Plan& p, const TKesh_Fight& f, const Human& r) {
+    // An event battle's status label stays where the server's label message put it, beside the fighter.
+    if (r.labelShown != 0 && !r.labelText.empty()) p.Text(1, r.labelX + f.viewX, r.labelY + f.viewY, Yellow, r.labelText);
     if (r.hitTextCounter != 0 && !r.hitText.empty()) {
         if (r.hitText == "Miss") p.Hit(r.hitTextX + f.viewX, r.hitTextY + f.viewY - 20, 2, {}, 13);
         else p.Text(1, r.hitTextX + f.viewX, r.hitTextY + f.viewY, White, r.hitText);

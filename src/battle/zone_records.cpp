@@ -137,7 +137,7 @@ void BattleSetUpZoneRecords(TKesh_Fight& f, const ZoneSetUpContext& context) {
             ++b.anchorRow;
             ++b.anchorColumn;
         }
-        b.height = BattleZoneHeightOfKind(b.kind);
+        b.height = BattleZoneHeight(f, z);
         b.frame = f.RandomValue(static_cast<uint8_t>((b.code + b.anchorRow + 2 * b.anchorColumn) % 256), 3);
         const uint8_t npcByte = ZrNpcDeployByte(context.npcs, b.dataIndex);
         const bool safeRow = BattleIsInSafeZone(f, b.anchorRow);

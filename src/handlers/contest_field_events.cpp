@@ -432,9 +432,8 @@ void LabelKind(std::string_view body) {
     if (auto* panel = find<Tzor_CommandForm>()) panel->battleLabelKind = kind;
     TKesh_Fight* f = Fight();
     if (!f) return;
-    if (kind == 0) f->modeLabel = "和平(L)"_gbk;
-    else if (kind == 1) f->modeLabel = "服务(L)"_gbk;
-    else if (kind == 2) f->modeLabel = "全体(L)"_gbk;
+    // The peace button (34) names the stance the panel now holds.
+    f->SetPeaceButtonLabel(kind);
 }
 
 void CampTable(std::string_view body) {

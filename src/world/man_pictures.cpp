@@ -124,6 +124,13 @@ void ManSharedPictures::LoadKungFuHits() {
     if (auto kungFu3 = ManPicArchive("pic\\KongFu3.mrg")) ManPicLoad(*kungFu3, "187", kungFuHits[3], true);
 }
 
+void ManSharedPictures::LoadDigits() {
+    if (digitsLoaded) return;
+    digitsLoaded = true;
+    if (auto archive = ManPicArchive("pic\\Digits.mrg"))
+        for (size_t i = 0; i < digits.size(); ++i) ManPicLoad(*archive, std::to_string(i + 1), digits[i], true);
+}
+
 void ManSharedPictures::LoadYearHits() {
     if (yearHitsLoaded) return;
     yearHitsLoaded = true;

@@ -39,9 +39,11 @@ struct ManSharedPictures {
     std::array<Tzor_Mem8bit, 2> hearts;
     Tzor_Mem8bit pregnancyMark;
     // The damage-number digits of styles 1..14: a 15-pixel-wide strip of 15-pixel rows (plus, minus,
-    // digits 0..9). No archive of the data holds them yet: a style without its picture draws nothing.
+    // digits 0..9), entries "1".."14" of pic\Digits.mrg, read with the first damage number drawn as
+    // pictures; a style without its picture draws nothing.
     std::array<Tzor_Mem8bit, 14> digits;
     bool kungFuHitsLoaded = false, yearHitsLoaded = false, heartsLoaded = false, pregnancyMarkLoaded = false;
+    bool digitsLoaded = false;
     // The groups read so far (a test that supplies its own pictures sets them).
     enum class Group : uint8_t { Ranks, Gods, Marks };  // topThree and places; gods; flash, badges, effects, unionLeader
     std::array<bool, 3> groupLoaded{};
@@ -57,4 +59,5 @@ struct ManSharedPictures {
     void LoadYearHits();
     void LoadHearts();
     void LoadPregnancyMark();
+    void LoadDigits();
 };

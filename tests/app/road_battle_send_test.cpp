@@ -122,8 +122,9 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     ASSERT_TRUE(EnterHall());
     Tzor_Commute& link = the<Tzor_Commute>();
     EXPECT_FALSE(link.sendUnpaced());
-    ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
-    ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, PracticeWolfCatchMs / 20 + 50));
+    // The wolf's battle in the form this client computes (the wolf's own catch is played by the server).
+    ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Computed), 1);
+    ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, 50));
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);
     // Nothing the practice server sends in a computed battle marks the own fighter arrived (a target for

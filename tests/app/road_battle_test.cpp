@@ -116,17 +116,32 @@ TEST_F(RoadBattle, TheEventAndTheWatchedBattleAreSetUpAndEndedByTheServer) {
 TEST(PracticeBattle, OnlyTheScriptedMonstersCatchAndEveryBattleEndsAfterItsTime) {
     const std::string spotted{char(130), 0, 0};
     const std::vector<std::string> start = AnswerWolfCatch(7, 103, spotted);
-    ASSERT_EQ(start.size(), 4u);  // the battle start, the host flag, the roster, the pace list
+    ASSERT_EQ(start.size(), 3u);  // the battle start, the host flag, the roster; the play sends the pace
     EXPECT_EQ(start[0].size(), 25u);  // the type and the 24-byte battle start
     EXPECT_EQ(uint8_t(start[0][0]), 209);
+    EXPECT_EQ(bytes::GetU32(start[0], 3), PracticeWolfNumber);
     EXPECT_EQ(start[0][10], 1);  // mode 1
-    EXPECT_EQ(start[1], std::string({char(235), 1}));  // this client drives the wolf
+    EXPECT_EQ(start[1], std::string({char(235), 0}));  // the server plays the wolf
     EXPECT_EQ(uint8_t(start[2][0]), 220);
     EXPECT_EQ(start[2].size(), 3u + 2 * 20);  // the own fighter and the wolf, short records
     EXPECT_EQ(bytes::GetI32(start[2], 3), 7);
     EXPECT_EQ(bytes::GetI32(start[2], 23), 100001000);  // units-table slot 0, NPC 1000
-    // Both get a pace: interval 20, and a move range of 6 for the fighter, 4 for the wolf.
-    EXPECT_EQ(start[3], std::string("\xd5\x02\x00\x07\x00\x00\x00\x14\x06\xe8\xe4\xf5\x05\x14\x04", 15));
+    // The client-computed form of the same battle: this client drives the wolf, and both get a pace:
+    // interval 20, and a move range of 6 for the fighter, 4 for the wolf.
+    const std::vector<std::string> computed = PracticeBattleStart(PracticeBattleKind::Computed, 7, 103);
+    ASSERT_EQ(computed.size(), 4u);
+    EXPECT_EQ(computed[1], std::string({char(235), 1}));
+    EXPECT_EQ(computed[3], std::string("\xd5\x02\x00\x07\x00\x00\x00\x14\x06\xe8\xe4\xf5\x05\x14\x04", 15));
+    // Once its roster is out, the server's wolf battle is played to its decision, not ended on a timer;
+    // the computed one keeps its scripted time.
+    for (const bool played : {true, false}) {
+        ThePracticePlays() = PracticePlays{};
+        PracticeBattle b;
+        for (const std::string& m : played ? start : computed) NotePracticeBattle(b, m, 0, 103, 5, 6);
+        EXPECT_EQ(EndPracticeBattle(b, PracticeBattleMs).empty(), played);
+        EXPECT_EQ(ThePracticePlays().byClient.count(7), played ? 1u : 0u);
+    }
+    ThePracticePlays() = PracticePlays{};
     // The side room's two monsters start the event battle and the watched one.
     const std::vector<std::string> event = AnswerWolfCatch(7, 104, spotted);
     ASSERT_EQ(event.size(), 4u);

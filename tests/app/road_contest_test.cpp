@@ -3,6 +3,8 @@
 // marks, captions, labels, counters and buildings reach the client's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "siege_layout.h"
 
 #include "field_road.h"
@@ -11,6 +13,7 @@
 
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/overlay_numbers.h"
 #include "devserver/practice_battle_siege.h"
 #include "devserver/practice_contest_script.h"
 #include "features/events/stage_events.h"
@@ -135,6 +138,17 @@ TEST_F(ContestRoad, TheEventBattleReachesTheBattleState) {
     EXPECT_EQ(own->labelText, "狂暴"_gbk);
     EXPECT_EQ(rival->labelText, "无敌"_gbk);
     EXPECT_EQ(rival->phaseFlags[0], 1);
+    // The overlay pass draws each label beside its fighter, where the label message put it.
+    for (const auto& [id, text] : {std::pair{Own(), "狂暴"_gbk}, std::pair{PracticeContestRival, "无敌"_gbk}}) {
+        const int32_t m = f.FindById(id);
+        ASSERT_GE(m, 0);
+        Human& record = f.merged[static_cast<size_t>(m)];
+        const std::vector<OverlayNumberDraw> draws = OverlayNumberDraws(f, record, 0, 0, false);
+        EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&](const OverlayNumberDraw& d) {
+            return d.kind == OverlayNumberDraw::Text && d.text == text && d.x == record.labelX + f.viewX &&
+                   d.y == record.labelY + f.viewY;
+        })) << id;
+    }
     EXPECT_GT(own->statusTimer, 0);
 
     ASSERT_EQ(f.siegeBuildingCount, int32_t(PracticeSiegePieces().size()));

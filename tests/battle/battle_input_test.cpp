@@ -168,11 +168,13 @@ TEST_F(BattleInputBench, SkillHotKeysNoticeChooseAndHoldTheClicks) {
     const std::vector<std::string> choices = Sent(97);
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices[0].substr(2, 2), (std::string{char(1234 & 0xFF), char(1234 >> 8)}));
-    // A pending choice holds the battlefield's clicks back.
+    // The click after the choice answers its notice and stops there; the next one reaches the field.
     fight->ClickCell(0, 0, 0);
     fight->clickHeld = false;
     BattleScreen().BattleMouseDown(300, 300, 0);
     EXPECT_FALSE(fight->clickHeld);
+    BattleScreen().BattleMouseDown(300, 300, 0);
+    EXPECT_TRUE(fight->clickHeld);
 
     // The modes without skill choice say nothing.
     fight->battleKind = 9;

@@ -53,12 +53,8 @@ TEST_F(BattleStateBench, RandomValueReadsTheTablesDiagonalAfterTheOffset) {
         fight.randomOffset = c.offset;
         EXPECT_EQ(fight.RandomValue(c.index, c.n), c.expected) << c.offset << " " << int(c.index);
     }
-    // Any cell gives a row of the table, however large or negative its coordinates.
-    fight.randomOffset = 0;
-    EXPECT_EQ(fight.CellRandomValue(1, 2, 255), at(((31 + 34) % 256) * 257) % 255);
-    EXPECT_EQ(fight.CellRandomValue(-1, 0, 255), at(((256 - 31) % 256) * 257) % 255);
-    EXPECT_LT(fight.CellRandomValue(250, 250, 6), 6);
     // A table that was never loaded (or a short one) reads as zeros.
+    fight.randomOffset = 0;
     std::vector<uint8_t> shortTable(300, 9);
     fight.randomTable = &shortTable;
     EXPECT_EQ(fight.RandomValue(1, 10), 9);

@@ -400,10 +400,10 @@ TEST_F(FieldBench, LabelKindGoesToTheCommandPanelAndNamesThePeaceButton) {
     Made<Tzor_CommandForm> panel;
     Send(Body(189).u8(1));
     EXPECT_EQ(panel->battleLabelKind, 1);
-    EXPECT_EQ(fight->modeLabel, "服务(L)"_gbk);
+    EXPECT_EQ(fight->buttons[34].label, "服务(L)"_gbk);
     Send(Body(189).u8(5));
     EXPECT_EQ(panel->battleLabelKind, 5);
-    EXPECT_EQ(fight->modeLabel, "服务(L)"_gbk);
+    EXPECT_EQ(fight->buttons[34].label, "服务(L)"_gbk);
 }
 
 TEST_F(FieldBench, CampTableIsRefilledAndAShortOneKeepsWhatCameBeforeTheEnd) {

@@ -33,6 +33,8 @@ struct NpcSpec {
     uint16_t portrait = 0;  // +23: the UI picture "s<portrait>", 0 none
     // Teaching entries 0..15 (art, highest level) at the record's word run and 32-bit run.
     std::vector<std::pair<uint16_t, uint16_t>> teaching = {};
+    // +33 and +37: the life a unit of this NPC enters a battle with, and its highest life.
+    int32_t life = 0, maxLife = 0;
 };
 std::string NpcRecordBytes(const NpcSpec& npc);
 // An NPC file: the leading record, then the NPCs scrambled with the key; the supplement's names carry

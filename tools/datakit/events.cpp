@@ -250,6 +250,10 @@ std::vector<fixtures::NpcSpec> datakit::PracticeEventNpcs() {
                                            {EvkMaster, "师父"_gbk, 10598}, {EvkKeeper, "堂主"_gbk, 10598}};
     // The master teaches from entry 3 on: two fists, a sword art and basic blade (entry 5 left empty).
     npcs[2].teaching = {{}, {}, {}, {1001, 100}, {1002, 60}, {}, {1050, 80}, {8001, 120}};
+    // The wolf and the guide's pair fight the practice battles with the life the server's rosters give
+    // them; their records carry it as their highest life, or their bars would read 0 of 0.
+    npcs[0].life = npcs[0].maxLife = 60;
+    npcs[1].life = npcs[1].maxLife = 40;
     for (fixtures::NpcSpec& n : TalkFieldNpcs()) npcs.push_back(std::move(n));
     for (fixtures::NpcSpec& n : fixtures::HqSiegeNpcs()) npcs.push_back(std::move(n));
     return npcs;

@@ -120,6 +120,10 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
         // --- end of the battlefield stream ---
         // --- the headquarters siege ---
         case PracticeBattleKind::Siege: return PracticeSiegeStart(ownId, scene);
+        case PracticeBattleKind::HallWolf:
+            // The pace comes from the play once the client has deployed, with its first turn.
+            return {PbStart(entryCode, PbWolfNumber, 0, 0, scene, 0), PbHost(false),
+                    PbRoster({{ownId, 1, 6, 4, 6, 100}, {PbUnitId(0, PbWolfNumber), 2, 6, 9, 2, 60}})};
     }
     return {};
 }
@@ -129,7 +133,7 @@ std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const st
     const uint8_t type = in.U8();
     const uint16_t id = in.U16();
     if (in.Overrun() || type != 130) return {};
-    if (scene == PbHall && id == PbWolf) return PracticeBattleStart(PracticeBattleKind::Computed, ownId, scene);
+    if (scene == PbHall && id == PbWolf) return PracticeBattleStart(PracticeBattleKind::HallWolf, ownId, scene);
     if (scene == PbSideRoom && id == 0) return PracticeBattleStart(PracticeBattleKind::Event, ownId, scene);
     if (scene == PbSideRoom && id == 1) {
         // While a practice duel is played, the watcher enters it; otherwise it watches two strangers.
@@ -226,8 +230,15 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
     if (NotePracticeSiege(battle.siege, battle.lastStart, sent, now))
         battle.endsAt = now + PracticeSiegeLimitMs + PracticeSiegeLeaveMs + PracticeBattleMs;
     if (battle.streamAt >= 0) PbKeepSent(battle, sent, now);
-    if (!sent.empty() && static_cast<uint8_t>(sent[0]) == 220)
-        if (const std::optional<int32_t> own = PbRosterFirstId(sent)) OpenPlay(*own, battle.lastStart, sent);
+    if (sent.size() >= 2 && static_cast<uint8_t>(sent[0]) == 235) battle.clientDrives = sent[1] != 0;
+    // A played battle lasts until it is decided (or at the latest the limit); one whose client drives
+    // the units is the client's to compute and keeps its scripted time.
+    if (!sent.empty() && static_cast<uint8_t>(sent[0]) == 220 && !battle.clientDrives && battle.lastStart.size() >= 7 &&
+        IsPlayedBattleNumber(bytes::GetU32(battle.lastStart, 3)))
+        if (const std::optional<int32_t> own = PbRosterFirstId(sent)) {
+            OpenPlay(*own, battle.lastStart, sent);
+            if (battle.streamAt < 0) battle.endsAt = now + PracticePlayLimitMs;
+        }
     if (battle.streamArmed) {
         // Only the host flag comes between the stream's start and its roster: anything else, and the
         // stream is given up.
@@ -253,8 +264,10 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
         battle.y = y;
     }
     battle.lastStart = sent;
+    battle.clientDrives = false;
     battle.endsAt = now + PracticeBattleMs;
-    // The practice duel is played out: it ends with its outcome, or at the latest after the limit.
+    // The practice duel is played out, by its fighters and its watchers alike: it ends with its outcome,
+    // or at the latest after the limit.
     if (!streaming && sent.size() >= 7 && bytes::GetU32(sent, 3) == PracticePlayNumber)
         battle.endsAt = now + PracticePlayLimitMs;
     if (streaming && !battle.streamArmed)

@@ -33,7 +33,10 @@ constexpr int64_t PracticeWolfCatchMs = 8000;
 // Played: the practice duel against the wolf that the server plays out with its clients until one reports
 // the outcome (practice_battle_play.h); the side room's monster 3 starts it, and a second client watches it
 // through the side room's monster 1.
-enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played, Field, Siege };
+// HallWolf: the hall wolf's battle as the server runs it when the wolf catches the character: the same
+// fighters as Computed, but the server plays the wolf and hands out the turns as in the duel, and the
+// battle lasts until it is decided (Computed is the same battle with this client driving the wolf).
+enum class PracticeBattleKind { Computed, Event, Watched, Scripted, Played, Field, Siege, HallWolf };
 // --- the headquarters siege ---
 // Siege: the practice siege (practice_battle_siege.h), started by the side room's sixth monster.
 // --- end of the headquarters siege ---
@@ -119,6 +122,9 @@ struct PracticeBattle {
     // sent, and the character id the play knows this client by once its first battle message came (0 none).
     std::string lastStart;
     int32_t playId = 0;
+    // The host flag (235) sent after the last battle start: a battle whose client drives its units is
+    // not played by the server.
+    bool clientDrives = false;
     // --- the battlefield stream ---
     // Whether the running stream is the battlefield stream, where its replay goes (empty: the program
     // folder's), and the client's answers to it as read, in order (at most TranscriptCap; refusals counted).

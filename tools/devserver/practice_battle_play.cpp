@@ -429,8 +429,10 @@ void PracticePlays::Forget(int32_t id) {
     outbox.erase(id);
 }
 
+bool IsPlayedBattleNumber(uint32_t number) { return number == PracticePlayNumber || number == PracticeWolfNumber; }
+
 void OpenPlay(int32_t ownId, const std::string& start, const std::string& roster) {
-    if (start.size() < 13 || static_cast<uint8_t>(start[0]) != 209 || bytes::GetU32(start, 3) != PracticePlayNumber ||
+    if (start.size() < 13 || static_cast<uint8_t>(start[0]) != 209 || !IsPlayedBattleNumber(bytes::GetU32(start, 3)) ||
         start[12] != 0)
         return;
     std::optional<std::vector<PlayCombatant>> combatants = PpReadRoster(roster);

@@ -152,6 +152,10 @@ PracticePlays& ThePracticePlays();
 // when it had one: the line then says what the play made of it); the messages waiting for `ownId`,
 // and whether its play has ended.
 constexpr uint32_t PracticePlayNumber = 1004;
+// The hall wolf's battle, numbered after the wolf's NPC, is played the same way when the server drives
+// the wolf (PracticeBattleKind::HallWolf).
+constexpr uint32_t PracticeWolfNumber = 1000;
+bool IsPlayedBattleNumber(uint32_t number);
 // A played battle lasts at most this long (a client that never reports its outcome).
 constexpr int64_t PracticePlayLimitMs = 600000;
 // A decided battle waits this long for the outcome report (a client reports 15 s after the fall) before
