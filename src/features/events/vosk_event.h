@@ -240,7 +240,6 @@ public:
     void SetContext(void* object);
     void SetResultEffects(uint32_t count, std::string_view body);
     void RunOutcomeEvent(int32_t outcome, int32_t effectIndex);
-    void ResetWait();
     // Stops the running event script: no request is awaited any more, the pending events are dropped
     // and the last tested event no longer counts as needing the server. A battle whose outcome ends its
     // event calls it, so that nothing of the event fires after the battle.
