@@ -85,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const auto drawn = lottery.drawn.find(period);
                 Check(drawn != lottery.drawn.end());
                 for (size_t r = 8; r + 33 <= m.size(); r += 33) {
-                    LottoPrizeCounts won{};
+                    PracticeLottoWins won{};
                     for (const LottoPurchase& p : c.bought)
                         if (p.kind == uint8_t(m[r]) && p.period == period) {
-                            const LottoPrizeCounts w = CountLottoPrizes(p, drawn->second);
+                            const PracticeLottoWins w = CountLottoPrizes(p, drawn->second);
                             for (size_t i = 0; i < won.size(); ++i) won[i] += w[i];
                         }
-                    Check(won != LottoPrizeCounts{});
+                    Check(won != PracticeLottoWins{});
                 }
             }
         }

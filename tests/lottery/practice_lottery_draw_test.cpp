@@ -89,7 +89,7 @@ TEST_F(PracticeDrawTest, EveryBetKindIsCountedPerPrizeClassAgainstTheDraw) {
     struct Case {
         const char* name;
         std::string message;
-        LottoPrizeCounts wins;  // [3] common, [4] fourth, [5] third, [6] head, [7] second
+        PracticeLottoWins wins;  // [3] common, [4] fourth, [5] third, [6] head, [7] second
     };
     const std::vector<Case> cases{
         {"all six", own(6, false), {0, 0, 0, 0, 0, 0, 1, 0}},
@@ -169,7 +169,7 @@ TEST_F(PracticeDrawTest, ClaimsPayTheKindsThatWonOnceAndOnlyWhenTheyReadWhole) {
     Buy(B({162, 0x17}) + Padded(Ticket(d, 4, false, 7), 49));
     Buy(B({162, 0x15}) + Padded(Ticket(d, 2, false), 6), 6);
     PracticeLottoDraw(server);
-    const bool pickWon = CountLottoPrizes(buyers[5].bought[1], d) != LottoPrizeCounts{};
+    const bool pickWon = CountLottoPrizes(buyers[5].bought[1], d) != PracticeLottoWins{};
     const std::string claim = B({162, 28}) + Le(1, 2) + B({6, 1, 2, 3, 2});
     const auto paid = Ask(claim);
     ASSERT_EQ(paid.size(), 1u);

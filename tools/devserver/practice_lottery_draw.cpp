@@ -22,32 +22,32 @@ std::string Event(uint8_t event, uint16_t value) {
     return m;
 }
 
-void PutCounts(std::string& s, const LottoPrizeCounts& c) {
+void PutCounts(std::string& s, const PracticeLottoWins& c) {
     for (uint32_t v : c) bytes::PutU32(s, v);
 }
 
-void Add(LottoPrizeCounts& to, const LottoPrizeCounts& c) {
+void Add(PracticeLottoWins& to, const PracticeLottoWins& c) {
     for (size_t i = 0; i < to.size(); ++i) to[i] = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{to[i]} + c[i], UINT32_MAX));
 }
 
 // The winning groups of one buyer's purchases of a drawn period, of one purchase kind (0: every kind).
-LottoPrizeCounts WinsOf(const PracticeLottoCounter& c, uint16_t period, const std::array<uint8_t, 7>& draw, uint8_t kind = 0) {
-    LottoPrizeCounts wins{};
+PracticeLottoWins WinsOf(const PracticeLottoCounter& c, uint16_t period, const std::array<uint8_t, 7>& draw, uint8_t kind = 0) {
+    PracticeLottoWins wins{};
     for (const LottoPurchase& p : c.bought)
         if (p.period == period && (kind == 0 || p.kind == kind)) Add(wins, CountLottoPrizes(p, draw));
     return wins;
 }
 
 // Every buyer's winning groups of a drawn period.
-LottoPrizeCounts AllWins(const PracticeLotteryDraw& l, uint16_t period) {
-    LottoPrizeCounts wins{};
+PracticeLottoWins AllWins(const PracticeLotteryDraw& l, uint16_t period) {
+    PracticeLottoWins wins{};
     const auto it = l.drawn.find(period);
     if (it == l.drawn.end() || !l.buyers) return wins;
     for (const auto& [id, c] : *l.buyers) Add(wins, WinsOf(c, period, it->second));
     return wins;
 }
 
-bool Won(const LottoPrizeCounts& c) {
+bool Won(const PracticeLottoWins& c) {
     return std::any_of(c.begin() + 3, c.end(), [](uint32_t v) { return v != 0; });
 }
 
@@ -127,7 +127,7 @@ std::vector<std::string> Purchases(const PracticeLotteryDraw& l, int32_t playerI
         m.push_back(char(kind));
         bytes::PutU16(m, count);
         m += records;
-        PutCounts(m, drawn == l.drawn.end() ? LottoPrizeCounts{} : WinsOf(*own, period, drawn->second, kind));
+        PutCounts(m, drawn == l.drawn.end() ? PracticeLottoWins{} : WinsOf(*own, period, drawn->second, kind));
         out.push_back(m);
     }
     // The head-prize winners, most groups first.
@@ -162,7 +162,7 @@ std::vector<std::string> PrizeInfo(const PracticeLotteryDraw& l, bytes::Cursor& 
     std::string m = Msg(41);
     bytes::PutU16(m, period);
     const bool drawn = Drawn(l, period);
-    const LottoPrizeCounts wins = AllWins(l, period);
+    const PracticeLottoWins wins = AllWins(l, period);
     bytes::PutI64(m, drawn ? 0 : PlPool);
     for (auto [amount, groups] : {std::pair{PlHead, wins[6]}, std::pair{PlSecond, wins[7]},
                                   std::pair{PlThird, wins[5]}, std::pair{PlFourth, wins[4]}}) {

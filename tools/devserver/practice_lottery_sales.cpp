@@ -70,20 +70,20 @@ std::optional<LottoPurchase> ReadLottoPurchase(const std::string& m) {
         case 0x15: {
             auto six = NumberRun(m, 2, 6);
             if (m.size() != 8 || !six || six->size() != 6) return std::nullopt;
-            p = {1, *six, {}, 0, 1};
+            p = {1, *six, {}, 0, 1, 0, {}};
             break;
         }
         case 0x16: {
             if (m.size() != 4) return std::nullopt;
             const uint16_t count = static_cast<uint16_t>(bytes::At(m, 2) | bytes::At(m, 3) << 8);
             if (count == 0) return std::nullopt;
-            p = {2, {}, {}, count, count};
+            p = {2, {}, {}, count, count, 0, {}};
             break;
         }
         case 0x17: {
             auto wheel = NumberRun(m, 2, 49);
             if (m.size() != 51 || !wheel || wheel->size() < 6) return std::nullopt;
-            p = {3, *wheel, {}, 0, Choose(wheel->size(), 6)};
+            p = {3, *wheel, {}, 0, Choose(wheel->size(), 6), 0, {}};
             break;
         }
         case 0x18: {
@@ -93,7 +93,7 @@ std::optional<LottoPurchase> ReadLottoPurchase(const std::string& m) {
                 return std::nullopt;
             const size_t k = 6 - priority->size();
             if (usable->size() < k) return std::nullopt;
-            p = {4, *priority, *usable, 0, Choose(usable->size(), k)};
+            p = {4, *priority, *usable, 0, Choose(usable->size(), k), 0, {}};
             break;
         }
         case 0x19: {
@@ -104,7 +104,7 @@ std::optional<LottoPurchase> ReadLottoPurchase(const std::string& m) {
             if (k < 1 || k > 5 || bytes::At(m, 51) != 6 - k || !one || !two || one->size() < k ||
                 two->size() < static_cast<size_t>(6 - k) || !Disjoint(*one, *two))
                 return std::nullopt;
-            p = {5, *one, *two, k, Choose(one->size(), k) * Choose(two->size(), static_cast<size_t>(6 - k))};
+            p = {5, *one, *two, k, Choose(one->size(), k) * Choose(two->size(), static_cast<size_t>(6 - k)), 0, {}};
             break;
         }
         default: return std::nullopt;
@@ -213,7 +213,7 @@ MatchSpread Join(const MatchSpread& a, const MatchSpread& b) {
     return out;
 }
 
-void AddWins(LottoPrizeCounts& counts, const MatchSpread& spread) {
+void AddWins(PracticeLottoWins& counts, const MatchSpread& spread) {
     auto add = [&counts](size_t prize, uint64_t groups) {
         counts[prize] = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{counts[prize]} + groups, UINT32_MAX));
     };
@@ -228,8 +228,8 @@ void AddWins(LottoPrizeCounts& counts, const MatchSpread& spread) {
 
 }  // namespace
 
-LottoPrizeCounts CountLottoPrizes(const LottoPurchase& p, const std::array<uint8_t, 7>& draw) {
-    LottoPrizeCounts counts{};
+PracticeLottoWins CountLottoPrizes(const LottoPurchase& p, const std::array<uint8_t, 7>& draw) {
+    PracticeLottoWins counts{};
     switch (p.kind) {
         case 1:
         case 3: AddWins(counts, Spread(p.numbersA, 6, draw)); break;

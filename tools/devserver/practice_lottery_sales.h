@@ -53,7 +53,7 @@ void OpenLottoPeriod(PracticeLottoCounter& counter, uint16_t period);
 // Winning groups per prize class in the wire's order: [3] three of the six drawn numbers (common prize),
 // [4] four, [5] five without the special number (third), [6] all six (head), [7] five and the special
 // number (second); [0..2] stay 0.
-using LottoPrizeCounts = std::array<uint32_t, 8>;
+using PracticeLottoWins = std::array<uint32_t, 8>;
 // The winning groups of every six-number group a purchase stands for, against a draw (six numbers, then
 // the special number). The wheels are counted by combination, without listing their groups.
-LottoPrizeCounts CountLottoPrizes(const LottoPurchase& purchase, const std::array<uint8_t, 7>& draw);
+PracticeLottoWins CountLottoPrizes(const LottoPurchase& purchase, const std::array<uint8_t, 7>& draw);
