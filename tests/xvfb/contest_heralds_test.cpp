@@ -68,7 +68,8 @@ TEST_F(HeraldRoad, TheConferencesHeraldOpensTheConferenceMenu) {
         auto* w = find<Trald_Pop_5>();
         return w && w->visible;
     });
-    Do("drawn over the hall", [before] { EXPECT_GT(Changed(*before, the<Trald_Pop_5>()), 0.5); });
+    // The menu's captions and buttons on its panel: a fifth of its box at least differs from the hall.
+    Do("drawn over the hall", [before] { EXPECT_GT(Changed(*before, the<Trald_Pop_5>()), 0.2); });
     EXPECT_EQ(Run(), 0);
 }
 

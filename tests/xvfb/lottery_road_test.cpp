@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "platform/codepage.h"
 #include "devserver/practice_lottery_draw.h"
 #include "features/events/vosk_objects.h"
 #include "features/lotteries/b_num_draw.h"
@@ -22,6 +23,7 @@
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
+#include "ui/kit_image.h"
 #include "ui/kit_listbox.h"
 #include "ui/kit_selectform.h"
 #include "ui/zor_button.h"
@@ -68,14 +70,13 @@ struct LotteryRoad : XvfbRoad {
     }
     static bool HasLine(const TB_Num_Gift_Form& w, const std::string& utf8) {
         const auto lines = w.ListTexts();
-        return std::find(lines.begin(), lines.end(), Utf8ToGbk(utf8)) != lines.end();
+        return std::find(lines.begin(), lines.end(), platform::Utf8ToGbk(utf8)) != lines.end();
     }
 };
 
 TEST_F(LotteryRoad, ATicketOfTheComingDrawWinsTheHeadPrizeSeenInTheDrawAndThePrizeWindow) {
     maxFrames = 9000;
     InGame(120);  // the chat line's pace: a line goes at most every two seconds
-    Do("the ticket money", [] { the<Tzor_Role>().StoreAttr(60, 1'000'000); });
     Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     ClickLive("the door", [] { return ObjectCentre(0); });
     Then("the hall's ticket seller", [] {
@@ -120,6 +121,8 @@ TEST_F(LotteryRoad, ATicketOfTheComingDrawWinsTheHeadPrizeSeenInTheDrawAndThePri
             (*numbers)[i] = Grab(r.left, r.top);
         }
     });
+    // The money the ticket asks, given now: the hall's messages before it carry the character's own.
+    Do("the ticket money", [] { the<Tzor_Role>().StoreAttr(60, 1'000'000); });
     ClickLive("buy", [] { return Centre(*the<TB_SelectNumForm>().BuyButton); });
     Then("the server's ticket in the list", [] { return the<TB_SelectNumForm>().TicketList->LineCount == 1; });
     Do("the ticket the server sold", [this, draw] {
