@@ -45,10 +45,6 @@ std::string ItemName(uint16_t item, size_t maxBytes) {
 
 std::string FieldBytes(std::string_view body, size_t at, size_t n) { return std::string(bytes::Slice(body, at, n)); }
 
-template <size_t N> void CopyInto(std::array<uint8_t, N>& to, std::string_view from) {
-    for (size_t i = 0; i < N; ++i) to[i] = static_cast<uint8_t>(from[i]);
-}
-
 // The table of sub-code 151 for inner codes 45..60; false when the handling ends there (no list).
 bool RecordListStep(uint8_t h, std::string_view body) {
     StageEvents* events = find<StageEvents>();
@@ -62,7 +58,7 @@ bool RecordListStep(uint8_t h, std::string_view body) {
         }
         case 46: {
             const std::string_view raw = bytes::Slice(body, 2, 5);
-            if (events) CopyInto(events->eventFlags, raw);
+            if (events) StageEvents::LoadFlagBytes(events->eventFlags, raw);
             return true;
         }
         case 47: {
@@ -94,7 +90,7 @@ bool RecordListStep(uint8_t h, std::string_view body) {
             return true;
         case 52: {
             const std::string_view raw = bytes::Slice(body, 2, 800);
-            if (events) CopyInto(events->cardFlags, raw);
+            if (events) StageEvents::LoadFlagBytes(events->cardFlags, raw);
             return true;
         }
         case 53: {
@@ -104,7 +100,7 @@ bool RecordListStep(uint8_t h, std::string_view body) {
         }
         case 54: {
             const std::string_view raw = bytes::Slice(body, 2, 50);
-            if (events) CopyInto(events->setBonusFlags, raw);
+            if (events) StageEvents::LoadFlagBytes(events->setBonusFlags, raw);
             return true;
         }
         case 55: {
@@ -117,7 +113,7 @@ bool RecordListStep(uint8_t h, std::string_view body) {
             return true;
         case 57: {
             const std::string_view raw = bytes::Slice(body, 2, 7);
-            if (events) CopyInto(events->ClaimBytes, raw);
+            if (events) StageEvents::LoadFlagBytes(events->ClaimBytes, raw);
             return true;
         }
         case 58: {

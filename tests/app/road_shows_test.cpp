@@ -3,6 +3,8 @@
 // spark pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hall_road.h"
 
 #include "devserver/practice_shows.h"
@@ -73,7 +75,7 @@ TEST_F(ShowsRoad, FireworksBurstAndAreDrawn) {
     ASSERT_TRUE(EnterHall());
     Say(PracticeFireworksCommand);
     Tzor_MapCtrl& map = the<Tzor_MapCtrl>();
-    ASSERT_TRUE(RunUntil([&] { return map.fireworkSlots.Running() >= 2; }));
+    ASSERT_TRUE(RunUntil([&] { return std::count_if(map.fireworkSlots.ages.begin(), map.fireworkSlots.ages.end(), [](int16_t a) { return a > 0; }) >= 2; }));
     EXPECT_EQ(map.fireworkShowOn, 1);
     RunUntil([] { return false; }, 10);  // the sparks fly out
     platform::Surface back(800, 600);

@@ -83,6 +83,11 @@ TEST(EventTables, MalformedEntriesAreRefusedWhole) {
 }
 
 TEST(EventTexts, ScrambleSwapsOddPositionsFromACopy) {
+    auto UnscrambleText = [](std::string_view stored, uint8_t key) {
+        std::string out;
+        UnscrambleInto(stored, key, out);
+        return out;
+    };
     EXPECT_EQ(UnscrambleText("a", 0x20), "A");
     EXPECT_EQ(UnscrambleText("ab", 0x20), "BA");
     // Odd length: positions 1, 3, 5 take their mirror bytes of the stored text.

@@ -37,7 +37,10 @@ protected:
         map.UpdateFireworks();
         map.DrawShows(back);
     }
-    int32_t Running() const { return map.fireworkSlots.Running(); }
+    int32_t Running() const {
+        const auto& ages = map.fireworkSlots.ages;
+        return int32_t(std::count_if(ages.begin(), ages.end(), [](int16_t a) { return a > 0; }));
+    }
 };
 
 TEST_F(FireworkShows, CounterSetsHowLongAShowLaunches) {
@@ -123,7 +126,7 @@ TEST_F(FireworkShows, HundredSlotsDropTheHundredAndFirstBurst) {
     EXPECT_GE(f.baseY, 2020);
     EXPECT_LE(f.baseY, 2029);
     // kinds outside 1..5 never take a slot or index a table
-    map.fireworkSlots.Clear();
+    map.fireworkSlots = {};
     EXPECT_EQ(map.fireworkSlots.Start(0, 0, 0, 1, TheShowRandom()), -1);
     EXPECT_EQ(map.fireworkSlots.Start(0, 0, 6, 1, TheShowRandom()), -1);
     EXPECT_EQ(map.fireworkSlots.Start(0, 0, 2, 9, TheShowRandom()), 0);

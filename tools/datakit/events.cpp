@@ -161,18 +161,25 @@ EvkScene EvkHall() {
         // --- the quiz keeper: service 178 asks the server for a timed quiz ---
         {.slot = 8, .x = 11, .y = 25, .npcNumber = EvkKeeper, .name = "出题先生"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {8}, .display = 2, .npcByte = 3},
+        // --- the contests: the conference's herald (service 51) and the duel event's herald (123) ---
+        {.slot = 9, .x = 6, .y = 16, .npcNumber = EvkKeeper, .name = "大会使者"_gbk, .type = 2, .width = 40,
+         .height = 60, .events = {9}, .display = 2, .npcByte = 3},
+        {.slot = 10, .x = 6, .y = 24, .npcNumber = EvkKeeper, .name = "比武使者"_gbk, .type = 2, .width = 40,
+         .height = 60, .events = {10}, .display = 2, .npcByte = 3},
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
                             EventRecord(1, {}, {3}), EventRecord(1, {}, {4}),
                             EventRecord(1, {}, {5}), EventRecord(1, {}, {6}),  // the lottery keepers
                             EventRecord(1, {}, {7}),                           // the lantern hall's door
-                            EventRecord(1, {}, {8})},                          // the quiz keeper
+                            EventRecord(1, {}, {8}),                           // the quiz keeper
+                            EventRecord(1, {}, {9}), EventRecord(1, {}, {10})},  // the contest heralds
                            {},
                            {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
                             EffectNumber(14, 10), EffectNumber(19, 206),
                             EffectNumber(19, 99), EffectNumber(19, 100),  // the lottery keepers' services
                             EffectSceneChange(2808, 10, 50, 0),           // into the lantern hall
-                            EffectNumber(19, 178)});                       // the quiz keeper's service
+                            EffectNumber(19, 178),                         // the quiz keeper's service
+                            EffectNumber(19, 51), EffectNumber(19, 123)});  // the contest heralds' services
     return s;
 }
 

@@ -762,11 +762,15 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         // --- the number lottery's ticket counter: the purchases [162][21..25] ---
         case 162:
-            if (s.inWorld)
-                if (LottoSalesAnswer a = AnswerLottoPurchase(PracticeLottoCounterOf(s.ownId), message); !a.log.empty()) {
+            if (s.inWorld) {
+                PracticeLottoCounter& counter = PracticeLottoCounterOf(s.ownId);
+                OpenLottoPeriod(counter, ThePracticeLotteryDraw().period);
+                counter.name = PracticeCharacterName(s.ownId);
+                if (LottoSalesAnswer a = AnswerLottoPurchase(counter, message); !a.log.empty()) {
                     Log(s, a.log);
                     for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
                 }
+            }
             break;
         // --- mini-games: the start and end requests, and the skill award answered with a notice ---
         case 138:

@@ -106,12 +106,6 @@ void TDask_Fire::Move() {
     if (motionMode == 1) firstFall = 0;
 }
 
-void TDask_Fire::DrawAt(int32_t viewLeft, int32_t viewTop, platform::Surface& back) const {
-    auto* pictures = find<Tzor_CachePicDB>();
-    if (!pictures) return;
-    DrawWith(*pictures, pictures->FindPic(PictureName(pictureType)), viewLeft, viewTop, back);
-}
-
 void TDask_Fire::DrawWith(Tzor_CachePicDB& pictures, int32_t pic, int32_t viewLeft, int32_t viewTop,
                           platform::Surface& back) const {
     if (pic < 0) return;

@@ -18,8 +18,7 @@ public:
 
     // Steps at most once per 30 ms; `age` is the burst's frame count 1..99.
     void Tick(int32_t age, uint32_t now);
-    void DrawAt(int32_t viewLeft, int32_t viewTop, platform::Surface& back) const;
-    // The same with the strip's picture already looked up (a burst draws many sparks of one strip).
+    // Draws the spark from its strip's picture, looked up once by the burst that draws many sparks of it.
     void DrawWith(Tzor_CachePicDB& pictures, int32_t pic, int32_t viewLeft, int32_t viewTop, platform::Surface& back) const;
     // The strip's name in the UI pictures.
     static const char* PictureName(uint8_t pictureType);

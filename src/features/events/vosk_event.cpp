@@ -75,12 +75,6 @@ void UnscrambleInto(std::string_view stored, uint8_t key, std::string& out) {
     }
 }
 
-std::string UnscrambleText(std::string_view stored, uint8_t key) {
-    std::string out;
-    UnscrambleInto(stored, key, out);
-    return out;
-}
-
 bool InflateTextBlock(std::string_view packed, uint32_t size, std::string& out) {
     out.assign(size, '\0');
     z_stream z{};

@@ -161,10 +161,8 @@ private:
     uint8_t plainKey_ = 0;
 };
 
-// The per-text unscramble: odd 1-based positions come from their mirror position XORed with the key.
-// It is its own inverse, so the data kit scrambles with it too.
-std::string UnscrambleText(std::string_view stored, uint8_t key);
-// The same into an existing text, reusing its storage (stored must not alias out).
+// The per-text unscramble into an existing text, reusing its storage (stored must not alias out): odd
+// 1-based positions come from their mirror position XORed with the key. It is its own inverse.
 void UnscrambleInto(std::string_view stored, uint8_t key, std::string& out);
 // Inflates gzip or zlib data to exactly `size` bytes; false otherwise.
 bool InflateTextBlock(std::string_view packed, uint32_t size, std::string& out);
@@ -242,7 +240,6 @@ public:
     void SetContext(void* object);
     void SetResultEffects(uint32_t count, std::string_view body);
     void RunOutcomeEvent(int32_t outcome, int32_t effectIndex);
-    void ResetWait();
     // Stops the running event script: no request is awaited any more, the pending events are dropped
     // and the last tested event no longer counts as needing the server. A battle whose outcome ends its
     // event calls it, so that nothing of the event fires after the battle.

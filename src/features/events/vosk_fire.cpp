@@ -156,12 +156,6 @@ void TVosk_EventPack::RunOutcomeEvent(int32_t outcome, int32_t effectIndex) {
     if (event != -1) RunEvent(event, context);
 }
 
-void TVosk_EventPack::ResetWait() {
-    FWaitResult = false;
-    results.clear();
-    FWaitAnswer = false;
-}
-
 void TVosk_EventPack::ResetRun() {
     FWaitAnswer = false;
     pending.clear();

@@ -1,13 +1,13 @@
 // The ticket window itself: its controls, the five bet kinds and their pick lists, number entry through
 // the picker, the ticket list with its totals, and opening, showing and hiding for the NPC service.
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/lotteries/b_num_lottery.h"
+#include "features/lotteries/compound_bets.h"
 #include "features/lotteries/b_num_picker.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/kit_image.h"
@@ -332,15 +332,7 @@ void TB_SelectNumForm::SetCellNumber(int32_t tag, uint8_t number) {
     }
 }
 
-std::string TB_SelectNumForm::TicketLine(const LottoTicket& numbers) {
-    std::string line;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        char part[8];
-        std::snprintf(part, sizeof part, i + 1 < numbers.size() ? "%02u ," : "%02u", unsigned{numbers[i]});
-        line += part;
-    }
-    return line;
-}
+std::string TB_SelectNumForm::TicketLine(const LottoTicket& numbers) { return ::TicketLine(numbers); }
 
 void TB_SelectNumForm::ShowTotals(uint64_t groups) {
     GroupCountValue->SetCaption(std::to_string(groups));

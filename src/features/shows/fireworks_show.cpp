@@ -74,13 +74,3 @@ void FireworkBursts::Draw(int32_t viewX, int32_t viewY, platform::Surface& back)
     }
 }
 
-void FireworkBursts::Clear() {
-    for (FireworkSlot& s : slots) s = FireworkSlot{};
-    ages.fill(0);
-}
-
-int32_t FireworkBursts::Running() const {
-    int32_t n = 0;
-    for (int16_t a : ages) n += a > 0 ? 1 : 0;
-    return n;
-}

@@ -31,8 +31,6 @@ public:
     // free.
     bool Update(uint32_t now);
     void Draw(int32_t viewX, int32_t viewY, platform::Surface& back) const;
-    void Clear();
-    int32_t Running() const;
 
     static int32_t ParticleCountOf(uint8_t colourKind);
     static int32_t SpreadOf(uint8_t burstKind);

@@ -107,8 +107,6 @@ int32_t RandomInt(uint32_t n) { return static_cast<int32_t>(TheShowRandom().Next
 
 // ---- queries ----
 
-const char* WeatherArchive(uint8_t kind) { return kind >= 1 && kind <= 10 ? Kinds[kind].archive : ""; }
-
 std::string WeatherEntryName(uint8_t kind, int32_t group, int32_t frame) {
     const std::string g = std::to_string(group + 1);
     switch (kind) {

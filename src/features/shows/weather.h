@@ -85,8 +85,7 @@ private:
     void Load(Tzor_MrgFile* archive, uint8_t strength, uint8_t aKind, const WeatherScene& s);
 };
 
-// The archive of a kind ("" outside 1..10) and the entry name of a picture of it (group and frame 0-based).
-const char* WeatherArchive(uint8_t kind);
+// The entry name of a picture of a kind (group and frame 0-based).
 std::string WeatherEntryName(uint8_t kind, int32_t group, int32_t frame);
 // Particles a kind makes at a strength; 0 where the load refuses the strength.
 int32_t WeatherParticleCount(uint8_t kind, uint8_t strength);
