@@ -14,6 +14,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "featurewin/build_stock.h"
 #include "featurewin/dask_casino.h"
 #include "base/gbk.h"
 #include "artwin/dask_drillwugon.h"
@@ -127,6 +128,8 @@ void CfChannelRule(Tzor_CommandForm&, int32_t command) {
         if (auto* panel = find<Tzor_ControlForm>()) panel->SelectChannel(2);
         return;
     }
+    // In the shipyard the building panel stands in for the hidden control panel's chat line.
+    if (auto* building = find<TDask_BuildStock>(); building && channel >= 0 && channel <= 6) return building->SelectChannel(channel);
     CfSelectChannel(channel);
 }
 

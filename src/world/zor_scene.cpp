@@ -187,6 +187,7 @@ void Tzor_SceneCtrl::Tick() {
             if (auto* carts = find<TDask_CartManager>()) carts->UpdateAll(now);
             // --- camp fires, the wish tree, sand castles and work areas ---
             if (auto* objects = find<TDask_ItemNpcManager>()) objects->Tick(now);
+            FollowOwnView();
             h.WorldUpdate();
             WorldUpdate();
             break;
@@ -206,6 +207,19 @@ bool Tzor_SceneCtrl::SpeechEnded(const Tzor_Object* speaker) {
     // A participant freed while the dialogue ran (its reference was cleared) cannot speak again: the
     // dialogue goes on without it instead of holding the effect queue for ever.
     return speaker == nullptr;
+}
+
+void Tzor_SceneCtrl::FollowOwnView() {
+    const Tzor_Man* own = OwnMan();
+    auto* map = find<Tzor_MapCtrl>();
+    if (!own || !map) return;
+    // After the ships have stepped: at sea the ship manager says what the view follows.
+    if (const auto* boats = find<TDask_BoatManager>()) {
+        const auto [x, y] = boats->ViewFocus(*own);
+        map->FollowView(x, y);
+    } else {
+        map->FollowView(own->x, own->y);
+    }
 }
 
 void Tzor_SceneCtrl::WorldUpdate() {
