@@ -178,6 +178,9 @@ void Tzor_SceneCtrl::Tick() {
     switch (sceneKind) {
         case 0: case 1: case 6: case 8:
             StepSceneCharacters();
+            // The view follows before the ships step: a shake of the boarded ship then moves the view for
+            // the frame it falls in, and the ship is followed from the frame after it moved.
+            FollowOwnView();
             // --- children ---
             if (auto* kids = find<TDask_ChildManager>()) kids->Update();
             // --- ships at sea ---
@@ -187,7 +190,6 @@ void Tzor_SceneCtrl::Tick() {
             if (auto* carts = find<TDask_CartManager>()) carts->UpdateAll(now);
             // --- camp fires, the wish tree, sand castles and work areas ---
             if (auto* objects = find<TDask_ItemNpcManager>()) objects->Tick(now);
-            FollowOwnView();
             h.WorldUpdate();
             WorldUpdate();
             break;
@@ -213,7 +215,7 @@ void Tzor_SceneCtrl::FollowOwnView() {
     const Tzor_Man* own = OwnMan();
     auto* map = find<Tzor_MapCtrl>();
     if (!own || !map) return;
-    // After the ships have stepped: at sea the ship manager says what the view follows.
+    // At sea the ship manager says what the view follows.
     if (const auto* boats = find<TDask_BoatManager>()) {
         const auto [x, y] = boats->ViewFocus(*own);
         map->FollowView(x, y);

@@ -323,6 +323,7 @@ TEST_F(ShipMessagesTest, AtSeaTheViewFollowsTheHelmOrTheBoardedShip) {
             FrameTick += 100;
             scene->Tick();
         }
+        scene->Tick();  // the view follows the ship from the frame after its step
         const TDask_Boat& ship = *Boats().boardedShip;
         EXPECT_GT(ship.x, 4000) << "the ship sailed on";
         EXPECT_EQ(map->focusX, ship.x);
