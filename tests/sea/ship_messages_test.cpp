@@ -1,6 +1,7 @@
 // Message 186 bodies against the state they leave and the bytes the client answers with.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -315,8 +316,9 @@ TEST_F(ShipMessagesTest, AtSeaTheViewFollowsTheHelmOrTheBoardedShip) {
         HandleShipMessage(SmBody(27, move));
         FrameTick += 20;
         scene->Tick();
-        EXPECT_EQ(map->focusX, 1000) << "before the voyage the own character leads";
-        EXPECT_EQ(map->focusY, 1200);
+        // The followed point is kept with its fixed fraction (+0.3, +0.6).
+        EXPECT_EQ(std::lround(map->focusX - 0.3f), 1000) << "before the voyage the own character leads";
+        EXPECT_EQ(std::lround(map->focusY - 0.6f), 1200);
 
         HandleShipMessage(SmBody(25, std::string(1, '\x01')));
         for (int i = 0; i < 10; ++i) {
@@ -326,8 +328,8 @@ TEST_F(ShipMessagesTest, AtSeaTheViewFollowsTheHelmOrTheBoardedShip) {
         scene->Tick();  // the view follows the ship from the frame after its step
         const TDask_Boat& ship = *Boats().boardedShip;
         EXPECT_GT(ship.x, 4000) << "the ship sailed on";
-        EXPECT_EQ(map->focusX, ship.x);
-        EXPECT_EQ(map->focusY, ship.y);
+        EXPECT_EQ(std::lround(map->focusX - 0.3f), ship.x);
+        EXPECT_EQ(std::lround(map->focusY - 0.6f), ship.y);
         EXPECT_EQ(own.x, c.shipId == SmOwnId ? ship.x : 1000) << "only the captain's character goes with its ship";
         destroy<TDask_CtrlBoat>();
         destroy<TDask_BoatManager>();
