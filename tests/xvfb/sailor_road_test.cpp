@@ -11,7 +11,6 @@
 #include "features/sea/dask_boatmanager.h"
 #include "net/msgsender.h"
 #include "platform/surface.h"
-#include "support/golden.h"
 #include "world/sea_deck.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -117,8 +116,6 @@ TEST_F(SailorRoad, TheNpcShipComesAlongsideWithoutCoveringTheOwnShipAndTheViewFo
         const int32_t nameWidth = 8 * static_cast<int32_t>(own->name.size());
         const int32_t nx = sx - 64 + (128 - nameWidth) / 2;
         EXPECT_GT(SailorPixelsOf(nx, sy - 20, nx + nameWidth, sy - 5, 0xFFFF), 20);
-        const auto r = fixtures::CompareBackSurfaceToGolden("sailor_probe_alongside");
-        (void)r;
     });
     int32_t viewBefore = 0;
     Do("where the view stands", [&viewBefore] { viewBefore = the<Tzor_MapCtrl>().viewY; });
@@ -140,8 +137,6 @@ TEST_F(SailorRoad, TheNpcShipComesAlongsideWithoutCoveringTheOwnShipAndTheViewFo
         EXPECT_TRUE(sx >= 40 && sx <= 760 && sy >= 100 && sy <= 440) << sx << "," << sy;
         const uint16_t sea = platform::BackSurface().View().Row(2)[2];
         EXPECT_GT(SailorNonSeaPixels(sx - 30, sy - 12, sx + 30, sy + 12, sea), 600) << "the ship is drawn where it is";
-        const auto r = fixtures::CompareBackSurfaceToGolden("sailor_probe_sailed");
-        (void)r;
     });
     Run("sailor");
 }
