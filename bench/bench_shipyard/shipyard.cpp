@@ -16,6 +16,7 @@
 #include "features/sea/build_ship.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "support/font_writer.h"
 #include "support/shipyard_art.h"
 #include "world/zor_manmanager.h"
 
@@ -24,11 +25,13 @@ namespace {
 constexpr int32_t YardBenchCaptain = 42;
 
 struct YardBenchScene {
+    // The scene's picture archive in a data folder of its own, where the model opens it.
+    fixtures::TempDataRoot root;
     Made<Tzor_ManManager> men;
     Made<TDask_BuildShip> model;
     YardBenchScene() {
         men->ownId = YardBenchCaptain;
-        model->UseArchive(Tzor_MrgFile::FromBytes(fixtures::ShipyardArchive()));
+        root.Write(TDask_BuildShip::Archive, fixtures::ShipyardArchive());
         model->captainId = YardBenchCaptain;
         const std::vector<int32_t>& ids = fixtures::ShipyardPartIds();
         std::string enter{4, 3, 6, 4};

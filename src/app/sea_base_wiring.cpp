@@ -104,6 +104,8 @@ bool SeaBaseEditorKey(int32_t kind, uint16_t key) {
 }
 
 void DrawSeaBaseEditor() {
+    // The headquarters may not be fought over now: the editing run ends as Cancel ends it.
+    if (auto* window = find<TSea_Build>(); window && TheSeaBaseState().noBattle) return window->CancelClick();
     auto* editor = TWemo_SeaZoneEdit::Find();
     const auto* map = find<Tzor_MapCtrl>();
     if (!editor || !map) return;

@@ -4,18 +4,12 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "features/sea/build_ship.h"
-#include "handlers/martial.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_graph.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 
 namespace {
-
-bool InShipBuildingScene() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    return scene && scene->sceneKind == 5 && find<TDask_BuildShip>();
-}
 
 // The control panel gives way to the building panel while the scene lasts.
 void ShowControlPanelForShipyard(bool shown) {
@@ -62,24 +56,11 @@ void WireShipyard() {
     hooks.askWithId = [](int32_t id, const std::string& prompt, std::function<void(bool, int32_t)> answer) {
         if (auto* ask = find<Tzor_OKCancelForm>()) ask->AskWithId(id, prompt, std::move(answer));
     };
-    SelfCreatedArtHooks& art = TheSelfCreatedArtHooks();
-    art.shipBuildingWindowOpen = InShipBuildingScene;
-    // The builder shows its places, stock and workers again from the model.
-    art.refreshShipBuilding = [] {
-        auto* model = find<TDask_BuildShip>();
-        if (!model || !model->sceneActive) return;
-        model->LoadSlotPictures();
-        model->LoadColumnPictures(model->firstVisiblePage);
-        model->LoadWorkerPartPictures();
-    };
 }
 
 void UnwireShipyard() {
     BuildShipHooks& hooks = TheBuildShipHooks();
     hooks.showControlPanel = nullptr;
     hooks.askWithId = nullptr;
-    SelfCreatedArtHooks& art = TheSelfCreatedArtHooks();
-    art.shipBuildingWindowOpen = nullptr;
-    art.refreshShipBuilding = nullptr;
     destroy<TDask_BuildShip>();  // a construction ends with the game stage
 }

@@ -84,6 +84,7 @@ TDask_BuildStock& TDask_BuildStock::OpenPanel() {
 }
 
 TDask_BuildStock::TDask_BuildStock() {
+    TheChannelStandIn() = this;
     SetBounds(Left, Top, Width, Height);
     UiPainter& paint = Painter();
     typeNamePlate = paint.FindPic("seaf33");
@@ -129,6 +130,7 @@ TDask_BuildStock::TDask_BuildStock() {
 }
 
 TDask_BuildStock::~TDask_BuildStock() {
+    if (TheChannelStandIn() == this) TheChannelStandIn() = nullptr;
     for (auto& bar : jobBars) bar.reset();
     if (auto* m = find<Tzor_MenuHandler>()) {
         if (m->activePopup == channelPop) m->OpenPopup(nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/zor_menu.h"
+#include "hud/channel_stand_in.h"
 
 class TDask_BuildShip;
 class TDask_ChannelPop;
@@ -21,7 +22,7 @@ class Tzor_Button;
 class Tzor_Editor;
 struct ShipPartRecord;
 
-class TDask_BuildStock : public Tzor_Form {
+class TDask_BuildStock : public Tzor_Form, public ChannelStandIn {
 public:
     static constexpr int32_t Left = 0, Top = 480, Width = 800, Height = 120;
     static constexpr int32_t ChatMaxLength = 84;
@@ -47,7 +48,7 @@ public:
     void HistoryPrevious();
     void HistoryNext();
     // The channel of both buttons, the chat line focused; 1 (private) focuses the private-target input.
-    void SelectChannel(int32_t index);
+    void SelectChannel(int32_t index) override;
     void SetChannel(int32_t index);
     void SetTalkTargetByName(const std::string& name);
     void OpenChannelPop();

@@ -16,6 +16,7 @@
 #include "base/call_hook.h"
 #include "handlers/helpers.h"
 #include "base/scene_need.h"
+#include "features/sea/sea_base.h"
 #include "hud/zor_commandform.h"
 #include "artwin/dask_drillwugon.h"
 #include "martial/quen_kf_unit.h"
@@ -297,12 +298,9 @@ void HandleSelfCreatedArts(const std::string& body) {
     case 18: MarOpenSet(bytes::At(rest, 0)); break;
     case 19: NeedForMessage<TQuen_KFManager>().AddFighterStatuses(rest); break;
     case 20: {
-        const bool on = bytes::At(rest, 0) == 1;
-        if (auto* panel = find<Tzor_CommandForm>()) panel->shipBuilding = on;
-        if (on && h.shipBuildingWindowOpen && h.shipBuildingWindowOpen()) {
-            if (auto* sender = find<Tzor_MsgSender>()) sender->SendSeaZoneCommand(3, {});
-            CallHook(h.refreshShipBuilding);
-        }
+        // The sea headquarters' no-battle flag: while it is set the map's draw pass ends a sea-base
+        // editing run.
+        TheSeaBaseState().noBattle = bytes::At(rest, 0) == 1;
         break;
     }
     default:

@@ -26,9 +26,6 @@ struct SelfCreatedArtHooks {
     // The scene controller's creation-wait flag, the scene's battle-request flag.
     Hook<void()> clearCreationWait{"SelfCreatedArtHooks.clearCreationWait"};
     Hook<void()> setBattleRequested{"SelfCreatedArtHooks.setBattleRequested"};
-    // Sub-code 20 with the ship-building window open: the sea-zone editor and ship builder refresh.
-    Hook<bool()> shipBuildingWindowOpen{"SelfCreatedArtHooks.shipBuildingWindowOpen"};
-    Hook<void()> refreshShipBuilding{"SelfCreatedArtHooks.refreshShipBuilding"};
 };
 SelfCreatedArtHooks& TheSelfCreatedArtHooks();
 

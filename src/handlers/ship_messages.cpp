@@ -10,6 +10,8 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/settings.h"
+#include "battle/battle_pictures.h"
+#include "battle/kesh.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/sea_base.h"
 #include "features/sea/dask_boatmanager.h"
@@ -122,6 +124,19 @@ void ShipSetsOut(bytes::Cursor& c) {
     if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->ship = boats->boardedShipId;
     if (const auto* scene = find<Tzor_SceneCtrl>()) boats->seaZoneName = sea::SeaZoneName(scene->sceneNumber);
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
+    // A battle at sea then finds its pictures made.
+    battlepictures::LoadSeaPictures(BattleScreen());
+    // Fishing at sea goes on from the deck of the ship that set out, with the rod's pointer.
+    if (HelperState().resumeKind == 4) {
+        boats->GoOnDeck();
+        TheHelperHost().StartAutoWorkCycle(2);
+        if (auto* cursor = find<Tzor_Cursor>()) {
+            const uint16_t tool = HelperState().resumeItem;
+            const bool rod = tool == 45002 || tool == 45405 || tool == 45425;
+            if (cursor->hooks.loadFile) cursor->hooks.loadFile(22, rod ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani");
+            cursor->SetMode(22);
+        }
+    }
 }
 
 void ShipBoarding(bytes::Cursor& c) {

@@ -3,6 +3,7 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
 #include "hud/b_setbackmusicform.h"
+#include "hud/channel_stand_in.h"
 
 #include <algorithm>
 
@@ -126,6 +127,9 @@ void CfChannelRule(Tzor_CommandForm&, int32_t command) {
         if (auto* panel = find<Tzor_ControlForm>()) panel->SelectChannel(2);
         return;
     }
+    // In the shipyard the building panel stands in for the hidden control panel's chat line.
+    if (ChannelStandIn* building = TheChannelStandIn(); building && channel >= 0 && channel <= 6)
+        return building->SelectChannel(channel);
     CfSelectChannel(channel);
 }
 

@@ -175,7 +175,6 @@ public:
     int32_t partnerId = 0;
     // Set when the partner invitation must be asked again after a refusal.
     bool inviteAgain = false;
-    bool shipBuilding = false;
 
     // ---- tab 2 picks, tab 5 and sect answers, fireworks (zor_commandform_social.cpp, _org.cpp,
     // _sect.cpp, fireworks.cpp) ----

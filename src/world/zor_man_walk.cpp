@@ -69,12 +69,6 @@ void StepSceneCharacters() {
     if (!men) return;
     men->Tick();
     if (auto* hunters = find<Tzor_HunterManager>()) hunters->StepAll();
-    const Tzor_Man* own = men->OwnCharacter();
-    auto* map = find<Tzor_MapCtrl>();
-    if (!own || !map) return;
-    // On the ship's deck the view follows the own character's deck place.
-    if (Tzor_ManManager::Hooks().seaSceneShown && Tzor_ManManager::Hooks().seaSceneShown()) map->FollowView(own->displayX, own->displayY);
-    else map->FollowView(own->x, own->y);
 }
 
 void Tzor_ManManager::NextLeg() {

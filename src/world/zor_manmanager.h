@@ -506,6 +506,5 @@ private:
     mutable std::unordered_map<int32_t, int32_t> slotOfId_;
 };
 
-// The scene tick's character part: every character's step and the own path, then the view follows the
-// own character.
+// The scene tick's character part: every character's step, the own path and the hunters.
 void StepSceneCharacters();

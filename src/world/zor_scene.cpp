@@ -178,6 +178,9 @@ void Tzor_SceneCtrl::Tick() {
     switch (sceneKind) {
         case 0: case 1: case 6: case 8:
             StepSceneCharacters();
+            // The view follows before the ships step: a shake of the boarded ship then moves the view for
+            // the frame it falls in, and the ship is followed from the frame after it moved.
+            FollowOwnView();
             // --- children ---
             if (auto* kids = find<TDask_ChildManager>()) kids->Update();
             // --- ships at sea ---
@@ -210,6 +213,19 @@ bool Tzor_SceneCtrl::SpeechEnded(const Tzor_Object* speaker) {
     // A participant freed while the dialogue ran (its reference was cleared) cannot speak again: the
     // dialogue goes on without it instead of holding the effect queue for ever.
     return speaker == nullptr;
+}
+
+void Tzor_SceneCtrl::FollowOwnView() {
+    const Tzor_Man* own = OwnMan();
+    auto* map = find<Tzor_MapCtrl>();
+    if (!own || !map) return;
+    // At sea the ship manager says what the view follows.
+    if (const auto* boats = find<TDask_BoatManager>()) {
+        const auto [x, y] = boats->ViewFocus(*own);
+        map->FollowView(x, y);
+    } else {
+        map->FollowView(own->x, own->y);
+    }
 }
 
 void Tzor_SceneCtrl::WorldUpdate() {

@@ -163,6 +163,8 @@ public:
 
     // The per-frame update.
     void Tick();
+    // The camera of the world update: the view follows the own character, at sea the ship manager's point.
+    void FollowOwnView();
     // The world update of kinds 0, 1, 6 and 8 after the managers' steps: the team follower's stop, the
     // event objects, the gathering work, the farm plots and the tool pointer.
     void WorldUpdate();

@@ -4,6 +4,8 @@
 // sailor as its target and chases and fires at it from the sailor's client.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -128,7 +130,11 @@ TEST_F(SeaRoad, TheNpcShipChasesAndFiresFromTheSailorsClient) {
     EXPECT_EQ(pirate->targetId, own);
     EXPECT_TRUE(pirate->chase);
     ASSERT_TRUE(RunUntil([&] { return pirate->velocityX != 0 || pirate->velocityY != 0; }));
-    EXPECT_EQ(pirate->destX, boats.boardedShip->x) << "the chase heads for the sailor's ship";
+    const TDask_Boat& ship = *boats.boardedShip;
+    EXPECT_TRUE(Logged("steers heading") && Logged(" to " + std::to_string(ship.x) + "," + std::to_string(ship.y)))
+        << "the chase heads for the sailor's ship";
+    EXPECT_FALSE(std::abs(pirate->destX - ship.x) < PracticeSea::BerthAcross && std::abs(pirate->destY - ship.y) < PracticeSea::BerthDown)
+        << "the server stops it at the ship's berth, not over the ship";
     // The server judges the shot: it lands on the sailor's ship and lowers its hull.
     ASSERT_TRUE(RunUntil([&] { return boats.boardedShip->hull < 1500; }, 200));
 }

@@ -2,6 +2,8 @@
 // coast, the NPC ship's answers and the hits it judges.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "base/bytes.h"
 #include "devserver/practice_sea.h"
 
@@ -48,6 +50,25 @@ TEST(PracticeSea, SteeringSailsTheShipWhichStopsWhereItWasSent) {
         EXPECT_TRUE(b.toSender.empty());
         EXPECT_NE(b.log.find("unreadable"), std::string::npos);
     }
+}
+
+TEST(PracticeSea, TheNpcShipSailsUpToTheSailorsShipNeverOverIt) {
+    PracticeSea sea;
+    std::string steer{char(156), char(60)};
+    bytes::PutI32(steer, PracticeSea::NpcShip);
+    // Straight at the sailor's ship from its start north-east of it: the course ends at the berth's edge.
+    for (uint16_t v : {uint16_t(225), PracticeSea::StartX, PracticeSea::StartY}) bytes::PutU16(steer, v);
+    const PracticeSeaAnswer a = sea.Request(PsOwn, steer + '\x03', 1000);
+    ASSERT_EQ(a.toSender.size(), 1u);
+    const auto [x, y] = std::pair{sea.npc.destX, sea.npc.destY};
+    EXPECT_TRUE(std::abs(x - PracticeSea::StartX) >= PracticeSea::BerthAcross - 8 ||
+                std::abs(y - PracticeSea::StartY) >= PracticeSea::BerthDown - 8)
+        << x << "," << y;
+    EXPECT_FALSE(std::abs(x - PracticeSea::StartX) < PracticeSea::BerthAcross && std::abs(y - PracticeSea::StartY) < PracticeSea::BerthDown);
+    EXPECT_EQ(a.toSender[0].substr(16, 4), bytes::Of({uint8_t(x), uint8_t(x >> 8), uint8_t(y), uint8_t(y >> 8)})) << "the move sails there";
+    // Away from the ship on open water the course is kept whole.
+    const std::pair<int32_t, int32_t> sailor{PracticeSea::StartX, PracticeSea::StartY};
+    EXPECT_EQ(PracticeSea::CourseEnd(2000, 1000, 2000, 900, &sailor), (std::pair<int32_t, int32_t>{2000, 900}));
 }
 
 TEST(PracticeSea, TheNpcShipTakesItsTargetAndItsShotsAreJudged) {

@@ -4,6 +4,7 @@
 
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "support/font_writer.h"
 #include "support/shipyard_art.h"
 
 using namespace bsfix;
@@ -11,9 +12,10 @@ using namespace bsfix;
 namespace {
 
 struct BuildShipSceneTest : BuildShipTest {
+    fixtures::TempDataRoot root;
     void SetUp() override {
         BuildShipTest::SetUp();
-        M().UseArchive(Tzor_MrgFile::FromBytes(fixtures::ShipyardArchive()));
+        root.Write(TDask_BuildShip::Archive, fixtures::ShipyardArchive());
     }
     // The middle of a hit area.
     static std::pair<int32_t, int32_t> Mid(const TDask_BuildShip::HitArea& a) {

@@ -12,12 +12,15 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/kesh.h"
 #include "features/sea/sea_base.h"
 #include "features/sea/sea_base_edit.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/depot.h"
 #include "featurewin/holy_beast.h"
 #include "featurewin/sea_build.h"
 #include "featurewin/zor_orgrankform.h"
+#include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
@@ -151,6 +154,36 @@ TEST_F(SeaBaseWindows, ChoosingADeviceNeedsOneInStockAndOkWithoutChangesOnlyEnds
     Message194(3, std::string(1, '\x01'));
     find<TSea_Build>()->OkClick();
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({166, 3})});
+}
+
+TEST_F(SeaBaseWindows, TheNoBattleFlagEndsAnEditingRunAtTheNextDraw) {
+    const auto noBattle = [](uint8_t flag) { DispatchGuarded(182, std::string{char(20), char(flag)}); };
+    Message194(3, std::string(1, '\x01'));
+    noBattle(2);
+    DrawSeaBaseEditor();
+    EXPECT_TRUE(TWemo_SeaZoneEdit::Find()) << "a flag byte other than 1 clears it";
+    EXPECT_TRUE(Sent().empty());
+    noBattle(1);
+    DrawSeaBaseEditor();
+    manager->ProcessQueues();
+    EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({166, 3})});
+    EXPECT_FALSE(TWemo_SeaZoneEdit::Find());
+    EXPECT_FALSE(find<TSea_Build>());
+    DrawSeaBaseEditor();
+    EXPECT_TRUE(Sent().empty()) << "the run ends once";
+    noBattle(0);
+    Message194(3, std::string(1, '\x01'));
+    DrawSeaBaseEditor();
+    EXPECT_TRUE(TWemo_SeaZoneEdit::Find());
+    destroy<TKesh>();  // message 182 keeps its war values on the battle screen
+}
+
+TEST_F(SeaBaseWindows, TheZoneDefenceLevelsReachTheAdvancedSkillsOnlyByTheirIndexes) {
+    Message194(6, std::string("\x01\x05", 2));  // no advanced-skill object yet: nothing keeps them
+    Made<Tmirv_HighLevelSkill> skills;
+    // Index 9 names no level; a lone last byte is no record.
+    Message194(6, std::string("\x04\x07\x09\x01\x01\x05\x03", 7));
+    EXPECT_EQ(skills->bonusLevels, (std::array<uint8_t, 4>{5, 0, 0, 7}));
 }
 
 TEST_F(SeaBaseWindows, BeastValuesFillTheOpenWindowOrWaitForTheRankView) {

@@ -1,6 +1,7 @@
 // Message 186 bodies against the state they leave and the bytes the client answers with.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/settings.h"
+#include "battle/battle_pictures.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/sea/dask_boatmanager.h"
 #include "featurewin/dask_ctrlboat.h"
@@ -18,10 +21,13 @@
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
+#include "support/battle_art.h"
 #include "support/captured_notices.h"
+#include "support/font_writer.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -72,6 +78,7 @@ struct ShipMessagesTest : ::testing::Test {
     void TearDown() override {
         destroy<TDask_CtrlBoat>();  // the boarding made it
         destroy<TDask_BoatManager>();
+        destroy<TKesh>();  // setting out makes the sea battles' pictures on it
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     TDask_BoatManager& Boats() { return the<TDask_BoatManager>(); }
@@ -252,6 +259,8 @@ TEST_F(ShipMessagesTest, MessagesForAnAbsentManagerChangeNothing) {
 namespace {
 
 TEST_F(ShipMessagesTest, TheShipSetsOutAndItsVoyageEnds) {
+    fixtures::TempDataRoot root;
+    fixtures::WriteBattleArt(root.path());
     std::string board;
     bytes::PutI32(board, SmOwnId);
     board += '\x03';
@@ -265,6 +274,9 @@ TEST_F(ShipMessagesTest, TheShipSetsOutAndItsVoyageEnds) {
     EXPECT_EQ(role->shipId, SmOwnId);
     EXPECT_EQ(men->OwnCharacter()->ship, SmOwnId);
     EXPECT_FALSE(Boats().seaZoneName.empty());
+    for (int32_t slot = battlepictures::SeaFirst; slot <= battlepictures::SeaLast; ++slot)
+        EXPECT_NE(battlepictures::Picture(the<TKesh>(), slot), nullptr) << "the sea battles' picture " << slot << " is made ahead";
+    EXPECT_EQ(battlepictures::Picture(the<TKesh>(), 1), nullptr) << "the rest waits for a battle";
     EXPECT_THROW(HandleShipMessage(SmBody(25)), RangeError) << "a body without its state ends only this message";
     // Any other state ends the voyage: the control window closes and takes the ship ids with it, and the
     // manager keeps no ship.
@@ -275,6 +287,53 @@ TEST_F(ShipMessagesTest, TheShipSetsOutAndItsVoyageEnds) {
     EXPECT_EQ(role->shipId, 0);
     EXPECT_EQ(Boats().FindBoat(SmOwnId), nullptr);
     EXPECT_EQ(Boats().FindBoat(9), nullptr);
+}
+
+// The frame's camera: ashore and before the voyage the view follows the own character; at sea the
+// captain's character stands where the sailing ship is, and a crew member's view rides with the boarded
+// ship, wherever the own character was left.
+TEST_F(ShipMessagesTest, AtSeaTheViewFollowsTheHelmOrTheBoardedShip) {
+    struct Case {
+        const char* who;
+        int32_t shipId;
+    };
+    for (const Case& c : {Case{"captain", SmOwnId}, Case{"crew", 9}}) {
+        SCOPED_TRACE(c.who);
+        Made<Tzor_MapCtrl> map;
+        map->SetMapSize(12800, 9600);
+        Tzor_Man& own = *men->OwnCharacter();
+        own.x = 1000;
+        own.y = 1200;
+        std::string board;
+        bytes::PutI32(board, c.shipId);
+        board += '\x03';
+        board += '\x00';
+        HandleShipMessage(SmBody(30, board));
+        std::string move;
+        bytes::PutI32(move, c.shipId);
+        for (uint16_t v : {30100, 30000, 0, 4000, 5000, 4800, 5000}) bytes::PutU16(move, v);
+        move += '\x06';
+        HandleShipMessage(SmBody(27, move));
+        FrameTick += 20;
+        scene->Tick();
+        // The followed point is kept with its fixed fraction (+0.3, +0.6).
+        EXPECT_EQ(std::lround(map->focusX - 0.3f), 1000) << "before the voyage the own character leads";
+        EXPECT_EQ(std::lround(map->focusY - 0.6f), 1200);
+
+        HandleShipMessage(SmBody(25, std::string(1, '\x01')));
+        for (int i = 0; i < 10; ++i) {
+            FrameTick += 100;
+            scene->Tick();
+        }
+        scene->Tick();  // the view follows the ship from the frame after its step
+        const TDask_Boat& ship = *Boats().boardedShip;
+        EXPECT_GT(ship.x, 4000) << "the ship sailed on";
+        EXPECT_EQ(std::lround(map->focusX - 0.3f), ship.x);
+        EXPECT_EQ(std::lround(map->focusY - 0.6f), ship.y);
+        EXPECT_EQ(own.x, c.shipId == SmOwnId ? ship.x : 1000) << "only the captain's character goes with its ship";
+        destroy<TDask_CtrlBoat>();
+        destroy<TDask_BoatManager>();
+    }
 }
 
 }  // namespace

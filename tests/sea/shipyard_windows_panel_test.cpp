@@ -17,6 +17,8 @@
 #include "features/sea/build_ship.h"
 #include "featurewin/build_stock.h"
 #include "featurewin/do_ship_item.h"
+#include "featurewin/ship_channel.h"
+#include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/codepage.h"
@@ -222,6 +224,15 @@ TEST_F(BuildPanelTest, TheItemWindowCoversTheChatAndTheTypeName) {
     EXPECT_TRUE(p.chatLine->visible);
     EXPECT_TRUE(p.strip1Right->visible);
     EXPECT_FALSE(p.strip2Right->visible);  // still a small boat
+}
+
+TEST_F(BuildPanelTest, TheCommandPanelsChannelKeysSetTheBuildingPanelsChannel) {
+    Made<Tzor_CommandForm> commands;
+    for (int32_t channel : {4, 0, 6}) {
+        commands->RunCommand(1000 + channel);
+        EXPECT_EQ(Panel().channelButton->channel, channel);
+        EXPECT_FALSE(Panel().channelButton->caption.empty());
+    }
 }
 
 TEST_F(BuildPanelTest, PartInformationKeepsItsLines) {

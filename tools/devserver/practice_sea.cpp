@@ -36,9 +36,12 @@ bool PracticeSea::IsLand(int32_t x, int32_t y) {
     return c >= IslandLeft && c <= IslandRight && r >= IslandTop && r <= IslandBottom;
 }
 
-std::pair<int32_t, int32_t> PracticeSea::CourseEnd(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    // A ship is some 80 px long ahead of its position: the course ends where its bow would touch land.
-    auto nearLand = [](double x, double y) {
+std::pair<int32_t, int32_t> PracticeSea::CourseEnd(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                                                   const std::pair<int32_t, int32_t>* clearOf) {
+    // A ship is some 80 px long ahead of its position: the course ends where its bow would touch land, or
+    // where it would run into the other ship's berth.
+    auto nearLand = [clearOf](double x, double y) {
+        if (clearOf && std::abs(x - clearOf->first) < BerthAcross && std::abs(y - clearOf->second) < BerthDown) return true;
         for (int32_t dx : {-80, 0, 80})
             for (int32_t dy : {-80, 0, 80})
                 if (IsLand(static_cast<int32_t>(x) + dx, static_cast<int32_t>(y) + dy)) return true;
@@ -240,7 +243,8 @@ PracticeSeaAnswer PracticeSea::Request(int32_t ownId, const std::string& message
                 std::to_string(y);
         if (id != NpcShip) return a;
         const auto from = npc.At(nowMs);
-        const auto [ex, ey] = CourseEnd(from.first, from.second, x, y);
+        const auto sailor = own.At(nowMs);
+        const auto [ex, ey] = CourseEnd(from.first, from.second, x, y, &sailor);
         send(npc.SetCourse(NpcShip, ex, ey, direction, nowMs));
         return a;
     }

@@ -4,7 +4,7 @@
 // (186/100) in view. A steering request [156][16] (heading, x, y, direction) is answered with the own
 // ship's move (186/27) toward the point, cut short before the island's coast. The NPC ship's zone report
 // [156][63] gives it the sailor as its target (186/102); its steering [156][60] is answered with its move
-// (186/27) and its shots [156][62] with the shot (186/51), where it lands (186/52) and, on a hit, the
+// (186/27), cut short where it would come into the sailor's berth, and its shots [156][62] with the shot (186/51), where it lands (186/52) and, on a hit, the
 // sailor's new hull (186/53): this server judges the hits. The walk request [156][46] of the deck and every
 // other 156 is read and logged. It keeps its own reader of what the client sends, and logs every message
 // it sends with its exact bytes.
@@ -32,8 +32,12 @@ public:
     // event starts rain around the ship that sails into it.
     static constexpr int32_t SquallCellX = 37, SquallCellY = 40, SquallWidth = 240, SquallHeight = 192;
     static bool IsLand(int32_t x, int32_t y);
-    // The last point of the straight course from (x0, y0) to (x1, y1) that stays 80 px off the island.
-    static std::pair<int32_t, int32_t> CourseEnd(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // The last point of the straight course from (x0, y0) to (x1, y1) that stays 80 px off the island and,
+    // with `clearOf`, out of that ship's berth: the NPC ship sails up to the sailor's ship, never over it.
+    static std::pair<int32_t, int32_t> CourseEnd(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                                                 const std::pair<int32_t, int32_t>* clearOf = nullptr);
+    // How close another ship comes to a ship's position: its hull and its name stay clear of the other's.
+    static constexpr int32_t BerthAcross = 180, BerthDown = 130;
 
     static bool IsSailor(const std::string& account);
     // What a sailor hears after entering the sea map.

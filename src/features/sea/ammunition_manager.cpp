@@ -173,15 +173,6 @@ void TDask_AmmuManager::RemoveShot(int32_t id) {
     if (high > 0) ShotHigh = high;
 }
 
-void TDask_AmmuManager::RemoveFire(int32_t id) {
-    for (int32_t i = 0; i < FireHigh; ++i)
-        if (fires[static_cast<size_t>(i)] && fires[static_cast<size_t>(i)]->Id == static_cast<uint32_t>(id)) FreeFireSlot(i);
-    // One past the highest slot still used; with none used the mark stays where it was.
-    int32_t high = FireHigh;
-    while (high > 0 && !fires[static_cast<size_t>(high - 1)]) --high;
-    if (high > 0) FireHigh = high;
-}
-
 void TDask_AmmuManager::MoveToHand(uint8_t direction, int32_t& x, int32_t& y) {
     if (direction == 0) y -= 50;
     else if (direction >= 1 && direction <= 3) x -= 30, y -= 25;
@@ -263,8 +254,11 @@ void TDask_AmmuManager::HandleBurst(uint8_t /*type*/, std::string_view payload) 
 void TDask_AmmuManager::UpdateShots(uint32_t now) {
     for (int32_t i = 0; i < ShotHigh; ++i) {
         TDask_Ammunition* shot = shots[static_cast<size_t>(i)].get();
-        // Every landed projectile gives its slot back, a shell as much as a snowball.
-        if (shot && (shot->Update(now) || shot->Mode == TDask_Ammunition::Finished)) FreeShotSlot(i);
+        // Every landed projectile gives its slot back, a shell as much as a snowball; a snowball goes by
+        // its id.
+        if (!shot || !(shot->Update(now) || shot->Mode == TDask_Ammunition::Finished)) continue;
+        if (shot->Kind == TDask_Ammunition::SnowballKind) RemoveShot(shot->Id);
+        else FreeShotSlot(i);
     }
     while (ShotHigh > 0 && !shots[static_cast<size_t>(ShotHigh - 1)]) --ShotHigh;
     if (!FiresActive) return;

@@ -48,8 +48,8 @@ public:
     // An impact fire at (x, y), attached to the character when the id is not 0: slot 0..999 of the fire
     // area or -1.
     int32_t AddFire(int32_t id, int32_t fireType, uint8_t hitMark, int32_t characterId, int32_t x, int32_t y);
+    // Frees every projectile of the id; the mark drops to one past the last slot still used.
     void RemoveShot(int32_t id);
-    void RemoveFire(int32_t id);
 
     // Message 184 sub-code 160: a character throws. Sub-code 161: a snowball bursts.
     void HandleThrow(uint8_t type, std::string_view payload);

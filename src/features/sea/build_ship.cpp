@@ -280,7 +280,7 @@ void TDask_BuildShip::ReadStock(std::string_view entries) {
     }
     stockHasRoom = StockCount() < StockLimit;
     firstVisiblePage = 1;
-    LoadColumnPictures(1);
+    LoadFirstColumnPictures();
     if (entries.size() % 2 != 0) throw RangeError();  // a cut last entry: what came before stays
 }
 

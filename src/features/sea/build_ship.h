@@ -181,8 +181,6 @@ public:
     bool LoadPicture(std::unique_ptr<Tzor_Mem8bit>& holder, const std::string& entry);
     // Opens the archive (a missing one reads as empty) and clears workers, ship places and stock.
     void LoadPictures();
-    // Uses an archive held in memory (tests, benchmarks) in place of the file.
-    void UseArchive(std::unique_ptr<Tzor_MrgFile> archive);
     void LoadSlotPictures();
     void LoadSlotPicture(int32_t place);
     void LoadStrip1Pictures(int32_t firstPlace);
@@ -204,8 +202,6 @@ public:
     void MouseUp(int32_t x, int32_t y);
     void StartDrag(int32_t x, int32_t y);
     static int32_t HitTest(const HitArea* areas, int32_t count, int32_t x, int32_t y);
-    // After a page's selected place or the view changed: each visible column shows its page's selected part.
-    void SelectColumnOfPage(int32_t page);
 
     // ---- state ----
     std::vector<ShipItemRecord> shipItems;

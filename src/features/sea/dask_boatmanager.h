@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/hook.h"
@@ -16,6 +17,7 @@
 #include "features/sea/sea_effects.h"
 #include "features/sea/ship_files.h"
 
+class Tzor_Man;
 class Tzor_MrgFile;
 class Tzor_PlainPic;
 
@@ -107,7 +109,6 @@ public:
     void ApplyMove(const ShipMove& move);
     // Hull -1 is the sinking picture.
     void UpdateBoatPicture(TDask_Boat& ship, int32_t hull, uint16_t maxHull);
-    bool IsBoardedShipMoving() const;
     std::string ShipIdsNear(int32_t x, int32_t y) const;
     std::string PlayerShipIdsNear(int32_t x, int32_t y) const;
     int32_t IndexOfShipItem(int32_t id) const;
@@ -123,6 +124,11 @@ public:
     bool IsPointOnDeckSpot(int32_t mapX, int32_t mapY) const;
     // The walk request of every click-walk in a WSG scene; needs no manager.
     static void SendWalkTarget(int32_t x, int32_t y);
+    // The point the view follows, once the ships have stepped. Ashore and before the ship sets out it is
+    // the own character's place (its deck place on deck). At sea the captain at the helm leads it (its
+    // character stands where its ship is); on deck the view runs ahead to where the own character walks;
+    // crew off the deck ride with the boarded ship.
+    std::pair<int32_t, int32_t> ViewFocus(const Tzor_Man& own) const;
 
     // ---- per frame (dask_boatmanager_update.cpp) ----
     void Update(uint32_t tick);
@@ -167,8 +173,7 @@ public:
     void RemoveShots(int32_t shotId);
     // The projectiles' part of the frame (called from Update): each ball flies, a landed one goes.
     void UpdateShots(uint32_t tick);
-    // Every projectile draws itself, once per frame (the back surface at the map's view without arguments).
-    void DrawShots();
+    // Every projectile draws itself, once per frame.
     void DrawShots(platform::Surface& target, int32_t viewX, int32_t viewY) const;
     // ---- end of shots ----
 

@@ -5,6 +5,7 @@
 #include "features/sea/dask_boatmanager.h"
 #include "features/sea/sea_geometry.h"
 #include "net/msgsender.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -49,4 +50,13 @@ void TDask_BoatManager::SendWalkTarget(int32_t x, int32_t y) {
     // The fields are 16-bit: a point outside them is no place on any scene.
     if (x < 0 || x > 0xFFFF || y < 0 || y > 0xFFFF) return;
     sender->SendShipCommand(46, sea::PackWordLE(static_cast<uint16_t>(x)) + sea::PackWordLE(static_cast<uint16_t>(y)));
+}
+
+std::pair<int32_t, int32_t> TDask_BoatManager::ViewFocus(const Tzor_Man& own) const {
+    const std::pair<int32_t, int32_t> place = onDeck ? std::pair{own.displayX, own.displayY} : std::pair{own.x, own.y};
+    if (!atSea) return place;
+    if (own.id == boardedShipId && !onDeck) return place;
+    if (onDeck) return own.action == Tzor_Man::Walking ? std::pair{own.destX, own.destY} : place;
+    if (boardedShip) return {boardedShip->x, boardedShip->y};
+    return place;
 }

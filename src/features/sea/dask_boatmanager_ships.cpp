@@ -190,10 +190,6 @@ void TDask_BoatManager::UpdateBoatPicture(TDask_Boat& ship, int32_t hull, uint16
     }
 }
 
-bool TDask_BoatManager::IsBoardedShipMoving() const {
-    return boardedShip && (boardedShip->velocityX != 0 || boardedShip->velocityY != 0);
-}
-
 std::string TDask_BoatManager::ShipIdsNear(int32_t x, int32_t y) const {
     std::string ids;
     for (int32_t i = 0; i < boatTop; ++i) {

@@ -96,12 +96,6 @@ void TDask_BoatManager::UpdateShots(uint32_t tick) {
     }
 }
 
-void TDask_BoatManager::DrawShots() {
-    const auto* map = find<Tzor_MapCtrl>();
-    if (!map) return;
-    DrawShots(platform::BackSurface(), map->viewX, map->viewY);
-}
-
 void TDask_BoatManager::DrawShots(platform::Surface& target, int32_t viewX, int32_t viewY) const {
     for (int32_t i = 0; i < shotTop; ++i)
         if (const auto& shot = shots[static_cast<size_t>(i)]) shot->Draw(target, viewX, viewY);

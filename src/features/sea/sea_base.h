@@ -37,6 +37,8 @@ struct SeaBaseState {
     bool facilitiesLoaded = false;
     // A siege message arrived on the siege map: ships contact only other sides, a ship click opens no deck.
     bool siegeBattle = false;
+    // The sea headquarters may not be fought over now (182/20): an editing run of its layout ends.
+    bool noBattle = false;
     // The holy beast's level (-1 until 194/4 arrived) and the feeding amount per unit.
     int32_t beastLevel = -1;
     int32_t feedingMark = 0;

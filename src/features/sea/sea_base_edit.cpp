@@ -325,16 +325,15 @@ void TWemo_SeaZoneEdit::Place() {
         Refusal = 1;
         return ShowRefusal();
     }
-    const SeKindRow* kind = SeKind(PlaceKind);
-    if (!kind) return;
+    if (!SeKind(PlaceKind)) return;
     TWemo_SZ_Element e;
     e.EditorKind = PlaceKind;
-    e.WireKind = kind->wire;
+    e.WireKind = WireKindOf(PlaceKind);
     // The record keeps 16 bits: the editable sea lies well inside them.
     e.ElementX = static_cast<uint16_t>(std::clamp(SpotX, 0, 0xFFFF));
     e.ElementY = static_cast<uint16_t>(std::clamp(SpotY, 0, 0xFFFF));
-    e.ElementStrength = kind->full;
-    e.ElementFigure = kind->figure;
+    e.ElementStrength = FullStrength(PlaceKind);
+    e.ElementFigure = KindFigure(PlaceKind);
     e.FootLeft = Spot.left, e.FootTop = Spot.top, e.FootRight = Spot.right, e.FootBottom = Spot.bottom;
     const auto at = std::upper_bound(Elements.begin(), Elements.end(), e, [](const TWemo_SZ_Element& a, const TWemo_SZ_Element& b) {
         return a.FootBottom != b.FootBottom ? a.FootBottom < b.FootBottom : a.FootRight < b.FootRight;

@@ -268,15 +268,6 @@ void TDask_TimeBar::Start(uint8_t style, const Rect& barRect, int16_t duration, 
     FillStart = barRect.left;
     Step = 0;
     Done = 0;
-    BarPicture = BackPicture = -1;
-    if (const auto* pics = find<Tzor_CachePicDB>()) {
-        if (style == 3) {
-            BarPicture = pics->FindPic("tbr001");
-            BackPicture = pics->FindPic("tbr002");
-        } else if (style == 4) {
-            BarPicture = pics->FindPic("seaf45");
-        }
-    }
     StartTime = FrameTick;
     Elapsed = 0;
     if (duration <= 0) {
@@ -293,23 +284,6 @@ void TDask_TimeBar::Advance() {
     }
     if (FillWidth() >= FullWidth) Done = 1;
     RestRect.left = FillRect.right;
-}
-
-void TDask_TimeBar::Draw(platform::Surface& target) {
-    Advance();
-    auto* pics = find<Tzor_CachePicDB>();
-    if (!pics) return;
-    // The fill rectangle measured from the bar's left edge: the part of the bar picture to show.
-    const int32_t width = FillWidth();
-    if (Style == 3) {
-        if (BackPicture >= 0) pics->DrawPic(BackPicture, target, FrameRect.left, FrameRect.top, true);
-        if (BarPicture >= 0 && width > 0)
-            pics->DrawPicRect(BarPicture, target, FrameRect.left + 6, FrameRect.top + 3, PicRect{0, 0, width, BarRect.bottom - BarRect.top}, true);
-    } else if (Style == 4) {
-        // The bar lies at (74, 138)-(143, 145) of the control panel's sheet; the panel's top is 442.
-        if (BarPicture >= 0 && width > 0)
-            pics->DrawPicRect(BarPicture, target, FrameRect.left, FrameRect.top + 442, PicRect{74, 138, 74 + width, 145}, true);
-    }
 }
 
 // ---- jumping numbers ----

@@ -139,8 +139,8 @@ public:
     std::array<std::shared_ptr<const Tzor_Mem8bit>, 5> Pictures;
 };
 
-// A bar that fills over a number of seconds: style 3 a parts-stock slot of the shipyard, style 4 the
-// ship control panel.
+// A bar that fills over a number of seconds: style 3 a worker place's job of the shipyard, style 4 the
+// ship control panel's gun loading. Its owner draws it with its own pictures.
 class TDask_TimeBar {
 public:
     struct Rect {
@@ -150,8 +150,6 @@ public:
     void Start(uint8_t style, const Rect& barRect, int16_t duration, uint16_t fillColour, uint16_t frameColour, const Rect& frameRect);
     // Advances the fill to the frame clock (Done once full).
     void Advance();
-    // Advance, then the bar's pictures onto the target.
-    void Draw(platform::Surface& target);
     int32_t FillWidth() const { return FillRect.right - FillRect.left; }
 
     uint16_t FillColour = 0, FrameColour = 0;
@@ -161,7 +159,6 @@ public:
     uint8_t Style = 0;
     int32_t FullWidth = 0;
     int32_t Step = 0;
-    int32_t BarPicture = -1, BackPicture = -1;
     int32_t FillStart = 0;
     double Rate = 0;
     uint8_t Done = 0;

@@ -87,8 +87,6 @@ bool TDask_BuildShip::LoadPicture(std::unique_ptr<Tzor_Mem8bit>& holder, const s
     return true;
 }
 
-void TDask_BuildShip::UseArchive(std::unique_ptr<Tzor_MrgFile> archive) { file = std::move(archive); }
-
 void TDask_BuildShip::LoadPictures() {
     if (!file) {
         try {
@@ -180,12 +178,6 @@ void TDask_BuildShip::LoadColumnPictures(int32_t firstPage) {
 }
 
 void TDask_BuildShip::LoadFirstColumnPictures() { LoadColumnPictures(1); }
-
-void TDask_BuildShip::SelectColumnOfPage(int32_t page) {
-    if (page < 1 || page > Pages) return;
-    if (!Stock(page, 1).filled && selectedColumn == page - firstVisiblePage + 1) selectedColumn = 0;
-    LoadColumnPicture(page - firstVisiblePage + 1);
-}
 
 void TDask_BuildShip::LoadWorkerPartPictures() {
     for (int32_t w = 1; w <= WorkerPlaces; ++w) {

@@ -220,7 +220,6 @@ public:
 protected:
     // For a mast place's icon: the current wind sector's frame.
     uint8_t MastIcon() const { return shipctl::MastIconFrame[windSector <= 8 ? windSector : 8]; }
-    void StoreSupplies(bytes::Cursor& c);
     // Sub-codes by name.
     void OnInviteAnswer(std::string_view p);
     void OnCameAboard(std::string_view p);

@@ -67,10 +67,6 @@ std::vector<SupplyRow> ReadSupplyRows(bytes::Cursor& c) {
 
 }  // namespace
 
-void ShipControlModel::StoreSupplies(bytes::Cursor& c) {
-    for (const SupplyRow& r : ReadSupplyRows(c)) supplies[r.index] = r.count;
-}
-
 void ShipControlModel::HandleShipMessage(std::string_view body) {
     bytes::Cursor c(body);
     const uint8_t sub = c.U8();

@@ -123,10 +123,10 @@ int32_t TDask_CartManager::RiddenSlot() const {
 }
 
 bool TDask_CartManager::ShownInside(int32_t characterId) const {
-    const TDask_Cart* c = GetVehicle(RiddenSlot());
-    if (!InsideView || !c || characterId == 0) return false;
-    for (int32_t s = 1; s <= 20; ++s)
-        if (c->seats[size_t(s)] == characterId) return true;
+    const int32_t slot = RiddenSlot();
+    if (!InsideView || !GetVehicle(slot) || characterId == 0) return false;
+    for (int32_t seat = 1; seat <= 20; ++seat)
+        if (RiderAt(slot, seat) == characterId) return true;
     return characterId == CartOwnId();
 }
 
