@@ -242,9 +242,9 @@ void Tzor_SceneCtrl::WorldUpdate() {
 }
 
 void Tzor_SceneCtrl::MiniGameWorkUpdate() {
-    // Gathering goes on behind the mini-game screen only while the pointer idles in its work mode.
+    // Gathering goes on behind the mini-game screen only while the pointer keeps automatic work (style 2).
     const auto* cursor = find<Tzor_Cursor>();
-    if (!cursor || cursor->idleActivity != 2) return;
+    if (!cursor || cursor->style != 2) return;
     const Tzor_Role* role = find<Tzor_Role>();
     if (!role || role->workProgress != 5) return;
     // Tilling (the automatic kind 1) ages the own plot; every other work runs the 8-second clock.
