@@ -6,7 +6,6 @@
 #include "base/global.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
-#include "ui/zor_menuhandler.h"
 #include "world/map_drawlist.h"
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
@@ -232,11 +231,4 @@ void DrawFollowerOverlays(const MapDrawList& list, int32_t viewX, int32_t viewY,
             car->DrawSpeech(viewX, viewY, back);
         }
     }
-    // The follower under the pointer shows its label whatever the label option says.
-    auto* windows = find<Tzor_MenuHandler>();
-    auto* hovered = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
-    if (!hovered) return;
-    if (auto* car = dynamic_cast<Tzor_Car*>(hovered)) car->DrawLabel(viewX, viewY, back);
-    else if (auto* horse = dynamic_cast<Tzor_Horse*>(hovered)) horse->DrawLabel(viewX, viewY, back);
-    else if (auto* pet = dynamic_cast<Tfyx_Pet*>(hovered)) pet->DrawName(viewX, viewY, back);
 }
