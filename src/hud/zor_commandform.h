@@ -227,7 +227,6 @@ public:
     uint8_t DuelKind = 0;
 
 private:
-    void LookUpPictures();
     // picture numbers of every position of every tab, looked up once
     std::array<std::array<int32_t, 31>, 6> pictures_{};
 
