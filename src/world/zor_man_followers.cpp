@@ -113,24 +113,6 @@ std::pair<int32_t, int32_t> Tzor_Man::GetMasterSlot() const {
     return {n, (cargo != nullptr) + (companion != nullptr) + (master != nullptr)};
 }
 
-void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own) {
-    if (kind == 0) {
-        man.RemoveMaster();
-        man.RemoveSecondMaster();
-        if (own)
-            if (auto& h = TheFollowerHooks(); h.notice) h.notice("高手已离开, 从此要自食其力练功了"_gbk);
-    } else if (kind >= 59000 && kind <= 59999) {
-        man.SetSecondMaster(kind);
-    } else {
-        man.SetMaster(kind);
-    }
-}
-
-void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne) {
-    if (kindPlusOne == 0) man.RemoveHorse();
-    else man.SetHorse(kindPlusOne - 1);
-}
-
 void ApplyOwnHorse(Tzor_Man& own, const Tzor_Role& role) {
     if (role.mountKind == 0) {
         own.RemoveHorse();
