@@ -162,7 +162,6 @@ public:
     void ConfirmDollCart(bool ok);
     void ConfirmRename(bool ok, const std::string& name);
     void ConfirmCastration(bool ok);
-    void QuitAfterDeletion();
     void PickProposal();
     void PickFamilyTarget();
     void PickGiftTarget();
