@@ -205,6 +205,7 @@ uint8_t Tzor_ItemTable::ClassAt(int32_t row) const { return bytes::At(Row(row), 
 uint8_t Tzor_ItemTable::KindOf(uint16_t item) const { return bytes::At(GetItemRecord(item), itemrec::Kind); }
 uint8_t Tzor_ItemTable::WeightOf(uint16_t item) const { return bytes::At(GetItemRecord(item), itemrec::Weight); }
 uint8_t Tzor_ItemTable::UsesMaxOf(uint16_t item) const { return bytes::At(GetItemRecord(item), itemrec::UsesMax); }
+uint8_t Tzor_ItemTable::GroupOf(uint16_t item) const { return bytes::At(GetItemRecord(item), itemrec::Group); }
 std::string Tzor_ItemTable::NameOf(uint16_t item) const { return std::string(NameField(GetItemRecord(item))); }
 
 int32_t Tzor_ItemTable::FindSuitStone(uint16_t key) const {

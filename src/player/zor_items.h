@@ -84,6 +84,7 @@ public:
     uint8_t KindOf(uint16_t item) const;
     uint8_t WeightOf(uint16_t item) const;
     uint8_t UsesMaxOf(uint16_t item) const;
+    uint8_t GroupOf(uint16_t item) const;
     std::string NameOf(uint16_t item) const;
 
     // 1-based position of the set stone / socket record with the key, -1 when absent.
