@@ -424,7 +424,7 @@ TEST_F(Mail, ThePickedReceiversKeepTheirGbkNamesInEitherScript) {
         w.title->SetText("t");
         w.Send();
         const std::string sent = Sent().at(0);
-        EXPECT_EQ(sent.substr(0, 13), std::string{char(55), char(255), 2, 4} + "张三"_gbk + char(4) + "張飛"_gbk);
+        EXPECT_EQ(sent.substr(0, 13), (std::string{char(55), char(255), 2, 4} + "张三"_gbk + char(4) + "張飛"_gbk));
         manager->ProcessQueues();
     }
     ChineseType = saved;
