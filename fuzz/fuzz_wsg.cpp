@@ -1,12 +1,11 @@
-// An interior scene record as the layout archives hold it, or the scene's monster entries: whatever the
-// reader accepts fits the handler's capacities, and what it refuses comes with a reason.
+// An interior scene record as the layout archives hold it: whatever the reader accepts fits the
+// handler's capacities, and what it refuses comes with a reason.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "world/interior.h"
-#include "world/monsters.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 21)) return 0;
@@ -25,7 +24,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (area.size > InteriorArea::MaxSize || area.cells.size() != size_t(area.size) * area.size * 4) __builtin_trap();
         if (scene->backgroundName.size() > 50) __builtin_trap();
     }
-    const auto entries = ReadHunterEntries(bytes, size / HunterEntry::Bytes + 1);
-    if (entries.size() * HunterEntry::Bytes > size || entries.size() > Tzor_HunterManager::MaxEntries) __builtin_trap();
     return 0;
 }

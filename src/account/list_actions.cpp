@@ -100,16 +100,18 @@ void LaAskYesNo(TDask_Form& list, const std::string& prompt, Tzor_OKCancelForm::
 }
 
 // ---- the medicine chest ----
+// The own character's medicine chest: 65 slots of (item number, count).
 std::vector<std::pair<uint16_t, uint16_t>> LaChest() {
-    auto& chest = TheListFillSources().medicineChest;
-    return chest ? chest() : std::vector<std::pair<uint16_t, uint16_t>>();
+    std::vector<std::pair<uint16_t, uint16_t>> slots;
+    if (const auto* role = find<Tzor_Role>())
+        for (const MedicineEntry& e : role->medicineBox) slots.emplace_back(e.item, e.count);
+    return slots;
 }
 
 // The count the chest holds of the item, -1 when no slot holds it.
 int32_t LaChestCount(uint16_t item) {
-    for (const auto& [number, count] : LaChest())
-        if (number == item && item != 0) return count;
-    return -1;
+    const auto* role = find<Tzor_Role>();
+    return role ? role->GetMedicineCount(item) : -1;
 }
 
 void LaSendMedicine(uint16_t item, int32_t amount) {
@@ -214,9 +216,8 @@ void MedicineBoxMenu(TDask_Form&, int32_t line) {
         if (auto& open = TheListActionHooks().openItemStore) open(3);
         return;
     }
-    bool empty = true;
-    for (const auto& slot : LaChest()) empty = empty && slot.first == 0;
-    if (empty) {
+    const auto* role = find<Tzor_Role>();
+    if (!role || role->IsMedicineBoxEmpty()) {
         LaNotice("药箱是空的"_gbk);
         return;
     }

@@ -23,8 +23,6 @@ struct ListFillSources {
     Hook<std::vector<uint16_t>()> childShopItems{"ListFillSources.childShopItems"};
     Hook<int32_t()> childTotalItemWeight{"ListFillSources.childTotalItemWeight"};
     Hook<int32_t()> childUsedSlots{"ListFillSources.childUsedSlots"};
-    // The own character's medicine chest: 65 slots of (item number, count).
-    Hook<std::vector<std::pair<uint16_t, uint16_t>>()> medicineChest{"ListFillSources.medicineChest"};
     // The command panel's answer to a sect name prompt (request 1..4).
     Hook<void(int32_t request, bool ok, const std::string& name)> sectNameAnswer{"ListFillSources.sectNameAnswer"};
 };

@@ -136,9 +136,6 @@ void WireCombatServices() {
         return scene && scene->busy;
     };
     c.simplified = [] { return IsSimplifiedChinese(false); };
-    c.quitGame = [] {
-        if (auto* stage = find<Tzor_StageCtrl>()) stage->QuitGame();
-    };
 }
 
 void WireSocialAndShortcutServices() {
@@ -205,7 +202,6 @@ void UnwireCommandServices() {
     c.ownKindBits = nullptr;
     c.pickedNpc = nullptr;
     c.pointerPicture = nullptr;
-    c.quitGame = nullptr;
     TheSocialCommandServices().mapPixelSize = nullptr;
     ShortcutUseHooks& u = ShortcutUse();
     for (auto* h : {&u.maskedMode, &u.inTeam, &u.teamMemberNotLeader, &u.quizMark, &u.meridiansOpened}) *h = nullptr;

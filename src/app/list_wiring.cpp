@@ -14,12 +14,6 @@ void WireListWindow() {
         auto* options = find<Tzor_GameSet>();
         return options ? options->FriendNames : std::vector<std::string>();
     };
-    TheListFillSources().medicineChest = [] {
-        std::vector<std::pair<uint16_t, uint16_t>> slots;
-        if (auto* role = find<Tzor_Role>())
-            for (const MedicineEntry& e : role->medicineBox) slots.emplace_back(e.item, e.count);
-        return slots;
-    };
     // The item rows' tooltip is the item description window.
     TheListWindowHooks().showItemTip = [](uint16_t item, uint16_t value, int32_t price, int32_t y, int32_t x,
                                           uint8_t uses) {
@@ -44,7 +38,6 @@ void WireListWindow() {
 
 void UnwireListWindow() {
     TheListFillSources().friendNames = nullptr;
-    TheListFillSources().medicineChest = nullptr;
     TheListActionHooks().hasStrongBox = nullptr;
     TheListActionHooks().deathNotices = nullptr;
     TheListWindowHooks().showItemTip = nullptr;

@@ -316,12 +316,14 @@ public:
             DrawLaneFigures(*role, map->viewX, map->viewY);
         }
     }
-    // Speech, hit effects, names and labels over the lit scene. The hover highlight, the housing
-    // overlays, projectiles and particles belong to features not in this client yet.
+    // Over the lit scene: the map's speech, hit effects, labels, shows and particles; the housing
+    // overlays; the highlight of the object under the pointer on top of those; the flying balls last.
     void DrawOverlays(uint8_t, platform::Surface& back) override {
-        DrawSeaAmmunition(back);
-        if (auto* map = find<Tzor_MapCtrl>()) map->DrawOverlays(back);
+        auto* map = find<Tzor_MapCtrl>();
+        if (map) map->DrawOverlays(back);
         DrawHousingTexts(back);
+        if (map) map->DrawHoverHighlight(back);
+        DrawSeaAmmunition(back);
     }
     void EffectManagerTick() override {
         if (auto* effects = find<TEffectManager>()) effects->Tick();

@@ -6,8 +6,6 @@
 #include "ui/uipaint.h"
 #include "ui/zor_label.h"
 
-bool IsMerchantFace(uint8_t face) { return (face >= 11 && face <= 18) || (face >= 138 && face <= 145); }
-
 PanelPortrait PortraitFor(uint8_t ownFace, uint8_t roleFace, uint8_t sex) {
     PanelPortrait p;
     p.set = sex - 1;

@@ -18,7 +18,6 @@ struct PanelPortrait {
 // Merchant faces (11..18, 138..145) take group 4 by the character's face; everyone else group 1 with
 // the role's face code (less 127 from 128 on). The set is the sex less one.
 PanelPortrait PortraitFor(uint8_t ownFace, uint8_t roleFace, uint8_t sex);
-bool IsMerchantFace(uint8_t face);
 
 // 0: "inf001"/"inf004" (poisons and the like), 1: "inf002"/"inf005" (injuries only), 2: "inf008"/"inf009"
 // (self-castrated), 3: "inf003"/"inf006" (well).

@@ -8,6 +8,7 @@
 #include "features/sea/dask_boatmanager.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "world/zor_scene.h"
 
 namespace svc {
 namespace {
@@ -69,8 +70,7 @@ void GrpShipName(const Row&, const Ctx&) {
     auto& h = TheServiceHooks();
     if (!h.askText) return;
     h.askText("请输入船名"_gbk, [](bool ok, const std::string& name) {
-        if (!ok || name.find_first_not_of(' ') == std::string::npos) return;
-        the<Tzor_MsgSender>().SendGameCommand(12, name);
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->AnswerShipName(ok, name);
     });
 }
 

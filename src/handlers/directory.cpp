@@ -73,6 +73,8 @@ void HandleFactionRecord(const std::string& body) {
     const uint16_t count = bytes::GetU16(body, 0);
     if (count == 0) return;
     NeedForMessage<Tzor_FactionManager>().ReadFactions(count, std::string_view(body).substr(2));
+    // The characters and the directory show the sect names the records now give.
+    if (auto* men = find<Tzor_ManManager>()) men->RefreshFactionNames();
 }
 
 void HandleTopOrganisations(const std::string& body) {

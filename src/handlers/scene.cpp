@@ -282,7 +282,7 @@ void HandleEnterWorld(const std::string& body) {
     Call(SceneHooks().leaveStage);
     Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
-    scene.SetClock(clock);
+    scene.SyncClock(static_cast<uint32_t>(clock));  // the calendar follows at once
     Tzor_Man& own = OwnMan(men);
     own.ReadShortEntry(shortEntry);
     men.ownX = own.x;

@@ -11,7 +11,6 @@
 #include "hud/vosk_editmailform.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/files.h"
-#include "text/gbbig5.h"
 #include "ui/uipaint.h"
 #include "ui/vosk_memo.h"
 #include "ui/zor_button.h"
@@ -266,9 +265,10 @@ void Tmirv_FriListForm::Pick(int32_t row) {
         picked.erase(it);
     }
     if (TVosk_EditMailForm* main = TVosk_EditMailForm::Find(MailKind::Players)) {
-        const std::string line = PickedReceiverLine();
-        // The simplified display takes the names back from traditional characters.
-        main->receiver->SetText(IsSimplifiedChinese(false) ? Big5ToGb(line) : line);
+        // The receiver line is what the letter is sent to, so it keeps the names as the friends list
+        // holds them (GBK, whichever script is displayed): a Big5 reading of GBK bytes would turn
+        // 张三 into another name and the letter would go astray.
+        main->receiver->SetText(PickedReceiverLine());
     }
 }
 

@@ -278,15 +278,6 @@ ShortcutUseHooks& ShortcutUse() {
     return hooks;
 }
 
-const std::vector<ShortcutRefusal>& ShortcutRefusalOrder() {
-    static const std::vector<ShortcutRefusal> order = [] {
-        std::vector<ShortcutRefusal> v;
-        for (const SuStep& s : SuSteps) v.push_back(s.what);
-        return v;
-    }();
-    return order;
-}
-
 ShortcutUseEnd UseItemShortcut(int32_t entry) {
     auto* role = find<Tzor_Role>();
     if (!role || entry < 0 || entry >= static_cast<int32_t>(role->shortcuts.size())) return ShortcutUseEnd::Silent;

@@ -38,9 +38,8 @@ bool HasOwnShortcutRule(uint16_t item);
 // Runs the click on live entry 0..7; out-of-range entries do nothing.
 ShortcutUseEnd UseItemShortcut(int32_t entry);
 
-// The refusal steps in their order, for those that read the order.
+// A refusal step: its name and its notice.
 struct ShortcutRefusal {
     const char* name;
     const char* notice;  // UTF-8; null ends the use without a word
 };
-const std::vector<ShortcutRefusal>& ShortcutRefusalOrder();

@@ -387,13 +387,6 @@ Tzor_CommandForm::Tzor_CommandForm() {
 
 Tzor_CommandForm::~Tzor_CommandForm() { forget<Tzor_CommandForm>(this); }
 
-void Tzor_CommandForm::LookUpPictures() {
-    for (int32_t tab = 1; tab <= commandpanel::TabCount; ++tab)
-        for (int32_t p = 0; p < commandpanel::PositionCount(tab, true); ++p)
-            pictures_[static_cast<size_t>(tab - 1)][static_cast<size_t>(p)] =
-                Painter().FindPic(commandpanel::PictureName(tab, p));
-}
-
 int32_t Tzor_CommandForm::VisiblePositions(int32_t tab) const { return commandpanel::PositionCount(tab, CfGameMaster()); }
 
 int32_t Tzor_CommandForm::GetCommandPicture(int32_t tab, int32_t position) const {

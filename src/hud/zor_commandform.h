@@ -162,7 +162,6 @@ public:
     void ConfirmDollCart(bool ok);
     void ConfirmRename(bool ok, const std::string& name);
     void ConfirmCastration(bool ok);
-    void QuitAfterDeletion();
     void PickProposal();
     void PickFamilyTarget();
     void PickGiftTarget();
@@ -226,7 +225,6 @@ public:
     uint8_t DuelKind = 0;
 
 private:
-    void LookUpPictures();
     // picture numbers of every position of every tab, looked up once
     std::array<std::array<int32_t, 31>, 6> pictures_{};
 

@@ -101,10 +101,6 @@ void Tzor_CommandForm::ConfirmCastration(bool ok) {
     if (ok) RunCommand(3011);
 }
 
-void Tzor_CommandForm::QuitAfterDeletion() {
-    if (auto& quit = combatcommands::Services().quitGame) quit();
-}
-
 void Tzor_CommandForm::PickProposal() {
     const int32_t picked = cmdrules::Picked();
     if (picked == 0 || picked == cmdrules::OwnId()) return;

@@ -54,8 +54,6 @@ struct CombatCommandServices {
     Hook<bool(const std::string&)> hasForbiddenWord{"CombatCommandServices.hasForbiddenWord"};
     // Runs event 17 of the scene's first NPC.
     Hook<void()> runDieForLoveEvent{"CombatCommandServices.runDieForLoveEvent"};
-    // Ends the connection and leaves the game.
-    Hook<void()> quitGame{"CombatCommandServices.quitGame"};
     // The item the pointer carries for a gift (0 none).
     Hook<uint16_t()> pointerItem{"CombatCommandServices.pointerItem"};
 };

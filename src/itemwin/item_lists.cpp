@@ -152,8 +152,6 @@ const FlashDefinition* IlLightDefinition(const TSingleFlashPicDraw& light) {
 
 }  // namespace
 
-const std::array<int32_t, 3>& LightEffectIds() { return IlLightIds(); }
-
 void FillLightEffectList(TDask_Form& list, const std::array<TSingleFlashPicDraw, 3>& lights) {
     list.ClearLines();
     std::array<int32_t, 3>& ids = IlLightIds();

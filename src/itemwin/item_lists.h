@@ -59,8 +59,6 @@ void FillTimedEffectList(TDask_Form& list, const std::array<PillEffectRecord, 3>
 // The own character's light effects, up to three, as "name  time left" lines; the list window remembers
 // each line's light id (0 none). Lights without a picture or definition are left out.
 void FillLightEffectList(TDask_Form& list, const std::array<TSingleFlashPicDraw, 3>& lights);
-// The light ids of the list's lines 1..3, as the last fill left them.
-const std::array<int32_t, 3>& LightEffectIds();
 // A chosen line (1..3) with a light that still shows asks whether to delete it; the answer goes to
 // ConfirmDeleteLightEffect with the light's id.
 void LightEffectChosen(int32_t line, const std::array<TSingleFlashPicDraw, 3>& lights);

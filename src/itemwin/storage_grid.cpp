@@ -149,18 +149,6 @@ StorageCellItem StorageGrid::BagItemAt(int32_t column, int32_t row) const {
     return {s.item, s.value, s.uses};
 }
 
-int32_t SlotWithFewestUses(const Tzor_Role& role, int32_t page, uint16_t item) {
-    if (page < 1 || page > StorageGridRows::Pages || item == 0) return -1;
-    const BagPage& p = role.Page(page);
-    int32_t best = -1;
-    for (int32_t i = 0; i < std::clamp(p.length, 0, BagPage::Slots); ++i) {
-        const InventorySlot& s = p.slots[static_cast<size_t>(i)];
-        if (s.item != item || s.uses >= 255) continue;
-        if (best < 0 || s.uses < p.slots[static_cast<size_t>(best)].uses) best = i;
-    }
-    return best;
-}
-
 std::string BankStoreRefusal(const Tzor_Role& role, int32_t page, const InventorySlot& slot, bool restricted) {
     if (page == 3 && slot.item == SgBeltBag && role.HasBeltItems()) return "请先卸下霹雳腰包上的东西"_gbk;
     if (restricted) return "此物品不可储存"_gbk;

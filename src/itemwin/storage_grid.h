@@ -103,10 +103,6 @@ private:
     void SetBar();
 };
 
-// The slot of the page that holds the item with the fewest uses below 255 (the first on a tie), -1 when
-// none qualifies: a right press acts on the most used-up unit of that item.
-int32_t SlotWithFewestUses(const Tzor_Role& role, int32_t page, uint16_t item);
-
 // The bank's refusals before any request, in their order: the belt bag on page 3 while it carries
 // something, a listed special item (`restricted`, the options' test), class 10 and 11, then the
 // storage mode of the movement guard. Empty when the item may be stored, else the notice to show.

@@ -1,19 +1,8 @@
 #include "player/guardians.h"
 
 #include <algorithm>
-#include <iterator>
-#include <utility>
 
 #include "base/gbk.h"
-
-namespace {
-
-// The ancient weapons' item numbers, as closed ranges.
-constexpr std::pair<uint16_t, uint16_t> GdAncientWeapons[] = {
-    {11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {18120, 18124},
-};
-
-}  // namespace
 
 GuardianTable& TheGuardians() {
     static GuardianTable table;
@@ -36,9 +25,4 @@ const AncientWeaponEntry* AncientWeaponTable::Find(uint16_t weaponValue) const {
     const auto at = std::find_if(entries.begin(), entries.end(),
                                  [weaponValue](const AncientWeaponEntry& e) { return e.weaponValue == weaponValue; });
     return at == entries.end() ? nullptr : &*at;
-}
-
-bool AncientWeaponTable::IsAncientWeapon(uint16_t item) {
-    return std::any_of(std::begin(GdAncientWeapons), std::end(GdAncientWeapons),
-                       [item](const auto& r) { return item >= r.first && item <= r.second; });
 }

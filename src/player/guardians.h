@@ -37,7 +37,5 @@ struct AncientWeaponTable {
     std::array<AncientWeaponEntry, Capacity> entries{};
     // The first entry of the weapon with the item value, null when none.
     const AncientWeaponEntry* Find(uint16_t weaponValue) const;
-    // The ancient weapons themselves, by item number.
-    static bool IsAncientWeapon(uint16_t item);
 };
 AncientWeaponTable& TheAncientWeapons();

@@ -189,12 +189,6 @@ const std::string& PoisonName(int32_t number) {
     return TipsPick(names, number, 1);
 }
 
-const std::string& AddedStateName(int32_t number) {
-    static const std::array<const std::string*, 7> names{&"无"_gbk,   &"无力"_gbk, &"流血"_gbk, &"内伤"_gbk,
-                                                         &"封穴"_gbk, &"麻痹"_gbk, &"混乱"_gbk};
-    return TipsPick(names, number, 0);
-}
-
 const std::string& AttributeClassName(int32_t number) {
     static const std::array<const std::string*, 7> names{&"臂力:"_gbk, &"胆识:"_gbk, &"悟性:"_gbk, &"福缘:"_gbk,
                                                          &"定力:"_gbk, &"机敏:"_gbk, &"根骨:"_gbk};

@@ -89,6 +89,5 @@ inline int32_t SummonTargetId(uint16_t value, uint8_t uses) { return (uses / 2) 
 // Table texts, empty outside their tables.
 const std::string& AntidoteScopeText(int32_t scope);
 const std::string& PoisonName(int32_t number);
-const std::string& AddedStateName(int32_t number);
 const std::string& AttributeClassName(int32_t number);  // class-1 attribute names 1..7
 const std::string& EnchantmentText(int32_t column, int32_t index);  // column 0 人, 1 地, 2 天

@@ -229,8 +229,6 @@ void StepAutomaticPracticePotions(Tzor_Role& role, int32_t ownMap, uint32_t now)
 
 // ---- equipment ----
 
-const std::array<std::array<uint16_t, 30>, 3>& ShowItemLists() { return RlShowItems; }
-
 bool IsShowItem(uint16_t item) {
     if (item == 0) return false;
     return std::any_of(RlShowItems.begin(), RlShowItems.end(),

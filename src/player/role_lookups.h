@@ -75,8 +75,6 @@ void UseForcePracticePotion(Tzor_Role& role, uint32_t now);
 void StepAutomaticPracticePotions(Tzor_Role& role, int32_t ownMap, uint32_t now);
 
 // ---- equipment ----
-// The three show-item lists (0 entries hold no item).
-const std::array<std::array<uint16_t, 30>, 3>& ShowItemLists();
 bool IsShowItem(uint16_t item);
 // A show item or one of the special equipment pieces; never item 0.
 bool IsSpecialEquipment(uint16_t item);

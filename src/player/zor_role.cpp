@@ -321,5 +321,7 @@ void Tzor_Role::SettleOnSceneReady() {
     workMark = 0;
     if (cappingByte == 1) cappedValue = 0;
     else if (cappingByte == 0 && cappedValue > 750) cappedValue = 750;
-    SettleOnSceneEntry();
+    // The new map's gear rules: the meeting maps take headquarters gear off, the contest maps hand the
+    // sect gear out and back.
+    ApplySceneGearRules();
 }

@@ -396,9 +396,8 @@ public:
 
     // ---- what other subsystems read or set ----
     bool HasBeltItems() const;
-    void SettleOnSceneEntry() {}
-    // When the new scene is ready: the work mark goes, and the value capped on scene change is cleared
-    // (capping byte 1) or cut to 750 (capping byte 0).
+    // When the new scene is ready: the work mark goes, the value capped on scene change is cleared
+    // (capping byte 1) or cut to 750 (capping byte 0), and the map's gear rules apply.
     void SettleOnSceneReady();
 
     int32_t id = 0;

@@ -24,11 +24,6 @@ std::string GameTimeText(uint32_t t) {
            std::to_string(d.day) + "日"_gbk + ShichenNames()[d.shichen] + "时"_gbk + std::to_string(d.ke) + "刻"_gbk;
 }
 
-std::string GameDateBytes(uint32_t t) {
-    const GameDate d = SplitGameTime(t);
-    return {static_cast<char>(d.yearIndex & 0xFF), static_cast<char>(d.month), static_cast<char>(d.day)};
-}
-
 std::string PaddedGameNumber(uint32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
 std::string GameDateText(uint32_t t, int kind) {

@@ -32,8 +32,6 @@ const std::array<std::string, 12>& ShichenNames();
 // "青岚" + (year index + 1) + "年" + month + "月" + day + "日" + shichen name + "时" + ke + "刻" (GBK).
 // RangeError when the year index does not fit a byte (t of 8,847,360 or more).
 std::string GameTimeText(uint32_t t);
-// The year index (its low byte), month and day as three bytes.
-std::string GameDateBytes(uint32_t t);
 // A number below 10 padded with one leading blank.
 std::string PaddedGameNumber(uint32_t n);
 // By kind: 1 month月day日; 2 the year index; 3 the month; 4 the day; 5 the shichen index; 6 the ke; any

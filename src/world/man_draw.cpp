@@ -254,11 +254,4 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     line(record->GetDisplayName(), colour);
 }
 
-std::array<std::pair<uint16_t, uint16_t>, 8> FlightPointsAround(int32_t x, int32_t y) {
-    const RingPoints ring = RingPointsOnEllipse(x, y, 30);
-    std::array<std::pair<uint16_t, uint16_t>, 8> out{};
-    for (size_t i = 0; i < 8; ++i)
-        out[i] = {static_cast<uint16_t>(std::clamp(ring.x[i], 0, 65535)),
-                  static_cast<uint16_t>(std::clamp(ring.y[i], 0, 65535))};
-    return out;
-}
+

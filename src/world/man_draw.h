@@ -46,7 +46,3 @@ void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform:
 // The full label: sect, organisation, nickname and name.
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 
-// The eight circling-flight points around (x, y) (radius 30), in direction order. A point past the map's
-// edge is held at it, so a character near the top-left corner circles along the edge rather than at
-// wrapped-around coordinates.
-std::array<std::pair<uint16_t, uint16_t>, 8> FlightPointsAround(int32_t x, int32_t y);

@@ -70,26 +70,6 @@ constexpr HunterGrid HunterInteriorGrid{20, 41, 31, 38, 28};
 
 }  // namespace
 
-std::vector<HunterEntry> ReadHunterEntries(std::string_view bytes, size_t count) {
-    std::vector<HunterEntry> out;
-    count = std::min(count, Tzor_HunterManager::MaxEntries);
-    for (size_t i = 0; i < count && (i + 1) * HunterEntry::Bytes <= bytes.size(); ++i) {
-        bytes::Cursor in(bytes.substr(i * HunterEntry::Bytes, HunterEntry::Bytes));
-        HunterEntry e;
-        e.eventIndex = in.I16();
-        e.kind = in.U16();
-        const std::string_view name = in.Bytes(21);
-        e.name.assign(name.substr(1, std::min<size_t>(static_cast<uint8_t>(name[0]), 20)));
-        e.cellX = in.I32();
-        e.cellY = in.I32();
-        e.direction = in.U8();
-        in.Skip(1);
-        for (uint8_t& b : e.timeBytes) b = in.U8();
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-
 bool HunterCellBlocked(uint8_t kind, int32_t x, int32_t y, bool seaMonster) {
     if (kind == 0) {
         const auto* terrain = find<TVosk_Draw>();

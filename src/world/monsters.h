@@ -33,8 +33,6 @@ struct HunterEntry {
     uint8_t direction = 4;
     std::array<uint8_t, 10> timeBytes{};
 };
-// Reads up to `count` entries (at most 501) laid end to end; a short entry at the end is ignored.
-std::vector<HunterEntry> ReadHunterEntries(std::string_view bytes, size_t count);
 
 // What the monsters need of the subsystems above or beside them; app/ wires them. An empty hook answers
 // "no" (or 0) and does nothing.

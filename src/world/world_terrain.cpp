@@ -38,11 +38,6 @@ void MakeSceneTerrain() {
     }
 }
 
-void FreeWorldTerrain() {
-    destroy<WalkFinders>();
-    destroy<TVosk_Draw>();
-}
-
 WorldMapArrival EnterWorldMap(int32_t map, int32_t x, int32_t y) {
     TVosk_Draw& terrain = the<TVosk_Draw>();
     terrain.ReleaseTextures();

@@ -22,9 +22,8 @@ struct WalkFinders {
 inline constexpr int32_t TerrainPictureBudget = 3145728;
 
 // Makes the path finders, then the terrain (which reads the component catalogue: InOutError when it is
-// missing) with its picture budget. FreeWorldTerrain frees both.
+// missing) with its picture budget. The game session frees both in its own order.
 void MakeWorldTerrain();
-void FreeWorldTerrain();
 // The game session's making of both: a data folder without the catalogue is logged and leaves the
 // finders with no terrain (world maps then read as open ground).
 void MakeSceneTerrain();

@@ -6,7 +6,6 @@
 #include "base/global.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
-#include "ui/zor_menuhandler.h"
 #include "world/map_drawlist.h"
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
@@ -114,24 +113,6 @@ std::pair<int32_t, int32_t> Tzor_Man::GetMasterSlot() const {
     return {n, (cargo != nullptr) + (companion != nullptr) + (master != nullptr)};
 }
 
-void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own) {
-    if (kind == 0) {
-        man.RemoveMaster();
-        man.RemoveSecondMaster();
-        if (own)
-            if (auto& h = TheFollowerHooks(); h.notice) h.notice("高手已离开, 从此要自食其力练功了"_gbk);
-    } else if (kind >= 59000 && kind <= 59999) {
-        man.SetSecondMaster(kind);
-    } else {
-        man.SetMaster(kind);
-    }
-}
-
-void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne) {
-    if (kindPlusOne == 0) man.RemoveHorse();
-    else man.SetHorse(kindPlusOne - 1);
-}
-
 void ApplyOwnHorse(Tzor_Man& own, const Tzor_Role& role) {
     if (role.mountKind == 0) {
         own.RemoveHorse();
@@ -232,11 +213,4 @@ void DrawFollowerOverlays(const MapDrawList& list, int32_t viewX, int32_t viewY,
             car->DrawSpeech(viewX, viewY, back);
         }
     }
-    // The follower under the pointer shows its label whatever the label option says.
-    auto* windows = find<Tzor_MenuHandler>();
-    auto* hovered = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
-    if (!hovered) return;
-    if (auto* car = dynamic_cast<Tzor_Car*>(hovered)) car->DrawLabel(viewX, viewY, back);
-    else if (auto* horse = dynamic_cast<Tzor_Horse*>(hovered)) horse->DrawLabel(viewX, viewY, back);
-    else if (auto* pet = dynamic_cast<Tfyx_Pet*>(hovered)) pet->DrawName(viewX, viewY, back);
 }

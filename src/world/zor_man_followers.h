@@ -12,12 +12,6 @@ namespace platform {
 class Surface;
 }
 
-// The master message's (id, kind) pair for one character: kind 0 removes both masters (the own character
-// hears that its master left), kinds 59000..59999 are the second master, others the first.
-void ApplyMasterKind(Tzor_Man& man, int32_t kind, bool own);
-// The horse message's kind plus one: 0 removes the horse, 1..6 set kinds 0..5.
-void ApplyHorseKind(Tzor_Man& man, int32_t kindPlusOne);
-
 // The own role's horse data on the own character: kind byte 0 removes the horse, 1..6 make one of kind
 // 0..5 with the role's name, stamina, stamina maximum, growth and attack value. Other bytes change nothing.
 void ApplyOwnHorse(Tzor_Man& own, const Tzor_Role& role);

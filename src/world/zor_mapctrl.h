@@ -155,6 +155,9 @@ public:
     void DrawMap(uint8_t kind);
     // Speech lines and labels over every figure, on the back surface.
     void DrawOverlays(platform::Surface& back);
+    // The label or highlight of the object under the pointer, drawn once more by that object's own
+    // drawing after every other overlay, so that the hovered name is always on top.
+    void DrawHoverHighlight(platform::Surface& back);
     MapDrawList drawList;
 
 private:

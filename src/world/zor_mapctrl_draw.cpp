@@ -21,6 +21,7 @@
 #include "world/children/child_manager.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
+#include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
@@ -271,8 +272,6 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
                 DrawStallSign(sign->second, viewX, viewY, CurrentSceneKind(), FrameTick, back);
     }
     const MapCtrlHooks& h = Hooks();
-    // With Ctrl held the item names are drawn with the items; otherwise only the one under the pointer.
-    if (!MapDrawAsked(h.ctrlKeyHeld)) DrawGroundHoverLabel(viewX, viewY, back);
     DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
     DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
     // --- ships at sea: name plates ---
@@ -288,51 +287,62 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     if (auto* kids = find<TDask_ChildManager>())
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Child) kids->DrawLabels(e.value, viewX, viewY, back);
-    // Without the every-label option only the character or monster whose figure the pointer found keeps
-    // its label, drawn last so that it stays on top.
+    // With the every-label option every listed character and monster is named; without it the hover
+    // pass names only the one under the pointer.
     const bool allLabels = !h.showAllLabels || h.showAllLabels();
-    const auto* windows = find<Tzor_MenuHandler>();
-    const Tzor_Object* under = windows ? windows->UnderPointer() : nullptr;
-    const Tzor_Man* hoveredMan = nullptr;
-    const Tzor_Hunter* hoveredHunter = nullptr;
-    for (const MapDrawItem& e : drawList.Items())
-        if (e.kind == MapDrawKind::Man && e.man) {
-            // The every-label pass leaves out characters in a vehicle, at sea or with status 14; the hovered
-            // one keeps its label wherever it is.
-            const bool listed = e.man->cart == 0 && e.man->ship == 0 && e.man->StatusMarkKind() != 14;
-            if (allLabels) {
-                if (listed) DrawManLabels(*e.man, viewX, viewY, back);
-            } else if (under && under == &e.man->pointerHandle) hoveredMan = e.man;
-        }
+    if (allLabels)
+        for (const MapDrawItem& e : drawList.Items())
+            // The every-label pass leaves out characters in a vehicle, at sea or with status 14.
+            if (e.kind == MapDrawKind::Man && e.man && e.man->cart == 0 && e.man->ship == 0 &&
+                e.man->StatusMarkKind() != 14)
+                DrawManLabels(*e.man, viewX, viewY, back);
     if (auto* hunters = find<Tzor_HunterManager>())
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Hunter)
                 if (Tzor_Hunter* m = hunters->GetHunter(e.value)) {
                     m->DrawFightMark(viewX, viewY, CurrentSceneKind());
                     if (allLabels) m->DrawLabel(viewX, viewY, back);
-                    else if (under && under == &m->pointerHandle) hoveredHunter = m;
                 }
-    if (hoveredMan) DrawManLabels(*hoveredMan, viewX, viewY, back);
-    if (hoveredHunter) hoveredHunter->DrawLabel(viewX, viewY, back);
-    // --- carriages and ferries: the line, next stop, riders and countdown of the hovered one ---
-    if (CurrentSceneKind() == 0) DrawHoveredCartLabel(under, viewX, viewY);
-    // --- world objects: lights, numbers and effects; the name of the one the pointer rests on ---
-    if (auto* objects = find<TDask_ItemNpcManager>()) {
+    // --- world objects: lights, numbers and effects ---
+    if (auto* objects = find<TDask_ItemNpcManager>())
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::WorldObject)
                 if (TDask_ItemNpc* object = objects->GetObject(e.value)) DrawWorldObjectOverlay(*object, viewX, viewY, back);
-        if (auto* object = dynamic_cast<TDask_ItemNpc*>(const_cast<Tzor_Object*>(under)))
-            DrawWorldObjectHoverText(*object, viewX, viewY, back);
-    }
-    // --- wish lanterns: the wisher's name under the lantern the pointer rests on ---
-    if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(const_cast<Tzor_Object*>(under))) lantern->DrawWisherLabel(back);
     // --- sky lanterns: wish and sender ---
     if (auto* lanterns = find<Tfyx_AirLightManager>()) lanterns->DrawTexts(back);
-    // --- riddle lanterns: the riddle and its result under the lantern the pointer rests on ---
-    if (auto* riddle = dynamic_cast<TDask_GuessLight*>(const_cast<Tzor_Object*>(under))) riddle->DrawTexts(back);
     // --- fireworks and the wedding show ---
     DrawShows(back);
     // --- rocket fireworks and the text fireworks, over everything on the map ---
     if (auto* particles = find<TParticleSystem>()) particles->Draw(viewX, viewY, FrameTick, back);
     else TheCharFireSlots().Run(viewX, viewY, FrameTick, back);
+}
+
+void Tzor_MapCtrl::DrawHoverHighlight(platform::Surface& back) {
+    auto* windows = find<Tzor_MenuHandler>();
+    Tzor_Object* under = windows ? windows->UnderPointer() : nullptr;
+    if (!under) return;
+    // Ground items and corpses: the name above the one under the pointer, unless Ctrl already names them all.
+    if (!MapDrawAsked(Hooks().ctrlKeyHeld)) DrawGroundHoverLabel(viewX, viewY, back);
+    if (auto* npc = dynamic_cast<Tzor_NPC*>(under)) return npc->DrawLabel(viewX, viewY, back);
+    if (auto* car = dynamic_cast<Tzor_Car*>(under)) return car->DrawLabel(viewX, viewY, back);
+    if (auto* horse = dynamic_cast<Tzor_Horse*>(under)) return horse->DrawLabel(viewX, viewY, back);
+    if (auto* pet = dynamic_cast<Tfyx_Pet*>(under)) return pet->DrawName(viewX, viewY, back);
+    if (auto* object = dynamic_cast<TDask_ItemNpc*>(under)) return DrawWorldObjectHoverText(*object, viewX, viewY, back);
+    if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(under)) return lantern->DrawWisherLabel(back);
+    if (auto* riddle = dynamic_cast<TDask_GuessLight*>(under)) return riddle->DrawTexts(back);
+    // --- carriages and ferries: the line, next stop, riders and countdown of the hovered one ---
+    if (CurrentSceneKind() == 0) DrawHoveredCartLabel(under, viewX, viewY);
+    // Characters, monsters and children are found by the handle their figure drawing names.
+    for (const MapDrawItem& e : drawList.Items()) {
+        if (e.kind == MapDrawKind::Man && e.man && under == &e.man->pointerHandle)
+            return DrawManLabels(*e.man, viewX, viewY, back);
+        if (e.kind == MapDrawKind::Hunter)
+            if (auto* hunters = find<Tzor_HunterManager>())
+                if (Tzor_Hunter* m = hunters->GetHunter(e.value); m && under == &m->pointerHandle)
+                    return m->DrawLabel(viewX, viewY, back);
+        if (e.kind == MapDrawKind::Child)
+            if (auto* kids = find<TDask_ChildManager>())
+                if (TDask_ChildMan* c = kids->GetChild(e.value); c && under == &c->pointerHandle)
+                    return kids->DrawNameTagOf(*c, viewX, viewY, back);
+    }
 }

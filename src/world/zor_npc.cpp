@@ -35,41 +35,6 @@ std::string NpcCutName(std::string_view name) { return std::string(name.substr(0
 
 }  // namespace
 
-// ---- entries ----
-
-bool ReadNpcEntry(std::string_view bytes, Tzor_NpcEntry& entry) {
-    if (bytes.size() < Tzor_NpcEntry::Size) return false;
-    bytes::Cursor c(bytes);
-    Tzor_NpcEntry e;
-    e.number = c.I16();
-    e.kind = c.U16();
-    const uint8_t length = c.U8();
-    const std::string_view name = c.Bytes(20);
-    e.name = std::string(name.substr(0, std::min<size_t>(length, 20)));
-    e.cellX = c.I32();
-    e.cellY = c.I32();
-    e.direction = c.U8();
-    c.Skip(1);
-    e.wanderType = c.U8();
-    e.secondX = c.I32();
-    e.secondY = c.I32();
-    for (uint8_t& b : e.timeBytes) b = c.U8();
-    e.textNo = c.I32();
-    if (c.Overrun()) return false;
-    entry = std::move(e);
-    return true;
-}
-
-std::vector<Tzor_NpcEntry> ReadNpcEntries(std::string_view bytes) {
-    std::vector<Tzor_NpcEntry> out;
-    for (size_t at = 0; at + Tzor_NpcEntry::Size <= bytes.size() && out.size() < Tzor_NPCManager::EntryCapacity;
-         at += Tzor_NpcEntry::Size) {
-        Tzor_NpcEntry e;
-        if (ReadNpcEntry(bytes.substr(at, Tzor_NpcEntry::Size), e)) out.push_back(std::move(e));
-    }
-    return out;
-}
-
 // ---- the scene around the NPCs ----
 
 NpcClock CurrentNpcClock() {

@@ -34,11 +34,6 @@ struct Tzor_NpcEntry {
     std::array<uint8_t, 10> timeBytes{};
     int32_t textNo = 0;
 };
-// Reads one entry; false (entry untouched) when the bytes are fewer than a whole entry, so a cut entry is
-// never half taken.
-bool ReadNpcEntry(std::string_view bytes, Tzor_NpcEntry& entry);
-// Reads consecutive entries (at most 801); a short tail is ignored.
-std::vector<Tzor_NpcEntry> ReadNpcEntries(std::string_view bytes);
 
 // A counter spot's 1-based number for the point, 0 when no spot lies exactly there.
 int32_t FindCounterSpot(int32_t x, int32_t y);

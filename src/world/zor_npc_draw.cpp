@@ -232,7 +232,4 @@ void DrawNpcOverlays(const MapDrawList& list, int32_t vx, int32_t vy, platform::
         npc->DrawLines(vx, vy, back);
         if (labels) npc->DrawLabel(vx, vy, back);
     }
-    auto* windows = find<Tzor_MenuHandler>();
-    if (auto* hovered = windows ? dynamic_cast<Tzor_NPC*>(windows->UnderPointer()) : nullptr)
-        hovered->DrawLabel(vx, vy, back);
 }

@@ -322,7 +322,6 @@ TEST(GameCalendar, TextsOfTheCalendarEdges) {
     EXPECT_EQ(GameDateText(3125, 5), " 6");
     EXPECT_EQ(GameDateText(3125, 6), " 5");
     EXPECT_EQ(GameDateText(3125, 0), " 2月 3日午时5刻"_gbk);
-    EXPECT_EQ(GameDateBytes(34560 + 3125), B({1, 2, 3}));
 }
 
 TEST(GameCalendar, DirectionsOfTheEightSectors) {

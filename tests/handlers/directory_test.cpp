@@ -92,11 +92,14 @@ TEST_F(Directory, FactionsTakeOnlyTheRecordsTheBodyHolds) {
     auto& factions = the<Tzor_FactionManager>();
     HandleFactionRecord(std::string("\0\0", 2) + record(1, 10, "sect"));
     EXPECT_TRUE(factions.factions.empty());
-    // A count of 500 over two records reads the two.
+    // A count of 500 over two records reads the two, and a character in view shows its sect's name.
+    HandleCharactersInView(ViewEntry(5, 1, 1, 1, "a"));
+    Player(5)->sectId = 11;
     HandleFactionRecord(std::string("\xF4\x01", 2) + record(1, 10, "sect") + record(2, 11, "other") + "tail");
     ASSERT_EQ(factions.factions.size(), 2u);
     EXPECT_EQ(factions.factions[1].name, "other");
     EXPECT_EQ(factions.factions[0].masterId, 1);
+    EXPECT_EQ(Player(5)->sectName, "other");
 }
 
 TEST_F(Directory, OrganisationsRefreshTheNamesShownOnCharacters) {

@@ -24,12 +24,6 @@ struct Guards : TradeBench {
             (*items)->SetRecord(row++, fixtures::ItemRecordBytes(s));
         }
     }
-    // The bag slot of page 1 holding the item first.
-    int32_t SlotOf(uint16_t item, int32_t page = 1) {
-        for (int32_t i = 0; i < role().Page(page).length; ++i)
-            if (role().Page(page).slots[size_t(i)].item == item) return i;
-        return -1;
-    }
 };
 
 TEST_F(Guards, ActivatedItemsAreRefusedWithTheirNoticeAndOthersNever) {
@@ -157,18 +151,6 @@ TEST_F(Guards, CellsShowOnlyFreeSlotsAndTheirTooltipAfterFourHundredMilliseconds
         c->MouseDown(0, 0, 0);
     }
     EXPECT_EQ(pressed.size(), 1u);
-}
-
-TEST_F(Guards, ARightPressActsOnTheUnitWithTheFewestUsesBelowTheCap) {
-    role().AddItem(11090, 0, 0, 255);
-    role().AddItem(11090, 0, 0, 255);
-    EXPECT_EQ(SlotWithFewestUses(role(), 1, 11090), -1);
-    role().AddItem(11001, 1, 0, 7);
-    role().AddItem(11001, 2, 0, 3);
-    role().AddItem(11001, 3, 0, 3);
-    EXPECT_EQ(SlotWithFewestUses(role(), 1, 11001), SlotOf(11001) + 1);
-    EXPECT_EQ(SlotWithFewestUses(role(), 2, 11001), -1);
-    EXPECT_EQ(SlotWithFewestUses(role(), 9, 11001), -1);
 }
 
 }  // namespace

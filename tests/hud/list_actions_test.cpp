@@ -157,10 +157,9 @@ TEST_F(ListActions, TheCardTopUpKeepsNoSecretsAndSaysItIsNotAvailable) {
 }
 
 TEST_F(ListActions, MedicineLinesCountDownAndGoAtZero) {
-    std::vector<std::pair<uint16_t, uint16_t>> chest(65);
-    chest[0] = {HerbItem, 3};
-    chest[4] = {PillItem, 1};
-    TheListFillSources().medicineChest = [&] { return chest; };
+    // The chest as the server's deposit answers fill it.
+    role->AddMedicine(HerbItem, 3);
+    role->AddMedicine(PillItem, 1);
     FillListWindow(255, 103, {});
     ASSERT_EQ(list->lines, (std::vector<std::string>{"Herb        x 3", "Pill        x 1"}));
     ClickLine(0);
@@ -170,8 +169,8 @@ TEST_F(ListActions, MedicineLinesCountDownAndGoAtZero) {
     EXPECT_EQ(list->LineCount(), 1);
     EXPECT_TRUE(list->IsOpen());
 
-    // The server has not answered yet: the chest holds 4; amounts are cut to it.
-    chest[0] = {HerbItem, 4};
+    // The server has not answered the withdrawals yet: the chest holds 4; amounts are cut to it.
+    role->AddMedicine(HerbItem, 1);
     RightClickLine(0);
     CancelPrompt();
     EXPECT_TRUE(list->hoverHighlight);

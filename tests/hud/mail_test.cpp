@@ -398,21 +398,35 @@ TEST_F(Mail, ThePickerScrollsByArrowsAndThumbAndPicksByClicks) {
     EXPECT_EQ(drawn, 2);
 }
 
-TEST_F(Mail, ThePickedReceiversComeBackFromTraditionalCharactersInTheSimplifiedDisplay) {
-    const std::string big5 = platform::ConvertCodePage("張三", 65001, 950);
-    friends = {big5};
-    OpenNewLetter();
-    TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+// The receiver line is sent as it stands: the picked GBK names reach the letter unchanged in either
+// display script, a simplified and a traditional character alike.
+TEST_F(Mail, ThePickedReceiversKeepTheirGbkNamesInEitherScript) {
     const int32_t saved = ChineseType;
-    ChineseType = 0;
-    w.OpenFriendPicker();
-    manager->ProcessQueues();
-    auto* picker = find<Tmirv_FriListForm>();
-    ASSERT_NE(picker, nullptr);
-    const int32_t x = picker->left + 30, y = picker->top + 85;
-    Frame(x, y);
-    manager->MouseDown(0, LeftButton, x, y);
-    EXPECT_EQ(w.receiver->Text(), "张三"_gbk + ",");
+    for (int32_t type : {0, 1}) {
+        SCOPED_TRACE(type);
+        ChineseType = type;
+        friends = {"张三"_gbk, "張飛"_gbk};
+        OpenNewLetter();
+        TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+        w.OpenFriendPicker();
+        manager->ProcessQueues();
+        auto* picker = find<Tmirv_FriListForm>();
+        ASSERT_NE(picker, nullptr);
+        for (int32_t row : {0, 1}) {
+            const int32_t x = picker->left + 30, y = picker->top + 85 + 21 * row;
+            Frame(x, y);
+            manager->MouseDown(0, LeftButton, x, y);
+            manager->MouseUp(0, LeftButton, x, y);
+        }
+        EXPECT_EQ(w.receiver->Text(), "张三,張飛,"_gbk);
+        picker->CloseWindow();
+        manager->ProcessQueues();
+        w.title->SetText("t");
+        w.Send();
+        const std::string sent = Sent().at(0);
+        EXPECT_EQ(sent.substr(0, 13), (std::string{char(55), char(255), 2, 4} + "张三"_gbk + char(4) + "張飛"_gbk));
+        manager->ProcessQueues();
+    }
     ChineseType = saved;
 }
 

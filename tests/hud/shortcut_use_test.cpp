@@ -61,17 +61,6 @@ struct ShortcutUseFixture : ::testing::Test {
     std::string LastNotice() const { return notes->notices.empty() ? std::string() : notes->notices.back().text; }
 };
 
-TEST_F(ShortcutUseFixture, RefusalOrder) {
-    const std::vector<std::string> expected = {
-        "mini-game scene", "battle item-use block", "ultimate figure in effect", "shark-race room open", "special scene",
-        "quiz event running", "empty entry", "use requirements", "jail", "merchant", "items without a shortcut use", "coma",
-        "masked link", "status 10 in battle", "team member", "entry mark cleared", "special scene item", "special campaign",
-        "items without a use", "tool in a team", "tool without the advanced skill", "rebirth items", "market goods"};
-    std::vector<std::string> names;
-    for (const ShortcutRefusal& r : ShortcutRefusalOrder()) names.emplace_back(r.name);
-    EXPECT_EQ(names, expected);
-}
-
 TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
     struct Case {
         const char* name;

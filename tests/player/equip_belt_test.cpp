@@ -116,10 +116,10 @@ TEST_F(EquipBelt, ContestGearByMapAndSect) {
         role->ApplySceneGearRules();
         EXPECT_EQ(Joined(), c.request);
     }
-    // Entering the conference strips restricted gear.
+    // Entering the conference strips restricted gear once the scene is ready (the scene-ready handler's step).
     role->equipment[2] = {12020, 0, 1, 0};
     scene->sceneNumber = 64;
-    role->ApplySceneGearRules();
+    role->SettleOnSceneReady();
     EXPECT_EQ(role->equipment[2].item, 0);
     EXPECT_EQ(notices.back(), "进入武林大会会场，卸下总坛装备"_gbk);
 }

@@ -152,7 +152,6 @@ TEST_F(ItemListWindow, LightEffectsWithoutPicturesAreNotListedAndOnlyOKSendsTheR
     list->AddLine("stale");
     FillLightEffectList(*list, lights);
     EXPECT_TRUE(list->lines.empty());
-    EXPECT_EQ(LightEffectIds(), (std::array<int32_t, 3>{}));
     LightEffectChosen(3, lights);  // no light on the line: no question
     std::vector<uint16_t> removed;
     TFlashPicManager::RemovalRequest() = [&](uint16_t id) { removed.push_back(id); };

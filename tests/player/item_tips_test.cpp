@@ -117,11 +117,9 @@ TEST_F(ItemTipsTest, PoisonCoatNeedsTheArtLevelAndAKnownPoison) {
 TEST(ItemTipTables, LookupsStayInsideTheirTables) {
     EXPECT_EQ(GbkToUtf8(AntidoteScopeText(2)), "只能解同级的毒");
     EXPECT_EQ(GbkToUtf8(PoisonName(8)), "玉蜂针");
-    EXPECT_EQ(GbkToUtf8(AddedStateName(0)), "无");
     EXPECT_EQ(GbkToUtf8(EnchantmentText(2, 15)), "攻加100");
     for (int32_t n : {-1, 0, 6, 255}) EXPECT_TRUE(AntidoteScopeText(n).empty()) << n;
     for (int32_t n : {-1, 0, 9, 15}) EXPECT_TRUE(PoisonName(n).empty()) << n;
-    for (int32_t n : {-1, 7, 15}) EXPECT_TRUE(AddedStateName(n).empty()) << n;
     for (int32_t n : {0, 8, 15}) EXPECT_TRUE(AttributeClassName(n).empty()) << n;
     EXPECT_TRUE(EnchantmentText(0, 14).empty());
     EXPECT_TRUE(EnchantmentText(1, 13).empty());

@@ -37,6 +37,7 @@ void DrawMapFrame(Tzor_MapCtrl& view, uint8_t sceneKind, platform::Surface& back
     const platform::PixelView to = back.View();
     for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
     view.DrawOverlays(back);
+    view.DrawHoverHighlight(back);
 }
 
 }  // namespace fixtures

@@ -213,24 +213,6 @@ TEST_F(Followers, TheMountIsAskedForOnceAndDismountedOnRequest) {
     EXPECT_EQ(Other().horse->state, Tzor_Horse::Standing);
 }
 
-TEST_F(Followers, MasterAndHorseMessagesSetAndRemove) {
-    Tzor_Man& m = Own();
-    ApplyMasterKind(m, 38041, true);
-    ApplyMasterKind(m, 59003, true);
-    EXPECT_EQ(m.master->kind, 38041);
-    EXPECT_EQ(m.secondMaster->kind, 59003);
-    ApplyMasterKind(Other(), 0, false);
-    EXPECT_TRUE(notices.empty());
-    ApplyMasterKind(m, 0, true);
-    EXPECT_FALSE(m.master || m.secondMaster);
-    EXPECT_EQ(notices, std::vector<std::string>{"高手已离开, 从此要自食其力练功了"_gbk});
-    ApplyHorseKind(m, 6);
-    EXPECT_EQ(m.horse->kind, 5);
-    ApplyHorseKind(m, 0);
-    EXPECT_FALSE(m.horse);
-    EXPECT_FALSE(m.hasHorse);
-}
-
 TEST_F(Followers, RemovingARiddenHorseRestoresWalkingSpeed) {
     Tzor_Man& m = Other();
     m.SetSpeedLevel(30);

@@ -1,5 +1,5 @@
-// The name labels of the overlay pass: with the every-label option every character shows its name; without
-// it only the character the pointer found keeps one.
+// The name labels of the overlay and hover passes: with the every-label option every character shows its
+// name; without it only the character the pointer found keeps one, drawn by the hover pass.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,6 +74,7 @@ TEST(MapLabels, WithoutTheEveryLabelOptionOnlyTheHoveredCharacterIsNamed) {
         }
         windows->SetUnderPointer(hovered);
         view->DrawOverlays(back);
+        view->DrawHoverHighlight(back);
         return std::pair{LabelPixelsChanged(before, back, 200 - view->viewX, 380 - view->viewY),
                          LabelPixelsChanged(before, back, 560 - view->viewX, 380 - view->viewY)};
     };

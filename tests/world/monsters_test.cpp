@@ -51,22 +51,6 @@ struct MonsterFixture : ::testing::Test {
     }
 };
 
-TEST(MonsterEntries, EntriesAreReadEndToEndAndAShortOneIsIgnored) {
-    std::string bytes = fixtures::BuildHunterEntry({3, 50012, "Wolf", 10, 20, 2, 5, 7}) +
-                        fixtures::BuildHunterEntry({4, 1, "Fox", 1, 2, 6, 255, 255});
-    ASSERT_EQ(bytes.size(), 90u);
-    auto entries = ReadHunterEntries(bytes + std::string(44, '\0'), 5);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].eventIndex, 3);
-    EXPECT_EQ(entries[0].kind, 50012);
-    EXPECT_EQ(entries[0].name, "Wolf");
-    EXPECT_EQ(entries[0].cellY, 20);
-    EXPECT_EQ(entries[0].direction, 2);
-    EXPECT_EQ(entries[0].timeBytes[4], 5);
-    EXPECT_EQ(entries[0].timeBytes[9], 7);
-    EXPECT_EQ(ReadHunterEntries(bytes, 1).size(), 1u);
-}
-
 TEST_F(MonsterFixture, VisibilityWindowsRunOverMidnight) {
     struct Case {
         uint8_t s0, s1;

@@ -90,42 +90,6 @@ protected:
     std::vector<int32_t> talks;
 };
 
-TEST(NpcEntries, WholeEntriesAreReadAndShortOnesIgnored) {
-    Tzor_NpcEntry e = Entry(12, 41001, 7, 9, 3);
-    e.name = std::string(20, 'n');
-    e.secondX = -2;
-    e.secondY = 11;
-    e.timeBytes = {1, 2, 3, 4, 9, 6, 7, 8, 9, 2};
-    e.textNo = 4400;
-    e.direction = 6;
-    const std::string b = fixtures::NpcEntryBytes(e);
-    Tzor_NpcEntry r;
-    ASSERT_TRUE(ReadNpcEntry(b, r));
-    EXPECT_EQ(r.number, 12);
-    EXPECT_EQ(r.kind, 41001);
-    EXPECT_EQ(r.name, e.name);
-    EXPECT_EQ(r.cellX, 7);
-    EXPECT_EQ(r.cellY, 9);
-    EXPECT_EQ(r.direction, 6);
-    EXPECT_EQ(r.wanderType, 3);
-    EXPECT_EQ(r.secondX, -2);
-    EXPECT_EQ(r.secondY, 11);
-    EXPECT_EQ(r.timeBytes, e.timeBytes);
-    EXPECT_EQ(r.textNo, 4400);
-
-    // A name length byte beyond the field takes only the field.
-    std::string longName = b;
-    longName[4] = char(200);
-    ASSERT_TRUE(ReadNpcEntry(longName, r));
-    EXPECT_EQ(r.name.size(), 20u);
-
-    Tzor_NpcEntry untouched;
-    EXPECT_FALSE(ReadNpcEntry(b.substr(0, Tzor_NpcEntry::Size - 1), untouched));
-    EXPECT_EQ(untouched.kind, 0);
-    const auto list = ReadNpcEntries(b + b + b.substr(0, 50));
-    EXPECT_EQ(list.size(), 2u);
-}
-
 TEST_F(NpcScene, ListKeepsSlotsCompactAndCopiesComeAndGo) {
     for (int32_t i = 0; i < Tzor_NPCManager::Capacity; ++i) ASSERT_EQ(npcs->AddNpc(int16_t(i), 100, ""), i);
     EXPECT_EQ(npcs->AddNpc(1, 100, ""), -1);

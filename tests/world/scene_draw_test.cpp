@@ -162,14 +162,18 @@ TEST(CharacterLabels, ColoursTitlesAndBadgeRows) {
 }
 
 TEST(CharacterLabels, FlightPointsStayOnTheMap) {
+    Made<Tzor_ManManager> men;
+    const int32_t slot = men->AddMan(7);
+    auto points = [&](int32_t x, int32_t y) {
+        men->SetFlightPoints(slot, x, y);
+        return men->GetMan(slot)->flightPoints;
+    };
     // The circle's east point lies at the character when it is centred 30 pixels west of it.
-    const auto inside = FlightPointsAround(170, 300);
-    EXPECT_EQ(inside[6], (std::pair<uint16_t, uint16_t>{200, 300}));
-    const auto corner = FlightPointsAround(-30, 5);
+    EXPECT_EQ(points(170, 300)[6], (std::pair<uint16_t, uint16_t>{200, 300}));
+    const auto corner = points(-30, 5);
     EXPECT_EQ(corner[2].first, 0);  // west, past the left edge
     EXPECT_EQ(corner[0].second, 0); // north, past the top edge
-    const auto far = FlightPointsAround(65530, 65530);
-    EXPECT_EQ(far[6].first, 65535);
+    EXPECT_EQ(points(65530, 65530)[6].first, 65535);
 }
 
 } // namespace

@@ -459,9 +459,8 @@ TEST(WorldTerrainSetup, MakesTheTerrainAndFindersAndEntersMaps) {
     a = EnterWorldMap(6002, 40, 40);
     EXPECT_FALSE(a.Loaded);
     EXPECT_EQ(a.Width, 0);
-    FreeWorldTerrain();
-    EXPECT_EQ(find<TVosk_Draw>(), nullptr);
-    EXPECT_EQ(find<WalkFinders>(), nullptr);
+    destroy<WalkFinders>();
+    destroy<TVosk_Draw>();
 }
 
 }  // namespace

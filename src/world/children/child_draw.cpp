@@ -110,8 +110,12 @@ void TDask_ChildManager::DrawLabels(int32_t slot, int32_t viewX, int32_t viewY, 
     c->DrawStateIcon(viewX, viewY, back);
     ChildHooks& h = TheChildHooks();
     if (h.showNames && !h.showNames()) return;
-    if (Asked(h.carriageMode) && c->state == 0) c->DrawNameTagInCart(viewX, viewY, back);
-    else c->DrawNameTag(viewX, viewY, back);
+    DrawNameTagOf(*c, viewX, viewY, back);
+}
+
+void TDask_ChildManager::DrawNameTagOf(TDask_ChildMan& c, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (Asked(TheChildHooks().carriageMode) && c.state == 0) c.DrawNameTagInCart(viewX, viewY, back);
+    else c.DrawNameTag(viewX, viewY, back);
 }
 
 // ---- the whirl ----

@@ -161,6 +161,8 @@ public:
     static std::shared_ptr<Tzor_Mem8bit> LoadEffectPicture(const char* archive, const char* entry);
     void DrawEntry(int32_t slot, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
     void DrawLabels(int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back);
+    // The child's name tag: the cart's style while the carriage ride shows it, else the plain one.
+    void DrawNameTagOf(TDask_ChildMan& child, int32_t viewX, int32_t viewY, platform::Surface& back);
 
     // ---- other names for the same operations ----
     void ChildFollow(int32_t childId, int32_t x, uint8_t d, int32_t y) { FollowParent(childId, x, d, y); }
