@@ -168,11 +168,9 @@ public:
             if (auto* scene = find<Tzor_SceneCtrl>()) scene->TickMiniGame();
             TickLifeTools();  // the furnace keeps refining during a mini-game
             // What the hall command kept running behind the game goes on: the advanced-skill work
-            // (style 3) and gathering work (style 2).
+            // (style 3); the scene controller runs the gathering work (style 2) itself.
             const auto* cursor = find<Tzor_Cursor>();
             if (cursor && cursor->style == 3) TickAdvancedSkill();
-            const auto* role = find<Tzor_Role>();
-            if (cursor && cursor->style == 2 && role && role->workProgress == 5) GatheringWorkTick();
             return;
         }
         if (kind == 11) return SelfArtSceneUpdate(kind);  // the light designer
