@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -229,7 +230,10 @@ struct Shows {
     ~Shows() { forget(sparks.get()); }
     // Every free slot starts a burst again, at a point of the frame, in each of the five colours in turn.
     void RefillBursts() {
-        while (bursts.Running() < Bursts)
+        const auto running = [this] {
+            return std::count_if(bursts.ages.begin(), bursts.ages.end(), [](int16_t age) { return age > 0; });
+        };
+        while (running() < Bursts)
             bursts.Start(int32_t(burstPlaces() % 700 + 50), int32_t(burstPlaces() % 450 + 100),
                          uint8_t(1 + burstPlaces() % 5), uint8_t(1 + burstPlaces() % 3), TheShowRandom());
     }
