@@ -4,6 +4,7 @@
 
 #include "account/dask_form.h"
 #include "features/service_bench.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -242,6 +243,7 @@ TEST_F(GroupBench, OrganisationTable) {
 }
 
 TEST_F(GroupBench, ShipNameAndBombBoatAskFirst) {
+    Made<Tzor_SceneCtrl> scene;  // the ship name goes out through the scene controller's answer
     RunNpcService(78);
     ASSERT_TRUE(textAnswer);
     textAnswer(true, "   ");
