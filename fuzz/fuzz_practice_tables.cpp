@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A line that starts with the game-command type is the hall's request; others are chat.
         PracticeHall::Answer a = !line.empty() && uint8_t(line[0]) == 152 ? hall.Request(speaker, line) : hall.Chat(speaker, line);
         if (a.log.empty()) a = chess.Chat(speaker, line, hall);
-        for (const PracticeRelay& r : a.relays) CheckTables(r.message.size() >= 2 && uint8_t(r.message[0]) == 184);
+        // A relay is a chess message or the notice that tells a player outside the hall how to enter it.
+        for (const PracticeRelay& r : a.relays)
+            CheckTables(r.message.size() >= 2 && (uint8_t(r.message[0]) == 184 ||
+                                                   (uint8_t(r.message[0]) == 20 && uint8_t(r.message[1]) == 3)));
         for (const PracticeHall::Table& t : hall.tables) {
             CheckTables(t.seats[0] != 0 && t.number >= 1 && t.number <= PracticeHall::MaxTableNumber);
             for (int32_t id : {1000, 1001}) CheckTables(std::count(t.seats.begin(), t.seats.end(), id) <= 1);
