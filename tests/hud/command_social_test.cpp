@@ -197,21 +197,18 @@ TEST_F(CommandSocial, PanelPositionsReachTheRulesThroughTheTabTable) {
     form->RunCommand(2029);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, "Tmirv_homeAttForm");
-    // position 2021 is the board-game hall (2024): refused in a team, else made, registered and shown
+    // position 2021 is the board-game hall (2024): refused in a team, else its kind choice opens (mode 1)
     int32_t team = 4;
     Tzor_CommandForm::services.teamId = [&team] { return team; };
     FrameTick += 1100;
     form->RunCommand(2021);
     EXPECT_EQ(LastNotice(), "组队中 无法进入小游戏");
-    EXPECT_EQ(find<TDask_CasinoMenu>(), nullptr);
+    EXPECT_EQ(opened.size(), 1u);
     team = 0;
     FrameTick += 1100;
     form->RunCommand(2021);
-    auto* hall = find<TDask_CasinoMenu>();
-    ASSERT_NE(hall, nullptr);
-    EXPECT_TRUE(hall->visible);
-    manager->RemoveForm(hall);
-    destroy<TDask_CasinoMenu>();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], (std::pair<std::string, int32_t>{"TDask_CasinoMenu", 1}));
 }
 
 TEST_F(CommandSocial, OrganisationListRequestsShareOneStamp) {
