@@ -1,6 +1,7 @@
 #include "devserver/wire_devserver.h"
 
 #include <cctype>
+#include "devserver/practice_battle_play.h"
 #include "devserver/practice_rest.h"
 #include "devserver/practice_pet_pack.h"
 #include "devserver/practice_pet_trade.h"
@@ -116,6 +117,9 @@ DevServer::~DevServer() {
     for (auto& s : sessions_) {
         s->connection->onRead = nullptr;
         s->connection->onClose = nullptr;
+        // The plays outlive a server in the same process: a character id that comes back to another
+        // server must not find its old battle still running.
+        if (s->ownId != 0) ThePracticePlays().Forget(s->ownId);
     }
 }
 
@@ -138,6 +142,7 @@ void DevServer::Accept(std::unique_ptr<platform::ServerConnection> connection, b
     p->connection->onClose = [this, p] {
         p->closed = true;
         Log(*p, "link closed");
+        if (p->ownId != 0) ThePracticePlays().Forget(p->ownId);
         // The players in the world see the character leave (5: id, reason 0).
         if (!p->inWorld) return;
         PracticeRelay gone;
