@@ -11,21 +11,12 @@
 
 #include "base/bytes.h"
 #include "devserver/practice_lottery_draw.h"
+#include "features/lotteries/b_num_prize.h"
 
 namespace {
 
 void Check(bool ok) {
     if (!ok) __builtin_trap();
-}
-
-size_t RecordBytes(uint8_t kind) {
-    switch (kind) {
-        case 1: case 2: return 6;
-        case 3: return 49;
-        case 4: return 53;
-        case 5: return 98;
-        default: return 0;
-    }
 }
 
 }  // namespace
@@ -73,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     Check(m.size() == 7 + 190);
                     continue;
                 }
-                Check(m.size() == 7 + count * RecordBytes(kind) + 32);
+                Check(m.size() == 7 + count * LottoPurchaseRecordSize(kind) + 32);
                 uint64_t wins = 0;
-                for (size_t i = 3; i < 8; ++i) wins += bytes::GetU32(m, 7 + count * RecordBytes(kind) + 4 * i);
+                for (size_t i = 3; i < 8; ++i) wins += bytes::GetU32(m, 7 + count * LottoPurchaseRecordSize(kind) + 4 * i);
                 uint64_t groups = 0;
                 for (const LottoPurchase& p : c.bought)
                     if (p.kind == kind && p.period == bytes::GetU16(m, 2)) groups += p.groups;
