@@ -162,19 +162,8 @@ public:
                 drill->SetVisible(true);
                 if (!drill->idle) cursor->LoadModeCursor(1, 45, "cursor\\cur36_02.ani");
             }
-        } else if (style == 2) {
-            auto* role = find<Tzor_Role>();
-            if (!role || role->workProgress != 5) return;
-            const uint8_t kind = role->autoWorkKind;
-            if (kind >= 2 && kind <= 4) role->StartAutoWorkCycle(2);
-            if (kind >= 1 && kind <= 4) ShowKeptPointer(*cursor, 22);
-        } else if (style == 3) {
-            if (cursor->mode == 47) {
-                ShowKeptPointer(*cursor, 47);
-            } else if (auto* stove = find<Tmirv_GoldStoveForm>()) {
-                ShowKeptPointer(*cursor, 89);
-                stove->SetVisible(true);
-            }
+        } else {
+            RestoreKeptWorkPointer(*cursor, style);
         }
     }
     void Log(const std::string& line) override { LogInfo(line); }

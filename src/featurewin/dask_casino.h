@@ -233,3 +233,6 @@ void KeepHallPointer();
 void RestoreHallPointer();
 // Shows a kept pointer picture again over the arrow the hall showed.
 void ShowKeptPointer(Tzor_Cursor& cursor, int32_t picture);
+// Gives kept automatic work (style 2: pointer 22, and the next cycle of kinds 2 to 4) or the furnace
+// (style 3: pointer 47, or 89 with the furnace window) its pointer back; false when style 3 found neither.
+bool RestoreKeptWorkPointer(Tzor_Cursor& cursor, uint8_t style);

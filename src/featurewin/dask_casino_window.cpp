@@ -302,22 +302,31 @@ void RestoreHallPointer() {
     if (style == 1) {
         if (auto* drill = find<TDask_DrillWugon>(); drill && drill->visible && drill->idle)
             cursor->LoadModeCursor(1, 45, "cursor\\cur36_02.ani");
-    } else if (style == 2) {
+    } else if (style >= 2 && !RestoreKeptWorkPointer(*cursor, style) && style == 3 && cursor->mode == 88) {
+        // The pointer's target kind is not kept by this client; the kept picture decides.
+        ShowKeptPointer(*cursor, 88);
+    }
+}
+
+bool RestoreKeptWorkPointer(Tzor_Cursor& cursor, uint8_t style) {
+    if (style == 2) {
         auto* role = find<Tzor_Role>();
         const uint8_t kind = role && role->workProgress == 5 ? role->autoWorkKind : 0;
         if (kind >= 2 && kind <= 4) role->StartAutoWorkCycle(2);
-        if (kind >= 1 && kind <= 4) ShowKeptPointer(*cursor, 22);
-    } else if (style == 3) {
-        // The pointer's target kind is not kept by this client; the kept picture and the furnace decide.
-        if (cursor->mode == 47) {
-            ShowKeptPointer(*cursor, 47);
-        } else if (auto* stove = find<Tmirv_GoldStoveForm>()) {
-            ShowKeptPointer(*cursor, 89);
-            stove->SetVisible(true);
-        } else if (cursor->mode == 88) {
-            ShowKeptPointer(*cursor, 88);
-        }
+        if (kind >= 1 && kind <= 4) ShowKeptPointer(cursor, 22);
+        return true;
     }
+    if (style != 3) return true;
+    if (cursor.mode == 47) {
+        ShowKeptPointer(cursor, 47);
+        return true;
+    }
+    if (auto* stove = find<Tmirv_GoldStoveForm>()) {
+        ShowKeptPointer(cursor, 89);
+        stove->SetVisible(true);
+        return true;
+    }
+    return false;
 }
 
 void ShowKeptPointer(Tzor_Cursor& cursor, int32_t picture) {
