@@ -81,8 +81,21 @@ awk '
       listedPair[key] = FNR
       next
     }
+    # "slices:" folders form one layer whose members never include each other, unless a "slice-pair:"
+    # line names the two with the reason.
+    if ($0 ~ /^slice-pair:/) {
+      n = split(substr($0, 12), part, "|")
+      split(trim(part[1]), pair, /[[:space:]]+/)
+      if (n != 2 || trim(part[2]) == "" || pair[1] == "" || pair[2] == "" || pair[3] != "") {
+        printf "scripts/layers.txt:%d: write slice-pair: <folder> <included folder> | <reason>\n", FNR; bad = 1; next
+      }
+      slicePair[pair[1], pair[2]] = 1
+      next
+    }
     layer++
-    for (i = 1; i <= NF; i++) rank[$i] = layer
+    first = 1
+    if ($1 == "slices:") first = 2
+    for (i = first; i <= NF; i++) { rank[$i] = layer; if (first == 2) slice[$i] = 1 }
     next
   }
   stage == 3 {
@@ -112,6 +125,9 @@ awk '
     if (to[1] != own[1] && !((own[1], to[1]) in crossing)) crossing[own[1], to[1]] = FILENAME ":" FNR
     if (to[1] != own[1]) crossings[own[1], to[1]]++
     if (rank[to[1]] > rank[own[1]]) { printf "%s:%d: %s includes %s from a higher layer\n", FILENAME, FNR, own[1], target; bad = 1 }
+    if (to[1] != own[1] && (own[1] in slice) && (to[1] in slice) && !((own[1], to[1]) in slicePair)) {
+      printf "%s:%d: slice %s includes %s of another slice\n", FILENAME, FNR, own[1], target; bad = 1
+    }
   }
   END {
     for (key in crossings) {

@@ -30,6 +30,10 @@ check both-ways-listed 0 "includes run downward" layers "both-ways: high low | C
 check both-ways-malformed 1 "scripts/layers.txt:2: write both-ways:" layers "both-ways: high low | later"
 : >"$work/tree/src/low/l.cpp"
 check both-ways-stale 1 "src/high and src/low no longer include each other both ways" layers "both-ways: low high | CY | split later"
+slices() { printf '%s\n' "$@" >"$work/tree/scripts/layers.txt"; bash "$scripts/check-layers.sh" "$work/tree"; }
+check slice-includes-slice 1 "src/high/h.cpp:1: slice high includes low/l.h of another slice" slices "slices: low high"
+check slice-pair-listed 0 "includes run downward" slices "slices: low high" "slice-pair: high low | the high feature shows the low one's list"
+check slice-pair-malformed 1 "scripts/layers.txt:2: write slice-pair:" slices "slices: low high" "slice-pair: high low"
 
 # ---- log-only stubs ----
 cat >"$work/tree/src/low/s.cpp" <<'X'
