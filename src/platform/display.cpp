@@ -19,6 +19,8 @@ struct Display::Sdl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // The renderer draws onto the window's own buffer: a picture shown one to one goes there directly.
+    bool softwareRenderer = false;
     bool videoInit = false;
     SDL_Cursor* pointer = nullptr;
     ~Sdl() {
@@ -138,6 +140,8 @@ std::unique_ptr<Display> Display::Open(const Options& options) {
     sdl->texture = SDL_CreateTexture(sdl->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ViewWidth,
                                      ViewHeight);
     if (!sdl->texture) return d;
+    SDL_RendererInfo info{};
+    sdl->softwareRenderer = SDL_GetRendererInfo(sdl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_StartTextInput();
     d->sdl_ = std::move(sdl);
     return d;
@@ -189,18 +193,35 @@ void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width,
     if (!pixels || width <= 0 || height <= 0 || pitchBytes < 2 * width) return;
     const int32_t w = std::min(width, ViewWidth), h = std::min(height, ViewHeight);
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
-    bool changed = false;
+    // The rows from `top` to `bottom` hold every change.
+    int32_t top = h, bottom = 0;
     for (int32_t y = 0; y < h; ++y) {
         uint16_t* row = &last_[size_t(y) * ViewWidth];
         if (std::memcmp(row, src + size_t(y) * pitchBytes, size_t(w) * 2) == 0) continue;
         std::memcpy(row, src + size_t(y) * pitchBytes, size_t(w) * 2);
-        changed = true;
+        top = std::min(top, y);
+        bottom = y + 1;
     }
     ++presented_;
     // A picture equal to the one the window shows is not sent again: a still screen then costs the
     // comparison only, unless the window lost its contents (uncovered, resized) meanwhile.
-    if (!sdl_ || (!changed && !windowStale_)) return;
+    if (!sdl_ || (top >= bottom && !windowStale_)) return;
+    if (windowStale_) top = 0, bottom = ViewHeight;
     windowStale_ = false;
+    // A window of the picture's own size takes the changed rows straight into its buffer, and only
+    // those rows go to the X server: no texture, no clearing, no second copy of the whole picture.
+    if (SDL_Surface* surface = sdl_->softwareRenderer ? SDL_GetWindowSurface(sdl_->window) : nullptr;
+        surface && surface->w == ViewWidth && surface->h == ViewHeight && !SDL_MUSTLOCK(surface)) {
+        const int32_t rows = bottom - top;
+        if (SDL_ConvertPixels(ViewWidth, rows, SDL_PIXELFORMAT_RGB565, &last_[size_t(top) * ViewWidth],
+                              ViewWidth * 2, surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) + size_t(top) * size_t(surface->pitch),
+                              surface->pitch) == 0) {
+            const SDL_Rect band{0, top, ViewWidth, rows};
+            SDL_UpdateWindowSurfaceRects(sdl_->window, &band, 1);
+            return;
+        }
+    }
     SDL_UpdateTexture(sdl_->texture, nullptr, last_.data(), ViewWidth * 2);
     SDL_RenderClear(sdl_->renderer);
     SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
