@@ -45,26 +45,16 @@ uint16_t TintOf(int32_t table, uint16_t colour) {
 bool IsBuiltTable(int32_t n) { return (n >= 1 && n <= 9) || (n >= 21 && n <= 28); }
 
 struct TintStore {
-    // Only the built tables take memory; every other number shares one table of zeros.
+    // Only the built tables take memory; every other number shares one table of zeros. Each table is
+    // built the first time something is drawn with it: most sessions use a few of them, and none before
+    // the first character is drawn.
     std::unique_ptr<uint16_t[]> built[TintTableCount + 1];
-    std::unique_ptr<uint16_t[]> zeros;
+    std::once_flag once[TintTableCount + 1];
 };
 
 TintStore& Store() {
     static TintStore store;
     return store;
-}
-
-std::once_flag tintsBuilt;
-
-void Build() {
-    TintStore& s = Store();
-    s.zeros = std::make_unique<uint16_t[]>(65536);
-    for (int32_t n = 1; n <= TintTableCount; ++n) {
-        if (!IsBuiltTable(n)) continue;
-        s.built[n] = std::make_unique<uint16_t[]>(65536);
-        for (int32_t c = 0; c < 65536; ++c) s.built[n][c] = TintOf(n, uint16_t(c));
-    }
 }
 
 // One row of a frame drawn straight into the target: columns [from, to) of the frame row land at dst[from]
@@ -114,13 +104,16 @@ void DrawRows(const FrameView& f, uint16_t* target, int32_t pitchPixels, int32_t
 
 } // namespace
 
-void BuildTintTables() { std::call_once(tintsBuilt, Build); }
-
 const uint16_t* TintTable(int32_t number) {
     if (number < 1 || number > TintTableCount) return nullptr;
-    BuildTintTables();
-    const TintStore& s = Store();
-    return s.built[number] ? s.built[number].get() : s.zeros.get();
+    TintStore& s = Store();
+    const int32_t n = IsBuiltTable(number) ? number : 0;
+    std::call_once(s.once[n], [&s, n] {
+        s.built[n] = std::make_unique<uint16_t[]>(65536);
+        if (n != 0)
+            for (int32_t c = 0; c < 65536; ++c) s.built[n][c] = TintOf(n, uint16_t(c));
+    });
+    return s.built[n].get();
 }
 
 TintChoice DecodeTintCode(int32_t t, bool stipple) {

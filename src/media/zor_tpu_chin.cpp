@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <cstring>
 #include <string>
 
@@ -45,18 +46,21 @@ FontSet Fonts[2];  // by kind: 0 simplified, 1 traditional
 int KindIndex(uint16_t kind) { return kind == 0 ? 0 : 1; }
 const FontSet& CurrentFonts() { return Fonts[KindIndex(FontKind)]; }
 
-std::string ReadFontFile(const std::string& name) {
-    auto path = ResolveDataPath("font\\" + name);
-    std::string bytes;
-    if (!path || !platform::ReadWholeFile(*path, bytes)) throw InOutError("cannot read font\\" + name);
-    return bytes;
-}
-
-// The file's first `size` bytes, unscrambled; bytes the file does not hold stay 0 (blank glyphs).
-std::vector<uint8_t> Unscrambled(const std::string& bytes, size_t size, uint8_t key) {
+// The font file's first `size` bytes, unscrambled in place; bytes the file does not hold stay 0 (blank
+// glyphs). `held` is the file's length. One buffer of the glyphs' size is all it takes.
+std::vector<uint8_t> ReadFontFile(const std::string& name, size_t size, uint8_t key, size_t& held) {
+    const auto path = ResolveDataPath("font\\" + name);
+    std::ifstream in;
+    if (path) in.open(*path, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (length < 0) throw InOutError("cannot read font\\" + name);
+    held = static_cast<size_t>(length);
     std::vector<uint8_t> out(size, 0);
-    const size_t n = std::min(size, bytes.size());
-    for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(bytes[i]) ^ key;
+    const size_t n = std::min(size, held);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n)))
+        throw InOutError("cannot read font\\" + name);
+    for (size_t i = 0; i < n; ++i) out[i] ^= key;
     return out;
 }
 
@@ -237,16 +241,17 @@ void LoadFontFiles() {
     const char* ext = kind == 0 ? "jpc" : "twn";
     const uint8_t key = TheSharedKeys().fontKey;
 
-    const std::string big = ReadFontFile(std::string("tatpc2.") + ext);
-    if (big.size() < Font24FileBytes) throw InOutError(std::string("font\\tatpc2.") + ext + " is too short");
-    const std::string small = ReadFontFile(std::string("tatpc1.") + ext);
+    size_t bigBytes = 0, smallBytes = 0;
+    std::vector<uint8_t> big = ReadFontFile(std::string("tatpc2.") + ext, Font24FileBytes, key, bigBytes);
+    if (bigBytes < Font24FileBytes) throw InOutError(std::string("font\\tatpc2.") + ext + " is too short");
+    std::vector<uint8_t> small = ReadFontFile(std::string("tatpc1.") + ext, Font16FileBytes, key, smallBytes);
     // The simplified 16-pixel file may stop early; the traditional one must be whole.
-    if (kind == 1 && small.size() < Font16FileBytes) throw InOutError("font\\tatpc1.twn is too short");
+    if (kind == 1 && smallBytes < Font16FileBytes) throw InOutError("font\\tatpc1.twn is too short");
 
     FontSet& set = Fonts[kind];
-    set.font24 = Unscrambled(big, Font24FileBytes, key);
-    set.font16 = Unscrambled(small, Font16FileBytes, key);
-    const size_t held = std::min(small.size(), Font16FileBytes);
+    set.font24 = std::move(big);
+    set.font16 = std::move(small);
+    const size_t held = std::min(smallBytes, Font16FileBytes);
     set.full16 = held > Full16Base ? static_cast<int32_t>((held - Full16Base) / Full16Bytes) : 0;
 }
 
