@@ -16,12 +16,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,11 +26,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
+
+#include "../client_kit.h"
 
 extern char** environ;
 
@@ -43,11 +41,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using benchkit::FreePort;
+using benchkit::SelfFolder;
+using benchkit::StartToken;
+const fs::path& KitProgramFolder() { return benchkit::KitProgramFolder("bench_idle"); }
+
 constexpr double IdleBudgetPercent = 5.0;
 constexpr double StartupBudgetMs = 100.0;
 constexpr int IdleSeconds = 20;
-
-fs::path SelfFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 std::optional<fs::path> OnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -57,43 +58,6 @@ std::optional<fs::path> OnPath(const std::string& name) {
         if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return std::nullopt;
-}
-
-// The data kit made once, with a copy of the client in its program folder.
-const fs::path& KitProgramFolder() {
-    static fs::path program = [] {
-        const fs::path root = fs::temp_directory_path() / ("ql_bench_idle_" + std::to_string(getpid()));
-        const std::string kit = (SelfFolder() / "ql-datakit").string() + " " + root.string() + " >/dev/null";
-        if (std::system(kit.c_str()) != 0) return fs::path();
-        for (const char* program : {"qinglan", "qinglan-client"})
-            fs::copy_file(SelfFolder() / program, root / "vizud" / program, fs::copy_options::overwrite_existing);
-        return root / "vizud";
-    }();
-    return program;
-}
-
-std::string StartToken(const fs::path& program) {
-    std::ifstream in(program / "setting" / "Setting.ini");
-    const std::regex line(R"(^\s*Token\s*=\s*([^\s;]*).*)");
-    std::smatch m;
-    for (std::string text; std::getline(in, text);)
-        if (std::regex_match(text, m, line) && m[1].length() > 0) return m[1];
-    return "qlan";
-}
-
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    close(fd);
-    return port;
 }
 
 // Starts a program with its output to `log` (or /dev/null) and the environment plus `extraEnv`; keeps

@@ -25,26 +25,18 @@
 #include <string>
 #include <vector>
 
+#include "../client_kit.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SelfFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-// Makes a data kit once and puts a copy of the client into its program folder.
-const fs::path& KitProgramFolder() {
-    static fs::path program = [] {
-        const fs::path root = fs::temp_directory_path() / ("ql_bench_startup_" + std::to_string(getpid()));
-        const std::string kit = (SelfFolder() / "ql-datakit").string() + " " + root.string() + " >/dev/null";
-        if (std::system(kit.c_str()) != 0) return fs::path();
-        for (const char* program : {"qinglan", "qinglan-client"})
-            fs::copy_file(SelfFolder() / program, root / "vizud" / program, fs::copy_options::overwrite_existing);
-        return root / "vizud";
-    }();
-    return program;
-}
+using benchkit::FreePort;
+using benchkit::SelfFolder;
+using benchkit::StartToken;
+const fs::path& KitProgramFolder() { return benchkit::KitProgramFolder("bench_startup"); }
 
 const std::vector<std::string> LoginStageEnv = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "QL_EXIT_AT_LOGIN=1",
                                                 "QL_SCREENSHOT_DIR=", "QL_RUN_FRAMES=2000"};
@@ -105,31 +97,6 @@ void BM_StartupToLogin(benchmark::State& state) {
 }
 
 void BM_StartupToLoginFloor(benchmark::State& state) { Measure(state, {"/bin/true"}, {}); }
-
-// A loopback port nobody listens on now, for the practice server.
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    close(fd);
-    return port;
-}
-
-// The start token the kit's settings name, as run.sh reads it.
-std::string StartToken(const fs::path& program) {
-    std::ifstream in(program / "setting" / "Setting.ini");
-    const std::regex line(R"(^\s*Token\s*=\s*([^\s;]*).*)");
-    std::smatch m;
-    for (std::string text; std::getline(in, text);)
-        if (std::regex_match(text, m, line) && m[1].length() > 0) return m[1];
-    return "qlan";
-}
 
 // Frames of the whole run: the road into the game takes a few seconds, then 30 s (1,500 frames of
 // 20 ms) in the game stage.
