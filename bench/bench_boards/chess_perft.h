@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "features/tablegames/mirv_chess_rules.h"
+#include "games/tablegames/mirv_chess_rules.h"
 #include "devserver/practice_chess_rules.h"
 
 namespace chessperft {

@@ -15,7 +15,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/big_eagle.h"
+#include "games/minigames/big_eagle.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/big_eagle_art.h"

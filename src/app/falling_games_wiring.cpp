@@ -1,10 +1,10 @@
 // The scene's key routing into the catch-the-falling game and the falling-ball duel, and the needle
 // game's lives for the game master's test key: each reaches the running game object of the host only
 // while that game's class runs.
-#include "features/minigames/fyx_carvebee.h"
-#include "features/minigames/fyx_magicball.h"
-#include "features/minigames/minigame_host.h"
-#include "features/minigames/quen_catchman.h"
+#include "games/minigames/fyx_carvebee.h"
+#include "games/minigames/fyx_magicball.h"
+#include "games/minigames/minigame_host.h"
+#include "games/minigames/quen_catchman.h"
 #include "app/minigame_wiring.h"
 #include "world/scene_input.h"
 

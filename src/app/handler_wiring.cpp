@@ -66,7 +66,7 @@
 #include "handlers/helpers.h"
 #include "trade/handlers/trade.h"
 #include "battle/kesh.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "featurewin/form3.h"
 #include "hud/dask_notepop.h"
 #include "hud/zor_commandform.h"

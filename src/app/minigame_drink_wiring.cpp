@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/global.h"
-#include "features/minigames/dask_event.h"
+#include "games/minigames/dask_event.h"
 #include "hud/zor_controlform.h"
 
 void WireEventGames() {

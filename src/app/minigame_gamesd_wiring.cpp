@@ -1,7 +1,7 @@
 #include "app/minigame_gamesd_wiring.h"
 
 #include "base/global.h"
-#include "features/minigames/game_cursor_hooks.h"
+#include "games/minigames/game_cursor_hooks.h"
 #include "ui/zor_cursor.h"
 
 void WireGameCursors() {

@@ -2,7 +2,7 @@
 
 #include "base/global.h"
 #include "features/events/event_lobby.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 #include "featurewin/dask_stitchqa.h"
 #include "featurewin/rald_quiz.h"
 #include "handlers/rest_event_messages.h"

@@ -1,16 +1,16 @@
 #include "app/table_games_wiring.h"
 
-#include "features/minigames/minigame_host.h"
-#include "features/tablegames/b_go_game.h"
-#include "features/tablegames/b_gobang.h"
-#include "features/tablegames/bolk_chessmj.h"
-#include "features/tablegames/bolk_poker.h"
-#include "features/tablegames/mirv_chessman.h"
-#include "features/tablegames/rald_mj.h"
-#include "handlers/bolk_table_messages.h"
+#include "games/minigames/minigame_host.h"
+#include "games/tablegames/b_go_game.h"
+#include "games/tablegames/b_gobang.h"
+#include "games/tablegames/bolk_chessmj.h"
+#include "games/tablegames/bolk_poker.h"
+#include "games/tablegames/mirv_chessman.h"
+#include "games/tablegames/rald_mj.h"
+#include "games/handlers/bolk_table_messages.h"
 #include "handlers/feature_event_messages.h"
-#include "handlers/go_messages.h"
-#include "handlers/table_game_messages.h"
+#include "games/handlers/go_messages.h"
+#include "games/handlers/table_game_messages.h"
 
 namespace {
 constexpr MiniGameClass MahjongTableClass = MiniGameClassOf<TRALD_Mj>("TRALD_Mj");

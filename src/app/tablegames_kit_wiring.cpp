@@ -1,7 +1,7 @@
 #include "app/tablegames_kit_wiring.h"
 
 #include "base/global.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "hud/zor_commandform_rules.h"
 #include "features/tablegames/bolk_unit.h"
 #include "itemwin/zor_iteminfoform.h"

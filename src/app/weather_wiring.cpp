@@ -7,7 +7,7 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
 #include "handlers/battle_start.h"

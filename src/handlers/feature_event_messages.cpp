@@ -25,7 +25,7 @@
 #include "handlers/events.h"
 #include "handlers/martial_records.h"
 #include "base/scene_need.h"
-#include "handlers/table_game_messages.h"
+#include "games/handlers/table_game_messages.h"
 #include "handlers/weather_messages.h"
 #include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The scene controller's mini-game host: the scene controller forwards its mini-game and dice entry
-// points to the host that app/ installs (the host lives in features/minigames, above the scene).
+// points to the host that app/ installs (the host lives in the games slice, above the scene).
 #include <cstdint>
 
 class SceneMiniGames {

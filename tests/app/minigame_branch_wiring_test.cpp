@@ -5,7 +5,7 @@
 #include "app/minigame_wiring.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 #include "support/event_writer.h"
 #include "support/games_keeper.h"
 #include "support/scripted_scene_host.h"

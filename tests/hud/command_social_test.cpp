@@ -15,7 +15,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "features/housing/mirv_homehandle.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"

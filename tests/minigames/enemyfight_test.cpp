@@ -6,7 +6,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/enemyfight.h"
+#include "games/minigames/enemyfight.h"
 #include "media/zor_graph.h"
 #include "world/scene_minigames.h"
 #include "minigames/end_counter.h"

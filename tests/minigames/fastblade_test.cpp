@@ -6,8 +6,8 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/minigame_host.h"
-#include "features/minigames/mox_fastblade.h"
+#include "games/minigames/minigame_host.h"
+#include "games/minigames/mox_fastblade.h"
 #include "world/scene_minigames.h"
 #include "minigames/end_counter.h"
 

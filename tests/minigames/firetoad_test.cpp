@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/nowms.h"
 #include "base/random.h"
-#include "features/minigames/quen_firetoad.h"
+#include "games/minigames/quen_firetoad.h"
 #include "platform/clock.h"
 #include "support/captured_notices.h"
 #include "minigames/end_counter.h"

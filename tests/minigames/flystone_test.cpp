@@ -9,8 +9,8 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/flystone.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/flystone.h"
+#include "games/minigames/minigame_host.h"
 #include "platform/surface.h"
 #include "media/zor_graph.h"
 #include "world/scene_minigames.h"

@@ -7,9 +7,9 @@
 
 #include "base/nowms.h"
 #include "base/random.h"
-#include "features/minigames/game_cursor_hooks.h"
-#include "features/minigames/ozt_bee.h"
-#include "features/minigames/ozt_fruit.h"
+#include "games/minigames/game_cursor_hooks.h"
+#include "games/minigames/ozt_bee.h"
+#include "games/minigames/ozt_fruit.h"
 #include "media/zor_file.h"
 #include "platform/clock.h"
 #include "platform/cursorfile.h"

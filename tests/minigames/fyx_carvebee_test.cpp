@@ -9,7 +9,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/random.h"
-#include "features/minigames/fyx_carvebee.h"
+#include "games/minigames/fyx_carvebee.h"
 #include "media/zor_graph.h"
 #include "world/scene_minigames.h"
 #include "minigames/end_counter.h"

@@ -8,7 +8,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/halvo_game.h"
+#include "games/minigames/halvo_game.h"
 #include "media/zor_file.h"
 #include "minigames/end_counter.h"
 #include "support/dask_number_art.h"

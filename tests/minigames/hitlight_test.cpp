@@ -10,8 +10,8 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/hitlight.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/hitlight.h"
+#include "games/minigames/minigame_host.h"
 #include "media/zor_graph.h"
 #include "world/scene_minigames.h"
 #include "minigames/end_counter.h"

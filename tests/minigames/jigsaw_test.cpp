@@ -10,7 +10,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/dask_jigsaw.h"
+#include "games/minigames/dask_jigsaw.h"
 #include "minigames/end_counter.h"
 #include "media/zor_file.h"
 #include "platform/surface.h"

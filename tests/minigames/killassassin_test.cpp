@@ -2,8 +2,8 @@
 // thrower only a jump escapes, the blow that lands, ten kills, and the end report of games 30 and 61.
 #include <array>
 
-#include "features/minigames/dask_event.h"
-#include "features/minigames/mirv_killassassin.h"
+#include "games/minigames/dask_event.h"
+#include "games/minigames/mirv_killassassin.h"
 #include "minigames/table_game_fixture.h"
 #include "world/zor_controlform_events.h"
 

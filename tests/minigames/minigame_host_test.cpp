@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/settings.h"
-#include "features/minigames/mirv_passriver.h"
+#include "games/minigames/mirv_passriver.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "support/mirv_passriver_art.h"

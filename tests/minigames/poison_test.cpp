@@ -8,7 +8,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/poison.h"
+#include "games/minigames/poison.h"
 #include "minigames/end_counter.h"
 #include "world/scene_minigames.h"
 

@@ -11,7 +11,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/minigames/quen_catchman.h"
+#include "games/minigames/quen_catchman.h"
 #include "media/zor_graph.h"
 #include "net/catch_rule.h"
 #include "net/msgsender.h"

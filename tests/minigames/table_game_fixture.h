@@ -11,7 +11,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/minigames/minigame_game.h"
+#include "games/minigames/minigame_game.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"

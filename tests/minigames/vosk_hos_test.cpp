@@ -7,7 +7,7 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "base/global.h"
-#include "features/minigames/vosk_hos.h"
+#include "games/minigames/vosk_hos.h"
 #include "ui/zor_cursor.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"

@@ -7,7 +7,7 @@
 
 #include "base/nowms.h"
 #include "base/random.h"
-#include "features/minigames/rald_wantcake.h"
+#include "games/minigames/rald_wantcake.h"
 #include "platform/clock.h"
 #include "minigames/end_counter.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "../../bench/bench_boards/chess_perft.h"
-#include "features/tablegames/mirv_chess_rules.h"
+#include "games/tablegames/mirv_chess_rules.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
-#include "features/tablegames/quen_dice.h"
+#include "games/tablegames/quen_dice.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "ui/zor_edit.h"
