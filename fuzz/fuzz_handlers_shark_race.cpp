@@ -34,7 +34,7 @@ struct SharkRaceWorld {
     SharkRaceWorld() {
         men->ownId = 7;
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         TheSharkGameHooks().entrantName = [](int32_t id) { return "p" + std::to_string(id); };
         scene->raceStakeKind = 1;
         scene->raceStake = 2'000'000'000;

@@ -31,7 +31,7 @@
 #include "games/minigames/vosk_hos.h"
 #include "media/zor_graph.h"
 #include "platform/clock.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         MiniGameHost host(s);
         TheHost = &host;
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         for (size_t i = 0; i + 1 < size; i += 2) {
             const uint8_t op = data[i], v = data[i + 1];
             const uint32_t step = static_cast<uint32_t>(v) * 97;
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 11: host.DiceMode = v % 3; host.DrawDiceGame(); host.DiceMouseDown(1, 0, v, v); break;
             }
         }
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         TheHost = nullptr;
     }
     for (int32_t id = 1; id <= 64; ++id)

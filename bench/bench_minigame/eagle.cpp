@@ -21,7 +21,7 @@
 #include "support/big_eagle_art.h"
 #include "support/mrg_writer.h"
 #include "sdl_replay.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 

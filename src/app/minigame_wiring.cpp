@@ -29,7 +29,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_input.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -198,7 +198,7 @@ void WireMiniGames() {
     auto& installed = Slot();
     installed = std::make_unique<Installed>();
     MiniGameHost& host = installed->host;
-    SceneMiniGamesSlot().Install(&host);
+    GamesServicesSlot().Install(&host);
 
     EffectHooks& effects = TheEffectHooks();
     effects.startMiniGame = [](int32_t id) {
@@ -211,16 +211,8 @@ void WireMiniGames() {
     ContestSwitches().startMiniGame = [](int32_t id) {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(id);
     };
-    Tzor_CommandForm::services.teamDiceGame = [] {
-        MiniGameHost* h = InstalledMiniGameHost();
-        return h && h->TeamDiceRunning();
-    };
 
     MiniGameInputHooks& input = TheMiniGameInputHooks();
-    // A game closed without a result: the host frees whatever object the id runs.
-    input.freeGameObjects = [](int32_t) {
-        if (MiniGameHost* h = InstalledMiniGameHost()) h->FreeRunningGame();
-    };
     input.showGameScreenWindows = [] {
         QueueShowSysButtons();
         auto* windows = find<Tzor_MenuHandler>();
@@ -249,11 +241,9 @@ void UnwireMiniGames() {
     effects.clearMiniGameWon = nullptr;
     effects.setMessageMode = nullptr;
     ContestSwitches().startMiniGame = nullptr;
-    Tzor_CommandForm::services.teamDiceGame = nullptr;
     MiniGameInputHooks& input = TheMiniGameInputHooks();
-    input.freeGameObjects = nullptr;
     input.showGameScreenWindows = nullptr;
     TheMiniGameScriptHooks().branchOnResult = nullptr;
-    SceneMiniGamesSlot().Install(nullptr);
+    GamesServicesSlot().Install(nullptr);
     Slot().reset();
 }

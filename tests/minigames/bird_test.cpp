@@ -15,7 +15,7 @@
 #include "media/zor_graph.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
 
@@ -32,12 +32,12 @@ struct BirdTest : ::testing::Test {
         FrameTick = 60'000;
         SeedClientRandom(13);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{3, 4, 5}; };
         MiniGameResult = -1;
     }
     void TearDown() override {
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         TheDaskEventHooks().eventValues = nullptr;
         FrameTick = savedTick;
     }

@@ -16,7 +16,7 @@
 #include "net/event_game_result.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
 
@@ -33,12 +33,12 @@ struct DrinkWineTest : ::testing::Test {
         FrameTick = 50'000;
         SeedClientRandom(7);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{0x1234, 5, 0xFFFF}; };
         MiniGameResult = -1;
     }
     void TearDown() override {
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         TheDaskEventHooks().eventValues = nullptr;
         FrameTick = savedTick;
     }

@@ -25,10 +25,10 @@ protected:
     void SetUp() override {
         StartNowMs();
         SeedClientRandom(11);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
     }
-    void TearDown() override { SceneMiniGamesSlot().Install(nullptr); }
+    void TearDown() override { GamesServicesSlot().Install(nullptr); }
     platform::ManualClock clock;
     EndCounter counter;
 };

@@ -17,7 +17,7 @@
 #include "player/role_host.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
 
@@ -41,14 +41,14 @@ struct PaperTest : ::testing::Test {
         FrameTick = 70'000;
         SeedClientRandom(3);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         Tzor_Role::InstallHost(&roleHost);
         TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{0x0201, 7, 9}; };
         MiniGameResult = -1;
     }
     void TearDown() override {
         Tzor_Role::InstallHost(nullptr);
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         TheDaskEventHooks().eventValues = nullptr;
         FrameTick = savedTick;
     }

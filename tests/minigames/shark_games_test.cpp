@@ -27,7 +27,7 @@ namespace {
 struct SharkGames : TableGameTest {
     CapturedNotices notices;
     Made<Tzor_ManManager> men;
-    SharkGames() { SceneMiniGamesSlot().Install(&host); }
+    SharkGames() { GamesServicesSlot().Install(&host); }
     ~SharkGames() override { HookSlot::ResetAll(); }
     // One 20 ms frame of a game: the tick, then the drawing unless it ended.
     template <class G>

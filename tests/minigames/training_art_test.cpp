@@ -14,7 +14,7 @@
 #include "games/minigames/hitlight.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "support/bird_art.h"
 #include "support/dask_number_art.h"
 #include "support/enemyfight_art.h"
@@ -129,8 +129,8 @@ TEST_F(TrainingArt, JumpingGameFrameWithItsLifeBar) {
     const uint32_t saved = FrameTick;
     FrameTick = 200'000;
     SceneFramePic.SetSize(800, 600);
-    NoSceneMiniGames none;
-    SceneMiniGamesSlot().Install(&none);
+    NoGamesServices none;
+    GamesServicesSlot().Install(&none);
     {
         TLightJump jump;
         for (int32_t i = 0; i < 60; ++i) {
@@ -143,7 +143,7 @@ TEST_F(TrainingArt, JumpingGameFrameWithItsLifeBar) {
         const auto r = fixtures::CompareToGolden("training_jump", SceneFramePic);
         EXPECT_TRUE(r.ok) << r.message;
     }
-    SceneMiniGamesSlot().Install(nullptr);
+    GamesServicesSlot().Install(nullptr);
     FrameTick = saved;
 }
 

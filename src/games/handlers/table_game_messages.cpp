@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "games/handlers/bolk_table_messages.h"
 #include "games/tablegames/b_go_game.h"
 #include "games/tablegames/b_gobang.h"
 #include "games/tablegames/bolk_game.h"
@@ -20,11 +21,6 @@
 #include "world/zor_manmanager.h"
 #include "world/table_players.h"
 #include "world/zor_scene.h"
-
-TableGameHooks& TheTableGameHooks() {
-    static TableGameHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -180,8 +176,8 @@ void HandleTableHallEvent(uint8_t sub, const std::string& rest) {
         default: break;
     }
     if (sub >= 186 && sub <= 197) {
-        if (auto& take = TheTableGameHooks().chessMahjongMessage) take(sub, rest);
+        HandleChessMahjongMessage(sub, rest);
     } else if (sub >= 199 && sub <= 206) {
-        if (auto& take = TheTableGameHooks().pokerMessage) take(sub, rest);
+        HandlePokerMessage(sub, rest);
     }
 }

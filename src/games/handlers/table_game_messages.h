@@ -5,16 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
 void HandleTableHallEvent(uint8_t sub, const std::string& rest);
 void HandleMahjongEvent(uint8_t sub, const std::string& rest);
 void HandleChessAndLookEvent(uint8_t sub, const std::string& rest);
-
-// The chess-piece mahjong (186..197) and the four-seat card game (199..206) take their messages while
-// their game objects run; both belong to the table games that are not part of this client yet.
-struct TableGameHooks {
-    Hook<void(uint8_t sub, const std::string& rest)> chessMahjongMessage{"TableGameHooks.chessMahjongMessage"};
-    Hook<void(uint8_t sub, const std::string& rest)> pokerMessage{"TableGameHooks.pokerMessage"};
-};
-TableGameHooks& TheTableGameHooks();

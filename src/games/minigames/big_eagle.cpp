@@ -11,7 +11,7 @@
 #include "games/minigames/dask_frame.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass BigEagleClass = MiniGameClassOf<TBigEagle>("TBigEagle");
 
@@ -99,7 +99,7 @@ void TBigEagle::Update(const MiniGamePointer&) {
     if ((Lost || Won || SecondsLeft < 1) && now - EndedAt > EndMs) {
         MiniGameResult = (Stage - 1) / 2;
         // The host frees the game after this call: nothing of it is touched afterwards.
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         return;
     }
     if (Stage == FinalStage) return;

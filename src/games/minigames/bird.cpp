@@ -14,7 +14,7 @@
 #include "games/minigames/dask_event.h"
 #include "media/zor_file.h"
 #include "ui/zor_cursor.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass BirdClass = MiniGameClassOf<TBird>("TBird");
 
@@ -126,7 +126,7 @@ void TBird::Update(const MiniGamePointer& pointer) {
         if (now - EndAt > EndMs && Pending == 0) {
             if (MiniGameId == 64) QueueEventGameResult(MiniGameResult == 15);
             // The host frees the game after this call.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }

@@ -9,7 +9,7 @@
 #include "games/tablegames/bolk_ani.h"
 #include "games/tablegames/bolk_game.h"
 #include "ui/kit_paint.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass SharkGameClass = MiniGameClassOf<TBolk_SharkGame>("TBolk_SharkGame");
 
@@ -134,7 +134,7 @@ void TBolk_SharkGame::Update(const MiniGamePointer& pointer) {
         for (int32_t i = 1; i <= Items; ++i) Item[static_cast<size_t>(i)]->Update();
     }
     if (Countdown->Seconds == 0) {
-        if (Ended && FrameTick - EndTime > CloseAfterMs) return SceneMiniGamesSlot().Get().EndMiniGame();
+        if (Ended && FrameTick - EndTime > CloseAfterMs) return GamesServicesSlot().Get().EndMiniGame();
         if (!Ended) Finish();
     }
 }

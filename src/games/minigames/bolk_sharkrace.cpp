@@ -15,7 +15,7 @@
 #include "games/tablegames/bolk_ani.h"
 #include "games/tablegames/bolk_game.h"
 #include "ui/kit_paint.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 const MiniGameClass SharkRaceClass = MiniGameClassOf<TBolk_SharkRace>("TBolk_SharkRace");
@@ -345,7 +345,7 @@ void TBolk_SharkRace::Update(const MiniGamePointer&) {
             break;
         }
         case Finished: {
-            if (FrameTick - EndTime > CloseAfterMs) return SceneMiniGamesSlot().Get().EndMiniGame();
+            if (FrameTick - EndTime > CloseAfterMs) return GamesServicesSlot().Get().EndMiniGame();
             DriftTowardMiddle(185);
             const int32_t line = Balls[0]->X + Balls[0]->Width;
             if (!Reached)
@@ -407,7 +407,7 @@ void TBolk_SharkRace::Draw() {
 }
 
 TBolk_SharkRace* RunningSharkRace() {
-    auto* host = dynamic_cast<MiniGameHost*>(SceneMiniGamesSlot().Installed());
+    auto* host = dynamic_cast<MiniGameHost*>(GamesServicesSlot().Installed());
     if (!host || !host->Running() || host->GameClass() != &SharkRaceClass || !host->Game()) return nullptr;
     return static_cast<TBolk_SharkRace*>(host->Game());
 }

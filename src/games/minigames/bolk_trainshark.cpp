@@ -9,7 +9,7 @@
 #include "games/tablegames/bolk_ani.h"
 #include "games/tablegames/bolk_game.h"
 #include "ui/kit_paint.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass TrainSharkClass = MiniGameClassOf<TBolk_TrainShark>("TBolk_TrainShark");
 
@@ -101,7 +101,7 @@ void TBolk_TrainShark::Update(const MiniGamePointer& pointer) {
     else Shark->Update();
     if (Countdown->Seconds == 0) {
         if (Ended && FrameTick - EndTime > CloseAfterMs) {
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
         if (!Ended) Finish();

@@ -126,8 +126,6 @@ TDask_Number::TDask_Number() {
     }
 }
 
-TDask_Number::TDask_Number(Tzor_MrgFile& archive) { Load(archive); }
-
 void TDask_Number::Load(Tzor_MrgFile& archive) {
     dask::LoadSprite(archive, "Number", TwoDigitGlyphs);
     dask::LoadSprite(archive, "Number01", OneDigitGlyphs);

@@ -63,7 +63,7 @@ class TDask_Number {
 public:
     TDask_Number();
     // From an archive already open (tests, games that hold one).
-    explicit TDask_Number(Tzor_MrgFile& archive);
+    explicit TDask_Number(Tzor_MrgFile& archive) { Load(archive); }
     void Draw(Tzor_PlainPic& screen, int32_t value) const;
 
     int32_t BoardX = 90, BoardY = 60;

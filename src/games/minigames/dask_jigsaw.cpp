@@ -15,7 +15,7 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass JigsawClass = MiniGameClassOf<TDask_Jigsaw>("TDask_Jigsaw");
 
@@ -224,7 +224,7 @@ void TDask_Jigsaw::Draw() {
         MiniGameResult = 0;
     }
     // The host frees the game after this call: nothing of it is touched afterwards.
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
 }
 
 void TDask_Jigsaw::DrawGrid(const platform::PixelView& screen) const {
@@ -251,7 +251,7 @@ void TDask_Jigsaw::DrawGrid(const platform::PixelView& screen) const {
 }
 
 TDask_Jigsaw* RunningJigsaw() {
-    auto* host = dynamic_cast<MiniGameHost*>(SceneMiniGamesSlot().Installed());
+    auto* host = dynamic_cast<MiniGameHost*>(GamesServicesSlot().Installed());
     if (!host || !host->Running() || host->GameClass() != &JigsawClass || !host->Game()) return nullptr;
     const int32_t id = host->MiniGameId;
     if (id != 24 && id != 50 && !(id >= 33 && id <= 35)) return nullptr;

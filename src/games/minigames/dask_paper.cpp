@@ -15,7 +15,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass PaperClass = MiniGameClassOf<TDask_Paper>("TDask_Paper");
 
@@ -84,7 +84,7 @@ void TDask_Paper::Update(const MiniGamePointer&) {
     if ((Failed || SheetsLeft == 0) && now - EndAt > EndMs) {
         Report();
         // The host frees the game after this call.
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         return;
     }
     if (SecondsLeft >= 0 && !Failed && SheetsLeft > 0 && dask::StepDue(SecondAt, now, SecondMs)) {

@@ -10,7 +10,7 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "media/zor_file.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass DodgeArrowsClass = MiniGameClassOf<TDodgeArrows>("TEnemyFight");
 
@@ -102,7 +102,7 @@ void TEnemyFight::Update() {
     if (SecondsLeft <= 0 || player_.Hit) {
         if (now - player_.EndAt > EndMs) {
             // The host frees the game after this call.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }

@@ -12,7 +12,7 @@
 #include "games/minigames/minigame_host.h"
 #include "media/zor_file.h"
 #include "platform/surface.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass LightJumpClass = MiniGameClassOf<TLightJump>("TFlyStone");
 
@@ -210,7 +210,7 @@ void TPlayerJump::Update(int32_t x) {
     }
     if (Failed || seconds < 1) {
         // The host frees the game after this call.
-        if (now - EndAt > EndMs) SceneMiniGamesSlot().Get().EndMiniGame();
+        if (now - EndAt > EndMs) GamesServicesSlot().Get().EndMiniGame();
         return;
     }
     const double t = static_cast<double>(now - MoveAt);
@@ -365,7 +365,7 @@ void TLightJump::Draw() {
 }
 
 void DrawJumpLifeBar(platform::Surface& back) {
-    auto* host = dynamic_cast<MiniGameHost*>(SceneMiniGamesSlot().Installed());
+    auto* host = dynamic_cast<MiniGameHost*>(GamesServicesSlot().Installed());
     if (!host || !host->Running() || host->MiniGameId != 4 || host->GameClass() != &LightJumpClass || !host->Game()) return;
     const auto* game = static_cast<const TLightJump*>(host->Game());
     if (!game->Player) return;

@@ -15,7 +15,7 @@
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 const MiniGameClass CarveBeeClass = MiniGameClassOf<Tfyx_CarveBee>("Tfyx_CarveBee");
@@ -248,7 +248,7 @@ void Tfyx_CarveBee::Update(const MiniGamePointer& pointer) {
     if (EndPending && CarveBeeTickPast(now, EndAt)) {
         ended_ = true;
         // The host frees the game after this call: nothing of it is touched afterwards.
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         return;
     }
     // The grab point's pointer shows while the pointer is over it.

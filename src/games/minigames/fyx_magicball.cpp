@@ -14,7 +14,7 @@
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 const MiniGameClass MagicBallClass = MiniGameClassOf<Tfyx_MagicBall>("Tfyx_MagicBall");
@@ -133,7 +133,7 @@ void Tfyx_MagicBall::Update(const MiniGamePointer&) {
         if (EndFrames > 30) {
             ended_ = true;
             // The host frees the game after this call: nothing of it is touched afterwards.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
         ++EndFrames;

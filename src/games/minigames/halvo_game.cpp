@@ -10,7 +10,7 @@
 #include "base/gbk.h"
 #include "base/random.h"
 #include "media/zor_file.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass FindErrorClass = MiniGameClassOf<THalvo_FindError>("THalvo_FindError");
 
@@ -219,7 +219,7 @@ void THalvo_FindError::Draw() {
     }
     if (Ended && now - EndedAt > EndDelayMs) {
         // The host frees the game after this call: nothing of it is touched afterwards.
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         return;
     }
     NumberBoard.Draw(SceneFramePic, SecondsLeft);

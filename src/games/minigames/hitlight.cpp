@@ -10,7 +10,7 @@
 #include "base/random.h"
 #include "games/minigames/dask_frame.h"
 #include "media/zor_file.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass HitLightClass = MiniGameClassOf<THitLight>("THitLight");
 
@@ -171,7 +171,7 @@ void THitLight::Update(const MiniGamePointer&) {
     const uint32_t now = FrameTick;
     if ((Failed || Cleared) && now - EndAt > EndMs) {
         // The host frees the game after this call.
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         return;
     }
     if (!InputOpen || StageOver || Failed) return;

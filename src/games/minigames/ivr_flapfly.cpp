@@ -12,7 +12,7 @@
 #include "media/zor_file.h"
 #include "media/zor_jil.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass FlapFlyClass = MiniGameClassOf<Tivr_FlapFly>("Tivr_FlapFly");
 
@@ -146,7 +146,7 @@ void Tivr_FlapFly::KeyDown(uint16_t key, uint8_t) {
     if (key == VkEscape) {
         ended_ = true;
         // The host frees the game after this call: nothing of it is touched afterwards.
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         return;
     }
     const FlyRect* spot = nullptr;
@@ -204,7 +204,7 @@ void Tivr_FlapFly::Draw() {
             MiniGameResult = 0;
         } else {
             ended_ = true;
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
         }
         return;
     }
@@ -212,6 +212,6 @@ void Tivr_FlapFly::Draw() {
     MiniGameResult = 1;
     if ((now - AllDeadAt) / 1000 > 5) {
         ended_ = true;
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
     }
 }

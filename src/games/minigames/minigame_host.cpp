@@ -2,6 +2,13 @@
 
 #include <utility>
 
+#include "base/global.h"
+#include "games/minigames/fyx_carvebee.h"
+#include "games/minigames/fyx_magicball.h"
+#include "games/minigames/quen_catchman.h"
+#include "games/windows/dask_casino.h"
+#include "world/scene_input.h"
+
 int32_t MiniGameResult = 0;
 
 MiniGameScriptHooks& TheMiniGameScriptHooks() {
@@ -258,10 +265,16 @@ void MiniGameHost::MouseMove(uint8_t shift, int32_t x, int32_t y) {
 }
 
 void MiniGameHost::KeyDown(uint16_t key, uint8_t shift) {
-    const MiniGameRow* row = MiniGameRowOf(MiniGameId);
-    if (!game_ || !row || !(row->route & RouteKeys) || !class_->keyDown) return;
+    if (!game_) return;
     InGame call(*this);
-    class_->keyDown(game_, key, shift);
+    const MiniGameRow* row = MiniGameRowOf(MiniGameId);
+    if (row && (row->route & RouteKeys) && class_->keyDown) class_->keyDown(game_, key, shift);
+    // The needle game's extra-life key and the keys of the two falling games go to the game object; one
+    // freed inside its own routing above is gone here.
+    if (!game_) return;
+    if (class_ == &CarveBeeClass) CarveBeeKey(static_cast<Tfyx_CarveBee*>(game_)->Lives, key, shift);
+    else if (class_ == &CatchManClass) static_cast<TQuen_CatchManHandle*>(game_)->KeyDown(key);
+    else if (class_ == &MagicBallClass) static_cast<Tfyx_MagicBall*>(game_)->KeyDown(key, shift);
 }
 
 void MiniGameHost::KeyUp(uint16_t key, uint8_t shift) {
@@ -295,3 +308,12 @@ void MiniGameHost::DiceMouseMove(uint8_t shift, int32_t x, int32_t y) {
 bool MiniGameHost::TeamDiceRunning() {
     return DiceMode == 1 && s_.SceneMode() == 4 && static_cast<bool>(diceTables[1].draw);
 }
+
+// The pointer's action is kept before the kind pop-up shows, so the hall's close or the end of a game
+// started from it gives it back.
+void MiniGameHost::OpenHall(uint8_t mode) {
+    KeepHallPointer();
+    TDask_CasinoMenu::Open(mode);
+}
+
+bool MiniGameHost::HallShown() { return find<TDask_Casino>() != nullptr; }

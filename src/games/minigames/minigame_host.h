@@ -13,7 +13,7 @@
 
 #include "base/hook.h"
 #include "games/minigames/minigame_game.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 // What the end does beyond the host that belongs to subsystems not in this client yet.
 struct MiniGameScriptHooks {
@@ -156,7 +156,7 @@ MiniGameRow* MutableMiniGameRow(int32_t id);
 int32_t BirdCountForLevel(std::optional<int32_t> level);
 int32_t PaperArgumentForLevel(std::optional<int32_t> level);
 
-class MiniGameHost final : public SceneMiniGames {
+class MiniGameHost final : public GamesServices {
 public:
     static constexpr uint32_t ReportGapMs = 10'000;
     static constexpr int32_t AreaX = 74, AreaY = 4;
@@ -189,7 +189,10 @@ public:
     };
     std::array<DiceTable, 2> diceTables;
     // Whether the team dice game is running (the team dice table is open in dice mode).
-    bool TeamDiceRunning();
+    bool TeamDiceRunning() override;
+    // The command panel's hall command and the hall's presence.
+    void OpenHall(uint8_t mode) override;
+    bool HallShown() override;
 
     uint8_t SavedSceneMode = 0;
     int32_t MiniGameId = 0;
@@ -202,7 +205,7 @@ public:
     bool Running() const { return running_; }
     // Frees the running game object now (a game closed without a result), or after the game's own
     // call when it is inside one.
-    void FreeRunningGame();
+    void FreeRunningGame() override;
 
 private:
     struct InGame;  // marks a call into the game, after which a deferred free happens

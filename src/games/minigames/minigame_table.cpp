@@ -35,6 +35,12 @@
 #include "games/minigames/quen_catchman.h"
 #include "games/minigames/fyx_carvebee.h"
 #include "games/minigames/fyx_magicball.h"
+#include "games/tablegames/b_go_game.h"
+#include "games/tablegames/b_gobang.h"
+#include "games/tablegames/bolk_chessmj.h"
+#include "games/tablegames/bolk_poker.h"
+#include "games/tablegames/mirv_chessman.h"
+#include "games/tablegames/rald_mj.h"
 
 namespace {
 
@@ -274,7 +280,7 @@ std::array<R, 65> MakeRows() {
     // The ward's tool sprite stands in for the system pointer, hidden while it runs.
     rows[16].game = &HosClass, rows[16].startExtra = MiniGameStartExtra::HideCursor, rows[16].resetsCursor = true;
     put(Row(17, 0, W::Allowed, BranchResult));
-    // The duel takes its keys through the scene's key routing (the ball hook), not through the host's.
+    // The duel's arrows reach its object through the host's falling-game keys, not its class's key entry.
     put(With(Row(20, U | D, W::Allowed, BallReport), 0, 1));
     for (int32_t id : {21, 23, 29, 30, 31}) put(Row(id, D | LP, W::Always, BranchResult));
     put(Row(22, D | LP, W::Always, BranchResult));
@@ -322,6 +328,19 @@ std::array<R, 65> MakeRows() {
     for (int32_t id : {9, 19}) rows[static_cast<size_t>(id)].game = &CarveBeeClass;
     rows[20].game = &MagicBallClass;
     // --- end of catch-the-falling, the needle game, the falling-ball duel ---
+    // --- the table games: Go, Chinese chess, mahjong, five-in-a-row, chess-piece mahjong, cards ---
+    static constexpr MiniGameClass GoGameClass = MiniGameClassOf<TB_GoGame>("TB_GoGame");
+    static constexpr MiniGameClass ChessGameClass = MiniGameClassOf<Tmirv_ChessMan>("Tmirv_ChessMan");
+    static constexpr MiniGameClass MahjongTableClass = MiniGameClassOf<TRALD_Mj>("TRALD_Mj");
+    static constexpr MiniGameClass GoBangClass = MiniGameClassOf<TB_GoBang>("TB_GoBang");
+    static constexpr MiniGameClass ChessMahjongClass = MiniGameClassOf<TBolk_ChessMJ>("TBolk_ChessMJ");
+    static constexpr MiniGameClass CardTableClass = MiniGameClassOf<TBolk_Poker>("TBolk_Poker");
+    rows[36].game = &GoGameClass;
+    rows[37].game = &ChessGameClass;
+    rows[38].game = &MahjongTableClass;
+    rows[39].game = &GoBangClass;
+    rows[55].game = &ChessMahjongClass;
+    rows[56].game = &CardTableClass;
 
     // Ids that start nothing have no row: a start with one of them is refused.
     for (int32_t id : {0, 10, 40, 41, 42, 43, 44, 45}) rows[static_cast<size_t>(id)] = R{};

@@ -14,7 +14,7 @@
 #include "games/minigames/mirv_table_end.h"
 #include "media/zor_file.h"
 #include "world/scene_light.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -144,7 +144,7 @@ void Tmirv_FindDirtDollGame::Draw() {
         if (WinTimer && now - StageStart > WinShowMs) {
             mirv::SendTableLeave();
             // The host frees the game once this call has returned.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
         }
         return;
     }
@@ -183,7 +183,7 @@ void Tmirv_FindDirtDollGame::Draw() {
         }
         if (e > limit + FailShowMs) {
             mirv::SendTableLeave();
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
         }
     }
 }

@@ -11,7 +11,7 @@
 #include "games/minigames/dask_frame.h"
 #include "games/minigames/mirv_table_end.h"
 #include "media/zor_file.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass InterForceClass = MiniGameClassOf<Tmirv_InterForce>("Tmirv_InterForce");
 
@@ -89,7 +89,7 @@ void Tmirv_InterForce::Draw() {
         if (now - FallTime > EndMs) {
             mirv::SendTableLeave();
             // The host frees the game once this call has returned.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
         }
         return;
     }
@@ -119,7 +119,7 @@ void Tmirv_InterForce::Draw() {
         WinClock.Mark();
         if (WinClock.HasElapsed(EndMs)) {
             mirv::SendTableLeave();
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
         }
     }
 }

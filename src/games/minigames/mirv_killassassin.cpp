@@ -12,7 +12,7 @@
 #include "games/minigames/dask_frame.h"
 #include "games/minigames/mirv_table_end.h"
 #include "media/zor_file.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass KillAssassinClass = MiniGameClassOf<Tmirv_KillAssassin>("Tmirv_KillAssassin");
 
@@ -247,7 +247,7 @@ void Tmirv_KillAssassin::Draw() {
         if (now - OverTime > EndMs) {
             Report();
             // The host frees the game once this call has returned.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
         }
     }
 }

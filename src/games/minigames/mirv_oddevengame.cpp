@@ -13,7 +13,7 @@
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass OddEvenGameClass = MiniGameClassOf<Tmirv_OddEvenGame>("Tmirv_OddEvenGame");
 
@@ -73,7 +73,7 @@ void Tmirv_OddEvenGame::MouseDown(const MiniGameMouse& m) {
 void Tmirv_OddEvenGame::End() {
     mirv::SendTableLeave();
     // The host frees the game once this call has returned.
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
 }
 
 void Tmirv_OddEvenGame::Draw() {

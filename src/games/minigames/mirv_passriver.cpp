@@ -14,7 +14,7 @@
 #include "media/zor_jil.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 const MiniGameClass PassRiverClass = MiniGameClassOf<Tmirv_PassRiver>("Tmirv_PassRiver");
@@ -243,7 +243,7 @@ void Tmirv_PassRiver::Draw() {
         if (now - FailTime > FailDelayMs) {
             EndReport();
             // The host frees the game after this call: nothing of it is touched afterwards.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }
@@ -253,7 +253,7 @@ void Tmirv_PassRiver::Draw() {
         WinClock.Mark(now);
         if (WinClock.HasElapsed(now, WinDelayMs)) {
             EndReport();
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }

@@ -10,7 +10,7 @@
 #include "base/random.h"
 #include "games/minigames/dask_frame.h"
 #include "media/zor_file.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass FastBladeClass = MiniGameClassOf<TMox_FastBlade>("TMox_FastBlade");
 
@@ -147,7 +147,7 @@ void TMox_FastBlade::RunTimers(int32_t which) {
         break;
     case 5:
         // The host frees the game after this call: nothing of it is touched afterwards.
-        if (now - EndTime > EndMs) SceneMiniGamesSlot().Get().EndMiniGame();
+        if (now - EndTime > EndMs) GamesServicesSlot().Get().EndMiniGame();
         break;
     default: break;
     }

@@ -10,7 +10,7 @@
 #include "games/minigames/dask_frame.h"
 #include "games/minigames/game_cursor_hooks.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass BeeClass = MiniGameClassOf<CBee>("CBee");
 
@@ -57,7 +57,7 @@ void CBee::Update(const MiniGamePointer&) {
         if (--SecondsLeft == 0) {
             MiniGameResult = Score;
             // The host frees the game after this call returns.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }

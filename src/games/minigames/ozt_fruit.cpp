@@ -10,7 +10,7 @@
 #include "base/random.h"
 #include "games/minigames/dask_frame.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass FruitClass = MiniGameClassOf<CFruit>("CFruit");
 
@@ -42,7 +42,7 @@ void CFruit::Update(const MiniGamePointer&) {
         if (Dropped == FruitsPerGame) {
             MiniGameResult = Score;
             // The host frees the game after this call returns.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }

@@ -10,7 +10,7 @@
 #include "base/gbk.h"
 #include "base/random.h"
 #include "media/zor_file.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass PoisonClass = MiniGameClassOf<TPoison>("TPoison");
 
@@ -265,7 +265,7 @@ void TPoison::Update(const MiniGamePointer& pointer) {
     if (SecondsLeft < 1) {
         if (FrameTick - TimeUpAt > 3000) {
             // The host frees the game after this call: nothing of it is touched afterwards.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
         }
         return;
     }

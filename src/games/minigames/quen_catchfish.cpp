@@ -11,7 +11,7 @@
 #include "media/zor_file.h"
 #include "media/zor_jil.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass CatchFishClass = MiniGameClassOf<TQuen_CatchFishHandle>("TQuen_CatchFishHandle");
 
@@ -316,7 +316,7 @@ void TQuen_CatchFishHandle::Draw() {
         if (EndTimer.HasElapsed(now, EndMs)) {
             endAsked_ = true;
             // The host frees the game after this call: nothing of it is touched afterwards.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }

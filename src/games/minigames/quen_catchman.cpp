@@ -15,7 +15,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass CatchManClass = MiniGameClassOf<TQuen_CatchManHandle>("TQuen_CatchManHandle");
 
@@ -240,7 +240,7 @@ void TQuen_CatchManHandle::Draw() {
                 if (auto* sender = find<Tzor_MsgSender>()) sender->SendCatchManResult(Caught);
             ended_ = true;
             // The host frees the game after this call: nothing of it is touched afterwards.
-            SceneMiniGamesSlot().Get().EndMiniGame();
+            GamesServicesSlot().Get().EndMiniGame();
             return;
         }
     }

@@ -14,7 +14,7 @@
 #include "games/minigames/game_cursor_hooks.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass FireToadClass = MiniGameClassOf<TQuen_FireToadHandle>("TQuen_FireToadHandle");
 
@@ -261,5 +261,5 @@ void TQuen_FireToadHandle::Draw() {
         notices::Notice("被火烧伤...路人救至破庙..."_gbk, 0);
     }
     // The host frees the game after this call returns: nothing of it is touched afterwards.
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
 }

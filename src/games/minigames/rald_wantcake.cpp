@@ -12,7 +12,7 @@
 #include "games/minigames/dask_frame.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass WantCakeClass = MiniGameClassOf<TRALD_WantCake>("TRALD_WantCake");
 
@@ -92,7 +92,7 @@ bool TRALD_WantCake::EndDue() {
     EndTimer.MarkStart();
     if (!EndTimer.HasElapsed(3000)) return false;
     // The host frees the game after this call returns: nothing of it is touched afterwards.
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
     return true;
 }
 

@@ -13,7 +13,7 @@
 #include "games/minigames/dask_frame.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass DrinkWineClass = MiniGameClassOf<TVosk_DrinkWine>("TVosk_DrinkWine");
 
@@ -127,7 +127,7 @@ void TVosk_DrinkWine::Update(const MiniGamePointer&) {
     if (now - StateAt > LingerMs) {
         if (MiniGameId == 62) QueueEventGameResult(MiniGameResult == 1);
         // The host frees this game once this call has returned.
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
     }
 }
 

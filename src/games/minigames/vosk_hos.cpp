@@ -14,7 +14,7 @@
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/zor_cursor.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 const MiniGameClass HosClass = MiniGameClassOf<TVosk_Hos>("TVosk_Hos");
 
@@ -85,7 +85,7 @@ bool TVosk_Hos::Finish() {
     if (ended_ || now - EndedAt <= EndMs) return false;
     ended_ = true;
     // The host frees the game after this call: nothing of it is touched afterwards.
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
     return true;
 }
 

@@ -17,7 +17,7 @@
 #include "player/zor_role.h"
 #include "ui/kit_paint.h"
 #include "ui/zor_menuhandler.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/table_players.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -186,7 +186,7 @@ void TB_BoardTable::SendLeave() {
 void TB_BoardTable::LeaveTable() {
     SendLeave();
     // The host frees the table after the operation that asked for the end has returned.
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
 }
 
 void TB_BoardTable::LeaveNotice(int32_t id, uint8_t reason) {

@@ -47,7 +47,6 @@ public:
         std::array<Spot, 2> name, score, face, label, moves, clock, captures;
     };
 
-    virtual ~TB_BoardTable();
     TB_BoardTable(const TB_BoardTable&) = delete;
     TB_BoardTable& operator=(const TB_BoardTable&) = delete;
 
@@ -83,6 +82,8 @@ public:
 
 protected:
     explicit TB_BoardTable(const Layout& layout);
+    // Only the two tables are made and freed, each as itself.
+    ~TB_BoardTable();
 
     // The lobby's hand-over.
     static int32_t OwnId();

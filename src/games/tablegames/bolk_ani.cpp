@@ -104,7 +104,3 @@ void TBolk_Ani::DrawFrame() const {
     }
 }
 
-void TBolk_Ani::Destroy() {
-    Sheet.reset();
-    Running = false;
-}

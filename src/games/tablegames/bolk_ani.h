@@ -35,8 +35,6 @@ class TBolk_Ani {
     virtual void Run();
     void Advance();
     void DrawFrame() const;
-    // Frees the sheet and stops.
-    void Destroy();
 
     bool Running = false;
     std::unique_ptr<Tzor_Mem8bit> Sheet;

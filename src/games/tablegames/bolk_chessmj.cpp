@@ -11,7 +11,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "ui/zor_menuhandler.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 constexpr std::array<std::array<uint8_t, 3>, 4> ChessMjTriples{{{1, 2, 3}, {8, 9, 10}, {4, 5, 6}, {11, 12, 13}}};
@@ -299,7 +299,7 @@ bool TBolk_ChessMJ::TileEvent(int32_t id, uint8_t event) {
         return false;
     }
     if (event == 4) {
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         // The table may be gone now: only the sender is used.
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(22, bytes::Of({5, 0}));
         return false;
@@ -432,7 +432,7 @@ void TBolk_ChessMJ::AskLeave() {
 void TBolk_ChessMJ::LeaveConfirmed() {
     Send(184, {TableNo, 3});
     Send(22, {5, 0});
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
 }
 
 // ---- per frame ----

@@ -14,7 +14,7 @@
 #include "net/msgsender.h"
 #include "ui/kit_paint.h"
 #include "ui/zor_menuhandler.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -180,15 +180,6 @@ void TBolk_MsgForm::Update(Tzor_MenuHandler& manager) {
     if (Button2) Button2->Update(manager);
 }
 
-void TBolk_MsgForm::MouseDown(uint8_t shift, int32_t x, int32_t y) {
-    if (!Shown) return;
-    if (auto* manager = find<Tzor_MenuHandler>())
-        if (auto* button = dynamic_cast<TB_SGameBtn*>(manager->UnderPointer());
-            button && (button == Button1.get() || button == Button2.get()))
-            button->Press();
-    (void)shift, (void)x, (void)y;
-}
-
 // ---- mahjong result sheet ------------------------------------------------------------------------------------
 
 const std::array<std::string, 7>& TBolk_ScoreForm::PatternNames() {
@@ -225,7 +216,7 @@ void BolkSheetAnswer(TBolk_MsgForm& sheet, uint8_t request, uint8_t table, bool 
     if (!again) BolkSendCommand(22, {5, 0});
     sheet.Hide();
     if (countdown) countdown->Running = false;
-    if (!again) SceneMiniGamesSlot().Get().EndMiniGame();
+    if (!again) GamesServicesSlot().Get().EndMiniGame();
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ public:
     void ClearLines();
     virtual void Draw();
     virtual void Update(Tzor_MenuHandler& manager);
-    // Hands the press to the kit button under the pointer.
-    void MouseDown(uint8_t shift, int32_t x, int32_t y);
+    // A press on the box lands on its two buttons: the table's press routing finds them as the control
+    // under the pointer, so the box itself takes no press.
 
     std::unique_ptr<Tzor_Mem8bit> Picture;
     uint16_t X = 302, Y = 228, Width = 196, Height = 144;

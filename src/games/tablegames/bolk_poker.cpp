@@ -12,7 +12,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "ui/zor_menuhandler.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 // ---- the rules the table checks itself ----
 
@@ -228,7 +228,7 @@ void TBolk_Poker::SetPhase(uint8_t phase) {
     } else if (phase == 2) {
         State = Playing;
     } else if (phase == 3) {
-        SceneMiniGamesSlot().Get().EndMiniGame();
+        GamesServicesSlot().Get().EndMiniGame();
         // The table may be gone now: only the sender is used.
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(22, bytes::Of({5, 0}));
     }
@@ -436,7 +436,7 @@ void TBolk_Poker::AskLeave() {
 void TBolk_Poker::LeaveConfirmed() {
     Send(190, {TableNo, 3});
     Send(22, {5, 0});
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
 }
 
 int32_t TBolk_Poker::DealtTo(int32_t seat) const {

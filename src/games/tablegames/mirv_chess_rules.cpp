@@ -43,13 +43,6 @@ void ChessBoard::Relocate(int32_t from, int32_t to) {
     Put(from, 0, false);
 }
 
-ChessBoard ChessBoard::Mirrored() const {
-    ChessBoard m(ownSide_ == 1 ? 2 : 1);
-    for (int32_t p = 1; p <= PointCount; ++p) m.spots_[static_cast<size_t>(PointCount + 1 - p)] = spots_[static_cast<size_t>(p)];
-    for (size_t side = 1; side <= 2; ++side) m.king_[side] = king_[side] ? PointCount + 1 - king_[side] : 0;
-    return m;
-}
-
 bool ChessBoard::OwnPieceOn(int32_t from, int32_t to) const {
     const uint8_t own = spots_[static_cast<size_t>(from)].Side;
     return own == 0 || spots_[static_cast<size_t>(to)].Side == own;

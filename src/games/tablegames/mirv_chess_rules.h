@@ -60,8 +60,6 @@ public:
     // The opponent's move as the server reports it: the target takes the source's Side and HasKing and the
     // source becomes empty. No rule is tested; points outside 1..90 change nothing.
     void Relocate(int32_t from, int32_t to);
-    // The board as the other side sees it: every point turned (91 - point) and the own side swapped.
-    ChessBoard Mirrored() const;
 
     // The rule operations: true for a legal move of the piece standing on `from` (its side is the mover's).
     // With test set they only answer; otherwise a legal move is applied to the points at once.

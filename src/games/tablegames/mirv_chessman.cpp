@@ -18,7 +18,7 @@
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/table_players.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -279,7 +279,7 @@ void Tmirv_ChessMan::Leave() {
         sender->SendGameCommand(190, ChessBytes({table, 3}));
         sender->SendGameCommand(22, ChessBytes({5, 0}));
     }
-    SceneMiniGamesSlot().Get().EndMiniGame();
+    GamesServicesSlot().Get().EndMiniGame();
 }
 
 // ---- the player's input ----

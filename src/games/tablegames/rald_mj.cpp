@@ -146,12 +146,6 @@ uint8_t TRALD_Mj::DiscardCode(size_t slot) const {
     return static_cast<uint8_t>(Discards[slot].kind * 10 + Discards[slot].number);
 }
 
-size_t TRALD_Mj::DiscardTotal() const {
-    size_t n = 0;
-    for (size_t i = 0; i < DiscardSlots; ++i) n += DiscardCode(i) != 0;
-    return n;
-}
-
 void TRALD_Mj::SetUpSeats() {
     const std::vector<int32_t>& ids = MiniGamePlayers();
     for (size_t i = 0; i < 4; ++i) SeatIds[i] = i < ids.size() ? ids[i] : 0;

@@ -87,7 +87,12 @@ public:
     std::vector<uint8_t> OwnHandTiles() const;
     // The code of a discard slot (0 for an empty slot).
     uint8_t DiscardCode(size_t slot) const;
-    size_t DiscardTotal() const;
+    // The tiles lying in the discard area.
+    size_t DiscardTotal() const {
+        size_t n = 0;
+        for (size_t i = 0; i < DiscardSlots; ++i) n += DiscardCode(i) != 0;
+        return n;
+    }
     static std::string TileText(int32_t tile);
     static bool IsFlower(int32_t tile) { return tile >= 41 && tile <= 49; }
 

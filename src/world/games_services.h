@@ -1,11 +1,12 @@
 #pragma once
-// The scene controller's mini-game host: the scene controller forwards its mini-game and dice entry
-// points to the host that app/ installs (the host lives in the games slice, above the scene).
+// What the game core asks of the games slice: the scene controller's mini-game and dice entry points,
+// and the command panel's hall command and team-dice check. One door, which the slice's mini-game host
+// implements and app/ installs at start-up; until then the null implementation below answers.
 #include <cstdint>
 
-class SceneMiniGames {
+class GamesServices {
 public:
-    virtual ~SceneMiniGames() = default;
+    virtual ~GamesServices() = default;
     virtual void StartMiniGame(int32_t id) = 0;
     virtual void EndMiniGame() = 0;
     virtual void TickMiniGame() = 0;
@@ -20,11 +21,20 @@ public:
     virtual void DiceMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) = 0;
     virtual void DiceMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) = 0;
     virtual void DiceMouseMove(uint8_t shift, int32_t x, int32_t y) = 0;
+    // The command panel's hall command: the pointer's action is kept, then the hall's kind pop-up shows
+    // in the given mode.
+    virtual void OpenHall(uint8_t /*mode*/) {}
+    // The board-game hall is up.
+    virtual bool HallShown() { return false; }
+    // A team dice game is running (the team commands stay silent meanwhile).
+    virtual bool TeamDiceRunning() { return false; }
+    // A game closed without a result: the slice frees whatever object it runs.
+    virtual void FreeRunningGame() {}
 };
 
-// The host with no game to give anything to: what the scene has before app/ installs the real one, and
-// a base for stand-ins that care about one or two entry points.
-class NoSceneMiniGames : public SceneMiniGames {
+// The slice absent: what the core has before app/ installs the real one, and a base for stand-ins that
+// care about one or two entry points.
+class NoGamesServices : public GamesServices {
 public:
     void StartMiniGame(int32_t) override {}
     void EndMiniGame() override {}
@@ -42,5 +52,6 @@ public:
 };
 
 #include "base/hook.h"
-// The installed host; until app/ installs one a call logs once and does nothing.
-HostSlot<SceneMiniGames>& SceneMiniGamesSlot();
+// The installed slice; until app/ installs one a call logs once and does nothing.
+HostSlot<GamesServices>& GamesServicesSlot();
+inline GamesServices& TheGamesServices() { return GamesServicesSlot().Get(); }

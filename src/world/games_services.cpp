@@ -1,17 +1,17 @@
 // The scene controller's mini-game and dice entry points: each goes to the installed host.
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 #include "world/zor_scene.h"
 
 namespace {
 
-SceneMiniGames& Host() { return SceneMiniGamesSlot().Get(); }
+GamesServices& Host() { return GamesServicesSlot().Get(); }
 
 }  // namespace
 
-HostSlot<SceneMiniGames>& SceneMiniGamesSlot() {
-    static NoSceneMiniGames none;
-    static HostSlot<SceneMiniGames> slot{"SceneMiniGames", none};
+HostSlot<GamesServices>& GamesServicesSlot() {
+    static NoGamesServices none;
+    static HostSlot<GamesServices> slot{"GamesServices", none};
     return slot;
 }
 
