@@ -3,7 +3,6 @@
 #include "app/minigame_wiring.h"
 #include "app/bag_wiring.h"
 #include "app/minigame_drink_wiring.h"
-#include "app/minigame_gamesd_wiring.h"
 
 #include <memory>
 #include <utility>
@@ -219,7 +218,6 @@ void WireMiniGames() {
         if (auto* notice = find<Tmirv_ImportantMes>(); windows && notice) windows->QueueShow(notice);
     };
     WireEventGames();
-    WireGameCursors();  // fire toad and bees
     // --- the script branch of a kind-26 game: the effect's event for a result of 1 or of 0 ---
     TheMiniGameScriptHooks().branchOnResult = [](int32_t result, int32_t position) {
         auto* pack = find<TVosk_EventPack>();
@@ -235,7 +233,6 @@ void WireMiniGames() {
 
 void UnwireMiniGames() {
     UnwireEventGames();
-    UnwireGameCursors();  // fire toad and bees
     EffectHooks& effects = TheEffectHooks();
     effects.startMiniGame = nullptr;
     effects.clearMiniGameWon = nullptr;

@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "games/minigames/dask_frame.h"
-#include "games/minigames/game_cursor_hooks.h"
+#include "games/minigames/game_cursor.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
@@ -187,8 +187,7 @@ Tfyx_CarveBee::Tfyx_CarveBee(const MiniGameArgs& args) {
 }
 
 Tfyx_CarveBee::~Tfyx_CarveBee() {
-    if (pointerShown_)
-        if (auto& restore = TheGameCursorHooks().restoreDefault) restore();
+    if (pointerShown_) RestoreDefaultCursor();
     StopMusic();
     if (auto* scene = find<Tzor_SceneCtrl>()) {
         const bool bak = scene->GetMusicKind() == 1;
@@ -252,10 +251,9 @@ void Tfyx_CarveBee::Update(const MiniGamePointer& pointer) {
         return;
     }
     // The grab point's pointer shows while the pointer is over it.
-    auto& cursor = TheGameCursorHooks();
     const bool over = Needle.GrabBox.Holds(pointer.screenX, pointer.screenY);
-    if (over && cursor.show) cursor.show(5);
-    else if (!over && pointerShown_ && cursor.restoreDefault) cursor.restoreDefault();
+    if (over) ShowGameCursor(5);
+    else if (pointerShown_) RestoreDefaultCursor();
     pointerShown_ = over;
 }
 

@@ -8,7 +8,7 @@
 #include "base/nowms.h"
 #include "base/random.h"
 #include "games/minigames/dask_frame.h"
-#include "games/minigames/game_cursor_hooks.h"
+#include "games/minigames/game_cursor.h"
 #include "media/zor_tpu_chin.h"
 #include "world/games_services.h"
 
@@ -17,20 +17,18 @@ const MiniGameClass BeeClass = MiniGameClassOf<CBee>("CBee");
 CBee::CBee(const MiniGameArgs&) : Random(ClientRandom) {
     dask::LoadBackground(BackgroundArchive, "bee", Background);
     dask::LoadSprite(SpriteArchive, "bee", BeePic);
-    auto& hooks = TheGameCursorHooks();
-    if (hooks.load)
-        for (size_t i = 0; i < CursorFiles.size(); ++i) hooks.load(EmptyNet + static_cast<int32_t>(i), CursorFiles[i]);
+    for (size_t i = 0; i < CursorFiles.size(); ++i) LoadGameCursor(EmptyNet + static_cast<int32_t>(i), CursorFiles[i]);
     TargetJar = static_cast<int32_t>(Random(3));
     SetCursor(EmptyNet);
 }
 
 CBee::~CBee() {
-    if (auto& restore = TheGameCursorHooks().restoreDefault) restore();
+    RestoreDefaultCursor();
 }
 
 void CBee::SetCursor(int32_t slot) {
     Cursor = slot;
-    if (auto& show = TheGameCursorHooks().show) show(slot);
+    ShowGameCursor(slot);
 }
 
 CBee::Point CBee::RandomBeePoint() {

@@ -11,7 +11,7 @@
 #include "base/nowms.h"
 #include "base/random.h"
 #include "games/minigames/dask_frame.h"
-#include "games/minigames/game_cursor_hooks.h"
+#include "games/minigames/game_cursor.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "world/games_services.h"
@@ -117,7 +117,7 @@ TQuen_FireToadHandle::TQuen_FireToadHandle(const MiniGameArgs&) : Random(ClientR
 }
 
 TQuen_FireToadHandle::~TQuen_FireToadHandle() {
-    if (auto& restore = TheGameCursorHooks().restoreDefault) restore();
+    RestoreDefaultCursor();
 }
 
 void TQuen_FireToadHandle::BuildFireCells() {

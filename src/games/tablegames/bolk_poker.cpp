@@ -11,6 +11,8 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
+#include "player/zor_role.h"
+#include "ui/kit_paint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/games_services.h"
 
@@ -83,6 +85,18 @@ bool PokerBeatsTable(const PokerCombination& play, uint8_t t, uint8_t r, uint8_t
 namespace {
 // Relative places (px, py) of each seat's last play.
 constexpr std::pair<int32_t, int32_t> PokerPlayPlaces[4] = {{267, 254}, {391, 196}, {267, 108}, {144, 196}};
+
+// The names of the table's combination and suit in the game master's view of the table; a value
+// outside the lists shows no name.
+std::string PokerTypeName(uint8_t type) {
+    static const std::array<std::string, 8> names{"随意"_gbk, "单张"_gbk, "一对"_gbk,   "顺子"_gbk,
+                                                  "葫芦"_gbk, "四条"_gbk, "同花顺"_gbk, "无"_gbk};
+    return type < names.size() ? names[type] : std::string();
+}
+std::string PokerSuitName(uint8_t suit) {
+    static const std::array<std::string, 5> names{"无"_gbk, "梅花"_gbk, "方块"_gbk, "红心"_gbk, "黑桃"_gbk};
+    return suit < names.size() ? names[suit] : std::string();
+}
 }  // namespace
 
 TBolk_Poker::TBolk_Poker(const MiniGameArgs&) : archive_(OpenBolkArchive()) {
@@ -551,6 +565,12 @@ void TBolk_Poker::Draw() {
     default: break;
     }
     for (const TBolk_PokerMan& seat : Seats) BolkDrawSeatHint(seat, Currency, manager);
+    // The server's test flag of the own role (its game-master byte) shows what lies on the table.
+    if (const auto* role = find<Tzor_Role>(); role && role->gameMaster != 0) {
+        const std::string lines[3] = {PokerTypeName(TableType), std::to_string(TableRank), PokerSuitName(TableSuit)};
+        for (int32_t i = 0; i < 3; ++i)
+            KitPaint().DrawText(20, 180 + 20 * i, 0, 0xFFE0, 0x0841, 120, 19, lines[i], false);
+    }
     if (WashAni->Running) WashAni->DrawFrame();
     if (manager) {
         for (TB_SGameBtn* b : {PlayButton.get(), PassButton.get(), ReselectButton.get(), LeaveButton.get()})
