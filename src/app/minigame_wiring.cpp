@@ -14,9 +14,11 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "games/windows/dask_casino.h"
+#include "featurewin/dask_stitchqa.h"
 #include "featurewin/mirv_goldstove.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
+#include "features/shows/weather.h"
 #include "games/minigames/minigame_host.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "handlers/contest_event_switches.h"
@@ -108,7 +110,7 @@ public:
         return MiniGameEffect{e.kind, e.tableIndex};
     }
     void BranchOnResult(int32_t value, int32_t position) override {
-        if (auto& branch = TheMiniGameScriptHooks().branchOnResult) branch(value, position);
+        RunMiniGameBranch(value, position);
     }
     void EndEffect() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
@@ -144,10 +146,11 @@ public:
         }
     }
     void FreeWeatherManager() override {
-        if (auto& free = TheMiniGameScriptHooks().freeWeatherManager) free();
+        ::FreeWeatherManager();
     }
     void FreeQuizWindow() override {
-        if (auto& free = TheMiniGameScriptHooks().freeQuizWindow) free();
+        // Mini-game 17's quiz goes with its game; nothing is sent.
+        if (auto* quiz = find<TDask_StitchQA>()) quiz->Close();
     }
     // The action the game interrupted takes its pointer back, by the style the hall command left on the
     // pointer: the practice window shows again with the practice pointer, automatic work goes on with
@@ -193,6 +196,18 @@ std::unique_ptr<Installed>& Slot() {
 
 MiniGameHost* InstalledMiniGameHost() { return Slot() ? &Slot()->host : nullptr; }
 
+// The script branch of a kind-26 game: the effect's event for a result of 1 or of 0.
+void RunMiniGameBranch(int32_t result, int32_t position) {
+    auto* pack = find<TVosk_EventPack>();
+    if (!pack) return;
+    try {
+        pack->RunOutcomeEvent(result, position);
+    } catch (const RangeError&) {
+        // A script whose branch names no effect or event ends the game without a branch.
+        LogError("mini-game branch: no such effect or event (" + std::to_string(position) + ")");
+    }
+}
+
 void WireMiniGames() {
     auto& installed = Slot();
     installed = std::make_unique<Installed>();
@@ -218,17 +233,6 @@ void WireMiniGames() {
         if (auto* notice = find<Tmirv_ImportantMes>(); windows && notice) windows->QueueShow(notice);
     };
     WireEventGames();
-    // --- the script branch of a kind-26 game: the effect's event for a result of 1 or of 0 ---
-    TheMiniGameScriptHooks().branchOnResult = [](int32_t result, int32_t position) {
-        auto* pack = find<TVosk_EventPack>();
-        if (!pack) return;
-        try {
-            pack->RunOutcomeEvent(result, position);
-        } catch (const RangeError&) {
-            // A script whose branch names no effect or event ends the game without a branch.
-            LogError("mini-game branch: no such effect or event (" + std::to_string(position) + ")");
-        }
-    };
 }
 
 void UnwireMiniGames() {
@@ -240,7 +244,6 @@ void UnwireMiniGames() {
     ContestSwitches().startMiniGame = nullptr;
     MiniGameInputHooks& input = TheMiniGameInputHooks();
     input.showGameScreenWindows = nullptr;
-    TheMiniGameScriptHooks().branchOnResult = nullptr;
     GamesServicesSlot().Install(nullptr);
     Slot().reset();
 }

@@ -11,11 +11,6 @@
 
 int32_t MiniGameResult = 0;
 
-MiniGameScriptHooks& TheMiniGameScriptHooks() {
-    static MiniGameScriptHooks hooks;
-    return hooks;
-}
-
 // Counts the host's calls into the game; when the outermost one returns, a game that ended itself
 // inside it is freed.
 struct MiniGameHost::InGame {

@@ -15,16 +15,6 @@
 #include "games/minigames/minigame_game.h"
 #include "world/games_services.h"
 
-// What the end does beyond the host that belongs to subsystems not in this client yet.
-struct MiniGameScriptHooks {
-    // Continues the event script at the event object's success target (1) or failure target (0).
-    Hook<void(int32_t result, int32_t position)> branchOnResult{"MiniGameScriptHooks.branchOnResult"};
-    // The catch-the-falling games' weather manager and the quiz window are freed with their game.
-    Hook<void()> freeWeatherManager{"MiniGameScriptHooks.freeWeatherManager"};
-    Hook<void()> freeQuizWindow{"MiniGameScriptHooks.freeQuizWindow"};
-};
-MiniGameScriptHooks& TheMiniGameScriptHooks();
-
 // The scene effect at the head of the effect queue: its kind (18 or 26) and its script position.
 struct MiniGameEffect {
     uint8_t kind = 0;
