@@ -2,7 +2,6 @@
 // contest switches that start games, the game-screen windows, the pointer and the sender.
 #include "app/minigame_wiring.h"
 #include "app/bag_wiring.h"
-#include "app/minigame_drink_wiring.h"
 
 #include <memory>
 #include <utility>
@@ -232,11 +231,9 @@ void WireMiniGames() {
         auto* windows = find<Tzor_MenuHandler>();
         if (auto* notice = find<Tmirv_ImportantMes>(); windows && notice) windows->QueueShow(notice);
     };
-    WireEventGames();
 }
 
 void UnwireMiniGames() {
-    UnwireEventGames();
     EffectHooks& effects = TheEffectHooks();
     effects.startMiniGame = nullptr;
     effects.clearMiniGameWon = nullptr;

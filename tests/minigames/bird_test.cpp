@@ -18,6 +18,7 @@
 #include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
+#include "minigames/event_message.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct BirdTest : ::testing::Test {
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_ControlEvents> events;
     EndCounter host;
+    EventMessageValues eventMessage{{3, 4, 5}};
     uint32_t savedTick = FrameTick;
 
     void SetUp() override {
@@ -33,12 +35,10 @@ struct BirdTest : ::testing::Test {
         SeedClientRandom(13);
         SceneFramePic.SetSize(800, 600);
         GamesServicesSlot().Install(&host);
-        TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{3, 4, 5}; };
         MiniGameResult = -1;
     }
     void TearDown() override {
         GamesServicesSlot().Install(nullptr);
-        TheDaskEventHooks().eventValues = nullptr;
         FrameTick = savedTick;
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }

@@ -19,6 +19,7 @@
 #include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
+#include "minigames/event_message.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct DrinkWineTest : ::testing::Test {
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_ControlEvents> events;
     EndCounter host;
+    EventMessageValues eventMessage{{0x1234, 5, 0xFFFF}};
     uint32_t savedTick = FrameTick;
 
     void SetUp() override {
@@ -34,12 +36,10 @@ struct DrinkWineTest : ::testing::Test {
         SeedClientRandom(7);
         SceneFramePic.SetSize(800, 600);
         GamesServicesSlot().Install(&host);
-        TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{0x1234, 5, 0xFFFF}; };
         MiniGameResult = -1;
     }
     void TearDown() override {
         GamesServicesSlot().Install(nullptr);
-        TheDaskEventHooks().eventValues = nullptr;
         FrameTick = savedTick;
     }
     // One frame: the host's update, then its draw.

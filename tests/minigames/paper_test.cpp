@@ -20,6 +20,7 @@
 #include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
+#include "minigames/event_message.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct PaperTest : ::testing::Test {
     Made<Tzor_Role> role;
     UseRecorder roleHost;
     EndCounter host;
+    EventMessageValues eventMessage{{0x0201, 7, 9}};
     uint32_t savedTick = FrameTick;
 
     void SetUp() override {
@@ -43,13 +45,11 @@ struct PaperTest : ::testing::Test {
         SceneFramePic.SetSize(800, 600);
         GamesServicesSlot().Install(&host);
         Tzor_Role::InstallHost(&roleHost);
-        TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{0x0201, 7, 9}; };
         MiniGameResult = -1;
     }
     void TearDown() override {
         Tzor_Role::InstallHost(nullptr);
         GamesServicesSlot().Install(nullptr);
-        TheDaskEventHooks().eventValues = nullptr;
         FrameTick = savedTick;
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
