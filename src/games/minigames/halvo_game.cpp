@@ -1,4 +1,5 @@
 #include "games/minigames/halvo_game.h"
+#include "games/minigames/mirv_table_end.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +36,6 @@ constexpr std::array<std::array<Point, THalvo_FindError::PointCount>, THalvo_Fin
     {{{463,103}, {402,111}, {379,134}, {403,183}, {455,181}, {490,197}, {532,187}, {456,219}, {430,214}, {456,243}, {360,233}, {397,256}, {349,284}, {548,248}, {545,283}, {487,292}, {429,297}, {412,345}, {480,345}, {552,337}}},
 }};
 
-bool Holds(const PicRect& r, int32_t x, int32_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
 void Sprite(const Tzor_MemSur& s, int32_t x, int32_t y, bool keyed) {
     if (s.Loaded) SceneFramePic.Draw(x, y, s, keyed);
@@ -126,14 +126,14 @@ void THalvo_FindError::MouseDown(const MiniGameMouse& m) {
     // A click between the deciding one and the next drawing changes nothing either.
     if (Ended || Phase != 1 || Chosen.empty()) return;
     const PicRect right{RightPictureX, PictureY, RightPictureX + PictureSprite.Width, PictureY + PictureSprite.Height};
-    if (!Holds(right, m.x, m.y)) {
+    if (!mirv::Holds(right, m.x, m.y)) {
         const PicRect tokens{TokenX, TokenY, TokenX + TokenIcon.Width, TokenY + TokenIcon.Height * (TokensLeft + 1)};
-        if (Holds(tokens, m.x, m.y)) ShowHint();
+        if (mirv::Holds(tokens, m.x, m.y)) ShowHint();
         return;
     }
     bool hit = false;
     for (int32_t i = 0; i <= MaxIndex; ++i) {
-        if (!Holds(PatchArea(i), m.x, m.y)) continue;
+        if (!mirv::Holds(PatchArea(i), m.x, m.y)) continue;
         hit = true;
         if (!NotFound[size_t(i)]) continue;
         FoundList.push_back(Chosen[size_t(i)]);

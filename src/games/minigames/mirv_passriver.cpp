@@ -1,4 +1,5 @@
 #include "games/minigames/mirv_passriver.h"
+#include "games/minigames/mirv_table_end.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,7 +30,6 @@ constexpr Spot LeftSpots[Tmirv_PassRiver::PeopleCount] = {{93, 323},  {163, 363}
 constexpr Spot RightSpots[Tmirv_PassRiver::PeopleCount] = {{580, 0},  {650, 30}, {375, -5}, {430, 10},
                                                            {500, 65}, {565, 85}, {610, 120}, {655, 150}};
 
-bool Holds(const PicRect& r, int32_t x, int32_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
 bool LoadJpeg(Tzor_MrgFile& archive, std::string_view entry, Tzor_PlainPic& picture, int32_t width, int32_t height) {
     const int32_t index = archive.IndexOf(entry);
@@ -136,8 +136,8 @@ void Tmirv_PassRiver::MouseDown(const MiniGameMouse& m) {
     if (CheckWin() || RuleChecked || Failed) return;
     if (Crossing) return;
     for (int32_t i = 0; i < PeopleCount; ++i)
-        if (Holds(People[size_t(i)].Box, m.x, m.y)) HandlePerson(i);
-    if (!Holds(GoButton, m.x, m.y)) return;
+        if (mirv::Holds(People[size_t(i)].Box, m.x, m.y)) HandlePerson(i);
+    if (!mirv::Holds(GoButton, m.x, m.y)) return;
     if (CanCross()) {
         NoRower = 0;
         Crossing = 1;

@@ -1,4 +1,5 @@
 #include "games/minigames/poison.h"
+#include "games/minigames/mirv_table_end.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,6 @@ constexpr PicRect Boxes[TPoison::KindCount] = {
 constexpr int32_t ScenePieces[5][2] = {{114, 69}, {210, 62}, {438, 15}, {100, 221}, {476, 221}};
 constexpr float Pace = 0.007f;
 
-bool Holds(const PicRect& r, int32_t x, int32_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
 // A leg component: |component| x distance / length, truncated, with the component's sign.
 int32_t LegComponent(int32_t component, float distance, float length) {
@@ -145,10 +145,10 @@ bool TPoison::TryGrab(int32_t kind) const {
     const PoisonCreature& c = Creatures[size_t(kind)];
     const PicRect b = GrabBox(kind);
     const int32_t top = kind == 0 ? c.DrawY : c.Y;
-    return Holds({c.X + b.Left, top + b.Top, c.X + b.Right, top + b.Bottom}, PressX, PressY);
+    return mirv::Holds({c.X + b.Left, top + b.Top, c.X + b.Right, top + b.Bottom}, PressX, PressY);
 }
 
-bool TPoison::TryDropInPot(int32_t kind) const { return Holds(Pot, ReleaseX, ReleaseY) && kind == WantedKind; }
+bool TPoison::TryDropInPot(int32_t kind) const { return mirv::Holds(Pot, ReleaseX, ReleaseY) && kind == WantedKind; }
 
 void TPoison::MoveCreature(int32_t kind) {
     PoisonCreature& c = Creatures[size_t(kind)];
@@ -337,7 +337,7 @@ void TPoison::Draw() {
     }
     if (PotPic.Loaded) {
         s.DrawRect(309, 374, PotPic, {0, 0, 105, 94}, true);
-        if (HeldKind == uint16_t(WantedKind) && Holds(Pot, PointerX, PointerY)) {
+        if (HeldKind == uint16_t(WantedKind) && mirv::Holds(Pot, PointerX, PointerY)) {
             if (now - LastPotAt > 60) {
                 PotFrame = PotFrame >= 4 ? 0 : uint16_t(PotFrame + 1);
                 LastPotAt = now;
