@@ -72,6 +72,7 @@
 #include "hud/zor_noteform.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"

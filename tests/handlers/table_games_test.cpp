@@ -12,6 +12,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh.h"
+#include "games/tablegames/bolk_chessmj.h"
+#include "games/tablegames/bolk_poker.h"
 #include "games/tablegames/mirv_chessman.h"
 #include "games/tablegames/rald_mj.h"
 #include "games/windows/dask_casino.h"
