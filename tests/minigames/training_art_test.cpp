@@ -2,6 +2,8 @@
 // themselves: every entry is found and each sheet is at least as large as the cells the game cuts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -129,6 +131,8 @@ TEST_F(TrainingArt, JumpingGameFrameWithItsLifeBar) {
     const uint32_t saved = FrameTick;
     FrameTick = 200'000;
     SceneFramePic.SetSize(800, 600);
+    // The game draws only its own area: what the earlier cases left around it is cleared.
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
     NoGamesServices none;
     GamesServicesSlot().Install(&none);
     {
