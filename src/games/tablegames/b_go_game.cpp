@@ -66,10 +66,6 @@ TB_BoardTable::TB_BoardTable(const Layout& layout) : layout_(layout) {
     TurnLabel.SetShown(false);
 }
 
-TB_BoardTable::~TB_BoardTable() {
-    if (SGameMsgForm() == box_.get()) SGameMsgForm() = nullptr;
-}
-
 std::optional<std::pair<int32_t, int32_t>> TB_BoardTable::EmptyPointAt(int32_t sx, int32_t sy) const {
     for (int32_t x = 0; x < Size; ++x)
         for (int32_t y = 0; y < Size; ++y) {

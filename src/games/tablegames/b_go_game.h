@@ -82,8 +82,10 @@ public:
 
 protected:
     explicit TB_BoardTable(const Layout& layout);
-    // Only the two tables are made and freed, each as itself.
-    ~TB_BoardTable();
+    // Only the two tables are made and freed, each as itself; the shared box pointer forgets this box.
+    ~TB_BoardTable() {
+        if (SGameMsgForm() == box_.get()) SGameMsgForm() = nullptr;
+    }
 
     // The lobby's hand-over.
     static int32_t OwnId();
