@@ -37,8 +37,8 @@
 #include "featurewin/mirv_pickup.h"
 #include "featurewin/mirv_tradeans.h"
 #include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
-#include "features/tablegames/quen_dice.h"
-#include "features/tablegames/quen_multidice.h"
+#include "games/tablegames/quen_dice.h"
+#include "games/tablegames/quen_multidice.h"
 #include "handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
 #include "handlers/horse_messages.h"  // --- the horse stable ---
 #include "petwin/zor_horseform.h"

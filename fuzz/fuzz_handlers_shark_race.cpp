@@ -11,9 +11,9 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/minigames/bolk_gameunit.h"
-#include "features/minigames/bolk_sharkrace.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/bolk_gameunit.h"
+#include "games/minigames/bolk_sharkrace.h"
+#include "games/minigames/minigame_host.h"
 #include "handlers/shark_messages.h"
 #include "media/zor_graph.h"
 #include "minigames/host_services_double.h"
@@ -34,7 +34,7 @@ struct SharkRaceWorld {
     SharkRaceWorld() {
         men->ownId = 7;
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         TheSharkGameHooks().entrantName = [](int32_t id) { return "p" + std::to_string(id); };
         scene->raceStakeKind = 1;
         scene->raceStake = 2'000'000'000;

@@ -7,31 +7,31 @@
 #include <string>
 
 #include "base/frametick.h"
-#include "features/minigames/big_eagle.h"
-#include "features/minigames/bird.h"
-#include "features/minigames/dask_jigsaw.h"
-#include "features/minigames/dask_paper.h"
-#include "features/minigames/enemyfight.h"
-#include "features/minigames/flystone.h"
-#include "features/minigames/halvo_game.h"
-#include "features/minigames/hitlight.h"
-#include "features/minigames/ivr_flapfly.h"
-#include "features/minigames/minigame_host.h"
-#include "features/minigames/mirv_finddirtdoll.h"
-#include "features/minigames/mirv_interforce.h"
-#include "features/minigames/mirv_killassassin.h"
-#include "features/minigames/mirv_oddevengame.h"
-#include "features/minigames/mirv_passriver.h"
-#include "features/minigames/ozt_bee.h"
-#include "features/minigames/ozt_fruit.h"
-#include "features/minigames/poison.h"
-#include "features/minigames/quen_catchfish.h"
-#include "features/minigames/quen_firetoad.h"
-#include "features/minigames/rald_wantcake.h"
-#include "features/minigames/vosk_hos.h"
+#include "games/minigames/big_eagle.h"
+#include "games/minigames/bird.h"
+#include "games/minigames/dask_jigsaw.h"
+#include "games/minigames/dask_paper.h"
+#include "games/minigames/enemyfight.h"
+#include "games/minigames/flystone.h"
+#include "games/minigames/halvo_game.h"
+#include "games/minigames/hitlight.h"
+#include "games/minigames/ivr_flapfly.h"
+#include "games/minigames/minigame_host.h"
+#include "games/minigames/mirv_finddirtdoll.h"
+#include "games/minigames/mirv_interforce.h"
+#include "games/minigames/mirv_killassassin.h"
+#include "games/minigames/mirv_oddevengame.h"
+#include "games/minigames/mirv_passriver.h"
+#include "games/minigames/ozt_bee.h"
+#include "games/minigames/ozt_fruit.h"
+#include "games/minigames/poison.h"
+#include "games/minigames/quen_catchfish.h"
+#include "games/minigames/quen_firetoad.h"
+#include "games/minigames/rald_wantcake.h"
+#include "games/minigames/vosk_hos.h"
 #include "media/zor_graph.h"
 #include "platform/clock.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         MiniGameHost host(s);
         TheHost = &host;
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         for (size_t i = 0; i + 1 < size; i += 2) {
             const uint8_t op = data[i], v = data[i + 1];
             const uint32_t step = static_cast<uint32_t>(v) * 97;
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 11: host.DiceMode = v % 3; host.DrawDiceGame(); host.DiceMouseDown(1, 0, v, v); break;
             }
         }
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         TheHost = nullptr;
     }
     for (int32_t id = 1; id <= 64; ++id)

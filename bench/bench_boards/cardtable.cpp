@@ -12,8 +12,8 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/tablegames/bolk_game.h"
-#include "features/tablegames/bolk_poker.h"
+#include "games/tablegames/bolk_game.h"
+#include "games/tablegames/bolk_poker.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/bolk_art.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "features/tablegames/mirv_chess_rules.h"
+#include "games/tablegames/mirv_chess_rules.h"
 #include "devserver/practice_chess_rules.h"
 
 namespace chessperft {
@@ -45,9 +45,14 @@ inline OursPosition OursFrom(const RefPosition& p) {
 }
 
 inline OursPosition OursTurned(const OursPosition& o) {
+    // The other side's view: every point turned (91 - point), the own side swapped.
     OursPosition t;
-    t.board = o.board.Mirrored();
-    for (int32_t p = 1; p <= 90; ++p) t.kind[static_cast<size_t>(91 - p)] = o.kind[static_cast<size_t>(p)];
+    t.board.SetOwnSide(o.board.OwnSide() == 1 ? 2 : 1);
+    for (int32_t p = 1; p <= 90; ++p) {
+        const auto& spot = o.board.At(p);
+        if (spot.Side != 0) t.board.Put(91 - p, spot.Side, spot.HasKing != 0);
+        t.kind[static_cast<size_t>(91 - p)] = o.kind[static_cast<size_t>(p)];
+    }
     return t;
 }
 

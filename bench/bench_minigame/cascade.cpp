@@ -17,7 +17,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/fyx_magicball.h"
+#include "games/minigames/fyx_magicball.h"
 #include "media/zor_graph.h"
 #include "sdl_replay.h"
 

@@ -16,7 +16,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/vosk_drinkwine.h"
+#include "games/minigames/vosk_drinkwine.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/dask_number_art.h"

@@ -15,13 +15,13 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/big_eagle.h"
+#include "games/minigames/big_eagle.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/big_eagle_art.h"
 #include "support/mrg_writer.h"
 #include "sdl_replay.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 

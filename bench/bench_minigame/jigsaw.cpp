@@ -16,7 +16,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/dask_jigsaw.h"
+#include "games/minigames/dask_jigsaw.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/dask_jigsaw_art.h"

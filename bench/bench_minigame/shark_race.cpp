@@ -15,7 +15,7 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/bolk_sharkrace.h"
+#include "games/minigames/bolk_sharkrace.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "sdl_replay.h"

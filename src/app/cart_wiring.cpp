@@ -4,7 +4,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "features/transport/cart_manager.h"
 #include "handlers/battle_start.h"
 #include "handlers/scene.h"

@@ -20,7 +20,7 @@
 #include "app/rules_wiring.h"
 #include "app/tablegames_kit_wiring.h"  // table games widget kit
 #include "base/global.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "featurewin/depot.h"
 #include "featurewin/form3.h"
 #include "hud/zor_commandform_rules.h"

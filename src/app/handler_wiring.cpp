@@ -6,7 +6,6 @@
 #include "app/housing_interior_wiring.h"
 #include "app/house_stalls_wiring.h"  // the house purchase and sales stalls
 #include "app/hq_editor_wiring.h"
-#include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
@@ -66,13 +65,14 @@
 #include "handlers/helpers.h"
 #include "trade/handlers/trade.h"
 #include "battle/kesh.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "featurewin/form3.h"
 #include "hud/dask_notepop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"
@@ -100,7 +100,6 @@ void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
 #include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
-void WireFallingGames(), UnwireFallingGames();  // falling_games_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -157,7 +156,6 @@ void WireHandlerHooks(TForm1& form) {
     WireTeamBattle();
     WireContest();
     WireMiniGames();  // the mini-game host
-    WireFallingGames();  // keys of the catch and ball games, the needle game's lives
     WireLottery();  // the number lottery's ticket window
     WirePetStatus();  // pet status and growth point windows
     WirePetsMercenary();  // the mercenary window's openers
@@ -206,7 +204,6 @@ void WireHandlerHooks(TForm1& form) {
     WireConference();  // the conference menu and the famous-sect slot window
     WireQuizzes();  // the timed quiz, the quiz contest, the score query and the points exchange
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue
-    WireTableGames();  // the mahjong table and the chess game take their mini-game rows
     WireAdvancedSkill();  // the advanced life-skill engine
     WireStalls();  // the street and portable stall windows
     WireLifeTools();  // repair, radar, furnace and crystal refining
@@ -313,7 +310,6 @@ void UnwireHandlerHooks() {
     UnwireShipControl();
     UnwireCarts();
     UnwireSeaEffects();
-    UnwireTableGames();  // the mahjong table and the chess game's mini-game rows
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireQuizzes();
     UnwireConference();  // the conference menu and the famous-sect slot window
@@ -374,7 +370,6 @@ void UnwireHandlerHooks() {
     UnwireTeamBattle();
     UnwireLottery();  // the number lottery's ticket window
     UnwireContest();
-    UnwireFallingGames();
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice
     UnwireNumberLottery();  // the number lottery's draw option and prize window

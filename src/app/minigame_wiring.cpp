@@ -2,8 +2,6 @@
 // contest switches that start games, the game-screen windows, the pointer and the sender.
 #include "app/minigame_wiring.h"
 #include "app/bag_wiring.h"
-#include "app/minigame_drink_wiring.h"
-#include "app/minigame_gamesd_wiring.h"
 
 #include <memory>
 #include <utility>
@@ -14,11 +12,13 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
+#include "featurewin/dask_stitchqa.h"
 #include "featurewin/mirv_goldstove.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
-#include "features/minigames/minigame_host.h"
+#include "features/shows/weather.h"
+#include "games/minigames/minigame_host.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "handlers/contest_event_switches.h"
 #include "hud/zor_commandform.h"
@@ -29,7 +29,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_input.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -109,7 +109,7 @@ public:
         return MiniGameEffect{e.kind, e.tableIndex};
     }
     void BranchOnResult(int32_t value, int32_t position) override {
-        if (auto& branch = TheMiniGameScriptHooks().branchOnResult) branch(value, position);
+        RunMiniGameBranch(value, position);
     }
     void EndEffect() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
@@ -145,10 +145,11 @@ public:
         }
     }
     void FreeWeatherManager() override {
-        if (auto& free = TheMiniGameScriptHooks().freeWeatherManager) free();
+        ::FreeWeatherManager();
     }
     void FreeQuizWindow() override {
-        if (auto& free = TheMiniGameScriptHooks().freeQuizWindow) free();
+        // Mini-game 17's quiz goes with its game; nothing is sent.
+        if (auto* quiz = find<TDask_StitchQA>()) quiz->Close();
     }
     // The action the game interrupted takes its pointer back, by the style the hall command left on the
     // pointer: the practice window shows again with the practice pointer, automatic work goes on with
@@ -194,11 +195,23 @@ std::unique_ptr<Installed>& Slot() {
 
 MiniGameHost* InstalledMiniGameHost() { return Slot() ? &Slot()->host : nullptr; }
 
+// The script branch of a kind-26 game: the effect's event for a result of 1 or of 0.
+void RunMiniGameBranch(int32_t result, int32_t position) {
+    auto* pack = find<TVosk_EventPack>();
+    if (!pack) return;
+    try {
+        pack->RunOutcomeEvent(result, position);
+    } catch (const RangeError&) {
+        // A script whose branch names no effect or event ends the game without a branch.
+        LogError("mini-game branch: no such effect or event (" + std::to_string(position) + ")");
+    }
+}
+
 void WireMiniGames() {
     auto& installed = Slot();
     installed = std::make_unique<Installed>();
     MiniGameHost& host = installed->host;
-    SceneMiniGamesSlot().Install(&host);
+    GamesServicesSlot().Install(&host);
 
     EffectHooks& effects = TheEffectHooks();
     effects.startMiniGame = [](int32_t id) {
@@ -211,49 +224,23 @@ void WireMiniGames() {
     ContestSwitches().startMiniGame = [](int32_t id) {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(id);
     };
-    Tzor_CommandForm::services.teamDiceGame = [] {
-        MiniGameHost* h = InstalledMiniGameHost();
-        return h && h->TeamDiceRunning();
-    };
 
     MiniGameInputHooks& input = TheMiniGameInputHooks();
-    // A game closed without a result: the host frees whatever object the id runs.
-    input.freeGameObjects = [](int32_t) {
-        if (MiniGameHost* h = InstalledMiniGameHost()) h->FreeRunningGame();
-    };
     input.showGameScreenWindows = [] {
         QueueShowSysButtons();
         auto* windows = find<Tzor_MenuHandler>();
         if (auto* notice = find<Tmirv_ImportantMes>(); windows && notice) windows->QueueShow(notice);
     };
-    WireEventGames();
-    WireGameCursors();  // fire toad and bees
-    // --- the script branch of a kind-26 game: the effect's event for a result of 1 or of 0 ---
-    TheMiniGameScriptHooks().branchOnResult = [](int32_t result, int32_t position) {
-        auto* pack = find<TVosk_EventPack>();
-        if (!pack) return;
-        try {
-            pack->RunOutcomeEvent(result, position);
-        } catch (const RangeError&) {
-            // A script whose branch names no effect or event ends the game without a branch.
-            LogError("mini-game branch: no such effect or event (" + std::to_string(position) + ")");
-        }
-    };
 }
 
 void UnwireMiniGames() {
-    UnwireEventGames();
-    UnwireGameCursors();  // fire toad and bees
     EffectHooks& effects = TheEffectHooks();
     effects.startMiniGame = nullptr;
     effects.clearMiniGameWon = nullptr;
     effects.setMessageMode = nullptr;
     ContestSwitches().startMiniGame = nullptr;
-    Tzor_CommandForm::services.teamDiceGame = nullptr;
     MiniGameInputHooks& input = TheMiniGameInputHooks();
-    input.freeGameObjects = nullptr;
     input.showGameScreenWindows = nullptr;
-    TheMiniGameScriptHooks().branchOnResult = nullptr;
-    SceneMiniGamesSlot().Install(nullptr);
+    GamesServicesSlot().Install(nullptr);
     Slot().reset();
 }

@@ -5,3 +5,7 @@ void WireMiniGames();
 void UnwireMiniGames();
 // The installed host; null outside the wiring.
 MiniGameHost* InstalledMiniGameHost();
+// The script branch of a kind-26 game at its end: the event of the effect at the position for a win (1)
+// or a loss (0); other results and a script naming no such effect or event branch nowhere.
+#include <cstdint>
+void RunMiniGameBranch(int32_t result, int32_t position);

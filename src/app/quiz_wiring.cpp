@@ -2,7 +2,6 @@
 
 #include "base/global.h"
 #include "features/events/event_lobby.h"
-#include "features/minigames/minigame_host.h"
 #include "featurewin/dask_stitchqa.h"
 #include "featurewin/rald_quiz.h"
 #include "handlers/rest_event_messages.h"
@@ -19,10 +18,6 @@ void WireQuizzes() {
         TDask_StitchQA::Open(static_cast<uint8_t>(kind), questions, lantern);
     };
     rest.closeQuiz = [] {
-        if (auto* quiz = find<TDask_StitchQA>()) quiz->Close();
-    };
-    // Mini-game 17's quiz goes with its game; nothing is sent.
-    TheMiniGameScriptHooks().freeQuizWindow = [] {
         if (auto* quiz = find<TDask_StitchQA>()) quiz->Close();
     };
     EventLobbyHooks& lobby = TheEventLobbyHooks();
@@ -42,7 +37,6 @@ void UnwireQuizzes() {
     rest.quizOpen = nullptr;
     rest.openQuiz = nullptr;
     rest.closeQuiz = nullptr;
-    TheMiniGameScriptHooks().freeQuizWindow = nullptr;
     EventLobbyHooks& lobby = TheEventLobbyHooks();
     lobby.showQuiz = nullptr;
     lobby.scoreWindowOpen = nullptr;

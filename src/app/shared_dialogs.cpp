@@ -5,7 +5,7 @@
 #include "account/zor_textinput.h"
 #include "base/global.h"
 #include "features/boardgames/bolk_selectform.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "ui/zor_cursor.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/global.h"
-#include "features/minigames/bolk_gameunit.h"
+#include "games/minigames/bolk_gameunit.h"
 #include "handlers/scene.h"
 #include "petwin/bolk_sharkracemenu.h"
 #include "petwin/bolk_sharkrecord.h"

@@ -7,7 +7,6 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "features/minigames/minigame_host.h"
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
 #include "handlers/battle_start.h"
@@ -60,7 +59,6 @@ void WireWeather() {
         const auto* role = find<Tzor_Role>();
         InteriorSceneWeather(OwnMap(), role && role->CompareItemCount(SnowCaveItem, 0, 1));
     };
-    TheMiniGameScriptHooks().freeWeatherManager = [] { FreeWeatherManager(); };
     TheSceneChangeEffectHooks().prepareWeather = [](int32_t target) { SceneWeatherFollowsMap(target); };
     TrainingOwlHooks& owl = TheTrainingOwlHooks();
     owl.startWeather = [](uint8_t kind, uint8_t strength) { StartServerWeather(kind, strength); };
@@ -82,7 +80,6 @@ void UnwireWeather() {
     TheBattleStateHooks().setWeatherOff = nullptr;
     TheBattleStateHooks().mapWeather = nullptr;
     TQuen_SceneHandle::Hooks().mapWeather = nullptr;
-    TheMiniGameScriptHooks().freeWeatherManager = nullptr;
     TheSceneChangeEffectHooks().prepareWeather = nullptr;
     TheTrainingOwlHooks().startWeather = nullptr;
     TheTrainingOwlHooks().lightning = nullptr;

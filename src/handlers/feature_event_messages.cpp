@@ -25,7 +25,8 @@
 #include "handlers/events.h"
 #include "handlers/martial_records.h"
 #include "base/scene_need.h"
-#include "handlers/table_game_messages.h"
+#include "games/handlers/go_messages.h"
+#include "games/handlers/table_game_messages.h"
 #include "handlers/weather_messages.h"
 #include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"
@@ -182,10 +183,10 @@ void FeOnePerPlayer(uint8_t, const std::string&, const std::string& rest) {
 }
 
 void FeBoardGameA(uint8_t sub, const std::string&, const std::string& rest) {
-    TheFeatureEventHooks().boardGameMessageA(sub, rest);
+    HandleGoMessage(sub, rest);
 }
 void FeBoardGameB(uint8_t sub, const std::string&, const std::string& rest) {
-    TheFeatureEventHooks().boardGameMessageB(sub, rest);
+    HandleGoBangMessage(sub, rest);
 }
 
 void FeThrow(uint8_t sub, const std::string&, const std::string& rest) {
@@ -349,11 +350,6 @@ struct FeIndex {
 constexpr FeIndex FeRouteIndex;
 
 }  // namespace
-
-FeatureEventHooks& TheFeatureEventHooks() {
-    static FeatureEventHooks hooks;
-    return hooks;
-}
 
 const char* FeatureEventRouteName(uint8_t sub) {
     const FeRoute* r = FeRouteIndex.rows[sub];

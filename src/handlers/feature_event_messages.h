@@ -5,15 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
 void HandleFeatureEvent(const std::string& body);
 // The name of the routine a sub-code goes to; nullptr for a sub-code that is ignored.
 const char* FeatureEventRouteName(uint8_t sub);
-
-// The board games' own message readers (100..109 and 110..119), with the sub-code and the body after it.
-struct FeatureEventHooks {
-    Hook<void(uint8_t sub, const std::string& rest)> boardGameMessageA{"FeatureEventHooks.boardGameMessageA"};
-    Hook<void(uint8_t sub, const std::string& rest)> boardGameMessageB{"FeatureEventHooks.boardGameMessageB"};
-};
-FeatureEventHooks& TheFeatureEventHooks();

@@ -66,7 +66,7 @@
 #include "handlers/wedding_messages.h"
 // --- work, escort and post, player state, practice, small notices, pills and dice ---
 #include "handlers/dice_messages.h"
-#include "handlers/team_dice_messages.h"
+#include "games/handlers/team_dice_messages.h"
 #include "trade/handlers/escort_messages.h"
 #include "handlers/pill_messages.h"
 #include "handlers/player_state_messages.h"

@@ -4,7 +4,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "features/minigames/bolk_sharkrace.h"
+#include "games/minigames/bolk_sharkrace.h"
 #include "petwin/bolk_sharkmenu.h"
 #include "petwin/bolk_sharkracemenu.h"
 #include "petwin/bolk_sharkrecord.h"

@@ -34,6 +34,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/games_services.h"
 #include "world/zor_man.h"
 #include "world/zor_mapobject.h"
 #include "world/zor_manmanager.h"
@@ -231,7 +232,7 @@ void CfKickRule(Tzor_CommandForm&, int32_t) {
 
 void CfLeaveRule(Tzor_CommandForm&, int32_t) {
     auto& s = Tzor_CommandForm::services;
-    if (CfStaffSilent() || CfAsk(s.teamDiceGame, false) || CfAsk(s.teamId, 0) == 0) return;
+    if (CfStaffSilent() || TheGamesServices().TeamDiceRunning() || CfAsk(s.teamId, 0) == 0) return;
     auto* sender = CfSender();
     if (!sender) return;
     if (CfAsk(s.teamLeader, false)) sender->SendTeamLeave();
@@ -240,7 +241,7 @@ void CfLeaveRule(Tzor_CommandForm&, int32_t) {
 
 void CfDisbandRule(Tzor_CommandForm&, int32_t) {
     auto& s = Tzor_CommandForm::services;
-    if (CfStaffSilent() || CfAsk(s.teamDiceGame, false)) return;
+    if (CfStaffSilent() || TheGamesServices().TeamDiceRunning()) return;
     if (CurrentSceneKind() != 4 && CfAsk(s.teamId, 0) != 0 && CfAsk(s.teamLeader, false))
         if (auto* sender = CfSender()) sender->SendTeamLeave();
 }
@@ -457,7 +458,7 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     s.lightnessJump = own && own->action == Tzor_Man::Jumping;
     const auto* manager = find<Tzor_MenuHandler>();
     s.modalOpen = manager && manager->modalWindow != nullptr;
-    s.casinoLobby = cmdrules::WindowExists("TDask_Casino");
+    s.casinoLobby = TheGamesServices().HallShown();
     s.drillOpen = find<TDask_DrillWugon>() != nullptr;
     s.sceneKind = CurrentSceneKind();
     s.comaStatus = role ? role->statuses[9] : 0;

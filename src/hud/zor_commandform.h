@@ -29,7 +29,6 @@ struct CommandPanelServices {
     Hook<bool()> riding{"CommandPanelServices.riding"};
     Hook<int32_t()> teamId{"CommandPanelServices.teamId"};       // 0 none
     Hook<bool()> teamLeader{"CommandPanelServices.teamLeader"};
-    Hook<bool()> teamDiceGame{"CommandPanelServices.teamDiceGame"};    // a team dice game is running
     Hook<bool()> shipControlVisible{"CommandPanelServices.shipControlVisible"};
     // The chat-send channel of the ship-control window, and setting it (quietly for the switch).
     Hook<int32_t()> shipChannel{"CommandPanelServices.shipChannel"};

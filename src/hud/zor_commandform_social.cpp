@@ -21,6 +21,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/games_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_mapobject.h"
@@ -213,7 +214,7 @@ void BoardGameHallRule(Tzor_CommandForm&, int32_t) {
     if (TeamMember()) return Notice("组队中 无法进入小游戏"_gbk);
     const auto* role = find<Tzor_Role>();
     if (role && role->shipId != 0) return Notice("目前状态无法使用"_gbk);
-    OpenWindow("TDask_CasinoMenu", 1);
+    TheGamesServices().OpenHall(1);
 }
 
 void RejectListRule(Tzor_CommandForm&, int32_t) {

@@ -4,14 +4,14 @@
 #include <exception>
 #include <stdexcept>
 
-#include "features/minigames/dask_jigsaw.h"
+#include "games/minigames/dask_jigsaw.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
 #include "features/events/stage_events.h"
-#include "features/minigames/flystone.h"
+#include "games/minigames/flystone.h"
 #include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"

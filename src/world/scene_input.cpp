@@ -14,7 +14,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
 #include "world/scene_host.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 MiniGameInputHooks& TheMiniGameInputHooks() {
     static MiniGameInputHooks hooks;
@@ -51,24 +51,10 @@ namespace {
 
 bool SinKeyGoesToEditor(uint16_t key) { return key == 8 || key == 13 || key == 37 || key == 39; }
 
-template <class... Ids>
-bool SinIn(int32_t game, Ids... ids) {
-    return ((game == ids) || ...);
-}
-
 }  // namespace
 
 void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
-    auto& h = TheMiniGameInputHooks();
-    const int32_t game = miniGameId;
-    SceneMiniGamesSlot().Get().KeyDown(key, shift);  // the running game's own key routing
-    if (SinIn(game, 9, 19)) {
-        if (uint8_t* lives = h.carveBeeLives ? h.carveBeeLives() : nullptr) CarveBeeKey(*lives, key, shift);
-    } else if (SinIn(game, 14, 47, 48, 52, 60)) {
-        if (h.catchMan) h.catchMan(key);
-    } else if (game == 20) {
-        if (h.magicBallDown) h.magicBallDown(key, shift);
-    }  // the quick-blade duel (28), the fire toad (15) and the fly game (27) take their keys through the host's own routing
+    TheGamesServices().KeyDown(key, shift);  // the running game's own key routing
     // Typing into a focused editor keeps working whatever the game does with keys.
     if (!SinKeyGoesToEditor(key)) return;
     Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
@@ -77,14 +63,14 @@ void Tzor_SceneCtrl::PassKeyDownToMiniGame(uint16_t key, uint8_t shift) {
 }
 
 void Tzor_SceneCtrl::PassKeyUpToMiniGame(uint16_t key, uint8_t shift) {
-    SceneMiniGamesSlot().Get().KeyUp(key, shift);
+    GamesServicesSlot().Get().KeyUp(key, shift);
 }
 
 void Tzor_SceneCtrl::CloseMiniGameObjects() {
     auto& h = TheMiniGameInputHooks();
     sceneKind = savedSceneKind;
     if (h.showGameScreenWindows) h.showGameScreenWindows();
-    if (h.freeGameObjects) h.freeGameObjects(miniGameId);
+    TheGamesServices().FreeRunningGame();
     miniGameEndTick = FrameTick;
     if (h.itemGameFlag && h.itemGameFlag()) {
         if (h.clearItemGameFlag) h.clearItemGameFlag();

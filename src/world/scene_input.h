@@ -7,14 +7,8 @@
 #include "base/hook.h"
 
 struct MiniGameInputHooks {
-    // The carve-bee game's remaining lives (null without the game object).
-    Hook<uint8_t*()> carveBeeLives{"MiniGameInputHooks.carveBeeLives"};
-    // Key handlers of the games that take keys, by the game object that owns them.
-    Hook<void(uint16_t key)> catchMan{"MiniGameInputHooks.catchMan"};
-    Hook<void(uint16_t key, uint8_t shift)> magicBallDown{"MiniGameInputHooks.magicBallDown"};
-    // Closing a game without a result: its objects are freed by game number (the list lives with the
-    // games), the game-screen windows come back and the notice window shows again.
-    Hook<void(int32_t game)> freeGameObjects{"MiniGameInputHooks.freeGameObjects"};
+    // Closing a game without a result: the game-screen windows come back and the notice window shows
+    // again (the games slice frees the game's object).
     Hook<void()> showGameScreenWindows{"MiniGameInputHooks.showGameScreenWindows"};
     // The item-started game flag of the command panel and the housing controller's home-game flag.
     Hook<bool()> itemGameFlag{"MiniGameInputHooks.itemGameFlag"};

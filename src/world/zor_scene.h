@@ -55,7 +55,7 @@ public:
     // Input the window layer leaves to a running mini-game or dice game (scene_input.cpp).
     virtual void PassKeyDownToMiniGame(uint16_t key, uint8_t shift);
     virtual void PassKeyUpToMiniGame(uint16_t key, uint8_t shift);
-    // --- mini-game host entry points (scene_minigames.cpp forwards them to the installed host) ---
+    // --- mini-game host entry points (games_services.cpp forwards them to the games slice) ---
     virtual void PassMouseDownToMiniGame(uint8_t button, uint8_t shift, int32_t x, int32_t y);
     virtual void PassMouseUpToMiniGame(uint8_t button, uint8_t shift, int32_t x, int32_t y);
     virtual void PassMouseDownToDice(uint8_t button, uint8_t shift, int32_t x, int32_t y);

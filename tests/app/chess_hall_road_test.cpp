@@ -11,10 +11,10 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
-#include "features/tablegames/mirv_chessman.h"
+#include "games/tablegames/mirv_chessman.h"
 #include "ui/zor_edit.h"
-#include "featurewin/casino_hall_rules.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/casino_hall_rules.h"
+#include "games/windows/dask_casino.h"
 #include "net/zor_comm.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"

@@ -10,8 +10,8 @@
 #include "second_player.h"
 
 #include "base/global.h"
-#include "features/tablegames/rald_mj.h"
-#include "featurewin/dask_casino.h"
+#include "games/tablegames/rald_mj.h"
+#include "games/windows/dask_casino.h"
 #include "hud/panel_looks.h"
 #include "net/zor_comm.h"
 #include "world/table_players.h"

@@ -5,7 +5,7 @@
 #include "app/minigame_wiring.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 #include "support/event_writer.h"
 #include "support/games_keeper.h"
 #include "support/scripted_scene_host.h"
@@ -24,9 +24,7 @@ TEST(MiniGameBranchWiring, TheResultRunsTheWinOrLossEventAndABadScriptBranchesNo
                                             {},
                                             {EffectGameBranch(28, 1, 2), EffectNumber(14, 11), EffectNumber(14, 12),
                                              EffectGameBranch(28, 9, 2)})));
-    WireMiniGames();
-    auto& branch = TheMiniGameScriptHooks().branchOnResult;
-    ASSERT_TRUE(static_cast<bool>(branch));
+    const auto branch = RunMiniGameBranch;
     for (auto [result, number] : {std::pair{1, 11}, std::pair{0, 12}}) {
         scene.ClearEffects();
         branch(result, 0);
@@ -39,8 +37,6 @@ TEST(MiniGameBranchWiring, TheResultRunsTheWinOrLossEventAndABadScriptBranchesNo
     EXPECT_NO_THROW(branch(1, 3));   // the won event does not exist
     EXPECT_NO_THROW(branch(1, 40));  // nor does the effect
     EXPECT_TRUE(scene.Effects.empty());
-    UnwireMiniGames();
-    EXPECT_FALSE(static_cast<bool>(TheMiniGameScriptHooks().branchOnResult));
     destroy<Tzor_SceneCtrl>();
     destroy<TVosk_EventPack>();
 }

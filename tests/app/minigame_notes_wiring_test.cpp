@@ -4,7 +4,7 @@
 
 #include "app/minigame_wiring.h"
 #include "base/global.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 #include "hud/zor_noteform.h"
 
 namespace {

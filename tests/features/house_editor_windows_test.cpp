@@ -22,12 +22,12 @@
 #include "ui/bound_listbox.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 namespace {
 
-struct BoardGames : NoSceneMiniGames {
+struct BoardGames : NoGamesServices {
     std::vector<int32_t> started;
     void StartMiniGame(int32_t id) override { started.push_back(id); }
 };
@@ -38,9 +38,9 @@ struct GameBoard : ::testing::Test {
     Made<Tmirv_homeHandle> home;
     Made<Tzor_SceneCtrl> scene;
     BoardGames games;
-    GameBoard() { SceneMiniGamesSlot().Install(&games); }
+    GameBoard() { GamesServicesSlot().Install(&games); }
     ~GameBoard() override {
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         destroy<Tmirv_Game_BoardForm>();
     }
     // A press on shown row i, `dx` pixels into it.

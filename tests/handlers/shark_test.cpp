@@ -13,8 +13,8 @@
 #include "base/global.h"
 #include "features/boardgames/bolk_selectform.h"
 #include "features/events/stage_events.h"
-#include "features/minigames/bolk_sharkrace.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/bolk_sharkrace.h"
+#include "games/minigames/minigame_host.h"
 #include "features/tablegames/bolk_unit.h"
 #include "handlers/scene.h"
 #include "handlers/shark_messages.h"
@@ -32,7 +32,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -41,7 +41,7 @@ namespace {
 
 using bytes::Of;
 
-struct StartedGames : NoSceneMiniGames {
+struct StartedGames : NoGamesServices {
     std::vector<int32_t> started;
     void StartMiniGame(int32_t id) override { started.push_back(id); }
 };
@@ -66,7 +66,7 @@ struct Shark : ::testing::Test {
     StartedGames games;
 
     Shark() {
-        SceneMiniGamesSlot().Install(&games);
+        GamesServicesSlot().Install(&games);
         role->id = 7;
         men->ownId = 7;
         men->AddMan(7);
@@ -87,7 +87,7 @@ struct Shark : ::testing::Test {
         destroy<TRald_God_Angel>();
         TheSharkRecord() = {};
         TheGuardians() = {};
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
     }
     std::vector<std::string> Sent() { return view.TakeOutgoing(); }
     void PutShark(int32_t slot, uint16_t item, uint16_t value = 1, uint8_t uses = 0) {
@@ -433,7 +433,7 @@ TEST_F(SharkRace, TheTableStartsWhenAllAreReadyAndLeavingSendsOnlyWhenThePlayerL
 TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
     HostServicesDouble services;
     MiniGameHost host(services);
-    SceneMiniGamesSlot().Install(&host);
+    GamesServicesSlot().Install(&host);
     WireSharkGames();
     players->GetPlayer(players->AddPlayer(8))->name = "You";
     HandleSharkMessage(List({}));
@@ -478,7 +478,7 @@ TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
     EXPECT_FALSE(Room().visible);
     EXPECT_EQ(Sent(), std::vector<std::string>{Cmd({20})});
     UnwireSharkGames();
-    SceneMiniGamesSlot().Install(nullptr);
+    GamesServicesSlot().Install(nullptr);
 }
 
 // ---- the guardian windows ----

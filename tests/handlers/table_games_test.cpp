@@ -12,11 +12,13 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh.h"
-#include "features/tablegames/mirv_chessman.h"
-#include "features/tablegames/rald_mj.h"
-#include "featurewin/dask_casino.h"
+#include "games/tablegames/bolk_chessmj.h"
+#include "games/tablegames/bolk_poker.h"
+#include "games/tablegames/mirv_chessman.h"
+#include "games/tablegames/rald_mj.h"
+#include "games/windows/dask_casino.h"
 #include "handlers/disguise_figures.h"
-#include "handlers/table_game_messages.h"
+#include "games/handlers/table_game_messages.h"
 #include "hud/panel_looks.h"
 #include "ui/zor_cursor.h"
 #include "net/msgsender.h"
@@ -30,7 +32,7 @@
 #include "world/table_players.h"
 #include <memory>
 #include "base/frametick.h"
-#include "featurewin/casino_hall_rules.h"
+#include "games/windows/casino_hall_rules.h"
 #include "ui/dask_memo.h"
 #include "ui/zor_edit.h"
 
@@ -135,15 +137,20 @@ TEST_F(TableGames, APlayerLeavingATableIsNamedAndChessIsGivenUp) {
     EXPECT_THROW(HandleTableHallEvent(198, {}), RangeError);
 }
 
+// A seat list cut short is an error only for the table its code belongs to: 186..197 reach the chess-piece
+// mahjong table, 199..206 the card table, and a code whose table is not open is dropped.
 TEST_F(TableGames, TheTableGameCodesGoToTheirGamesOnly) {
-    std::vector<int> mahjong, cards;
-    TheTableGameHooks().chessMahjongMessage = [&](uint8_t sub, const std::string&) { mahjong.push_back(sub); };
-    TheTableGameHooks().pokerMessage = [&](uint8_t sub, const std::string&) { cards.push_back(sub); };
-    for (int sub : {186, 197, 199, 206}) HandleTableHallEvent(static_cast<uint8_t>(sub), TgBytes({1}));
-    TheTableGameHooks().chessMahjongMessage = nullptr;
-    TheTableGameHooks().pokerMessage = nullptr;
-    EXPECT_EQ(mahjong, (std::vector<int>{186, 197}));
-    EXPECT_EQ(cards, (std::vector<int>{199, 206}));
+    const std::string cut = TgBytes({1});
+    {
+        Made<TBolk_Poker> cards;
+        EXPECT_THROW(HandleTableHallEvent(199, cut), RangeError);
+        EXPECT_NO_THROW(HandleTableHallEvent(186, cut));
+    }
+    {
+        Made<TBolk_ChessMJ> mahjong;
+        EXPECT_THROW(HandleTableHallEvent(186, cut), RangeError);
+        EXPECT_NO_THROW(HandleTableHallEvent(199, cut));
+    }
 }
 
 // ---- chess ----

@@ -5,6 +5,8 @@
 #include "artwin/dask_recordwugon.h"
 #include "base/errors.h"
 #include "feature_event_fixture.h"
+#include "games/tablegames/b_go_game.h"
+#include "games/tablegames/b_gobang.h"
 #include "handlers/feature_event_messages.h"
 
 namespace featuretest {
@@ -35,14 +37,21 @@ TEST(FeatureEventRoutes, EachSubCodeReachesItsFeatureOrNothing) {
     }
 }
 
+// A seat byte outside 1..2 is an error only for the open table its sub-code belongs to: 100..109 reach
+// the Go table, 110..119 the five-in-a-row table.
 TEST_F(FeatureEvents, BoardGamesGetTheSubCodeAndTheRestAndAnEmptyBodyEndsTheMessage) {
-    std::string seen;
-    TheFeatureEventHooks().boardGameMessageB = [&](uint8_t sub, const std::string& rest) {
-        seen = std::to_string(sub) + ":" + rest;
-    };
-    Run(Body(112, "ab"));
-    TheFeatureEventHooks().boardGameMessageB = nullptr;
-    EXPECT_EQ(seen, "112:ab");
+    const std::string badSeat(1, '\x07');
+    Run(Body(112, badSeat));  // no table open: dropped
+    {
+        TB_GoBang five;
+        EXPECT_THROW(Run(Body(112, badSeat)), RangeError);
+        EXPECT_NO_THROW(Run(Body(103, badSeat)));
+    }
+    {
+        TB_GoGame go;
+        EXPECT_THROW(Run(Body(103, badSeat)), RangeError);
+        EXPECT_NO_THROW(Run(Body(112, badSeat)));
+    }
     EXPECT_THROW(Run(""), RangeError);
     Run(Body(150 + 5));  // an unlisted sub-code is dropped quietly
 }

@@ -8,8 +8,8 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
-#include "featurewin/casino_hall_rules.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/casino_hall_rules.h"
+#include "games/windows/dask_casino.h"
 #include "world/zor_manmanager.h"
 #include "base/frametick.h"
 #include "hud/panel_looks.h"

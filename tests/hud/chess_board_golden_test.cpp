@@ -9,7 +9,7 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/tablegames/mirv_chessman.h"
+#include "games/tablegames/mirv_chessman.h"
 #include "media/zor_graph.h"
 #include "support/chess_art.h"
 #include "support/font_writer.h"

@@ -15,7 +15,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "features/housing/mirv_homehandle.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
@@ -26,6 +26,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/games_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -63,6 +64,12 @@ struct CommandSocial : ::testing::Test {
     int32_t picked = 0;
     std::pair<int32_t, int32_t> npc{-1, 0};
     std::vector<std::pair<std::string, int32_t>> opened;
+    // The games slice's door: the hall command lands here.
+    struct HallDoor final : NoGamesServices {
+        std::vector<std::pair<std::string, int32_t>>* opened;
+        explicit HallDoor(std::vector<std::pair<std::string, int32_t>>* o) : opened(o) {}
+        void OpenHall(uint8_t mode) override { opened->emplace_back("hall", mode); }
+    } games{&opened};
 
     CommandSocial() {
         FrameTick = 1'000'000;
@@ -83,6 +90,7 @@ struct CommandSocial : ::testing::Test {
         auto& h = TheSocialCommandServices();
         h.pickedNpc = [this] { return npc; };
         h.openWindow = [this](std::string_view w, int32_t mode) { opened.emplace_back(std::string(w), mode); };
+        GamesServicesSlot().Install(&games);
         // the own organisation: the own character leads it
         Tzor_Organization* org = orgs->GetOrg(orgs->AddOrg(SsOrgId));
         org->name = "青龙会"_gbk;
@@ -94,6 +102,7 @@ struct CommandSocial : ::testing::Test {
         for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*input), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
         Tzor_CommandForm::services = CommandPanelServices{};
         TheSocialCommandServices() = SocialCommandServices{};
+        GamesServicesSlot().Install(nullptr);
         TheCharacterFireworks().Clear();
     }
     void AddCharacter(int32_t id, const char* name, uint8_t figure, int32_t x, int32_t y) {
@@ -208,7 +217,7 @@ TEST_F(CommandSocial, PanelPositionsReachTheRulesThroughTheTabTable) {
     FrameTick += 1100;
     form->RunCommand(2021);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1], (std::pair<std::string, int32_t>{"TDask_CasinoMenu", 1}));
+    EXPECT_EQ(opened[1], (std::pair<std::string, int32_t>{"hall", 1}));
 }
 
 TEST_F(CommandSocial, OrganisationListRequestsShareOneStamp) {

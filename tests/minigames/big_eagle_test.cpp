@@ -7,14 +7,14 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/big_eagle.h"
+#include "games/minigames/big_eagle.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/big_eagle_art.h"
 #include "minigames/end_counter.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ protected:
         saved_ = FrameTick;
         FrameTick = 500'000;
         SeedClientRandom(8);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
         game = std::make_unique<TBigEagle>();
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Frame() {

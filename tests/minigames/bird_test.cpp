@@ -10,14 +10,15 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/minigames/bird.h"
-#include "features/minigames/dask_event.h"
+#include "games/minigames/bird.h"
+#include "games/minigames/dask_event.h"
 #include "media/zor_graph.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
+#include "minigames/event_message.h"
 
 namespace {
 
@@ -26,19 +27,18 @@ struct BirdTest : ::testing::Test {
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_ControlEvents> events;
     EndCounter host;
+    EventMessageValues eventMessage{{3, 4, 5}};
     uint32_t savedTick = FrameTick;
 
     void SetUp() override {
         FrameTick = 60'000;
         SeedClientRandom(13);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
-        TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{3, 4, 5}; };
+        GamesServicesSlot().Install(&host);
         MiniGameResult = -1;
     }
     void TearDown() override {
-        SceneMiniGamesSlot().Install(nullptr);
-        TheDaskEventHooks().eventValues = nullptr;
+        GamesServicesSlot().Install(nullptr);
         FrameTick = savedTick;
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }

@@ -10,15 +10,16 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/minigames/dask_event.h"
-#include "features/minigames/vosk_drinkwine.h"
+#include "games/minigames/dask_event.h"
+#include "games/minigames/vosk_drinkwine.h"
 #include "media/zor_graph.h"
 #include "net/event_game_result.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
+#include "minigames/event_message.h"
 
 namespace {
 
@@ -27,19 +28,18 @@ struct DrinkWineTest : ::testing::Test {
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_ControlEvents> events;
     EndCounter host;
+    EventMessageValues eventMessage{{0x1234, 5, 0xFFFF}};
     uint32_t savedTick = FrameTick;
 
     void SetUp() override {
         FrameTick = 50'000;
         SeedClientRandom(7);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
-        TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{0x1234, 5, 0xFFFF}; };
+        GamesServicesSlot().Install(&host);
         MiniGameResult = -1;
     }
     void TearDown() override {
-        SceneMiniGamesSlot().Install(nullptr);
-        TheDaskEventHooks().eventValues = nullptr;
+        GamesServicesSlot().Install(nullptr);
         FrameTick = savedTick;
     }
     // One frame: the host's update, then its draw.

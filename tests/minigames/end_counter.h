@@ -2,9 +2,9 @@
 // A scene that only counts the ends a game asks for, standing in for the host in a game's own tests.
 #include <cstdint>
 
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
-struct EndCounter final : NoSceneMiniGames {
+struct EndCounter final : NoGamesServices {
     int32_t ends = 0;
     void EndMiniGame() override { ++ends; }
 };

@@ -6,9 +6,9 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/enemyfight.h"
+#include "games/minigames/enemyfight.h"
 #include "media/zor_graph.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -21,11 +21,11 @@ struct DodgeTest : ::testing::Test {
         FrameTick = 90'000;
         SeedClientRandom(5);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         MiniGameResult = -1;
     }
     void TearDown() override {
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = savedTick;
     }
     void Frame(TDodgeArrows& g, MiniGamePointer p = {}, uint32_t ms = 20) {

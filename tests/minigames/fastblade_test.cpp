@@ -6,9 +6,9 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/minigame_host.h"
-#include "features/minigames/mox_fastblade.h"
-#include "world/scene_minigames.h"
+#include "games/minigames/minigame_host.h"
+#include "games/minigames/mox_fastblade.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -21,13 +21,13 @@ protected:
         saved_ = FrameTick;
         FrameTick = 100'000;
         SeedClientRandom(7);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
         game = std::make_unique<TMox_FastBlade>();
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     // One 20 ms frame: the tick, then the drawing.

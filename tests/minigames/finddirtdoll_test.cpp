@@ -2,7 +2,7 @@
 // boxes, the six stages with their doll counts and limits, the win, the failure and its highlight.
 #include <vector>
 
-#include "features/minigames/mirv_finddirtdoll.h"
+#include "games/minigames/mirv_finddirtdoll.h"
 #include "minigames/table_game_fixture.h"
 #include "world/scene_light.h"
 #include "world/zor_manmanager.h"

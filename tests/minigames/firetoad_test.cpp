@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/nowms.h"
 #include "base/random.h"
-#include "features/minigames/quen_firetoad.h"
+#include "games/minigames/quen_firetoad.h"
 #include "platform/clock.h"
 #include "support/captured_notices.h"
 #include "minigames/end_counter.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         StartNowMs();
         SeedClientRandom(3);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
         game = std::make_unique<Toad>();
         // Course 0 (up-left) keeps both bats in the top-left corner, far from the figure.
@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
     }
     void Frame() {
         clock.Advance(20);

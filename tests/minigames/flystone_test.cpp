@@ -9,11 +9,11 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/flystone.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/flystone.h"
+#include "games/minigames/minigame_host.h"
 #include "platform/surface.h"
 #include "media/zor_graph.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace jumptest {
@@ -63,11 +63,11 @@ struct JumpTest : ::testing::Test {
         FrameTick = 120'000;
         SeedClientRandom(9);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         MiniGameResult = -1;
     }
     void TearDown() override {
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = savedTick;
     }
     static void Blank(Tzor_PlainPic& pic) {
@@ -261,7 +261,7 @@ TEST_F(JumpTest, LifeBarIsRedForLifeLeftAndPaleForLifeLost) {
 TEST_F(JumpTest, FrameDrawPutsTheLifeBarOnTheBackSurfaceOnlyWhileTheJumpingGameRuns) {
     SilentServices services;
     MiniGameHost host(services);
-    SceneMiniGamesSlot().Install(&host);
+    GamesServicesSlot().Install(&host);
     platform::Surface back(800, 600);
     auto pixel = [&](int32_t x, int32_t y) {
         platform::LockedPixels px = back.Lock();
@@ -287,7 +287,7 @@ TEST_F(JumpTest, FrameDrawPutsTheLifeBarOnTheBackSurfaceOnlyWhileTheJumpingGameR
         DrawJumpLifeBar(back);  // no game: nothing
         EXPECT_EQ(pixel(400, 300), 0);
     }
-    SceneMiniGamesSlot().Install(&this->host);
+    GamesServicesSlot().Install(&this->host);
 }
 
 }  // namespace jumptest

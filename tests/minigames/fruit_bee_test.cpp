@@ -7,15 +7,16 @@
 
 #include "base/nowms.h"
 #include "base/random.h"
-#include "features/minigames/game_cursor_hooks.h"
-#include "features/minigames/ozt_bee.h"
-#include "features/minigames/ozt_fruit.h"
+#include "base/global.h"
+#include "games/minigames/ozt_bee.h"
+#include "games/minigames/ozt_fruit.h"
 #include "media/zor_file.h"
 #include "platform/clock.h"
 #include "platform/cursorfile.h"
 #include "support/fruit_bee_art.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
+#include "ui/zor_cursor.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -25,10 +26,10 @@ protected:
     void SetUp() override {
         StartNowMs();
         SeedClientRandom(11);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
     }
-    void TearDown() override { SceneMiniGamesSlot().Install(nullptr); }
+    void TearDown() override { GamesServicesSlot().Install(nullptr); }
     platform::ManualClock clock;
     EndCounter counter;
 };
@@ -121,10 +122,10 @@ TEST_F(Fruit, TheSpawnOfTheSixtiethFruitEndsWithTheScore) {
 
 TEST_F(Bees, TheNetCatchesCarriesAndDeliversToTheMarkedJarOnly) {
     std::vector<int32_t> shown;
-    auto& hooks = TheGameCursorHooks();
-    hooks.show = [&](int32_t slot) { shown.push_back(slot); };
     std::vector<std::string> files;
-    hooks.load = [&](int32_t, const std::string& f) { return files.push_back(f), true; };
+    Made<Tzor_Cursor> cursor;
+    cursor->hooks.showSlot = [&](int32_t slot) { shown.push_back(slot); };
+    cursor->hooks.loadFile = [&](int32_t, const std::string& f) { return files.push_back(f), true; };
     {
         CBee game;
         EXPECT_EQ(files.size(), 3u);
@@ -150,9 +151,8 @@ TEST_F(Bees, TheNetCatchesCarriesAndDeliversToTheMarkedJarOnly) {
         EXPECT_EQ(game.Score, 1);
         EXPECT_EQ(game.TargetJar, 1);  // the marked jar may stay
     }
-    EXPECT_EQ(shown, (std::vector<int32_t>{19, 20, 19, 21, 19, 21, 19}));
-    hooks.show = nullptr;
-    hooks.load = nullptr;
+    // The game's end gives the pointer back its mode's picture (mode 0: the arrow).
+    EXPECT_EQ(shown, (std::vector<int32_t>{19, 20, 19, 21, 19, 21, 19, -1}));
 }
 
 TEST_F(Bees, BeesTurnLeaveAndStepOnTheirTimers) {

@@ -9,9 +9,9 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/random.h"
-#include "features/minigames/fyx_carvebee.h"
+#include "games/minigames/fyx_carvebee.h"
 #include "media/zor_graph.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -23,12 +23,12 @@ protected:
         FrameTick = 900'000;
         SeedClientRandom(9);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         Start(0);
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Start(int32_t mode) {

@@ -10,14 +10,14 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/fyx_magicball.h"
+#include "games/minigames/fyx_magicball.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/falling_art.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(MagicBallGolden, MidCascadeWithBlastsAndStones) {
     FrameTick = 3'000'000;
     SeedClientRandom(20261217);
     EndCounter counter;
-    SceneMiniGamesSlot().Install(&counter);
+    GamesServicesSlot().Install(&counter);
     {
         auto game = std::make_unique<Tfyx_MagicBall>(MiniGameArgs{20, 0, 1});
         Tfyx_MagicBall& g = *game;
@@ -73,7 +73,7 @@ TEST(MagicBallGolden, MidCascadeWithBlastsAndStones) {
         auto r = fixtures::CompareToGolden("minigame_magicball_cascade", SceneFramePic);
         EXPECT_TRUE(r.ok) << r.message;
     }
-    SceneMiniGamesSlot().Install(nullptr);
+    GamesServicesSlot().Install(nullptr);
     FrameTick = savedTick;
 }
 

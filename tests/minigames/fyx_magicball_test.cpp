@@ -12,9 +12,9 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/fyx_magicball.h"
+#include "games/minigames/fyx_magicball.h"
 #include "media/zor_graph.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -28,12 +28,12 @@ protected:
         FrameTick = 2'000'000;
         SeedClientRandom(4);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         game = std::make_unique<Tfyx_MagicBall>(MiniGameArgs{20, 0, 1});
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Put(int32_t w, const Cells& cells, uint8_t colour) {

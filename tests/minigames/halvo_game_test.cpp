@@ -8,13 +8,13 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/halvo_game.h"
+#include "games/minigames/halvo_game.h"
 #include "media/zor_file.h"
 #include "minigames/end_counter.h"
 #include "support/dask_number_art.h"
 #include "support/halvo_game_art.h"
 #include "support/mrg_writer.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         saved_ = FrameTick;
         FrameTick = 90'000;
         SeedClientRandom(3);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         SceneFramePic.SetSize(800, 600);
         MiniGameResult = -1;
         game = std::make_unique<H>();
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Frame() {

@@ -10,10 +10,10 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/hitlight.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/hitlight.h"
+#include "games/minigames/minigame_host.h"
 #include "media/zor_graph.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -26,11 +26,11 @@ struct HitLightTest : ::testing::Test {
         FrameTick = 40'000;
         SeedClientRandom(11);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         MiniGameResult = -1;
     }
     void TearDown() override {
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = savedTick;
     }
     void Frame(THitLight& g, uint32_t ms = 20) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/frametick.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 
 struct HostServicesDouble final : MiniGameServices {
     uint8_t mode = 0;

@@ -2,7 +2,7 @@
 // refill one ring, a man falling at level 16, and 60 s held out.
 #include <numeric>
 
-#include "features/minigames/mirv_interforce.h"
+#include "games/minigames/mirv_interforce.h"
 #include "minigames/table_game_fixture.h"
 
 namespace {

@@ -7,16 +7,16 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/ivr_flapfly.h"
+#include "games/minigames/ivr_flapfly.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/ivr_flapfly_art.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 #include "minigames/host_services_double.h"
 #include "minigames/end_counter.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
         saved_ = FrameTick;
         FrameTick = 900'000;
         SeedClientRandom(27);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
         game = std::make_unique<Tivr_FlapFly>();
         // Every fly hovers far from the spots unless a test puts it in one.
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Frame() {
@@ -192,7 +192,7 @@ TEST(FlapFlyThroughTheHost, ArrowKeysReachTheGameAndAllFliesDeadBranchesOnSucces
     services.head = MiniGameEffect{26, 7};
     {
         MiniGameHost host(services);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         MutableMiniGameRow(27)->game = &FlapFlyClass;  // as the table has it, whatever tests ran before
         host.StartMiniGame(27);
         ASSERT_NE(host.Game(), nullptr);
@@ -211,7 +211,7 @@ TEST(FlapFlyThroughTheHost, ArrowKeysReachTheGameAndAllFliesDeadBranchesOnSucces
         EXPECT_TRUE(game.Armed);
         for (int32_t i = 0; i < 400 && host.Game(); ++i) frame();
         EXPECT_EQ(host.Game(), nullptr);
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
     }
     EXPECT_EQ(services.branches, std::vector<std::string>{"1@7"});
     FrameTick = saved;

@@ -10,7 +10,7 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/dask_jigsaw.h"
+#include "games/minigames/dask_jigsaw.h"
 #include "minigames/end_counter.h"
 #include "media/zor_file.h"
 #include "platform/surface.h"
@@ -18,7 +18,7 @@
 #include "support/golden.h"
 #include "support/scripted_role_host.h"
 #include "support/mrg_writer.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ protected:
         saved_ = FrameTick;
         FrameTick = 70'000;
         SeedClientRandom(11);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Make(int32_t id, int32_t variant) { game = std::make_unique<J>(MiniGameArgs{id, variant, 0}); }

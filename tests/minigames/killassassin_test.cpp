@@ -2,8 +2,9 @@
 // thrower only a jump escapes, the blow that lands, ten kills, and the end report of games 30 and 61.
 #include <array>
 
-#include "features/minigames/dask_event.h"
-#include "features/minigames/mirv_killassassin.h"
+#include "games/minigames/dask_event.h"
+#include "games/minigames/mirv_killassassin.h"
+#include "minigames/event_message.h"
 #include "minigames/table_game_fixture.h"
 #include "world/zor_controlform_events.h"
 
@@ -15,8 +16,7 @@ constexpr int32_t OnSwordsman[2] = {200, 300};
 struct KillAssassin : TableGameTest {
     Made<Tzor_ControlEvents> events;
 
-    KillAssassin() { TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{0x0102, 0, 0xBEEF}; }; }
-    ~KillAssassin() override { TheDaskEventHooks().eventValues = nullptr; }
+    EventMessageValues eventMessage{{0x0102, 0, 0xBEEF}};
 
     // The starting press, then the first assassin made of the given kind.
     void Begin(Tmirv_KillAssassin& g, uint8_t kind) {

@@ -10,7 +10,13 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "features/minigames/minigame_host.h"
+#include "base/global.h"
+#include "games/minigames/fyx_carvebee.h"
+#include "games/minigames/fyx_magicball.h"
+#include "games/minigames/minigame_host.h"
+#include "games/minigames/quen_catchman.h"
+#include "world/scene_input.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -403,6 +409,51 @@ TEST_F(MiniGameHostTest, DiceRoutingFollowsTheDiceMode) {
     host.DiceMode = 7;
     host.DrawDiceGame();
     EXPECT_EQ(Join(seen), "npc draw team down 1");
+}
+
+// Keys pressed on the scene reach the installed slice: the needle game's extra-life key (every player
+// has it; lives stop at 15), the catch game's and the ball duel's arrows.
+TEST_F(MiniGameHostTest, SceneKeysReachTheNeedleAndFallingGames) {
+    MutableMiniGameRow(19)->game = &CarveBeeClass;
+    MutableMiniGameRow(14)->game = &CatchManClass;
+    MutableMiniGameRow(20)->game = &MagicBallClass;
+    Made<Tzor_SceneCtrl> scene;
+    GamesServicesSlot().Install(&host);
+    constexpr uint8_t all = KeyShiftBit | KeyAltBit | KeyCtrlBit;
+
+    Start(19);
+    auto* bee = static_cast<Tfyx_CarveBee*>(host.Game());
+    ASSERT_NE(bee, nullptr);
+    bee->Lives = 14;
+    scene->PassKeyDownToMiniGame(45, all);
+    EXPECT_EQ(bee->Lives, 15);
+    scene->PassKeyDownToMiniGame(45, all);
+    EXPECT_EQ(bee->Lives, 15);
+    bee->Lives = 5;
+    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyCtrlBit);
+    scene->PassKeyDownToMiniGame(46, all);
+    EXPECT_EQ(bee->Lives, 5);
+    host.EndMiniGame();
+
+    Start(14);
+    auto* catcher = static_cast<TQuen_CatchManHandle*>(host.Game());
+    ASSERT_NE(catcher, nullptr);
+    const int32_t from = catcher->TargetX;
+    scene->PassKeyDownToMiniGame(39, 0);
+    EXPECT_EQ(catcher->TargetX, from + 50);
+    host.EndMiniGame();
+
+    Start(20);
+    auto* ball = static_cast<Tfyx_MagicBall*>(host.Game());
+    ASSERT_NE(ball, nullptr);
+    const int32_t column = ball->Column[ball->PlayerSide];
+    scene->PassKeyDownToMiniGame(37, 0);
+    scene->PassKeyDownToMiniGame(39, 0);
+    scene->PassKeyDownToMiniGame(39, 0);
+    EXPECT_NE(ball->Column[ball->PlayerSide], column) << "the arrows move the own ball";
+    host.EndMiniGame();
+
+    GamesServicesSlot().Install(nullptr);
 }
 
 }  // namespace

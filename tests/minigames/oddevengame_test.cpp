@@ -1,7 +1,7 @@
 // The odd-or-even dice game on the manual clock: the throw waiting for a choice, 13 tumbling steps, the
 // parity of the sum against the choice, a press hiding the result, the end 3 s after the first result,
 // and the leave button.
-#include "features/minigames/mirv_oddevengame.h"
+#include "games/minigames/mirv_oddevengame.h"
 #include "minigames/table_game_fixture.h"
 
 namespace {

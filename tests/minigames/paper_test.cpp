@@ -10,16 +10,17 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/minigames/dask_event.h"
-#include "features/minigames/dask_paper.h"
+#include "games/minigames/dask_event.h"
+#include "games/minigames/dask_paper.h"
 #include "media/zor_graph.h"
 #include "net/zor_comm.h"
 #include "player/role_host.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_controlform_events.h"
 #include "minigames/end_counter.h"
+#include "minigames/event_message.h"
 
 namespace {
 
@@ -35,21 +36,20 @@ struct PaperTest : ::testing::Test {
     Made<Tzor_Role> role;
     UseRecorder roleHost;
     EndCounter host;
+    EventMessageValues eventMessage{{0x0201, 7, 9}};
     uint32_t savedTick = FrameTick;
 
     void SetUp() override {
         FrameTick = 70'000;
         SeedClientRandom(3);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         Tzor_Role::InstallHost(&roleHost);
-        TheDaskEventHooks().eventValues = [] { return std::array<uint16_t, 3>{0x0201, 7, 9}; };
         MiniGameResult = -1;
     }
     void TearDown() override {
         Tzor_Role::InstallHost(nullptr);
-        SceneMiniGamesSlot().Install(nullptr);
-        TheDaskEventHooks().eventValues = nullptr;
+        GamesServicesSlot().Install(nullptr);
         FrameTick = savedTick;
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }

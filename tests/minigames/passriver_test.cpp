@@ -14,14 +14,14 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/settings.h"
-#include "features/minigames/mirv_passriver.h"
+#include "games/minigames/mirv_passriver.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "support/mirv_passriver_art.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "minigames/end_counter.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -81,13 +81,13 @@ protected:
         saved_ = FrameTick;
         FrameTick = 50'000;
         counter.ends = 0;
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = 0;
         game = std::make_unique<R>();
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Frame() {

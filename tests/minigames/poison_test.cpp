@@ -8,9 +8,9 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/poison.h"
+#include "games/minigames/poison.h"
 #include "minigames/end_counter.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ protected:
         saved_ = FrameTick;
         FrameTick = 200'000;
         SeedClientRandom(5);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         SceneFramePic.SetSize(800, 600);
         MiniGameResult = -1;
         game = std::make_unique<P>();
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Frame() {

@@ -8,16 +8,16 @@
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/quen_catchfish.h"
+#include "games/minigames/quen_catchfish.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/quen_catchfish_art.h"
-#include "features/minigames/minigame_host.h"
+#include "games/minigames/minigame_host.h"
 #include "minigames/host_services_double.h"
 #include "minigames/end_counter.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ protected:
         saved_ = FrameTick;
         FrameTick = 300'000;
         SeedClientRandom(11);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
         game = std::make_unique<TQuen_CatchFishHandle>();
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Frame() {
@@ -227,7 +227,7 @@ TEST(CatchFishThroughTheHost, PressAndReleaseReachThePondAndTheEndAwardsTheCatch
     services.head = MiniGameEffect{18, 4};
     {
         MiniGameHost host(services);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         MutableMiniGameRow(11)->game = &CatchFishClass;  // as the table has it, whatever tests ran before
         host.StartMiniGame(11);
         ASSERT_NE(host.Game(), nullptr);
@@ -251,7 +251,7 @@ TEST(CatchFishThroughTheHost, PressAndReleaseReachThePondAndTheEndAwardsTheCatch
         EXPECT_EQ(pond.Caught, 1);
         for (int32_t i = 0; i < 3200 && host.Game(); ++i) frame();
         EXPECT_EQ(host.Game(), nullptr);
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
     }
     // One ordinary fish: award kind 10 worth 1, the pointer back to the arrow.
     EXPECT_NE(std::find(services.sent.begin(), services.sent.end(), "110/10/1"), services.sent.end());

@@ -11,14 +11,14 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/minigames/quen_catchman.h"
+#include "games/minigames/quen_catchman.h"
 #include "media/zor_graph.h"
 #include "net/catch_rule.h"
 #include "net/msgsender.h"
 #include "net/wire_keys.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "minigames/end_counter.h"
 
 namespace {
@@ -30,12 +30,12 @@ protected:
         FrameTick = 500'000;
         SeedClientRandom(5);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     // A game of the variant with a 60 x 90 catcher and 40 x 40 figures (the sizes the pictures give).

@@ -12,12 +12,12 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/minigames/bolk_feedshark.h"
-#include "features/minigames/bolk_gameunit.h"
-#include "features/minigames/bolk_sharkrace.h"
-#include "features/minigames/bolk_trainshark.h"
-#include "features/tablegames/bolk_ani.h"
-#include "features/tablegames/bolk_game.h"
+#include "games/minigames/bolk_feedshark.h"
+#include "games/minigames/bolk_gameunit.h"
+#include "games/minigames/bolk_sharkrace.h"
+#include "games/minigames/bolk_trainshark.h"
+#include "games/tablegames/bolk_ani.h"
+#include "games/tablegames/bolk_game.h"
 #include "support/captured_notices.h"
 #include "world/zor_manmanager.h"
 #include "minigames/table_game_fixture.h"
@@ -27,7 +27,7 @@ namespace {
 struct SharkGames : TableGameTest {
     CapturedNotices notices;
     Made<Tzor_ManManager> men;
-    SharkGames() { SceneMiniGamesSlot().Install(&host); }
+    SharkGames() { GamesServicesSlot().Install(&host); }
     ~SharkGames() override { HookSlot::ResetAll(); }
     // One 20 ms frame of a game: the tick, then the drawing unless it ended.
     template <class G>

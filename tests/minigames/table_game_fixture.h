@@ -11,13 +11,13 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/minigames/minigame_game.h"
+#include "games/minigames/minigame_game.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "support/wire_fake_socket.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 #include "minigames/end_counter.h"
 
@@ -34,12 +34,12 @@ struct TableGameTest : ::testing::Test {
         FrameTick = 700'000;
         SeedClientRandom(11);
         SceneFramePic.SetSize(800, 600);
-        SceneMiniGamesSlot().Install(&host);
+        GamesServicesSlot().Install(&host);
         scene->TableNumber = 7;
         MiniGameResult = -1;
     }
     ~TableGameTest() override {
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = savedTick;
     }
     void Advance(uint32_t ms) {

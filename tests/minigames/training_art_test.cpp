@@ -2,19 +2,21 @@
 // themselves: every entry is found and each sheet is at least as large as the cells the game cuts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "base/frametick.h"
 #include "base/random.h"
-#include "features/minigames/bird.h"
-#include "features/minigames/dask_paper.h"
-#include "features/minigames/enemyfight.h"
-#include "features/minigames/flystone.h"
-#include "features/minigames/hitlight.h"
+#include "games/minigames/bird.h"
+#include "games/minigames/dask_paper.h"
+#include "games/minigames/enemyfight.h"
+#include "games/minigames/flystone.h"
+#include "games/minigames/hitlight.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 #include "support/bird_art.h"
 #include "support/dask_number_art.h"
 #include "support/enemyfight_art.h"
@@ -129,8 +131,10 @@ TEST_F(TrainingArt, JumpingGameFrameWithItsLifeBar) {
     const uint32_t saved = FrameTick;
     FrameTick = 200'000;
     SceneFramePic.SetSize(800, 600);
-    NoSceneMiniGames none;
-    SceneMiniGamesSlot().Install(&none);
+    // The game draws only its own area: what the earlier cases left around it is cleared.
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+    NoGamesServices none;
+    GamesServicesSlot().Install(&none);
     {
         TLightJump jump;
         for (int32_t i = 0; i < 60; ++i) {
@@ -143,7 +147,7 @@ TEST_F(TrainingArt, JumpingGameFrameWithItsLifeBar) {
         const auto r = fixtures::CompareToGolden("training_jump", SceneFramePic);
         EXPECT_TRUE(r.ok) << r.message;
     }
-    SceneMiniGamesSlot().Install(nullptr);
+    GamesServicesSlot().Install(nullptr);
     FrameTick = saved;
 }
 

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "features/minigames/dask_frame.h"
+#include "games/minigames/dask_frame.h"
 #include "features/minigames/rald_time.h"
 
 namespace {

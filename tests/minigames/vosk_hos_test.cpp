@@ -7,7 +7,7 @@
 #include "base/frametick.h"
 #include "base/random.h"
 #include "base/global.h"
-#include "features/minigames/vosk_hos.h"
+#include "games/minigames/vosk_hos.h"
 #include "ui/zor_cursor.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -15,7 +15,7 @@
 #include "support/tempdir.h"
 #include "support/vosk_hos_art.h"
 #include "minigames/end_counter.h"
-#include "world/scene_minigames.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ protected:
         saved_ = FrameTick;
         FrameTick = 700'000;
         SeedClientRandom(16);
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = -1;
         game = std::make_unique<TVosk_Hos>();
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
         FrameTick = saved_;
     }
     void Frame() {

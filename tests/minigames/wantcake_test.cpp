@@ -7,7 +7,7 @@
 
 #include "base/nowms.h"
 #include "base/random.h"
-#include "features/minigames/rald_wantcake.h"
+#include "games/minigames/rald_wantcake.h"
 #include "platform/clock.h"
 #include "minigames/end_counter.h"
 
@@ -19,13 +19,13 @@ protected:
         StartNowMs();
         SeedClientRandom(5);
         counter.ends = 0;
-        SceneMiniGamesSlot().Install(&counter);
+        GamesServicesSlot().Install(&counter);
         MiniGameResult = 0;
         game = std::make_unique<TRALD_WantCake>();
     }
     void TearDown() override {
         game.reset();
-        SceneMiniGamesSlot().Install(nullptr);
+        GamesServicesSlot().Install(nullptr);
     }
     void Frame() {
         clock.Advance(20);

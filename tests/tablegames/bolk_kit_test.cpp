@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "features/tablegames/bolk_ani.h"
+#include "games/tablegames/bolk_ani.h"
 #include "features/tablegames/bolk_scroll.h"
 #include "features/tablegames/bolk_unit.h"
 #include "media/zor_file.h"

@@ -5,7 +5,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/tablegames/bolk_game.h"
+#include "games/tablegames/bolk_game.h"
 #include "media/zor_file.h"
 #include "tablegames/bolk_table_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "../../bench/bench_boards/chess_perft.h"
-#include "features/tablegames/mirv_chess_rules.h"
+#include "games/tablegames/mirv_chess_rules.h"
 
 namespace {
 
@@ -130,17 +130,11 @@ TEST(ChessRules, TheKingsMayNotFaceEachOther) {
     EXPECT_EQ(side.SideOneKingPoint(), 77);
 }
 
-TEST(ChessRules, KingsFaceAndMirroringFollowTheOwnSide) {
+TEST(ChessRules, KingsFaceAndPointsAreMirroredForTheSecondSide) {
     ChessBoard b = BoardOf({{86, 1, true}, {5, 2, true}});
     EXPECT_TRUE(b.KingsFace());
     b.Put(41, 2, false);
     EXPECT_FALSE(b.KingsFace());
-    // The second side's view: its king at the bottom after turning the board.
-    const ChessBoard m = BoardOf({{86, 1, true}, {4, 2, true}, {55, 1}}).Mirrored();
-    EXPECT_EQ(m.OwnSide(), 2);
-    EXPECT_EQ(m.SideTwoKingPoint(), 87);
-    EXPECT_EQ(m.SideOneKingPoint(), 5);
-    EXPECT_EQ(m.At(36).Side, 1);
     EXPECT_EQ(mirvchess::MirrorPoint(1), 90);
     EXPECT_EQ(mirvchess::MirrorPoint(45), 46);
 }

@@ -3,7 +3,7 @@
 // the timed banners and leave.
 #include <gtest/gtest.h>
 
-#include "features/tablegames/mirv_chessman.h"
+#include "games/tablegames/mirv_chessman.h"
 #include "minigames/table_game_fixture.h"
 #include "world/table_players.h"
 #include "world/zor_man.h"

@@ -9,8 +9,8 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/tablegames/bolk_chessmj.h"
-#include "handlers/bolk_table_messages.h"
+#include "games/tablegames/bolk_chessmj.h"
+#include "games/handlers/bolk_table_messages.h"
 #include "tablegames/bolk_table_fixture.h"
 
 namespace {

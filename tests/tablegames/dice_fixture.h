@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "features/tablegames/quen_dice.h"
-#include "features/tablegames/quen_multidice.h"
+#include "games/tablegames/quen_dice.h"
+#include "games/tablegames/quen_multidice.h"
 #include "platform/clock.h"
 
 namespace dicetest {

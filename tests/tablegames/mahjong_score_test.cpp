@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "features/tablegames/mj_score.h"
+#include "games/tablegames/mj_score.h"
 #include "support/mahjong_oracle.h"
 
 namespace {

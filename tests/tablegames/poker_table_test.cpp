@@ -5,8 +5,12 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/tablegames/bolk_poker.h"
-#include "handlers/bolk_table_messages.h"
+#include "games/tablegames/bolk_poker.h"
+#include "devserver/practice_scene.h"
+#include "games/handlers/bolk_table_messages.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/scripted_role_host.h"
 #include "tablegames/bolk_table_fixture.h"
 
 namespace {
@@ -397,6 +401,33 @@ TEST_F(BolkTableTest, PokerMessagesWithoutATableAreDropped) {
     EXPECT_NO_THROW(HandlePokerMessage(199, "x"));
     EXPECT_NO_THROW(HandleChessMahjongMessage(186, "x"));
     EXPECT_TRUE(Sent().empty());
+}
+
+// The server's test flag (the game-master byte of the role data message) shows the table's combination,
+// rank and suit at (20, 180..220) in the hint colours; without it nothing is written there.
+TEST_F(PokerTable, TheTestFlagShowsWhatLiesOnTheTable) {
+    Made<Tzor_ItemTable> items;
+    Made<Tzor_Role> role;
+    ScriptedRoleHost host;
+    HandlePokerMessage(205, PokerBody({}, {RightId}) + bytes::Of({1, 0, 1, 1, 7}));  // a single: rank 1, clubs
+    const auto column = [&] {
+        paint.Clear();
+        table.Draw();
+        std::vector<std::string> out;
+        for (const BolkWritten& w : paint.written)
+            if (w.x == 20 && w.y >= 180 && w.y <= 220) {
+                EXPECT_EQ(w.colour, 0xFFE0);
+                out.push_back(GbkToUtf8(w.text));
+            }
+        return out;
+    };
+    EXPECT_TRUE(column().empty());
+    PracticeRole sent;
+    sent.gameMaster = 1;
+    role->ReadEnterGame(EnterWorldBagPart(sent) + EnterWorldStatsPart(sent));
+    EXPECT_EQ(column(), (std::vector<std::string>{"单张", "1", "梅花"}));
+    HandlePokerMessage(205, PokerBody({}, {RightId}) + bytes::Of({9, 0, 1, 9, 7}));  // names outside the lists
+    EXPECT_EQ(column(), (std::vector<std::string>{"", "1", ""}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "dice_fixture.h"
-#include "handlers/team_dice_messages.h"
+#include "games/handlers/team_dice_messages.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "features/boardgames/bolk_selectform.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/dask_casino.h"
 #include "hud/zor_commandform.h"
 #include "artwin/dask_drillwugon.h"
 #include "media/zor_file.h"

@@ -12,6 +12,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/games_services.h"
 #include "world/scene_input.h"
 #include "world/zor_scene.h"
 #include "support/byte_list.h"
@@ -29,43 +30,24 @@ struct InputBench : ::testing::Test {
     Made<Tzor_SceneCtrl> scene;
     ScriptedSceneHost host;
     Made<Tzor_MenuHandler> windows;
-    std::vector<std::string> keys;
+    // The games slice's door: records the keys and the frees it is asked for.
+    struct Games final : NoGamesServices {
+        std::vector<std::string> calls;
+        void KeyDown(uint16_t k, uint8_t) override { calls.push_back("key " + std::to_string(k)); }
+        void KeyUp(uint16_t k, uint8_t) override { calls.push_back("up " + std::to_string(k)); }
+        void FreeRunningGame() override { calls.push_back("free"); }
+    } games;
     void SetUp() override {
         FrameTick = 40'000;
-        auto& h = TheMiniGameInputHooks();
-        h = MiniGameInputHooks{};
-        h.catchMan = [this](uint16_t k) { keys.push_back("catch " + std::to_string(k)); };
+        TheMiniGameInputHooks() = MiniGameInputHooks{};
+        GamesServicesSlot().Install(&games);
     }
     void TearDown() override {
         TheMiniGameInputHooks() = MiniGameInputHooks{};
+        GamesServicesSlot().Install(nullptr);
     }
     std::vector<std::string> Sent() const { return state.Outgoing(); }
 };
-
-TEST_F(InputBench, KeysReachTheRunningGameOnly) {
-    for (auto [game, key] : {std::pair{14, 65}, {60, 66}, {15, 67}, {16, 68}, {0, 69}}) {
-        scene->miniGameId = static_cast<uint8_t>(game);
-        scene->PassKeyDownToMiniGame(static_cast<uint16_t>(key), 0);
-        scene->PassKeyUpToMiniGame(static_cast<uint16_t>(key), 0);
-    }
-    EXPECT_EQ(keys, (std::vector<std::string>{"catch 65", "catch 66"}));
-}
-
-TEST_F(InputBench, CarveBeeLivesStopAtFifteen) {
-    uint8_t lives = 14;
-    TheMiniGameInputHooks().carveBeeLives = [&] { return &lives; };
-    scene->miniGameId = 19;
-    // Every player has the extra-life key, not only a game master.
-    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);
-    EXPECT_EQ(lives, 15);
-    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);
-    EXPECT_EQ(lives, 15);
-    lives = 5;
-    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyCtrlBit);
-    EXPECT_EQ(lives, 5);
-    TheMiniGameInputHooks().carveBeeLives = [] { return nullptr; };
-    scene->PassKeyDownToMiniGame(45, KeyShiftBit | KeyAltBit | KeyCtrlBit);  // no game object: nothing
-}
 
 TEST_F(InputBench, EditingKeysStillReachAFocusedEditor) {
     Tzor_Editor editor;
@@ -75,7 +57,9 @@ TEST_F(InputBench, EditingKeysStillReachAFocusedEditor) {
     scene->PassKeyDownToMiniGame(8, 0);
     EXPECT_EQ(editor.Text(), "ab");
     scene->PassKeyDownToMiniGame(65, 0);
+    scene->PassKeyUpToMiniGame(65, 0);
     EXPECT_EQ(editor.Text(), "ab");
+    EXPECT_EQ(games.calls, (std::vector<std::string>{"key 8", "key 65", "up 65"})) << "every key goes to the games first";
     windows->focus = nullptr;
 }
 
@@ -83,7 +67,6 @@ TEST_F(InputBench, ClosingAGameWithoutAResult) {
     std::vector<std::string> steps;
     bool itemGame = true;
     auto& h = TheMiniGameInputHooks();
-    h.freeGameObjects = [&](int32_t g) { steps.push_back("free " + std::to_string(g)); };
     h.showGameScreenWindows = [&] { steps.push_back("show"); };
     h.itemGameFlag = [&] { return itemGame; };
     h.clearItemGameFlag = [&] { itemGame = false; };
@@ -98,7 +81,8 @@ TEST_F(InputBench, ClosingAGameWithoutAResult) {
     EXPECT_TRUE(Sent().empty());
     scene->CloseMiniGameObjects();  // from the home game board
     EXPECT_EQ(Sent(), (std::vector<std::string>{ByteList({36, 5, 1})}));
-    EXPECT_EQ(steps, (std::vector<std::string>{"show", "free 50", "show", "free 50", "home flag"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"show", "show", "home flag"}));
+    EXPECT_EQ(games.calls, (std::vector<std::string>{"free", "free"}));
 }
 
 TEST_F(InputBench, ShipNameAndTreasurePick) {

@@ -7,8 +7,8 @@
 #include "hall_road.h"
 
 
-#include "features/tablegames/bolk_game.h"
-#include "features/tablegames/bolk_poker.h"
+#include "games/tablegames/bolk_game.h"
+#include "games/tablegames/bolk_poker.h"
 #include "world/zor_manmanager.h"
 
 namespace {

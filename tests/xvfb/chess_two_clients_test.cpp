@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "base/bytes.h"
-#include "features/tablegames/mirv_chessman.h"
+#include "games/tablegames/mirv_chessman.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

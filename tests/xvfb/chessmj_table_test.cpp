@@ -6,8 +6,8 @@
 #include "hall_road.h"
 
 
-#include "features/tablegames/bolk_chessmj.h"
-#include "features/tablegames/bolk_game.h"
+#include "games/tablegames/bolk_chessmj.h"
+#include "games/tablegames/bolk_game.h"
 #include "world/zor_manmanager.h"
 
 namespace {

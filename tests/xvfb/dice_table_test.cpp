@@ -2,15 +2,18 @@
 // it: a click on the keeper opens the dice table, the cup shakes, two stakes are typed in (each leaves
 // the shown money at once), the bets go to the server, whose dice and new money come back; the cup
 // rises, the winnings show, another game is asked for and taken, and the leave button ends the table
-// with the money the server holds.
+// with the money the server holds. The stake's chip is checked on the screen's pixels, not only in
+// the table's state.
 #include "xvfb_road.h"
 
 #include <memory>
+#include <vector>
 
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
-#include "features/tablegames/quen_dice.h"
+#include "games/tablegames/quen_dice.h"
+#include "platform/surface.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "ui/zor_edit.h"
@@ -21,7 +24,28 @@
 
 namespace {
 
+// The screen's pixels in a rectangle, row by row.
+std::vector<uint16_t> DiceScreen(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::vector<uint16_t> out;
+    for (int32_t y = std::max(top, 0); y < std::min(bottom, v.height); ++y)
+        for (int32_t x = std::max(left, 0); x < std::min(right, v.width); ++x) out.push_back(v.Row(y)[x]);
+    return out;
+}
+
+int32_t DiceChanged(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    int32_t n = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
+    return n;
+}
+
 struct DiceKeeperRoad : XvfbRoad {
+    // The left half of where area 1's chip goes (the hover caption is drawn right of the pointer).
+    static std::vector<uint16_t> ChipOfTotalFour() {
+        const auto& r = Table()->Areas[1].rect;
+        const int32_t cx = r.Left + (r.Right - r.Left) / 2, cy = r.Top + (r.Bottom - r.Top) / 2;
+        return DiceScreen(cx - 26, cy - 20, cx, cy + 20);
+    }
     static Tzor_NPC* Keeper() { return NpcNamed("掷骰师傅"_gbk); }
     static std::pair<int32_t, int32_t> KeeperLabel() { return NpcLabel("掷骰师傅"_gbk); }
     static TQuen_DiceHandle* Table() { return TQuen_DiceHandle::Current(); }
@@ -54,11 +78,16 @@ TEST_F(DiceKeeperRoad, BetsThrowWinningsAndLeavingAtTheKeeper) {
         const auto* scene = find<Tzor_SceneCtrl>();
         return Table() && scene && scene->sceneKind == 4 && Table()->Phase == TQuen_DiceHandle::Betting;
     });
-    Do("the money before", [before] { *before = Money(); });
+    auto bare = std::make_shared<std::vector<uint16_t>>();
+    Do("the money before, the area without a chip", [before, bare] {
+        *before = Money();
+        *bare = ChipOfTotalFour();
+    });
     Stake("300 on the total of 4", 354, 180, "300");
     Then("300 taken from the shown money", [before] {
         return Table()->Areas[1].stake == 300 && Money() == *before - 300 && Table()->TotalStake == 300;
     });
+    Then("the chip drawn on the area", [bare] { return DiceChanged(*bare, ChipOfTotalFour()) > 300; });
     Stake("200 on small", 219, 195, "200");
     Then("200 more taken", [before] { return Table()->TotalStake == 500 && Money() == *before - 500; });
     Click("confirm", 190, 420);

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "base/bytes.h"
-#include "features/tablegames/b_go_game.h"
-#include "features/tablegames/b_gobang.h"
+#include "games/tablegames/b_go_game.h"
+#include "games/tablegames/b_gobang.h"
 
 namespace {
 

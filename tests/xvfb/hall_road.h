@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "featurewin/casino_hall_rules.h"
-#include "featurewin/dask_casino.h"
+#include "games/windows/casino_hall_rules.h"
+#include "games/windows/dask_casino.h"
 #include "hud/zor_commandform.h"
 #include "world/zor_manmanager.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <tuple>
 
-#include "features/tablegames/rald_mj.h"
+#include "games/tablegames/rald_mj.h"
 #include "hud/panel_looks.h"
 #include "hud/zor_controlform.h"
 #include "ui/zor_edit.h"

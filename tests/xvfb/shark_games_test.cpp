@@ -8,8 +8,8 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "features/minigames/bolk_sharkrace.h"
-#include "features/tablegames/bolk_ani.h"
+#include "games/minigames/bolk_sharkrace.h"
+#include "games/tablegames/bolk_ani.h"
 #include "featurewin/npc_services.h"
 #include "petwin/bolk_sharkmenu.h"
 #include "petwin/bolk_sharkracemenu.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "base/bytes.h"
-#include "features/tablegames/quen_multidice.h"
+#include "games/tablegames/quen_multidice.h"
 #include "account/zor_dialogs.h"
 #include "world/zor_directory.h"
 #include "player/zor_role.h"

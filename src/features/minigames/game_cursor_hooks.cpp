@@ -1,6 +1,0 @@
-#include "features/minigames/game_cursor_hooks.h"
-
-GameCursorHooks& TheGameCursorHooks() {
-    static GameCursorHooks hooks;
-    return hooks;
-}
