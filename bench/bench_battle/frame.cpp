@@ -1,5 +1,6 @@
-// One whole battle frame at the unit cap: 250 combatants on a 251-cell field (50 player-type fighters, NPC
-// units, organisation buildings, the three giants and the many-part giant's parts), drawn by
+// One whole battle frame of N combatants (the case's argument: 2, 25 and 250, the unit cap) on a 251-cell
+// field (a fifth of them player-type fighters, the rest NPC units: the many-part giant's parts, the two
+// single giants, organisation buildings and NPC monsters, in that order), drawn by
 // BattleFrameDraw with the battle wired as the client wires it (WireBattle), against the same blits
 // through SDL's best software path.
 //   battle/ours  BattleFrameDraw into the 800 x 600 frame picture.
@@ -42,7 +43,6 @@
 
 namespace {
 
-constexpr int32_t Fighters = 50, Units = 200;
 constexpr int32_t FrameTag = 0x46524D45;
 
 // ---- the battle --------------------------------------------------------------------------------------
@@ -92,9 +92,12 @@ void FrPlace(Human& h, int32_t i) {
     h.actionValue = i;
 }
 
-TKesh_Fight& FrBattle() {
+TKesh_Fight& FrBattle(int32_t combatants) {
     static FrData data;
-    if (TKesh_Fight* f = find<TKesh_Fight>(); f && f->setup.extra == FrameTag) return *f;
+    static int32_t built = 0;
+    if (TKesh_Fight* f = find<TKesh_Fight>(); f && f->setup.extra == FrameTag && built == combatants) return *f;
+    built = combatants;
+    const int32_t Fighters = std::max(combatants / 5, 1), Units = combatants - Fighters;
     SetRoots(data.root, data.root);
     static bool wired = false;
     if (!wired) {
@@ -207,7 +210,7 @@ std::vector<FrBlit> RecordFrame() {
 // ---- the cases ---------------------------------------------------------------------------------------
 
 void BattleOurs(benchmark::State& state) {
-    FrBattle();
+    FrBattle(int32_t(state.range(0)));
     FrEnterScene();
     state.counters["blits"] = double(RecordFrame().size());
     for (auto _ : state) {
@@ -216,11 +219,12 @@ void BattleOurs(benchmark::State& state) {
     }
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
     FrLeaveScene();
 }
 
 void BattleSdl(benchmark::State& state) {
-    FrBattle();
+    FrBattle(int32_t(state.range(0)));
     FrEnterScene();
     const std::vector<FrBlit> recorded = RecordFrame();
     // One keyed RLE surface per source picture (its pixels as they are after the recorded frame), one
@@ -266,7 +270,7 @@ void BattleSdl(benchmark::State& state) {
         if (b.mode == BlitMode::Brightness) r.colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
         list.push_back(r);
     }
-    for (auto _ : state) {
+    const auto replay = [&list] {
         for (Replay& r : list) {
             SDL_SetSurfaceBlendMode(r.surface, r.blend);
             SDL_SetSurfaceAlphaMod(r.surface, r.alpha);
@@ -274,6 +278,12 @@ void BattleSdl(benchmark::State& state) {
             SDL_Rect to = r.to;
             SDL_BlitSurface(r.surface, &r.from, r.target, &to);
         }
+    };
+    // Warmed as ours is (its recording frame): SDL builds each surface's blit map and RLE form on its
+    // first blit, a set-up the steady frame never pays again.
+    for (int i = 0; i < 3; ++i) replay();
+    for (auto _ : state) {
+        replay();
         benchmark::ClobberMemory();
     }
     state.counters["blits"] = double(list.size());
@@ -282,10 +292,11 @@ void BattleSdl(benchmark::State& state) {
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
     for (auto& [key, surface] : targets) SDL_FreeSurface(surface);
+    state.SetComplexityN(state.range(0));
     FrLeaveScene();
 }
 
 }  // namespace
 
-BENCHMARK(BattleOurs)->Name("battle/ours");
-BENCHMARK(BattleSdl)->Name("battle/sdl");
+BENCHMARK(BattleOurs)->Name("battle/ours")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
+BENCHMARK(BattleSdl)->Name("battle/sdl")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
