@@ -1,10 +1,12 @@
-// One whole battle frame at the unit cap: 250 combatants on a 251-cell field (50 player-type fighters, NPC
-// units, organisation buildings, the three giants and the many-part giant's parts), drawn by
+// One whole battle frame of N combatants (the case's argument: 2, 25 and 250, the unit cap) on a 251-cell
+// field (a fifth of them player-type fighters, the rest NPC units: the many-part giant's parts, the two
+// single giants, organisation buildings and NPC monsters, in that order), drawn by
 // BattleFrameDraw with the battle wired as the client wires it (WireBattle), against the same blits
 // through SDL's best software path.
 //   battle/ours  BattleFrameDraw into the 800 x 600 frame picture.
 //   battle/sdl   the blits the frame made, recorded once (picture, source rectangle, point, kind) and
-//                replayed with SDL_BlitSurface from RGB565 surfaces with a colour key and RLE; additive
+//                replayed with SDL_BlitSurface from RGB565 surfaces with a colour key and RLE, one surface
+//                per picture and way of drawing it, warmed before timing; additive
 //                blits with SDL_BLENDMODE_ADD, alpha blits with the surface's alpha, tints and the
 //                brightness blit as keyed copies (SDL has no saturating tint), stipples as keyed copies.
 // The recording is one frame drawn with a blit observer set on the picture class; blits into pictures
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "app/battle_wiring.h"
@@ -42,7 +45,6 @@
 
 namespace {
 
-constexpr int32_t Fighters = 50, Units = 200;
 constexpr int32_t FrameTag = 0x46524D45;
 
 // ---- the battle --------------------------------------------------------------------------------------
@@ -92,9 +94,12 @@ void FrPlace(Human& h, int32_t i) {
     h.actionValue = i;
 }
 
-TKesh_Fight& FrBattle() {
+TKesh_Fight& FrBattle(int32_t combatants) {
     static FrData data;
-    if (TKesh_Fight* f = find<TKesh_Fight>(); f && f->setup.extra == FrameTag) return *f;
+    static int32_t built = 0;
+    if (TKesh_Fight* f = find<TKesh_Fight>(); f && f->setup.extra == FrameTag && built == combatants) return *f;
+    built = combatants;
+    const int32_t Fighters = std::max(combatants / 5, 1), Units = combatants - Fighters;
     SetRoots(data.root, data.root);
     static bool wired = false;
     if (!wired) {
@@ -207,7 +212,7 @@ std::vector<FrBlit> RecordFrame() {
 // ---- the cases ---------------------------------------------------------------------------------------
 
 void BattleOurs(benchmark::State& state) {
-    FrBattle();
+    FrBattle(int32_t(state.range(0)));
     FrEnterScene();
     state.counters["blits"] = double(RecordFrame().size());
     for (auto _ : state) {
@@ -216,30 +221,39 @@ void BattleOurs(benchmark::State& state) {
     }
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
     FrLeaveScene();
 }
 
 void BattleSdl(benchmark::State& state) {
-    FrBattle();
+    FrBattle(int32_t(state.range(0)));
     FrEnterScene();
     const std::vector<FrBlit> recorded = RecordFrame();
-    // One keyed RLE surface per source picture (its pixels as they are after the recorded frame), one
-    // target surface per picture drawn into.
-    std::map<std::pair<const Tzor_MemSur*, bool>, SDL_Surface*> surfaces;
-    std::map<const Tzor_PlainPic*, SDL_Surface*> targets;
+    // One keyed RLE surface per source picture and way of drawing it (blend mode, alpha, brightness),
+    // each set up once, as an SDL program keeps them: changing a surface's mode between blits makes SDL
+    // throw away its blit map and RLE form, and one surface drawn two ways would pay that every frame.
+    // One target surface per picture drawn into.
     struct Replay {
         SDL_Surface* surface;
         SDL_Surface* target;
         SDL_Rect from, to;
-        SDL_BlendMode blend;
-        uint8_t alpha, colour;
     };
+    std::map<std::tuple<const Tzor_MemSur*, bool, SDL_BlendMode, uint8_t, uint8_t>, SDL_Surface*> surfaces;
+    std::map<const Tzor_PlainPic*, SDL_Surface*> targets;
     std::vector<Replay> list;
     for (const FrBlit& b : recorded) {
         const Tzor_MemSur& s = *b.source;
         if (!s.Pixels || s.Width <= 0 || s.Height <= 0 || b.target->Width <= 0 || b.target->Height <= 0) continue;
         const bool keyed = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag);
-        auto& surface = surfaces[{b.source, keyed}];
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        uint8_t alpha = 255, colour = 255;
+        if (b.mode == BlitMode::Additive) blend = SDL_BLENDMODE_ADD;
+        if (b.mode == BlitMode::Alpha) {
+            blend = SDL_BLENDMODE_BLEND;
+            alpha = static_cast<uint8_t>(std::clamp(b.value, 0, 256) * 255 / 256);
+        }
+        if (b.mode == BlitMode::Brightness) colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
+        auto& surface = surfaces[{b.source, keyed, blend, alpha, colour}];
         if (!surface) {
             surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
             for (int32_t y = 0; y < s.Height; ++y)
@@ -247,33 +261,29 @@ void BattleSdl(benchmark::State& state) {
             // Key 0 leaves black out even in an unkeyed draw, as our blits do.
             SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
             SDL_SetSurfaceRLE(surface, 1);
+            SDL_SetSurfaceBlendMode(surface, blend);
+            SDL_SetSurfaceAlphaMod(surface, alpha);
+            SDL_SetSurfaceColorMod(surface, colour, colour, colour);
         }
         auto& target = targets[b.target];
         if (!target)
             target = SDL_CreateRGBSurfaceWithFormat(0, b.target->Width, b.target->Height, 16, SDL_PIXELFORMAT_RGB565);
-        Replay r{surface,
-                 target,
-                 {b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top},
-                 {b.x, b.y, 0, 0},
-                 SDL_BLENDMODE_NONE,
-                 255,
-                 255};
-        if (b.mode == BlitMode::Additive) r.blend = SDL_BLENDMODE_ADD;
-        if (b.mode == BlitMode::Alpha) {
-            r.blend = SDL_BLENDMODE_BLEND;
-            r.alpha = static_cast<uint8_t>(std::clamp(b.value, 0, 256) * 255 / 256);
-        }
-        if (b.mode == BlitMode::Brightness) r.colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
-        list.push_back(r);
+        list.push_back({surface,
+                        target,
+                        {b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top},
+                        {b.x, b.y, 0, 0}});
     }
-    for (auto _ : state) {
+    const auto replay = [&list] {
         for (Replay& r : list) {
-            SDL_SetSurfaceBlendMode(r.surface, r.blend);
-            SDL_SetSurfaceAlphaMod(r.surface, r.alpha);
-            SDL_SetSurfaceColorMod(r.surface, r.colour, r.colour, r.colour);
             SDL_Rect to = r.to;
             SDL_BlitSurface(r.surface, &r.from, r.target, &to);
         }
+    };
+    // Warmed as ours is (its recording frame): SDL builds each surface's blit map and RLE form on its
+    // first blit, a set-up the steady frame never pays again.
+    for (int i = 0; i < 3; ++i) replay();
+    for (auto _ : state) {
+        replay();
         benchmark::ClobberMemory();
     }
     state.counters["blits"] = double(list.size());
@@ -282,10 +292,11 @@ void BattleSdl(benchmark::State& state) {
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
     for (auto& [key, surface] : targets) SDL_FreeSurface(surface);
+    state.SetComplexityN(state.range(0));
     FrLeaveScene();
 }
 
 }  // namespace
 
-BENCHMARK(BattleOurs)->Name("battle/ours");
-BENCHMARK(BattleSdl)->Name("battle/sdl");
+BENCHMARK(BattleOurs)->Name("battle/ours")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
+BENCHMARK(BattleSdl)->Name("battle/sdl")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);

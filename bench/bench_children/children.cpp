@@ -1,5 +1,7 @@
-// The children's frame: 2800 walking children stepped and put into the map's draw list, against a plain
-// stable sort of the same 2800 draw keys (what the depth order costs at the least).
+// The children's frame: 2800 walking children stepped and put into the map's draw list in depth order
+// (children/ours), against the same step (the manager's own: there is no other way to walk them) and
+// then the plain way to list them: the children in view gathered as one 64-bit key each (feet, x, slot:
+// unique, so the order needs no stable sort), std::sort, and each added to the draw list (children/sort).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,23 +63,31 @@ void Ours(benchmark::State& state) {
     state.counters["listed"] = list.Count();
 }
 
-struct Key {
-    int32_t y, x, slot;
-};
-
 void Sort(benchmark::State& state) {
     Field field;
-    std::vector<Key> keys(Count);
+    MapDrawList list;
+    std::vector<uint64_t> keys;
+    keys.reserve(Count);
     for (auto _ : state) {
-        state.PauseTiming();
+        FrameTick += 20;
+        field.kids->Update();
+        list.Clear();
+        keys.clear();
+        // The view of AddVisibleToDrawList's kind 0 at (0, 0), on the own character's map.
         for (int32_t i = 0; i < Count; ++i) {
-            const TDask_ChildMan& c = *field.kids->GetChild(i);
-            keys[static_cast<size_t>(i)] = {c.y, c.x, i};
+            const TDask_ChildMan* c = field.kids->GetChild(i);
+            if (!c || c->map != 1000 || !c->onMap || c->x < -45 || c->x >= 845 || c->y < 0 || c->y >= 630) continue;
+            keys.push_back(uint64_t(c->y) << 40 | uint64_t(c->x + 45) << 20 | uint64_t(i));
         }
+        std::sort(keys.begin(), keys.end());
+        for (const uint64_t k : keys)
+            list.AddSlot(MapDrawKind::Child, int32_t(k & 0xFFFFF), int32_t(k >> 20 & 0xFFFFF) - 45, int32_t(k >> 40));
+        benchmark::DoNotOptimize(list.Count());
+        state.PauseTiming();
+        field.Restart();
         state.ResumeTiming();
-        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-        benchmark::DoNotOptimize(keys.data());
     }
+    state.counters["listed"] = list.Count();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// One whole world frame: the ground of a 20 × 15-cell map, 300 characters in depth order through the
-// sprite composer, then every character's name label, as the game stage draws it each tick.
-//   frame/ours   Tzor_MapCtrl::DrawMap (list, ground, figures), the copy to the back surface and
-//                Tzor_MapCtrl::DrawOverlays (labels); "tick_share" is the part of the 20 ms tick it takes.
-//   frame/sdl    the same frame's blits through SDL: the ground as one 800 × 600 surface, each character's
-//                shadow and body as pre-converted RGB565 surfaces with colour key and RLE (no text).
+// One whole world frame: the ground of a 20 × 15-cell map, 20 corpses, N characters (the case's argument:
+// 10, 100, 1000) in depth order through the sprite composer, as the game stage draws it each tick.
+//   frame/ours   Tzor_MapCtrl::DrawMap (list, ground, corpses, figures), the copy to the back surface and
+//                Tzor_MapCtrl::DrawOverlays (every character's name label); "tick_share" is the part of
+//                the 20 ms tick it takes.
+//   frame/ours_without_labels  the same with the labels off: the part frame/sdl does.
+//   frame/sdl    the same frame through SDL: the ground as one 800 × 600 surface, the corpses and each
+//                character's shadow and body as pre-converted RGB565 surfaces with colour key and RLE,
+//                drawn in depth order (the characters sorted by feet, then x, every frame, as a map whose
+//                people move must), then the frame blitted to the back surface. No text: SDL has none.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -46,7 +50,7 @@
 namespace {
 
 using fixtures::ArtPart;
-constexpr int Characters = 300, Frames = 8, Corpses = 20;
+constexpr int Frames = 8, Corpses = 20;
 
 void Write(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
@@ -84,12 +88,29 @@ struct Scene {
         make<Tzor_Chinese>();
         make<Tmainrole>().SetBudgets(10 << 20, 10 << 20, 10 << 20);
         make<TVosk_Draw>().LoadMap("1001");
+        Populate(300);
+        // A battlefield's worth of corpses: their pictures go down before the sorted pass.
+        auto& bodies = make<Tzor_BodyManager>();
+        BonesPictureSmall.SetSize(480, 54);
+        BonesPictureSmall.SetKeyFlag(true);
+        for (int32_t y = 0; y < 54; ++y)
+            for (int32_t x = 0; x < 480; ++x)
+                BonesPictureSmall.Row(y)[x] = uint16_t((x + y) % 7 == 0 ? 0 : 0xC618 + x % 40);
+        std::mt19937 rng(7);
+        for (int32_t i = 0; i < Corpses; ++i)
+            bodies.AddBody(i + 1, uint16_t(40193 + i), 1, uint16_t(rng() % 760 + 20), uint16_t(rng() % 540 + 60));
+    }
+    int32_t people = 0;
+    // The scene's characters anew: count of them spread over the view.
+    void Populate(int32_t count) {
+        if (count == people) return;
+        people = count;
         make<Tzor_PlayerManager>();
         auto& men = make<Tzor_ManManager>();
         make<Tzor_MapCtrl>();
         men.ownId = 1;
         std::mt19937 rng(5);
-        for (int32_t i = 0; i < Characters; ++i) {
+        for (int32_t i = 0; i < count; ++i) {
             Tzor_Man* m = men.GetMan(men.AddMan(i + 1));
             m->mapNumber = 1001;
             m->x = int32_t(rng() % 760) + 20;
@@ -102,25 +123,17 @@ struct Scene {
             m->Player()->SetName("name" + std::to_string(i));
             m->Player()->figure = 1;
         }
-        // A battlefield's worth of corpses: their pictures go down before the sorted pass.
-        auto& bodies = make<Tzor_BodyManager>();
-        BonesPictureSmall.SetSize(480, 54);
-        BonesPictureSmall.SetKeyFlag(true);
-        for (int32_t y = 0; y < 54; ++y)
-            for (int32_t x = 0; x < 480; ++x)
-                BonesPictureSmall.Row(y)[x] = uint16_t((x + y) % 7 == 0 ? 0 : 0xC618 + x % 40);
-        for (int32_t i = 0; i < Corpses; ++i)
-            bodies.AddBody(i + 1, uint16_t(40193 + i), 1, uint16_t(rng() % 760 + 20), uint16_t(rng() % 540 + 60));
     }
 };
 
-Scene& TheScene() {
+Scene& TheScene(int32_t people = 300) {
     static Scene s;
+    s.Populate(people);
     return s;
 }
 
 void FrameOurs(benchmark::State& state) {
-    TheScene();
+    TheScene(int32_t(state.range(0)));
     Tzor_MapCtrl& view = the<Tzor_MapCtrl>();
     platform::Surface back(800, 600);
     const platform::PixelView to = back.View();
@@ -133,11 +146,12 @@ void FrameOurs(benchmark::State& state) {
     }
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * Characters);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
 }
 
 void FrameSdl(benchmark::State& state) {
-    TheScene();
+    TheScene(int32_t(state.range(0)));
     std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> bodies, shadows;
     for (auto [part, out] : {std::pair{ArtPart::Body, &bodies}, std::pair{ArtPart::Shadow, &shadows}}) {
         const fixtures::SpritePalette pal = fixtures::ArtPalette(0);
@@ -153,13 +167,38 @@ void FrameSdl(benchmark::State& state) {
             out->emplace_back(s, f);
         }
     }
+    // The corpses' picture, the same keyed strip the map cuts them from.
+    SDL_Surface* bones = SDL_CreateRGBSurfaceWithFormat(0, BonesPictureSmall.Width, BonesPictureSmall.Height, 16,
+                                                        SDL_PIXELFORMAT_RGB565);
+    for (int y = 0; y < BonesPictureSmall.Height; ++y)
+        std::copy_n(BonesPictureSmall.Row(y), BonesPictureSmall.Width,
+                    reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(bones->pixels) + y * bones->pitch));
+    SDL_SetColorKey(bones, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(bones, 1);
+    std::vector<std::pair<SDL_Rect, SDL_Rect>> corpses;  // (from, to)
+    for (const Tzor_BodyManager::Body& b : the<Tzor_BodyManager>().bodies)
+        if (b.item != 0)
+            corpses.push_back({SDL_Rect{(b.item % 4) * 120, 0, 120, 54}, SDL_Rect{b.x - 60, b.y - 28, 0, 0}});
     SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
     const Tzor_ManManager& men = the<Tzor_ManManager>();
+    struct Key {
+        int32_t y, x;
+        const Tzor_Man* man;
+    };
+    std::vector<Key> order;
     for (auto _ : state) {
         SDL_BlitSurface(ground, nullptr, target, nullptr);
+        for (auto [from, to] : corpses) SDL_BlitSurface(bones, &from, target, &to);
+        order.clear();
         for (int32_t i = 0; i < men.UsedCount(); ++i) {
             const Tzor_Man* m = men.GetMan(i);
+            order.push_back({m->y, m->x, m});
+        }
+        std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        for (const Key& key : order) {
+            const Tzor_Man* m = key.man;
             const size_t k = size_t(m->direction * Frames + m->frame);
             for (auto* set : {&shadows, &bodies}) {
                 auto& [s, f] = (*set)[k];
@@ -167,11 +206,15 @@ void FrameSdl(benchmark::State& state) {
                 SDL_BlitSurface(s, nullptr, target, &at);
             }
         }
+        SDL_BlitSurface(target, nullptr, back, nullptr);
         benchmark::ClobberMemory();
     }
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * Characters);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+    SDL_FreeSurface(bones);
+    SDL_FreeSurface(back);
     for (auto* set : {&shadows, &bodies})
         for (auto& [s, f] : *set)
             SDL_FreeSurface(s);
@@ -340,8 +383,8 @@ void ShowsSdl(benchmark::State& state) {
 
 BENCHMARK(ShowsOurs)->Name("shows/ours");
 BENCHMARK(ShowsSdl)->Name("shows/sdl");
-BENCHMARK(FrameOurs)->Name("frame/ours");
-BENCHMARK(FrameNoLabels)->Name("frame/ours_without_labels");
-BENCHMARK(FrameSdl)->Name("frame/sdl");
+BENCHMARK(FrameOurs)->Name("frame/ours")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(FrameNoLabels)->Name("frame/ours_without_labels")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(FrameSdl)->Name("frame/sdl")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();

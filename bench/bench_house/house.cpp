@@ -1,8 +1,10 @@
 // A furnished house floor: 120 placed kinds of 20 pieces each, drawn by the house engine's editing pass
 // (house/ours: the picture cache, anchoring, corrections and keyed blits of every piece in depth order),
 // against the same blits through SDL2's SDL_BlitSurface on keyed RLE surfaces (house/sdl). And the cell
-// under a map point: the engine's estimate and neighbour test (cell/ours) against a search of every
-// diamond of the grid (cell/search).
+// under a map point: the engine's estimate and neighbour test (cell/ours) against the direct integer
+// answer of a competent grid, the point turned into the diamonds' own axes and floored, then confirmed
+// by the cells' own diamond test, whose edges (slope 0.333) are not quite the turned grid's, the
+// neighbours tried on a miss (cell/direct).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -136,12 +138,24 @@ void BM_HouseSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseSdl)->Name("house/sdl")->Unit(benchmark::kMicrosecond);
 
+// The diamond grid turned 45 degrees: the box centre of cell (c, r) is (X0 + 48 (r - c), Y0 + 16 (c + r)),
+// so r = floor((dx + 3 dy + 48) / 96) and c = floor((3 dy - dx + 48) / 96) for a point inside a diamond.
+InteriorCell CellBenchDirect(const KCellGrid& g, int32_t x, int32_t y) {
+    const int64_t dx = int64_t{x} - (g.SpanX / 2 - 48), dy = int64_t{y} - (16 - g.SpanY / 2);
+    const auto floorDiv = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    return {static_cast<int32_t>(floorDiv(3 * dy - dx + 48, 96)), static_cast<int32_t>(floorDiv(dx + 3 * dy + 48, 96))};
+}
+
+// Points near random cells; those on a diamond's edge (where a grid has to pick a side by convention)
+// are left out, so both ways must give the same cell for every point.
 std::vector<InteriorPoint> CellBenchPoints(const KCellGrid& g) {
     std::mt19937 rng(4);
     std::vector<InteriorPoint> points;
-    for (int i = 0; i < 256; ++i) {
+    while (points.size() < 256) {
         const InteriorPoint p = g.CellToMapPos(static_cast<int32_t>(rng() % 300), static_cast<int32_t>(rng() % 300));
-        points.push_back({p.x + static_cast<int32_t>(rng() % 61) - 30, p.y + static_cast<int32_t>(rng() % 17) - 8});
+        const InteriorPoint q{p.x + static_cast<int32_t>(rng() % 61) - 30, p.y + static_cast<int32_t>(rng() % 17) - 8};
+        const InteriorCell c = CellBenchDirect(g, q.x, q.y);
+        if (InteriorPointInCell(c.col, c.row, g.SpanX, g.SpanY, 0, 0, q.x, q.y)) points.push_back(q);
     }
     return points;
 }
@@ -156,23 +170,25 @@ void BM_CellOurs(benchmark::State& state) {
 }
 BENCHMARK(BM_CellOurs)->Name("cell/ours")->Unit(benchmark::kMicrosecond);
 
-// Every cell of the grid tested in turn with the same diamond test until one holds the point.
-InteriorCell CellBenchSearch(const KCellGrid& g, int32_t x, int32_t y) {
-    for (int32_t c = 0; c < KCellGrid::GridCells; ++c)
-        for (int32_t r = 0; r < KCellGrid::GridCells; ++r)
-            if (InteriorPointInCell(c, r, g.SpanX, g.SpanY, 0, 0, x, y)) return {c, r};
-    return {};
-}
-
-void BM_CellSearch(benchmark::State& state) {
+void BM_CellDirect(benchmark::State& state) {
     KCellGrid g;
     g.SetSpans({1920, 1280});
     const std::vector<InteriorPoint> points = CellBenchPoints(g);
+    for (const InteriorPoint& p : points)
+        if (!(CellBenchDirect(g, p.x, p.y) == g.MapPosToCell(p.x, p.y))) state.SkipWithError("the two ways disagree");
+    const auto cell = [&g](int32_t x, int32_t y) {
+        const InteriorCell c = CellBenchDirect(g, x, y);
+        if (InteriorPointInCell(c.col, c.row, g.SpanX, g.SpanY, 0, 0, x, y)) return c;
+        for (int32_t dc = -1; dc <= 1; ++dc)
+            for (int32_t dr = -1; dr <= 1; ++dr)
+                if (InteriorPointInCell(c.col + dc, c.row + dr, g.SpanX, g.SpanY, 0, 0, x, y)) return InteriorCell{c.col + dc, c.row + dr};
+        return c;
+    };
     for (auto _ : state)
-        for (const InteriorPoint& p : points) benchmark::DoNotOptimize(CellBenchSearch(g, p.x, p.y));
+        for (const InteriorPoint& p : points) benchmark::DoNotOptimize(cell(p.x, p.y));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
 }
-BENCHMARK(BM_CellSearch)->Name("cell/search")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CellDirect)->Name("cell/direct")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

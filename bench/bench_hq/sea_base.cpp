@@ -1,10 +1,12 @@
 // The sea-base editor's placement test for a water gate (1,188 occupied cells of 33 x 36), which runs
 // every frame while a gate waits for its place, over a layout of 990 placed mines: the editor's test
-// through its occupancy grid, against the same test that finds a taken cell by scanning every placed
-// element's footprint mask (what the test costs without the grid).
+// through its occupancy grid, against the same test over a plain byte per cell of the sea (taken or free,
+// filled once from the placed elements' footprints) and the gate's footprint cells listed ahead: a direct
+// index, what a competent editor would keep.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "base/global.h"
 #include "features/sea/sea_base_edit.h"
@@ -32,29 +34,39 @@ TWemo_SeaZoneEdit& SeaBenchLayout() {
 // The point of the test: right of the lattice, so that every cell is looked at.
 constexpr int32_t SeaBenchX = 6000, SeaBenchY = 3000;
 
-bool SeaBenchScanTaken(const TWemo_SeaZoneEdit& editor, int32_t column, int32_t row) {
-    for (const TWemo_SZ_Element& e : editor.Elements) {
-        const int32_t ox = e.FootLeft / 16, oy = e.FootTop / 16;
-        const int32_t j = column - ox, i = row - oy;
-        if (TWemo_SeaZoneEdit::FootprintMask(e.EditorKind, i, j)) return true;
+// The taken cells as one byte each, [row * GridColumns + column], and the gate's footprint as a list of
+// (row, column) offsets.
+struct SeaBenchIndex {
+    std::vector<uint8_t> taken = std::vector<uint8_t>(size_t{TWemo_SeaZoneEdit::GridColumns} * TWemo_SeaZoneEdit::GridRows);
+    std::vector<std::pair<int32_t, int32_t>> gate;
+    explicit SeaBenchIndex(const TWemo_SeaZoneEdit& editor) {
+        for (const TWemo_SZ_Element& e : editor.Elements) {
+            const auto [rows, columns] = TWemo_SeaZoneEdit::FootprintSize(e.EditorKind);
+            for (int32_t i = 0; i < rows; ++i)
+                for (int32_t j = 0; j < columns; ++j) {
+                    const int32_t column = e.FootLeft / 16 + j, row = e.FootTop / 16 + i;
+                    if (TWemo_SeaZoneEdit::FootprintMask(e.EditorKind, i, j) && column >= 0 && row >= 0 &&
+                        column < TWemo_SeaZoneEdit::GridColumns && row < TWemo_SeaZoneEdit::GridRows)
+                        taken[static_cast<size_t>(row) * TWemo_SeaZoneEdit::GridColumns + static_cast<size_t>(column)] = 1;
+                }
+        }
+        const auto [rows, columns] = TWemo_SeaZoneEdit::FootprintSize(6);
+        for (int32_t i = 0; i < rows; ++i)
+            for (int32_t j = 0; j < columns; ++j)
+                if (TWemo_SeaZoneEdit::FootprintMask(6, i, j)) gate.emplace_back(i, j);
     }
-    return false;
-}
-
-bool SeaBenchScanCanPlace(const TWemo_SeaZoneEdit& editor, int32_t x, int32_t y) {
-    const SeaEditRect spot = TWemo_SeaZoneEdit::FootprintRect(6, x, y);
-    const auto [rows, columns] = TWemo_SeaZoneEdit::FootprintSize(6);
-    for (int32_t i = 0; i < rows; ++i)
-        for (int32_t j = 0; j < columns; ++j) {
-            if (!TWemo_SeaZoneEdit::FootprintMask(6, i, j)) continue;
+    bool CanPlace(const TWemo_SeaZoneEdit& editor, int32_t x, int32_t y) const {
+        const SeaEditRect spot = TWemo_SeaZoneEdit::FootprintRect(6, x, y);
+        for (const auto& [i, j] : gate) {
             const int32_t column = spot.left / 16 + j, row = spot.top / 16 + i;
             const int32_t px = spot.left + 16 * j, py = spot.top + 16 * i;
             if (editor.shipBlockedAt(px, py) || !editor.cellBlocked(column, row)) return false;
             if (column < 0 || row < 0 || column >= TWemo_SeaZoneEdit::GridColumns || row >= TWemo_SeaZoneEdit::GridRows) return false;
-            if (SeaBenchScanTaken(editor, column, row)) return false;
+            if (taken[static_cast<size_t>(row) * TWemo_SeaZoneEdit::GridColumns + static_cast<size_t>(column)]) return false;
         }
-    return true;
-}
+        return true;
+    }
+};
 
 void CanPlaceOurs(benchmark::State& state) {
     TWemo_SeaZoneEdit& editor = SeaBenchLayout();
@@ -65,14 +77,17 @@ void CanPlaceOurs(benchmark::State& state) {
 }
 BENCHMARK(CanPlaceOurs)->Name("canplace/ours");
 
-void CanPlaceScan(benchmark::State& state) {
+void CanPlaceIndex(benchmark::State& state) {
     TWemo_SeaZoneEdit& editor = SeaBenchLayout();
     if (editor.ElementCount() != 990) state.SkipWithError("the layout did not fill");
-    if (!SeaBenchScanCanPlace(editor, SeaBenchX, SeaBenchY) || !editor.CanPlaceAtMap(SeaBenchX, SeaBenchY))
+    const SeaBenchIndex index(editor);
+    editor.PlaceKind = 6;
+    if (!index.CanPlace(editor, SeaBenchX, SeaBenchY) || !editor.CanPlaceAtMap(SeaBenchX, SeaBenchY) ||
+        index.CanPlace(editor, 800, 300) != editor.CanPlaceAtMap(800, 300))
         state.SkipWithError("the two tests disagree");
-    for (auto _ : state) benchmark::DoNotOptimize(SeaBenchScanCanPlace(editor, SeaBenchX, SeaBenchY));
+    for (auto _ : state) benchmark::DoNotOptimize(index.CanPlace(editor, SeaBenchX, SeaBenchY));
     destroy<TWemo_SeaZoneEdit>();
 }
-BENCHMARK(CanPlaceScan)->Name("canplace/scan");
+BENCHMARK(CanPlaceIndex)->Name("canplace/index");
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Path search speed: the square-grid wave search on a 640 × 480 walk grid whose walls force the longest
-// route across it (a serpentine of corridors), against a plain breadth-first search with a queue and a
-// parent table. Both refill their grid or their distance table on every search, as a caller must.
+// Path search speed: the square-grid wave search on a W × 3W/4 walk grid (W = the case's argument: 64,
+// 202 and 640 columns, about 3,000, 30,000 and 300,000 cells) whose walls force the longest route across
+// it (a serpentine of corridors, a wall every W/20 columns), against a plain breadth-first search with a
+// queue and a parent table. Both refill their grid or their distance table on every search, as a caller
+// must; both visit every open cell, so both grow in step with the cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,27 +13,27 @@
 
 namespace {
 
-constexpr int32_t Columns = 640, Rows = 480;
-constexpr int32_t WallStep = 32;  // a wall every 32 columns, open at the top and the bottom in turn
-
-const std::vector<int16_t>& Walls() {
-    static const std::vector<int16_t> grid = [] {
-        std::vector<int16_t> g(static_cast<size_t>(Columns * Rows), 0);
-        for (int32_t c = WallStep, k = 0; c < Columns; c += WallStep, ++k)
-            for (int32_t r = 0; r < Rows; ++r) {
-                const bool gap = (k % 2 == 0) ? r >= Rows - 2 : r < 2;
-                if (!gap) g[static_cast<size_t>(r * Columns + c)] = -1;
+// A wall every W/20 columns, open at the bottom and the top in turn.
+struct Maze {
+    int32_t columns, rows;
+    std::vector<int16_t> walls;
+    explicit Maze(int32_t width) : columns(width), rows(width * 3 / 4), walls(static_cast<size_t>(columns * rows), 0) {
+        const int32_t step = std::max(width / 20, 2);
+        for (int32_t c = step, k = 0; c < columns - 1; c += step, ++k)
+            for (int32_t r = 0; r < rows; ++r) {
+                const bool gap = (k % 2 == 0) ? r >= rows - 2 : r < 2;
+                if (!gap) walls[static_cast<size_t>(r * columns + c)] = -1;
             }
-        return g;
-    }();
-    return grid;
-}
+    }
+};
 
 void Ours(benchmark::State& state) {
+    const Maze maze(static_cast<int32_t>(state.range(0)));
+    const int32_t Columns = maze.columns, Rows = maze.rows;
+    const std::vector<int16_t>& walls = maze.walls;
     Tzor_FindPath finder;
     finder.SetSize(Columns, Rows);
     finder.SetMaxPathLength(32767);
-    const auto& walls = Walls();
     for (auto _ : state) {
         for (int32_t r = 0; r < Rows; ++r)
             for (int32_t c = 0; c < Columns; ++c) finder.SetCell(c, r, walls[static_cast<size_t>(r * Columns + c)]);
@@ -40,10 +42,13 @@ void Ours(benchmark::State& state) {
         if (!ok) state.SkipWithError("no route");
     }
     state.counters["cells"] = finder.PathLength();
+    state.SetComplexityN(int64_t{Columns} * Rows);
 }
 
 void Bfs(benchmark::State& state) {
-    const auto& walls = Walls();
+    const Maze maze(static_cast<int32_t>(state.range(0)));
+    const int32_t Columns = maze.columns, Rows = maze.rows;
+    const std::vector<int16_t>& walls = maze.walls;
     std::vector<int32_t> parent(walls.size());
     std::vector<int32_t> queue(walls.size());
     std::vector<int32_t> path;
@@ -75,10 +80,11 @@ void Bfs(benchmark::State& state) {
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["cells"] = static_cast<double>(path.size());
+    state.SetComplexityN(int64_t{Columns} * Rows);
 }
 
-BENCHMARK(Ours)->Name("path/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Bfs)->Name("path/bfs")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ours)->Name("path/ours")->Arg(64)->Arg(202)->Arg(640)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bfs)->Name("path/bfs")->Arg(64)->Arg(202)->Arg(640)->Complexity()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

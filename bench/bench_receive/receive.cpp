@@ -1,16 +1,19 @@
 // The receive path side by side with its floor. first_reply/ours/<frame bytes>: the largest long-form
 // first reply (65,535 bytes) gathered from frames of the given size and taken out, as the transport does
-// it; first_reply/descramble_once/<frame bytes>: one descramble of the whole reply plus one copy of the
-// wire bytes, the least any reader must do. The ratio stays flat as frames shrink (the reply's head is
-// read once, the whole descrambled once); a reader that descrambled what it had gathered at every frame
-// grew with the number of frames. frames/ours: one poll's worth of small messages (256 KB of 250-byte
-// messages) cut, descrambled and queued; frames/memcpy: the same bytes copied once.
+// it; first_reply/cut_once/<frame bytes>: the least any reader must do with the same wire bytes: walk the
+// frames' length words, gather their bytes into one buffer and descramble the whole reply once. Both
+// grow with the number of frames (every frame has its length read and its bytes appended), linearly,
+// not with the square of it: ours descrambles the gathered bytes twice in all (the head, then the
+// whole), never once per frame. frames/ours: one poll's worth of small messages (256 KB of 250-byte
+// messages) cut, descrambled and queued; frames/memcpy: the same bytes copied once, the bandwidth floor
+// (no reader can reach it: each message is cut, descrambled and queued).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "devserver/wire_server.h"
 #include "net/scramble.h"
 #include "net/wire_keys.h"
@@ -52,16 +55,23 @@ void FirstReplyOurs(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * wire.size()));
 }
 
-void FirstReplyDescrambleOnce(benchmark::State& state) {
+void FirstReplyCutOnce(benchmark::State& state) {
     std::string message;
     const std::string wire = LargestReply(static_cast<size_t>(state.range(0)), message);
     const WireTables& t = TheWireTables();
     CheckValueSource keys;
     keys.Rekey(Seed);
-    std::string copy(wire.size(), '\0');
+    std::string whole;
+    whole.reserve(wire.size());
     for (auto _ : state) {
-        std::memcpy(copy.data(), wire.data(), wire.size());
-        std::string whole = copy.substr(0, 65535);
+        whole.clear();
+        bytes::Cursor cursor(wire);
+        while (!cursor.AtEnd()) {
+            const std::string_view frame = cursor.Bytes(cursor.U16());
+            whole.append(frame.data(), frame.size());
+        }
+        if (whole.size() < message.size() - 1) state.SkipWithError("short reply");
+        whole.resize(65535);
         DecodeVariant(keys.Variant(), whole, {t.k1, t.k2, t.k3});
         benchmark::DoNotOptimize(whole.data());
     }
@@ -106,7 +116,7 @@ void FramesMemcpy(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(FirstReplyOurs)->Name("first_reply/ours")->Arg(2)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstReplyDescrambleOnce)->Name("first_reply/descramble_once")->Arg(2)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstReplyCutOnce)->Name("first_reply/cut_once")->Arg(2)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FramesOurs)->Name("frames/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(FramesMemcpy)->Name("frames/memcpy")->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,11 @@
 // Ships in view (186/60) with 2,400 ships afloat: the manager's handling of the whole list, against the
-// same records handled the same way but looked up by a linear scan of the 2,400 slots per record (what
-// the lookup costs without the manager's id index).
+// same records handled the same way, each looked up in a std::unordered_map from ship id to slot built
+// once ahead of the timing (what a plain hash map gives the lookup).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "base/bytes.h"
 #include "base/frametick.h"
@@ -51,13 +52,17 @@ void ShipsOurs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Ships);
 }
 
-// The same records and the same steps: read (the name copied out, the quay checked), looked up once by
-// scanning every slot, the picture refreshed and the owner's figure marked as sailing it, as the handler
+// The same records and the same steps: read (the name copied out, the quay checked), looked up once in
+// the hash map, the picture refreshed and the owner's figure marked as sailing it, as the handler
 // does for a ship already afloat.
-void ShipsScan(benchmark::State& state) {
+void ShipsHashMap(benchmark::State& state) {
     SeaBenchField field;
     TDask_BoatManager& boats = *field.boats;
     Tzor_ManManager& men = *field.men;
+    std::unordered_map<int32_t, int32_t> slots;
+    for (int32_t i = 0; i < TDask_BoatManager::BoatCapacity; ++i)
+        if (const TDask_Boat* b = boats.BoatAt(i)) slots.emplace(b->id, i);
+    if (slots.size() != static_cast<size_t>(Ships)) state.SkipWithError("not every ship afloat");
     for (auto _ : state) {
         const int32_t map = field.scene->sceneNumber;
         bytes::Cursor c(field.list, 1);
@@ -71,12 +76,8 @@ void ShipsScan(benchmark::State& state) {
             if (((map == 9853 || map == 9854) && x == 980 && y == 1127) ||
                 ((map == 9855 || map == 9856) && x == 1056 && y == 1104))
                 continue;
-            int32_t slot = -1;
-            for (int32_t i = 0; i < TDask_BoatManager::BoatCapacity; ++i)
-                if (const TDask_Boat* b = boats.BoatAt(i); b && b->id == id) {
-                    slot = i;
-                    break;
-                }
+            const auto found = slots.find(id);
+            const int32_t slot = found == slots.end() ? -1 : found->second;
             if (TDask_Boat* b = boats.BoatAt(slot)) {
                 boats.UpdateBoatPicture(*b, hull, maxHull);
                 if (id == boats.boardedShipId) {
@@ -93,7 +94,7 @@ void ShipsScan(benchmark::State& state) {
 }
 
 BENCHMARK(ShipsOurs)->Name("ships/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShipsScan)->Name("ships/scan")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShipsHashMap)->Name("ships/hashmap")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

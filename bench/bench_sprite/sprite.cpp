@@ -1,4 +1,4 @@
-// Character drawing side by side: 300 characters of 4 layers each (body, robe, weapon, hat; 8 directions
+// Character drawing side by side: N characters (the case's argument: 30, 300, 3000) of 4 layers each (body, robe, weapon, hat; 8 directions
 // × 8 walking frames of our own artwork) composed and drawn into an 800 × 600 frame.
 //   characters/ours         Tmainrole::DrawRole: frames decoded once into index runs, each character's
 //                           layers merged once into a keyed picture with its run form, then one run blit
@@ -7,7 +7,7 @@
 //                           through its palette straight into the frame.
 //   characters/sdl          SDL's best path: every layer frame pre-converted to an RGB565 surface with
 //                           colour key 0 and RLE acceleration, one SDL_BlitSurface per layer.
-//   figures/ours, figures/sdl  300 monster figures (one frame each, no shadow) the same two ways.
+//   figures/ours, figures/sdl  N monster figures (one frame each, no shadow) the same two ways.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -26,17 +26,17 @@ namespace {
 
 using fixtures::ArtPart;
 
-constexpr int Characters = 300, FrameW = 800, FrameH = 600, Frames = 8;
+constexpr int FrameW = 800, FrameH = 600, Frames = 8;
 constexpr ArtPart Parts[4] = {ArtPart::Body, ArtPart::Robe, ArtPart::Weapon, ArtPart::Hat};
 
 struct Placement {
     int x, y, direction, frame;
 };
 
-std::vector<Placement> Crowd() {
+std::vector<Placement> Crowd(int64_t count) {
     std::mt19937 rng(11);
     std::vector<Placement> out;
-    for (int i = 0; i < Characters; ++i)
+    for (int i = 0; i < count; ++i)
         out.push_back({int(rng() % 760) + 20, int(rng() % 560) + 60, i % 8, (i / 8) % Frames});
     return out;
 }
@@ -98,7 +98,7 @@ void DrawCrowd(benchmark::State& state, bool composing) {
     World& w = TheWorld();
     w.role->SetComposing(composing);
     Tzor_PlainPic frame(FrameW, FrameH);
-    const auto crowd = Crowd();
+    const auto crowd = Crowd(state.range(0));
     for (auto _ : state) {
         for (const Placement& p : crowd) {
             RoleDrawing d;
@@ -108,7 +108,8 @@ void DrawCrowd(benchmark::State& state, bool composing) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * Characters);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
 }
 
 void CharactersOurs(benchmark::State& state) { DrawCrowd(state, true); }
@@ -142,7 +143,7 @@ void CharactersSdl(benchmark::State& state) {
             SDL_Rect at{0, 0, 0, 0};
             SDL_BlitSurface(f.surface, nullptr, target, &at); // builds the RLE form once
         }
-    const auto crowd = Crowd();
+    const auto crowd = Crowd(state.range(0));
     for (auto _ : state) {
         for (const Placement& p : crowd) {
             const int anchorY = p.y - 56;
@@ -154,7 +155,8 @@ void CharactersSdl(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * Characters);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
     for (auto& part : frames)
         for (Frame& f : part) SDL_FreeSurface(f.surface);
     SDL_FreeSurface(target);
@@ -164,7 +166,7 @@ void FiguresOurs(benchmark::State& state) {
     World& w = TheWorld();
     w.role->SetComposing(true);
     Tzor_PlainPic frame(FrameW, FrameH);
-    const auto crowd = Crowd();
+    const auto crowd = Crowd(state.range(0));
     for (auto _ : state) {
         for (const Placement& p : crowd) {
             FigureDrawing f;
@@ -174,7 +176,8 @@ void FiguresOurs(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * Characters);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
 }
 
 void FiguresSdl(benchmark::State& state) {
@@ -195,7 +198,7 @@ void FiguresSdl(benchmark::State& state) {
         SDL_Rect at{0, 0, 0, 0};
         SDL_BlitSurface(s, nullptr, target, &at);
     }
-    const auto crowd = Crowd();
+    const auto crowd = Crowd(state.range(0));
     for (auto _ : state) {
         for (const Placement& p : crowd) {
             auto& [s, f] = frames[size_t(p.direction * Frames + p.frame)];
@@ -204,17 +207,18 @@ void FiguresSdl(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * Characters);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
     for (auto& [s, f] : frames) SDL_FreeSurface(s);
     SDL_FreeSurface(target);
 }
 
 } // namespace
 
-BENCHMARK(CharactersOurs)->Name("characters/ours");
-BENCHMARK(CharactersOursLayers)->Name("characters/ours_layers");
-BENCHMARK(CharactersSdl)->Name("characters/sdl");
-BENCHMARK(FiguresOurs)->Name("figures/ours");
-BENCHMARK(FiguresSdl)->Name("figures/sdl");
+BENCHMARK(CharactersOurs)->Name("characters/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK(CharactersOursLayers)->Name("characters/ours_layers")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK(CharactersSdl)->Name("characters/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK(FiguresOurs)->Name("figures/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK(FiguresSdl)->Name("figures/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // One frame of a scroll list box: 20 lines with colour markup drawn on the 800 x 600 back surface, as
 // the card-collection window draws them every frame (scrolllist/ours), against the same lines drawn as
-// plain text without tags (scrolllist/plaintext). The tick_share counter is the frame's time as a share of
+// plain text, each line's four coloured pieces split out once ahead and drawn in their colours at their
+// places (scrolllist/plaintext): what a list that parsed its markup on adding would draw per frame. The tick_share counter is the frame's time as a share of
 // the 20 ms tick; the target is 0.5 ms (a share of 0.025).
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/settings.h"
+#include "media/text_colours.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "support/font_writer.h"
@@ -28,7 +30,12 @@ struct Scene {
     fixtures::TempDataRoot folder;
     Tzor_Form window;
     TScrollListBox* box = nullptr;
-    std::vector<std::string> lines;
+    struct Piece {
+        std::string text;
+        uint16_t font, back;
+        int32_t x;
+    };
+    std::vector<std::vector<Piece>> lines;
     Scene() {
         const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
         fixtures::WriteFontSet(folder.path(), TheSharedKeys().fontKey, fonts, fonts);
@@ -47,7 +54,17 @@ struct Scene {
             std::string line = "[[[FontColor=Gold]]]No." + std::to_string(i + 1) + " [[[FontColor=White]]]card of the " +
                                "[[[FontColor=Red BackColor=Black]]]east wind[[[FontColor=Green]]] x" + std::to_string(i);
             box->AddLine(line);
-            lines.push_back(StripMarkup(line));
+            const auto colour = [](std::string_view name) { return ColourOf(*ColorTypeByName(name)); };
+            const std::string parts[4] = {"No." + std::to_string(i + 1) + " ", "card of the ", "east wind", " x" + std::to_string(i)};
+            const uint16_t fonts[4] = {colour("Gold"), colour("White"), colour("Red"), colour("Green")};
+            const uint16_t backs[4] = {0, 0, colour("Black"), colour("Black")};
+            std::vector<Piece> pieces;
+            int32_t x = 0;
+            for (int k = 0; k < 4; ++k) {
+                pieces.push_back({parts[k], fonts[k], backs[k], x});
+                x += 8 * static_cast<int32_t>(parts[k].size());
+            }
+            lines.push_back(std::move(pieces));
         }
         box->scrollBar->rowsShown = Lines - 1;
         box->SetVisible(true);
@@ -78,7 +95,8 @@ void ScrollListPlainText(benchmark::State& state) {
     platform::Surface& back = platform::BackSurface();
     for (auto _ : state)
         for (int i = 0; i < Lines; ++i)
-            r.DrawTextToSurface(130, 70 + 15 * i, 0, 0xF800, 0, 420, 15, s.lines[static_cast<size_t>(i)], back, true);
+            for (const Scene::Piece& p : s.lines[static_cast<size_t>(i)])
+                r.DrawTextToSurface(130 + p.x, 70 + 15 * i, 0, p.font, p.back, 420 - p.x, 15, p.text, back, true);
     ReportTickShare(state);
 }
 

@@ -17,12 +17,43 @@ bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY,
                               spanX, spanY);
 }
 
+namespace {
+// Floor division for |a| < 192 * 2^24: lifted to a positive number first, so that it costs a multiply.
+int64_t InteriorFloorDiv(int64_t a, int64_t b) {
+    constexpr int64_t Lift = int64_t{1} << 24;
+    return static_cast<int64_t>(static_cast<uint64_t>(a + Lift * b) / static_cast<uint64_t>(b)) - Lift;
+}
+
+// The estimate in integers: r = nearest(N / 192) and c = nearest(M / 32) for the whole numbers
+// N = 2 X + 6 Y - SpanX + 3 SpanY and M = 2 Y + SpanY - 32 r - 32. Away from an exact half the rounding
+// cannot depend on how the sum is formed, so this is the estimate below without its long double
+// arithmetic. The sum for c is exact in long double (its terms are sixteenths and thirty-seconds), so a
+// half there goes to even as nearbyint takes it; a half for r (a sum of ninety-sixths, rounded) and
+// coordinates far outside any grid give false, and the caller takes the long double road.
+bool InteriorExactEstimate(int64_t mx, int64_t my, int64_t spanX, int64_t spanY, int64_t& r, int64_t& c) {
+    constexpr int64_t Near = int64_t{1} << 24;
+    if (mx <= -Near || mx >= Near || my <= -Near || my >= Near || spanX <= -Near || spanX >= Near || spanY <= -Near ||
+        spanY >= Near)
+        return false;
+    const int64_t n = 2 * mx + 6 * my - spanX + 3 * spanY;
+    if (InteriorFloorDiv(n, 192) * 192 + 96 == n) return false;
+    r = InteriorFloorDiv(n + 96, 192);
+    const int64_t m = 2 * my + spanY - 32 * r - 32, whole = InteriorFloorDiv(m, 32);
+    c = whole * 32 + 16 == m ? whole + (whole & 1) : InteriorFloorDiv(m + 16, 32);
+    return true;
+}
+}  // namespace
+
 InteriorCell InteriorScreenToCell(int32_t x, int32_t y, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY) {
-    const long double mx = static_cast<long double>(x) + viewX, my = static_cast<long double>(y) + viewY;
-    // Far outside any grid the estimate is held where the arithmetic stays exact.
-    const auto nearest = [](long double v) { return static_cast<int64_t>(std::nearbyint(std::clamp<long double>(v, -1e8L, 1e8L))); };
-    const int64_t r = nearest(mx / 96 + my / 32 - static_cast<long double>(spanX) / 192 + static_cast<long double>(spanY) / 64);
-    const int64_t c = nearest(my / 16 + static_cast<long double>(spanY) / 32 - static_cast<long double>(r) - 1);
+    int64_t r = 0, c = 0;
+    // The cell under the pointer is asked for every frame and for every step of a walk.
+    if (!InteriorExactEstimate(int64_t{x} + viewX, int64_t{y} + viewY, spanX, spanY, r, c)) {
+        const long double mx = static_cast<long double>(x) + viewX, my = static_cast<long double>(y) + viewY;
+        // Far outside any grid the estimate is held where the arithmetic stays exact.
+        const auto nearest = [](long double v) { return static_cast<int64_t>(std::nearbyint(std::clamp<long double>(v, -1e8L, 1e8L))); };
+        r = nearest(mx / 96 + my / 32 - static_cast<long double>(spanX) / 192 + static_cast<long double>(spanY) / 64);
+        c = nearest(my / 16 + static_cast<long double>(spanY) / 32 - static_cast<long double>(r) - 1);
+    }
     static constexpr int8_t Around[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
     int64_t col = c, row = r;
     for (const auto& d : Around)

@@ -256,12 +256,18 @@ void ShipsInView(bytes::Cursor& c) {
         // Ships lying at the quay are not shown.
         if (((map == 9853 || map == 9854) && x == 980 && y == 1127) || ((map == 9855 || map == 9856) && x == 1056 && y == 1104))
             continue;
-        if (TDask_Boat* b = boats.FindBoat(id)) boats.UpdateBoatPicture(*b, hull, maxHull);
+        // One lookup per record: a full view lists every ship afloat every time.
+        TDask_Boat* b = boats.FindBoat(id);
+        if (b) boats.UpdateBoatPicture(*b, hull, maxHull);
         if (id == boats.boardedShipId) {
-            if (TDask_Boat* b = boats.FindBoat(id)) {
+            if (b) {
                 b->hull = hull;
                 b->maxHull = maxHull;
             }
+        } else if (b) {
+            // A ship already afloat: its owner's figure sails it, as on adding.
+            if (auto* men = find<Tzor_ManManager>())
+                if (Tzor_Man* owner = men->FindMan(id)) owner->ship = id;
         } else {
             boats.AddBoat(id, type, name, x, y, hull, maxHull);
         }

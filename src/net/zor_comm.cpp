@@ -155,11 +155,11 @@ void Tzor_Commute::TakeReceived(std::string_view bytes) {
     while (!linkDropped_) {
         bytes::Cursor cursor(rawBuffer, at);
         const uint16_t n = cursor.U16();
-        std::string frame(cursor.Bytes(n));
+        const std::string_view frame = cursor.Bytes(n);
         if (cursor.Overrun()) break;
         at = cursor.Offset();
         try {
-            TakeFrame(std::move(frame));
+            TakeFrame(frame);
         } catch (const ClientError& e) {
             if (!firstError)
                 firstError = std::current_exception();
@@ -174,16 +174,20 @@ void Tzor_Commute::TakeReceived(std::string_view bytes) {
     if (firstError) std::rethrow_exception(firstError);
 }
 
-void Tzor_Commute::TakeFrame(std::string frame) {
-    if (!firstReplyMode || frame.size() == 6) {
+// The frame is a view into rawBuffer: it is copied (or appended) before anything else runs, so whatever
+// the messages do to the link afterwards cannot reach it. A first reply's frames are only appended, so a
+// reply in many small frames is not copied out once per frame first.
+void Tzor_Commute::TakeFrame(std::string_view raw) {
+    if (!firstReplyMode || raw.size() == 6) {
         // A six-byte frame in first-reply mode is read as a normal one, behind whatever was gathered; a
         // reply still being gathered has its head read anew afterwards.
+        std::string frame(raw);
         if (firstReplyMode) firstReplyLength_ = 0;
         DescrambleFrame(frame);
         streamBuffer += frame;
         ParseMessages(streamBuffer);
     } else {
-        FirstReplyFrame(frame);
+        FirstReplyFrame(raw);
     }
 }
 

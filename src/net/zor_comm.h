@@ -147,7 +147,7 @@ private:
     void WireSocket(platform::ClientSocket& socket);
     int Offer();
     void TakeOne(std::deque<std::string>& list);
-    void TakeFrame(std::string frame);
+    void TakeFrame(std::string_view raw);
     void FirstReplyFrame(std::string_view frame);
     void DescrambleGathered(std::string& bytes);
     void Queue(uint8_t type, std::string body);

@@ -1,7 +1,6 @@
 #include "ui/markup.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
@@ -12,11 +11,14 @@ namespace {
 constexpr std::string_view TagOpen = "[[[";
 constexpr std::string_view TagClose = "]]]";
 
+// ASCII letters only, as std::tolower in the "C" locale the client runs in; inline, since every tag of
+// every markup line drawn each frame is compared (a library call per byte cost a tenth of a list's frame).
+constexpr unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
+
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (AsciiLower(static_cast<unsigned char>(a[i])) != AsciiLower(static_cast<unsigned char>(b[i]))) return false;
     return true;
 }
 

@@ -38,8 +38,14 @@ void Tzor_Player::ReadEntry(std::string& payload) {
 Tzor_PlayerManager::~Tzor_PlayerManager() { forget<Tzor_PlayerManager>(this); }
 
 int32_t Tzor_PlayerManager::IndexOfId(int32_t id) const {
+    uint16_t& hint = foundAt_[static_cast<uint32_t>(id) % foundAt_.size()];
+    // AddPlayer keeps one record per id, so the record found last time is the lowest one holding it.
+    if (hint < players.size() && players[hint].present && players[hint].id == id) return hint;
     for (size_t i = 0; i < players.size(); ++i)
-        if (players[i].present && players[i].id == id) return static_cast<int32_t>(i);
+        if (players[i].present && players[i].id == id) {
+            hint = static_cast<uint16_t>(i);
+            return static_cast<int32_t>(i);
+        }
     return -1;
 }
 

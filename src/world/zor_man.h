@@ -100,6 +100,14 @@ public:
     int32_t RecordCount() const;
 
     std::vector<Tzor_Player> players;
+
+private:
+    // Where each id was last found, by the id's low bits: checked against the record on every use, so a
+    // slot moved, emptied or taken by another id only costs the scan again. A frame looks up every
+    // character's record, which with a scan alone grew with the square of the crowd.
+    mutable std::array<uint16_t, 4096> foundAt_{};
+
+public:
     // The event messages' special NPCs: where each announced one stands (entry by kind), and the six
     // presence flags of the city event NPCs. The NPC list reads both.
     struct SpecialNpcPlace {

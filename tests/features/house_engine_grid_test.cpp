@@ -2,11 +2,15 @@
 // bitmap's bit layout and its edges, and the view's clamping and edge scrolling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <random>
 #include <tuple>
 
+#include "battle/interior_cells.h"
 #include "features/housing/house_grid.h"
 
 namespace {
@@ -65,6 +69,44 @@ TEST(HouseEngineGrid, MapPosToCellAgreesWithASearchOfTheDiamonds) {
         }
         EXPECT_GT(compared, 300);
     }
+}
+
+// The estimate as first written, in long double: the cell of a point on a diamond's edge (held by no
+// diamond) is this estimate, so a faster estimate has to give the same one, halves and all.
+InteriorCell LongDoubleScreenToCell(int32_t x, int32_t y, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY) {
+    const long double mx = static_cast<long double>(x) + viewX, my = static_cast<long double>(y) + viewY;
+    const auto nearest = [](long double v) { return static_cast<int64_t>(std::nearbyint(std::clamp<long double>(v, -1e8L, 1e8L))); };
+    const int64_t r = nearest(mx / 96 + my / 32 - static_cast<long double>(spanX) / 192 + static_cast<long double>(spanY) / 64);
+    const int64_t c = nearest(my / 16 + static_cast<long double>(spanY) / 32 - static_cast<long double>(r) - 1);
+    static constexpr int8_t Around[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
+    int64_t col = c, row = r;
+    for (const auto& d : Around)
+        if (InteriorPointInCell(c + d[0], r + d[1], spanX, spanY, viewX, viewY, x, y)) {
+            col = c + d[0];
+            row = r + d[1];
+            break;
+        }
+    const auto clip = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(std::max<int64_t>(v, 0), INT32_MIN, INT32_MAX)); };
+    return {clip(col), clip(row)};
+}
+
+TEST(HouseEngineGrid, ScreenToCellMatchesTheLongDoubleEstimateOnEveryPixel) {
+    // Every pixel of a few cells' surroundings (edges, corners and the halves of the estimate included),
+    // for even and odd spans and views, and a few points far outside any grid.
+    struct Case {
+        int32_t spanX, spanY, viewX, viewY;
+    };
+    for (const Case k : {Case{1920, 1280, 0, 0}, Case{1300, 901, 37, -11}, Case{97, 33, -500, 251}, Case{0, 0, 3, 5}})
+        for (const auto [c0, r0] : {std::pair{0, 0}, std::pair{5, 9}, std::pair{299, 150}, std::pair{-3, 2}}) {
+            const InteriorPoint a = InteriorCellToScreen(c0, r0, k.spanX, k.spanY, k.viewX, k.viewY);
+            for (int32_t y = a.y - 40; y <= a.y + 40; ++y)
+                for (int32_t x = a.x - 100; x <= a.x + 100; ++x)
+                    ASSERT_EQ(InteriorScreenToCell(x, y, k.spanX, k.spanY, k.viewX, k.viewY),
+                              LongDoubleScreenToCell(x, y, k.spanX, k.spanY, k.viewX, k.viewY))
+                        << x << "," << y << " spans " << k.spanX << "x" << k.spanY;
+        }
+    for (const int32_t v : {INT32_MIN, -(1 << 24), (1 << 24) - 1, 1 << 24, INT32_MAX})
+        EXPECT_EQ(InteriorScreenToCell(v, -v / 3, 1920, 1280, 7, 9), LongDoubleScreenToCell(v, -v / 3, 1920, 1280, 7, 9)) << v;
 }
 
 TEST(HouseEngineGrid, PointsBeyondTheGridCountAsBlocked) {

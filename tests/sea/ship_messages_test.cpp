@@ -119,6 +119,15 @@ TEST_F(ShipMessagesTest, ShipsInViewAddEveryRecordAndTheBoardedShipOnlyTakesItsH
     EXPECT_EQ(b.maxHull, 200);
     EXPECT_EQ(b.x, 500);
     EXPECT_EQ(b.type, 1);
+    // A ship already afloat, listed again: its owner's figure sails it, the hull refreshes its picture,
+    // and the rest of the record changes nothing.
+    men->AddMan(2);
+    men->FindMan(2)->ship = 0;
+    HandleShipMessage(SmBody(60, SmShip60(2, 1, "other", 3000, 3000, 1, 1)));
+    EXPECT_EQ(men->FindMan(2)->ship, 2);
+    EXPECT_EQ(Boats().FindBoat(2)->type, 6);
+    EXPECT_EQ(Boats().FindBoat(2)->name, "");
+    EXPECT_NE(Boats().FindBoat(2)->picture, 20607);
     // A cut record drops the message after the records before it.
     const std::string whole = SmShip60(3, 1, "", 1, 1, 1, 1);
     EXPECT_THROW(HandleShipMessage(SmBody(60, whole + SmShip60(4, 1, "", 1, 1, 1, 1).substr(0, 9))), RangeError);

@@ -395,6 +395,34 @@ TEST(PlayerDirectory, SlotsStayPutAndBulkUpdatesReachEveryRecord) {
 
 namespace {
 
+// Ids that share the lookup's remembered slot (the same low bits), and ids removed and added again
+// elsewhere, are still found at their own record and nowhere else.
+TEST(PlayerDirectory, LookupsFollowRecordsThatMoveOrShareAHint) {
+    Made<Tzor_PlayerManager> players;
+    for (int32_t id : {7, 7 + 4096, -4089, 9}) players->AddPlayer(id);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(players->IndexOfId(7), 0);
+        EXPECT_EQ(players->IndexOfId(7 + 4096), 1);
+        EXPECT_EQ(players->IndexOfId(-4089), 2);
+        EXPECT_EQ(players->IndexOfId(7 + 8192), -1);
+    }
+    players->RemovePlayer(7);
+    EXPECT_EQ(players->IndexOfId(7), -1);
+    players->RemovePlayer(7 + 4096);
+    EXPECT_EQ(players->AddPlayer(7 + 4096), 0);  // the lowest empty slot, where 7 was
+    EXPECT_EQ(players->IndexOfId(7 + 4096), 0);
+    EXPECT_EQ(players->AddPlayer(7), 1);
+    EXPECT_EQ(players->IndexOfId(7), 1);
+    players->players.clear();  // a new scene empties the directory wholesale
+    EXPECT_EQ(players->IndexOfId(7), -1);
+    EXPECT_EQ(players->AddPlayer(9), 0);
+    EXPECT_EQ(players->IndexOfId(9), 0);
+}
+
+}  // namespace
+
+namespace {
+
 TEST(CharacterRecord, TargetsGroupsAndGlows) {
     Made<Tzor_ManManager> men;
     men->ownId = 1;

@@ -281,19 +281,23 @@ bool TWemo_SeaZoneEdit::CanPlaceAtMap(int32_t mapX, int32_t mapY) {
     if (!kind) return true;
     const int32_t ox = SeFloorDiv16(Spot.left), oy = SeFloorDiv16(Spot.top);
     const std::vector<uint64_t>& mask = SeMasks()[PlaceKind];
-    for (int32_t i = 0; i < kind->rows; ++i) {
+    // Read once: the callbacks below are opaque, so members read in the loop would be read again after
+    // each of them (this runs every frame over up to 1,188 cells while an element waits for its place).
+    const int32_t left = Spot.left, top = Spot.top, rows = kind->rows, columns = kind->columns;
+    const bool sea = kind->sea, askShips = static_cast<bool>(shipBlockedAt), askCells = static_cast<bool>(cellBlocked);
+    for (int32_t i = 0; i < rows; ++i) {
         const uint64_t bits = mask[static_cast<size_t>(i)];
         if (bits == 0) continue;
-        for (int32_t j = 0; j < kind->columns; ++j) {
+        for (int32_t j = 0; j < columns; ++j) {
             if (!((bits >> j) & 1u)) continue;
             const int32_t column = ox + j, row = oy + i;
-            const int32_t px = Spot.left + CellSize * j, py = Spot.top + CellSize * i;
-            if (kind->sea) {
-                if ((shipBlockedAt && shipBlockedAt(px, py)) || (cellBlocked && !cellBlocked(column, row))) {
+            const int32_t px = left + CellSize * j, py = top + CellSize * i;
+            if (sea) {
+                if ((askShips && shipBlockedAt(px, py)) || (askCells && !cellBlocked(column, row))) {
                     Refusal = 2;
                     return false;
                 }
-            } else if (cellBlocked && cellBlocked(column, row)) {
+            } else if (askCells && cellBlocked(column, row)) {
                 Refusal = 3;
                 return false;
             }
