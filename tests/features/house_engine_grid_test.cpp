@@ -7,7 +7,7 @@
 #include <random>
 #include <tuple>
 
-#include "features/housing/house_grid.h"
+#include "housing/house_grid.h"
 
 namespace {
 

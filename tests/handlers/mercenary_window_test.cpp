@@ -12,7 +12,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/mirv_homehandle.h"
 #include "handlers/mercenary_list.h"
 #include "handlers/routing.h"
 #include "net/msgsender.h"

@@ -14,7 +14,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/mirv_homehandle.h"
 #include "featurewin/dask_casino.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/fireworks.h"
