@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/battle_siege_wiring.h"
+#include "app/battle_wiring.h"
 #include "app/hq_editor_battle.h"
 #include "base/global.h"
 #include "battle/field_objects.h"
@@ -85,7 +86,7 @@ struct HqBattlePieces : ::testing::Test {
     // The battle's object drawing of placed piece 0.
     std::vector<int32_t> DrawPiece() {
         recorder.seen.clear();
-        TheFieldObjectHooks().drawPlacedPiece(-400, -100, 0, 0, 0);
+        TheFieldObjectHooks().drawPlacedPiece(400, 100, 0, 0, 0);  // the view at (-400, -100)
         return recorder.seen;
     }
 };

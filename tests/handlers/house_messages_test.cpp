@@ -342,8 +342,9 @@ TEST_F(HouseMessages, StockFillsANewWindowUpToItsKinds) {
     std::string many = U8(4) + U16(23301);
     for (int k = 0; k < 78; ++k) many += U8(1) + U16(1);
     R187(many);
+    // The 78th entry ends the message after the 77 kinds are kept, before the window is refreshed.
     EXPECT_EQ(the<TRALD_KDraw>().stock.size(), 77u);
-    EXPECT_EQ(shownKinds().size(), 77u);
+    EXPECT_EQ(shownKinds(), (std::vector<int32_t>{3, 9}));
 }
 
 TEST_F(HouseMessages, ACabinetOfTheLayoutOpensAndFillsColumnByColumn) {
