@@ -23,7 +23,6 @@
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
-#include "app/house_stalls_wiring.h"  // --- the house purchase and sales stalls ---
 #include "housing/mirv_homehandle.h"
 #include "app/house_editor_wiring.h"  // --- the house layout editor, its stock window and the game board ---
 #include "app/hq_editor_wiring.h"  // --- the headquarters layout editor ---
@@ -187,8 +186,6 @@ struct Game {
         WireHousingSession();
         // --- the offer answer, the rights list and the house tax menu open on 188/11, 35, 7, 31 and 187/9 ---
         WireHouseWindows();
-        // --- the house stalls: 188/17 and 188/24 open their windows, which then build from what they hold ---
-        WireHouseStalls();
         // --- 187/1 opens the house layout editor on the house drawer, 187/4 its stock window ---
         WireHouseEditor();
         WireHouseEditorSession();
