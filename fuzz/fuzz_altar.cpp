@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "features/housing/hq_designs.h"
+#include "housing/hq_designs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view raw(reinterpret_cast<const char*>(data), size);

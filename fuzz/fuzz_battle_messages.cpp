@@ -14,7 +14,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "handlers/battle_messages.h"
 #include "handlers/battle_pace.h"
 #include "handlers/team_battle.h"

@@ -23,8 +23,7 @@
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
-#include "app/house_stalls_wiring.h"  // --- the house purchase and sales stalls ---
-#include "features/housing/mirv_homehandle.h"
+#include "housing/mirv_homehandle.h"
 #include "app/house_editor_wiring.h"  // --- the house layout editor, its stock window and the game board ---
 #include "app/hq_editor_wiring.h"  // --- the headquarters layout editor ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
@@ -33,13 +32,13 @@
 #include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
 #include "features/world/world_objects.h"
 #include "trade/windows/auction_house.h"
-#include "featurewin/mirv_permit.h"
-#include "featurewin/mirv_pickup.h"
-#include "featurewin/mirv_tradeans.h"
+#include "housing/windows/mirv_permit.h"
+#include "housing/windows/mirv_pickup.h"
+#include "housing/windows/mirv_tradeans.h"
 #include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
 #include "games/tablegames/quen_dice.h"
 #include "games/tablegames/quen_multidice.h"
-#include "handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
+#include "housing/handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
 #include "handlers/horse_messages.h"  // --- the horse stable ---
 #include "petwin/zor_horseform.h"
 #include "featurewin/dask_askmarry.h"
@@ -47,7 +46,7 @@
 #include "featurewin/dask_wedgift.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "features/sea/ammunition_manager.h"  // --- thrown objects ---
 #include "features/sea/build_ship.h"  // --- the ship under construction ---
 #include "media/zor_graph.h"
@@ -187,8 +186,6 @@ struct Game {
         WireHousingSession();
         // --- the offer answer, the rights list and the house tax menu open on 188/11, 35, 7, 31 and 187/9 ---
         WireHouseWindows();
-        // --- the house stalls: 188/17 and 188/24 open their windows, which then build from what they hold ---
-        WireHouseStalls();
         // --- 187/1 opens the house layout editor on the house drawer, 187/4 its stock window ---
         WireHouseEditor();
         WireHouseEditorSession();

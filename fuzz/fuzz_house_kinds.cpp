@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "features/housing/house_draw.h"
+#include "housing/house_draw.h"
 #include "media/zor_file.h"
 #include "support/house_kind_files.h"
 

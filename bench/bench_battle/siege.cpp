@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "battle/siege_records.h"
 #include "battle_fixture.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "handlers/battle_messages.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "features/housing/house_draw.h"
+#include "housing/house_draw.h"
 #include "media/zor_file.h"
 #include "support/house_kind_files.h"
 #include "support/mrg_writer.h"

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "features/housing/house_draw.h"
-#include "features/housing/house_editor.h"
-#include "features/housing/rald_house_interior.h"
+#include "housing/house_draw.h"
+#include "housing/house_editor.h"
+#include "housing/rald_house_interior.h"
 #include "support/house_kind_files.h"
 
 namespace {

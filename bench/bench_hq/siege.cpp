@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_interior.h"
-#include "features/housing/hq_siege.h"
+#include "housing/house_draw.h"
+#include "housing/hq_interior.h"
+#include "housing/hq_siege.h"
 #include "media/zor_file.h"
 #include "support/house_kind_files.h"
 #include "support/mrg_writer.h"

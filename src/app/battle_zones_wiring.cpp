@@ -21,7 +21,7 @@
 #include "battle/unit_motion.h"
 #include "battle/zone_records.h"
 #include "battle/zones.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "handlers/battle_actions.h"
 #include "hud/zor_noteform.h"
 #include "player/npc_data.h"

@@ -4,7 +4,6 @@
 #include "app/handler_wiring.h"
 #include "app/house_editor_wiring.h"
 #include "app/housing_interior_wiring.h"
-#include "app/house_stalls_wiring.h"  // the house purchase and sales stalls
 #include "app/hq_editor_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
@@ -208,10 +207,9 @@ void WireHandlerHooks(TForm1& form) {
     WireStalls();  // the street and portable stall windows
     WireLifeTools();  // repair, radar, furnace and crystal refining
     WireHomeStorage();  // the jewel box and the portable service windows
-    WireHousing();  // the house floors' furniture kinds for the cabinet and bookcase
+    WireHousing();  // the housing slice's door for the core and the house floors' furniture kinds
     WireWorldMap();  // the world map's markers, the jail list, the target picks
     WireHousingInterior();  // plots, doors, house and headquarters interiors
-    WireHouseStalls();  // the house purchase and sales stall windows
     WireHouseEditor();  // the house layout editor, furniture stock and home game board
     WireHqEditor();  // the headquarters layout editor, its designs and building windows, siege drawing
     WireAuction();  // auction house, item mall, card market, bounties
@@ -298,7 +296,6 @@ void UnwireHandlerHooks() {
     UnwireAuction();
     UnwireHqEditor();
     UnwireHouseEditor();
-    UnwireHouseStalls();
     UnwireHousingInterior();
     UnwireWorldMap();
     UnwireHousing();

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "base/global.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/house_editor.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/housing/rald_house_interior.h"
-#include "featurewin/mirv_gameboard.h"
+#include "housing/house_draw.h"
+#include "housing/house_editor.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/rald_house_interior.h"
+#include "housing/windows/mirv_gameboard.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/rald_homestock.h"
-#include "featurewin/rald_homework.h"
-#include "handlers/house_common.h"
+#include "housing/windows/rald_homestock.h"
+#include "housing/windows/rald_homework.h"
+#include "housing/handlers/house_common.h"
 #include "net/msgsender.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
@@ -54,28 +54,9 @@ void HeBeginEditing() {
     if (auto* form = find<TRALD_HomeWorkForm>()) form->Refresh();
 }
 
-void HeRefreshStock() {
-    auto& form = FormInstance<TRALD_HomeStoreForm>();
-    form.ClearEntries();
-    const auto* draw = find<TRALD_KDraw>();
-    if (draw) {
-        for (const auto& [kind, count] : draw->stock) form.AddStockEntry(kind, count);
-        form.FillStockList(draw->engine->Pieces.Categories());
-    }
-    form.visible = true;
-}
-
 }  // namespace
 
 void WireHouseEditor() {
-    HousingWindowHooks& w = TheHousingWindowHooks();
-    w.showFurnishingToolbar = [] { ShowHouseWorkForm(); };
-    w.furnitureStockOpen = [] {
-        const auto* form = find<TRALD_HomeStoreForm>();
-        return form && form->visible;
-    };
-    w.refreshFurnitureStock = HeRefreshStock;
-    w.openGameBoard = [] { OpenGameBoard(); };
     // The board's flag: a game started from it ends as a practice game.
     MiniGameInputHooks& games = TheMiniGameInputHooks();
     games.homeGameFlag = [] {
@@ -91,11 +72,6 @@ void WireHouseEditor() {
 }
 
 void UnwireHouseEditor() {
-    HousingWindowHooks& w = TheHousingWindowHooks();
-    w.showFurnishingToolbar = nullptr;
-    w.furnitureStockOpen = nullptr;
-    w.refreshFurnitureStock = nullptr;
-    w.openGameBoard = nullptr;
     MiniGameInputHooks& games = TheMiniGameInputHooks();
     games.homeGameFlag = nullptr;
     games.clearHomeGameFlag = nullptr;

@@ -11,17 +11,17 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "features/events/vosk_objects.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_interior.h"
-#include "features/housing/hq_siege.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/housing/rald_house_interior.h"
+#include "housing/house_draw.h"
+#include "housing/hq_interior.h"
+#include "housing/hq_siege.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/rald_house_interior.h"
+#include "housing/windows/house_windows.h"
 #include "featurewin/npc_services.h"
-#include "handlers/house_common.h"
+#include "housing/handlers/house_common.h"
 #include "handlers/hq_messages.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
-#include "petwin/fyx_mercenaryform.h"
 #include "player/zor_role.h"
 #include "platform/surface.h"
 #include "world/scene_change_effect.h"
@@ -189,7 +189,7 @@ bool HousingSceneLoaded(uint8_t kind, int32_t map) {
     if (home) {
         home->housingMapShown = map / 1000 == 21 || map / 1000 == 22;
         // The attributes window belongs to the house just left.
-        if (home->housingMapShown) TheHousingWindowHooks().closeHouseAttributes();
+        if (home->housingMapShown) housewin::CloseHouseAttributes();
     }
     if (kind == 8) return HiEnterHouse(map);
     if (kind == 6) return HiEnterHeadquarters(map);
@@ -302,13 +302,6 @@ void WireHousingInterior() {
     // The house and headquarters scenes draw their figures full size: none of their scenes sets the
     // scene controller's small-figure flag.
     Tzor_NPCManager::Hooks().smallFigures = [] { return false; };
-    HouseInteriorHooks& house = TheHouseInteriorHooks();
-    house.askOkCancel = [](const std::string& question, std::function<void(bool)> answer) {
-        auto* dialog = find<Tzor_OKCancelForm>();
-        if (!dialog) return answer(false);
-        dialog->AskWithId(0, question, [answer = std::move(answer)](bool ok, int32_t) { answer(ok); });
-    };
-    house.openGameBoard = [] { TheHousingWindowHooks().openGameBoard(); };
     // --- the headquarters layout message ---
     TheHeadquartersHooks().applyLayout = [](const std::vector<HeadquartersLaidPiece>& pieces) {
         auto* draw = find<TVosk_KDraw>();
@@ -345,13 +338,6 @@ void WireHousingInterior() {
         const auto* link = find<Tzor_Commute>();
         return link && link->OnSecondLink();
     };
-    // --- the house purchase list opened from the plot menu ---
-    Tmirv_homeHandle::Hooks().openHouseCatalogue = [](uint8_t kind) {
-        Tfyx_MercenaryForm& w = MercenaryFormInstance();
-        w.currentIndex = kind;
-        w.ShowMode(6);
-        if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
-    };
     // --- the toy flag of the command panel ---
     MiniGameInputHooks& games = TheMiniGameInputHooks();
     games.itemGameFlag = [] { return ItemGameFlag; };
@@ -373,8 +359,6 @@ void UnwireHousingInterior() {
         draw->rebuildBlockingGrid = nullptr;
         draw->ownId = nullptr;
     }
-    TheHouseInteriorHooks().askOkCancel = nullptr;
-    TheHouseInteriorHooks().openGameBoard = nullptr;
     TheHeadquartersHooks().applyLayout = nullptr;
     EventWorldHooks& ev = TheEventWorldHooks();
     ev.mayEnterHouse = nullptr;
@@ -384,7 +368,6 @@ void UnwireHousingInterior() {
     ManManagerHooks& men = Tzor_ManManager::Hooks();
     men.housingClick = nullptr;
     men.crossServer = nullptr;
-    Tmirv_homeHandle::Hooks().openHouseCatalogue = nullptr;
     MiniGameInputHooks& games = TheMiniGameInputHooks();
     games.itemGameFlag = nullptr;
     games.clearItemGameFlag = nullptr;

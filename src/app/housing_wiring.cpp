@@ -1,10 +1,13 @@
 #include "app/housing_wiring.h"
 
 #include "base/global.h"
-#include "features/housing/rald_house_interior.h"
-#include "handlers/home_furniture_messages.h"
+#include "housing/rald_house_interior.h"
+#include "housing/handlers/home_furniture_messages.h"
+#include "housing/housing_slice.h"
+#include "world/housing_services.h"
 
 void WireHousing() {
+    HousingServicesSlot().Install(&TheHousingSlice());
     // A permitted use opens the window of the piece's kind in the floor the player stands on; a piece
     // outside 1..120 ends its message.
     TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) -> int32_t {
@@ -13,4 +16,7 @@ void WireHousing() {
     };
 }
 
-void UnwireHousing() { TheHomeFurnitureHooks().furnitureKind = nullptr; }
+void UnwireHousing() {
+    TheHomeFurnitureHooks().furnitureKind = nullptr;
+    HousingServicesSlot().Install(nullptr);
+}

@@ -14,10 +14,10 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_renderer.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_interior.h"
-#include "features/housing/hq_siege.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "housing/house_draw.h"
+#include "housing/hq_interior.h"
+#include "housing/hq_siege.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "world/battle_prep.h"
 #include "world/interior.h"
 #include "world/scene_change_effect.h"
@@ -71,6 +71,10 @@ void HqeDrawZone(int32_t zone, int32_t viewX, int32_t viewY, int32_t tint, bool 
     HqeRecordEntries& index = HqeEntries(e);
     for (int32_t i = index.first[static_cast<size_t>(zone)]; i >= 0; i = index.next[static_cast<size_t>(i)])
         HqDrawPlacedPiece(*draw, viewX, viewY, tint, seeThrough, i);
+    // The record's upper pieces (the layer the normal scene leaves out) stand over it while it is intact.
+    const auto& upper = e.Draw.Entries[2];
+    for (int32_t i = 0; i < e.Draw.Counts[2]; ++i)
+        if (upper[static_cast<size_t>(i)].RecordIndex == zone) HqDrawUpperPiece(*draw, viewX, viewY, tint, seeThrough, i);
 }
 
 // The battle's blend: 10 see-through, other small values a tint.

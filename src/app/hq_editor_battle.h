@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "features/housing/house_layouts.h"
+#include "housing/house_layouts.h"
 
 void WireHqEditorBattle();
 void UnwireHqEditorBattle();

@@ -11,14 +11,14 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_editor.h"
-#include "features/housing/hq_interior.h"
-#include "features/housing/hq_siege.h"
+#include "housing/house_draw.h"
+#include "housing/hq_editor.h"
+#include "housing/hq_interior.h"
+#include "housing/hq_siege.h"
 #include "trade/windows/bank_forms.h"
 #include "featurewin/hq_building_menu.h"
-#include "featurewin/vosk_boxselect.h"
-#include "featurewin/vosk_zone.h"
+#include "housing/windows/vosk_boxselect.h"
+#include "housing/windows/vosk_zone.h"
 #include "handlers/helpers.h"
 #include "handlers/hq_messages.h"
 #include "media/mainrole.h"
@@ -65,30 +65,6 @@ void HqeShowLayoutPieces(bool, const std::vector<std::pair<uint8_t, uint16_t>>& 
     e.EditMode = HqPlace;
     if (auto* map = find<Tzor_MapCtrl>()) e.Grid.SetView(map->viewX, map->viewY);
     bar.RefreshList();
-}
-
-// A click on a headquarters building.
-void UseBuilding(uint16_t kind) {
-    switch (kind) {
-        case 3: case 33: case 34: case 35:
-            if (auto* dialog = find<Tzor_OKCancelForm>())
-                dialog->AskWithId(0, "是否要休息？"_gbk, [](bool ok, int32_t) {
-                    if (!ok) return;
-                    if (auto* sender = find<Tzor_MsgSender>()) sender->SendMiscRequest(6, 0, 0, {});
-                });
-            return;
-        case 72: case 80:
-            HqeSend(9, 0, std::string(1, '\0'));
-            HqLockedCabinet() = true;
-            return;
-        case 73: case 74:
-            HqeSend(9, 0, std::string(1, '\1'));
-            HqLockedCabinet() = false;
-            return;
-        default:
-            // The guardian beasts' menu, unless it or the holy-beast growth window is open.
-            Trald_ZoneCompound_Pop::OpenForBuilding(kind);
-    }
 }
 
 // The beast's slot follows the holy-beast record of the headquarters it stands in; its figure is drawn
@@ -149,7 +125,6 @@ void WireHqEditor() {
     };
     h.showBoxChoice = HqeShowBoxChoice;
     TheHqMenuHooks().zoneToolbarOpen = [] { return find<TVosk_ZoneWorkForm>() != nullptr; };
-    TheHqBuildingHooks().useBuilding = UseBuilding;
     WireHqEditorBattle();
 }
 
@@ -162,7 +137,6 @@ void UnwireHqEditor() {
     h.refreshBuildingStock = nullptr;
     h.showBoxChoice = nullptr;
     TheHqMenuHooks().zoneToolbarOpen = nullptr;
-    TheHqBuildingHooks().useBuilding = nullptr;
     UnwireHqEditorBattle();
     HqePrevButtons = 0;
 }

@@ -19,7 +19,7 @@
 #include "features/events/vosk_objects.h"
 #include "features/sea/dask_boatmanager.h"
 #include "featurewin/dask_ctrlboat.h"
-#include "featurewin/mirv_gameboard.h"
+#include "housing/windows/mirv_gameboard.h"
 #include "featurewin/npc_services.h"
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"

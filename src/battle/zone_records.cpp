@@ -8,7 +8,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/target_flags.h"
 #include "battle/zones.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "player/npc_data.h"
 
 namespace {

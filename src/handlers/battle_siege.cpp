@@ -12,7 +12,7 @@
 #include "battle/siege_records.h"
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "handlers/battle_messages.h"
 #include "player/npc_data.h"
 

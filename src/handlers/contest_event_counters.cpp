@@ -15,7 +15,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "world/zor_directory.h"

@@ -60,7 +60,7 @@
 #include "handlers/hq_messages.h"
 #include "handlers/type185.h"
 #include "handlers/type188.h"
-#include "handlers/home_furniture_messages.h"
+#include "housing/handlers/home_furniture_messages.h"
 #include "handlers/type189.h"
 #include "handlers/world_map_messages.h"
 #include "handlers/wedding_messages.h"

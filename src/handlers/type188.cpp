@@ -9,12 +9,13 @@
 #include "features/sea/sea_base.h"
 #include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"
-#include "handlers/house_deals.h"
-#include "handlers/house_permits.h"
-#include "handlers/house_plots.h"
-#include "handlers/house_services.h"
-#include "handlers/house_stalls.h"
-#include "handlers/house_taxes.h"
+#include "handlers/helpers.h"
+#include "housing/handlers/house_deals.h"
+#include "housing/handlers/house_permits.h"
+#include "housing/handlers/house_plots.h"
+#include "housing/handlers/house_services.h"
+#include "housing/handlers/house_stalls.h"
+#include "housing/handlers/house_taxes.h"
 #include "handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/number_lottery.h"
@@ -96,7 +97,10 @@ void DispatchType188(const std::string& body) {
         case 42: HandleOvernightRest(body); break;
         case 43: HandleGameBoardOpen(body); break;
         case 44: HandleSafeBoxOwned(body); break;
-        case 45: HandlePorterDelivery(body); break;
+        case 45:
+            // Porter food goes onto the shortcut bar, 400 at most.
+            if (HandlePorterDelivery(body).item == 28007) PutItemsOnShortcutBar(28007, 400);
+            break;
         case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53:
             HandleLogisticsMessage(sub, body);
             break;

@@ -10,7 +10,6 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/housing/mirv_homehandle.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
@@ -22,6 +21,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/games_services.h"
+#include "world/housing_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_mapobject.h"
@@ -194,11 +194,11 @@ void HomeStatusRule(Tzor_CommandForm&, int32_t) {
     const int32_t map = SoOwnMap();
     if (!SoInTable(map, {{23001, 23946}, {24001, 24644}}))
         return Notice("目前你不在家里面或没有任何房子 无法使用此指令"_gbk);
-    const auto* home = find<Tmirv_homeHandle>();
+    const HousingServices::Occupants home = TheHousingServices().CurrentHouseOccupants();
     const int32_t own = OwnId();
-    if (home && home->tenantId != 0) {
-        if (home->tenantId != own) return Notice("此屋已出租...你不是租贷人 无法使用此指令"_gbk);
-    } else if (!home || home->ownerId != own) {
+    if (home.known && home.tenantId != 0) {
+        if (home.tenantId != own) return Notice("此屋已出租...你不是租贷人 无法使用此指令"_gbk);
+    } else if (!home.known || home.ownerId != own) {
         return Notice("你不是屋主 无法使用此指令"_gbk);
     }
     OpenWindow("Tmirv_homeAttForm");
@@ -206,7 +206,7 @@ void HomeStatusRule(Tzor_CommandForm&, int32_t) {
 
 void HouseTaxRule(Tzor_CommandForm&, int32_t) {
     if (auto* sender = SoSender()) sender->SendHomeRequest();
-    if (auto* home = find<Tmirv_homeHandle>()) home->taxRequested = true;
+    TheHousingServices().NoteHouseTaxRequest();
 }
 
 void BoardGameHallRule(Tzor_CommandForm&, int32_t) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/global.h"
-#include "features/housing/mirv_homehandle.h"
 #include "features/transport/cart_stations.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_db_itempic.h"
@@ -12,6 +11,7 @@
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/housing_services.h"
 #include "world/zor_man.h"
 
 Tzor_ItemInfoForm::~Tzor_ItemInfoForm() { forget<Tzor_ItemInfoForm>(this); }
@@ -27,8 +27,7 @@ ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
     env.labaOpen = false;
     if (const auto* stations = find<TDask_CartStations>())
         env.stationName = [stations](int32_t line, int32_t n) { return stations->Name(line, n); };
-    if (const auto* houses = find<Tmirv_homeHandle>())
-        env.plotName = [houses](uint16_t map, uint8_t plot) { return houses->PlotName(map, plot); };
+    env.plotName = [](uint16_t map, uint8_t plot) { return TheHousingServices().PlotName(map, plot); };
     if (const Tzor_ItemTable* table = find<Tzor_ItemTable>()) env.suitStones = &table->suitStones;
     if (const Tzor_Role* role = find<Tzor_Role>()) {
         env.gameMaster = role->gameMaster != 0;

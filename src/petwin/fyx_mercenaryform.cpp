@@ -8,13 +8,14 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "features/housing/mirv_homehandle.h"
+#include "features/house_styles.h"
 #include "hud/hud_button.h"
 #include "media/mainrole.h"
 #include "net/msgsender.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "world/housing_services.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -304,9 +305,9 @@ void Tfyx_MercenaryForm::UpdateArrows() {
 
 void Tfyx_MercenaryForm::SetHouseKind(int32_t kind) {
     int32_t k = std::clamp(kind, 1, 20);
-    const auto* homes = find<Tmirv_homeHandle>();
-    if (homes && homes->clickedPlotNo != 0) {
-        const auto [low, high] = PlotGroupKinds(homes->clickedPlotIndex);
+    const HousingServices::ClickedPlot plot = TheHousingServices().LastClickedPlot();
+    if (plot.number != 0) {
+        const auto [low, high] = PlotGroupKinds(plot.index);
         if (low != 0) k = std::clamp(k, low, high);
     }
     currentIndex = k;
@@ -356,8 +357,8 @@ void Tfyx_MercenaryForm::OkClicked() {
     if (mode == 6) {
         if (currentIndex < 1 || currentIndex > 20) return;
         const Rmirv_HomeStyle& style = HouseStyleTable()[static_cast<size_t>(currentIndex - 1)];
-        const auto* homes = find<Tmirv_homeHandle>();
-        const auto [low, high] = PlotGroupKinds(homes ? homes->clickedPlotIndex : 0);
+        const HousingServices::ClickedPlot plot = TheHousingServices().LastClickedPlot();
+        const auto [low, high] = PlotGroupKinds(plot.index);
         if (low == 0 || style.kind < low || style.kind > high) {
             notices::Notice("此房屋款式不能在此空地建造 请注意家的种类及家的方向"_gbk, 0);
             return;
@@ -371,7 +372,7 @@ void Tfyx_MercenaryForm::OkClicked() {
         const auto* men = find<Tzor_ManManager>();
         const auto map = static_cast<uint16_t>(men ? men->OwnMapNumber() : 0);
         std::string payload{static_cast<char>(map & 0xFF), static_cast<char>(map >> 8),
-                            static_cast<char>(homes->clickedPlotNo & 0xFF), static_cast<char>(style.kind)};
+                            static_cast<char>(plot.number & 0xFF), static_cast<char>(style.kind)};
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendHouseRequest2(payload);
         return;
     }

@@ -25,7 +25,7 @@
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle_siege.h"
 #include "devserver/practice_contest_script.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "media/mainrole.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"

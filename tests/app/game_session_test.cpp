@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "features/events/vosk_event.h"
 #include "features/events/vosk_objects.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/mirv_homehandle.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "world/zor_controlform_events.h"
 #include "net/msgsender.h"

@@ -4,17 +4,15 @@
 
 #include "app/house_windows_wiring.h"
 #include "base/global.h"
-#include "features/housing/mirv_homehandle.h"
-#include "featurewin/mirv_homeatt.h"
-#include "featurewin/mirv_pickup.h"
-#include "handlers/house_common.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/windows/mirv_homeatt.h"
 #include "hud/zor_commandform_rules.h"
 #include "player/item_use_frame.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
 
-TEST(HouseWindowsWiring, VoucherCommandAndMessagesReachTheWindows) {
+TEST(HouseWindowsWiring, TheVoucherAndTheCommandReachTheWindows) {
     Made<Tmirv_homeHandle> home;
     Made<Tzor_MenuHandler> manager;
     bool passedOn = false;
@@ -30,21 +28,7 @@ TEST(HouseWindowsWiring, VoucherCommandAndMessagesReachTheWindows) {
 
     TheSocialCommandServices().openWindow("Tmirv_homeAttForm", 0);
     ASSERT_NE(find<Tmirv_homeAttForm>(), nullptr);
-    TheHousingWindowHooks().closeHouseAttributes();
-    EXPECT_EQ(find<Tmirv_homeAttForm>(), nullptr);
-
-    // The own-plot list opens the house tax list; with no house it closes only that list.
-    home->menuKind = 4;
-    TheHousingWindowHooks().openPlotMenu();
-    ASSERT_NE(find<Tmirv_PickUpForm>(), nullptr);
-    TheHousingWindowHooks().freePlotMenu();
-    EXPECT_EQ(find<Tmirv_PickUpForm>(), nullptr);
-    EXPECT_EQ(home->itemFlag, 0);
-    home->menuKind = 5;
-    Tmirv_homeHandle::Hooks().openCommandMenu();
-    TheHousingWindowHooks().freePlotMenu();
-    EXPECT_NE(find<Tmirv_PickUpForm>(), nullptr);
-    find<Tmirv_PickUpForm>()->Close();
+    find<Tmirv_homeAttForm>()->Close();
 
     manager->ProcessQueues();
     UnwireHouseWindows();

@@ -10,9 +10,9 @@
 
 #include "road_fixture.h"
 
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_interior.h"
-#include "featurewin/vosk_zone.h"
+#include "housing/house_draw.h"
+#include "housing/hq_interior.h"
+#include "housing/windows/vosk_zone.h"
 #include "hud/zor_commandform_rules.h"
 #include "media/zor_file.h"
 #include "support/captured_notices.h"

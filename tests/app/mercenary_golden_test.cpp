@@ -9,7 +9,7 @@
 #include "app/shared_dialogs.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/mirv_homehandle.h"
 #include "petwin/fyx_mercenaryform.h"
 #include "platform/clock.h"
 #include "platform/surface.h"

@@ -16,7 +16,7 @@
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_battle_siege.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "world/zor_scene.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "devserver/practice_battle_siege.h"
 #include "devserver/practice_contest_script.h"
 #include "features/events/stage_events.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "featurewin/tournament_forms.h"
 #include "featurewin/xan_king.h"
 #include "net/msgsender.h"

@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "devserver/practice_cabinet.h"
 #include "trade/windows/home_cabinet.h"
-#include "handlers/home_furniture_messages.h"
+#include "housing/handlers/home_furniture_messages.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"

@@ -3,7 +3,7 @@
 // it: the client keeps no stored layouts of its own yet, and the siege's building list reads them.
 #include "base/global.h"
 #include "devserver/practice_battle_siege.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 
 inline void HoldPracticeSiegeLayout() {
     TVosk_KBuildingNPC* layout = find<TVosk_KBuildingNPC>();

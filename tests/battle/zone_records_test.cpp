@@ -14,7 +14,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/zone_records.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "player/npc_data.h"
 
 namespace {

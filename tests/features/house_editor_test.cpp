@@ -9,9 +9,9 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/house_editor.h"
-#include "features/housing/rald_house_interior.h"
+#include "housing/house_draw.h"
+#include "housing/house_editor.h"
+#include "housing/rald_house_interior.h"
 #include "support/captured_notices.h"
 #include "support/house_kind_files.h"
 

@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "battle/interior_cells.h"
-#include "features/housing/house_grid.h"
+#include "housing/house_grid.h"
 
 namespace {
 

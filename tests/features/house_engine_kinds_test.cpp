@@ -10,7 +10,7 @@
 #include "base/errors.h"
 #include "base/interior_kind_keys.h"
 #include "base/settings.h"
-#include "features/housing/house_kinds.h"
+#include "housing/house_kinds.h"
 #include "support/house_kind_files.h"
 #include "support/tempdir.h"
 

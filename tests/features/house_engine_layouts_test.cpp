@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/house_layouts.h"
+#include "housing/house_draw.h"
+#include "housing/house_layouts.h"
 #include "media/zor_file.h"
 #include "support/captured_notices.h"
 #include "support/house_kind_files.h"
@@ -101,12 +101,6 @@ TEST(HouseEngineLayouts, HeadquartersRecordsCarryUnitCodesAndBeastFootprints) {
     EXPECT_EQ(store.Layout(0)[0].State, 3);
     store.SetItemState(-1, 3);
     store.SetItemState(1500, 3);
-    // The siege lookup lists the records whose footprint holds the cell.
-    store.CollectSiegeRecordsAtCell(9, 9);
-    ASSERT_EQ(store.HitCount, 1);
-    EXPECT_EQ(store.HitList[0], 0);
-    store.CollectSiegeRecordsAtCell(19, 20);
-    EXPECT_EQ(store.HitCount, 0);  // outside the beast's 1 x 1
 }
 
 TEST(HouseEngineLayouts, WorkingLayoutLimitsAndRemoval) {

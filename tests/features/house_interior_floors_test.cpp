@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "features/housing/hq_interior.h"
-#include "features/housing/rald_house_floor.h"
+#include "housing/hq_interior.h"
+#include "housing/rald_house_floor.h"
 
 namespace house_interior_floors_test {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_interior.h"
+#include "housing/house_draw.h"
+#include "housing/hq_interior.h"
 
 namespace house_interior_hq_test {
 

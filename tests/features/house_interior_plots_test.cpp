@@ -9,11 +9,14 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/hook.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/windows/mirv_dialogs.h"
+#include "housing/windows/mirv_pickup.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_menuhandler.h"
 
 namespace house_interior_plots_test {
 
@@ -126,19 +129,31 @@ struct HousePress : ::testing::Test {
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    Tmirv_homeHandle home;
+    Made<Tzor_MenuHandler> manager;
+    Made<Tmirv_homeHandle> made;
+    Tmirv_homeHandle& home = *made;
     int confirms = 0, menus = 0, inputs = 0;
     HousePress() {
         home.ownId = 5;
         home.plotRecords = {Sold(21000, 1, 5, 0), Sold(21000, 2, 6, 0), Sold(21000, 3, 6, 4)};
-        Tmirv_homeHandle::Hooks().openConfirmDialog = [this] { ++confirms; };
-        Tmirv_homeHandle::Hooks().openCommandMenu = [this] { ++menus; };
-        Tmirv_homeHandle::Hooks().openInputDialog = [this] { ++inputs; };
     }
-    ~HousePress() override {
-        Tmirv_homeHandle::Hooks().openConfirmDialog = nullptr;
-        Tmirv_homeHandle::Hooks().openCommandMenu = nullptr;
-        Tmirv_homeHandle::Hooks().openInputDialog = nullptr;
+    ~HousePress() override { Count(); }
+    // Counts the windows a press opened (the buy question, the command menu, the price input) and
+    // takes them away.
+    void Count() {
+        if (find<Tmirv_OkCancelForm>()) ++confirms;
+        if (find<Tmirv_PickUpForm>()) ++menus;
+        if (find<Tmirv_InPutForm>()) ++inputs;
+        Drop<Tmirv_OkCancelForm>();
+        Drop<Tmirv_PickUpForm>();
+        Drop<Tmirv_InPutForm>();
+    }
+    template <class W> void Drop() {
+        if (W* w = find<W>()) {
+            manager->SetModal(false, w);
+            manager->RemoveForm(w);
+            delete w;
+        }
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
 };
@@ -146,11 +161,13 @@ struct HousePress : ::testing::Test {
 TEST_F(HousePress, PressesActByWhoOwnsThePlot) {
     // Plot 1's rectangle (2900, 120)-(3060, 180) exists on every village map; only the shown map counts.
     home.PlotMouseDown(2950, 150, 21001);
+    Count();
     EXPECT_EQ(home.clickedPlotMap, 21001);
     EXPECT_EQ(confirms, 1);  // free land on 21001: the buy question
     ASSERT_EQ(Sent().size(), 1u);
     home.plotClickConsumed = false;
     home.PlotMouseDown(2950, 150, 21000);  // own bare land: the plot menu
+    Count();
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(home.menuKind, 5);
     home.PlotMouseDown(900, 150, 21000);  // another owner's bare land
@@ -158,6 +175,7 @@ TEST_F(HousePress, PressesActByWhoOwnsThePlot) {
     home.PlotMouseDown(1400, 300, 21000);  // a house: nothing
     home.plotRecords.push_back(Sold(21000, 4, 0, 0));
     home.PlotMouseDown(1800, 430, 21000);  // listed without an owner: land for sale
+    Count();
     EXPECT_EQ(confirms, 2);
     confirms = 1;
     ASSERT_EQ(Sent().size(), 1u);
@@ -179,6 +197,7 @@ TEST_F(HousePress, FurnitureCategoriesOpenTheirWindows) {
     for (const auto& c : cases) {
         menus = inputs = 0;
         home.FurnitureClicked(4, c.kind);
+        Count();
         EXPECT_EQ(home.furnitureCategory, c.category) << c.kind;
         EXPECT_EQ(home.furnitureSlot, 5);
         EXPECT_EQ(std::pair(menus, inputs), std::pair(c.menus, c.inputs)) << c.kind;

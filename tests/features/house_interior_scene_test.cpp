@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "account/zor_dialogs.h"
 #include "base/bytes.h"
+#include "base/gbk.h"
 #include "base/global.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/housing/rald_house_interior.h"
+#include "housing/house_draw.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/rald_house_interior.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "ui/zor_menuhandler.h"
 #include "support/wire_fake_socket.h"
 
 namespace house_interior_scene_test {
@@ -44,8 +47,8 @@ struct HouseScene : ::testing::Test {
     Made<TRALD_KBuildingNPC> building;
     Made<TRALD_KDraw> draw;
     int32_t own = 5;
-    std::vector<std::string> questions;
-    std::function<void(bool)> answer;
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_OKCancelForm> ask;
 
     HouseScene() {
         EXPECT_TRUE(draw->engine->Pieces.LoadPieceBytes(std::string(9, '\0'), KindFile(), InteriorKindKeys{}));
@@ -59,12 +62,13 @@ struct HouseScene : ::testing::Test {
         r.upperDoor = 2;
         home->plotRecords = {r};
         draw->ownId = [this] { return own; };
-        TheHouseInteriorHooks().askOkCancel = [this](const std::string& q, std::function<void(bool)> a) {
-            questions.push_back(q);
-            answer = std::move(a);
-        };
+        manager->AddForm(&*ask);
+        ask->SetVisible(false);
     }
-    ~HouseScene() override { TheHouseInteriorHooks().askOkCancel = nullptr; }
+    ~HouseScene() override {
+        manager->SetModal(false, &*ask);
+        manager->RemoveForm(&*ask);
+    }
 
     void Enter(int32_t map) {
         home->LoadCurrentHouse(map);
@@ -120,9 +124,10 @@ TEST_F(HouseScene, ClicksByResidency) {
     Enter(23001);
     // The owner of a house not let out asks itself before resting; OK asks the server.
     EXPECT_EQ(draw->UseFurniture(0), HouseFurnitureClick::AskRest);
-    ASSERT_EQ(questions.size(), 1u);
+    ASSERT_EQ(manager->modalWindow, &*ask);
+    EXPECT_EQ(ask->prompt, "是否要休息？"_gbk);
     EXPECT_TRUE(Sent().empty());
-    answer(true);
+    ask->OKClick();
     EXPECT_EQ(Sent(), One({158, 35}));
     draw->UseFurniture(1);
     EXPECT_EQ(Sent(), One({157, 5, 2}));
@@ -136,7 +141,7 @@ TEST_F(HouseScene, ClicksByResidency) {
     home->tenantId = 9;
     draw->UseFurniture(0);
     EXPECT_EQ(Sent(), One({158, 34}));
-    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_NE(manager->modalWindow, &*ask);  // no second question
     // Only the resident's right click reaches the furniture commands.
     draw->OpenFurnitureCommands(0);
     EXPECT_EQ(home->furnitureSlot, 0);

@@ -2,7 +2,7 @@
 // typed amounts, and a buyer's picks at a sales stall.
 #include <gtest/gtest.h>
 
-#include "features/housing/house_stall.h"
+#include "housing/house_stall.h"
 #include "platform/codepage.h"
 #include "player/zor_items.h"
 #include "support/table_writer.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "base/bytes.h"
-#include "features/housing/hq_designs.h"
+#include "housing/hq_designs.h"
 #include "platform/files.h"
 
 namespace {

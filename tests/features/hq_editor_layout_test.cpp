@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_editor.h"
-#include "features/housing/hq_interior.h"
+#include "housing/house_draw.h"
+#include "housing/hq_editor.h"
+#include "housing/hq_interior.h"
 #include "support/captured_notices.h"
 #include "support/house_kind_files.h"
 

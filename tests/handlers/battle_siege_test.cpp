@@ -9,7 +9,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "handlers/battle_messages.h"
 #include "player/npc_data.h"
 

@@ -14,7 +14,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
-#include "features/housing/vosk_kbuildingnpc.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "handlers/contest.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"

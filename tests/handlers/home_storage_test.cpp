@@ -10,7 +10,7 @@
 #include "trade/windows/jewel_box.h"
 #include "trade/windows/portable_services.h"
 #include "handlers/feature_event_messages.h"
-#include "handlers/home_furniture_messages.h"
+#include "housing/handlers/home_furniture_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "itemwin/dask_grid.h"
 #include "platform/codepage.h"

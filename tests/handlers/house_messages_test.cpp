@@ -4,12 +4,20 @@
 
 #include "app/housing_wiring.h"
 #include "base/genuine_reply.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/housing/rald_house_interior.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/rald_house_interior.h"
 #include "trade/windows/home_cabinet.h"
-#include "handlers/house_common.h"
-#include "handlers/house_furnishing.h"
-#include "handlers/house_taxes.h"
+#include "housing/handlers/house_common.h"
+#include "housing/handlers/house_furnishing.h"
+#include "housing/handlers/house_taxes.h"
+#include "housing/windows/mirv_buystall.h"
+#include "housing/windows/mirv_gameboard.h"
+#include "housing/windows/mirv_homeatt.h"
+#include "housing/windows/mirv_permit.h"
+#include "housing/windows/mirv_pickup.h"
+#include "housing/windows/mirv_sellstall.h"
+#include "housing/windows/mirv_tradeans.h"
+#include "housing/windows/rald_homestock.h"
 #include "handlers/routing.h"
 #include "platform/codepage.h"
 #include "service_bench.h"
@@ -25,25 +33,13 @@ std::string Name8(std::string_view utf8) {
 }
 
 struct HouseMessages : ServiceBench {
-    std::vector<std::string> windows;
     void SetUp() override {
         ServiceBench::SetUp();
         role().StoreAttr(60, 1000);
-        auto& w = TheHousingWindowHooks();
-        w.showTradeOffer = [this](uint16_t map, int32_t id, uint8_t plot, int32_t price) {
-            windows.push_back("offer " + std::to_string(map) + " " + std::to_string(id) + " " + std::to_string(plot) + " " +
-                              std::to_string(price));
-        };
-        w.closeHouseAttributes = [this] { windows.push_back("close attributes"); };
-        w.openPlotMenu = [this] { windows.push_back("open menu"); };
-        w.freePlotMenu = [this] { windows.push_back("free menu"); };
-        w.showPermitList = [this] { windows.push_back("permits"); };
-        w.showPurchaseStall = [this] { windows.push_back("purchase"); };
-        w.showSalesStall = [this](bool owner) { windows.push_back(owner ? "sales owner" : "sales buyer"); };
-        w.openGameBoard = [this] { windows.push_back("board"); };
         WireHousing();
     }
     void TearDown() override {
+        TakeWindows();
         UnwireHousing();
         SetFurnitureReplyForTest(std::nullopt);
         destroy<RALD_PlayerBoxHandle>();
@@ -53,7 +49,38 @@ struct HouseMessages : ServiceBench {
     void R187(const std::string& body) { DispatchGuarded(187, body); }
     Tmirv_homeHandle& Home() { return the<Tmirv_homeHandle>(); }
     std::vector<std::string> TakeNotices() { return std::exchange(notes->texts, {}); }
-    std::vector<std::string> TakeWindows() { return std::exchange(windows, {}); }
+    // The house windows the messages left shown, each taken away once read.
+    std::vector<std::string> TakeWindows() {
+        std::vector<std::string> shown;
+        if (auto* w = find<Tmirv_TradeAnsForm>())
+            shown.push_back("offer " + std::to_string(w->map) + " " + std::to_string(w->offererId) + " " +
+                            std::to_string(w->plot) + " " + std::to_string(w->price));
+        if (auto* w = find<Tmirv_homeAttForm>()) shown.push_back("attributes");
+        if (auto* w = find<Tmirv_PickUpForm>()) shown.push_back("menu " + std::to_string(w->shownType));
+        if (find<Tmirv_PermitFriListForm>()) shown.push_back("permits");
+        if (auto* w = find<Tmirv_RegraterForm>(); w && w->visible) shown.push_back("purchase");
+        if (auto* w = find<Tmirv_ChandleryForm>(); w && w->visible) shown.push_back("sales owner");
+        if (auto* w = find<Tmirv_Chandlery_BuyerForm>(); w && w->visible) shown.push_back("sales buyer");
+        if (find<Tmirv_Game_BoardForm>()) shown.push_back("board");
+        Drop<Tmirv_TradeAnsForm>();
+        Drop<Tmirv_homeAttForm>();
+        Drop<Tmirv_PickUpForm>();
+        Drop<Tmirv_PermitFriListForm>();
+        Drop<Tmirv_RegraterForm>();
+        Drop<Tmirv_ChandleryForm>();
+        Drop<Tmirv_Chandlery_BuyerForm>();
+        Drop<Tmirv_Game_BoardForm>();
+        Drop<TRALD_HomeStoreForm>();
+        (*manager)->ProcessQueues();
+        return shown;
+    }
+    template <class W> void Drop() {
+        if (W* w = find<W>()) {
+            (*manager)->SetModal(false, w);
+            (*manager)->RemoveForm(w);
+            delete w;
+        }
+    }
     void OwnMap(uint16_t map) { men().FindMan(scenetest::OwnId)->mapNumber = map; }
 };
 
@@ -89,6 +116,7 @@ TEST_F(HouseMessages, DealsShowTheirResultsAndSetTheMoneyOnlyOnSuccess) {
         {U8(36) + I32(itemstest::OtherId) + I32(-4) + U8(2), {"王五对方已拒绝 此空地卖出失败"}, 1000},
     };
     NamePlayer(itemstest::OtherId, G("王五"));
+    Tmirv_homeAttForm::Open();  // the sold house's attributes go with it
     for (const MoneyCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.notices));
         role().StoreAttr(60, 1000);
@@ -96,7 +124,7 @@ TEST_F(HouseMessages, DealsShowTheirResultsAndSetTheMoneyOnlyOnSuccess) {
         EXPECT_EQ(TakeNotices(), c.notices);
         EXPECT_EQ(role().Money(), c.money);
     }
-    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"close attributes"});
+    EXPECT_TRUE(TakeWindows().empty());
     // A rent that would carry the money past 32 bits says so but keeps the money.
     role().StoreAttr(60, 4'294'967'000u);
     R188(U8(12) + I32(1) + I32(300'000) + U8(1));
@@ -107,9 +135,10 @@ TEST_F(HouseMessages, DealsShowTheirResultsAndSetTheMoneyOnlyOnSuccess) {
 TEST_F(HouseMessages, OffersOpenTheAnswerWindowWithTheirTradeKind) {
     R188(U8(11) + U16(21002) + I32(500) + I32(80));
     EXPECT_EQ(Home().tradeKind, 0);
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"offer 21002 500 0 80"});
     R188(U8(35) + U16(22001) + U8(7) + I32(501) + I32(9000));
     EXPECT_EQ(Home().tradeKind, 1);
-    EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"offer 21002 500 0 80", "offer 22001 501 7 9000"}));
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"offer 22001 501 7 9000"});
 }
 
 TEST_F(HouseMessages, TheOwnPlotListOpensTheMenuOnlyWhenAskedAndWithAHouse) {
@@ -120,17 +149,24 @@ TEST_F(HouseMessages, TheOwnPlotListOpensTheMenuOnlyWhenAskedAndWithAHouse) {
     EXPECT_EQ(Home().menuPlotCount, 2);
     EXPECT_EQ(Home().menuHouseCount, 1);
     EXPECT_EQ(Home().ownPlots[1].groundMap, 24309);
-    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"open menu"});
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"menu 4"});
     EXPECT_FALSE(Home().taxRequested);
 
     const std::string noHouse = U8(31) + U16(21000) + U8(2) + U8(0);
     Home().taxRequested = true;
+    Tmirv_PickUpForm::Open();  // the house tax list made for the answer
     R188(noHouse);
     EXPECT_EQ(TakeNotices(), Lines{"目前你没有任何房子 无法使用此指令"});
-    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"free menu"});
+    EXPECT_TRUE(TakeWindows().empty());
+    Tmirv_PickUpForm::Open();
     R188(noHouse);  // not asked for: nothing said, the menu made for the list is freed
     EXPECT_TRUE(TakeNotices().empty());
-    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"free menu"});
+    EXPECT_TRUE(TakeWindows().empty());
+    // A plot menu the player opened meanwhile stays.
+    Home().menuKind = 5;
+    Tmirv_PickUpForm::Open();
+    R188(noHouse);
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"menu 5"});
     R188(twoPlots);  // not asked for: the menu is not opened
     EXPECT_TRUE(TakeWindows().empty());
 
@@ -191,7 +227,7 @@ TEST_F(HouseMessages, PermitLinesAndTheListsScroll) {
     R188(U8(7) + U16(0) + U8(1) + Name8("last"));
     EXPECT_EQ(Home().permits.names, (std::vector<std::string>{"last"}));
     EXPECT_EQ(Home().permits.organisationFlag, 1);
-    EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"permits", "permits"}));
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"permits"});
     // A cut name keeps the ones before it; the window is not shown.
     R188(U8(7) + U16(0) + U8(0) + Name8("ok") + U8(5) + "ab");
     EXPECT_EQ(Home().permits.names.back(), "ok");
@@ -288,22 +324,27 @@ TEST_F(HouseMessages, FurnishingStartsCountsAndCommits) {
 
 TEST_F(HouseMessages, StockFillsANewWindowUpToItsKinds) {
     OwnMap(23301);
-    bool open = false;
-    int refreshed = 0;
-    TheHousingWindowHooks().furnitureStockOpen = [&] { return open; };
-    TheHousingWindowHooks().refreshFurnitureStock = [&] { ++refreshed; };
+    const auto shownKinds = [] {
+        std::vector<int32_t> kinds;
+        for (const HomeStockEntry& e : the<TRALD_HomeStoreForm>().entries)
+            if (e.kind != 0) kinds.push_back(e.kind);
+        return kinds;
+    };
     R187(U8(4) + U16(23301) + U8(3) + U16(2) + U8(9) + U16(1));
     EXPECT_EQ(the<TRALD_KDraw>().stock.size(), 2u);
-    open = true;
+    ASSERT_TRUE(the<TRALD_HomeStoreForm>().visible);
+    EXPECT_EQ(shownKinds(), (std::vector<int32_t>{3, 9}));
+    // An open window keeps what it shows.
     R187(U8(4) + U16(23301) + U8(5) + U16(5));
     EXPECT_EQ(the<TRALD_KDraw>().stock.size(), 2u);
-    EXPECT_EQ(refreshed, 2);
-    open = false;
+    EXPECT_EQ(shownKinds(), (std::vector<int32_t>{3, 9}));
+    the<TRALD_HomeStoreForm>().visible = false;
     std::string many = U8(4) + U16(23301);
     for (int k = 0; k < 78; ++k) many += U8(1) + U16(1);
     R187(many);
+    // The 78th entry ends the message after the 77 kinds are kept, before the window is refreshed.
     EXPECT_EQ(the<TRALD_KDraw>().stock.size(), 77u);
-    EXPECT_EQ(refreshed, 2);
+    EXPECT_EQ(shownKinds(), (std::vector<int32_t>{3, 9}));
 }
 
 TEST_F(HouseMessages, ACabinetOfTheLayoutOpensAndFillsColumnByColumn) {
@@ -348,7 +389,7 @@ TEST_F(HouseMessages, PurchaseStallListsAddAndRemoveWantedItems) {
     EXPECT_EQ(Home().purchaseStall.wantedCount, 12);
     EXPECT_EQ(Home().purchaseStall.wanted[11].marker, 9);
     // The seventh of the last list has no place: the window still opens with the twelve.
-    EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"purchase", "purchase", "purchase"}));
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"purchase"});
 
     // Removing marker 2: its entry goes and the ones after it move up.
     Home().purchaseStall.markerFlags[2] = 1;
@@ -382,9 +423,10 @@ TEST_F(HouseMessages, SalesStallsOpenForOwnerOrBuyerAndKeepTheirCounts) {
     Home().ownerId = 900;
     Home().tenantId = scenetest::OwnId;
     R188(U8(24) + sale(Herb, 10) + sale(Sword, 20));
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"sales owner"});
     Home().tenantId = 0;
     R188(U8(24) + sale(Herb, 10));
-    EXPECT_EQ(TakeWindows(), (std::vector<std::string>{"sales owner", "sales buyer"}));
+    EXPECT_EQ(TakeWindows(), std::vector<std::string>{"sales buyer"});
     EXPECT_EQ(Home().salesStall.entries[1].price, 20);
     EXPECT_EQ(Home().salesStall.entries[1].number, 2);
 
@@ -437,11 +479,11 @@ TEST_F(HouseMessages, SalesStallPurchasesAndSales) {
     R188(thirteen);
     EXPECT_EQ(role().Money(), 3333u);
 
-    bool buyerOpen = false;
-    TheHousingWindowHooks().closeSalesStallBuyer = [&] { return std::exchange(buyerOpen, false); };
-    R188(U8(28));
-    buyerOpen = true;
-    R188(U8(28));
+    R188(U8(28));  // no buyer window: nothing said
+    Home().ownerId = 900;  // a visitor's stall: the buyer's window
+    R188(U8(24) + U16(Herb) + U16(0) + U8(9) + I32(10));
+    R188(U8(28));  // the buyer's window goes with the purchase
+    EXPECT_TRUE(TakeWindows().empty());
     R188(U8(21) + I32(77));
     R188(U8(22) + U8(2));
     NamePlayer(itemstest::OtherId, G("钱七"));

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/housing/rald_house_interior.h"
-#include "handlers/house_plots.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/rald_house_interior.h"
+#include "housing/handlers/house_plots.h"
 #include "handlers/routing.h"
 #include "platform/codepage.h"
 #include "service_bench.h"

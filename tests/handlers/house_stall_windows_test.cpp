@@ -2,11 +2,10 @@
 // who may click what, what goes to the server and when, and what the answers change.
 #include <gtest/gtest.h>
 
-#include "app/house_stalls_wiring.h"
-#include "features/housing/mirv_homehandle.h"
-#include "featurewin/mirv_buystall.h"
-#include "featurewin/mirv_dialogs.h"
-#include "featurewin/mirv_sellstall.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/windows/mirv_buystall.h"
+#include "housing/windows/mirv_dialogs.h"
+#include "housing/windows/mirv_sellstall.h"
 #include "handlers/routing.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "base/frametick.h"
@@ -22,7 +21,6 @@ using Lines = std::vector<std::string>;
 constexpr uint16_t StallSword = 11002, StallHelm = 11003;
 
 struct HouseStallWindows : ServiceBench {
-    Lines dialogs;
     void SetUp() override {
         ServiceBench::SetUp();
         make<Tmirv_homeHandle>();
@@ -35,14 +33,11 @@ struct HouseStallWindows : ServiceBench {
             (*items)->SetRecord(100 + k, fixtures::ItemRecordBytes(s));
         }
         (*items)->BuildIndex();
-        Tmirv_homeHandle::Hooks().openConfirmDialog = [this] { dialogs.push_back("confirm " + std::to_string(Home().confirmMode)); };
-        Tmirv_homeHandle::Hooks().openInputDialog = [this] { dialogs.push_back("input " + std::to_string(Home().inputMode)); };
-        WireHouseStalls();
         // The drag thumb is hit by its picture: give it its own size, not the whole screen.
         painter.SetSize("scr003", 10, 10);
     }
     void TearDown() override {
-        UnwireHouseStalls();
+        TakeDialogs();
         destroy<Tmirv_InPutQForm>();
         destroy<Tmirv_RegraterForm>();
         destroy<Tmirv_ChandleryForm>();
@@ -54,7 +49,22 @@ struct HouseStallWindows : ServiceBench {
     Tmirv_homeHandle& Home() { return the<Tmirv_homeHandle>(); }
     void R188(const std::string& body) { DispatchGuarded(188, body); }
     Lines TakeNotices() { return std::exchange(notes->texts, {}); }
-    Lines TakeDialogs() { return std::exchange(dialogs, {}); }
+    // The house dialogs a press opened, by their mode, each taken away once read.
+    Lines TakeDialogs() {
+        Lines shown;
+        if (find<Tmirv_OkCancelForm>()) shown.push_back("confirm " + std::to_string(Home().confirmMode));
+        if (find<Tmirv_InPutForm>()) shown.push_back("input " + std::to_string(Home().inputMode));
+        Drop<Tmirv_OkCancelForm>();
+        Drop<Tmirv_InPutForm>();
+        return shown;
+    }
+    template <class W> void Drop() {
+        if (W* w = find<W>()) {
+            (*manager)->SetModal(false, w);
+            (*manager)->RemoveForm(w);
+            delete w;
+        }
+    }
     // Sets who lives in the house: the owner, and the tenant (0 when not let).
     void House(int32_t owner, int32_t tenant) {
         Home().ownerId = owner;
@@ -211,10 +221,10 @@ TEST_F(HouseStallWindows, TwelveWantedItemsAndVisitorsAreRefusedAtTheList) {
     stall.slots[4]->MouseDown(0, 0, 0);
     EXPECT_EQ(TakeDialogs(), Lines{"confirm 3"});
     EXPECT_EQ(std::make_tuple(Home().purchaseSlot, Home().purchaseCount, Home().purchaseTotal), std::make_tuple(uint8_t{5}, 1, 1));
-    // The confirmed sale closes the stall through the dialog's slot.
-    TheHouseDialogHooks().closePurchaseStall();
+    // The confirmed sale sends the entry and closes the stall, which tells the server it was left.
+    Tmirv_OkCancelForm::Open().Confirm();
     EXPECT_EQ(find<Tmirv_RegraterForm>(), nullptr);
-    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(29)});
+    EXPECT_EQ(TakeSent(), (Lines{U8(158) + U8(19) + U8(5), U8(158) + U8(29)}));
 }
 
 TEST_F(HouseStallWindows, AListOfMoreThanTwelveWantedItemsOpensWithTheFirstTwelve) {

@@ -12,12 +12,14 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/housing_slice.h"
+#include "housing/mirv_homehandle.h"
 #include "handlers/mercenary_list.h"
 #include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "petwin/fyx_mercenaryform.h"
+#include "world/housing_services.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
@@ -59,7 +61,10 @@ struct MercenaryWindow : ::testing::Test {
     Made<Tzor_TextInputForm> input;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
 
+    // The house list reads the clicked plot through the housing slice's door, as the client installs it.
+    void SetUp() override { HousingServicesSlot().Install(&TheHousingSlice()); }
     void TearDown() override {
+        HousingServicesSlot().Install(nullptr);
         destroy<Tfyx_MercenaryForm>();
         destroy<Tfyx_ListForm>();
     }

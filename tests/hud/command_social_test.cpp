@@ -14,7 +14,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/housing_slice.h"
+#include "housing/mirv_homehandle.h"
 #include "games/windows/dask_casino.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/fireworks.h"
@@ -27,6 +28,7 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/games_services.h"
+#include "world/housing_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -83,6 +85,8 @@ struct CommandSocial : ::testing::Test {
         AddCharacter(SsOwnId, "me", 0x01, 1000, 1000);
         AddCharacter(SsOtherId, "other", 0x81, 1085, 1040);
         map->SetMapSize(3000, 3000);
+        // The house commands reach the housing controller through the slice's door, as the client installs it.
+        HousingServicesSlot().Install(&TheHousingSlice());
         auto& s = Tzor_CommandForm::services;
         s.beginPick = [](int32_t, std::function<void()> handler) { handler(); };
         s.pickedCharacter = [this] { return picked; };
@@ -99,6 +103,7 @@ struct CommandSocial : ::testing::Test {
         role->SetOrganizationId(SsOrgId);
     }
     ~CommandSocial() override {
+        HousingServicesSlot().Install(nullptr);
         for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*input), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
         Tzor_CommandForm::services = CommandPanelServices{};
         TheSocialCommandServices() = SocialCommandServices{};

@@ -11,13 +11,13 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "features/housing/mirv_homehandle.h"
-#include "featurewin/mirv_buystall.h"
-#include "featurewin/mirv_dialogs.h"
-#include "featurewin/mirv_homeatt.h"
-#include "featurewin/mirv_permit.h"
-#include "featurewin/mirv_pickup.h"
-#include "featurewin/mirv_tradeans.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/windows/mirv_buystall.h"
+#include "housing/windows/mirv_dialogs.h"
+#include "housing/windows/mirv_homeatt.h"
+#include "housing/windows/mirv_permit.h"
+#include "housing/windows/mirv_pickup.h"
+#include "housing/windows/mirv_tradeans.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
@@ -58,7 +58,6 @@ struct HouseWindows : ::testing::Test {
     Made<Tzor_MenuHandler> manager;
     Made<Tzor_OKCancelForm> ask;
     Tzor_CommuteTestView view{*commute};
-    int32_t stallClosed = 0;
 
     HouseWindows() {
         manager->AddForm(&*ask);
@@ -67,7 +66,6 @@ struct HouseWindows : ::testing::Test {
         men->ownId = HdOwnId;
         AddPlayer(HdOwnId, "me");
         AddPlayer(HdOtherId, "Other");
-        TheHouseDialogHooks().closePurchaseStall = [this] { ++stallClosed; };
     }
     ~HouseWindows() override {
         Drop<Tmirv_InPutForm>();
@@ -78,7 +76,6 @@ struct HouseWindows : ::testing::Test {
         Drop<Tmirv_homeAttForm>();
         manager->ProcessQueues();
         manager->RemoveForm(&*ask);
-        TheHouseDialogHooks() = HouseDialogHooks{};
     }
     template <class W> void Drop() {
         if (W* w = find<W>()) {
@@ -260,14 +257,12 @@ TEST_F(HouseWindows, ConfirmModesCheckMoneyAndSend) {
         home->loanInstalment = 900;
         home->purchaseSlot = 6;
         notes->notices.clear();
-        stallClosed = 0;
         if (c.setup) c.setup();
         home->confirmMode = c.mode;
         Tmirv_OkCancelForm::Open().Confirm();
         EXPECT_EQ(Sent(), c.sent) << c.name;
         EXPECT_EQ(LastNotice(), c.notice) << c.name;
         EXPECT_EQ(find<Tmirv_OkCancelForm>() != nullptr, c.staysOpen) << c.name;
-        EXPECT_EQ(stallClosed, c.mode == 3 ? 1 : 0) << c.name;
         Drop<Tmirv_OkCancelForm>();
         manager->ProcessQueues();
     }

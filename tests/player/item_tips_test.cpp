@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "features/housing/mirv_homehandle.h"
+#include "housing/mirv_homehandle.h"
 #include "features/transport/cart_stations.h"
 #include "player/item_tips.h"
 #include "player/zor_items.h"

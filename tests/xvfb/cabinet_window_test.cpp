@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "trade/windows/home_cabinet.h"
-#include "handlers/home_furniture_messages.h"
+#include "housing/handlers/home_furniture_messages.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 

@@ -9,9 +9,9 @@
 
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/housing/rald_house_interior.h"
+#include "housing/house_draw.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/rald_house_interior.h"
 #include "net/zor_comm.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "base/bytes.h"
-#include "features/housing/house_draw.h"
-#include "features/housing/house_grid.h"
-#include "features/housing/mirv_homehandle.h"
-#include "features/housing/rald_house_interior.h"
-#include "featurewin/mirv_sellstall.h"
+#include "housing/house_draw.h"
+#include "housing/house_grid.h"
+#include "housing/mirv_homehandle.h"
+#include "housing/rald_house_interior.h"
+#include "housing/windows/mirv_sellstall.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "world/zor_mapctrl.h"

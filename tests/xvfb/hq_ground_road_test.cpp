@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "features/housing/house_draw.h"
-#include "features/housing/hq_interior.h"
-#include "features/housing/hq_siege.h"
-#include "featurewin/vosk_zone.h"
+#include "housing/house_draw.h"
+#include "housing/hq_interior.h"
+#include "housing/hq_siege.h"
+#include "housing/windows/vosk_zone.h"
 #include "hud/zor_commandform_rules.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
