@@ -42,6 +42,17 @@ def parse_cpus(text):
     return cpus
 
 
+def exited(cmdline_path):
+    """Whether the process is a zombie. Its argument strings also read empty for a moment during the exec,
+    before the kernel has laid out the new ones, so an empty read alone does not end a run."""
+    try:
+        with open(cmdline_path[: -len("cmdline")] + "stat", "rb") as f:
+            stat = f.read()
+    except OSError:
+        return True
+    return stat[stat.rfind(b")") + 2 : stat.rfind(b")") + 3] in (b"Z", b"X")
+
+
 def watch(path, shown, masked, start, timeout_s):
     """Reads the argument strings until they show the password masked; times are ms from start."""
     last_seen = None
@@ -61,8 +72,8 @@ def watch(path, shown, masked, start, timeout_s):
             masked_at = now
             outcome = "masked"
             break
-        elif not cmdline:
-            break  # a zombie shows nothing
+        elif not cmdline and exited(path):
+            break
     else:
         outcome = "timeout"
     ms = lambda t: (t - start) * 1000.0 if t is not None else None
