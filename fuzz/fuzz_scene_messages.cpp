@@ -4,6 +4,7 @@
 // tables stay within their capacities whatever the counts and ids the bodies carry.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -15,9 +16,14 @@
 #include "handlers/scene.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "world/man_pictures.h"
+#include "world/monsters.h"
+#include "world/org_state.h"
+#include "world/zor_body.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -36,10 +42,40 @@ void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-void MakeScene() {
-    make<GameSession>(std::nullopt);
-    the<Tzor_ManManager>().ownId = 77;
-    the<Tzor_Role>().id = 77;
+// What the scene and directory handlers write: the scene controller, the directories, the characters and
+// their groups, the own role, the corpses and the monsters. Made afresh for each input, in the session's
+// making order after freeing in its freeing order, so that an input runs as if it were the first. The
+// rest of the game session (terrain, drawers, event objects, housing: hundreds of file look-ups and large
+// tables) is made once; these handlers only read it.
+void RemakeWhatHandlersWrite() {
+    destroy<Tzor_BodyManager>();
+    destroy<Tzor_Role>();
+    destroy<Tzor_GroupManager>();
+    destroy<Tzor_PartyManager>();
+    // The characters' shared pictures are read from the data folder once and outlive the list.
+    std::unique_ptr<ManSharedPictures> pictures = std::move(the<Tzor_ManManager>().pictures);
+    destroy<Tzor_ManManager>();
+    destroy<Tzor_OrgManager>();
+    destroy<Tzor_FactionManager>();
+    destroy<Tzor_PlayerManager>();
+    destroy<Tzor_HunterManager>();
+    destroy<Tzor_MapCtrl>();
+    destroy<Tzor_SceneCtrl>();
+
+    ResetOrgState();
+    make<Tzor_SceneCtrl>();
+    make<Tzor_PlayerManager>();
+    make<Tzor_FactionManager>();
+    make<Tzor_OrgManager>();
+    make<Tzor_PartyManager>();
+    Tzor_ManManager& men = make<Tzor_ManManager>();
+    men.pictures = std::move(pictures);
+    men.ownId = 77;
+    make<Tzor_Role>().id = 77;
+    make<Tzor_HunterManager>();
+    make<Tzor_GroupManager>();
+    make<Tzor_MapCtrl>();
+    make<Tzor_BodyManager>();
 }
 
 void CheckTables() {
@@ -61,13 +97,15 @@ void CheckTables() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool windows = [] {
+    // The windows and the game session are made once and kept until the process ends.
+    static const bool made = [] {
         make<Tzor_MenuHandler>();
         BuildGameWindows();
+        make<GameSession>(std::nullopt);
         return true;
     }();
-    (void)windows;
-    MakeScene();
+    (void)made;
+    RemakeWhatHandlersWrite();
     size_t at = 0;
     while (size - at >= 3) {
         const size_t which = data[at] % HandlerCount;
@@ -84,6 +122,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         CheckTables();
     }
-    destroy<GameSession>();
     return 0;
 }

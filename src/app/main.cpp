@@ -12,14 +12,16 @@
 #if defined(__GLIBC__)
 namespace {
 
-// The launcher's password is readable by every user in the process list and /proc/<pid>/cmdline for as
-// long as it stands in the argument strings, so it is masked at load, before the static initialisers of
-// the client's own code run (some read files and build tables) and long before main. glibc hands an ELF
-// constructor the argc and argv that main gets later: argv then already points at the kept copy, which
-// the command-line parse hands on to the login window.
-__attribute__((constructor(101))) void MaskPasswordAtLoad(int argc, char** argv, char**) {
-    MaskPasswordArgument(argc, argv);
-}
+// Started by hand rather than through the front program (which takes the password out before any loader
+// runs), the launcher's password stands in the process list and /proc/<pid>/cmdline until this masks it.
+// An entry of the executable's pre-initialisation array runs once the loader has placed and relocated the
+// shared libraries, before any of their initialisers and the client's own static initialisers (some read
+// files and build tables): the earliest code of the executable. glibc hands it the argc and argv that main
+// gets later: argv then already points at the kept copy, which the command-line parse hands on to the
+// login window.
+void MaskPasswordAtLoad(int argc, char** argv, char**) { MaskPasswordArgument(argc, argv); }
+
+__attribute__((section(".preinit_array"), used)) void (*const maskPasswordAtLoad)(int, char**, char**) = MaskPasswordAtLoad;
 
 }  // namespace
 #endif

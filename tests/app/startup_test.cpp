@@ -195,14 +195,14 @@ TEST_F(ClientFolders, AFullDiskAtShutdownKeepsTheOptionFilesAndLogsEachOnce) {
 
 // The password the launcher passes is readable by every user in the process list for as long as it
 // stands in the arguments: the started client shows only stars there by the time it opens its first file
-// in its own folders (its logs, its settings).
+// in its own folders (its logs, its settings), whether started as the launcher does, through the front
+// program, or by hand, the client alone.
 TEST_F(ClientFolders, TheStartedClientHidesThePasswordBeforeItOpensAnyFile) {
     const char* built = std::getenv("QL_CLIENT_BINARY");
     const std::filesystem::path binary = built ? built : "qinglan";
     if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no client binary at " << binary << " (QL_CLIENT_BINARY)";
     // The client's folders are its executable's: it runs from the program folder made for the test, the
     // front program the launcher starts beside the client it starts.
-    const std::filesystem::path exe = program / "qinglan";
     std::error_code ec;
     for (const char* name : {"qinglan", "qinglan-client"}) {
         const std::filesystem::path from = binary.parent_path() / name;
@@ -211,55 +211,59 @@ TEST_F(ClientFolders, TheStartedClientHidesThePasswordBeforeItOpensAnyFile) {
     }
 
     const std::string secret = "hunter2-launcher-secret";
-    std::vector<std::string> args = Launcher();
-    args.insert(args.begin(), exe.string());
-    args.insert(args.end(), {"-account", "newbie", "-password", secret});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env{"QL_EXIT_AT_LOGIN=1", "QL_RUN_FRAMES=200", "QL_SCREENSHOT_DIR=",
-                                 "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QL_", 3) != 0 && std::strncmp(*e, "SDL_", 4) != 0) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&quiet);
+    for (const char* started : {"qinglan", "qinglan-client"}) {
+        SCOPED_TRACE(started);
+        const std::filesystem::path exe = program / started;
+        std::vector<std::string> args = Launcher();
+        args.insert(args.begin(), exe.string());
+        args.insert(args.end(), {"-account", "newbie", "-password", secret});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env{"QL_EXIT_AT_LOGIN=1", "QL_RUN_FRAMES=200", "QL_SCREENSHOT_DIR=",
+                                     "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "QL_", 3) != 0 && std::strncmp(*e, "SDL_", 4) != 0) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&quiet);
 
-    // Watches the started process until it holds a file of the test's folders open (bounded in tries;
-    // the client ends by itself at its login stage).
-    const std::string proc = "/proc/" + std::to_string(pid);
-    const std::string folders = dir.path().string() + "/";
-    std::string shownArguments;
-    int status = 0;
-    bool exited = false;
-    for (int tries = 0; tries < 200'000 && shownArguments.empty() && !exited; ++tries) {
-        for (const auto& fd : std::filesystem::directory_iterator(proc + "/fd", ec)) {
-            const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
-            if (!ec && target.rfind(folders, 0) == 0) {
-                shownArguments = dir.Read(proc + "/cmdline");
-                break;
+        // Watches the started process until it holds a file of the test's folders open (bounded in tries;
+        // the client ends by itself at its login stage).
+        const std::string proc = "/proc/" + std::to_string(pid);
+        const std::string folders = dir.path().string() + "/";
+        std::string shownArguments;
+        int status = 0;
+        bool exited = false;
+        for (int tries = 0; tries < 200'000 && shownArguments.empty() && !exited; ++tries) {
+            for (const auto& fd : std::filesystem::directory_iterator(proc + "/fd", ec)) {
+                const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+                if (!ec && target.rfind(folders, 0) == 0) {
+                    shownArguments = dir.Read(proc + "/cmdline");
+                    break;
+                }
             }
+            exited = waitpid(pid, &status, WNOHANG) == pid;
+            if (!exited && shownArguments.empty()) usleep(100);
         }
-        exited = waitpid(pid, &status, WNOHANG) == pid;
-        if (!exited && shownArguments.empty()) usleep(100);
+        // Seen: the rest of its run tells nothing more here.
+        if (!exited) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_FALSE(shownArguments.empty()) << "the client opened no file of its folders";
+        EXPECT_EQ(shownArguments.find(secret), std::string::npos);
+        EXPECT_NE(shownArguments.find(std::string(1, '\0') + std::string(secret.size(), '*') + std::string(1, '\0')),
+                  std::string::npos);
+        EXPECT_NE(shownArguments.find("newbie"), std::string::npos);
     }
-    // Seen: the rest of its run tells nothing more here.
-    if (!exited) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    ASSERT_FALSE(shownArguments.empty()) << "the client opened no file of its folders";
-    EXPECT_EQ(shownArguments.find(secret), std::string::npos);
-    EXPECT_NE(shownArguments.find(std::string(1, '\0') + std::string(secret.size(), '*') + std::string(1, '\0')),
-              std::string::npos);
-    EXPECT_NE(shownArguments.find("newbie"), std::string::npos);
 }
 
 // What the launcher starts is a small front program: the password leaves the argument strings before any
