@@ -18,7 +18,6 @@
 #include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_items.h"
-#include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/trade_services.h"
@@ -57,11 +56,6 @@ bool ShopOrRecipeWindowOpen() {
 }
 
 void WireShopBank() {
-    TheSceneEffectHooks().openNpcShop = [] { TheTradeServices().PrepareNpcShop(); };
-    TheBankFormHooks().restrictedItem = [](uint16_t item) {
-        auto* options = find<Tzor_GameSet>();
-        return options && options->IsRestrictedItem(false, item);
-    };
 
     HeadquartersHooks& hq = TheHeadquartersHooks();
     hq.showStoredItems = ShowBoxItems;
@@ -86,6 +80,4 @@ void UnwireShopBank() {
     services.setBankMode = nullptr;
     HeadquartersHooks& hq = TheHeadquartersHooks();
     hq.showStoredItems = nullptr;
-    TheSceneEffectHooks().openNpcShop = nullptr;
-    TheBankFormHooks() = BankFormHooks{};
 }

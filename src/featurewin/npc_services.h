@@ -104,7 +104,6 @@ struct ServiceHooks {
     Hook<void()> setHomeGameBoardFlag{"ServiceHooks.setHomeGameBoardFlag"};
     Hook<void(int32_t seconds)> startPointerPractice{"ServiceHooks.startPointerPractice"};  // stays running until the practice ends
     Hook<void()> hideEffectNpc{"ServiceHooks.hideEffectNpc"};
-    Hook<void(int32_t mode)> setPorterMode{"ServiceHooks.setPorterMode"};
     // The jail list's prison map for an NPC's sect; the spouse's id when the player directory knows the
     // spouse's name.
     Hook<uint16_t(int32_t sect)> prisonMapOfSect{"ServiceHooks.prisonMapOfSect"};

@@ -24,6 +24,7 @@
 #include "ui/zor_edit.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
     ExpectInStep("entered");
 
     // The shop service of the scene effect: the shop's data, then the NPC action; 9 and 27 open the window.
-    TheSceneEffectHooks().openNpcShop();
+    TheTradeServices().PrepareNpcShop();
     the<Tzor_MsgSender>().SendNpcAction(PracticeShop::ShopAction);
     ASSERT_TRUE(RunUntil([&] { return Routed(27) == 1 && find<TVosk_Store_Form>(); }));
     TVosk_Store_Form& shop = the<TVosk_Store_Form>();
