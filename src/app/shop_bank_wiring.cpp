@@ -62,7 +62,6 @@ void WireShopBank() {
 
 
     ServiceHooks& services = TheServiceHooks();
-    services.setBankMode = [](int32_t mode) { GetBankHandle().Service = mode; };
     services.storedRequest = [] {
         const auto* panel = find<Tzor_ControlForm>();
         return panel ? panel->storedRequest : std::string();
@@ -77,7 +76,6 @@ void UnwireShopBank() {
     ServiceHooks& services = TheServiceHooks();
     TheWindowOpeners().Unregister({ServiceWindow::BankAskDeposit, ServiceWindow::BankItemWindow, ServiceWindow::BankAskRemitName});
     services.storedRequest = nullptr;
-    services.setBankMode = nullptr;
     HeadquartersHooks& hq = TheHeadquartersHooks();
     hq.showStoredItems = nullptr;
 }

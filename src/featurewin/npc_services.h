@@ -73,7 +73,6 @@ enum class PlayerPick : uint8_t { Proposal, Wedding, Treasure };
 
 struct ServiceHooks {
     // Bank handler mode, read when the bank's answer arrives.
-    Hook<void(int32_t mode)> setBankMode{"ServiceHooks.setBankMode"};
     Hook<void()> clearPortableEscort{"ServiceHooks.clearPortableEscort"};
     Hook<void()> clearConfessionCounters{"ServiceHooks.clearConfessionCounters"};
     // The control panel's stored request string, queued unchanged.

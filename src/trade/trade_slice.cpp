@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "trade/handlers/logistics_messages.h"
+#include "trade/quen_bank.h"
 #include "trade/quen_sells.h"
 #include "trade/vosk_store.h"
 #include "trade/windows/auction_house.h"
@@ -25,6 +26,7 @@ public:
         if (find<TVosk_Store>()) destroy<TVosk_Store>();
         make<TVosk_Store>();
     }
+    void SetBankService(int32_t mode) override { GetBankHandle().Service = mode; }
     void OpenBankStoreWindow() override { FormInstance<TQuen_BankItemForm>().visible = true; }
     void OpenAuctionHouse() override { ::OpenAuctionHouse(); }
     void AskAuctionSearch(const std::string& prompt) override { ::AskAuctionSearch(prompt); }

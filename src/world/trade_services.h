@@ -13,6 +13,9 @@ public:
     virtual ~TradeServices() = default;
     // A visit to an NPC shop begins: the shop's answers fill a fresh shop model.
     virtual void PrepareNpcShop() {}
+    // The bank's money services start a visit in their mode (0 withdraw money, 1 withdraw items), which
+    // the contents' answer reads.
+    virtual void SetBankService(int32_t /*mode*/) {}
     // The headquarters cabinet's store choice shows the bank's store window.
     virtual void OpenBankStoreWindow() {}
     // The command panel's trade commands: the auction house (its controller made when missing, which
