@@ -21,6 +21,7 @@
 #include "player/guardians.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/trade_services.h"
 
 using namespace fchoice;
 
@@ -394,8 +395,7 @@ void ChooseMaterialBoxAction(TDask_Form& list, int32_t line) {
 
 void ChooseStorageAction(TDask_Form& list, int32_t line) {
     if (line == 1) Raw(Bytes({49, 122, list.userValue1}));
-    if (line == 2)
-        if (auto& open = TheFeatureChoiceSources().openMaterialStorage) open();
+    if (line == 2) TheTradeServices().OpenLogisticsStore(static_cast<uint8_t>(list.userValue1));
 }
 
 void ConfirmCrystalKnock(TDask_Form& list, int32_t line) {

@@ -17,8 +17,6 @@ class TDask_Form;
 struct FeatureChoiceSources {
     // The gateway address the client is connected through (the server-move list marks that server).
     Hook<std::string()> gatewayAddress{"FeatureChoiceSources.gatewayAddress"};
-    // The material storage window opened for depositing (mode 0).
-    Hook<void()> openMaterialStorage{"FeatureChoiceSources.openMaterialStorage"};
     // The lists of the feature modes no fill here builds, given the mode and the caller's data.
     Hook<void(int32_t mode, std::string_view data)> otherModes{"FeatureChoiceSources.otherModes"};
 };

@@ -22,6 +22,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/trade_services.h"
 
 using namespace fchoice;
 
@@ -293,8 +294,7 @@ void ChooseGunToLoad(TDask_Form& list, int32_t line) {
         haveBullets = third.slots[static_cast<size_t>(i)].item == Bullets;
     if (!haveBullets && list.Value3(line) == 0)
         return Notice("你身上没有子弹可装填, 这把枪也没有子弹可取出"_gbk);
-    if (auto& open = TheMasterChoiceHooks().openGunBullets)
-        open(static_cast<uint16_t>(list.Value1(line)), static_cast<uint16_t>(list.Value2(line)));
+    TheTradeServices().OpenGunBullets(static_cast<uint16_t>(list.Value1(line)), static_cast<uint16_t>(list.Value2(line)));
 }
 
 void ChooseInlayMode(int32_t line) {

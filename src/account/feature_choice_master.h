@@ -18,7 +18,6 @@ struct MasterChoiceHooks {
     Hook<void(uint16_t art, const std::string& name)> openLearnRestriction{"MasterChoiceHooks.openLearnRestriction"};
     Hook<void()> openCastrationInfo{"MasterChoiceHooks.openCastrationInfo"};
     // The gun's bullet window for the gun of the line.
-    Hook<void(uint16_t gun, uint16_t value)> openGunBullets{"MasterChoiceHooks.openGunBullets"};
     // The options' master-and-apprentice switch (option 79).
     Hook<bool()> masterSwitchOn{"MasterChoiceHooks.masterSwitchOn"};
     // The player is a trainee of the sect.

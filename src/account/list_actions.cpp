@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -18,6 +19,7 @@
 #include "player/zor_role.h"
 #include "text/name_symbols.h"
 #include "ui/zor_menuhandler.h"
+#include "world/trade_services.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -476,8 +478,8 @@ void AskExpelApprentice(TDask_Form& list, int32_t line) {
 // ---- storage ----
 
 void ChooseResourceDestination(TDask_Form&, int32_t line) {
-    const auto& hasBox = TheListActionHooks().hasStrongBox;
-    if (line == 3 && !(hasBox && hasBox())) {
+    const auto* skills = find<Tmirv_HighLevelSkill>();
+    if (line == 3 && !(skills && skills->hasStrongBox)) {
         LaNotice("你没有保险箱"_gbk);
         return;
     }
@@ -559,7 +561,7 @@ void ChooseStrongBoxItem(TDask_Form& list, int32_t line) {
     if (!LaEntry(TheStorageLists().strongBox, line)) return;
     TheStorageLists().chosenLine = line;
     list.hoverHighlight = false;
-    if (auto& show = TheListActionHooks().showStrongBoxWindow) show(1);
+    TheTradeServices().ShowStrongBoxWindow(1);
 }
 
 void AskStrongBoxAmount(TDask_Form& list, int32_t line) {
@@ -586,7 +588,7 @@ void AnswerStrongBoxAmount(TDask_Form& list, bool ok, int32_t amount) {
         LaBackToList(list);
         return;
     }
-    if (auto& show = TheListActionHooks().showStrongBoxWindow) show(2);
+    TheTradeServices().ShowStrongBoxWindow(2);
 }
 
 void TakeOneStoredItem(TDask_Form& list, int32_t line) {
@@ -677,7 +679,7 @@ void AskLogisticsDeposit(TDask_Form& list, int32_t line) {
     list.hoverHighlight = false;
     LaAskNumber(list, "您将存入"_gbk + e->name + "  请输入数量 1.."_gbk + std::to_string(e->count),
                 [&list](bool ok, int32_t amount) {
-                    if (auto& answer = TheListActionHooks().logisticsDepositAnswer) answer(ok, amount);
+                    TheTradeServices().AnswerLogisticsDeposit(ok, amount);
                     list.TakeModalBack();
                 });
 }
@@ -689,7 +691,7 @@ void AskAuthorisedWithdraw(TDask_Form& list, int32_t line) {
     list.hoverHighlight = false;
     LaAskNumber(list, "您将存入"_gbk + e->name + "  请输入数量 1.."_gbk + std::to_string(e->count),
                 [&list](bool ok, int32_t amount) {
-                    if (auto& answer = TheListActionHooks().authorisedWithdrawAnswer) answer(ok, amount);
+                    TheTradeServices().AnswerAuthorisedWithdraw(ok, amount);
                     list.TakeModalBack();
                 });
 }
@@ -723,16 +725,6 @@ void ChooseAuthoriserAction(TDask_Form&, int32_t line) {
     if (!sender) return;
     if (line == 1) LaService(sender, 45, name);
     else if (line == 2) LaService(sender, 73, name);
-}
-
-void ChoosePorterStoreMode(TDask_Form&, int32_t line) {
-    const ListActionHooks& h = TheListActionHooks();
-    if (line == 2 && !(h.hasStrongBox && h.hasStrongBox())) {
-        LaNotice("你没有保险箱"_gbk);
-        return;
-    }
-    if (line != 1 && line != 2) return;
-    if (h.setPorterMode) h.setPorterMode(line);
 }
 
 // ---- small lists ----

@@ -60,13 +60,6 @@ struct ListActionHooks {
     // The store window in a mode (3 medicine, 4 sect donation) with no stock.
     Hook<void(int32_t mode)> openItemStore{"ListActionHooks.openItemStore"};
     Hook<void()> specialOptionsModal{"ListActionHooks.specialOptionsModal"};
-    // The advanced-skill state: the strong-box flag; the strong-box window in a mode (1 one, 2 an amount);
-    // the logistics answers; the porter mode and window.
-    Hook<bool()> hasStrongBox{"ListActionHooks.hasStrongBox"};
-    Hook<void(int32_t mode)> showStrongBoxWindow{"ListActionHooks.showStrongBoxWindow"};
-    Hook<void(bool ok, int32_t amount)> logisticsDepositAnswer{"ListActionHooks.logisticsDepositAnswer"};
-    Hook<void(bool ok, int32_t amount)> authorisedWithdrawAnswer{"ListActionHooks.authorisedWithdrawAnswer"};
-    Hook<void(int32_t mode)> setPorterMode{"ListActionHooks.setPorterMode"};
     // The answers of the prize and pet-merchant confirmations (id 31..40 and 31..36).
     Hook<void(bool ok, int32_t id)> afterPrizeChoice{"ListActionHooks.afterPrizeChoice"};
     Hook<void(bool ok, int32_t id)> doPetService{"ListActionHooks.doPetService"};
@@ -128,7 +121,6 @@ void AskLogisticsDeposit(TDask_Form& list, int32_t line);
 void AskAuthorisedWithdraw(TDask_Form& list, int32_t line);
 void ShowAuthoriserActions(TDask_Form& list, int32_t line);
 void ChooseAuthoriserAction(TDask_Form& list, int32_t line);
-void ChoosePorterStoreMode(TDask_Form& list, int32_t line);
 // Shows the storage list of message 188: the strong box ("请选择欲提领物品") or a storage box of a kind
 // 0..2 ("按右键可输入数量"), one line per entry, at most the list's capacity.
 void ShowStrongBoxList(TDask_Form& list);

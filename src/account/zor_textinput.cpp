@@ -17,6 +17,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -338,11 +339,10 @@ void TDask_TextInputForm::FillSuggestions() {
             break;
         case 5: suggestions = PlaceNames(category); break;
         case 6:
-            if (s.authorisationMode && s.authorisationMode() == 1) {
+            if (TheTradeServices().LogisticsListMode() == 1) {
                 if (s.friendNames) suggestions = s.friendNames();
-            } else if (s.authorisedNames) {
-                for (auto& name : s.authorisedNames())
-                    if (!name.empty()) suggestions.push_back(name);
+            } else {
+                suggestions = TheTradeServices().AuthorisedNames();
             }
             break;
         default: break;

@@ -24,9 +24,6 @@
 struct TextInputSources {
     Hook<std::vector<std::string>()> friendNames{"TextInputSources.friendNames"};     // the per-character friend list, in order
     Hook<std::vector<std::string>()> nearbyNames{"TextInputSources.nearbyNames"};     // players near the own character
-    // The advanced life skill's authorisation: mode 1 gives the friends, otherwise its five names.
-    Hook<int32_t()> authorisationMode{"TextInputSources.authorisationMode"};
-    Hook<std::vector<std::string>()> authorisedNames{"TextInputSources.authorisedNames"};
     Hook<int32_t()> ownCharacterId{"TextInputSources.ownCharacterId"};                   // the friend file's name
     Hook<void(const std::string& text)> addNotice{"TextInputSources.addNotice"};   // the message window, colour 0
 };

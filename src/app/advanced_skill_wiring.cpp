@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "account/dask_form.h"
-#include "account/zor_textinput.h"
 #include "app/item_rows_wiring.h"
 #include "app/mouse_routing.h"
 #include "base/filelog.h"
@@ -18,7 +17,6 @@
 #include "base/global.h"
 #include "featurewin/vosk_comchooseform2.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/logistics_messages.h"
 #include "handlers/resource_zone_messages.h"
 #include "handlers/scene.h"
 #include "handlers/work_notice_hooks.h"
@@ -191,13 +189,6 @@ void WireAdvancedSkill() {
     SceneHooks().advancedWorkSceneEntry = [](uint16_t, uint16_t) {
         if (auto* s = AswSkills()) s->ResetForScene();
     };
-    TheTextInputSources().authorisationMode = [] { return int32_t{TheLogisticsState().listMode}; };
-    TheTextInputSources().authorisedNames = [] {
-        std::vector<std::string> names;
-        for (const std::string& n : TheLogisticsState().authorisedNames)
-            if (!n.empty()) names.push_back(n);
-        return names;
-    };
     TheItemRowHooks().skillLevel = [](int32_t skill) -> int32_t {
         const auto* role = find<Tzor_Role>();
         if (!role) return 0;
@@ -256,8 +247,6 @@ void UnwireAdvancedSkill() {
     ShortcutUse().lacksAdvancedSkill = nullptr;
     ShortcutUse().lacksSecondAdvancedSkill = nullptr;
     SceneHooks().advancedWorkSceneEntry = nullptr;
-    TheTextInputSources().authorisationMode = nullptr;
-    TheTextInputSources().authorisedNames = nullptr;
     TheItemRowHooks().skillLevel = nullptr;
     TheItemRowHooks().plantLevelOk = nullptr;
     TheItemRowWindows().toolChoice = nullptr;

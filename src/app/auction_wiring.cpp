@@ -30,11 +30,9 @@ void AwOpen(ServiceWindow w) {
 }  // namespace
 
 void WireAuction() {
-    AbortActionHooks().closeAuction = CloseAuctionHouse;
     if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = OpenItemMall;
     for (ServiceWindow w : AwWindows) TheWindowOpeners().Register(w, [w](int32_t) { AwOpen(w); });
 
-    TheWorkNoticeHooks().freeBountyController = FreeBountyController;
     TheItemRowWindows().hunt = [](bool ok, const std::string& text, const ItemRowUse& use) {
         HuntNameEntered(ok, text, use.item, use.value, use.uses);
     };
@@ -43,9 +41,7 @@ void WireAuction() {
 void UnwireAuction() {
     CloseAuctionHouse();
     FreeBountyController();
-    AbortActionHooks().closeAuction = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = nullptr;
     TheWindowOpeners().Unregister(AwWindows);
-    TheWorkNoticeHooks().freeBountyController = nullptr;
     TheItemRowWindows().hunt = nullptr;
 }

@@ -57,7 +57,6 @@ void HideTrapNpc() {
 }  // namespace
 
 void WireDecorations() {
-    TheWishLightHooks().readWish = [](int32_t lantern) { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); };
     ServiceHooks& services = TheServiceHooks();
     WindowOpeners& openers = TheWindowOpeners();
     openers.Register(ServiceWindow::MovingArrow, [](int32_t) { StartVolley(); },
@@ -75,7 +74,6 @@ void WireDecorations() {
 }
 
 void UnwireDecorations() {
-    TheWishLightHooks().readWish = nullptr;
     ServiceHooks& services = TheServiceHooks();
     TheWindowOpeners().Unregister({ServiceWindow::MovingArrow, ServiceWindow::MovingTrap});
     services.hideEffectNpc = nullptr;

@@ -7,14 +7,11 @@
 #include "trade/windows/jewel_box.h"
 #include "featurewin/npc_services.h"
 #include "trade/windows/portable_services.h"
-#include "handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "player/item_use_frame.h"
 #include "ui/form_instance.h"
 
 void WireHomeStorage() {
-    ThePortableServiceHooks().setAuthorisationMode = [](uint8_t mode) { TheLogisticsState().listMode = mode; };
-
     Tzor_ItemUse::Hooks().openFeature.Register("portable service", [](uint16_t item, int32_t slot) {
         if (OpenPortableService(item, slot, false))
             if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
@@ -23,5 +20,4 @@ void WireHomeStorage() {
 
 void UnwireHomeStorage() {
     Tzor_ItemUse::Hooks().openFeature.Unregister("portable service");
-    ThePortableServiceHooks() = PortableServiceHooks{};
 }

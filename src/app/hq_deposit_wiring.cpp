@@ -12,6 +12,7 @@
 #include "handlers/org_messages.h"
 #include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
+#include "trade/windows/dask_bonus.h"
 
 void WireHqDeposit() {
     HeadquartersHooks& hq = TheHeadquartersHooks();
@@ -46,8 +47,7 @@ void WireHqDepositItemRows() {
     };
     TheItemRowHooks().windowExists = [](std::string_view window) {
         if (window == "headquarters donation") return find<TDask_ItemForm>() != nullptr;
-        const auto& bonus = TheItemRowHooks().bonusWindowExists;
-        return window == "TDask_Bonus" && bonus && bonus();
+        return window == "TDask_Bonus" && find<TDask_Bonus>() != nullptr;
     };
 }
 

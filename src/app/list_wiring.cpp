@@ -29,16 +29,10 @@ void WireListWindow() {
         if (!options) return std::vector<std::string>();
         return line == 1 ? options->DeathNotes : line == 2 ? options->KillNotes : std::vector<std::string>();
     };
-    // The advanced-skill state is the game session's; the list reads it while it is there.
-    TheListActionHooks().hasStrongBox = [] {
-        const auto* skill = find<Tmirv_HighLevelSkill>();
-        return skill && skill->hasStrongBox;
-    };
 }
 
 void UnwireListWindow() {
     TheListFillSources().friendNames = nullptr;
-    TheListActionHooks().hasStrongBox = nullptr;
     TheListActionHooks().deathNotices = nullptr;
     TheListWindowHooks().showItemTip = nullptr;
     TheListWindowHooks().itemTipVisible = nullptr;

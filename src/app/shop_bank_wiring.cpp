@@ -18,7 +18,6 @@
 #include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_items.h"
-#include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/trade_services.h"
@@ -57,18 +56,12 @@ bool ShopOrRecipeWindowOpen() {
 }
 
 void WireShopBank() {
-    TheSceneEffectHooks().openNpcShop = [] { TheTradeServices().PrepareNpcShop(); };
-    TheBankFormHooks().restrictedItem = [](uint16_t item) {
-        auto* options = find<Tzor_GameSet>();
-        return options && options->IsRestrictedItem(false, item);
-    };
 
     HeadquartersHooks& hq = TheHeadquartersHooks();
     hq.showStoredItems = ShowBoxItems;
 
 
     ServiceHooks& services = TheServiceHooks();
-    services.setBankMode = [](int32_t mode) { GetBankHandle().Service = mode; };
     services.storedRequest = [] {
         const auto* panel = find<Tzor_ControlForm>();
         return panel ? panel->storedRequest : std::string();
@@ -83,9 +76,6 @@ void UnwireShopBank() {
     ServiceHooks& services = TheServiceHooks();
     TheWindowOpeners().Unregister({ServiceWindow::BankAskDeposit, ServiceWindow::BankItemWindow, ServiceWindow::BankAskRemitName});
     services.storedRequest = nullptr;
-    services.setBankMode = nullptr;
     HeadquartersHooks& hq = TheHeadquartersHooks();
     hq.showStoredItems = nullptr;
-    TheSceneEffectHooks().openNpcShop = nullptr;
-    TheBankFormHooks() = BankFormHooks{};
 }

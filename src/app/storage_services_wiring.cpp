@@ -2,20 +2,14 @@
 // services open by id.
 #include "app/storage_services_wiring.h"
 
-#include "account/dask_form.h"
-#include "account/feature_choice_items.h"
-#include "account/list_actions.h"
 #include "base/global.h"
 #include "trade/quen_escort.h"
 #include "trade/windows/escort_agency.h"
 #include "featurewin/npc_services.h"
 #include "trade/windows/post_office.h"
 #include "trade/windows/strong_box_window.h"
-#include "handlers/logistics_messages.h"
 #include "trade/handlers/safebox_messages.h"
 #include "hud/zor_commandform.h"
-#include "hud/zor_commandform_rules.h"
-#include "world/scene_change_effect.h"
 #include "world/window_openers.h"
 
 namespace {
@@ -71,33 +65,10 @@ void WireStorageServices() {
     h.clearPortableEscort = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->inventoryAllowed = 0;
     };
-    // The logistics service's authorisation mode, read by the answer listing the authorised names.
-    h.setPorterMode = [](int32_t mode) { TheLogisticsState().listMode = static_cast<uint8_t>(mode); };
-
-    ListActionHooks& l = TheListActionHooks();
-    l.showStrongBoxWindow = [](int32_t mode) { strongbox::ShowDialog(static_cast<uint8_t>(mode)); };
-    l.setPorterMode = strongbox::ChoosePorterStore;
-    TheSocialCommandServices().porterStoreChoice = strongbox::ChoosePorterStore;
-    TheFeatureChoiceSources().openMaterialStorage = [] {
-        const auto* list = find<TDask_Form>();
-        strongbox::OpenLogisticsStore(list ? static_cast<uint8_t>(list->userValue1) : uint8_t{0});
-    };
-
-    SceneChangeEffectHooks& sc = TheSceneChangeEffectHooks();
-    sc.porterHired = strongbox::PorterHired;
-    sc.cancelPorter = strongbox::CancelPorter;
 }
 
 void UnwireStorageServices() {
     ServiceHooks& h = TheServiceHooks();
     TheWindowOpeners().Unregister(SsWindows);
     h.clearPortableEscort = nullptr;
-    h.setPorterMode = nullptr;
-    ListActionHooks& l = TheListActionHooks();
-    l.showStrongBoxWindow = nullptr;
-    l.setPorterMode = nullptr;
-    TheSocialCommandServices().porterStoreChoice = nullptr;
-    TheFeatureChoiceSources().openMaterialStorage = nullptr;
-    TheSceneChangeEffectHooks().porterHired = nullptr;
-    TheSceneChangeEffectHooks().cancelPorter = nullptr;
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "account/feature_choice_master.h"
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
 #include "account/list_item_use.h"
@@ -21,14 +20,9 @@
 #include "app/item_rows_wiring.h"
 #include "base/global.h"
 #include "trade/windows/dask_bonus.h"
-#include "trade/windows/gun_bullets.h"
-#include "featurewin/hq_building_menu.h"
 #include "trade/windows/learn_points.h"
 #include "featurewin/npc_services.h"
-#include "trade/windows/weapon_power.h"
-#include "handlers/wedding_messages.h"
 #include "hud/shortcut_rows.h"
-#include "itemwin/zor_itemform.h"
 #include "player/attribute_weapon_tables.h"
 #include "player/rule_tables.h"
 
@@ -37,8 +31,6 @@ namespace {
 uint16_t WswWord(const std::string& r, size_t at) {
     return r.size() < at + 2 ? 0 : static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
 }
-
-TDask_Bonus* WswBonus() { return find<TDask_Bonus>(); }
 
 uint8_t WswByte(const std::string& r, size_t at) { return r.size() > at ? static_cast<uint8_t>(r[at]) : 0; }
 
@@ -117,7 +109,6 @@ void WireWeaponItemRows() {
         TClrLearnPt::Open();
         TClrLearnPt::Release();
     };
-    TheItemRowHooks().bonusWindowExists = [] { return WswBonus() != nullptr; };
     // 44097's list: raise the chosen attribute of the equipped ancient weapon; 37114 from the shortcut bar.
     w.weaponAttributeChoice = [](int32_t line) {
         if (auto* list = find<TDask_Form>()) ChooseAncientWeaponAttribute(*list, line);
@@ -152,24 +143,7 @@ void WireWeaponServices() {
         Tzor_NPC* first = npcs ? npcs->At(0) : nullptr;
         if (pack && first) pack->RunEvent(17, static_cast<Tzor_Object*>(first));
     };
-    TheHqMenuHooks().openWeaponPowerAdd = [] { OpenWeaponPowerAdd(); };
-    TheMasterChoiceHooks().openGunBullets = [](uint16_t gun, uint16_t value) { OpenGunBullets(GunEntryOf(gun, value)); };
 
-    // The referrer questions of code 174 keep the bonus window (hidden, mode 1) for their answers.
-    WeddingHooks& wedding = TheWeddingHooks();
-    wedding.openBonus = [] { OpenBonusWindow(1, {}, false); };
-    wedding.referrerAccount = [](bool ok, const std::string& text) {
-        if (auto* w = WswBonus()) w->OnReferrerAccount(ok, text);
-    };
-    wedding.referrerName = [](bool ok, const std::string& text) {
-        if (auto* w = WswBonus()) w->OnReferrerName(ok, text);
-    };
-    // The bag's quick actions (a double click on an item).
-    ItemFormHooks& bag = Tzor_ItemForm::Hooks();
-    bag.quickActionsOpen = [] { return WswBonus() != nullptr; };
-    bag.openQuickActions = [](const std::string& text) { OpenBonusWindow(4, text); };
-    // No item is known yet whose recycling overrides its kind's refusal.
-    TheBonusHooks().recyclable = [](uint16_t) { return false; };
     for (const char* name : WswFeatures)
         Tzor_ItemUse::Hooks().openFeature.Register(name, [name](uint16_t item, int32_t slot) { WswOpenFeature(name, item, slot); });
     WireWeaponItemRows();
@@ -187,16 +161,6 @@ void UnwireWeaponServices() {
     combatcommands::Services().runDieForLoveEvent = nullptr;
     TheItemRowWindows().weaponAttributeChoice = nullptr;
     TheItemRowWindows().restoringDoll = nullptr;
-    TheHqMenuHooks().openWeaponPowerAdd = nullptr;
-    TheMasterChoiceHooks().openGunBullets = nullptr;
-    WeddingHooks& wedding = TheWeddingHooks();
-    wedding.openBonus = nullptr;
-    wedding.referrerAccount = nullptr;
-    wedding.referrerName = nullptr;
-    Tzor_ItemForm::Hooks().quickActionsOpen = nullptr;
-    Tzor_ItemForm::Hooks().openQuickActions = nullptr;
-    TheBonusHooks() = BonusHooks{};
     TheItemRowWindows().bonus = nullptr;
     TheItemRowWindows().learningPointConversion = nullptr;
-    TheItemRowHooks().bonusWindowExists = nullptr;
 }

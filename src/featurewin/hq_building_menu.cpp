@@ -17,6 +17,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void Trald_ZoneCompound_Pop::Choose(int32_t line) {
             AskRing();
             return Close();
         case 6:
-            if (hooks.openWeaponPowerAdd) hooks.openWeaponPowerAdd();
+            TheTradeServices().OpenWeaponPowerAdd();
             return Close();
         default:
             return Close();

@@ -73,7 +73,6 @@ enum class PlayerPick : uint8_t { Proposal, Wedding, Treasure };
 
 struct ServiceHooks {
     // Bank handler mode, read when the bank's answer arrives.
-    Hook<void(int32_t mode)> setBankMode{"ServiceHooks.setBankMode"};
     Hook<void()> clearPortableEscort{"ServiceHooks.clearPortableEscort"};
     Hook<void()> clearConfessionCounters{"ServiceHooks.clearConfessionCounters"};
     // The control panel's stored request string, queued unchanged.
@@ -104,7 +103,6 @@ struct ServiceHooks {
     Hook<void()> setHomeGameBoardFlag{"ServiceHooks.setHomeGameBoardFlag"};
     Hook<void(int32_t seconds)> startPointerPractice{"ServiceHooks.startPointerPractice"};  // stays running until the practice ends
     Hook<void()> hideEffectNpc{"ServiceHooks.hideEffectNpc"};
-    Hook<void(int32_t mode)> setPorterMode{"ServiceHooks.setPorterMode"};
     // The jail list's prison map for an NPC's sect; the spouse's id when the player directory knows the
     // spouse's name.
     Hook<uint16_t(int32_t sect)> prisonMapOfSect{"ServiceHooks.prisonMapOfSect"};

@@ -8,6 +8,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 namespace svc {
 namespace {
@@ -61,12 +62,11 @@ void ParToolGroup(const Row&, const Ctx& c) {
 }
 
 void ParLogistics(const Row&, const Ctx& c) {
-    auto& h = TheServiceHooks();
     switch (c.p) {
         case 1: return QueueBytes({char(158), char(42)});
         case 2: case 3: case 6:
             QueueBytes({char(158), char(47)});
-            if (h.setPorterMode) h.setPorterMode(c.p == 2 ? 1 : c.p == 3 ? 2 : 3);
+            TheTradeServices().SetLogisticsListMode(c.p == 2 ? 1 : c.p == 3 ? 2 : 3);
             return;
         case 4: return QueueBytes({char(158), char(44)});
         case 5: return QueueBytes({char(158), char(40)});

@@ -12,6 +12,7 @@
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/trade_services.h"
 
 namespace svc {
 
@@ -54,7 +55,7 @@ void SvcConsign(const Row& r, const Ctx&) {
 }
 void SvcOpenBank(const Row& r, const Ctx&) {
     Sender().SendOpenBank();
-    if (auto& h = TheServiceHooks(); h.setBankMode) h.setBankMode(r.arg);
+    TheTradeServices().SetBankService(r.arg);
 }
 void SvcBillboard9(const Row&, const Ctx&) { Sender().SendBillboardRequest(9); }
 void SvcWordLottery(const Row&, const Ctx&) { Sender().SendZihuaRequest(); }

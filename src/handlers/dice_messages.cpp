@@ -11,6 +11,7 @@
 #include "handlers/work_notice_hooks.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "trade/windows/bounty_hunter.h"
 
 namespace {
 constexpr uint16_t LicenceItem = 40147, TicketItem = 40322;
@@ -94,5 +95,5 @@ void HandleBountyLicence(const std::string& body) {
     } else if (result == 3) {
         notices::Notice("无法领取"_gbk, 0);
     }
-    TheWorkNoticeHooks().freeBountyController();
+    FreeBountyController();
 }

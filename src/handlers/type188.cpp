@@ -16,7 +16,7 @@
 #include "housing/handlers/house_services.h"
 #include "housing/handlers/house_stalls.h"
 #include "housing/handlers/house_taxes.h"
-#include "handlers/logistics_messages.h"
+#include "trade/handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/number_lottery.h"
 #include "handlers/training_owl_messages.h"

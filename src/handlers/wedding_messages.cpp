@@ -16,6 +16,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "trade/windows/dask_bonus.h"
 
 namespace {
 
@@ -161,13 +162,14 @@ void BonusExchanged(std::string_view payload) {
 
 // The referrer question leaves the game running underneath: the dialog is not modal.
 void AskReferrer(const std::string& prompt, bool account) {
-    WeddingHooks& h = TheWeddingHooks();
-    if (h.openBonus) h.openBonus();
+    OpenBonusWindow(1, {}, false);
     auto* input = find<Tzor_TextInputForm>();
     if (!input) return;
     input->AskText(prompt, [account](bool ok, const std::string& text) {
-        auto& answer = account ? TheWeddingHooks().referrerAccount : TheWeddingHooks().referrerName;
-        if (answer) answer(ok, text);
+        auto* bonus = find<TDask_Bonus>();
+        if (!bonus) return;
+        if (account) bonus->OnReferrerAccount(ok, text);
+        else bonus->OnReferrerName(ok, text);
     });
     if (account && input->editor) input->editor->SetText("SC");
     if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, input);

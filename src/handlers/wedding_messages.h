@@ -26,10 +26,6 @@ struct WeddingHooks {
     // The wedding show: from `step` (0 the start, 65 the closing steps); the second layer when a
     // partner walks with the wedding pet.
     Hook<void(int32_t step, bool secondLayer)> startCelebration{"WeddingHooks.startCelebration"};
-    // The bonus window, made hidden in mode 1 when missing, and the two referrer answers it takes.
-    Hook<void()> openBonus{"WeddingHooks.openBonus"};
-    Hook<void(bool ok, const std::string& text)> referrerAccount{"WeddingHooks.referrerAccount"};
-    Hook<void(bool ok, const std::string& text)> referrerName{"WeddingHooks.referrerName"};
 };
 WeddingHooks& TheWeddingHooks();
 

@@ -28,8 +28,6 @@ struct WorkNoticeHooks {
         "WorkNoticeHooks.diceThrow"};
     // The game master's locked-player list shows its lines.
     Hook<void(const std::vector<std::string>& lines)> showLockList{"WorkNoticeHooks.showLockList"};
-    // The bounty controller is freed after the licence answer.
-    Hook<void()> freeBountyController{"WorkNoticeHooks.freeBountyController"};
     // A character on the scene shows the challenge mark.
     Hook<void(int32_t id)> showChallengeMark{"WorkNoticeHooks.showChallengeMark"};
 };

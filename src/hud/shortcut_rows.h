@@ -151,8 +151,6 @@ struct ItemRowHooks {
     // Any other window a row opens, by name, with its mode.
     Hook<void(std::string_view window, int32_t mode, const ItemRowUse& use)> openWindow{"ItemRowHooks.openWindow"};
     Hook<bool(std::string_view window)> windowExists{"ItemRowHooks.windowExists"};
-    // Whether the bonus window exists (asked through windowExists).
-    Hook<bool()> bonusWindowExists{"ItemRowHooks.bonusWindowExists"};
     // A target picked for a row's handler.
     Hook<void(int32_t handler, const ItemRowUse& use)> picked{"ItemRowHooks.picked"};
     // The advanced life-skill levels and the other skill levels of ItemRowSkill.

@@ -27,6 +27,7 @@
 #include "world/zor_mapobject.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 SocialCommandServices& TheSocialCommandServices() {
     static SocialCommandServices services;
@@ -268,7 +269,7 @@ void HirePorterRule(Tzor_CommandForm&, int32_t) {
         list->AddLine("2."_gbk + "存放保险箱"_gbk);
         list->SetRowHeight(30);
         list->SetFirstLineTop(56);
-        list->onClick = [](int32_t line) { SoChoice(SoHooks().porterStoreChoice, "porter store", line); };
+        list->onClick = [](int32_t line) { TheTradeServices().ChoosePorterStore(line); };
         list->ShowList(TDask_Form::FixedMode);
     }
     if (sender) sender->SendServiceRequest37();

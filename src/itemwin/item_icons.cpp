@@ -13,6 +13,7 @@
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -188,10 +189,10 @@ void Tzor_ItemImage::DoubleClick() {
                                                  : role->CountNormalItemSlots(c.item);
     if (IcCountsAsOne(c.item)) count = 1;
     w->rememberedCount = count;
-    if (h.quickActionsOpen && h.quickActionsOpen()) return;
+    if (TheTradeServices().QuickActionsOpen()) return;
     const Tzor_ItemTable* table = find<Tzor_ItemTable>();
     const std::string name = table ? table->NameOf(c.item) : std::string();
-    if (h.openQuickActions) h.openQuickActions(name + "#@#(1.." + std::to_string(count) + ")");
+    TheTradeServices().OpenQuickActions(name + "#@#(1.." + std::to_string(count) + ")");
 }
 
 // ---- equipment cell -------------------------------------------------------------------------------------------

@@ -30,8 +30,6 @@ struct ItemFormHooks {
     Hook<bool()> chatLineActive{"ItemFormHooks.chatLineActive"};
     Hook<void(const std::string& code)> insertChatLink{"ItemFormHooks.insertChatLink"};
     // The item quick-action window: open already, and opening it with its text.
-    Hook<bool()> quickActionsOpen{"ItemFormHooks.quickActionsOpen"};
-    Hook<void(const std::string& text)> openQuickActions{"ItemFormHooks.openQuickActions"};
     // A summon token without a target: the give-target pointer and its pick.
     Hook<void(uint16_t item)> armGiveTarget{"ItemFormHooks.armGiveTarget"};
     // The maze map takes the focus.

@@ -6,7 +6,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "player/item_ranges.h"
 #include "player/zor_items.h"
+#include "player/zor_role.h"
 
 namespace {
 
@@ -29,6 +31,29 @@ bool IsItemMovable(uint16_t item, int mode) {
         case 12: return false;
         case 9: return mode != itemguard::Strict;
         default: return true;
+    }
+}
+
+bool IsRestrictedItem(bool classTest, uint16_t item) {
+    if (InItemRanges({{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062}, {35053, 35053}, {38101, 38105},
+                      {40322, 40322}, {40781, 40781}, {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
+                      {48005, 48009}},
+                     item))
+        return true;
+    constexpr uint16_t BeltBag = 40943;
+    if (item == BeltBag) {
+        const auto* role = find<Tzor_Role>();
+        if (role && role->HasBeltItems()) {
+            notices::Notice("请先卸下霹雳腰包上的东西"_gbk, 0);
+            return true;
+        }
+    }
+    if (!classTest) return false;
+    const auto* table = find<Tzor_ItemTable>();
+    if (!table) return false;
+    switch (table->ClassAt(table->GetItemRecordIndex(item))) {
+        case 4: case 5: case 8: case 9: case 10: case 11: case 12: return true;
+        default: return false;
     }
 }
 

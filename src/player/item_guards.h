@@ -14,6 +14,11 @@ inline constexpr int Storage = 1;
 // Shows nothing: each caller names its own refusal.
 bool IsItemMovable(uint16_t item, int mode);
 
+// Items that may not go into storage, a donation or the child's bag: the listed special items, the belt
+// bag while a belt slot holds an item (which says so in the message window), and with the class test the
+// classes 4, 5 and 8..12.
+bool IsRestrictedItem(bool classTest, uint16_t item);
+
 // The activation state of one of the switchable items (0..1023, or the whole value for the second
 // group); -1 for any other item. 1000 is the idle state.
 int32_t ActivationState(uint16_t item, uint16_t value, uint8_t uses);

@@ -126,7 +126,6 @@ struct AbortHooks {
     Hook<bool()> closeGoldStove{"AbortHooks.closeGoldStove"};  // true when a furnace was closed
     Hook<void()> closeStallWindows{"AbortHooks.closeStallWindows"};
     Hook<void()> hidePopups{"AbortHooks.hidePopups"};
-    Hook<void()> closeAuction{"AbortHooks.closeAuction"};
     Hook<void(uint8_t subCode)> sendGameCommand{"AbortHooks.sendGameCommand"};   // [152][sub]
     Hook<void(uint8_t subCode)> sendStallCommand{"AbortHooks.sendStallCommand"};  // [160][sub]
     // --- the pop-ups hidePopups leaves to their own windows (the jail list, the appearance window) ---

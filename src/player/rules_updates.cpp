@@ -14,6 +14,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_manmanager.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -219,5 +220,5 @@ void AbortPendingActions() {
     if (h.sendStallCommand) h.sendStallCommand(25);
     if (h.closeStallWindows) h.closeStallWindows();
     if (h.hidePopups) h.hidePopups();
-    if (h.closeAuction) h.closeAuction();
+    TheTradeServices().AbortAuctionHouse();
 }

@@ -11,6 +11,7 @@
 #include "media/b_musicctrl.h"
 #include "media/sernsound.h"
 #include "net/msgsender.h"
+#include "player/item_guards.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
@@ -63,12 +64,6 @@ constexpr FilterGroup FilterGroups[] = {
     Group(200, FilterGroup5), Group(300, FilterGroup6), Group(400, FilterGroup7), Group(500, FilterGroup8),
 };
 
-constexpr ItemRange RestrictedItems[] = {
-    {28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062}, {35053, 35053}, {38101, 38105},
-    {40322, 40322}, {40781, 40781}, {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
-    {48005, 48009},
-};
-constexpr uint16_t BeltBagItem = 40943;
 
 constexpr ItemRange PurchaseGoods[] = {
     {11001, 11008}, {11026, 11026}, {11035, 11035}, {12001, 12006}, {12035, 12035}, {12041, 12041},
@@ -197,22 +192,7 @@ void Tzor_GameSet::RebuildDiscardList() {
     }
 }
 
-bool Tzor_GameSet::IsRestrictedItem(bool classTest, uint16_t item) {
-    if (InRanges(RestrictedItems, item)) return true;
-    if (item == BeltBagItem) {
-        const Tzor_Role* role = find<Tzor_Role>();
-        if (role && role->HasBeltItems()) {
-            notices::Notice("请先卸下霹雳腰包上的东西"_gbk, 0);
-            return true;
-        }
-    }
-    if (!classTest) return false;
-    const Tzor_ItemTable& table = the<Tzor_ItemTable>();
-    switch (table.ClassAt(table.GetItemRecordIndex(item))) {
-    case 4: case 5: case 8: case 9: case 10: case 11: case 12: return true;
-    default: return false;
-    }
-}
+bool Tzor_GameSet::IsRestrictedItem(bool classTest, uint16_t item) { return ::IsRestrictedItem(classTest, item); }
 
 void Tzor_GameSet::CollectPurchaseGoods(std::vector<uint16_t>& list) const {
     const Tzor_ItemTable& table = the<Tzor_ItemTable>();

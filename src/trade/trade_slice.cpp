@@ -1,11 +1,19 @@
 #include "trade/trade_slice.h"
 
 #include "base/global.h"
+#include "trade/handlers/logistics_messages.h"
+#include "trade/quen_bank.h"
+#include "trade/quen_sells.h"
 #include "trade/vosk_store.h"
 #include "trade/windows/auction_house.h"
 #include "trade/windows/bank_forms.h"
+#include "trade/windows/dask_bonus.h"
+#include "trade/windows/gun_bullets.h"
 #include "trade/windows/mall_store.h"
+#include "trade/windows/mirv_wishmsg.h"
 #include "trade/windows/received_objects_form.h"
+#include "trade/windows/strong_box_window.h"
+#include "trade/windows/weapon_power.h"
 #include "ui/form_instance.h"
 #include "world/trade_services.h"
 
@@ -18,11 +26,36 @@ public:
         if (find<TVosk_Store>()) destroy<TVosk_Store>();
         make<TVosk_Store>();
     }
+    void SetBankService(int32_t mode) override { GetBankHandle().Service = mode; }
     void OpenBankStoreWindow() override { FormInstance<TQuen_BankItemForm>().visible = true; }
     void OpenAuctionHouse() override { ::OpenAuctionHouse(); }
     void AskAuctionSearch(const std::string& prompt) override { ::AskAuctionSearch(prompt); }
     void OpenItemMall() override { ::OpenItemMall(); }
     void OpenReceivedObjects() override { receivedobjects::Show(); }
+    void ShowStrongBoxWindow(int32_t mode) override { strongbox::ShowDialog(static_cast<uint8_t>(mode)); }
+    void ChoosePorterStore(int32_t line) override { strongbox::ChoosePorterStore(line); }
+    bool PorterHired() override { return strongbox::PorterHired(); }
+    void CancelPorter() override { strongbox::CancelPorter(); }
+    void SetLogisticsListMode(uint8_t mode) override { TheLogisticsState().listMode = mode; }
+    void AnswerLogisticsDeposit(bool ok, int32_t quantity) override { AnswerLogisticsDepositQuantity(ok, quantity); }
+    void AnswerAuthorisedWithdraw(bool ok, int32_t quantity) override { AnswerAuthorisedWithdrawQuantity(ok, quantity); }
+    void OpenLogisticsStore(uint8_t category) override { strongbox::OpenLogisticsStore(category); }
+    int32_t LogisticsListMode() override { return TheLogisticsState().listMode; }
+    std::vector<std::string> AuthorisedNames() override {
+        std::vector<std::string> names;
+        for (const std::string& n : TheLogisticsState().authorisedNames)
+            if (!n.empty()) names.push_back(n);
+        return names;
+    }
+    void OpenWeaponPowerAdd() override { ::OpenWeaponPowerAdd(); }
+    void OpenGunBullets(uint16_t gun, uint16_t value) override { ::OpenGunBullets(GunEntryOf(gun, value)); }
+    bool QuickActionsOpen() override { return find<TDask_Bonus>() != nullptr; }
+    void OpenQuickActions(const std::string& text) override { OpenBonusWindow(4, text); }
+    void ReadWish(int32_t lantern) override { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); }
+    void AbortAuctionHouse() override {
+        if (AuctionHouseOpen()) AuctionClosedByFight() = true;
+        ::CloseAuctionHouse();
+    }
 };
 
 }  // namespace

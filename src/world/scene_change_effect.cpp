@@ -14,6 +14,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 #include "world/scene_host.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     int32_t target = uint16_t(e.targetMap);
     if (ScxIn(target, {{9116, 9124}, {9134, 9134}, {9141, 9141}, {9801, 9825}, {10100, 10109}, {10200, 10201},
                        {10300, 10311}, {10400, 10404}}) &&
-        ScxAsk(h.porterHired)) {
-        if (h.cancelPorter) h.cancelPorter();
+        TheTradeServices().PorterHired()) {
+        TheTradeServices().CancelPorter();
         ScxNotice("此地不能雇用脚夫 脚夫功能已被取消"_gbk);
     }
     if (inHouseScene) {

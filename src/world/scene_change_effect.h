@@ -9,9 +9,6 @@
 struct SceneChangeEffectHooks {
     Hook<bool()> inTeam{"SceneChangeEffectHooks.inTeam"}, teamLeader{"SceneChangeEffectHooks.teamLeader"};
     Hook<void()> clearAutoWork{"SceneChangeEffectHooks.clearAutoWork"};
-    // The hired porter: whether one is hired, and its cancellation (clears it and sends the request).
-    Hook<bool()> porterHired{"SceneChangeEffectHooks.porterHired"};
-    Hook<void()> cancelPorter{"SceneChangeEffectHooks.cancelPorter"};
     // A siege runs at headquarters 1..8.
     Hook<bool(int32_t headquarters)> siegeAt{"SceneChangeEffectHooks.siegeAt"};
     Hook<bool(const std::string& text)> noticeListHolds{"SceneChangeEffectHooks.noticeListHolds"};

@@ -17,6 +17,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 #include "world/scene_host.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -219,11 +220,10 @@ void Tzor_SceneCtrl::RunEffect() {
     case 9: return Finish(RunQuestionEffect(e, npc));
     case 10: {
         if (IsGameMasterId(EffOwnId())) return EndEffect();
-        // Only the shop window's close ends this effect; a client without that window ends it now, or
-        // every later event of the scene would wait behind it until the scene changes.
-        auto& open = TheSceneEffectHooks().openNpcShop;
-        if (!open) return EndEffect();
-        open();
+        // Only the shop window's close ends this effect; a client without the trade slice ends it now,
+        // or every later event of the scene would wait behind it until the scene changes.
+        if (!TradeServicesSlot().Installed()) return EndEffect();
+        TheTradeServices().PrepareNpcShop();
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendNpcAction(uint16_t(e.number));
         return;
     }

@@ -14,11 +14,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
-
-WishLightHooks& TheWishLightHooks() {
-    static WishLightHooks hooks;
-    return hooks;
-}
+#include "world/trade_services.h"
 
 int32_t WishSceneMap() {
     const auto* scene = find<Tzor_SceneCtrl>();
@@ -125,7 +121,7 @@ void Tmirv_WishLight::DrawWisherLabel(platform::Surface& back) {
 
 void Tmirv_WishLight::Click() {
     if (hasWish == 1) {
-        if (auto& read = TheWishLightHooks().readWish) read(number);
+        TheTradeServices().ReadWish(number);
         return;
     }
     const auto* handler = find<Tmirv_WhishLightHandler>();

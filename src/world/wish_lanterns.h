@@ -19,12 +19,6 @@ class Surface;
 
 inline constexpr int32_t WishLanternMap = 2808;
 
-// What a lantern click opens above the model: the reading window for a lantern's wish.
-struct WishLightHooks {
-    Hook<void(int32_t number)> readWish{"WishLightHooks.readWish"};
-};
-WishLightHooks& TheWishLightHooks();
-
 class Tmirv_WishLight : public Tzor_MapObject {
 public:
     static constexpr int32_t Width = 95, FrameHeight = 204, FrameCount = 5;

@@ -32,10 +32,9 @@ int32_t OwnTeamLeader();
 // the tick, so the open country alternates between two pieces.
 int32_t MusicKindForMap(int32_t map, uint32_t tick);
 
-// What the effect runner opens beyond the scene: the NPC shop, the practice pointer, the triple light
+// What the effect runner opens beyond the scene: the practice pointer, the triple light
 // effect, the sect directory's registration flag and the battle screen's carry-over; app/ wires them.
 struct SceneEffectHooks {
-    Hook<void()> openNpcShop{"SceneEffectHooks.openNpcShop"};
     Hook<void(int32_t kind)> startPractice{"SceneEffectHooks.startPractice"};
     Hook<void()> startTripleEffect{"SceneEffectHooks.startTripleEffect"};
     Hook<bool()> contestRegistration{"SceneEffectHooks.contestRegistration"};

@@ -14,6 +14,7 @@
 #include "hud/zor_commandform.h"
 #include "player/rule_tables.h"
 #include "shell/zor_gameset.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(AccountWindowsRoad, AStageEndKeepsTheAbortStepsWiredForTheWholeRun) {
     const AbortHooks& a = AbortActionHooks();
     // Wired once at start-up: a second game stage still closes stalls, the auction and pop-ups.
     EXPECT_TRUE(a.closeStallWindows);
-    EXPECT_TRUE(a.closeAuction);
+    EXPECT_TRUE(TradeServicesSlot().Installed());  // the auction house closes through the trade slice
     EXPECT_TRUE(a.hidePopups);
     // The game windows' own steps go with them.
     EXPECT_FALSE(a.closeDrill);

@@ -35,6 +35,7 @@
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_npc.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ struct RoadBattleFeatureWindows : HallRoad {
         GetBankHandle();
         bankvisit::ShowStoredItems({"stored"});
         receivedobjects::Show();
-        TheSceneEffectHooks().openNpcShop();
+        TheTradeServices().PrepareNpcShop();
         the<Tzor_SceneCtrl>().effectRunning = true;
         TVosk_Store& store = the<TVosk_Store>();
         store.shopPage = 0;

@@ -24,6 +24,7 @@
 #include "ui/zor_edit.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
     ExpectInStep("entered");
 
     // The shop service of the scene effect: the shop's data, then the NPC action; 9 and 27 open the window.
-    TheSceneEffectHooks().openNpcShop();
+    TheTradeServices().PrepareNpcShop();
     the<Tzor_MsgSender>().SendNpcAction(PracticeShop::ShopAction);
     ASSERT_TRUE(RunUntil([&] { return Routed(27) == 1 && find<TVosk_Store_Form>(); }));
     TVosk_Store_Form& shop = the<TVosk_Store_Form>();
@@ -135,7 +136,6 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
     EXPECT_EQ(find<TVosk_Store_Form>(), nullptr);
 
     // The bank's deposit service: the amount typed, [33][0], the money result 38.
-    ServiceHooks& services = TheServiceHooks();
     TheWindowOpeners().Open(ServiceWindow::BankAskDeposit, 0);
     Type("1000");
     ASSERT_TRUE(RunUntil([&] { return Routed(38) == 1; }));
@@ -154,7 +154,7 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
     bankvisit::CloseBank();
 
     // The withdrawal service: the bank's contents, then the amount within the balance.
-    services.setBankMode(0);
+    TheTradeServices().SetBankService(0);
     the<Tzor_MsgSender>().SendOpenBank();
     ASSERT_TRUE(RunUntil([&] { return Routed(40) == 1; }));
     Type("400");
@@ -177,7 +177,7 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
     bankvisit::CloseBank();
 
     // Taken back: the stored list, a right press on its line and the count.
-    services.setBankMode(1);
+    TheTradeServices().SetBankService(1);
     the<Tzor_MsgSender>().SendOpenBank();
     ASSERT_TRUE(RunUntil([&] { return Routed(40) == 2 && find<TQuen_BankReciveObjForm>(); }));
     TQuen_BankReciveObjForm& list = the<TQuen_BankReciveObjForm>();

@@ -13,7 +13,6 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "trade/windows/dask_bonus.h"
-#include "featurewin/hq_building_menu.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "trade/windows/weapon_power.h"
 #include "hud/shortcut_rows.h"
@@ -24,6 +23,7 @@
 #include "player/zor_role.h"
 #include "support/table_writer.h"
 #include "ui/zor_edit.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST_F(WeaponRoad, AnAncientWeaponIsUpgradedWithACrystal) {
         return role.CountItemSlots(44080) == 1 && role.CountItemSlots(11182) == 1 &&
                weaponpower::IsAnnouncedAttributeWeapon(11182, 0x1234);
     }));
-    TheHqMenuHooks().openWeaponPowerAdd();
+    TheTradeServices().OpenWeaponPowerAdd();
     auto* w = find<Trald_WeapPowerAdd>();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->CheckWeaponDrop(11182, 0x1234, 1));

@@ -9,6 +9,7 @@
 #include "support/event_writer.h"
 #include "support/scripted_notices.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 using namespace fixtures;
 
@@ -78,8 +79,12 @@ TEST_F(EffectRunner, UnknownAndUnbuiltKindsEndAtOnce) {
 }
 
 TEST_F(EffectRunner, ShopHoldsTheQueueUntilItsWindowEnds) {
-    int opened = 0;
-    TheSceneEffectHooks().openNpcShop = [&] { ++opened; };
+    struct Shop final : TradeServices {
+        int opened = 0;
+        void PrepareNpcShop() override { ++opened; }
+    } trade;
+    TradeServicesSlot().Install(&trade);
+    const int& opened = trade.opened;
     Queue(10);
     Queue(14);
     scene->RunEffect();
@@ -88,7 +93,7 @@ TEST_F(EffectRunner, ShopHoldsTheQueueUntilItsWindowEnds) {
     EXPECT_EQ(opened, 1);
     scene->EndEffect();
     EXPECT_EQ(scene->Effects.size(), 1u);
-    TheSceneEffectHooks().openNpcShop = nullptr;
+    TradeServicesSlot().Install(nullptr);
 }
 
 TEST_F(EffectRunner, CollectedDialogueGathersAnswersAndWaits) {

@@ -23,6 +23,7 @@
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "support/byte_list.h"
+#include "world/trade_services.h"
 
 
 inline std::string B(std::initializer_list<int> v) { return fixtures::ByteList(v); }
@@ -41,7 +42,12 @@ struct ServiceBench : ::testing::Test {
     std::vector<std::string> opened;   // "window arg"
     std::vector<std::string> asked;    // UTF-8
     std::function<void(bool)> answer;
-    std::vector<int32_t> bankModes;
+    // The bank belongs to the trade slice; this stand-in records the visit modes the services start.
+    struct BankModes final : TradeServices {
+        std::vector<int32_t> modes;
+        void SetBankService(int32_t mode) override { modes.push_back(mode); }
+    } trade;
+    std::vector<int32_t>& bankModes = trade.modes;
     int32_t literacy = 0;
     bool rankingOpen = false;
     int32_t row = 1;
@@ -78,7 +84,7 @@ struct ServiceBench : ::testing::Test {
             asked.push_back(GbkToUtf8(t));
             numberAnswer = std::move(a);
         };
-        h.setBankMode = [this](int32_t m) { bankModes.push_back(m); };
+        TradeServicesSlot().Install(&trade);
         h.literacyLevel = [this] { return literacy; };
         h.askOkCancel = [this](const std::string& t, std::function<void(bool)> a) {
             asked.push_back(GbkToUtf8(t));
@@ -86,7 +92,10 @@ struct ServiceBench : ::testing::Test {
         };
         h.storedRequest = [] { return B({152, 77, 1}); };
     }
-    void TearDown() override { TheServiceHooks() = ServiceHooks{}; }
+    void TearDown() override {
+        TradeServicesSlot().Install(nullptr);
+        TheServiceHooks() = ServiceHooks{};
+    }
     void Money(uint32_t m) { role->StoreAttr(60, m); }
     // Registers items of one bag kind so that they can be given.
     void Items(std::initializer_list<uint16_t> numbers, uint8_t kind) {

@@ -10,6 +10,9 @@
 #include "itemwin/zor_itemform.h"
 #include "ui/form_instance.h"
 #include "service_bench.h"
+#include "player/rule_tables.h"
+#include "trade/trade_slice.h"
+#include "world/trade_services.h"
 
 namespace svcbench {
 namespace {
@@ -146,6 +149,29 @@ TEST_F(Auction, AFinalResultAfterABattleClosedTheWindowClearsTheMark) {
     AuctionClosedByFight() = true;
     RouteMessage(56, Result(7, Herb, 1, 50));
     EXPECT_EQ(find<TQuen_SellsHandle>(), nullptr);
+}
+
+// An aborted activity (a battle's start, a map entry) closes the open house as its close button does and
+// marks it closed by the fight: reopened before the final result, the house takes no counter.
+TEST_F(Auction, AnAbortClosesTheHouseAndTheCountersWaitForTheFinalResult) {
+    TradeServicesSlot().Install(&TheTradeSlice());
+    struct Uninstall {
+        ~Uninstall() { TradeServicesSlot().Install(nullptr); }
+    } uninstall;
+    AbortPendingActions();
+    the<Tzor_MenuHandler>().ProcessQueues();
+    EXPECT_EQ(find<TQuen_SellsMainForm>(), nullptr);
+    EXPECT_EQ(find<TQuen_SellsHandle>(), nullptr);
+    EXPECT_EQ(TakeSent(), (std::vector<std::string>{std::string{char(36), char(2)}}));
+    EXPECT_TRUE(AuctionClosedByFight());
+    OpenAuctionHouse();
+    RouteMessage(60, U8(1) + U8(9));
+    EXPECT_EQ(Channel(1).Counter, 0);
+    // Without the house open the abort leaves the mark alone.
+    CloseAuctionHouse();
+    AuctionClosedByFight() = false;
+    AbortPendingActions();
+    EXPECT_FALSE(AuctionClosedByFight());
 }
 
 TEST_F(Auction, BidsAndCountersUpdateTheirChannel) {

@@ -148,10 +148,41 @@ TEST_F(Bank, ContentsReadASixByteLastEntryAndStopAtAShorterOne) {
     EXPECT_THROW(HandleBankContents(many), RangeError);
 }
 
+// The contents' balance is the limit the typed amount is read against; a refusal ends the visit, so the
+// player starts again at the NPC.
 TEST_F(Bank, WithdrawingMoneyAsksForAnAmountWithinTheBalance) {
-    GetBankHandle().Service = 0;
-    RouteMessage(40, I32(250));
-    EXPECT_EQ(GbkToUtf8(Input().prompt), "请输入金额 1..250");
+    struct Case {
+        const char* typed;
+        const char* notice;
+        int32_t sent;  // the amount withdrawn, -1 nothing sent
+    };
+    const Case cases[] = {
+        {"250", "", 250},
+        {"1", "", 1},
+        {"251", "您的存款不足|", -1},
+        {"0", "您的存款不足|", -1},
+        {"2x", "您的存款不足|", -1},
+        {"", "您的存款不足|", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        notes->texts.clear();
+        GetBankHandle().Service = 0;
+        RouteMessage(40, I32(250));
+        EXPECT_EQ(GbkToUtf8(Input().prompt), "请输入金额 1..250");
+        TakeSent();
+        Input().editor->SetText(c.typed);
+        Input().OK();
+        EXPECT_EQ(NoticesText(), c.notice);
+        const auto sent = TakeSent();
+        if (c.sent < 0) {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(find<TQuen_BankHandle>(), nullptr);
+        } else {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].substr(0, 6), U8(33) + U8(1) + I32(c.sent));
+        }
+    }
 }
 
 // The store window from the NPC service, a right press on a herb of the bag, the server's fee (136) and the

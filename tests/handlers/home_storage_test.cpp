@@ -8,6 +8,7 @@
 #include "trade/windows/home_cabinet.h"
 #include "trade/windows/home_storage_rules.h"
 #include "trade/windows/jewel_box.h"
+#include "trade/handlers/logistics_messages.h"
 #include "trade/windows/portable_services.h"
 #include "handlers/feature_event_messages.h"
 #include "housing/handlers/home_furniture_messages.h"
@@ -408,10 +409,9 @@ TEST_F(HomeStorage, PortableWindowsOpenFromTheirItems) {
     ASSERT_TRUE(OpenPortableService(58519, 0, false));
     auto* w = find<Tmirv_VIExpress>();
     ASSERT_NE(w, nullptr);
-    uint8_t mode = 0;
-    ThePortableServiceHooks().setAuthorisationMode = [&](uint8_t m) { mode = m; };
+    TheLogisticsState().listMode = 0;
     EXPECT_TRUE(w->RunLine(5));
-    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(TheLogisticsState().listMode, 3);  // the names answer only lists them
     EXPECT_EQ(find<Tmirv_VIExpress>(), nullptr);
     const auto sent = TakeSent();
     ASSERT_FALSE(sent.empty());

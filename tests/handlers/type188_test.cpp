@@ -10,16 +10,19 @@
 #include "base/genuine_reply.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/furnace_messages.h"
-#include "handlers/logistics_messages.h"
+#include "trade/handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/routing.h"
 #include "trade/handlers/safebox_messages.h"
+#include "trade/trade_slice.h"
+#include "ui/form_instance.h"
 #include "trade/windows/strong_box_window.h"
 #include "handlers/scene.h"
 #include "handlers/training_owl_messages.h"
 #include "handlers/type188.h"
 #include "player/zor_items.h"
 #include "service_bench.h"
+#include "world/trade_services.h"
 #include "world/wish_lanterns.h"
 #include "world/zor_directory.h"
 
@@ -53,10 +56,11 @@ struct Type188 : ServiceBench {
         TheTrainingOwlState() = TrainingOwlState{};
         TheFurnaceState() = FurnaceState{};
         SectMergePending() = false;
-        TheListActionHooks().logisticsDepositAnswer = [](bool ok, int32_t n) { AnswerLogisticsDepositQuantity(ok, n); };
-        TheListActionHooks().authorisedWithdrawAnswer = [](bool ok, int32_t n) { AnswerAuthorisedWithdrawQuantity(ok, n); };
+        // The lists answer through the trade slice as the client installs it.
+        TradeServicesSlot().Install(&TheTradeSlice());
     }
     void TearDown() override {
+        TradeServicesSlot().Install(nullptr);
         SetGenuineReplyForTest(std::nullopt);
         TheStorageLists() = StorageLists{};
         TheLogisticsState() = LogisticsState{};
@@ -202,15 +206,15 @@ TEST_F(Type188, AuthorisedNamesAskForANameOnlyBelowFiveAndShowOtherwise) {
 }
 
 TEST_F(Type188, SafeBoxApplicationNeedsThreeMillion) {
-    int shown = -1;
-    TheListActionHooks().showStrongBoxWindow = [&](int32_t mode) { shown = mode; };
     role().StoreAttr(60, 2'999'999);
     Route(185, M(34));
     EXPECT_EQ(notes->texts.back(), "你的金钱不足 申请保险箱需要300万");
-    EXPECT_EQ(shown, -1);
+    EXPECT_EQ(find<Tmirv_ApplyStrongBox>(), nullptr);
     role().StoreAttr(60, 3'000'000);
     Route(185, M(34));
-    EXPECT_EQ(shown, 0);
+    ASSERT_NE(find<Tmirv_ApplyStrongBox>(), nullptr);
+    EXPECT_EQ(find<Tmirv_ApplyStrongBox>()->mode, 0);
+    CloseFormLater(find<Tmirv_ApplyStrongBox>());
 }
 
 // A zero-count entry ahead of the others gets no line and does not shift the line -> entry map.

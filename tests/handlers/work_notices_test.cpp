@@ -28,6 +28,7 @@
 #include "items_fixture.h"
 #include "support/captured_notices.h"
 #include "support/handler_host_double.h"
+#include "trade/windows/bounty_hunter.h"
 #include "trade/windows/escort_agency.h"
 #include "ui/zor_menuhandler.h"
 #include "trade/windows/post_office.h"
@@ -430,11 +431,12 @@ TEST_F(WorkNotices, DiceLotteryAndLicence) {
     HandleDiceThrow(dice);
     EXPECT_EQ(role().Money(), 6000u);
 
-    int freed = 0;
-    TheWorkNoticeHooks().freeBountyController = [&] { ++freed; };
+    // Whatever the answer, the bounty controller goes with its own number dialog.
+    OpenBountyLicence();
+    ASSERT_NE(find<TQuen_PrizeHunterHandle>(), nullptr);
     HandleBountyLicence(U8s({3}));
     EXPECT_EQ(texts().back(), "无法领取");
-    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(find<TQuen_PrizeHunterHandle>(), nullptr);
 }
 
 }  // namespace

@@ -345,7 +345,7 @@ TEST_F(Market, TheSaleEntryMasksThePasswordAndKeepsNothing) {
 TEST_F(Market, OffersAreBoughtOrCancelledByTheirKind) {
     Made<Tzor_ManManager> men;
     men->ownId = 42;
-    Trald_MonthCard_info_type& market = MonthCardMarket();
+    Trald_MonthCard_info_type& market = FormInstance<Trald_MonthCard_info_type>();
     auto offer = [&](int32_t seller, int32_t price, uint8_t kind) {
         market.sellerNames.push_back("s");
         market.saleIds.push_back(seller);
@@ -378,7 +378,7 @@ TEST_F(Market, OffersAreBoughtOrCancelledByTheirKind) {
     market.selectedRow = 16;  // price -1: bought with no money at all
     EXPECT_EQ(Sent([&] { market.BuyOffer(); }), (Bytes{Raw({0x9B, 0x43}) + Le32(77)}));
     manager->ProcessQueues();
-    Trald_MonthCard_info_type& again = MonthCardMarket();
+    Trald_MonthCard_info_type& again = FormInstance<Trald_MonthCard_info_type>();
     again.sellerNames = {"me"};
     again.saleIds = {42};
     again.bytesB = {1};

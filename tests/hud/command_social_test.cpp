@@ -33,6 +33,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -400,8 +401,14 @@ TEST_F(CommandSocial, CancellingThePorterTwiceSendsOnceButTheServantAlways) {
 TEST_F(CommandSocial, ThePorterAsksWhereToStoreInTheSharedList) {
     Made<TDask_Form> list;
     manager->AddForm(&*list);
-    int32_t chosen = -1;
-    TheSocialCommandServices().porterStoreChoice = [&chosen](int32_t line) { chosen = line; };
+    struct PorterChoice final : TradeServices {
+        int32_t chosen = -1;
+        void ChoosePorterStore(int32_t line) override { chosen = line; }
+    } trade;
+    TradeServicesSlot().Install(&trade);
+    struct Uninstall {
+        ~Uninstall() { TradeServicesSlot().Install(nullptr); }
+    } uninstall;
     form->RunCommandRule(2033);
     EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({158, 37})}));
     EXPECT_TRUE(list->visible);
@@ -410,7 +417,7 @@ TEST_F(CommandSocial, ThePorterAsksWhereToStoreInTheSharedList) {
     EXPECT_EQ(GbkToUtf8(list->LineText(2)), "2.存放保险箱");
     ASSERT_TRUE(list->onClick);
     list->onClick(2);
-    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(trade.chosen, 2);
     // a porter already hired is not hired twice
     list->Close();
     skills->porterHired = true;

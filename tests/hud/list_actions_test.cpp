@@ -7,6 +7,7 @@
 #include "hud/shortcut_pages.h"
 #include "world/zor_directory.h"
 #include "list_fixture.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -91,8 +92,15 @@ TEST_F(ListActions, AnAmountIsCheckedAgainstTheBagBeforeTheAnswerAndAgainstTheCo
 }
 
 TEST_F(ListActions, TheStrongBoxAmountGoesToItsWindowOnlyWhenHeld) {
-    std::vector<int32_t> modes;
-    TheListActionHooks().showStrongBoxWindow = [&](int32_t mode) { modes.push_back(mode); };
+    struct StrongBoxModes final : TradeServices {
+        std::vector<int32_t> modes;
+        void ShowStrongBoxWindow(int32_t mode) override { modes.push_back(mode); }
+    } trade;
+    TradeServicesSlot().Install(&trade);
+    struct Uninstall {
+        ~Uninstall() { TradeServicesSlot().Install(nullptr); }
+    } uninstall;
+    const std::vector<int32_t>& modes = trade.modes;
     ShowStrongBoxList(*list);
     EXPECT_EQ(list->title, "请选择欲提领物品"_gbk);
     ClickLine(0);

@@ -196,7 +196,6 @@ protected:
         TClrLearnPt::Release();
         TheAttributeWeapons().first.Clear();
         TheAttributeWeapons().second.Clear();
-        TheBonusHooks() = BonusHooks{};
     }
     static constexpr int32_t OwnId = 4321;
     Tzor_Man& Own() { return *men->OwnCharacter(); }
@@ -544,11 +543,11 @@ TEST_F(BonusActions, RefusalsCloseTheWindow) {
     EXPECT_EQ(LastNotice(), "此物品无法丢弃");
     EXPECT_EQ(find<TDask_Bonus>(), nullptr);
     manager->ProcessQueues();
-    // The recyclable list lets it go to the recycling but not to the ground.
-    TheBonusHooks().recyclable = [](uint16_t item) { return item == Relic; };
+    // The recyclable list names no item, so such a kind goes neither to the ground nor to the recycling.
     Choose(Relic, 0, 5, 1);
-    find<TDask_Bonus>()->ChooseRow(3);
-    EXPECT_TRUE(input->visible);
+    EXPECT_TRUE(Sent([&] { find<TDask_Bonus>()->ChooseRow(3); }).empty());
+    EXPECT_EQ(LastNotice(), "此物品无法丢弃");
+    EXPECT_FALSE(input->visible);
 }
 
 TEST_F(WeaponWindows, RewardListExchangeAndRedemption) {

@@ -18,6 +18,7 @@
 #include "world/zor_gditemmanager.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ struct ItemFormTest : BagFixture {
     std::vector<uint16_t> giveTargets;
     bool chatActive = true;
     bool quickOpen = false;
+    // The bag's quick actions belong to the trade slice; this stand-in records what the bag asks of it.
+    struct QuickActions final : TradeServices {
+        bool* open = nullptr;
+        std::vector<std::string>* texts = nullptr;
+        bool QuickActionsOpen() override { return *open; }
+        void OpenQuickActions(const std::string& text) override { texts->push_back(text); }
+    } trade;
 
     void SetUp() override {
         BagFixture::SetUp();
@@ -57,12 +65,14 @@ struct ItemFormTest : BagFixture {
         h.controlPanelVisible = [] { return true; };
         h.chatLineActive = [this] { return chatActive; };
         h.insertChatLink = [this](const std::string& code) { links.push_back(code); };
-        h.quickActionsOpen = [this] { return quickOpen; };
-        h.openQuickActions = [this](const std::string& text) { quickTexts.push_back(text); };
         h.armGiveTarget = [this](uint16_t item) { giveTargets.push_back(item); };
         host.inBattle = [] { return false; };
+        trade.open = &quickOpen;
+        trade.texts = &quickTexts;
+        TradeServicesSlot().Install(&trade);
     }
     void TearDown() override {
+        TradeServicesSlot().Install(nullptr);
         Tzor_ItemForm::Hooks() = ItemFormHooks{};
         BagFixture::TearDown();
     }

@@ -27,6 +27,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "world/trade_services.h"
 
 namespace {
 
@@ -84,12 +85,17 @@ struct WishClicks : WishLanterns {
     Tzor_CommuteTestView state{*commute};
     Made<Tzor_MsgSender> sender{5000u};
     CapturedNotices notices{CapturedNotices::Keep::Utf8};
-    std::vector<int32_t> read;
+    // The reading window belongs to the trade slice; this stand-in records which lantern it was asked for.
+    struct Reader final : TradeServices {
+        std::vector<int32_t> read;
+        void ReadWish(int32_t lantern) override { read.push_back(lantern); }
+    } trade;
+    std::vector<int32_t>& read = trade.read;
     void SetUp() override {
         WishLanterns::SetUp();
-        TheWishLightHooks().readWish = [this](int32_t n) { read.push_back(n); };
+        TradeServicesSlot().Install(&trade);
     }
-    void TearDown() override { TheWishLightHooks() = WishLightHooks{}; }
+    void TearDown() override { TradeServicesSlot().Install(nullptr); }
 };
 
 TEST_F(WishClicks, OneWishADayButWishesCanAlwaysBeRead) {

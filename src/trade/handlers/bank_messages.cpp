@@ -46,17 +46,6 @@ void SetMoney(uint32_t money) {
     if (auto* role = find<Tzor_Role>()) role->StoreAttr(60, money);
 }
 
-// The shared number dialog for the withdrawal; an answer outside 1..balance asks nothing of the server.
-void AskWithdrawAmount(int32_t balance) {
-    HideTalk();
-    auto* input = find<Tzor_TextInputForm>();
-    if (!input) return;
-    input->AskNumber("请输入金额 1.."_gbk + std::to_string(balance), 0, [balance](bool ok, int32_t amount) {
-        if (!ok || amount < 1 || amount > balance) return;
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendBankMoney(1, amount);
-    });
-}
-
 std::string StorePrompt(const std::string& name, int64_t total) {
     return name + " " + "此物品储存的费用共要"_gbk + std::to_string(total) + "元"_gbk + "请问您愿意储存吗"_gbk;
 }
@@ -157,7 +146,7 @@ void HandleBankContents(const std::string& body) {
     bank->EntryCount = static_cast<int32_t>(entries.size());
     m.BankItemsHeld = std::any_of(entries.begin(), entries.end(), [](const BankEntry& e) { return e.count > 0; });
     if (bank->Service == 0) {
-        if (m.BankBalance != 0) return AskWithdrawAmount(m.BankBalance);
+        if (m.BankBalance != 0) return bankvisit::AskWithdrawAmount();
         notices::Notice("您在钱庄没有任何存款"_gbk, 0);
         TQuen_BankHandle::Destroy();
         return HideTalk();

@@ -11,7 +11,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "trade/windows/strong_box_window.h"
 #include "base/fixed_entries.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -78,7 +77,7 @@ void RewriteChosenLine(const StoredListEntry& e) {
 void ApplyStart() {
     const auto* role = find<Tzor_Role>();
     if (!role || role->Money() < SafeBoxPrice) return notices::Notice("你的金钱不足 申请保险箱需要300万"_gbk);
-    if (auto& show = TheListActionHooks().showStrongBoxWindow) show(0);
+    strongbox::ShowDialog(0);
 }
 
 void Deposited(const std::string& body) {

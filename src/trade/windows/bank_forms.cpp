@@ -14,6 +14,7 @@
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "net/msgsender.h"
+#include "player/item_guards.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -59,11 +60,6 @@ void HideForm(Tzor_Form* form) {
 }
 
 }  // namespace
-
-BankFormHooks& TheBankFormHooks() {
-    static BankFormHooks hooks;
-    return hooks;
-}
 
 // ---- the text list ----
 
@@ -295,6 +291,12 @@ void DepositAmountEntered(bool ok, const std::string& text) {
     if (auto* s = Sender()) s->SendBankMoney(0, *amount);
 }
 
+void AskWithdrawAmount() {
+    HideTalk();
+    if (auto* input = find<Tzor_TextInputForm>())
+        input->AskText("请输入金额 1.."_gbk + std::to_string(TheBankModule().BankBalance), WithdrawAmountEntered);
+}
+
 void WithdrawAmountEntered(bool ok, const std::string& text) {
     if (!ok) return;
     const int32_t balance = TheBankModule().BankBalance;
@@ -367,8 +369,7 @@ void StoreWindowModal() {
 void QueryStoreFee(uint16_t item, uint16_t value, uint8_t uses) {
     TQuen_BankHandle& bank = GetBankHandle();
     const uint8_t cls = ItemClass(item);
-    const auto& listed = TheBankFormHooks().restrictedItem;
-    const bool restricted = listed && listed(item);
+    const bool restricted = IsRestrictedItem(false, item);
     // Classes 10 and 11 and the classes that may not leave the bag (4, 5, 8, 12) stay out of the bank.
     if (restricted || cls == 10 || cls == 11 || cls == 4 || cls == 5 || cls == 8 || cls == 12) {
         Notice("此物品不可储存"_gbk);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class TDask_Grid;
@@ -81,17 +80,12 @@ private:
     int32_t background_ = -1;
 };
 
-// What the bank asks of the client options.
-struct BankFormHooks {
-    // The options' list of special items that may not be stored (the class test off).
-    Hook<bool(uint16_t item)> restrictedItem{"BankFormHooks.restrictedItem"};
-};
-BankFormHooks& TheBankFormHooks();
-
 namespace bankvisit {
 // The NPC services of the bank and what the bank's answers ask of its windows.
 void AskDeposit();
 void DepositAmountEntered(bool ok, const std::string& text);
+// The money withdrawal: the balance the contents gave in the prompt; the answer is read against it.
+void AskWithdrawAmount();
 void WithdrawAmountEntered(bool ok, const std::string& text);
 void AskRemittance();
 void PayeeEntered(bool ok, const std::string& text);

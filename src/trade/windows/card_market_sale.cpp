@@ -56,12 +56,6 @@ bool Trald_InputPriceForm::IsAllDigits(const std::string& text) {
     return true;
 }
 
-bool Trald_InputPriceForm::IsItemNameSellable(const std::string& name) {
-    const std::string refusal = CsItemRefusal(name);
-    if (!refusal.empty()) notices::Notice(refusal, 2);
-    return refusal.empty();
-}
-
 CardSaleCheck CheckCardSale(const std::string& number, const std::string& password, const std::string& itemName,
                             const std::string& count, const std::string& money, int32_t ownId) {
     using F = Trald_InputPriceForm;

@@ -34,8 +34,6 @@ public:
     // Focuses editor 0..4 and makes the window modal.
     void FocusEditor(int32_t index);
     static bool IsAllDigits(const std::string& text);
-    // Shows its own notice when the named item cannot be offered.
-    static bool IsItemNameSellable(const std::string& name);
 
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;

@@ -1,6 +1,7 @@
 #include "trade/windows/dask_bonus.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "account/zor_dialogs.h"
@@ -101,12 +102,14 @@ bool BonusRecycleMatches(const bonusrules::ChosenItem& c, const InventorySlot& s
 
 }  // namespace
 
-BonusHooks& TheBonusHooks() {
-    static BonusHooks hooks;
-    return hooks;
-}
-
 namespace bonusrules {
+
+// No item is named whose recycling overrides its kind's refusal: the list is empty until one is.
+constexpr std::array<uint16_t, 0> RecyclableItems{};
+
+bool IsRecyclableItem(uint16_t item) {
+    return std::find(RecyclableItems.begin(), RecyclableItems.end(), item) != RecyclableItems.end();
+}
 
 int32_t ReferrerId(std::string_view code, std::string& refusal) {
     refusal.clear();
@@ -351,8 +354,7 @@ void TDask_Bonus::QuickAction(int32_t row) {
     const std::string& record = table ? table->GetItemRecord(chosen.item) : std::string();
     const uint8_t kind = record.size() > itemrec::Class ? static_cast<uint8_t>(record[itemrec::Class]) : 0;
     if (kind == 4 || kind == 5 || kind == 8 || kind == 9) {
-        const auto& recyclable = TheBonusHooks().recyclable;
-        if (!(row == 3 && recyclable && recyclable(chosen.item))) {
+        if (!(row == 3 && bonusrules::IsRecyclableItem(chosen.item))) {
             BonusNotice("此物品无法丢弃"_gbk);
             return Close();
         }

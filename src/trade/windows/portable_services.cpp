@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "trade/handlers/logistics_messages.h"
 #include "trade/quen_bank.h"
 #include "trade/windows/bank_forms.h"
 #include "featurewin/npc_services.h"
@@ -26,7 +27,7 @@ Tzor_MsgSender* PsSender() { return find<Tzor_MsgSender>(); }
 
 void PsAuthorise(uint8_t mode) {
     if (auto* s = PsSender()) s->SendLogisticsCommand47();
-    if (auto& set = ThePortableServiceHooks().setAuthorisationMode) set(mode);
+    TheLogisticsState().listMode = mode;
 }
 
 bool PsBankLine(int32_t line) {
@@ -84,11 +85,6 @@ template <class W> void PsOpen() {
 }
 
 }  // namespace
-
-PortableServiceHooks& ThePortableServiceHooks() {
-    static PortableServiceHooks hooks;
-    return hooks;
-}
 
 PortableServiceForm::PortableServiceForm(PortableMenu aMenu) : menu(aMenu) {
     SetBounds(92, 12, Width, Height);

@@ -6,15 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "trade/windows/home_storage_rules.h"
 #include "ui/zor_menu.h"
-
-struct PortableServiceHooks {
-    // The logistics authorisation mode that the authorised-names answer reads (1 add, 2 remove, 3 list).
-    Hook<void(uint8_t mode)> setAuthorisationMode{"PortableServiceHooks.setAuthorisationMode"};
-};
-PortableServiceHooks& ThePortableServiceHooks();
 
 class PortableServiceForm : public Tzor_Form {
 public:

@@ -40,8 +40,6 @@ std::string McRequest(uint8_t code, int32_t id, bool withId) {
 
 }  // namespace
 
-Trald_MonthCard_info_type& MonthCardMarket() { return FormInstance<Trald_MonthCard_info_type>(); }
-
 Trald_MonthCard_info_type::Trald_MonthCard_info_type() {
     SetBounds(280, 40, 500, 450);
     SetBorderWidth(8);
@@ -103,12 +101,6 @@ void Trald_MonthCard_info_type::Recount() {
     if (selectedRow >= rows) selectedRow = -1;
     visibleRows = std::min(Shown, rows - topRow);
     PlaceThumb();
-}
-
-void Trald_MonthCard_info_type::ClearRows() {
-    ClearLists();
-    Recount();
-    if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(this);
 }
 
 void Trald_MonthCard_info_type::ScrollUp() {

@@ -34,7 +34,6 @@ public:
     void PlaceThumb();
     // Rows counted again; a top row or selection past a shorter list comes back inside it.
     void Recount();
-    void ClearRows();
     // The offer index of the row under a screen point, -1 for none.
     int32_t RowAt(int32_t x, int32_t y) const;
 
@@ -54,6 +53,3 @@ public:
 private:
     int32_t background_ = -1, frame_ = -1, underline_ = -1;
 };
-
-// The market's window opener of the stage's money buttons and the card offers.
-Trald_MonthCard_info_type& MonthCardMarket();

@@ -202,8 +202,7 @@ const InventorySlot* StrongBoxStoreCore::PressedSlot(int32_t page, int32_t slot,
     const InventorySlot& s = role->Slot(page, slot);
     if (s.item == 0 || s.Code() == 20 || s.Code() >= 16) return nullptr;
     if (activation && RefuseActivatedItem(s.item, s.value, s.uses)) return nullptr;
-    const auto& listed = TheBankFormHooks().restrictedItem;
-    const std::string refusal = BankStoreRefusal(*role, page, s, listed && listed(s.item));
+    const std::string refusal = BankStoreRefusal(*role, page, s, IsRestrictedItem(false, s.item));
     if (!refusal.empty()) {
         SbNotice(refusal);
         return nullptr;

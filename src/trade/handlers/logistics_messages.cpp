@@ -1,4 +1,4 @@
-#include "handlers/logistics_messages.h"
+#include "trade/handlers/logistics_messages.h"
 
 #include <algorithm>
 
