@@ -90,7 +90,6 @@ int32_t Tmainrole::ModelToFigure(int32_t model) {
 // ---- creation ------------------------------------------------------------------------------------------
 
 Tmainrole::Tmainrole(std::span<const std::string> itemRecords) {
-    BuildTintTables();
     buffer_.SetCapacity(700, 700);
     SetBudgets(TierZeroBudget, TierZeroBudget, TierZeroBudget);
     const auto files = RolePaletteFiles();
