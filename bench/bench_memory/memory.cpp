@@ -239,9 +239,11 @@ int RunPoint(const std::string& point, const std::string& program, int port, con
 
 // ---- the benchmark process ----
 
+fs::path KitRoot() { return fs::temp_directory_path() / ("ql_bench_memory_" + std::to_string(getpid())); }
+
 const fs::path& KitProgramFolder() {
     static fs::path program = [] {
-        const fs::path root = fs::temp_directory_path() / ("ql_bench_memory_" + std::to_string(getpid()));
+        const fs::path root = KitRoot();
         const std::string kit = (SelfPath().parent_path() / "ql-datakit").string() + " " + root.string() + " >/dev/null";
         if (std::system(kit.c_str()) != 0) return fs::path();
         return root / "vizud";
@@ -360,5 +362,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(KitRoot(), ignored);  // the data kit is made anew by each run
     return 0;
 }
