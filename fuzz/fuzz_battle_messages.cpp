@@ -103,6 +103,7 @@ void FmSetUp(TKesh_Fight& f) {
             f.Deploy(r, c)->usable = 1;
             BattleCell& cell = f.Cell(r, c);
             cell = BattleCell{};
+            f.cells.OccupancyOf(cell) = {};
             cell.screenX = 1200 + 48 * c - 48 * r;
             cell.screenY = 16 * c + 16 * r;
         }

@@ -55,7 +55,7 @@ void CgApplyFootprint(TKesh_Fight& fight, int32_t row, int32_t column, uint8_t s
         const TKesh_Fight::DeployCell* deploy = fight.Deploy(r, c);
         if (!add && (!deploy || deploy->usable == 0)) continue;
         if (force == 0 && deploy && deploy->campArea != 0) continue;
-        uint16_t& counter = cell->occupancy[camp];
+        uint16_t& counter = fight.cells.OccupancyOf(*cell)[camp];
         const int32_t w = visits[k].weight;
         counter = static_cast<uint16_t>(add ? std::min<int32_t>(counter + w, CounterMax)
                                             : std::max<int32_t>(counter - w, 0));
@@ -80,6 +80,8 @@ BattleCell& TKesh_Fight::Cell(int32_t row, int32_t column) {
     return *cell;
 }
 
+CampOccupancy& TKesh_Fight::Occupancy(int32_t row, int32_t column) { return cells.OccupancyOf(Cell(row, column)); }
+
 void TKesh_Fight::AddFootprint(int32_t row, int32_t column, uint8_t shape, uint8_t camp, uint8_t force) {
     CgApplyFootprint(*this, row, column, shape, camp, force, true);
 }
@@ -92,11 +94,12 @@ void BattleAddCellOccupancy(TKesh_Fight& fight, int32_t row, int32_t column, uin
     BattleCell* cell = fight.CellAt(row, column);
     if (!cell) return;
     const int32_t last = std::min<int32_t>(fight.highestCamp, CampCounters - 1);
+    const CampOccupancy& occupancy = fight.cells.OccupancyOf(*cell);
     int64_t total = 0;
-    for (int32_t k = 0; k <= last; ++k) total += cell->occupancy[static_cast<size_t>(k)];
+    for (int32_t k = 0; k <= last; ++k) total += occupancy[static_cast<size_t>(k)];
     cell->totalOccupancy = static_cast<uint16_t>(std::min<int64_t>(total, CounterMax));
     if (camp >= CampCounters) return;
-    const int64_t others = std::max<int64_t>(total - cell->occupancy[camp], 0);
+    const int64_t others = std::max<int64_t>(total - occupancy[camp], 0);
     cell->othersOccupancy = static_cast<uint16_t>(std::min<int64_t>(others, CounterMax));
     cell->moveStep = static_cast<uint16_t>(std::min<int64_t>(cell->moveStep + others, CounterMax));
 }

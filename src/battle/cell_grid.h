@@ -26,8 +26,7 @@ struct BattleCell {
     uint8_t formationCamp, membersNeeded;
     uint16_t formationFamily;
     uint8_t weaponSlotA, weaponSlotB;
-    // How strongly each camp 0..254 occupies the cell; saturating at 0 and 65,535.
-    std::array<uint16_t, 255> occupancy;
+    // How strongly each camp occupies the cell is kept beside the grid (BattleCellGrid::OccupancyOf).
     uint16_t totalOccupancy;   // camps 0..highest camp, set by BattleAddCellOccupancy
     uint16_t othersOccupancy;  // the total less the filling camp's own counter
     uint16_t moveStep;         // scratch of the move fill; 99 = out of reach
@@ -44,14 +43,22 @@ struct BattleCell {
 };
 static_assert(std::is_trivial_v<BattleCell>, "the grid's cells come zero-filled from calloc");
 
-// The battlefield's 252 x 252 cells in one zero-filled block, freed with the battle state. The block is
-// taken zero-filled from the system, which supplies its pages as cells are first written, so a battle
-// state costs little until its battlefield is laid out.
+// How strongly each camp 0..254 occupies a cell; saturating at 0 and 65,535.
+using CampOccupancy = std::array<uint16_t, 255>;
+
+// The battlefield's 252 x 252 cells in one zero-filled block, freed with the battle state, and the camps'
+// occupancy counters of each cell in a second one. Both blocks are taken zero-filled from the system,
+// which supplies their pages as cells are first written, so a battle state costs little until its
+// battlefield is laid out. The counters are apart because they are nine tenths of a cell's bytes and
+// only the cells under a footprint ever get one: the walks that write every cell of the battlefield each
+// frame (its screen position) then touch a few megabytes, not forty.
 class BattleCellGrid {
 public:
     static constexpr size_t Side = 252;
-    BattleCellGrid() : cells_(static_cast<BattleCell*>(std::calloc(Side * Side, sizeof(BattleCell)))) {
-        if (!cells_) throw std::bad_alloc();
+    BattleCellGrid()
+        : cells_(static_cast<BattleCell*>(std::calloc(Side * Side, sizeof(BattleCell)))),
+          occupancy_(static_cast<CampOccupancy*>(std::calloc(Side * Side, sizeof(CampOccupancy)))) {
+        if (!cells_ || !occupancy_) throw std::bad_alloc();
     }
     static constexpr size_t size() { return Side * Side; }
     BattleCell& operator[](size_t i) { return cells_.get()[i]; }
@@ -61,12 +68,16 @@ public:
     const BattleCell* begin() const { return cells_.get(); }
     const BattleCell* end() const { return cells_.get() + size(); }
     BattleCell& back() { return cells_.get()[size() - 1]; }
+    // The counters of a cell of this grid.
+    CampOccupancy& OccupancyOf(const BattleCell& cell) { return occupancy_.get()[&cell - cells_.get()]; }
+    const CampOccupancy& OccupancyOf(const BattleCell& cell) const { return occupancy_.get()[&cell - cells_.get()]; }
 
 private:
     struct Free {
-        void operator()(BattleCell* p) const { std::free(p); }
+        void operator()(void* p) const { std::free(p); }
     };
     std::unique_ptr<BattleCell, Free> cells_;
+    std::unique_ptr<CampOccupancy, Free> occupancy_;
 };
 
 // One entry of the remains ring: where a participant fell and how its remains are drawn.

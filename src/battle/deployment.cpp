@@ -386,8 +386,8 @@ void TKesh_Fight::DeployParticipants() {
                             for (int32_t dr = -1; dr <= 1 && !campFits; ++dr)
                                 for (int32_t dc = -1; dc <= 1 && !campFits; ++dc)
                                     campFits = (dr || dc) && DpDeploy(*this, r + dr, c + dc).campArea == u.camp;
-                        if (!campFits || u.camp >= Cell(r, c).occupancy.size() ||
-                            Cell(r, c).occupancy[u.camp] > TakenOccupancy)
+                        if (!campFits || u.camp >= Occupancy(r, c).size() ||
+                            Occupancy(r, c)[u.camp] > TakenOccupancy)
                             continue;
                         if (!watching) {
                             u.destinationColumn = u.column = static_cast<uint8_t>(c);

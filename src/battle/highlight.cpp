@@ -32,13 +32,16 @@ bool HlMapIn(const TKesh_Fight& fight, int32_t from, int32_t to) {
 }
 
 // The own camp's weight on the cell; camp 255 stands for no camp and weighs nothing.
-uint16_t HlOwnWeight(const BattleCell& cell, uint8_t camp) { return camp < cell.occupancy.size() ? cell.occupancy[camp] : 0; }
+uint16_t HlOwnWeight(const TKesh_Fight& fight, const BattleCell& cell, uint8_t camp) {
+    const CampOccupancy& occupancy = fight.cells.OccupancyOf(cell);
+    return camp < occupancy.size() ? occupancy[camp] : 0;
+}
 
 void HlMarkWalk(TKesh_Fight& fight, int32_t row, int32_t column, uint8_t command, uint8_t reach, bool leap) {
     const Human& own = fight.fighters[0];
     BattleCell& cell = fight.Cell(row, column);
     bool ok = fight.selectedCommand == command && fight.highlightLock == 0 && own.atRest && !own.defeated &&
-              cell.moveStep <= reach && HlIn(cell.objectKind, {0, 1, 5}) && HlOwnWeight(cell, own.camp) <= own.moveRange;
+              cell.moveStep <= reach && HlIn(cell.objectKind, {0, 1, 5}) && HlOwnWeight(fight, cell, own.camp) <= own.moveRange;
     if (ok && leap) {
         const TKesh_Fight::DeployCell* d = fight.Deploy(row, column);
         ok = d && d->moveCost <= own.moveRange;

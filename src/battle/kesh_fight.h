@@ -534,6 +534,8 @@ public:
     // The cell at (row, column), both -1..250: RangeError outside, or null from CellAt.
     BattleCell& Cell(int32_t row, int32_t column);
     BattleCell* CellAt(int32_t row, int32_t column);
+    // The camps' occupancy counters of that cell; RangeError outside.
+    CampOccupancy& Occupancy(int32_t row, int32_t column);
     // The first 16-bit value of a cell (its move and target marks) by stored index, both 0..251: the
     // outer index first. RangeError outside 0..251.
     class CellWord {

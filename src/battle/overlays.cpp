@@ -167,7 +167,7 @@ struct Pass {
         if (tall) {
             // A tall unit's label sits lower, unless the cell beyond it is taken by camp 1.
             const BattleCell* beyond = fight.CellAt(r.row + 1, r.column + 1);
-            ly = beyond && beyond->occupancy[1] >= 99 ? by - 10 : by + 30;
+            ly = beyond && fight.cells.OccupancyOf(*beyond)[1] >= 99 ? by - 10 : by + 30;
         }
         NameTags(i, r, ax, ly);
         Markers(r, i, ax, ly);

@@ -43,12 +43,18 @@ const HqUnitRow& HqUnitRowOf(int32_t kind) {
 
 KLayoutStore::KLayoutStore(InteriorKind kind) : kind_(kind) {
     const int32_t layouts = LayoutTotal();
-    layouts_.assign(static_cast<size_t>(layouts), std::vector<KLayoutRecord>(static_cast<size_t>(RecordLimit())));
+    layouts_.resize(static_cast<size_t>(layouts));
     counts_.assign(static_cast<size_t>(layouts), 0);
     for (int32_t i = 0; i < HouseRecords; ++i) Modules[static_cast<size_t>(i)].RecordIndex = static_cast<int16_t>(i);
     if (kind_ == InteriorKind::Headquarters)
         for (uint16_t k : {3, 33, 34, 35, 72, 73, 74, 80, 93, 94, 95, 96, 97, 160, 161, 162}) HqModules.push_back({k});
     HitList.fill(-1);
+}
+
+std::vector<KLayoutRecord>& KLayoutStore::Records(int32_t index) const {
+    std::vector<KLayoutRecord>& records = layouts_.at(static_cast<size_t>(index));
+    if (records.empty()) records.resize(static_cast<size_t>(RecordLimit()));
+    return records;
 }
 
 int32_t KLayoutStore::LayoutIndexForMap(InteriorKind kind, const KSceneRef& scene) {

@@ -69,8 +69,9 @@ public:
     // The current layout: LayoutIndexForMap of the scene the owner reports; -1 when it has none.
     int32_t CurrentIndex() const { return LayoutIndexForMap(kind_, scene ? scene() : KSceneRef{}); }
 
-    std::vector<KLayoutRecord>& Layout(int32_t index) { return layouts_.at(static_cast<size_t>(index)); }
-    const std::vector<KLayoutRecord>& Layout(int32_t index) const { return layouts_.at(static_cast<size_t>(index)); }
+    // The layout's RecordLimit records (blank until written); std::out_of_range outside the store.
+    std::vector<KLayoutRecord>& Layout(int32_t index) { return Records(index); }
+    const std::vector<KLayoutRecord>& Layout(int32_t index) const { return Records(index); }
     int32_t& Count(int32_t index) { return counts_.at(static_cast<size_t>(index)); }
     int32_t Count(int32_t index) const { return counts_.at(static_cast<size_t>(index)); }
 
@@ -110,6 +111,9 @@ public:
 
 private:
     InteriorKind kind_;
-    std::vector<std::vector<KLayoutRecord>> layouts_;
+    // A layout's records are made on its first use: a session visits a few of the 122 rooms, and every
+    // game session holds a store for houses and one for headquarters.
+    std::vector<KLayoutRecord>& Records(int32_t index) const;
+    mutable std::vector<std::vector<KLayoutRecord>> layouts_;
     std::vector<int32_t> counts_;
 };

@@ -44,18 +44,19 @@ uint16_t TintOf(int32_t table, uint16_t colour) {
 
 bool IsBuiltTable(int32_t n) { return (n >= 1 && n <= 9) || (n >= 21 && n <= 28); }
 
+// A table is built on its first use: a session draws with a few of them at most, and each is 128 KiB.
 struct TintStore {
-    // Only the built tables take memory; every other number shares one table of zeros. Each table is
-    // built the first time something is drawn with it: most sessions use a few of them, and none before
-    // the first character is drawn.
-    std::unique_ptr<uint16_t[]> built[TintTableCount + 1];
     std::once_flag once[TintTableCount + 1];
+    std::unique_ptr<uint16_t[]> built[TintTableCount + 1];
 };
 
 TintStore& Store() {
     static TintStore store;
     return store;
 }
+
+// Every number that is not built shares this table; untouched zero pages cost no memory.
+uint16_t zeroTable[65536];
 
 // One row of a frame drawn straight into the target: columns [from, to) of the frame row land at dst[from]
 // onward. Stippled rows write only the columns whose target parity is odd (keepParity).
@@ -106,14 +107,13 @@ void DrawRows(const FrameView& f, uint16_t* target, int32_t pitchPixels, int32_t
 
 const uint16_t* TintTable(int32_t number) {
     if (number < 1 || number > TintTableCount) return nullptr;
+    if (!IsBuiltTable(number)) return zeroTable;
     TintStore& s = Store();
-    const int32_t n = IsBuiltTable(number) ? number : 0;
-    std::call_once(s.once[n], [&s, n] {
-        s.built[n] = std::make_unique<uint16_t[]>(65536);
-        if (n != 0)
-            for (int32_t c = 0; c < 65536; ++c) s.built[n][c] = TintOf(n, uint16_t(c));
+    std::call_once(s.once[number], [&s, number] {
+        s.built[number] = std::make_unique_for_overwrite<uint16_t[]>(65536);
+        for (int32_t c = 0; c < 65536; ++c) s.built[number][c] = TintOf(number, uint16_t(c));
     });
-    return s.built[n].get();
+    return s.built[number].get();
 }
 
 TintChoice DecodeTintCode(int32_t t, bool stipple) {

@@ -18,13 +18,10 @@ int32_t TilesFor(int32_t pixels) {
 TGroundHandle::TGroundHandle() {
     cache_.SetSize(CacheColumns, CacheRows);
     pictures_.reserve(CacheColumns * CacheRows);
+    // A tile's pixels are made when it is first decoded: most scenes have no painted background, and a
+    // small one never fills the whole grid.
     for (int32_t r = 0; r < CacheRows; ++r)
-        for (int32_t c = 0; c < CacheColumns; ++c) {
-            // Black until decoded: a tile whose decode fails shows what its picture holds.
-            Tzor_PlainPic& tile = pictures_.emplace_back(TileSize, TileSize);
-            for (int32_t y = 0; y < TileSize; ++y) std::fill_n(tile.Row(y), TileSize, uint16_t{0});
-            cache_.SetObject(c, r, &pictures_.back());
-        }
+        for (int32_t c = 0; c < CacheColumns; ++c) cache_.SetObject(c, r, &pictures_.emplace_back());
     cache_.Reset(0, 0);
     for (int32_t i = 0; i < ArchiveCount; ++i) {
         std::string name = i == 0 ? "Pic\\SceneBG.mrg" : "Pic\\SceneBG" + std::to_string(i + 1) + ".mrg";
@@ -84,6 +81,11 @@ void TGroundHandle::DrawInto(Tzor_PlainPic& target, int32_t viewX, int32_t viewY
             if (!Usable(c, r)) continue;
             const auto& cell = cache_.GetCell(i, j);
             if (!cell.Loaded) {
+                if (!cell.Object->Pixels) {
+                    // Black until decoded: a tile whose decode fails shows what its picture holds.
+                    cell.Object->SetSize(TileSize, TileSize);
+                    for (int32_t y = 0; y < TileSize; ++y) std::fill_n(cell.Object->Row(y), TileSize, uint16_t{0});
+                }
                 const int32_t x = c * TileSize, y = r * TileSize;
                 decoder_.DecodeRect(*cell.Object, PicRect{x, y, x + TileSize, y + TileSize});
                 cache_.SetLoaded(i, j, true);

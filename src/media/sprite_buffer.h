@@ -16,8 +16,8 @@
 // ---- recolour tables ---------------------------------------------------------------------------------
 
 inline constexpr int32_t TintTableCount = 40;
-// Table 1 … 40 (65,536 colours each); null for any other number. Tables 1 … 9 and 21 … 28 recolour,
-// the others map every colour to 0; each is built on its first use and never changes.
+// Table 1 … 40 (65,536 colours each); null for any other number. Tables 1 … 9 and 21 … 28 are built on
+// their first use; the others map every colour to 0.
 const uint16_t* TintTable(int32_t number);
 
 struct TintChoice {

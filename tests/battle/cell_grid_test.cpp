@@ -22,7 +22,7 @@ struct CellGridBench : ::testing::Test {
         TheBattleGridHooks() = BattleGridHooks{};
         TheBattleStateHooks() = BattleStateHooks{};
     }
-    uint16_t At(int32_t row, int32_t column, uint8_t camp = 1) { return fight->Cell(row, column).occupancy[camp]; }
+    uint16_t At(int32_t row, int32_t column, uint8_t camp = 1) { return fight->Occupancy(row, column)[camp]; }
     // The camp's counters of rows and columns from..from+n-1, row by row.
     std::vector<uint16_t> Block(int32_t from, int32_t n, uint8_t camp = 1) {
         std::vector<uint16_t> out;
@@ -70,10 +70,10 @@ TEST_F(CellGridBench, FootprintsAtTheGridsEdgesSkipTheCellsBeyond) {
         fight->RemoveFootprint(r, c, 3, 1, 0);
         fight->RemoveFootprint(r, c, 0, 1, 0);
     }
-    for (const BattleCell& cell : fight->cells) ASSERT_EQ(cell.occupancy[1], 0);
+    for (const BattleCell& cell : fight->cells) ASSERT_EQ(fight->cells.OccupancyOf(cell)[1], 0);
     // The border row -1 is never weighed.
     fight->AddFootprint(0, 5, 0, 1, 0);
-    EXPECT_EQ(fight->Cell(-1, 5).occupancy[1], 0);
+    EXPECT_EQ(fight->Occupancy(-1, 5)[1], 0);
     EXPECT_EQ(At(1, 5), 1);
     // A participant standing beyond the largest index touches nothing and does not fault.
     fight->AddFootprint(255, 255, 3, 1, 1);
@@ -105,10 +105,10 @@ TEST_F(CellGridBench, CampAreasAreLeftAloneWithoutForceAndRemovalsNeedUsableCell
 }
 
 TEST_F(CellGridBench, CountersSaturateAndCamp255HasNone) {
-    fight->Cell(7, 7).occupancy[3] = 65500;
+    fight->Occupancy(7, 7)[3] = 65500;
     fight->AddFootprint(7, 7, 0, 3, 0);
     EXPECT_EQ(At(7, 7, 3), 65535);
-    fight->Cell(8, 8).occupancy[3] = 50;
+    fight->Occupancy(8, 8)[3] = 50;
     fight->RemoveFootprint(8, 8, 0, 3, 0);
     EXPECT_EQ(At(8, 8, 3), 0);
     EXPECT_EQ(At(7, 8, 3), 0);  // a neighbour at 0 stays at 0
@@ -136,7 +136,7 @@ TEST_F(CellGridBench, CellOccupancyChargesOnlyTheOtherCampsToTheMoveStep) {
     EXPECT_EQ(cell.totalOccupancy, 199);
     EXPECT_EQ(cell.moveStep, 103);
     // The sum is held at 65,535, and so is the move step.
-    fight->Cell(12, 12).occupancy[0] = 65535;
+    fight->Occupancy(12, 12)[0] = 65535;
     BattleAddCellOccupancy(*fight, 12, 12, 0);
     EXPECT_EQ(cell.totalOccupancy, 65535);
     EXPECT_EQ(cell.othersOccupancy, 199);

@@ -65,13 +65,13 @@ TEST_F(CombatantFate, OnlyAStandingRecordInUseWithNoLifeLeftGoesDown) {
 TEST_F(CombatantFate, TheFallenFootprintLeavesItsCellAndARiddenUnitGoesDownWithItsRider) {
     fight->Deploy(8, 9)->usable = 1;
     fight->AddFootprint(8, 9, 0, 1, 1);
-    ASSERT_GT(fight->Cell(8, 9).occupancy[1], 0);
+    ASSERT_GT(fight->Occupancy(8, 9)[1], 0);
     Human& rider = Standing(false, 2, 0);
     rider.mountIndex = 6;
     Human& mount = Standing(true, 6, 90);
     mount.kind = 38179;
     fight->MarkUnitDefeated(2, false);
-    EXPECT_EQ(fight->Cell(8, 9).occupancy[1], 0);
+    EXPECT_EQ(fight->Occupancy(8, 9)[1], 0);
     EXPECT_EQ(mount.life, 0);
     EXPECT_EQ(fight->fightersMoved, 1);
 }

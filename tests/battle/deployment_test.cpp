@@ -296,7 +296,7 @@ TEST_F(DeployBench, LinesTakeFightersInListOrderAndUnitsOnFreeCellsOfTheirCamp) 
     EXPECT_EQ(fight->units[0].column, 2);
     EXPECT_EQ(fight->units[2].column, 4);
     EXPECT_EQ(fight->units[0].facing, 6);
-    EXPECT_GT(fight->Cell(18, 2).occupancy[2], 98);
+    EXPECT_GT(fight->Occupancy(18, 2)[2], 98);
     std::set<std::pair<int, int>> cells;
     for (int j = 0; j < 3; ++j) cells.insert({fight->units[static_cast<size_t>(j)].row, fight->units[static_cast<size_t>(j)].column});
     EXPECT_EQ(cells.size(), 3u);
@@ -338,7 +338,7 @@ TEST_F(DeployBench, TheNpcSideStandsBackFromItsLineByTheLayout) {
         u.camp = 2;
         u.kind = 1000;
         u.life = 1;
-        fight->Cell(28, 2).occupancy = {};
+        fight->Occupancy(28, 2) = {};
     };
     const int32_t draw = fight->RandomValue(static_cast<uint8_t>((28 + 2 + 1000) & 0xFF), 4);
     // Layout flag 0 with nine units: three columns on, a row back (toward zero).

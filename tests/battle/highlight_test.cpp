@@ -81,8 +81,8 @@ TEST_F(HighlightBench, MarksByKindAndCommand) {
     const Case cases[] = {
         {"move: within the move range, on walkable ground, not weighed down by the own camp", 1,
          [](TKesh_Fight& f) {
-             f.Cell(5, 6).occupancy[1] = 5;   // an own unit
-             f.Cell(7, 6).occupancy[2] = 99;  // an enemy does not stop the mark
+             f.Occupancy(5, 6)[1] = 5;   // an own unit
+             f.Occupancy(7, 6)[2] = 99;  // an enemy does not stop the mark
              f.Cell(6, 8).objectKind = 2;
          },
          {1},

@@ -91,7 +91,7 @@ TEST_F(MountsBench, TheOwnFighterMountsRidesAndDismountsOnTheMountsCell) {
     EXPECT_EQ(own.screenY, 200);
     EXPECT_EQ(own.targetX, 409);
     EXPECT_EQ(own.targetY, 304);
-    EXPECT_GT(fight->Cell(12, 13).occupancy[1], 0);  // the own footprint stands on its new cell
+    EXPECT_GT(fight->Occupancy(12, 13)[1], 0);  // the own footprint stands on its new cell
     EXPECT_EQ(own.mountIndex, -1);
     EXPECT_EQ(mount.ownerIndex, -1);
     EXPECT_EQ(mount.ownerId, 0);

@@ -111,7 +111,7 @@ TEST_F(OverlayFixture, AnchorsFollowScreenEdgesTallUnitsLiftAndTheCellBeyond) {
         Human& h = Put(1, c.id, c.kind, 2, c.x, c.y);
         h.row = 4, h.column = 6;
         if (c.lift) h.arcKind = 1, h.lift = c.lift;
-        fight.Cell(5, 7).occupancy[1] = c.blocked ? 99 : 0;
+        fight.Occupancy(5, 7)[1] = c.blocked ? 99 : 0;
         const auto hooks = OfKind(Draws(), OverlayDraw::NumbersAndTexts);
         const OverlayDraw* found = nullptr;
         for (const OverlayDraw& d : hooks)

@@ -187,7 +187,7 @@ TEST_F(UnitMotionField, AUnitThatWalksTellsTheServerAndTheOwnMountCarriesTheOwnF
     EXPECT_EQ(u.atRest, 0);
     EXPECT_EQ(fight->unitsMoved, 1);
     EXPECT_EQ(sent, (UmSent{{212, 1, 0}}));
-    EXPECT_GT(fight->Cell(u.row, u.column).occupancy[2], 0);
+    EXPECT_GT(fight->Occupancy(u.row, u.column)[2], 0);
 
     // Moving already: the destination is noted, nothing starts.
     sent.clear();
@@ -216,7 +216,7 @@ TEST_F(UnitMotionField, AUnitWithNowhereToGoStaysAndMayActAgain) {
     EXPECT_EQ(u.facing, 3);
     EXPECT_TRUE(sent.empty());
     // Its footprint went and came back.
-    EXPECT_GT(fight->Cell(50, 50).occupancy[2], 0);
+    EXPECT_GT(fight->Occupancy(50, 50)[2], 0);
     // A unit off the field is left alone.
     Human& lost = Unit(1, 1234, 50, Highest + 1);
     lost.gauge = 9;
@@ -474,8 +474,8 @@ TEST_F(UnitMotionField, TheOwnStepMovesTheOwnFighterToTheCellAtOnce) {
     EXPECT_EQ(own.facing, 3);  // rows grow down and to the left on the screen
     EXPECT_EQ(own.atRest, 0);
     EXPECT_EQ(fight->fightersMoved, 1);
-    EXPECT_EQ(fight->Cell(5, 5).occupancy[1], 0);
-    EXPECT_GT(fight->Cell(8, 5).occupancy[1], 0);
+    EXPECT_EQ(fight->Occupancy(5, 5)[1], 0);
+    EXPECT_GT(fight->Occupancy(8, 5)[1], 0);
 
     // Under way, or toward a cell off the field: nothing.
     fight->StartOwnStep(9, 9);

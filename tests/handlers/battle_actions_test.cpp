@@ -211,7 +211,7 @@ TEST_F(BattleActions, AFighterAtZeroFallsAndAFallenFighterDoesNotRise) {
     h.actionState = 3;
     fight->Deploy(5, 6)->usable = 1;
     fight->AddFootprint(5, 6, 0, 1, 1);
-    ASSERT_GT(fight->Cell(5, 6).occupancy[1], 0);
+    ASSERT_GT(fight->Occupancy(5, 6)[1], 0);
     BattleHandleMessage(216, ActLifeBody({{ActOtherId, -20}}));
     EXPECT_EQ(h.life, 0);
     EXPECT_EQ(h.defeated, 1);
@@ -219,7 +219,7 @@ TEST_F(BattleActions, AFighterAtZeroFallsAndAFallenFighterDoesNotRise) {
     EXPECT_EQ(h.actionState, 0);
     EXPECT_EQ(h.pendingDamage, 320);
     EXPECT_EQ(h.damageTrailCounter, 1);
-    EXPECT_EQ(fight->Cell(5, 6).occupancy[1], 0) << "the footprint is taken off";
+    EXPECT_EQ(fight->Occupancy(5, 6)[1], 0) << "the footprint is taken off";
     EXPECT_EQ(fight->outcomeRequest, 1);
     EXPECT_EQ(fight->outcomeForce, 1);
     h.lifeChanged = 0;

@@ -118,7 +118,7 @@ TEST_F(EffectsBench, TheOwnFormationIsCheckedForRoomAndRefusedWithTheCancelRepor
         SCOPED_TRACE(c.what);
         for (int32_t r = 0; r <= 20; ++r)
             for (int32_t col = 0; col <= 20; ++col)
-                fight->Cell(r, col) = BattleCell{};
+                fight->Cell(r, col) = BattleCell{}, fight->Occupancy(r, col) = {};
         fight->fighters[0].formationId = fight->fighters[2].formationId = 0;
         // Facing right from (10, 10) the formation takes (9, 9), (9, 11) and the fighter's own cell.
         fight->Deploy(9, 11)->usable = c.room ? 1 : 0;

@@ -72,7 +72,7 @@ struct RemovalBench : ::testing::Test {
         fight().AddFootprint(row, column, shape, h.camp, 1);
         return h;
     }
-    uint16_t Weight(int32_t row, int32_t column, uint8_t camp) { return fight().Cell(row, column).occupancy[camp]; }
+    uint16_t Weight(int32_t row, int32_t column, uint8_t camp) { return fight().Occupancy(row, column)[camp]; }
     // The array counter of the pattern over every cell of the field.
     int32_t ArrayCount(int32_t pattern) {
         int32_t sum = 0;

@@ -121,8 +121,8 @@ TEST_F(RstBench, ShortFormPutsTheOwnPlayerInSlotZeroOthersInFreeSlotsAndUnitsInT
     EXPECT_EQ(F(0).figure, 7);
     EXPECT_EQ(F(0).row, 5);
     for (size_t t = 1; t <= 27; ++t) EXPECT_EQ(F(0).statusSlots[t], 0) << "own status " << t;
-    EXPECT_EQ(fight->Cell(5, 6).totalOccupancy + fight->Cell(5, 6).occupancy[1], 0) << "the own record leaves no footprint";
-    EXPECT_GT(fight->Cell(7, 8).occupancy[3], 0) << "the other player stands on its cell";
+    EXPECT_EQ(fight->Cell(5, 6).totalOccupancy + fight->Occupancy(5, 6)[1], 0) << "the own record leaves no footprint";
+    EXPECT_GT(fight->Occupancy(7, 8)[3], 0) << "the other player stands on its cell";
 
     EXPECT_EQ(F(2).id, RstOtherId);
     EXPECT_EQ(F(2).listIndex, 2);
@@ -283,7 +283,7 @@ TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
     EXPECT_EQ(wolf.camp, 2);
     EXPECT_EQ(std::pair(wolf.row, wolf.column), std::pair(uint8_t{6}, uint8_t{9}));
     EXPECT_EQ(wolf.life, 60);
-    EXPECT_GT(fight->Cell(6, 9).occupancy[2], 0) << "the unit stands on its cell";
+    EXPECT_GT(fight->Occupancy(6, 9)[2], 0) << "the unit stands on its cell";
     EXPECT_EQ(fight->usedFighters, 1);
     EXPECT_EQ(fight->usedUnits, 1);
 }

@@ -71,7 +71,7 @@ struct BattleUpdates : ::testing::Test {
     }
     int16_t StatusOf(const Human& h, size_t t) const { return static_cast<int16_t>(h.statusSlots[t]); }
     uint16_t Occupancy(int32_t row, int32_t column, uint8_t camp) {
-        return fight->Cell(row, column).occupancy[camp];
+        return fight->Occupancy(row, column)[camp];
     }
     // A usable open battlefield around the cells the tests walk on, each cell's screen point known.
     void LayOutCells() {

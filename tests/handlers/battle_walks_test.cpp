@@ -78,7 +78,7 @@ struct WalkBench : ::testing::Test {
         fight->AddFootprint(row, column, shape, h.camp, 1);
         return h;
     }
-    uint16_t Weight(int32_t row, int32_t column, uint8_t camp) { return fight->Cell(row, column).occupancy[camp]; }
+    uint16_t Weight(int32_t row, int32_t column, uint8_t camp) { return fight->Occupancy(row, column)[camp]; }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
 };
 

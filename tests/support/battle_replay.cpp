@@ -150,7 +150,7 @@ void AddHuman(TableHash& h, const Human& r) {
     h.Add(r.footprintHeight);
 }
 
-void AddCell(TableHash& h, const BattleCell& c) {
+void AddCell(TableHash& h, const BattleCell& c, const CampOccupancy& occupancy) {
     h.Add(c.moveMark);
     h.Add(c.targetMark);
     h.Add(c.areaMark);
@@ -161,7 +161,7 @@ void AddCell(TableHash& h, const BattleCell& c) {
     h.Add(c.formationFamily);
     h.Add(c.weaponSlotA);
     h.Add(c.weaponSlotB);
-    h.Add(c.occupancy);
+    h.Add(occupancy);
     h.Add(c.totalOccupancy);
     h.Add(c.othersOccupancy);
     h.Add(c.moveStep);
@@ -196,8 +196,10 @@ uint64_t BattleTablesHash(const TKesh_Fight& fight) {
     // The cells a battle uses: rows and columns 0..the highest cell, stored one further on.
     const BattleCellGrid& cells = fight.cells;
     for (int32_t row = 0; row <= fight.highestCell; ++row)
-        for (int32_t column = 0; column <= fight.highestCell; ++column)
-            AddCell(h, cells[static_cast<size_t>(row + 1) * BattleCellGrid::Side + static_cast<size_t>(column + 1)]);
+        for (int32_t column = 0; column <= fight.highestCell; ++column) {
+            const BattleCell& cell = cells[static_cast<size_t>(row + 1) * BattleCellGrid::Side + static_cast<size_t>(column + 1)];
+            AddCell(h, cell, cells.OccupancyOf(cell));
+        }
     return h.Value();
 }
 
