@@ -9,6 +9,7 @@
 #include "app/table_games_wiring.h"  // the mahjong table and the chess game
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/pets_wiring.h"  // the pets slice
+#include "world/pet_services.h"
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
@@ -250,7 +251,7 @@ void WireChatMenuHooks() {
     // The board-game hall lobby and the shark race room (or its table) refuse the invitation silently.
     TDask_NotePop::sparRoomOpen = [] {
         const auto* lobby = find<TDask_Casino>();
-        return (lobby && lobby->visible) || SharkRaceRoomOpen();
+        return (lobby && lobby->visible) || ThePetServices().SharkRaceRoomOpen();
     };
     TDask_NotePop::sparSent = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->sparDialogId = 0;

@@ -25,13 +25,6 @@ Tfyx_Pet* OwnCompanion() {
 }  // namespace
 
 void WirePetsPack() {
-    PetHooks& pets = ThePetHooks();
-    pets.petHasItems = [] { return ThePetItemStore().HasItems(); };
-    pets.petCarriesLoadItem = [] {
-        const auto* pack = find<Trald_PetBankForm>();
-        const Tfyx_Pet* companion = OwnCompanion();
-        return (pack && pack->PackHoldsBackpack()) || (companion && companion->backpack != 0);
-    };
     // Out on an errand, out playing or practising: the pet windows wait for it to come back.
     TheSocialCommandServices().petAway = [] {
         const Tfyx_Pet* companion = OwnCompanion();
@@ -43,7 +36,5 @@ void WirePetsPack() {
 }
 
 void UnwirePetsPack() {
-    ThePetHooks().petHasItems = nullptr;
-    ThePetHooks().petCarriesLoadItem = nullptr;
     TheSocialCommandServices().petAway = nullptr;
 }

@@ -30,25 +30,16 @@ void OpenSharkMenu(int32_t) {
 
 }  // namespace
 
-bool SharkRaceRoomOpen() {
-    const auto* room = find<TBolk_SharkRaceMenu>();
-    return room && (room->visible || (room->table && room->table->visible));
-}
-
 void WireSharks() {
     WindowOpeners& openers = TheWindowOpeners();
     openers.Register(ServiceWindow::SharkMenu, OpenSharkMenu);
     openers.Register(ServiceWindow::SharkRace, [](int32_t) { FormInstance<TBolk_SharkRaceMenu>().Show(); });
-    ShortcutUse().sharkRaceOpen = SharkRaceRoomOpen;
-    TheListActionHooks().sharkRaceMenuVisible = SharkRaceRoomOpen;
     Tzor_ItemUse::Hooks().openFeature.Register("guardian god", [](uint16_t item, int32_t) { OpenGuardianForItem(item); });
 }
 
 void UnwireSharks() {
     TheWindowOpeners().Unregister({ServiceWindow::SharkMenu, ServiceWindow::SharkRace});
     Tzor_ItemUse::Hooks().openFeature.Unregister("guardian god");
-    ShortcutUse().sharkRaceOpen = nullptr;
-    TheListActionHooks().sharkRaceMenuVisible = nullptr;
     destroy<TBolk_SharkPoint>();
     destroy<TBolk_SharkMenu>();
     destroy<TBolk_SharkRaceMenu>();

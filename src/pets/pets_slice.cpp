@@ -1,13 +1,17 @@
 #include "pets/pets_slice.h"
 
 #include "base/global.h"
+#include "pets/windows/bolk_sharkracemenu.h"
 #include "pets/windows/fyx_mercenaryform.h"
+#include "pets/windows/rald_petbankform.h"
 #include "pets/windows/tb_devilform.h"
 #include "pets/windows/zor_horseform.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "world/pet_services.h"
+#include "world/zor_followers.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -45,6 +49,17 @@ public:
         if (auto* w = find<Tfyx_MercenaryForm>(); w && w->modeList) w->modeList->ShowList(0);
     }
     void OpenHorseNaming() override { FormInstance<Tzor_HorseNameForm>().Show(); }
+    bool SharkRaceRoomOpen() const override {
+        const auto* room = find<TBolk_SharkRaceMenu>();
+        return room && (room->visible || (room->table && room->table->visible));
+    }
+    bool PetCarriesLoadItem() const override {
+        const auto* pack = find<Trald_PetBankForm>();
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        const Tfyx_Pet* companion = own ? own->pet.get() : nullptr;
+        return (pack && pack->PackHoldsBackpack()) || (companion && companion->backpack != 0);
+    }
 };
 
 }  // namespace

@@ -18,6 +18,10 @@ public:
     virtual void ShowMercenaryList() {}
     // A newly given horse asks for its name.
     virtual void OpenHorseNaming() {}
+    // The shark race room or its table is shown (shortcuts and spar invitations wait while it is).
+    virtual bool SharkRaceRoomOpen() const { return false; }
+    // The companion wears the pet backpack, or the open pet pack holds one (the pet carries more).
+    virtual bool PetCarriesLoadItem() const { return false; }
 };
 
 HostSlot<PetServices>& PetServicesSlot();
