@@ -11,6 +11,7 @@
 #include "pets/windows/zor_horseform.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 
@@ -94,6 +95,7 @@ void Horses(const std::string& body) {
 void OpenStable(const std::string& entries) {
     // A list too short for one whole horse lists none: nothing to collect, as with an empty one.
     if (entries.size() < HorseRecord::Bytes) return notices::Notice("没有马匹可领"_gbk, 0);
+    if (!find<Tzor_MenuHandler>()) return;  // no windows yet
     Tzor_HorseForm& stable = FormInstance<Tzor_HorseForm>();
     stable.SetHorses(entries);
     stable.Show();
