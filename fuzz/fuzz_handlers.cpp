@@ -39,8 +39,8 @@
 #include "games/tablegames/quen_dice.h"
 #include "games/tablegames/quen_multidice.h"
 #include "housing/handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
-#include "handlers/horse_messages.h"  // --- the horse stable ---
-#include "petwin/zor_horseform.h"
+#include "pets/handlers/horse_messages.h"  // --- the horse stable ---
+#include "pets/windows/zor_horseform.h"
 #include "featurewin/dask_askmarry.h"
 #include "featurewin/dask_bookwedding.h"
 #include "featurewin/dask_wedgift.h"
@@ -167,12 +167,6 @@ struct Game {
         TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) { return int32_t{piece % 17}; };
         // --- the dice tables: 154 opens them, 155 and 171 move them ---
         WireDice();
-        // --- the horse stable: every stable list fills the window again ---
-        TheHorseMessageHooks().openStable = [](const std::string& entries) {
-            Tzor_HorseForm& stable = FormInstance<Tzor_HorseForm>();
-            stable.SetHorses(entries);
-            stable.Show();
-        };
         // --- the auction house: results, queues and own lots reach its main window; the catalogue opens the mall ---
         WireAuction();
         // --- the daily login state opens the gift window, which draws from the state it carries ---

@@ -14,7 +14,7 @@
 #include "games/minigames/bolk_gameunit.h"
 #include "games/minigames/bolk_sharkrace.h"
 #include "games/minigames/minigame_host.h"
-#include "handlers/shark_messages.h"
+#include "pets/handlers/shark_messages.h"
 #include "media/zor_graph.h"
 #include "minigames/host_services_double.h"
 #include "ui/zor_menuhandler.h"

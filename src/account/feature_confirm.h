@@ -43,8 +43,6 @@ struct FeatureConfirmHooks {
     // The appearance-change window: whether it is open; open it with face, figure and the value 3.
     Hook<bool()> faceOffOpen{"FeatureConfirmHooks.faceOffOpen"};
     Hook<void(uint8_t face, uint8_t figure, int32_t kind)> openFaceOff{"FeatureConfirmHooks.openFaceOff"};
-    // The pet stable window shown with its stock.
-    Hook<void()> openPetStore{"FeatureConfirmHooks.openPetStore"};
     // The current pet is away on an errand or at practice.
     Hook<bool()> petAway{"FeatureConfirmHooks.petAway"};
     // Entry 1..4 of the raised-weapon table; empty when unset.

@@ -16,6 +16,7 @@
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 #include "world/trade_services.h"
+#include "world/window_openers.h"
 #include "world/zor_manmanager.h"
 
 using namespace fconfirm;
@@ -83,7 +84,7 @@ struct PetService {
 };
 
 void BuyPet(TDask_Form&) {
-    if (auto& open = TheFeatureConfirmHooks().openPetStore) open();
+    TheWindowOpeners().Open(ServiceWindow::PetStore, 0);
 }
 void HealPet(TDask_Form&) {
     if (auto* s = Sender()) s->SendPetRequest19();

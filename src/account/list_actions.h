@@ -65,9 +65,7 @@ struct ListActionHooks {
     Hook<void(bool ok, int32_t id)> doPetService{"ListActionHooks.doPetService"};
     // The death notices the options keep: killed (line 1) and killer (line 2).
     Hook<std::vector<std::string>(int32_t line)> deathNotices{"ListActionHooks.deathNotices"};
-    // The shark-race menu or its small menu is open (shortcut double clicks do nothing then); the
-    // inventory window remembers the item a shortcut double click names.
-    Hook<bool()> sharkRaceMenuVisible{"ListActionHooks.sharkRaceMenuVisible"};
+    // The inventory window remembers the item a shortcut double click names.
     Hook<void(uint16_t item, uint16_t value, uint8_t uses)> rememberShortcutItem{"ListActionHooks.rememberShortcutItem"};
 };
 ListActionHooks& TheListActionHooks();

@@ -7,6 +7,7 @@
 #include "base/notices.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -24,7 +25,7 @@ void DoubleClickShortcutCell(int32_t cell) {
     if (!role || !input || cell < 0 || cell >= static_cast<int32_t>(role->shortcuts.size())) return;
     if (const auto* scene = find<Tzor_SceneCtrl>(); scene && LsNoShortcutMap(scene->sceneNumber)) return;
     const ListActionHooks& h = TheListActionHooks();
-    if (h.sharkRaceMenuVisible && h.sharkRaceMenuVisible()) return;
+    if (ThePetServices().SharkRaceRoomOpen()) return;
     const ShortcutSlot s = role->shortcuts[static_cast<size_t>(cell)];
     if (h.rememberShortcutItem) h.rememberShortcutItem(s.item, s.value, s.uses);
     const int32_t count =

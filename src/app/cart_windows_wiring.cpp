@@ -11,10 +11,10 @@
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_stations.h"
 #include "features/transport/cart_ticket.h"
-#include "handlers/horse_messages.h"
+#include "pets/handlers/horse_messages.h"
 #include "handlers/scene.h"
 #include "net/msgsender.h"
-#include "petwin/zor_horseform.h"
+#include "pets/windows/zor_horseform.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "world/scene_change_effect.h"
@@ -95,14 +95,6 @@ void WireCartWindows() {
         madeCartStations = true;
     }
 
-    TheHorseMessageHooks().openStable = [](const std::string& entries) {
-        // A list too short for one whole horse lists none: nothing to collect, as with an empty one.
-        if (entries.size() < HorseRecord::Bytes) return notices::Notice("没有马匹可领"_gbk, 0);
-        Tzor_HorseForm& stable = FormInstance<Tzor_HorseForm>();
-        stable.SetHorses(entries);
-        stable.Show();
-    };
-    TheFollowerHooks().openHorseNameForm = [] { FormInstance<Tzor_HorseNameForm>().Show(); };
     TheEventWorldHooks().hasMount = [] {
         const Tzor_Man* own = CartOwnMan();
         return own && own->horse;
@@ -139,8 +131,6 @@ void UnwireCartWindows() {
         destroy<TDask_CartStations>();
         madeCartStations = false;
     }
-    TheHorseMessageHooks().openStable = nullptr;
-    TheFollowerHooks().openHorseNameForm = nullptr;
     TheEventWorldHooks().hasMount = nullptr;
     TheBattleScreenHooks().dismount = nullptr;
     SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();

@@ -16,7 +16,7 @@
 #include "handlers/battle_mines.h"
 #include "handlers/battle_side_events.h"
 #include "handlers/challenge_messages.h"
-#include "handlers/mercenary_pet.h"
+#include "pets/handlers/mercenary_pet.h"
 #include "platform/files.h"
 #include "player/rule_tables.h"
 #include "ui/zor_menuhandler.h"

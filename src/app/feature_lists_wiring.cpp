@@ -9,7 +9,7 @@
 #include "handlers/extended_event.h"
 #include "hud/fyx_airlight.h"
 #include "hud/fyx_giveflower.h"
-#include "petwin/fyx_mercenaryform.h"
+#include "pets/windows/fyx_mercenaryform.h"
 #include "player/rule_tables.h"
 #include "world/window_openers.h"
 #include "world/zor_npc.h"

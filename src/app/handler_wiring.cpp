@@ -6,6 +6,8 @@
 #include "app/housing_interior_wiring.h"
 #include "app/hq_editor_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
+#include "app/pets_wiring.h"  // the pets slice
+#include "world/pet_services.h"
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
@@ -197,6 +199,7 @@ void WireHandlerHooks(TForm1& form) {
     WireActionLooks();  // the event objects' view of the teleport action, the companion figure list
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     WireTrade();  // the trade slice's door for the core
+    WirePets();  // the pets slice's door for the core and the other slices
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns
@@ -243,7 +246,7 @@ void WireChatMenuHooks() {
     // The board-game hall lobby and the shark race room (or its table) refuse the invitation silently.
     TDask_NotePop::sparRoomOpen = [] {
         const auto* lobby = find<TDask_Casino>();
-        return (lobby && lobby->visible) || SharkRaceRoomOpen();
+        return (lobby && lobby->visible) || ThePetServices().SharkRaceRoomOpen();
     };
     TDask_NotePop::sparSent = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->sparDialogId = 0;

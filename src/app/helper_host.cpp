@@ -30,7 +30,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "platform/files.h"
-#include "petwin/fyx_mercenaryform.h"  // --- mercenary window ---
+#include "pets/windows/fyx_mercenaryform.h"  // --- mercenary window ---
 #include "hud/fyx_airlight.h"    // --- sky-lantern window ---
 #include "hud/fyx_giveflower.h"  // --- flower window ---
 #include "app/cross_server_wiring.h"  // --- cross-server windows ---

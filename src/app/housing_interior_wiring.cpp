@@ -22,6 +22,7 @@
 #include "handlers/hq_messages.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
+#include "pets/windows/fyx_mercenaryform.h"
 #include "player/zor_role.h"
 #include "platform/surface.h"
 #include "world/scene_change_effect.h"

@@ -43,7 +43,7 @@
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
-#include "petwin/rald_godangel.h"
+#include "pets/windows/rald_godangel.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "player/auto_eat.h"

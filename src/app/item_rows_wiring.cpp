@@ -17,7 +17,7 @@
 #include "hud/fyx_giveflower.h"
 #include "hud/zor_shortcutbar_view.h"
 #include "itemwin/zor_itemform.h"
-#include "petwin/tb_devilform.h"
+#include "pets/windows/tb_devilform.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 

@@ -15,7 +15,7 @@
 #include "hud/zor_controlform.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_graph.h"
-#include "petwin/rald_inputeditform.h"
+#include "pets/windows/rald_inputeditform.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_menuhandler.h"
@@ -40,10 +40,6 @@ void WireLeftoverSlots() {
     Tzor_ControlForm::panelValues.pregnant = [] {
         const auto* role = find<Tzor_Role>();
         return role && (role->dueTime != 0 || role->pregnancy != 0);
-    };
-    ThePetMoneyHooks().commerceLevel = [] {
-        const auto* role = find<Tzor_Role>();
-        return role ? int32_t{role->commerceLevel} : 0;
     };
 
     // The champion statues read "organisation-champion"; the champion's name is the side text.
@@ -107,7 +103,6 @@ void WireLeftoverSlots() {
 
 void UnwireLeftoverSlots() {
     Tzor_ControlForm::panelValues.pregnant = nullptr;
-    ThePetMoneyHooks().commerceLevel = nullptr;
     Tzor_NPCManager::Hooks().rankSideText = nullptr;
     TheSceneEffectHooks().contestRegistration = nullptr;
     TheSocialCommandServices().pickedNpc = nullptr;

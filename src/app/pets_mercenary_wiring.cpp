@@ -6,38 +6,13 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/kesh_fight.h"
-#include "battle/targeting.h"
-#include "petwin/fyx_mercenaryform.h"
+#include "pets/windows/fyx_mercenaryform.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/window_openers.h"
-#include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 
 namespace {
-
-// The following mercenary as the window's one record.
-void OpenOwnMercenary(bool inBattle) {
-    Tfyx_MercenaryForm& w = MercenaryFormInstance();
-    if (inBattle) {
-        if (w.modeList) w.modeList->ShowList(0);
-        return;
-    }
-    const auto* role = find<Tzor_Role>();
-    const MercenaryRecord* m = role ? role->CurrentMercenary() : nullptr;
-    if (!m) return;
-    Tfyx_Mercenary r;
-    r.kind = static_cast<uint32_t>(m->kind);
-    r.name = m->name.substr(0, 10);
-    r.level = m->level;
-    r.experience = static_cast<uint32_t>(m->experience);
-    r.qi = static_cast<uint32_t>(m->qi);
-    r.maxQi = static_cast<uint32_t>(m->maxQi);
-    r.mode = m->mode;
-    w.records = {r};
-    w.ShowMode(0);
-}
 
 // The merchant's services: 1 the hire list, 2 collect (the list request has gone out; the answer shows
 // the window).
@@ -62,7 +37,6 @@ void OpenMercenaryService(int32_t arg) {
 }  // namespace
 
 void WirePetsMercenary() {
-    TheFollowerHooks().openMercenaryWindow = OpenOwnMercenary;
     TheWindowOpeners().Register(ServiceWindow::MercenaryWindow, OpenMercenaryService);
     // The own character shows its companion with the following mercenary's name and kind.
     ThePetHooks().mercenaryChanged = [](const char*, int64_t) {
@@ -73,18 +47,9 @@ void WirePetsMercenary() {
         own->companionKind = static_cast<uint16_t>(role->GetMercenaryKind());
         own->companionName = role->GetMercenaryName();
     };
-    // A double click on the own mercenary in battle opens the action-mode list (making the window first).
-    BattleInputHooks& input = TheBattleInputHooks();
-    input.mercenaryListOpen = [] { return MercenaryFormInstance().modeList != nullptr; };
-    input.showMercenaryList = [] {
-        if (auto* w = find<Tfyx_MercenaryForm>(); w && w->modeList) w->modeList->ShowList(0);
-    };
 }
 
 void UnwirePetsMercenary() {
-    TheFollowerHooks().openMercenaryWindow = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::MercenaryWindow});
     ThePetHooks().mercenaryChanged = nullptr;
-    TheBattleInputHooks().mercenaryListOpen = nullptr;
-    TheBattleInputHooks().showMercenaryList = nullptr;
 }

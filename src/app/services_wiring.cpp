@@ -24,7 +24,7 @@
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
-#include "petwin/bolk_sharkrecord.h"
+#include "pets/windows/bolk_sharkrecord.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/battle_prep.h"

@@ -5,8 +5,8 @@
 #include "base/global.h"
 #include "games/minigames/bolk_gameunit.h"
 #include "handlers/scene.h"
-#include "petwin/bolk_sharkracemenu.h"
-#include "petwin/bolk_sharkrecord.h"
+#include "pets/windows/bolk_sharkracemenu.h"
+#include "pets/windows/bolk_sharkrecord.h"
 
 void WireSharkGames() {
     SharkGameHooks& h = TheSharkGameHooks();

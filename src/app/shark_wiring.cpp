@@ -9,12 +9,12 @@
 #include "base/notices.h"
 #include "hud/shortcut_use.h"
 #include "media/mainrole.h"
-#include "petwin/bolk_sharkmenu.h"
-#include "petwin/bolk_sharkpoint.h"
-#include "petwin/bolk_sharkracemenu.h"
-#include "petwin/bolk_sharkrecord.h"
-#include "petwin/bolk_smallmenu.h"
-#include "petwin/rald_godangel.h"
+#include "pets/windows/bolk_sharkmenu.h"
+#include "pets/windows/bolk_sharkpoint.h"
+#include "pets/windows/bolk_sharkracemenu.h"
+#include "pets/windows/bolk_sharkrecord.h"
+#include "pets/windows/bolk_smallmenu.h"
+#include "pets/windows/rald_godangel.h"
 #include "platform/surface.h"
 #include "player/item_use_frame.h"
 #include "ui/form_instance.h"
@@ -30,30 +30,16 @@ void OpenSharkMenu(int32_t) {
 
 }  // namespace
 
-bool SharkRaceRoomOpen() {
-    const auto* room = find<TBolk_SharkRaceMenu>();
-    return room && (room->visible || (room->table && room->table->visible));
-}
-
 void WireSharks() {
     WindowOpeners& openers = TheWindowOpeners();
     openers.Register(ServiceWindow::SharkMenu, OpenSharkMenu);
     openers.Register(ServiceWindow::SharkRace, [](int32_t) { FormInstance<TBolk_SharkRaceMenu>().Show(); });
-    ShortcutUse().sharkRaceOpen = SharkRaceRoomOpen;
-    TheListActionHooks().sharkRaceMenuVisible = SharkRaceRoomOpen;
-    TheGuardianWindowHooks().drawFigure = [](int32_t figure, int32_t frame, int32_t x, int32_t y) {
-        if (auto* composer = find<Tmainrole>())
-            composer->DrawFigureToSurface(x, y, 0, PicRect{}, platform::BackSurface().View(), frame, 4, 1, figure);
-    };
     Tzor_ItemUse::Hooks().openFeature.Register("guardian god", [](uint16_t item, int32_t) { OpenGuardianForItem(item); });
 }
 
 void UnwireSharks() {
     TheWindowOpeners().Unregister({ServiceWindow::SharkMenu, ServiceWindow::SharkRace});
     Tzor_ItemUse::Hooks().openFeature.Unregister("guardian god");
-    ShortcutUse().sharkRaceOpen = nullptr;
-    TheListActionHooks().sharkRaceMenuVisible = nullptr;
-    TheGuardianWindowHooks().drawFigure = nullptr;
     destroy<TBolk_SharkPoint>();
     destroy<TBolk_SharkMenu>();
     destroy<TBolk_SharkRaceMenu>();

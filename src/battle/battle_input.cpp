@@ -19,6 +19,7 @@
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
+#include "world/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -285,8 +286,8 @@ void TKesh::BattleDoubleClick() {
     if (mercenary < 0 || mercenary >= TKesh_Fight::UnitCount) return;
     const Human& unit = f->units[static_cast<size_t>(mercenary)];
     if (unit.row != f->hoverRow || unit.column != f->hoverColumn) return;
-    BattleInputHooks& h = TheBattleInputHooks();
-    if (!h.mercenaryListOpen()) return;
-    h.showMercenaryList();
+    PetServices& pets = ThePetServices();
+    if (!pets.MercenaryListExists()) return;
+    pets.ShowMercenaryList();
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendPetRequest26();
 }

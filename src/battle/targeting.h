@@ -50,9 +50,6 @@ struct BattleInputHooks {
     Hook<void(const std::string& prompt)> askText{"BattleInputHooks.askText"};
     Hook<std::string()> dialogText{"BattleInputHooks.dialogText"};
     Hook<void(const std::string& text)> setDialogText{"BattleInputHooks.setDialogText"};
-    // The mercenary window with its list pop-up is open; showing that list in mode 0.
-    Hook<bool()> mercenaryListOpen{"BattleInputHooks.mercenaryListOpen"};
-    Hook<void()> showMercenaryList{"BattleInputHooks.showMercenaryList"};
 };
 BattleInputHooks& TheBattleInputHooks();
 

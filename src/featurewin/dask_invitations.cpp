@@ -7,7 +7,6 @@
 #include "base/global.h"
 #include "base/texthelpers.h"
 #include "featurewin/org_window_kit.h"
-#include "hud/chat_options.h"
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
@@ -22,12 +21,6 @@ namespace {
 
 constexpr char SendInvitationsCode = 4;
 constexpr size_t InviteAllLimit = 50;
-
-const std::vector<std::string>& InvitFriendNames() {
-    static const std::vector<std::string> none;
-    const auto* names = TheChatOptions().friendNames;
-    return names ? *names : none;
-}
 
 void AppendInvitationName(std::string& payload, std::string_view name) {
     payload += static_cast<char>(name.size());
@@ -75,11 +68,8 @@ int32_t CountInvitationCards() {
 
 // ---- the friend pop-up ----
 
-void TDask_InvitPop::MouseDown(uint8_t shift, int32_t x, int32_t y) {
-    const int32_t index = FriendAt(x, y);
-    if (index >= 0)
-        if (auto* w = find<TDask_SendInvitation>()) w->PickFriend(index);
-    Tzor_Form::MouseDown(shift, x, y);
+void TDask_InvitPop::Picked(int32_t index) {
+    if (auto* w = find<TDask_SendInvitation>()) w->PickFriend(index);
 }
 
 // ---- the sending window ----
@@ -102,7 +92,7 @@ TDask_SendInvitation::TDask_SendInvitation() {
     cancelButton->SetFontColor(0xFFE0);
     pop = new TDask_InvitPop;
     if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(pop);
-    pop->SetItemCount(static_cast<int32_t>(InvitFriendNames().size()));
+    pop->SetItemCount(static_cast<int32_t>(FriendPickNames().size()));
 }
 
 TDask_SendInvitation::~TDask_SendInvitation() {
@@ -129,12 +119,12 @@ void TDask_SendInvitation::Open() {
 
 void TDask_SendInvitation::DropDownClick() {
     // The friend list may have changed since the window was made.
-    pop->SetItemCount(static_cast<int32_t>(InvitFriendNames().size()));
+    pop->SetItemCount(static_cast<int32_t>(FriendPickNames().size()));
     pop->Popup(left + 50, top + 134);
 }
 
 void TDask_SendInvitation::PickFriend(int32_t index) {
-    const auto& friends = InvitFriendNames();
+    const auto& friends = FriendPickNames();
     if (index < 0 || static_cast<size_t>(index) >= friends.size()) return;
     std::string name = friends[static_cast<size_t>(index)];
     if (IsSimplifiedChinese(false)) name = Big5ToGb(name);
@@ -153,7 +143,7 @@ void TDask_SendInvitation::OkClick() {
 }
 
 void TDask_SendInvitation::SendToAllFriends() {
-    SendInvitations(InviteAllPayload(InvitFriendNames(), CountInvitationCards()));
+    SendInvitations(InviteAllPayload(FriendPickNames(), CountInvitationCards()));
     Close();
 }
 

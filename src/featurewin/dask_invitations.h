@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "petwin/rald_petlifeskillform.h"
+#include "featurewin/friend_pick_pop.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
@@ -29,8 +29,8 @@ int32_t CountInvitationCards();
 
 // The friend list of the sending window: a pick puts the name into its editor.
 class TDask_InvitPop : public Tmirv_SearchFriPop {
-public:
-    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+protected:
+    void Picked(int32_t index) override;
 };
 
 class TDask_SendInvitation : public Tzor_Form {

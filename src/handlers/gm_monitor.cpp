@@ -16,13 +16,15 @@
 #include "featurewin/form3.h"
 #include "featurewin/quen_gmlists.h"
 #include "handlers/chat.h"
-#include "handlers/horse_messages.h"
 #include "martial/quen_kf_unit.h"
+#include "pets/handlers/horse_messages.h"
 #include "media/zor_file.h"
 #include "platform/codepage.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "text/display.h"
+#include "trade/handlers/trade.h"
+#include "trade/windows/mall_store.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 
@@ -252,8 +254,28 @@ GmMonitorLines FormatGmMonitorRecord(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The item mall's three recommended items.
+void MallRecommendations(const std::string& body) {
+    bytes::Cursor in(body, 1);
+    std::array<uint16_t, 3> items{};
+    for (uint16_t& item : items) item = in.U16();
+    in.Require();
+    MallRecommended() = items;
+}
+
+}  // namespace
+
 void HandleGmMonitor(const std::string& body) {
-    if (bytes::At(body, 0) != 1) return HandleHorseAndShark(body);
+    // The message also carries the horse, shark, secure-trade and item-mall sub-codes.
+    switch (bytes::At(body, 0)) {
+        case 1: break;
+        // The secure trade's entertainment coins on the table, under the trade's own gate.
+        case 51: return HandleTradeCoins(body.substr(1));
+        case 52: return MallRecommendations(body);
+        default: return HandleHorseAndShark(body);
+    }
     if (!OwnGameMaster()) return;
     // A record cut short is not a record: nothing of it is shown or logged.
     if (body.size() < 1 + GmMonitorRecordBytes) return;

@@ -31,7 +31,7 @@
 #include "handlers/martial_records.h"
 #include "handlers/point_reset.h"
 #include "handlers/gm_monitor.h"
-#include "handlers/mercenary_pet.h"
+#include "pets/handlers/mercenary_pet.h"
 #include "handlers/rebirth_messages.h"
 #include "handlers/monsters.h"
 #include "handlers/notices.h"

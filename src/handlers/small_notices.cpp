@@ -17,7 +17,7 @@
 #include "hud/fireworks.h"
 #include "hud/vosk_editmailform.h"
 #include "hud/vosk_mailunit.h"
-#include "petwin/fyx_petform.h"
+#include "pets/windows/fyx_petform.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"

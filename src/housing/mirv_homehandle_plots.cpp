@@ -9,7 +9,7 @@
 #include "housing/windows/mirv_dialogs.h"
 #include "housing/windows/mirv_pickup.h"
 #include "net/msgsender.h"
-#include "petwin/fyx_mercenaryform.h"
+#include "world/pet_services.h"
 #include "world/zor_scene.h"
 #include "base/global.h"
 
@@ -267,10 +267,7 @@ uint8_t Tmirv_homeHandle::FirstKindOfPlotIndex(int32_t index) {
 void Tmirv_homeHandle::OpenHouseCatalogue() {
     const uint8_t kind = FirstKindOfPlotIndex(clickedPlotIndex);
     if (kind == 0) return;
-    // The purchase list in its house mode, the plot's first kind shown first.
-    Tfyx_MercenaryForm& list = MercenaryFormInstance();
-    list.currentIndex = kind;
-    list.ShowMode(6);
+    ThePetServices().OpenHouseCatalogue(kind);
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
 }
 

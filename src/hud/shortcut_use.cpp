@@ -16,6 +16,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -66,7 +67,7 @@ const SuStep SuSteps[] = {
     {{"battle item-use block", nullptr}, [](const SuContext& c) { return c.inBattle && SuAsk(ShortcutUse().itemUseBlocked); }},
     {{"ultimate figure in effect", "绝学泥偶效用仍在,不得使用此指令"},
      [](const SuContext& c) { return c.inBattle && SuAsk(ShortcutUse().ultimateFigure) != 0; }},
-    {{"shark-race room open", nullptr}, [](const SuContext&) { return SuAsk(ShortcutUse().sharkRaceOpen); }},
+    {{"shark-race room open", nullptr}, [](const SuContext&) { return ThePetServices().SharkRaceRoomOpen(); }},
     {{"special scene", "特殊场景不能使用此指令"}, [](const SuContext& c) { return SuIs(c.map, {1741, 1742, 1743, 6457}); }},
     {{"quiz event running", "「智力大挑战活动尚未结束」"},
      [](const SuContext& c) { return SuIs(c.map, {1300, 2800, 3300, 8100}) && SuAsk(ShortcutUse().quizMark); }},

@@ -15,7 +15,6 @@
 struct ShortcutUseHooks {
     Hook<bool()> itemUseBlocked{"ShortcutUseHooks.itemUseBlocked"};      // the battle's item-use block byte
     Hook<uint16_t()> ultimateFigure{"ShortcutUseHooks.ultimateFigure"};  // the figure in effect, 0 none
-    Hook<bool()> sharkRaceOpen{"ShortcutUseHooks.sharkRaceOpen"};
     Hook<bool()> quizMark{"ShortcutUseHooks.quizMark"};
     Hook<bool()> maskedMode{"ShortcutUseHooks.maskedMode"};
     Hook<bool()> teamMemberNotLeader{"ShortcutUseHooks.teamMemberNotLeader"};

@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "base/gbk.h"
+#include "player/pet_items.h"
 #include "player/zor_role.h"
+#include "world/pet_services.h"
 
 namespace {
 
@@ -193,14 +195,12 @@ int32_t Tzor_Role::CountActivePetsOfKind(int32_t kind) const {
     return n;
 }
 bool Tzor_Role::PetHasItems() const {
-    auto& h = ThePetHooks();
-    return h.petHasItems && h.petHasItems();
+    return ThePetItemStore().HasItems();
 }
 int32_t Tzor_Role::GetPetMaxLoad() const {
     const PetRecord* p = CurrentPet();
     if (!p) return 0;
-    auto& h = ThePetHooks();
-    return (p->strength + p->stamina) / 6 + (h.petCarriesLoadItem && h.petCarriesLoadItem() ? PetLoadItemBonus : 0);
+    return (p->strength + p->stamina) / 6 + (ThePetServices().PetCarriesLoadItem() ? PetLoadItemBonus : 0);
 }
 uint16_t Tzor_Role::GetPetInnateSkill() const { return PetInnateSkill(GetPetKind()); }
 

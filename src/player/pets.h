@@ -49,9 +49,6 @@ struct PetHooks {
     Hook<void(const char* field, int64_t value, const std::string& text)> petChanged{"PetHooks.petChanged"};
     // The pet kind changed: the own character makes its companion or the companion takes the kind.
     Hook<void(int32_t kind)> petKindChanged{"PetHooks.petKindChanged"};
-    // Whether the pet's carried-item entries hold anything, and whether it carries the load item.
-    Hook<bool()> petHasItems{"PetHooks.petHasItems"};
-    Hook<bool()> petCarriesLoadItem{"PetHooks.petCarriesLoadItem"};
 };
 PetHooks& ThePetHooks();
 

@@ -13,6 +13,7 @@
 #include "player/zor_role.h"
 #include "world/man_util.h"
 #include "world/zor_followers.h"
+#include "world/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
@@ -360,6 +361,6 @@ void Tzor_Car::OpenMercenaryWindow() {
         if (h.notice) h.notice("目前无佣兵跟随,无法使用此指令"_gbk);
         return;
     }
-    if (h.openMercenaryWindow) h.openMercenaryWindow(h.battleExists && h.battleExists());
+    ThePetServices().OpenOwnMercenary(h.battleExists && h.battleExists());
     if (h.sendPetRequest26) h.sendPetRequest26();
 }

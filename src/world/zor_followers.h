@@ -30,9 +30,7 @@ struct FollowerHooks {
     Hook<void(uint8_t value)> sendHorseCommand{"FollowerHooks.sendHorseCommand"};
     Hook<void()> sendPetRequest34{"FollowerHooks.sendPetRequest34"};  // the pet's errand is over
     Hook<void()> sendPetRequest26{"FollowerHooks.sendPetRequest26"};  // the mercenary window asks for its list
-    Hook<void()> openHorseNameForm{"FollowerHooks.openHorseNameForm"};
     // The own mercenary's window (outside a battle) or its action-mode list (during one).
-    Hook<void(bool inBattle)> openMercenaryWindow{"FollowerHooks.openMercenaryWindow"};
     Hook<bool()> battleExists{"FollowerHooks.battleExists"};
     Hook<bool()> smallFigures{"FollowerHooks.smallFigures"};  // the scene controller's small-figure rooms
     Hook<int32_t()> shichen{"FollowerHooks.shichen"};    // the game clock's double-hour 0..11

@@ -9,6 +9,7 @@
 #include "media/pixelview.h"
 #include "media/zor_tpu_chin.h"
 #include "player/zor_role.h"
+#include "world/pet_services.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -90,7 +91,7 @@ void Tzor_Horse::RequestDismount() {
 
 void Tzor_Horse::OpenNameForm() {
     if (!HorseOfOwn(*owner)) return;
-    if (auto& h = TheFollowerHooks(); h.openHorseNameForm) h.openHorseNameForm();
+    ThePetServices().OpenHorseNaming();
 }
 
 void Tzor_Horse::FollowTo(int32_t px, int32_t py) {

@@ -10,7 +10,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "housing/mirv_homehandle.h"
-#include "petwin/fyx_mercenaryform.h"
+#include "pets/windows/fyx_mercenaryform.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "support/golden.h"

@@ -7,7 +7,7 @@
 
 #include "app/shared_dialogs.h"
 #include "base/global.h"
-#include "petwin/fyx_petform.h"
+#include "pets/windows/fyx_petform.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
 #include "support/pet_art.h"

@@ -8,7 +8,7 @@
 #include "app/shared_dialogs.h"
 #include "base/global.h"
 #include "itemwin/item_icons.h"
-#include "petwin/rald_petbankform.h"
+#include "pets/windows/rald_petbankform.h"
 #include "platform/clock.h"
 #include "player/pet_items.h"
 #include "player/zor_items.h"

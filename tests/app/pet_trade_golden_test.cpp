@@ -7,7 +7,7 @@
 
 #include "app/shared_dialogs.h"
 #include "base/global.h"
-#include "petwin/fyx_pettradeform.h"
+#include "pets/windows/fyx_pettradeform.h"
 #include "platform/clock.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "app/pets_mercenary_wiring.h"
+#include "app/pets_wiring.h"
 #include "base/global.h"
-#include "battle/targeting.h"
 #include "featurewin/npc_services.h"
-#include "petwin/fyx_mercenaryform.h"
+#include "pets/windows/fyx_mercenaryform.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/scoped_window_openers.h"
 #include "ui/zor_menuhandler.h"
-#include "world/zor_followers.h"
+#include "world/pet_services.h"
 
 namespace {
 
@@ -26,9 +26,11 @@ struct MercenaryWiring : ::testing::Test {
         destroy<Tfyx_MercenaryForm>();  // a session run before may have left one
         destroy<Tfyx_ListForm>();
         WirePetsMercenary();
+        WirePets();
     }
     void TearDown() override {
         UnwirePetsMercenary();
+        PetServicesSlot().Install(nullptr);
         destroy<Tfyx_MercenaryForm>();
         destroy<Tfyx_ListForm>();
     }
@@ -60,7 +62,7 @@ TEST_F(MercenaryWiring, MerchantServicesOpenTheHireListOrWaitForTheStoredOne) {
 TEST_F(MercenaryWiring, TheFollowerOpensItsAttributesOrInBattleTheModeList) {
     role->mercenaries[1] = {"Lin", 43003, 0, 5, 0, 0, 600, 300, 350, 4, 1};
     role->currentMercenary = 1;
-    TheFollowerHooks().openMercenaryWindow(false);
+    ThePetServices().OpenOwnMercenary(false);
     Tfyx_MercenaryForm& w = the<Tfyx_MercenaryForm>();
     EXPECT_TRUE(w.visible);
     EXPECT_EQ(w.mode, 0);
@@ -70,14 +72,14 @@ TEST_F(MercenaryWiring, TheFollowerOpensItsAttributesOrInBattleTheModeList) {
 
     w.Hide();
     manager->ProcessQueues();
-    TheFollowerHooks().openMercenaryWindow(true);
+    ThePetServices().OpenOwnMercenary(true);
     EXPECT_TRUE(w.modeList->visible);
     EXPECT_EQ(w.modeList->highlighted, 4);
 
-    BattleInputHooks& input = TheBattleInputHooks();
-    EXPECT_TRUE(input.mercenaryListOpen());
+    PetServices& pets = ThePetServices();
+    EXPECT_TRUE(pets.MercenaryListExists());
     w.modeList->SetVisible(false);
-    input.showMercenaryList();
+    pets.ShowMercenaryList();
     EXPECT_TRUE(w.modeList->visible);
 }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "hud/zor_commandform_rules.h"
-#include "petwin/fyx_petform.h"
-#include "petwin/fyx_petitemimage.h"
-#include "petwin/fyx_petpointform.h"
+#include "pets/windows/fyx_petform.h"
+#include "pets/windows/fyx_petitemimage.h"
+#include "pets/windows/fyx_petpointform.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 

@@ -13,9 +13,9 @@
 #include "base/global.h"
 #include "features/boardgames/bolk_selectform.h"
 #include "featurewin/npc_services.h"
-#include "petwin/bolk_sharkracemenu.h"
-#include "petwin/bolk_sharkrecord.h"
-#include "petwin/bolk_smallmenu.h"
+#include "pets/windows/bolk_sharkracemenu.h"
+#include "pets/windows/bolk_sharkrecord.h"
+#include "pets/windows/bolk_smallmenu.h"
 #include "player/zor_role.h"
 
 namespace {

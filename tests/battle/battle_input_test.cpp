@@ -20,6 +20,7 @@
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "world/pet_services.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -232,11 +233,18 @@ TEST_F(BattleInputBench, CtrlZOpensTheTargetIdDialogForStaffOnly) {
 }
 
 TEST_F(BattleInputBench, ADoubleClickOnTheMercenaryOpensItsList) {
-    bool open = true;
-    int shown = 0;
-    BattleInputHooks& h = TheBattleInputHooks();
-    h.mercenaryListOpen = [&] { return open; };
-    h.showMercenaryList = [&] { ++shown; };
+    struct MercenaryList final : PetServices {
+        bool open = true;
+        int shown = 0;
+        bool MercenaryListExists() const override { return open; }
+        void ShowMercenaryList() override { ++shown; }
+    } pets;
+    bool& open = pets.open;
+    const int& shown = pets.shown;
+    PetServicesSlot().Install(&pets);
+    struct Uninstall {
+        ~Uninstall() { PetServicesSlot().Install(nullptr); }
+    } uninstall;
     fight->fighters[0].mercenaryIndex = 3;
     fight->units[3].row = 11;
     fight->units[3].column = 12;

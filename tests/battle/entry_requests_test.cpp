@@ -19,7 +19,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
-#include "handlers/mercenary_mode.h"
+#include "pets/handlers/mercenary_mode.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"

@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "devserver/practice_pet_mercenary.h"
 #include "handlers/routing.h"
-#include "petwin/fyx_mercenaryform.h"
+#include "pets/windows/fyx_mercenaryform.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"

@@ -16,7 +16,7 @@
 #include "handlers/battle_mines.h"
 #include "handlers/battle_side_events.h"
 #include "handlers/extended_event.h"
-#include "handlers/mercenary_pet.h"
+#include "pets/handlers/mercenary_pet.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"

@@ -9,10 +9,12 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/horse_messages.h"
+#include "pets/handlers/horse_messages.h"
+#include "pets/windows/zor_horseform.h"
 #include "handlers/routing.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -39,15 +41,15 @@ struct HorseMessages : ::testing::Test {
     Made<Tzor_ManManager> men;
     Made<Tzor_Role> role;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    std::vector<std::string> stables;
+    Made<Tzor_MenuHandler> manager;
 
     HorseMessages() {
         men->ownId = HmOwnId;
         men->AddMan(HmOwnId);
         men->AddMan(HmOtherId);
-        TheHorseMessageHooks().openStable = [this](const std::string& e) { stables.push_back(e); };
+        destroy<Tzor_HorseForm>();  // a test run before may have left one
     }
-    ~HorseMessages() override { TheHorseMessageHooks() = {}; }
+    ~HorseMessages() override { destroy<Tzor_HorseForm>(); }
     Tzor_Man& Own() { return *men->FindMan(HmOwnId); }
     Tzor_Man& Other() { return *men->FindMan(HmOtherId); }
     void GiveOwnHorse(uint8_t kindByte, uint16_t maxFood) {
@@ -89,10 +91,18 @@ TEST_F(HorseMessages, FoodRunningOutSendsTheHorseAwayOrWarns) {
 TEST_F(HorseMessages, StableOpensWithWholeEntriesOnly) {
     RouteMessage(172, HmB({8}));
     EXPECT_EQ(notes.texts, std::vector<std::string>{"没有马匹可领"});
-    EXPECT_TRUE(stables.empty());
+    EXPECT_EQ(find<Tzor_HorseForm>(), nullptr);
+    // Shorter than one whole horse: no horse to collect either.
+    RouteMessage(172, HmB({8}) + std::string(21, 'a'));
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{"没有马匹可领", "没有马匹可领"}));
+    EXPECT_EQ(find<Tzor_HorseForm>(), nullptr);
     RouteMessage(172, HmB({8}) + std::string(22, 'a') + std::string(22, 'b') + "cut");
-    ASSERT_EQ(stables.size(), 1u);
-    EXPECT_EQ(stables[0], std::string(22, 'a') + std::string(22, 'b'));
+    const Tzor_HorseForm* stable = find<Tzor_HorseForm>();
+    ASSERT_NE(stable, nullptr);
+    EXPECT_TRUE(stable->visible);
+    EXPECT_EQ(stable->HorseCount, 2);
+    EXPECT_EQ(stable->Horses[0].stableId, 'a');
+    EXPECT_EQ(stable->Horses[1].stableId, 'b');
 }
 
 TEST_F(HorseMessages, OtherCharactersGetLoseRenameAndRideTheirHorses) {

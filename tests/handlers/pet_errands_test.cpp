@@ -12,7 +12,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/pet_errands.h"
+#include "pets/handlers/pet_errands.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"

@@ -7,14 +7,15 @@
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
+#include "app/pets_wiring.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/pet_items.h"
+#include "pets/handlers/pet_items.h"
 #include "net/msgsender.h"
-#include "petwin/rald_petbankform.h"
-#include "petwin/rald_petlifeskillform.h"
+#include "pets/windows/rald_petbankform.h"
+#include "pets/windows/rald_petlifeskillform.h"
 #include "player/pet_items.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -22,6 +23,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/pet_services.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -80,14 +82,10 @@ struct PetItemsBase : ::testing::Test {
         men->ownId = 7;
         men->AddMan(7);
         men->OwnCharacter()->SetPet(52009, "Mimi");
-        ThePetHooks().petCarriesLoadItem = [this] {
-            const auto* pack = find<Trald_PetBankForm>();
-            return (pack && pack->PackHoldsBackpack()) || Companion().backpack != 0;
-        };
-        ThePetHooks().petHasItems = [] { return ThePetItemStore().HasItems(); };
+        WirePets();
     }
     ~PetItemsBase() override {
-        ThePetHooks() = PetHooks{};
+        PetServicesSlot().Install(nullptr);
         ThePetItemStore() = PetItemStore{};
         if (auto* w = find<Trald_PetBankForm>()) w->Close();
         if (auto* w = find<Trald_PetLifeSkillForm>()) w->Close();

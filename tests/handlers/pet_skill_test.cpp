@@ -11,11 +11,14 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
-#include "handlers/pet_money.h"
+#include "pets/handlers/pet_money.h"
 #include "net/msgsender.h"
-#include "petwin/fyx_petform.h"
-#include "petwin/mirv_petskillform.h"
-#include "petwin/rald_inputeditform.h"
+#include "pets/windows/fyx_petform.h"
+#include "pets/windows/mirv_petskillform.h"
+#include "pets/windows/rald_inputeditform.h"
+#include "pets/windows/rald_petbankform.h"
+#include "pets/windows/rald_petlifeskillform.h"
+#include "ui/zor_button.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
@@ -43,7 +46,6 @@ struct PetSkill : ::testing::Test {
     Made<Tzor_MessageForm> box;
     Tzor_CommuteTestView view{*commute};
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    std::vector<bool> errandOpens;
 
     PetSkill() {
         manager->AddForm(&*box);
@@ -56,10 +58,10 @@ struct PetSkill : ::testing::Test {
         men->ownId = 7;
         men->AddMan(7);
         men->OwnCharacter()->SetPet(52009, "Mimi");
-        ThePetSkillHooks().openErrandWindow = [this](bool friendList) { errandOpens.push_back(friendList); };
     }
     ~PetSkill() override {
-        ThePetSkillHooks() = PetSkillHooks{};
+        if (auto* w = find<Trald_PetLifeSkillForm>()) w->Close();
+        if (auto* w = find<Trald_PetBankForm>()) w->Close();
         if (auto* w = find<Tmirv_PetSkillForm>()) w->Close();
         if (auto* w = find<Tmirv_SelSkillForm>()) w->Close();
         if (auto* w = find<Trald_InputEditForm>()) w->Close();
@@ -105,13 +107,19 @@ TEST_F(PetSkill, AClickOnALearntLifeSkillMarksTheErrandAndHandsOverToTheErrandWi
         SCOPED_TRACE(c.row);
         role->pets[1].skills[static_cast<size_t>(c.row)].experience = 5;
         Companion().errandFlags.fill(0);
-        errandOpens.clear();
         Tmirv_PetSkillForm::OpenInstance().MouseDown(LeftButton, SkillRowX, SkillRowY(c.row));
         manager->ProcessQueues();
         EXPECT_EQ(find<Tmirv_PetSkillForm>(), nullptr);
         EXPECT_EQ(Companion().errandFlags[static_cast<size_t>(c.row + 1)], 1);
-        EXPECT_EQ(errandOpens, std::vector<bool>{c.friendList});
+        // The errand window opens, its friend button only for the errands that name a friend.
+        Trald_PetLifeSkillForm* errand = find<Trald_PetLifeSkillForm>();
+        ASSERT_NE(errand, nullptr);
+        EXPECT_TRUE(errand->visible);
+        ASSERT_NE(errand->friendButton, nullptr);
+        EXPECT_EQ(errand->friendButton->visible, c.friendList);
         EXPECT_TRUE(Sent().empty());
+        errand->Close();
+        manager->ProcessQueues();
     }
 }
 
@@ -122,7 +130,7 @@ TEST_F(PetSkill, AnUnlearntLifeSkillIsRefusedWithTheCompanionsNameAndTheWindowSt
     EXPECT_EQ(notes.texts, std::vector<std::string>{"Mimi没有寻人的生活技能"});
     EXPECT_EQ(find<Tmirv_PetSkillForm>(), &w);
     EXPECT_EQ(w.selectedRow, -1);
-    EXPECT_TRUE(errandOpens.empty());
+    EXPECT_EQ(find<Trald_PetLifeSkillForm>(), nullptr);
     for (uint8_t f : Companion().errandFlags) EXPECT_EQ(f, 0);
 
     // Between two rows, outside them, or without a companion on the map: nothing at all.
@@ -134,7 +142,7 @@ TEST_F(PetSkill, AnUnlearntLifeSkillIsRefusedWithTheCompanionsNameAndTheWindowSt
     manager->ProcessQueues();
     EXPECT_EQ(find<Tmirv_PetSkillForm>(), &w);
     EXPECT_EQ(notes.texts.size(), 1u);
-    EXPECT_TRUE(errandOpens.empty());
+    EXPECT_EQ(find<Trald_PetLifeSkillForm>(), nullptr);
 }
 
 // ---- the life-skill choice ----
@@ -247,14 +255,13 @@ std::string PetMoneyAnswer(int32_t money, int32_t petMoney, size_t keep = 9) {
 }
 
 TEST_F(PetSkill, TheMoneyAnswerSetsBothSidesAndStopsAtABadValue) {
-    bool packOpen = false;
-    ThePetWindowHooks().petPackExists = [&] { return packOpen; };
     HandlePetMoneyResult(PetMoneyAnswer(5000, 1200));
     EXPECT_EQ(role->Money(), 5000u);
     EXPECT_EQ(role->GetPetMoney(), 1200);
     EXPECT_TRUE(notes.texts.empty());
 
-    packOpen = true;
+    // With the pet pack open, the transfer is confirmed.
+    Trald_PetBankForm::OpenInstance();
     HandlePetMoneyResult(PetMoneyAnswer(4000, 2200));
     EXPECT_EQ(notes.texts, std::vector<std::string>{"宠物金额存取成功"});
 
@@ -267,7 +274,6 @@ TEST_F(PetSkill, TheMoneyAnswerSetsBothSidesAndStopsAtABadValue) {
     EXPECT_EQ(role->Money(), 10u);
     EXPECT_EQ(role->GetPetMoney(), 2200);
     EXPECT_EQ(notes.texts.size(), 1u);
-    ThePetWindowHooks().petPackExists = nullptr;
 }
 
 }  // namespace

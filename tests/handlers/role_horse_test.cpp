@@ -8,7 +8,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
-#include "handlers/role_horse.h"
+#include "pets/handlers/role_horse.h"
 #include "player/zor_role.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"

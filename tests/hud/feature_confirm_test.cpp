@@ -11,6 +11,7 @@
 #include "account/feature_choice_list.h"
 #include "featurewin/npc_services.h"
 #include "list_fixture.h"
+#include "support/scoped_window_openers.h"
 #include "support/scripted_role_host.h"
 #include "ui/zor_edit.h"
 #include "world/zor_controlform_events.h"
@@ -211,7 +212,8 @@ TEST_F(FeatureConfirm, PetServicesRefuseInOrderAndChargeAtTheirBoundaries) {
     bool away = false;
     TheFeatureConfirmHooks().petAway = [&] { return away; };
     std::vector<std::string> opens;
-    TheFeatureConfirmHooks().openPetStore = [&] { opens.push_back("stable"); };
+    ScopedWindowOpeners openers;
+    openers->Register(ServiceWindow::PetStore, [&](int32_t) { opens.push_back("stable"); });
     struct ShopOpens final : TradeServices {
         std::vector<std::string>* opens = nullptr;
         void PrepareNpcShop() override { opens->push_back("shop"); }

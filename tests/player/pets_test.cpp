@@ -4,21 +4,30 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "world/pet_services.h"
 
 namespace {
 
 struct PetBench : ::testing::Test {
     Made<Tzor_Role> role;
     std::vector<std::string> mirrored;
-    bool loadItem = false;
+    // The pets slice's answer to whether the pet carries its load item.
+    struct LoadItem final : PetServices {
+        bool carried = false;
+        bool PetCarriesLoadItem() const override { return carried; }
+    } pets;
+    bool& loadItem = pets.carried;
     void SetUp() override {
         PetHooks& h = ThePetHooks();
         h = PetHooks{};
         h.petChanged = [this](const char* f, int64_t v, const std::string&) { mirrored.push_back(f + std::to_string(v)); };
         h.mercenaryChanged = [this](const char* f, int64_t v) { mirrored.push_back(f + std::to_string(v)); };
-        h.petCarriesLoadItem = [this] { return loadItem; };
+        PetServicesSlot().Install(&pets);
     }
-    void TearDown() override { ThePetHooks() = PetHooks{}; }
+    void TearDown() override {
+        ThePetHooks() = PetHooks{};
+        PetServicesSlot().Install(nullptr);
+    }
 };
 
 TEST(PetTables, SkillLevelsFromExperience) {

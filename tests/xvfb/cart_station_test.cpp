@@ -8,7 +8,7 @@
 #include "features/transport/cart_schedule.h"
 #include "features/transport/cart_ticket.h"
 #include "hud/zor_controlform.h"
-#include "petwin/zor_horseform.h"
+#include "pets/windows/zor_horseform.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "ui/zor_button.h"

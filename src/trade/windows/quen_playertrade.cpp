@@ -13,13 +13,13 @@
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
-#include "petwin/tb_devilform.h"
 #include "player/item_guards.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/pet_services.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -259,8 +259,7 @@ void TQuen_PlayerTradeItemForm::TakeBackItem(int32_t column, int32_t row) {
 void TQuen_PlayerTradeItemForm::ConfirmPressed() {
     PtrSend([](auto& s) { s.SendTradeAction(1); });
     const auto* role = find<Tzor_Role>();
-    const auto* devil = find<TB_DevilForm>();
-    if (role && devil && devil->unnamed == 0 && role->CompareItemCount(PtrDevilItem, 1, 1)) {
+    if (role && ThePetServices().DevilNamed() && role->CompareItemCount(PtrDevilItem, 1, 1)) {
         notices::Notice("小鬼离开了"_gbk, 0);
         PtrSend([](auto& s) { s.SendDevilPetCommand(); });
     }

@@ -1,0 +1,6 @@
+#include "app/pets_wiring.h"
+
+#include "pets/pets_slice.h"
+#include "world/pet_services.h"
+
+void WirePets() { PetServicesSlot().Install(&ThePetsSlice()); }

@@ -1,0 +1,7 @@
+#include "world/pet_services.h"
+
+HostSlot<PetServices>& PetServicesSlot() {
+    static PetServices none;
+    static HostSlot<PetServices> slot{"PetServices", none};
+    return slot;
+}
