@@ -158,7 +158,6 @@ TDask_WedGift::TDask_WedGift() {
     }
     scrollBar = new Tzor_ScrollBar(this);
     scrollBar->SetBounds(271, 180, 26, 166);
-    UiPainter& paint = Painter();
     UseItemListScrollLook(*scrollBar, 110);
     scrollBar->OnChange = [this] { ScrollChange(); };
     okButton = MakeHudButton(this, 112, 363, 48, 20, "yes001", [this] { OkClick(); });

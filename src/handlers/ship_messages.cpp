@@ -63,9 +63,6 @@ void ShipMoneyTo(uint32_t money) {
     if (auto* role = find<Tzor_Role>()) role->SetAttribute(60, money);
 }
 
-// A sub-code whose receiver (shipyard, construction or ship control) is not part of the client yet.
-void ShipForLater(uint8_t sub) { LogInfo("186/" + std::to_string(sub) + ": no receiver for it in this client"); }
-
 // The one ship control window, made and registered when there is none.
 TDask_CtrlBoat& ShipControlWindow() {
     if (find<Tzor_MenuHandler>()) return FormInstance<TDask_CtrlBoat>();

@@ -103,11 +103,6 @@ void AnimateWorldObject(TDask_ItemNpc& o, uint32_t now) {
 
 namespace {
 
-TDask_ItemNpcManager::Pictures* WoPictures() {
-    auto* table = find<TDask_ItemNpcManager>();
-    return table ? &table->pictures : nullptr;
-}
-
 // Keyed into the scene picture; the object becomes the one under the pointer where the pointer lies on a
 // drawn pixel. A missing picture draws nothing.
 void WoHitDraw(TDask_ItemNpc& o, const std::unique_ptr<Tzor_Mem8bit>& pic, int32_t x, int32_t y) {

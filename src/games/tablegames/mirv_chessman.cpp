@@ -163,7 +163,7 @@ void Tmirv_ChessMan::LoadPictures() {
         dask::LoadSprite(archive, "ChessBg", boardPic_);
         for (int32_t type = 1; type <= 15; ++type) {
             char name[16];
-            std::snprintf(name, sizeof name, "chess%.3d", static_cast<int>(type));
+            std::snprintf(name, sizeof name, "chess%.3d", static_cast<int>(type & 0xFF));
             dask::LoadSprite(archive, name, piecePics_[static_cast<size_t>(type)]);
         }
         if (simplified) dask::LoadSprite(archive, "chess1", simplifiedPic_);

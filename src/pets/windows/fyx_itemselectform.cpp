@@ -69,7 +69,6 @@ Tfyx_ItemSelectForm::Tfyx_ItemSelectForm() {
             chosenCells.push_back(cell);
         }
     scroll = new Tzor_ScrollBar(this);
-    UiPainter& paint = Painter();
     scroll->SetBounds(269, 205, 26, 166);
     UseItemListScrollLook(*scroll, 110);
     scroll->OnChange = [this] { ScrollChange(); };
