@@ -16,11 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +26,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/client.h"
+#include "../client_kit.h"
 #include "app/main_form.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
@@ -239,41 +236,6 @@ int RunPoint(const std::string& point, const std::string& program, int port, con
 
 // ---- the benchmark process ----
 
-fs::path KitRoot() { return fs::temp_directory_path() / ("ql_bench_memory_" + std::to_string(getpid())); }
-
-const fs::path& KitProgramFolder() {
-    static fs::path program = [] {
-        const fs::path root = KitRoot();
-        const std::string kit = (SelfPath().parent_path() / "ql-datakit").string() + " " + root.string() + " >/dev/null";
-        if (std::system(kit.c_str()) != 0) return fs::path();
-        return root / "vizud";
-    }();
-    return program;
-}
-
-std::string StartToken(const fs::path& program) {
-    std::ifstream in(program / "setting" / "Setting.ini");
-    const std::regex line(R"(^\s*Token\s*=\s*([^\s;]*).*)");
-    std::smatch m;
-    for (std::string text; std::getline(in, text);)
-        if (std::regex_match(text, m, line) && m[1].length() > 0) return m[1];
-    return "qlan";
-}
-
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    close(fd);
-    return port;
-}
-
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int outFd) {
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -297,7 +259,7 @@ void BM_Point(benchmark::State& state, const std::string& point, bool window) {
         state.SkipWithError("no QL_BENCH_DISPLAY");
         return;
     }
-    const fs::path& program = KitProgramFolder();
+    const fs::path& program = benchkit::KitProgramFolder("bench_memory");
     if (program.empty()) {
         state.SkipWithError("no data kit");
         return;
@@ -309,7 +271,7 @@ void BM_Point(benchmark::State& state, const std::string& point, bool window) {
         if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
     long rss = 0, hwm = 0, anon = 0, file = 0;
     for (auto _ : state) {
-        const int port = FreePort();
+        const int port = benchkit::FreePort();
         const pid_t server = Spawn({(SelfPath().parent_path() / "ql-devserver").string(), "--port", std::to_string(port),
                                     "--root", program.string(), "--run-for", std::to_string(GameSeconds() + 180)},
                                    {}, -1);
@@ -321,7 +283,7 @@ void BM_Point(benchmark::State& state, const std::string& point, bool window) {
         int out[2];
         if (pipe(out) != 0) break;
         const pid_t client = Spawn({SelfPath().string(), "--memory-point=" + point, program.string(), std::to_string(port),
-                                    StartToken(program)},
+                                    benchkit::StartToken(program)},
                                    env, out[1]);
         close(out[1]);
         std::string text;
@@ -362,7 +324,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ignored;
-    fs::remove_all(KitRoot(), ignored);  // the data kit is made anew by each run
     return 0;
 }
