@@ -37,7 +37,7 @@ struct SeenPictures final : BlitObserver {
     void OnBlit(const Tzor_PlainPic&, const BlitEvent& b) override { seen.push_back(b.source.Width - 10); }
 };
 
-struct HqBattlePieces : ::testing::Test {
+struct HqBattleUpperParts : ::testing::Test {
     static constexpr uint16_t Standing = 12, Upper = 15;
     Tzor_PlainPic target{800, 600};
     SeenPictures recorder;
@@ -91,7 +91,7 @@ struct HqBattlePieces : ::testing::Test {
     }
 };
 
-TEST_F(HqBattlePieces, AStandingRecordShowsItsUpperPieceOverItsOwnUntilItFalls) {
+TEST_F(HqBattleUpperParts, AStandingRecordShowsItsUpperPieceOverItsOwnUntilItFalls) {
     EXPECT_EQ(DrawPiece(), (std::vector<int32_t>{Standing, Upper}));
     draw->engine->Store.SetItemState(0, 2);
     const std::vector<int32_t> fallen = DrawPiece();
