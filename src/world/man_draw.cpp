@@ -25,6 +25,8 @@
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
 #include "player/zor_role.h"
+#include "media/zor_db_cachepic.h"
+#include "world/man_pictures.h"
 
 namespace {
 
@@ -124,6 +126,7 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
     // The armed leap shows its reach under the own character on the world map.
     if (auto* men = find<Tzor_ManManager>(); men && sceneKind == 0 && men->leapFlag && &man == men->OwnCharacter())
         men->DrawLeapRange(viewX, viewY, target);
+    if (auto* men = find<Tzor_ManManager>(); men && men->pictures) DrawManFlight(man, *men->pictures, viewX, viewY, target);
     DrawManBody(man, viewX, viewY, target);
     DrawTripleEffect(man, viewX, viewY, target);  // among the badges, before the tail
     DrawManTail(man, sceneKind, viewX, viewY, target);
@@ -199,6 +202,29 @@ void WatchFightingCharacter(const Tzor_Man& man) {
 }
 }  // namespace
 
+// The badges of the top organisations the character's organisation holds, from the last slot down:
+// each takes the placement row of how many are still to be drawn, around an origin that rises with
+// their number. (sx, feetY) is the character's point on the screen.
+namespace {
+void DrawTopOrgBadges(const Tzor_Player& record, int32_t sx, int32_t feetY, bool shortRows, platform::Surface& back) {
+    const auto* orgs = find<Tzor_OrgManager>();
+    const auto* men = find<Tzor_ManManager>();
+    auto* cache = find<Tzor_CachePicDB>();
+    if (!orgs || !men || !men->pictures || !cache || record.orgId == 0) return;
+    const auto& slots = orgs->topOrgs;
+    int32_t remaining = static_cast<int32_t>(std::count(slots.begin(), slots.end(), record.orgId));
+    if (remaining == 0) return;
+    const int32_t originY = feetY - BadgeOriginRise(shortRows ? std::min(remaining, 5) : remaining);
+    for (size_t slot = slots.size(); slot-- > 0;) {
+        if (slots[slot] != record.orgId) continue;
+        const auto [dx, dy] = shortRows ? ShortBadgeOffset(remaining) : BadgeOffset(remaining);
+        --remaining;
+        const int32_t pic = men->pictures->topOrgBadges[slot];
+        if (pic >= 0) cache->DrawPic(pic, back, sx + dx, originY + dy, true);
+    }
+}
+}  // namespace
+
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
     if (man.StatusMarkKind() == 10 || !man.shown) return;
     auto* text = find<Tzor_Chinese>();
@@ -215,8 +241,7 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
         text->DrawTextToSurface(x, y, 0, colour, second, 200, 15, s, back, true);
         y += 18;
     };
-    // The badges of the top organisations need pictures no archive of this client names; the label starts
-    // with the lines.
+    DrawTopOrgBadges(*record, x + 40, y + 118, false, back);
     const auto* role = find<Tzor_Role>();
     if (role && role->gameMaster) {
         WatchFightingCharacter(man);
@@ -252,6 +277,37 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);
     line(record->GetDisplayName(), colour);
+}
+
+void DrawManShortLabel(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (man.StatusMarkKind() == 10) return;
+    auto* text = find<Tzor_Chinese>();
+    const Tzor_Player* record = man.Player();
+    if (!text || !record) return;
+    // Riders of the lines up to 500 sit in a vehicle view drawn at the screen's corner, not at the view.
+    const bool mapPoint = man.cart <= 500;
+    const int32_t sx = mapPoint ? man.x : man.x - viewX;
+    const int32_t feetY = mapPoint ? man.y : man.y - viewY;
+    DrawTopOrgBadges(*record, sx, feetY, true, back);
+    int32_t y = feetY - 118;
+    auto line = [&](std::string_view s, uint16_t colour) {
+        if (s.empty()) return;
+        text->DrawTextToSurface(sx - 40, y, 0, colour, 0, 200, 15, s, back, true);
+        y += 18;
+    };
+    const auto* role = find<Tzor_Role>();
+    if (role && role->gameMaster) line(std::to_string(man.id), Yellow);
+    if (record->sectId >= 10 && record->sectId <= 41) {
+        std::string sect(FixedSectName(record->sectId));
+        if (const auto* sects = find<Tzor_FactionManager>()) sect += sects->GetHonourTitle(record->id, record->figure);
+        line(sect, Green);
+    }
+    line(record->orgName, Red);
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    if (man.lifeSkillTitle != 0 && h.tradeTitlesShown && h.tradeTitlesShown()) line(TradeTitle(man.lifeSkillTitle), 0xFE04);
+    const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
+    line(record->nickname, colour);
+    line(record->GetName(), colour);
 }
 
 

@@ -45,4 +45,7 @@ void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
 void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 // The full label: sect, organisation, nickname and name.
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
+// The label of a character seen from inside a vehicle: badges on the short rows, the id for a game
+// master, the fixed sect's line, the organisation, the trade title, the nickname and the name.
+void DrawManShortLabel(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 

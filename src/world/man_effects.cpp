@@ -66,6 +66,22 @@ void StartKongFuHitEffect(Tzor_Man& man, int32_t projectileKind, uint32_t now) {
     if (projectileKind >= 1 && projectileKind <= 4) c.period = 80;
 }
 
+void DrawManFlight(Tzor_Man& man, ManSharedPictures& pictures, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
+    if (!(man.markBits & Tzor_Man::FlightBit)) return;
+    if (man.flightFramePeriod != 0 && FrameTick - man.flightFrameTick >= man.flightFramePeriod) {
+        man.flightFrame = static_cast<uint8_t>((man.flightFrame + 1) % 15);
+        man.flightFrameTick = FrameTick;
+    }
+    if (man.flightPictureFlag == 0) return;
+    pictures.LoadHearts();
+    const int32_t y = man.FlightAtSea() ? man.displayY : man.y;
+    const int32_t top = man.flightFrame * 180;
+    const PicRect frame{0, top, 180, top + 180};
+    const int32_t x = man.baseX - viewX - 120;
+    if (man.whirled && pictures.hearts[0].Pixels) target.DrawRectAdditive(x, y - viewY - 145, pictures.hearts[0], frame, true);
+    if (pictures.hearts[1].Pixels) target.DrawRectAdditive(x, man.baseY - viewY - 100, pictures.hearts[1], frame, true);
+}
+
 void DrawPregnancyMark(Tzor_Man& man, ManSharedPictures& pictures, uint8_t sceneKind, int32_t viewX,
                        int32_t viewY, Tzor_PlainPic& target) {
     if (!(man.markBits & ManPregnancyBit)) return;

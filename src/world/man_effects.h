@@ -30,6 +30,10 @@ void StartYearHitEffect(Tzor_Man& man, int32_t projectileKind, uint32_t now);
 void StartKongFuHitEffect(Tzor_Man& man, int32_t projectileKind, uint32_t now);
 
 // The pictures load on first use. The pregnancy mark of the body drawing's tail (scene kinds 0, 1, 6, 8), into the scene picture.
+// The hearts of the circling flight: its frame advances every flight frame period (15 frames); while
+// the flight picture flag is set the second heart stays under the base point and, once whirled, the
+// first rises with the character.
+void DrawManFlight(Tzor_Man& man, ManSharedPictures& pictures, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
 void DrawPregnancyMark(Tzor_Man& man, ManSharedPictures& pictures, uint8_t sceneKind, int32_t viewX,
                        int32_t viewY, Tzor_PlainPic& target);
 // The hit effects of the third overlay pass, additive onto the top 800 × 490 of the back surface; each

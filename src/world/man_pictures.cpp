@@ -46,6 +46,7 @@ void ManPicLoadAll(const char* path, std::array<Tzor_Mem8bit, N>& pics, const st
 
 void ManSharedPictures::Load() {
     effectNumbers.fill(-1);
+    topOrgBadges.fill(-1);
     if (const auto* cache = find<Tzor_CachePicDB>()) {
         static constexpr std::pair<size_t, const char*> Numbered[] = {
             {1, "fgt001"}, {2, "anm001"}, {3, "anm014"}, {4, "anm008"},
@@ -53,6 +54,9 @@ void ManSharedPictures::Load() {
         };
         for (auto [slot, name] : Numbered) effectNumbers[slot] = cache->FindPic(name);
         orgBadgeNumber = cache->FindPic("org1st");
+        static constexpr const char* Badges[] = {"god004", "god003", "god002",  "god005",
+                                                 "god001", "xztg001", "xztd001", "xztw001"};
+        for (size_t i = 0; i < topOrgBadges.size(); ++i) topOrgBadges[i] = cache->FindPic(Badges[i]);
     }
     leapTile.SetSize(16, 16);
     for (int32_t y = 0; y < 16; ++y)

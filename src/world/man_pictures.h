@@ -23,6 +23,8 @@ struct ManSharedPictures {
     // the sea effect.
     std::array<int32_t, 13> effectNumbers{};
     int32_t orgBadgeNumber = -1;
+    // The badges of top organisations 1..8 (-1 when the cache lacks one).
+    std::array<int32_t, 8> topOrgBadges{};
     // Read on the first Ensure of their group.
     std::array<Tzor_Mem8bit, 2> topThree;   // rooms, world map
     std::array<Tzor_Mem8bit, 6> places;     // first, second, third in rooms, then on the world map

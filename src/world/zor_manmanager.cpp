@@ -12,6 +12,7 @@
 #include "world/zor_directory.h"
 #include "text/gbbig5.h"
 #include "world/name_chars.h"
+#include "world/man_effects.h"
 #include "world/man_pictures.h"
 #include "world/man_util.h"
 #include "world/zor_man.h"
@@ -245,8 +246,11 @@ void Tzor_ManManager::RemoveMan(int32_t id) {
     while (!slots.empty() && !slots.back()) slots.pop_back();
 }
 
+// The mark starts its animation from its first frame; its picture is read the first time any character
+// is marked, present or not.
 void Tzor_ManManager::MarkMan(int32_t id) {
-    if (Tzor_Man* man = FindMan(id)) man->markBits |= 4;
+    if (pictures) pictures->LoadPregnancyMark();
+    if (Tzor_Man* man = FindMan(id)) StartPregnancyMark(*man, FrameTick);
 }
 
 void Tzor_ManManager::RefreshOrgNames() {

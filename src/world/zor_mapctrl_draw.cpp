@@ -290,12 +290,16 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     // With the every-label option every listed character and monster is named; without it the hover
     // pass names only the one under the pointer.
     const bool allLabels = !h.showAllLabels || h.showAllLabels();
+    const bool riding = allLabels && CartRidingView();
     if (allLabels)
-        for (const MapDrawItem& e : drawList.Items())
-            // The every-label pass leaves out characters in a vehicle, at sea or with status 14.
-            if (e.kind == MapDrawKind::Man && e.man && e.man->cart == 0 && e.man->ship == 0 &&
-                e.man->StatusMarkKind() != 14)
+        for (const MapDrawItem& e : drawList.Items()) {
+            if (e.kind != MapDrawKind::Man || !e.man) continue;
+            // Seen from inside a vehicle every character has the short label; otherwise the every-label
+            // pass leaves out characters in a vehicle, at sea or with status 14.
+            if (riding) DrawManShortLabel(*e.man, viewX, viewY, back);
+            else if (e.man->cart == 0 && e.man->ship == 0 && e.man->StatusMarkKind() != 14)
                 DrawManLabels(*e.man, viewX, viewY, back);
+        }
     if (auto* hunters = find<Tzor_HunterManager>())
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Hunter)
@@ -335,7 +339,8 @@ void Tzor_MapCtrl::DrawHoverHighlight(platform::Surface& back) {
     // Characters, monsters and children are found by the handle their figure drawing names.
     for (const MapDrawItem& e : drawList.Items()) {
         if (e.kind == MapDrawKind::Man && e.man && under == &e.man->pointerHandle)
-            return DrawManLabels(*e.man, viewX, viewY, back);
+            return CartRidingView() ? DrawManShortLabel(*e.man, viewX, viewY, back)
+                                    : DrawManLabels(*e.man, viewX, viewY, back);
         if (e.kind == MapDrawKind::Hunter)
             if (auto* hunters = find<Tzor_HunterManager>())
                 if (Tzor_Hunter* m = hunters->GetHunter(e.value); m && under == &m->pointerHandle)

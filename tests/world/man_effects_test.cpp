@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "world/man_effects.h"
 #include "world/man_pictures.h"
 #include "world/zor_manmanager.h"
+#include "support/picture_writer.h"
 
 namespace {
 
@@ -66,17 +68,57 @@ TEST_F(ManEffectsTest, HitEffectsEndByTheirOwnClockClearingOnlyTheirBit) {
     EXPECT_FALSE(man->markBits & ManKungFuHitBit);
 }
 
-TEST_F(ManEffectsTest, PregnancyMarkSetByTheListStartsItsClockWhenFirstDrawn) {
-    man->markBits |= ManPregnancyBit;  // the list marks without a clock
-    Tzor_PlainPic target(800, 600);
-    DrawPregnancyMark(*man, pictures, 0, 0, 0, target);
+TEST_F(ManEffectsTest, TheListsPregnancyMarkStartsFromItsFirstFrame) {
+    man->drawing.effects.frame = 9;  // what an earlier effect left
+    men->MarkMan(42);
+    men->MarkMan(7);  // absent: nothing
+    EXPECT_TRUE(man->markBits & ManPregnancyBit);
     EXPECT_EQ(man->drawing.effects.period, 180);
     EXPECT_EQ(man->drawing.effects.tick, FrameTick);
+    EXPECT_EQ(man->drawing.effects.frame, 0);
+    Tzor_PlainPic target(800, 600);
     for (int32_t i = 1; i <= 14; ++i) {
         FrameTick += 181;
         DrawPregnancyMark(*man, pictures, 1, 0, 0, target);
     }
     EXPECT_EQ(man->drawing.effects.frame, 0);  // fourteen frames, then round again
+}
+
+// The couple's flight: the second heart lies under the base point from the start, the first joins it
+// above the character once the pair whirls, and both step a frame (180 rows down the strip) every
+// flight frame period.
+TEST_F(ManEffectsTest, FlightHeartsFollowTheCouplesFlight) {
+    pictures.heartsLoaded = true;
+    // Two strips of fifteen 180 x 180 frames; frame 0 has colour index 1, the later frames index 2.
+    auto strip = [](uint16_t first, uint16_t later) {
+        std::vector<uint8_t> px(size_t(180) * 180 * 15, 2);
+        std::fill_n(px.begin(), 180 * 180, uint8_t{1});
+        const std::vector<uint16_t> palette{0, first, later};
+        return fixtures::RlePictureEntry(180, 180 * 15, 0, 0, palette, px);
+    };
+    ASSERT_TRUE(pictures.hearts[0].LoadFromBytes(strip(0x0001, 0x0002)));
+    ASSERT_TRUE(pictures.hearts[1].LoadFromBytes(strip(0x0020, 0x0040)));
+    Tzor_Man* other = men->GetMan(men->AddMan(43));
+    other->x = 500;
+    other->y = 300;
+    Tzor_PlainPic target(800, 600);
+    auto pixel = [&](int32_t x, int32_t y) { return target.Row(y)[x]; };
+    auto draw = [&] {
+        for (int32_t y = 0; y < 600; ++y) std::fill_n(target.Row(y), 800, uint16_t{0});
+        DrawManFlight(*man, pictures, 0, 0, target);
+    };
+    draw();  // not in flight: nothing
+    EXPECT_EQ(pixel(400 - 120 + 90, 300 - 100 + 90), 0);
+    men->StartFlight(men->IndexOfId(42));
+    draw();
+    const int32_t hx = man->baseX - 120 + 90;
+    EXPECT_EQ(pixel(hx, man->baseY - 100 + 90), 0x0020);  // the second heart, frame 0
+    EXPECT_EQ(pixel(hx, man->y - 145 + 10), 0);          // not whirling: no first heart
+    men->PairFlight(42, 43);
+    FrameTick += man->flightFramePeriod;
+    draw();
+    EXPECT_EQ(pixel(hx, man->baseY - 100 + 90), 0x0040);  // the next frame
+    EXPECT_EQ(pixel(hx, man->y - 145 + 10), 0x0002);
 }
 
 TEST_F(ManEffectsTest, FlashPicturesRefuseNegativeSecondsAndUnknownIds) {

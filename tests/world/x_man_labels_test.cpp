@@ -8,13 +8,19 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "media/zor_db.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "base/bytes.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
 #include "support/scene_data.h"
 #include "support/scene_fonts.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
 #include "world/man_draw.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -94,6 +100,66 @@ TEST_F(ManLabels, GameMasterAsksToWatchAFightingCharacterOnce) {
     fighting(*other, true);
     frame();
     EXPECT_EQ(Tzor_CommuteTestView(*comm).Outgoing(), (std::vector<std::string>{ask, ask}));
+}
+
+// The badges of the top organisations: each slot has its own picture; the character's organisation
+// holding slots 1 and 3 shows two badges, slot 3's drawn first on the row of two remaining, slot 1's on
+// the row of one, around an origin 92 pixels above the feet. The short label of a vehicle's rider uses
+// its own rows and, for a line above 500, stands at the view.
+TEST_F(ManLabels, TopOrganisationBadgesStandOnTheRowsOfTheirCount) {
+    // One 6 x 6 picture of its own colour for each slot's badge.
+    static constexpr const char* Names[] = {"god004", "god003", "god002",  "god005",
+                                            "god001", "xztg001", "xztd001", "xztw001"};
+    std::vector<fixtures::MrgEntry> art;
+    for (uint16_t slot = 0; slot < 8; ++slot) {
+        const std::vector<uint16_t> px(36, static_cast<uint16_t>(0x1000 + slot));
+        art.push_back({Names[slot], fixtures::UiPictureEntry(6, 6, px)});
+    }
+    fixtures::WriteMrg(dir.path() / "pic" / "menu.mrg", std::move(art));
+    const int32_t savedBudget = PixelBudget;
+    PixelBudget = PixelBudgetForTier(0);
+    {
+        Made<Tzor_CachePicDB> cache("pic\\menu.mrg");
+        men->Create();  // looks the badges up in the cache
+        Made<Tzor_OrgManager> orgs;
+        // The ranking message: sub-code 6, three places held by organisations 7, 9 and 7.
+        std::string ranking{char(6), char(0), char(3)};
+        for (uint16_t org : {7, 9, 7}) bytes::PutU16(ranking, org);
+        orgs->SetTopOrgs(ranking);
+        Tzor_Man* man = men->GetMan(men->AddMan(21));
+        ASSERT_NE(man, nullptr);
+        man->PlaceAt(300, 300, 4);
+        man->Player()->SetName("甲"_gbk);
+        man->Player()->orgId = 7;
+        platform::Surface back(800, 600);
+        const platform::PixelView v = back.View();
+        auto clear = [&] {
+            for (int32_t y = 0; y < 600; ++y) std::fill_n(v.Row(y), 800, uint16_t{0});
+        };
+        auto at = [&](int32_t x, int32_t y) { return v.Row(y + 3)[x + 3]; };  // inside the 6 x 6 badge
+        auto count = [&](uint16_t colour) {
+            int n = 0;
+            for (int32_t y = 0; y < 600; ++y) n += static_cast<int>(std::count(v.Row(y), v.Row(y) + 800, colour));
+            return n;
+        };
+        clear();
+        DrawManLabels(*man, 0, 0, back);
+        EXPECT_EQ(at(300 - 5, 300 - 92 - 78), 0x1002);   // slot 3, two remaining
+        EXPECT_EQ(at(300 - 28, 300 - 92 - 78), 0x1000);  // slot 1, one remaining
+        EXPECT_EQ(count(0x1001), 0);                     // slot 2 is another organisation's
+        // The same character seen from a vehicle of line 600, the view at (100, 50).
+        man->cart = 600;
+        clear();
+        DrawManShortLabel(*man, 100, 50, back);
+        EXPECT_EQ(at(200 - 40, 250 - 92 - 60), 0x1002);
+        EXPECT_EQ(at(200 - 18, 250 - 92 - 78), 0x1000);
+        // An organisation without a place has no badge.
+        man->Player()->orgId = 8;
+        clear();
+        DrawManLabels(*man, 0, 0, back);
+        EXPECT_EQ(count(0x1000) + count(0x1002), 0);
+    }
+    PixelBudget = savedBudget;
 }
 
 }  // namespace

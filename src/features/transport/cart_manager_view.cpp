@@ -15,6 +15,11 @@ bool CartInsideShown() {
     return c && scene->currentSceneName == TDask_CartManager::InsideScene(c->line);
 }
 
+bool CartRidingView() {
+    const auto* carts = find<TDask_CartManager>();
+    return carts && carts->InsideView;
+}
+
 bool CartInsideUnderWay() {
     const auto* carts = find<TDask_CartManager>();
     return carts && carts->UnderWay;

@@ -8,6 +8,8 @@ class Tzor_Man;
 
 // The riding player looks at the inside of the vehicle and its inside scene is the loaded one.
 bool CartInsideShown();
+// The riding player looks at the inside of the vehicle (the labels then take their short form).
+bool CartRidingView();
 // The inside scene's element layers are drawn while the vehicle is under way.
 bool CartInsideUnderWay();
 // The riders of the player's vehicle at their seats.
