@@ -252,9 +252,6 @@ void WireChatMenuHooks() {
         if (auto* panel = find<Tzor_CommandForm>()) panel->sparDialogId = 0;
         if (auto* stage = find<Tzor_StageCtrl>()) stage->sparWaiting = 1;
     };
-    Tzor_NoteForm::showItemTooltip = [](uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y) {
-        if (auto* tip = find<Tzor_ItemInfoForm>()) tip->ShowItem(item, value, uses, x, y, -1);
-    };
 }
 
 void WireGmSenderHooks(Tzor_MsgSender& sender) {
@@ -351,7 +348,6 @@ void UnwireHandlerHooks() {
     UnwirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
-    Tzor_NoteForm::showItemTooltip = nullptr;
     UnwireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     HandlerHostSlot().Install(nullptr);
     InstalledHost().reset();

@@ -273,13 +273,12 @@ void Tzor_InfoForm::Refresh() {
     if (!rolePtr) return;
     Tzor_Role& role = *rolePtr;
     const Tzor_Man* own = OwnMan();
-    const Tzor_Player* record = own ? own->Player() : nullptr;
     // 1. Name, birthday, sex, nickname.
     nameLabel->SetCaption(own ? own->GetName() : role.GetName());
     birthday->SetCaption(Num(role.birthDate[4]) + "月"_gbk + Num(role.birthDate[5]) + "日"_gbk);
     if (role.Attr(64) == 1) sex->SetCaption("男"_gbk);
     else if (role.Attr(64) == 2) sex->SetCaption("女"_gbk);
-    nickname->SetCaption(record ? record->nickname : std::string());
+    nickname->SetCaption(own ? own->GetNickname() : std::string());
     // 2. Vitals; the load is kept in 16 bits, so a heavier load shows and stores 65,535.
     vitals[0]->SetCaption(Pair(role.Attr(22), role.Attr(21)));
     vitals[1]->SetCaption(Pair(role.Attr(24), role.Attr(23)));

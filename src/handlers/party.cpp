@@ -185,8 +185,8 @@ void HandlePartyAndHonours(const std::string& body) {
     case 9:
     case 10: NeedForMessage<Tzor_PlayerManager>().ReadHonourIds(sub, payload); break;
     case 5:
-        if (auto holder = NeedForMessage<Tzor_FactionManager>().ReadSectRankings(payload))
-            NeedForMessage<Tzor_PlayerManager>().selfMadeChampion = *holder;
+        if (auto champion = NeedForMessage<Tzor_FactionManager>().ReadHonours(payload))
+            NeedForMessage<Tzor_PlayerManager>().selfMadeChampion = *champion;
         break;
     case 6: PtySwitch(in, false); break;
     case 7: PtySwitch(in, true); break;

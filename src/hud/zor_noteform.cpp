@@ -13,6 +13,7 @@
 #include "hud/hud_button.h"
 #include "hud/life_skill_line.h"
 #include "hud/zor_controlform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -24,7 +25,6 @@ Hook<std::string(uint16_t)> Tzor_NoteForm::itemNameOf{"Tzor_NoteForm.itemNameOf"
 Hook<bool()> Tzor_NoteForm::inBattle{"Tzor_NoteForm.inBattle"};
 Hook<void(int32_t)> Tzor_NoteForm::setTalkTarget{"Tzor_NoteForm.setTalkTarget"};
 Hook<void(const std::string&)> Tzor_NoteForm::copyToClipboard{"Tzor_NoteForm.copyToClipboard"};
-Hook<void(uint16_t, uint16_t, uint8_t, int32_t, int32_t)> Tzor_NoteForm::showItemTooltip{"Tzor_NoteForm.showItemTooltip"};
 Hook<void()> Tzor_NoteForm::closeTooltip{"Tzor_NoteForm.closeTooltip"};
 
 namespace {
@@ -415,9 +415,9 @@ void Tzor_NoteForm::ShowTooltip() {
     const LinkRecord& link = chatLines[static_cast<size_t>(hoveredLine)].links[static_cast<size_t>(hoveredSlot)];
     if (tooltipPending) {
         const auto& d = link.descriptor;
-        if (showItemTooltip)
-            showItemTooltip(chattext::ItemOf(d), chattext::ValueOf(d), d[4], width + (hoveredX - left - 20) + static_cast<int32_t>(link.text.size()),
-                            PointerY());
+        if (auto* tip = find<Tzor_ItemInfoForm>())
+            tip->ShowLinkedItem(std::string_view(reinterpret_cast<const char*>(d.data()), d.size()),
+                                width + (hoveredX - left - 20) + static_cast<int32_t>(link.text.size()), PointerY(), -1);
         tooltipPending = false;
         menuOpen = false;
     }

@@ -53,8 +53,6 @@ public:
     static Hook<bool()> inBattle;
     // The double click's private-chat target (the chat input that is active); start-up wires it.
     static Hook<void(int32_t playerId)> setTalkTarget;
-    // The item tooltip of a hovered link (item, value, uses, at x, y); start-up wires it.
-    static Hook<void(uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t y)> showItemTooltip;
     // Closes the active pop-up (the tooltip) when the pointer leaves a link; start-up wires it.
     static Hook<void()> closeTooltip;
     // The copy entry's way to the system clipboard; unset: nothing is copied.

@@ -49,7 +49,7 @@ int32_t Tzor_FactionManager::HonourRowOf(int32_t sectCode) {
     return 0;
 }
 
-void Tzor_FactionManager::ReadHonours(std::string_view payload) {
+std::optional<int32_t> Tzor_FactionManager::ReadHonours(std::string_view payload) {
     bytes::Cursor in(payload);
     const uint8_t groups = in.U8();
     in.Require();
@@ -60,11 +60,10 @@ void Tzor_FactionManager::ReadHonours(std::string_view payload) {
             const int32_t champion = in.I32();
             in.Require();
             if (champion < 0) throw RangeError();
-            artChampionId = champion;
-            return;
+            return champion;
         }
         const int32_t row = HonourRowOf(code);
-        if (row == 0) return;
+        if (row == 0) return std::nullopt;
         if (n > HonourPlaces) throw RangeError();
         for (uint8_t p = 0; p < n; ++p) {
             const int32_t id = in.I32();
@@ -73,6 +72,7 @@ void Tzor_FactionManager::ReadHonours(std::string_view payload) {
             honours[static_cast<size_t>(row - 1)][p] = id;
         }
     }
+    return std::nullopt;
 }
 
 std::string Tzor_FactionManager::GetHonourTitle(int32_t playerId, uint8_t figure) const {

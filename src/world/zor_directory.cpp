@@ -225,38 +225,3 @@ void Tzor_GroupManager::RebuildFromParties() {
     }
 }
 
-const std::array<uint8_t, Tzor_FactionManager::RankedSects>& Tzor_FactionManager::RankedSectCodes() {
-    static const std::array<uint8_t, RankedSects> codes = [] {
-        std::array<uint8_t, RankedSects> c{};
-        for (int32_t number = 1; number <= 100; ++number)
-            if (const int32_t i = GetSectIndex(number); i >= 1 && i <= static_cast<int32_t>(RankedSects))
-                c[static_cast<size_t>(i - 1)] = static_cast<uint8_t>(number);
-        return c;
-    }();
-    return codes;
-}
-
-std::optional<int32_t> Tzor_FactionManager::ReadSectRankings(std::string_view payload) {
-    bytes::Cursor in(payload);
-    const uint8_t count = in.U8();
-    const auto& codes = RankedSectCodes();
-    for (uint8_t e = 0; e < count && !in.Overrun(); ++e) {
-        const uint8_t code = in.U8();
-        if (in.Overrun()) break;
-        if (code > 100) {
-            const int32_t holder = in.I32();
-            if (in.Overrun()) return std::nullopt;
-            return holder;
-        }
-        const auto it = std::find(codes.begin(), codes.end(), code);
-        if (it == codes.end() || code == 0) break;
-        auto& holders = sectRankings[static_cast<size_t>(it - codes.begin())];
-        const uint8_t n = in.U8();
-        for (uint8_t k = 0; k < n; ++k) {
-            const int32_t id = in.I32();
-            if (in.Overrun()) return std::nullopt;
-            if (k < RankedHolders) holders[k] = id;
-        }
-    }
-    return std::nullopt;
-}

@@ -62,29 +62,21 @@ public:
     static int32_t HonourRowOf(int32_t sectCode);
     // The honour groups of the sect message: u8 group count, per group u8 sect code and u8 n, then n
     // i32 player ids into places 1..n of the code's row. A code above 100 carries the self-made art
-    // champion instead and ends the reading, so does a code without a row. RangeError for a cut
-    // payload, a negative id or n above 7.
-    void ReadHonours(std::string_view payload);
+    // champion instead (returned; the player directory keeps it) and ends the reading, so does a code
+    // without a row. RangeError for a cut payload, a negative id or n above 7.
+    std::optional<int32_t> ReadHonours(std::string_view payload);
     // The title of the player's first honour place; a figure of 0x80 or more is female. Empty for id 0,
     // no place, a listed id (`isListedId`) or a place without a title.
     std::string GetHonourTitle(int32_t playerId, uint8_t figure) const;
     bool IsFirstPlace(int32_t sectCode, int32_t playerId) const;
     std::array<std::array<int32_t, HonourPlaces>, HonourRows> honours{};
-    int32_t artChampionId = 0;
     // The stage's list of ids that never show an honour title; unset means none.
     Hook<bool(int32_t id)> isListedId{"Tzor_FactionManager.isListedId"};
 
     std::vector<Tzor_Faction> factions;
 
-    // ---- the sect rankings and faction switches of message 47 ----
-    static constexpr size_t RankedSects = 17, RankedHolders = 7, SwitchCount = 13;
-    // The sect codes of the 17 listed sects, in list order.
-    static const std::array<uint8_t, RankedSects>& RankedSectCodes();
-    // u8 count, then per entry u8 code, u8 n and n i32 ids. A code above 100 names the holder of the
-    // self-made title (one i32) and ends the list; a code of no listed sect ends it too. Ids past the
-    // seventh of a sect are read and dropped. Returns the self-made holder, or nothing.
-    std::optional<int32_t> ReadSectRankings(std::string_view payload);
-    std::array<std::array<int32_t, RankedHolders>, RankedSects> sectRankings{};
+    // ---- the faction switches of message 47 ----
+    static constexpr size_t SwitchCount = 13;
     struct Switch {
         uint16_t key = 0;
         bool on = false;

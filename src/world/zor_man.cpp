@@ -113,12 +113,6 @@ void Tzor_PlayerManager::RemovePlayer(int32_t id) {
     if (auto* travels = find<TDask_KidManager>()) travels->RemoveKid(childId);
 }
 
-int32_t Tzor_PlayerManager::RecordCount() const {
-    int32_t n = 0;
-    for (const Tzor_Player& p : players) n += p.present ? 1 : 0;
-    return n;
-}
-
 std::string Tzor_Player::GetDisplayName() const {
     std::string out = name;
     for (size_t i = 0; i < out.size();) {

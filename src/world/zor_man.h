@@ -97,7 +97,6 @@ public:
     void SetPregnant(const std::vector<int32_t>& ids);
     void ClearPregnant(const std::vector<int32_t>& ids);
     void MarkIfPregnant(int32_t id);
-    int32_t RecordCount() const;
 
     std::vector<Tzor_Player> players;
 

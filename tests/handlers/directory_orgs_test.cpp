@@ -41,10 +41,9 @@ TEST(FactionHonours, TitlesFollowThePlaceAndTheFemaleLists) {
 
 TEST(FactionHonours, AChampionCodeEndsTheReadingAndBadGroupsRaise) {
     Tzor_FactionManager f;
-    f.ReadHonours(Honours({{150, {555}}, {10, {201}}}));
-    EXPECT_EQ(f.artChampionId, 555);
+    EXPECT_EQ(f.ReadHonours(Honours({{150, {555}}, {10, {201}}})), 555);
     EXPECT_EQ(f.GetHonourTitle(201, 0), "");
-    f.ReadHonours(Honours({{99, {1}}, {10, {201}}})); // a code without a row ends it too
+    EXPECT_EQ(f.ReadHonours(Honours({{99, {1}}, {10, {201}}})), std::nullopt); // a code without a row ends it too
     EXPECT_EQ(f.GetHonourTitle(201, 0), "");
     EXPECT_THROW(f.ReadHonours(Honours({{10, {1, 2, 3, 4, 5, 6, 7, 8}}})), RangeError);
     EXPECT_THROW(f.ReadHonours(Honours({{10, {-4}}})), RangeError);

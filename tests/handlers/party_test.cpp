@@ -78,10 +78,15 @@ TEST_F(Parties, RefusalsAndHonourLists) {
     HandlePartyAndHonours(Sub(3, std::string{char(7), 0}));
     EXPECT_EQ(the<Tzor_OrgManager>().topGuildId, 7);
 
-    // Code 101 names the self-made champion and ends the list.
-    HandlePartyAndHonours(Sub(5, std::string{2, char(101)} + Id(4242) + std::string{char(11), 1} + Id(5)));
+    // The sect honours: code 33's first place is a title the labels show; code 101 (its count byte, then
+    // one id) names the self-made champion and ends the list.
+    HandlePartyAndHonours(Sub(5, std::string{3, char(33), 1} + Id(77) + std::string{char(101), 1} + Id(4242) +
+                                     std::string{char(10), 1} + Id(5)));
     EXPECT_EQ(players.selfMadeChampion, 4242);
-    for (const auto& sect : the<Tzor_FactionManager>().sectRankings) EXPECT_EQ(sect[0], 0);
+    EXPECT_EQ(the<Tzor_FactionManager>().GetHonourTitle(77, 0x10), "大师兄"_gbk);
+    EXPECT_EQ(the<Tzor_FactionManager>().GetHonourTitle(5, 0x10), "");
+    // A cut list is refused.
+    EXPECT_THROW(HandlePartyAndHonours(Sub(5, std::string{1, char(33), 2} + Id(77))), RangeError);
 
     HandlePartyAndHonours(Sub(11, Id(1) + Id(2) + Id(3)));
     HandlePartyAndHonours(Sub(12, Id(3) + Id(9) + Id(1)));

@@ -11,6 +11,7 @@
 #include "hud/chat_options.h"
 #include "hud/log_scroll.h"
 #include "hud/zor_noteform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "hud/zor_noteform2.h"
 
 namespace {
@@ -193,25 +194,26 @@ TEST_F(NoteForm, ModesResizingAndSystemLines) {
 
 TEST_F(NoteForm, AHoveredLinkShowsItsItemOnce) {
     Made<Tzor_MenuHandler> windows;
-    std::vector<std::array<int32_t, 4>> shown;
-    Tzor_NoteForm::showItemTooltip = [&](uint16_t item, uint16_t value, uint8_t uses, int32_t x, int32_t) {
-        shown.push_back({item, value, uses, x});
-    };
+    Made<Tzor_ItemInfoForm> tip;
+    tip->SetVisible(false);
     notes->AddChatLine("ab" + Link(3), 1, 7, 0);
     windows->pointerX = notes->left + 20 + 16 + 4;  // on "【c】"
     windows->pointerY = notes->top + 32 + 2;
     notes->FireEnter();
     notes->Draw();
     EXPECT_TRUE(notes->hoverRecorded);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (std::array<int32_t, 4>{3, 0x0302, 7, notes->width + 16 + 5}));
+    EXPECT_TRUE(tip->visible);
+    EXPECT_EQ(tip->shownItem, 3);
+    EXPECT_EQ(tip->shownValue, 0x0302);
+    EXPECT_EQ(tip->shownUses, 7);
+    EXPECT_EQ(tip->shownPrice, -1);
+    tip->SetVisible(false);
     notes->Draw();
-    EXPECT_EQ(shown.size(), 1u);  // once per visit
+    EXPECT_FALSE(tip->visible);  // once per visit
     windows->pointerX = notes->left + 20 + 200;  // off the link
     notes->Draw();
     EXPECT_FALSE(notes->hoverRecorded);
     EXPECT_TRUE(notes->tooltipPending);
-    Tzor_NoteForm::showItemTooltip = nullptr;
 }
 
 TEST_F(NoteForm, TickerGapsStepsAndIntervalsOnTheManualClock) {

@@ -361,7 +361,7 @@ TEST(PlayerDirectory, SlotsStayPutAndBulkUpdatesReachEveryRecord) {
     players->RemovePlayer(3);
     players->RemovePlayer(4);
     EXPECT_EQ(players->players.size(), 1u);  // the used part shrinks past the empty slots
-    EXPECT_EQ(players->RecordCount(), 1);
+    EXPECT_TRUE(players->players[0].present);
 
     for (int32_t id : {5, 6, 7}) players->AddPlayer(id);
     auto rec = [&](int32_t id) { return players->GetPlayer(players->IndexOfId(id)); };
