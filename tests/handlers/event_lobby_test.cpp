@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "account/zor_dialogs.h"
@@ -11,8 +12,9 @@
 #include "base/settings.h"
 #include "battle/kesh_fight.h"
 #include "featurewin/form3.h"
-#include "featurewin/tournament_forms.h"
-#include "features/events/event_lobby.h"
+#include "events/windows/tournament_forms.h"
+#include "events/event_lobby.h"
+#include "events/windows/rald_quiz.h"
 #include "handlers/challenge_messages.h"
 #include "handlers/extended_event.h"
 #include "handlers/flash_pictures.h"
@@ -133,17 +135,18 @@ TEST_F(EventLobbyFixture, ChallengeAsksOnlyForAKnownChallengerWhileFree) {
 // ---- quiz ----
 
 TEST_F(EventLobbyFixture, QuizQuestionSummaryAndRate) {
-    int shown = 0;
-    TheEventLobbyHooks().showQuiz = [&] { ++shown; };
     HandleEventMessage(Sub(14, {7, 0, 3, 0, 1, 0, 0, 0}));  // no quiz window yet
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(find<Trald_StitchQA>(), nullptr);
     // The third answer is cut short by the body, the fourth has no length byte: the message ends there.
     EXPECT_THROW(HandleEventMessage(Sub(12) + Short("Q?", 3) + Short("a", 2) + Short("b", 2) + "\x05" + "cd"), RangeError);
     const QuizBoard& quiz = TheEventLobby().quiz;
     EXPECT_EQ(quiz.questionText, "Q?");
     EXPECT_EQ(quiz.answerTexts[2], "cd");
     EXPECT_THROW(HandleEventMessage(Sub(12)), RangeError);  // the window is shown, then nothing to read
-    EXPECT_EQ(shown, 2);
+    auto* window = find<Trald_StitchQA>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->visible);
+    std::unique_ptr<Trald_StitchQA> owned(window);
 
     struct Case {
         uint16_t right, wrong;

@@ -13,7 +13,7 @@
 #include "base/global.h"
 #include "featurewin/dask_npctalk.h"
 #include "featurewin/org_fight_days.h"
-#include "featurewin/rald_pop5.h"
+#include "events/windows/rald_pop5.h"
 #include "trade/vosk_store.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
