@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "features/events/stage_events.h"
-#include "features/lotteries/card_files.h"
-#include "features/lotteries/exchange_recipes.h"
+#include "events/card_files.h"
+#include "events/exchange_recipes.h"
 
 namespace {
 

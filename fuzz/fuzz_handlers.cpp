@@ -64,8 +64,8 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
-#include "features/events/event_lobby.h"  // --- the famous-sect slot window ---
-#include "featurewin/rald_selfamousfight.h"
+#include "events/event_lobby.h"  // --- the famous-sect slot window ---
+#include "events/windows/rald_selfamousfight.h"
 #include "ui/form_instance.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
@@ -188,10 +188,6 @@ struct Game {
         // --- the headquarters editor's toolbar, stock window and cabinet menu (180/5-9) ---
         WireHqEditor();
         WireHqEditorSession();
-        // --- the famous-sect slot window: every slot list fills it again, so each input reaches the reader ---
-        TheEventLobbyHooks().fillMatchList = [](std::string_view data) {
-            FormInstance<Trald_SelFamousFight_Num>().LoadSlots(data);
-        };
     }
     void Settle() {
         // --- world objects animate once, as the scene's tick has them ---
@@ -203,6 +199,8 @@ struct Game {
         if (auto* w = find<Tmirv_TradeAnsForm>()) w->Draw();
         if (auto* w = find<Tmirv_PermitFriListForm>()) w->Draw();
         if (auto* w = find<Tmirv_PickUpForm>()) w->Draw();
+        // --- the famous-sect slot window closes, so the next slot list opens and fills it again ---
+        if (auto* w = find<Trald_SelFamousFight_Num>()) w->Close();
         // --- windows closed by a message are freed, as the stage's tick does ---
         the<Tzor_MenuHandler>().ProcessQueues();
         // --- the wedding windows ---

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "features/lotteries/lotto_purchase_lines.h"
+#include "events/lotto_purchase_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;

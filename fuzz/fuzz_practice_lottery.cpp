@@ -11,7 +11,7 @@
 
 #include "base/bytes.h"
 #include "devserver/practice_lottery_draw.h"
-#include "features/lotteries/b_num_prize.h"
+#include "events/b_num_prize.h"
 
 namespace {
 

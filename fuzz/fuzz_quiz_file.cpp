@@ -8,7 +8,7 @@
 #include <vector>
 #include <algorithm>
 
-#include "features/events/quiz_files.h"
+#include "events/quiz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "features/lotteries/b_num_lottery.h"
-#include "features/lotteries/compound_bets.h"
+#include "events/b_num_lottery.h"
+#include "events/compound_bets.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_menu.h"
 

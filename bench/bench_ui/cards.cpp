@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "features/events/stage_events.h"
-#include "features/lotteries/card_files.h"
+#include "events/card_files.h"
 
 namespace {
 

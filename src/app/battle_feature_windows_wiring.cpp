@@ -13,7 +13,7 @@
 #include "trade/windows/bank_forms.h"
 #include "trade/windows/npc_shop_form.h"
 #include "trade/windows/received_objects_form.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "featurewin/vosk_comchooseform1.h"
 #include "featurewin/vosk_comchooseform2.h"
 #include "hud/zor_noteform.h"

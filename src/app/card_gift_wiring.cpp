@@ -5,9 +5,9 @@
 
 #include "base/global.h"
 #include "features/events/stage_events.h"
-#include "featurewin/card_collection.h"
-#include "featurewin/daily_gift.h"
-#include "featurewin/item_exchange.h"
+#include "events/windows/card_collection.h"
+#include "events/windows/daily_gift.h"
+#include "events/windows/item_exchange.h"
 #include "handlers/bulletins.h"
 #include "hud/zor_commandform_system.h"
 #include "player/item_use_frame.h"

@@ -3,10 +3,8 @@
 // extended event.
 #include "battle/entry_requests.h"
 #include "base/global.h"
-#include "featurewin/rald_pop5.h"
-#include "featurewin/rald_selfamousfight.h"
-#include "featurewin/tournament_forms.h"
-#include "features/events/event_lobby.h"
+#include "events/windows/rald_pop5.h"
+#include "events/windows/tournament_forms.h"
 #include "handlers/scene.h"
 
 void WireConference() {
@@ -15,17 +13,9 @@ void WireConference() {
     TheEntryRequestHooks().showConference = [](uint8_t page, uint8_t mode) {
         if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, page);
     };
-    TheTournamentServices().division = [] { return ConferenceDivision(); };
-    EventLobbyHooks& lobby = TheEventLobbyHooks();
-    lobby.matchListOpen = [] { return FamousSlotWindowOpen(); };
-    lobby.fillMatchList = [](std::string_view data) { OpenFamousSlotWindow(data); };
 }
 
 void UnwireConference() {
     SceneHooks().conferenceSceneEntry = nullptr;
     TheEntryRequestHooks().showConference = nullptr;
-    TheTournamentServices().division = nullptr;
-    EventLobbyHooks& lobby = TheEventLobbyHooks();
-    lobby.matchListOpen = nullptr;
-    lobby.fillMatchList = nullptr;
 }

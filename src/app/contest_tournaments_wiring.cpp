@@ -4,7 +4,7 @@
 
 #include "app/contest_wiring.h"
 #include "base/global.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/form_instance.h"
 #include "world/window_openers.h"

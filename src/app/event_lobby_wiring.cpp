@@ -2,7 +2,7 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "features/events/event_lobby.h"
+#include "events/event_lobby.h"
 #include "handlers/work_notice_hooks.h"
 #include "world/zor_manmanager.h"
 

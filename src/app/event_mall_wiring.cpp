@@ -6,7 +6,7 @@
 
 #include "app/main_form.h"
 #include "base/global.h"
-#include "features/events/event_npcs.h"
+#include "events/event_npcs.h"
 #include "features/events/vosk_objects.h"
 #include "hud/zor_controlform.h"
 #include "world/interior.h"

@@ -5,7 +5,7 @@
 #include "features/shows/cash_gift.h"
 #include "features/shows/guess_lights.h"
 #include "features/shows/particle_system.h"
-#include "featurewin/dask_stitchqa.h"
+#include "events/windows/dask_stitchqa.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"

@@ -11,6 +11,7 @@
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
+#include "app/events_wiring.h"  // the events slice's door
 #include "app/housing_wiring.h"  // the housing messages and the house floors
 #include "app/ship_windows_wiring.h"  // the ferry panel and the crew windows
 #include "app/shipyard_windows_wiring.h"  // new ship, supply, building panel and ship item windows
@@ -200,6 +201,7 @@ void WireHandlerHooks(TForm1& form) {
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     WireTrade();  // the trade slice's door for the core
     WirePets();  // the pets slice's door for the core and the other slices
+    WireEvents();  // the events slice's door for the core
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns
@@ -299,6 +301,7 @@ void UnwireHandlerHooks() {
     UnwireHousingInterior();
     UnwireWorldMap();
     UnwireHousing();
+    UnwireEvents();
     UnwireHomeStorage();
     UnwireLifeTools();
     UnwireStalls();

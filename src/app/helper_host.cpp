@@ -35,7 +35,7 @@
 #include "hud/fyx_giveflower.h"  // --- flower window ---
 #include "app/cross_server_wiring.h"  // --- cross-server windows ---
 #include "trade/windows/auction_house.h"
-#include "featurewin/rald_pop5.h"     // --- conference menu ---
+#include "events/windows/rald_pop5.h"     // --- conference menu ---
 #include "app/hq_menu_wiring.h"       // --- holy beast window ---
 
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "base/global.h"
-#include "features/lotteries/b_num_exchange.h"
-#include "features/lotteries/b_num_prize.h"
-#include "handlers/number_lottery.h"
+#include "events/b_num_exchange.h"
+#include "events/b_num_prize.h"
+#include "events/handlers/number_lottery.h"
 #include "shell/zor_gameset.h"
 #include "world/window_openers.h"
 

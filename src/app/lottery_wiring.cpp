@@ -7,8 +7,8 @@
 
 #include "account/zor_textinput.h"
 #include "base/global.h"
-#include "features/lotteries/b_num_lottery.h"
-#include "features/lotteries/b_num_picker.h"
+#include "events/b_num_lottery.h"
+#include "events/b_num_picker.h"
 #include "ui/zor_menuhandler.h"
 #include "world/window_openers.h"
 

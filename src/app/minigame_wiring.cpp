@@ -13,7 +13,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "games/windows/dask_casino.h"
-#include "featurewin/dask_stitchqa.h"
+#include "events/windows/dask_stitchqa.h"
 #include "featurewin/mirv_goldstove.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"

@@ -1,9 +1,8 @@
 #include "app/quiz_wiring.h"
 
 #include "base/global.h"
-#include "features/events/event_lobby.h"
-#include "featurewin/dask_stitchqa.h"
-#include "featurewin/rald_quiz.h"
+#include "events/windows/dask_stitchqa.h"
+#include "events/windows/rald_quiz.h"
 #include "handlers/rest_event_messages.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
@@ -20,9 +19,6 @@ void WireQuizzes() {
     rest.closeQuiz = [] {
         if (auto* quiz = find<TDask_StitchQA>()) quiz->Close();
     };
-    EventLobbyHooks& lobby = TheEventLobbyHooks();
-    lobby.showQuiz = [] { Trald_StitchQA::ShowQuestion(); };
-    lobby.scoreWindowOpen = [] { return find<Trald_Inquire_QA>() != nullptr; };
     SystemCommandServices& system = TheSystemCommandServices();
     system.pointsPrizeOpen = [] { return find<Trald_Inquire_QA>() != nullptr; };
     system.openPointsPrize = [] { Trald_Inquire_QA::Open(); };
@@ -37,9 +33,6 @@ void UnwireQuizzes() {
     rest.quizOpen = nullptr;
     rest.openQuiz = nullptr;
     rest.closeQuiz = nullptr;
-    EventLobbyHooks& lobby = TheEventLobbyHooks();
-    lobby.showQuiz = nullptr;
-    lobby.scoreWindowOpen = nullptr;
     SystemCommandServices& system = TheSystemCommandServices();
     system.pointsPrizeOpen = nullptr;
     system.openPointsPrize = nullptr;

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "base/global.h"
-#include "featurewin/colour_ball_gift.h"
-#include "featurewin/lottery32.h"
+#include "events/windows/colour_ball_gift.h"
+#include "events/windows/lottery32.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/reel_machine.h"
-#include "featurewin/zodiac_draw.h"
+#include "events/windows/reel_machine.h"
+#include "events/windows/zodiac_draw.h"
 #include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"

@@ -2,7 +2,7 @@
 
 #include "app/game_session.h"
 #include "featurewin/form3.h"
-#include "featurewin/rald_happypoke.h"
+#include "events/windows/rald_happypoke.h"
 #include "base/notices.h"
 
 #include "account/zor_dialogs.h"

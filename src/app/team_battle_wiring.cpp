@@ -12,7 +12,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/targeting.h"
 #include "features/teambattle/team_hero_skills.h"
-#include "featurewin/rald_warkind19form.h"
+#include "events/windows/rald_warkind19form.h"
 #include "handlers/chat.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"

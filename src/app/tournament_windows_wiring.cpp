@@ -5,11 +5,9 @@
 
 #include "base/global.h"
 #include "account/feature_choice_list.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "featurewin/xan_king.h"
 #include "hud/zor_controlform.h"
-#include "media/mainrole.h"
-#include "platform/surface.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 
@@ -23,9 +21,6 @@ Tzor_Man* Own() {
 void WireTournamentWindows() {
     TournamentServices& t = TheTournamentServices();
     t.ownSect = [] { return find<Tzor_Role>() ? the<Tzor_Role>().GetSect() : uint16_t{0}; };
-    t.stopOwnCharacter = [] {
-        if (Tzor_Man* own = Own()) own->StopAndSnap();
-    };
     t.characterOnScene = [](int32_t id, std::string& name) {
         auto* men = find<Tzor_ManManager>();
         Tzor_Man* man = men ? men->FindMan(id) : nullptr;
@@ -34,10 +29,6 @@ void WireTournamentWindows() {
         return true;
     };
     t.ownCharacterId = [] { return find<Tzor_ManManager>() ? the<Tzor_ManManager>().ownId : 0; };
-    t.drawFigure = [](uint16_t figure, int32_t x, int32_t y, int32_t frame, int32_t direction, int32_t action) {
-        if (auto* composer = find<Tmainrole>())
-            composer->DrawFigureToSurface(x, y, 0, PicRect{}, platform::BackSurface().View(), frame, direction, action, figure);
-    };
 
     ChampionServices& c = TheChampionServices();
     c.ownName = [] { return find<Tzor_Role>() ? the<Tzor_Role>().GetName() : std::string(); };
@@ -70,10 +61,8 @@ void WireTournamentWindows() {
 void UnwireTournamentWindows() {
     TournamentServices& t = TheTournamentServices();
     t.ownSect = nullptr;
-    t.stopOwnCharacter = nullptr;
     t.characterOnScene = nullptr;
     t.ownCharacterId = nullptr;
-    t.drawFigure = nullptr;
     ChampionServices& c = TheChampionServices();
     c.ownName = nullptr;
     c.walkingTeamId = nullptr;

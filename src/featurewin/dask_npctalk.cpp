@@ -13,7 +13,6 @@
 #include "battle/kesh.h"
 #include "features/events/vosk_event.h"
 #include "featurewin/org_fight_days.h"
-#include "featurewin/rald_pop5.h"
 #include "hud/hud_button.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
@@ -26,6 +25,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/battle_prep.h"
 #include "world/headquarters_names.h"
+#include "world/event_services.h"
 #include "world/trade_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -360,7 +360,7 @@ void TDask_NpcTalk::NextPage() {
     if (value < s.lines) ++value;
     if (value < s.lines) return SetSpeaker(s.speakers[static_cast<size_t>(value)]);
     // A conference window already open keeps the talk on its last line until the timer ends it.
-    if (find<Trald_Pop_5>()) {
+    if (TheEventServices().ConferenceMenuOpen()) {
         value = s.lines - 1;
         return;
     }
@@ -368,7 +368,7 @@ void TDask_NpcTalk::NextPage() {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendContestCommand(28, std::string{char(2), char(5)});
         return Close();
     }
-    if (find<Tzor_MenuHandler>()) OpenConferenceTask(s.mode, startTime);
+    if (find<Tzor_MenuHandler>()) TheEventServices().OpenConferenceTask(s.mode, startTime);
     Close();
 }
 

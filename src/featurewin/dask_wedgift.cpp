@@ -7,7 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/org_window_kit.h"
-#include "featurewin/tournament_forms.h"
+#include "featurewin/tournament_prize_items.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"

@@ -4,7 +4,7 @@
 #include "base/global.h"
 #include "battle/battle_files.h"
 #include "battle/kesh.h"
-#include "featurewin/rald_warkind19form.h"
+#include "events/windows/rald_warkind19form.h"
 #include "base/call_hook.h"
 #include "handlers/helpers.h"
 #include "base/scene_need.h"

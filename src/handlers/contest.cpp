@@ -10,7 +10,7 @@
 #include "handlers/contest_horse_race.h"
 #include "handlers/contest_rewards.h"
 #include "handlers/contest_state_settings.h"
-#include "handlers/contest_tournaments.h"
+#include "events/handlers/contest_tournaments.h"
 #include "handlers/lists.h"
 
 namespace {

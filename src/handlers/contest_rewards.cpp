@@ -16,7 +16,7 @@
 #include "base/texthelpers.h"
 #include "featurewin/bolk_inlay.h"
 #include "account/feature_choice_list.h"
-#include "featurewin/prize_machines.h"
+#include "events/windows/prize_machines.h"
 #include "trade/windows/rald_monthcard.h"
 #include "featurewin/xan_king.h"
 #include "features/events/stage_events.h"
@@ -31,7 +31,7 @@ namespace {
 
 // A field of `width` bytes led by its length byte: the text is the front `length` bytes (never more
 // than the field holds).
-std::string LengthText(std::string_view body, size_t at, size_t width) {
+std::string LengthLedText(std::string_view body, size_t at, size_t width) {
     const uint8_t length = bytes::At(body, at);
     const std::string_view field = bytes::Slice(body, at + 1, width);
     return std::string(field.substr(0, length < width ? length : width));
@@ -136,7 +136,7 @@ StageEvents::ChampionTeam ReadChampionTeam(std::string_view record) {
     // Only whether a password is set is kept: its bytes are skipped, never copied.
     if (record.size() < 9) throw RangeError();
     team.hasPassword = bytes::At(record, 0) != 0;
-    for (size_t m = 0; m < team.members.size(); ++m) team.members[m] = LengthText(record, 9 + 17 * m, 16);
+    for (size_t m = 0; m < team.members.size(); ++m) team.members[m] = LengthLedText(record, 9 + 17 * m, 16);
     return team;
 }
 
@@ -214,7 +214,7 @@ void HandleCardMarket(uint8_t sub, std::string_view body) {
             market.itemNumbers.push_back(bytes::GetU16(r, 14));
             market.values.push_back(bytes::GetU16(r, 16));
             market.bytesA.push_back(bytes::At(r, 18));
-            market.sellerNames.push_back(LengthText(r, 19, 16));
+            market.sellerNames.push_back(LengthLedText(r, 19, 16));
             market.bytesB.push_back(bytes::At(r, 36));
         }
         market.ShowList();

@@ -11,7 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/prize_machines.h"
+#include "events/windows/prize_machines.h"
 #include "handlers/effect_timers.h"
 #include "handlers/guest_chat.h"
 #include "handlers/helpers.h"

@@ -8,7 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
-#include "features/events/event_lobby.h"
+#include "events/event_lobby.h"
 #include "handlers/handler_host.h"
 #include "handlers/helpers.h"
 #include "hud/zor_controlform.h"

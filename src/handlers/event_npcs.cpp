@@ -8,7 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
-#include "features/events/event_npcs.h"
+#include "events/event_npcs.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "world/zor_controlform_events.h"

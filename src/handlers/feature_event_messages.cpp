@@ -16,7 +16,7 @@
 #include "features/events/vosk_event.h"
 #include "trade/windows/dask_bonus.h"
 #include "features/shows/cash_gift.h"
-#include "featurewin/dask_stitchqa.h"
+#include "events/windows/dask_stitchqa.h"
 #include "trade/windows/dask_superpili.h"
 #include "trade/windows/dask_treasure.h"
 #include "handlers/bag_answers.h"

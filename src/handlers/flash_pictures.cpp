@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "martial/quen_kf_unit.h"
 #include "net/netcommon.h"
 #include "ui/form_instance.h"

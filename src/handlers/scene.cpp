@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "handlers/directory.h"
 #include "base/scene_need.h"
-#include "featurewin/rald_warkind19form.h"
+#include "events/windows/rald_warkind19form.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"

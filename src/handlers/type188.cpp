@@ -18,7 +18,7 @@
 #include "housing/handlers/house_taxes.h"
 #include "trade/handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
-#include "handlers/number_lottery.h"
+#include "events/handlers/number_lottery.h"
 #include "handlers/training_owl_messages.h"
 #include "net/zor_comm.h"
 

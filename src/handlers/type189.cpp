@@ -9,7 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/settings.h"
-#include "featurewin/prize_machines.h"
+#include "events/windows/prize_machines.h"
 #include "handlers/bag_answers.h"
 #include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"

@@ -6,7 +6,7 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "support/scoped_window_openers.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_npc.h"

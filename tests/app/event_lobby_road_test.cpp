@@ -10,7 +10,7 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/events/event_lobby.h"
+#include "events/event_lobby.h"
 #include "hud/zor_noteform.h"
 #include "shell/zor_stagectrl.h"
 #include "world/zor_man.h"

@@ -12,8 +12,8 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/events/event_lobby.h"
-#include "featurewin/rald_famousfight.h"
+#include "events/event_lobby.h"
+#include "events/windows/rald_famousfight.h"
 #include "ui/zor_button.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "second_player.h"
 
 #include "base/global.h"
-#include "featurewin/rald_selfamousfight.h"
+#include "events/windows/rald_selfamousfight.h"
 #include "shell/zor_stagectrl.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "devserver/practice_fireworks.h"
 #include "devserver/practice_quiz.h"
 #include "features/shows/guess_lights.h"
-#include "featurewin/dask_stitchqa.h"
+#include "events/windows/dask_stitchqa.h"
 #include "featurewin/npc_services.h"
 #include "net/msgsender.h"
 #include "support/font_writer.h"

@@ -12,9 +12,9 @@
 #include "app/services_wiring.h"
 
 #include "base/gbk.h"
-#include "featurewin/laba_select.h"
+#include "events/windows/laba_select.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/rald_laba.h"
+#include "events/windows/rald_laba.h"
 #include "player/zor_role.h"
 #include "support/event_writer.h"
 #include "support/games_keeper.h"

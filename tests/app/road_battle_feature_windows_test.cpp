@@ -23,7 +23,7 @@
 #include "featurewin/npc_services.h"
 #include "trade/windows/npc_shop_form.h"
 #include "trade/windows/received_objects_form.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "featurewin/vosk_comchooseform1.h"
 #include "featurewin/vosk_comchooseform2.h"
 #include "trade/handlers/shop_messages.h"

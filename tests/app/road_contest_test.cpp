@@ -18,7 +18,7 @@
 #include "devserver/practice_contest_script.h"
 #include "features/events/stage_events.h"
 #include "features/vosk_kbuildingnpc.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "featurewin/xan_king.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"

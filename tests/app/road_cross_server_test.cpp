@@ -11,9 +11,9 @@
 #include "account/zor_textinput.h"
 #include "app/mouse_routing.h"
 #include "base/bytes.h"
-#include "features/events/event_lobby.h"
-#include "featurewin/rald_crosscamp.h"
-#include "featurewin/rald_crossgames.h"
+#include "events/event_lobby.h"
+#include "events/windows/rald_crosscamp.h"
+#include "events/windows/rald_crossgames.h"
 #include "support/wire_client.h"
 #include "ui/zor_edit.h"
 

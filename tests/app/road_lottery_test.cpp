@@ -7,7 +7,7 @@
 
 #include "base/bytes.h"
 #include "devserver/practice_lottery_sales.h"
-#include "features/lotteries/b_num_lottery.h"
+#include "events/b_num_lottery.h"
 #include "featurewin/npc_services.h"
 #include "player/zor_role.h"
 #include "ui/kit_listbox.h"

@@ -9,7 +9,7 @@
 #include "road_fixture.h"
 
 #include "base/random.h"
-#include "featurewin/prux_laba.h"
+#include "events/windows/prux_laba.h"
 #include "handlers/extended_event.h"
 #include "player/item_use_frame.h"
 #include "player/zor_items.h"

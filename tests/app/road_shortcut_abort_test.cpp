@@ -6,7 +6,7 @@
 #include "road_fixture.h"
 
 #include "battle/kesh_fight.h"
-#include "featurewin/rald_warkind19form.h"
+#include "events/windows/rald_warkind19form.h"
 #include "hud/bolk_normalform.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_items.h"

@@ -12,7 +12,7 @@
 #include "account/zor_dialogs.h"
 #include "devserver/practice_tournaments.h"
 #include "features/events/stage_events.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "featurewin/xan_king.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"

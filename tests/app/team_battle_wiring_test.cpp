@@ -22,7 +22,7 @@
 #include "battle/team_fighters.h"
 #include "features/teambattle/team_hero_skills.h"
 #include "features/teambattle/team_player_table.h"
-#include "featurewin/rald_warkind19form.h"
+#include "events/windows/rald_warkind19form.h"
 #include "handlers/chat.h"
 #include "handlers/team_battle.h"
 #include "net/zor_comm.h"

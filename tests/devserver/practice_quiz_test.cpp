@@ -4,7 +4,7 @@
 
 #include "base/bytes.h"
 #include "devserver/practice_quiz.h"
-#include "features/events/quiz_files.h"
+#include "events/quiz_files.h"
 #include "support/quiz_file_writer.h"
 
 namespace {

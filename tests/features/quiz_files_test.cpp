@@ -8,7 +8,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "features/events/quiz_files.h"
+#include "events/quiz_files.h"
 #include "support/quiz_file_writer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "base/gbk.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "featurewin/rald_warkind19form.h"
+#include "events/windows/rald_warkind19form.h"
 #include "handlers/battle_start.h"
 #include "handlers/martial.h"
 #include "handlers/routing.h"

@@ -7,7 +7,7 @@
 #include "base/serverclock.h"
 #include "featurewin/bolk_inlay.h"
 #include "account/feature_choice_list.h"
-#include "featurewin/prize_machines.h"
+#include "events/windows/prize_machines.h"
 #include "trade/windows/rald_monthcard.h"
 #include "featurewin/xan_king.h"
 #include "features/events/stage_events.h"

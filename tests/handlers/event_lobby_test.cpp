@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "account/zor_dialogs.h"
@@ -11,8 +12,10 @@
 #include "base/settings.h"
 #include "battle/kesh_fight.h"
 #include "featurewin/form3.h"
-#include "featurewin/tournament_forms.h"
-#include "features/events/event_lobby.h"
+#include "events/windows/tournament_forms.h"
+#include "events/event_lobby.h"
+#include "events/windows/rald_famousfight.h"
+#include "events/windows/rald_quiz.h"
 #include "handlers/challenge_messages.h"
 #include "handlers/extended_event.h"
 #include "handlers/flash_pictures.h"
@@ -54,6 +57,14 @@ std::string Short(const std::string& text, size_t width) {
     s += text;
     s.resize(width, '\0');
     return s;
+}
+
+// A window a message opened goes with the test, unregistered first.
+template <class W> void FreeWindow(Tzor_MenuHandler& m) {
+    if (W* w = find<W>()) {
+        if (m.IsRegistered(w)) m.RemoveForm(w);
+        delete w;
+    }
 }
 
 struct EventLobbyFixture : ::testing::Test {
@@ -133,17 +144,22 @@ TEST_F(EventLobbyFixture, ChallengeAsksOnlyForAKnownChallengerWhileFree) {
 // ---- quiz ----
 
 TEST_F(EventLobbyFixture, QuizQuestionSummaryAndRate) {
-    int shown = 0;
-    TheEventLobbyHooks().showQuiz = [&] { ++shown; };
+    Made<Tzor_MenuHandler> manager;
     HandleEventMessage(Sub(14, {7, 0, 3, 0, 1, 0, 0, 0}));  // no quiz window yet
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(find<Trald_StitchQA>(), nullptr);
     // The third answer is cut short by the body, the fourth has no length byte: the message ends there.
     EXPECT_THROW(HandleEventMessage(Sub(12) + Short("Q?", 3) + Short("a", 2) + Short("b", 2) + "\x05" + "cd"), RangeError);
     const QuizBoard& quiz = TheEventLobby().quiz;
     EXPECT_EQ(quiz.questionText, "Q?");
     EXPECT_EQ(quiz.answerTexts[2], "cd");
     EXPECT_THROW(HandleEventMessage(Sub(12)), RangeError);  // the window is shown, then nothing to read
-    EXPECT_EQ(shown, 2);
+    auto* window = find<Trald_StitchQA>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->visible);
+    struct Free {
+        Tzor_MenuHandler& m;
+        ~Free() { FreeWindow<Trald_StitchQA>(m); }
+    } free{*manager};
 
     struct Case {
         uint16_t right, wrong;
@@ -180,6 +196,7 @@ TEST_F(EventLobbyFixture, QuizResultsAndExchangedItemsAreMergedIntoSixPlaces) {
 // ---- famous-sect battle ----
 
 TEST_F(EventLobbyFixture, FamousJoinViewFillsEightPlacesAndDropsTheNinth) {
+    Made<Tzor_MenuHandler> manager;
     std::string body = Sub(33, {4}) + U16(300);
     for (int32_t k = 0; k < 9; ++k) body += I32(6000 + k) + '\x01';
     body += I32(6100) + '\x04';  // no camp 4
@@ -194,9 +211,14 @@ TEST_F(EventLobbyFixture, FamousJoinViewFillsEightPlacesAndDropsTheNinth) {
     EXPECT_EQ(lobby.match.FreePlace(1), -1);
     for (const FamousPlace& p : lobby.match.camps[1]) EXPECT_EQ(p.id, 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{"请选择欲加入的阵营"});
+    auto* window = find<Trald_FamousFight>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->visible);
+    FreeWindow<Trald_FamousFight>(*manager);
 }
 
 TEST_F(EventLobbyFixture, FamousJoinLeaveAndBattlefield) {
+    Made<Tzor_MenuHandler> manager;
     HandleEventMessage(Sub(32, {1, 2}) + U16(60));
     const FamousMatch& match = TheEventLobby().match;
     EXPECT_EQ(match.openerId, Own);
@@ -218,8 +240,12 @@ TEST_F(EventLobbyFixture, FamousJoinLeaveAndBattlefield) {
     EXPECT_EQ(match.battlefield, 2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"名门之战成功开启", "ann已加入", "ann已加入", "me已加入", "ann已离开",
                                                  "ann已离开", "开启人将战场变更为冰 原"}));
-    HandleEventMessage(Sub(37));
+    ASSERT_NE(find<Trald_FamousFight>(), nullptr);
+    HandleEventMessage(Sub(37));  // the match closed: the window says goodbye as its leave button does
     EXPECT_FALSE(TheEventLobby().matchOpen);
+    manager->ProcessQueues();
+    EXPECT_EQ(find<Trald_FamousFight>(), nullptr);
+    FreeWindow<Trald_FamousFight>(*manager);
 }
 
 TEST_F(EventLobbyFixture, BattleMatesKeepTheirPlaceAndStopAtEight) {

@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/events/event_npcs.h"
+#include "events/event_npcs.h"
 #include "handlers/extended_event.h"
 #include "handlers/event_npcs.h"
 #include "player/npc_data.h"

@@ -9,7 +9,7 @@
 #include "featurewin/dask_barbecue.h"
 #include "trade/windows/dask_bonus.h"
 #include "features/shows/cash_gift.h"
-#include "featurewin/dask_stitchqa.h"
+#include "events/windows/dask_stitchqa.h"
 #include "trade/windows/dask_superpili.h"
 #include "trade/windows/dask_treasure.h"
 #include "featurewin/fyx_purelistform.h"

@@ -13,7 +13,9 @@
 #include "base/global.h"
 #include "featurewin/dask_npctalk.h"
 #include "featurewin/org_fight_days.h"
-#include "featurewin/rald_pop5.h"
+#include "events/events_slice.h"
+#include "events/windows/rald_pop5.h"
+#include "world/event_services.h"
 #include "trade/vosk_store.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -98,8 +100,10 @@ struct HqSiegeWindows : ::testing::Test {
         own.name = "Own";
         orgs->GetOrg(orgs->AddOrg(OtherOrg))->name = "Other";
         scene->sceneNumber = 9608;  // headquarters 3
+        EventServicesSlot().Install(&TheEventsSlice());  // the NPC talk reaches the conference menu through it
     }
     ~HqSiegeWindows() override {
+        EventServicesSlot().Install(nullptr);
         if (auto* w = find<TDask_NpcTalk>()) w->Close();
         if (auto* w = find<TDask_SetOrgFightDay>()) w->Close();
         if (auto* w = find<TDask_ViewOrgFightDay>()) w->Close();

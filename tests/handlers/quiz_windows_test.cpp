@@ -12,9 +12,9 @@
 #include "base/hook.h"
 #include "base/random.h"
 #include "base/settings.h"
-#include "features/events/event_lobby.h"
-#include "featurewin/dask_stitchqa.h"
-#include "featurewin/rald_quiz.h"
+#include "events/event_lobby.h"
+#include "events/windows/dask_stitchqa.h"
+#include "events/windows/rald_quiz.h"
 #include "handlers/extended_event.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
@@ -80,8 +80,6 @@ struct QuizWindows : ::testing::Test {
         SeedClientRandom(7);
         FrameTick = 100000;
         TheEventLobby() = EventLobby{};
-        TheEventLobbyHooks().showQuiz = [] { Trald_StitchQA::ShowQuestion(); };
-        TheEventLobbyHooks().scoreWindowOpen = [] { return find<Trald_Inquire_QA>() != nullptr; };
     }
     ~QuizWindows() override {
         manager->ProcessQueues();

@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/notices.h"
 #include "base/settings.h"
-#include "featurewin/rald_warkind19form.h"
+#include "events/windows/rald_warkind19form.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"

@@ -10,7 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/tournament_forms.h"
 #include "featurewin/xan_king.h"
 #include "handlers/contest.h"
 #include "net/msgsender.h"
@@ -58,6 +58,7 @@ struct TournamentWindows : ::testing::Test {
         destroy<TXan_KingForm>();
         destroy<TXan_KingBox>();
         TheTournamentServices() = TournamentServices{};
+        ConferenceDivision() = 0;
         TheChampionServices() = ChampionServices{};
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
@@ -184,7 +185,7 @@ TEST_F(TournamentWindows, PastEditions) {
     h.EditionEntered(true, 0);
     h.EditionEntered(true, 70000);
     h.EditionEntered(false, 3);
-    TheTournamentServices().division = [] { return uint8_t{2}; };
+    ConferenceDivision() = 2;
     h.EditionEntered(true, 3);
     the<Tzor_FactionHistoryForm>().EditionEntered(true, 4);
     EXPECT_EQ(Sent(), (Texts{bytes::Of({0x9B, 4, 2, 1}), bytes::Of({0x9B, 4, 3, 0, 2}), bytes::Of({0x9B, 8, 23, 0, 4, 0})}));

@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "handlers/colour_ball_messages.h"
+#include "events/handlers/colour_ball_messages.h"
 #include "player/role_lookups.h"
 #include "service_bench.h"
 

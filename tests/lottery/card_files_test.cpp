@@ -8,7 +8,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "features/events/stage_events.h"
-#include "features/lotteries/card_files.h"
+#include "events/card_files.h"
 #include "media/zor_file.h"
 #include "support/card_files_writer.h"
 #include "support/tempdir.h"

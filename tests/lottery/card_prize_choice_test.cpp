@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "featurewin/prize_choice.h"
+#include "events/windows/prize_choice.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"

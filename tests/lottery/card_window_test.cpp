@@ -9,7 +9,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "features/events/stage_events.h"
-#include "featurewin/card_collection.h"
+#include "events/windows/card_collection.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "account/zor_dialogs.h"
-#include "featurewin/colour_ball_gift.h"
-#include "featurewin/colour_ball_trade.h"
-#include "handlers/colour_ball_messages.h"
+#include "events/windows/colour_ball_gift.h"
+#include "events/windows/colour_ball_trade.h"
+#include "events/handlers/colour_ball_messages.h"
 #include "lottery_messages_bench.h"
 #include "player/role_lookups.h"
 #include "ui/kit_image.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/lotteries/compound_bets.h"
+#include "events/compound_bets.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "featurewin/daily_gift.h"
+#include "events/windows/daily_gift.h"
 #include "net/zor_comm.h"
 #include "player/effect_tables.h"
 #include "player/zor_items.h"

@@ -8,8 +8,8 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "features/lotteries/exchange_recipes.h"
-#include "featurewin/item_exchange.h"
+#include "events/exchange_recipes.h"
+#include "events/windows/item_exchange.h"
 #include "media/zor_file.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/global.h"
-#include "features/lotteries/b_num_lottery.h"
-#include "features/lotteries/b_num_picker.h"
+#include "events/b_num_lottery.h"
+#include "events/b_num_picker.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

@@ -8,8 +8,8 @@
 
 #include "base/gbk.h"
 #include "battle/kesh_fight.h"
-#include "features/lotteries/b_num_draw.h"
-#include "features/lotteries/lotto_purchase_lines.h"
+#include "events/b_num_draw.h"
+#include "events/lotto_purchase_lines.h"
 #include "support/captured_notices.h"
 #include "ui/kit_animation.h"
 #include "ui/kit_listbox.h"

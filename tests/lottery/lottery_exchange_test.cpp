@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "features/lotteries/b_num_exchange.h"
+#include "events/b_num_exchange.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "support/captured_notices.h"

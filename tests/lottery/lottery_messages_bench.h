@@ -11,7 +11,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/lotteries/b_num_lottery.h"
+#include "events/b_num_lottery.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"

@@ -8,8 +8,8 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
-#include "features/lotteries/b_num_prize.h"
-#include "handlers/number_lottery.h"
+#include "events/b_num_prize.h"
+#include "events/handlers/number_lottery.h"
 #include "lottery_messages_bench.h"
 #include "ui/kit_chooseform.h"
 #include "ui/kit_listbox.h"

@@ -10,8 +10,8 @@
 #include "base/gbk.h"
 
 #include "devserver/practice_lottery_draw.h"
-#include "features/lotteries/b_num_prize.h"
-#include "handlers/number_lottery.h"
+#include "events/b_num_prize.h"
+#include "events/handlers/number_lottery.h"
 #include "lottery_messages_bench.h"
 
 namespace practice_draw_test {

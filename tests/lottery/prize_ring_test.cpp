@@ -5,7 +5,7 @@
 #include <array>
 #include <set>
 
-#include "features/lotteries/light_ring.h"
+#include "events/light_ring.h"
 #include "player/zor_role.h"
 
 namespace prize_ring_test {

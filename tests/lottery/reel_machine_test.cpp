@@ -8,7 +8,7 @@
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/random.h"
-#include "featurewin/reel_machine.h"
+#include "events/windows/reel_machine.h"
 #include "lottery_messages_bench.h"
 #include "player/zor_items.h"
 #include "support/table_writer.h"

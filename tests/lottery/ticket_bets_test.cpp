@@ -7,7 +7,7 @@
 #include "lottery/lottery_bench.h"
 
 #include "base/gbk.h"
-#include "features/lotteries/compound_bets.h"
+#include "events/compound_bets.h"
 #include "ui/kit_listbox.h"
 #include "ui/kit_selectform.h"
 #include "ui/zor_button.h"

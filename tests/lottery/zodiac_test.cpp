@@ -3,8 +3,8 @@
 
 #include "base/frametick.h"
 #include "features/tablegames/bolk_scroll.h"
-#include "featurewin/lottery32.h"
-#include "featurewin/zodiac_draw.h"
+#include "events/windows/lottery32.h"
+#include "events/windows/zodiac_draw.h"
 #include "lottery_messages_bench.h"
 #include "player/zor_items.h"
 #include "support/table_writer.h"

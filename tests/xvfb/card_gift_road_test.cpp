@@ -8,9 +8,9 @@
 
 #include "account/zor_dialogs.h"
 #include "features/events/stage_events.h"
-#include "features/lotteries/card_files.h"
-#include "featurewin/card_collection.h"
-#include "featurewin/daily_gift.h"
+#include "events/card_files.h"
+#include "events/windows/card_collection.h"
+#include "events/windows/daily_gift.h"
 #include "hud/zor_commandform_system.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

@@ -10,8 +10,8 @@
 
 #include "base/gbk.h"
 #include "features/events/vosk_objects.h"
-#include "featurewin/rald_pop5.h"
-#include "featurewin/tournament_forms.h"
+#include "events/windows/rald_pop5.h"
+#include "events/windows/tournament_forms.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "world/zor_mapctrl.h"

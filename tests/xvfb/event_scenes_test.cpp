@@ -11,7 +11,7 @@
 #include "account/zor_talkform.h"
 #include "base/gbk.h"
 #include "features/events/vosk_objects.h"
-#include "featurewin/dask_stitchqa.h"
+#include "events/windows/dask_stitchqa.h"
 #include "ui/zor_button.h"
 #include "hud/zor_noteform.h"
 #include "platform/surface.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "base/gbk.h"
-#include "featurewin/laba_select.h"
-#include "featurewin/rald_laba.h"
+#include "events/windows/laba_select.h"
+#include "events/windows/rald_laba.h"
 #include "shell/zor_gameset.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "base/gbk.h"
-#include "featurewin/dask_stitchqa.h"
+#include "events/windows/dask_stitchqa.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "ui/zor_button.h"

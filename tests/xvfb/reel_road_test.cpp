@@ -8,9 +8,9 @@
 
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
-#include "featurewin/colour_ball_trade.h"
+#include "events/windows/colour_ball_trade.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/reel_machine.h"
+#include "events/windows/reel_machine.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "ui/kit_listbox.h"

@@ -1,0 +1,8 @@
+#include "app/events_wiring.h"
+
+#include "events/events_slice.h"
+#include "world/event_services.h"
+
+void WireEvents() { EventServicesSlot().Install(&TheEventsSlice()); }
+
+void UnwireEvents() { EventServicesSlot().Install(nullptr); }

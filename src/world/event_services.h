@@ -1,0 +1,23 @@
+#pragma once
+// What the game core asks of the events slice (contests, tournaments, quizzes, lotteries and the
+// casino): one door, which the slice implements and app/ installs at start-up. Until then the null
+// implementation below answers, doing nothing, so a test that makes no events slice runs the core alone.
+#include <cstdint>
+
+#include "base/hook.h"
+
+class EventServices {
+public:
+    virtual ~EventServices() = default;
+    // The conference menu: whether it is up (an NPC's story then stays on its last line until the
+    // menu's timer ends it), and its task page opened when the story's last line is read.
+    virtual bool ConferenceMenuOpen() { return false; }
+    virtual void OpenConferenceTask(int32_t /*mode*/, uint32_t /*talkTick*/) {}
+};
+
+inline HostSlot<EventServices>& EventServicesSlot() {
+    static EventServices none;
+    static HostSlot<EventServices> slot{"EventServices", none};
+    return slot;
+}
+inline EventServices& TheEventServices() { return EventServicesSlot().Get(); }
