@@ -12,7 +12,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "featurewin/dask_npctalk.h"
-#include "featurewin/org_fight_days.h"
+#include "society/windows/org_fight_days.h"
 #include "featurewin/rald_pop5.h"
 #include "trade/vosk_store.h"
 #include "net/msgsender.h"
