@@ -29,6 +29,8 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "society/society_slice.h"
+#include "world/society_services.h"
 
 namespace hq_siege_windows_test {
 
@@ -208,6 +210,11 @@ TDask_NpcTalk& Talk(int32_t kind, int32_t page = 0, std::string_view text = {}) 
 }
 
 TEST_F(HqSiegeWindows, GuardLooksUpTheScheduleOnlyWithTheSwitch) {
+    // The guard's dialogue reaches the schedule through the society slice's door.
+    SocietyServicesSlot().Install(&TheSocietySlice());
+    struct Uninstall {
+        ~Uninstall() { SocietyServicesSlot().Install(nullptr); }
+    } uninstall;
     Talk(1).ChooseOption(1);
     EXPECT_EQ(notes.texts.back(), "尚未开放");
     EXPECT_EQ(find<TDask_ViewOrgFightDay>(), nullptr);
