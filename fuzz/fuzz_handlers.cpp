@@ -41,9 +41,9 @@
 #include "housing/handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
 #include "pets/handlers/horse_messages.h"  // --- the horse stable ---
 #include "pets/windows/zor_horseform.h"
-#include "featurewin/dask_askmarry.h"
-#include "featurewin/dask_bookwedding.h"
-#include "featurewin/dask_wedgift.h"
+#include "society/windows/dask_askmarry.h"
+#include "society/windows/dask_bookwedding.h"
+#include "society/windows/dask_wedgift.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/vosk_kbuildingnpc.h"
@@ -60,7 +60,7 @@
 #include "handlers/rest_event_messages.h"  // --- stalls and the siege windows ---
 #include "handlers/stall_messages.h"
 #include "handlers/type189.h"
-#include "featurewin/org_fight_days.h"
+#include "society/windows/org_fight_days.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"

@@ -9,9 +9,9 @@
 
 #include "base/errors.h"
 #include "base/global.h"
-#include "featurewin/dask_invitations.h"
-#include "featurewin/dask_readinvit.h"
-#include "featurewin/dask_viewchild.h"
+#include "society/windows/dask_invitations.h"
+#include "society/windows/dask_readinvit.h"
+#include "society/windows/dask_viewchild.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {

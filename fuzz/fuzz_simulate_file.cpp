@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "featurewin/simulate_help.h"
+#include "society/windows/simulate_help.h"
 
 namespace {
 

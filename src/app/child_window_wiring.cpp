@@ -4,9 +4,9 @@
 
 #include "account/feature_choice_child.h"
 #include "base/global.h"
-#include "featurewin/child_menu_rules.h"
-#include "featurewin/dask_childmenu.h"
-#include "featurewin/dask_kidsmenu.h"
+#include "society/windows/child_menu_rules.h"
+#include "society/windows/dask_childmenu.h"
+#include "society/windows/dask_kidsmenu.h"
 #include "handlers/helpers.h"
 #include "handlers/work_notice_hooks.h"
 #include "hud/zor_optionsform.h"

@@ -7,6 +7,7 @@
 #include "app/hq_editor_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/pets_wiring.h"  // the pets slice
+#include "app/society_wiring.h"  // the society slice
 #include "world/pet_services.h"
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
@@ -202,6 +203,7 @@ void WireHandlerHooks(TForm1& form) {
     WireTrade();  // the trade slice's door for the core
     WirePets();  // the pets slice's door for the core and the other slices
     WireEvents();  // the events slice's door for the core
+    WireSociety();  // the society slice's door for the core
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns

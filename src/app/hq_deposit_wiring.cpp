@@ -7,7 +7,7 @@
 #include "app/item_rows_wiring.h"
 #include "base/global.h"
 #include "featurewin/dask_itemform.h"
-#include "featurewin/org_compete_news.h"
+#include "society/windows/org_compete_news.h"
 #include "handlers/hq_messages.h"
 #include "handlers/org_messages.h"
 #include "shell/zor_gameset.h"
@@ -31,7 +31,6 @@ void WireHqDeposit() {
         FormInstance<TDask_OrgCompetePrice>().ShowBids(name, rows);
     };
     // A second news message refills the open window rather than making another.
-    TheOrgWindowHooks().showWarNews = [](std::string_view news) { FormInstance<TDask_OrgsNews>().ShowNews(news); };
     TheListActionHooks().openItemStore = [](int32_t mode) {
         if (mode == 3 || mode == 4) OpenItemForm(static_cast<uint8_t>(mode));
     };
@@ -58,7 +57,6 @@ void UnwireHqDeposit() {
     hq.showStock = nullptr;
     hq.bidsOpen = nullptr;
     hq.showBids = nullptr;
-    TheOrgWindowHooks().showWarNews = nullptr;
     TheListActionHooks().openItemStore = nullptr;
     TheDepositFormHooks().restrictedItem = nullptr;
 }

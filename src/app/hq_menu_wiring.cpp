@@ -9,7 +9,7 @@
 #include "featurewin/hq_building_menu.h"
 #include "featurewin/rald_holygrowitem.h"
 #include "featurewin/rald_newholy.h"
-#include "featurewin/zor_orgrankform.h"
+#include "society/windows/zor_orgrankform.h"
 #include "handlers/helpers.h"
 #include "hud/zor_commandform_rules.h"
 #include "media/mainrole.h"

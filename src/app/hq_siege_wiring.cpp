@@ -2,14 +2,14 @@
 
 #include "base/global.h"
 #include "featurewin/dask_npctalk.h"
-#include "featurewin/org_fight_days.h"
+#include "society/windows/org_fight_days.h"
 #include "featurewin/stall_forms.h"
-#include "featurewin/zor_orgrankform.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/stall_messages.h"
 #include "handlers/type189.h"
 #include "hud/zor_commandform_rules.h"
 #include "player/role_stalls.h"
+#include "world/headquarters_names.h"
 #include "world/window_openers.h"
 
 namespace {
@@ -33,7 +33,6 @@ void WireHqSiege() {
     rest.showOrgRanks = [](std::string_view data) { OpenOrgRanking(data); };
     // The owner list's entries 1..8; entry 9 is not kept.
     TheSocialCommandServices().headquartersOwner = [](int32_t entry) { return HeadquartersHolder(entry); };
-    TheOrgRankFacts().holder = [](int32_t entry) { return HeadquartersHolder(entry); };
 
     TheWindowOpeners().Register(ServiceWindow::HqNpcTalk, [](int32_t kind) { OpenNpcTalk(kind, {}); },
                                 [] { return find<TDask_NpcTalk>() != nullptr; });
@@ -41,7 +40,6 @@ void WireHqSiege() {
 
 void UnwireHqSiege() {
     TheWindowOpeners().Unregister({ServiceWindow::HqNpcTalk});
-    TheOrgRankFacts().holder = nullptr;
     TheSocialCommandServices().headquartersOwner = nullptr;
     RestEventHooks& rest = TheRestEventHooks();
     rest.showOrgRanks = nullptr;

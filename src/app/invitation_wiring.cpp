@@ -2,9 +2,9 @@
 
 #include "account/feature_choice_child.h"
 #include "base/global.h"
-#include "featurewin/dask_invitations.h"
-#include "featurewin/dask_readinvit.h"
-#include "featurewin/dask_viewchild.h"
+#include "society/windows/dask_invitations.h"
+#include "society/windows/dask_readinvit.h"
+#include "society/windows/dask_viewchild.h"
 #include "handlers/child_messages.h"
 #include "handlers/wedding_messages.h"
 #include "hud/zor_commandform_system.h"

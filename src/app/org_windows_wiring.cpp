@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "account/feature_choice_master.h"
 #include "base/filelog.h"
 #include "base/global.h"
-#include "featurewin/dask_myfactionform.h"
-#include "featurewin/rald_expelgang.h"
-#include "featurewin/simulate_help.h"
-#include "featurewin/zor_orginviteform.h"
-#include "featurewin/zor_orgrankform.h"
-#include "featurewin/zor_orgruleform.h"
+#include "society/windows/dask_myfactionform.h"
+#include "society/windows/rald_expelgang.h"
+#include "society/windows/simulate_help.h"
+#include "society/windows/zor_orginviteform.h"
+#include "society/windows/zor_orgrankform.h"
+#include "society/windows/zor_orgruleform.h"
 #include "handlers/org_messages.h"
 #include "handlers/sect_messages.h"
 #include "hud/zor_commandform_rules.h"
@@ -42,16 +41,9 @@ bool OrgWindowOpen(std::string_view window) {
 }  // namespace
 
 void WireOrgWindows() {
-    // After the help pages the command panel carries on with the master's and the apprentice's picks.
-    TheSimulateHooks().takeApprentice = TakeApprentice;
-    TheSimulateHooks().lookForMaster = StartBecomeApprentice;
     OrgWindowHooks& org = TheOrgWindowHooks();
     org.isOpen = OrgWindowOpen;
     org.showInvitation = [](const std::string& text) { Tzor_AskJoinOrgForm::Open(text); };
-    org.showRanks = [](uint16_t a, int64_t b, uint16_t c, std::string_view entries) { Tzor_ViewOrgRankForm::Open(a, b, c, entries); };
-    org.showRules = [](std::string_view rules) { Tzor_OrgRuleForm::Open(rules); };
-    org.showMembersOnline = [](std::string_view members) { Tzor_OrgManOnLine::Open(members); };
-    org.showRankTitles = [](const std::vector<std::string>& lines) { Tfyx_OrgMemberForm::ShowLines(lines); };
 
     SectWindowHooks& sect = TheSectWindowHooks();
     sect.mergeQuery = [] {
@@ -93,8 +85,6 @@ void WireOrgWindows() {
 }
 
 void UnwireOrgWindows() {
-    TheSimulateHooks().takeApprentice = nullptr;
-    TheSimulateHooks().lookForMaster = nullptr;
     TheMyFactionFacts().onlineTime = nullptr;
     TheMyFactionFacts().selfCreatedArts = nullptr;
     SocialCommandServices& so = TheSocialCommandServices();
@@ -109,8 +99,4 @@ void UnwireOrgWindows() {
     OrgWindowHooks& org = TheOrgWindowHooks();
     org.isOpen = nullptr;
     org.showInvitation = nullptr;
-    org.showRanks = nullptr;
-    org.showRules = nullptr;
-    org.showMembersOnline = nullptr;
-    org.showRankTitles = nullptr;
 }

@@ -9,7 +9,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "battle/targeting.h"
-#include "featurewin/dask_myfactionform.h"
+#include "society/windows/dask_myfactionform.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/contest_state_settings.h"
 #include "handlers/training_owl_messages.h"

@@ -9,7 +9,7 @@
 #include "featurewin/depot.h"
 #include "featurewin/holy_beast.h"
 #include "featurewin/sea_build.h"
-#include "featurewin/zor_orgrankform.h"
+#include "society/windows/zor_orgrankform.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"

@@ -1,5 +1,5 @@
 // The sect-merge flag the sect window reads.
-#include "featurewin/dask_myfactionform.h"
+#include "society/windows/dask_myfactionform.h"
 #include "handlers/merge_lantern_messages.h"
 
 void WireType188() {

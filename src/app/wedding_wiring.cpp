@@ -1,9 +1,9 @@
 #include "app/wedding_wiring.h"
 
 #include "base/global.h"
-#include "featurewin/dask_askmarry.h"
-#include "featurewin/dask_bookwedding.h"
-#include "featurewin/dask_wedgift.h"
+#include "society/windows/dask_askmarry.h"
+#include "society/windows/dask_bookwedding.h"
+#include "society/windows/dask_wedgift.h"
 #include "featurewin/npc_services.h"
 #include "handlers/wedding_messages.h"
 #include "player/zor_role.h"

@@ -12,7 +12,6 @@
 #include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "features/events/vosk_event.h"
-#include "featurewin/org_fight_days.h"
 #include "hud/hud_button.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
@@ -26,6 +25,7 @@
 #include "world/battle_prep.h"
 #include "world/headquarters_names.h"
 #include "world/event_services.h"
+#include "world/society_services.h"
 #include "world/trade_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -300,7 +300,7 @@ void TDask_NpcTalk::ChooseOption(int32_t option) {
             Close();
             if (option != 1) return;
             const auto* role = find<Tzor_Role>();
-            if (role && role->orgBattleScheduleOpen >= 1) return OpenOrgFightSchedule(text);
+            if (role && role->orgBattleScheduleOpen >= 1) return TheSocietyServices().OpenSiegeSchedule(text);
             return TalkNotice("尚未开放"_gbk);
         }
         case 2:

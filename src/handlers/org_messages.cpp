@@ -17,6 +17,11 @@
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "society/windows/org_compete_news.h"
+#include "society/windows/zor_orginviteform.h"
+#include "society/windows/zor_orgrankform.h"
+#include "society/windows/zor_orgruleform.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -245,14 +250,12 @@ void HandleOrgRankView(const std::string& body) {
     const uint16_t first = bytes::GetU16(body, 0);
     const int64_t second = bytes::GetI64(body, 2);
     const uint16_t third = bytes::GetU16(body, 10);
-    const auto& show = TheOrgWindowHooks().showRanks;
-    if (show) show(first, second, third, std::string_view(body).substr(12));
+    Tzor_ViewOrgRankForm::Open(first, second, third, std::string_view(body).substr(12));
 }
 
 void HandleOrgRules(const std::string& body) {
     if (WindowOpen("Tzor_OrgRuleForm")) return;
-    const auto& show = TheOrgWindowHooks().showRules;
-    if (show) show(body);
+    Tzor_OrgRuleForm::Open(body);
 }
 
 void HandleRecallVote(const std::string& body) {
@@ -292,8 +295,7 @@ void HandleLeaderRecalled(const std::string& body) {
 
 void HandleOrgMembersOnline(const std::string& body) {
     if (WindowOpen("Tzor_OrgManOnLine")) return;
-    const auto& show = TheOrgWindowHooks().showMembersOnline;
-    if (show) show(body);
+    Tzor_OrgManOnLine::Open(body);
 }
 
 void HandleOrgMessage(uint8_t type, const std::string& body) {
@@ -320,8 +322,7 @@ void HandleOrgDiplomacy(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     if (sub == 10) {
         const std::string_view news = bytes::Slice(body, 1, WarNewsBytes);
-        const auto& show = TheOrgWindowHooks().showWarNews;
-        if (show) show(news);
+        FormInstance<TDask_OrgsNews>().ShowNews(news);
         return;
     }
     if ((sub >= 11 && sub <= 15) || sub == 17) return HandleOrgMerge(body);
@@ -453,7 +454,5 @@ std::vector<std::string> RankTitleLines(std::string_view entries) {
 }
 
 void ShowOrgRankTitles(std::string_view entries) {
-    const auto& show = TheOrgWindowHooks().showRankTitles;
-    const std::vector<std::string> lines = RankTitleLines(entries);
-    if (show) show(lines);
+    Tfyx_OrgMemberForm::ShowLines(RankTitleLines(entries));
 }

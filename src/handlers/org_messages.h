@@ -9,7 +9,7 @@
 
 #include "base/hook.h"
 
-// The organisation windows sit above the handlers; a message opens or fills them through these slots.
+// What the organisation messages ask of the windows and options above them.
 struct OrgWindowHooks {
     // Whether the named single-instance window ("Tzor_AskJoinOrgForm", "Tzor_ViewOrgRankForm",
     // "Tzor_OrgRuleForm", "Tzor_OrgManOnLine") is open now; unset means none is.
@@ -17,17 +17,6 @@ struct OrgWindowHooks {
     // The invitation window, modal: the inviter's name, "@#@" and the 1807-byte sheet; its answer goes to
     // the organisation directory's join answer.
     Hook<void(const std::string& invitation)> showInvitation{"OrgWindowHooks.showInvitation"};
-    // The rank view: the three figures and the member entries (u8 n, name, u8 rank, u8 m, title).
-    Hook<void(uint16_t first, int64_t second, uint16_t third, std::string_view entries)> showRanks{
-        "OrgWindowHooks.showRanks"};
-    // The rules window with the rule entries (u8 number, u8 length, text).
-    Hook<void(std::string_view rules)> showRules{"OrgWindowHooks.showRules"};
-    // The members on line (pages of 9).
-    Hook<void(std::string_view members)> showMembersOnline{"OrgWindowHooks.showMembersOnline"};
-    // The war news window with its 703-byte block; an open one is filled again, never made twice.
-    Hook<void(std::string_view news)> showWarNews{"OrgWindowHooks.showWarNews"};
-    // The rank-title list pop-up ("alf001", top 60, left 90, 14 rows, list mode 4), its lines in order.
-    Hook<void(const std::vector<std::string>& lines)> showRankTitles{"OrgWindowHooks.showRankTitles"};
     // Game option 73: merge requests are asked only while it is on; unset means off.
     Hook<bool()> acceptMergeRequests{"OrgWindowHooks.acceptMergeRequests"};
 };

@@ -13,7 +13,7 @@
 #include "base/settings.h"
 #include "base/texthelpers.h"
 #include "featurewin/dask_npctalk.h"
-#include "featurewin/org_fight_days.h"
+#include "society/windows/org_fight_days.h"
 #include "handlers/helpers.h"
 #include "base/scene_need.h"
 #include "hud/zor_commandform.h"

@@ -18,6 +18,7 @@
 #include "base/pack_raw.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "society/sect_windows.h"
 #include "ui/zor_edit.h"
 #include "world/org_state.h"
 #include "world/zor_directory.h"
@@ -83,10 +84,7 @@ void SetOwnSect(uint16_t id) {
 // Sect names and titles are 8 bytes on the records; the cut never splits a character.
 std::string Cut8(std::string_view text) { return CutGbkWhole(text, 8); }
 
-bool WindowOpen(std::string_view window) {
-    const auto& open = TheSectWindowHooks().isOpen;
-    return open && open(window);
-}
+bool WindowOpen(std::string_view window) { return SectWindowOpen(window); }
 
 Tzor_Editor* InputEditor() {
     auto* input = find<Tzor_TextInputForm>();
@@ -488,7 +486,7 @@ bool HandleSectMessage(uint8_t sub, std::string_view p) {
         // ---- sect windows ----
         case 6: {
             const std::string_view rules = bytes::Slice(p, 0, RulesBytes);
-            if (const auto& show = TheSectWindowHooks().showRules) show(OwnIsMaster() ? 1 : 2, rules);
+            ShowSectRules(OwnIsMaster() ? 1 : 2, rules);
             break;
         }
         case 7: SectStatus(p); break;
@@ -501,7 +499,7 @@ bool HandleSectMessage(uint8_t sub, std::string_view p) {
         }
         case 27:
             if (!WindowOpen("TDask_MyFactionRecord"))
-                if (const auto& show = TheSectWindowHooks().showRecords) show(p);
+                ShowSectRecords(p);
             break;
         default: return false;
     }

@@ -8,20 +8,12 @@
 
 #include "base/hook.h"
 
-// The sect windows sit above the handlers; the messages open or fill them through these slots.
+// What the sect messages ask of the sect window and of the feature and member windows.
 struct SectWindowHooks {
-    // Whether the named single-instance window ("TDask_MyFactionFeature", "TDask_MyFactionRecord",
-    // "TDask_MyFactionMember") is open now; unset means none is.
-    Hook<bool(std::string_view window)> isOpen{"SectWindowHooks.isOpen"};
     // The feature window with its preset kind, or (kind 0) the server's feature values.
     Hook<void(uint8_t kind, std::string_view values)> showFeatures{"SectWindowHooks.showFeatures"};
-    // The rules window in mode 1 (the master edits) or 2 (read only) with the 1570-byte block; an open
-    // one is filled again, never made twice.
-    Hook<void(int32_t mode, std::string_view rules)> showRules{"SectWindowHooks.showRules"};
     // The member window in mode 1 (the master's) or 2 with the status payload.
     Hook<void(int32_t mode, std::string_view status)> showMembers{"SectWindowHooks.showMembers"};
-    // The sect notes window with its data.
-    Hook<void(std::string_view notes)> showRecords{"SectWindowHooks.showRecords"};
     // The sect window is open and waits for its merge review; unset means it does not.
     Hook<bool()> mergeQuery{"SectWindowHooks.mergeQuery"};
     // The sect window's 104-byte status block: replaced by `block` when that is not empty, then returned.

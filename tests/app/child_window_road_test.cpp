@@ -12,7 +12,7 @@
 #include "road_fixture.h"
 
 #include "base/global.h"
-#include "featurewin/dask_childmenu.h"
+#include "society/windows/dask_childmenu.h"
 #include "itemwin/dask_grid.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"

@@ -11,7 +11,7 @@
 #include "devserver/practice_hq_deposit.h"
 #include "devserver/practice_shop.h"
 #include "featurewin/dask_itemform.h"
-#include "featurewin/org_compete_news.h"
+#include "society/windows/org_compete_news.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"

@@ -11,7 +11,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/dask_myfactionform.h"
+#include "society/windows/dask_myfactionform.h"
 #include "hud/zor_noteform.h"
 #include "player/zor_role.h"
 #include "world/org_state.h"

@@ -12,9 +12,9 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "featurewin/dask_npctalk.h"
-#include "featurewin/org_fight_days.h"
 #include "events/events_slice.h"
 #include "events/windows/rald_pop5.h"
+#include "society/windows/org_fight_days.h"
 #include "world/event_services.h"
 #include "trade/vosk_store.h"
 #include "net/msgsender.h"
@@ -31,6 +31,8 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "society/society_slice.h"
+#include "world/society_services.h"
 
 namespace hq_siege_windows_test {
 
@@ -212,6 +214,11 @@ TDask_NpcTalk& Talk(int32_t kind, int32_t page = 0, std::string_view text = {}) 
 }
 
 TEST_F(HqSiegeWindows, GuardLooksUpTheScheduleOnlyWithTheSwitch) {
+    // The guard's dialogue reaches the schedule through the society slice's door.
+    SocietyServicesSlot().Install(&TheSocietySlice());
+    struct Uninstall {
+        ~Uninstall() { SocietyServicesSlot().Install(nullptr); }
+    } uninstall;
     Talk(1).ChooseOption(1);
     EXPECT_EQ(notes.texts.back(), "尚未开放");
     EXPECT_EQ(find<TDask_ViewOrgFightDay>(), nullptr);

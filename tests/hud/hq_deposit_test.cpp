@@ -7,7 +7,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "featurewin/dask_itemform.h"
-#include "featurewin/org_compete_news.h"
+#include "society/windows/org_compete_news.h"
 #include "list_fixture.h"
 #include "ui/form_instance.h"
 #include "world/zor_directory.h"

@@ -9,9 +9,9 @@
 
 #include "base/gbk.h"
 #include "base/random.h"
-#include "featurewin/dask_invitations.h"
-#include "featurewin/dask_readinvit.h"
-#include "featurewin/dask_viewchild.h"
+#include "society/windows/dask_invitations.h"
+#include "society/windows/dask_readinvit.h"
+#include "society/windows/dask_viewchild.h"
 #include "handlers/wedding_messages.h"
 #include "hud/chat_options.h"
 #include "list_fixture.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "base/gbk.h"
-#include "featurewin/dask_myfactionform.h"
-#include "featurewin/simulate_help.h"
+#include "society/windows/dask_myfactionform.h"
+#include "society/windows/simulate_help.h"
 #include "list_fixture.h"
 #include "media/zor_file.h"
 #include "support/simulate_file.h"

@@ -5,9 +5,9 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "featurewin/dask_askmarry.h"
-#include "featurewin/dask_bookwedding.h"
-#include "featurewin/dask_wedgift.h"
+#include "society/windows/dask_askmarry.h"
+#include "society/windows/dask_bookwedding.h"
+#include "society/windows/dask_wedgift.h"
 #include "hud/zor_commandform.h"
 #include "list_fixture.h"
 

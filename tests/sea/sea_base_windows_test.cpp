@@ -19,7 +19,7 @@
 #include "featurewin/depot.h"
 #include "featurewin/holy_beast.h"
 #include "featurewin/sea_build.h"
-#include "featurewin/zor_orgrankform.h"
+#include "society/windows/zor_orgrankform.h"
 #include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"

@@ -111,6 +111,29 @@ PracticeOrgs::Org* PracticeOrgs::OrgOf(int32_t player) {
     return nullptr;
 }
 
+std::vector<std::string> PracticeOrgs::Greeting(int32_t player, std::string_view account) {
+    if (account.rfind("orgleader", 0) != 0) return {};
+    Org* own = OrgOf(player);
+    if (!own) {
+        Org o;
+        o.id = nextOrg_++;
+        o.name = "\xc1\xb7\xcf\xb0\xb0\xef";  // 练习帮
+        o.seats[0] = player;
+        o.ranks[0] = 1;
+        o.members.push_back(player);
+        o.rules[0] = "\xca\xd8\xd0\xc5";  // 守信
+        o.rules[1] = "\xd6\xfa\xc8\xcb";  // 助人
+        orgs.push_back(std::move(o));
+        own = &orgs.back();
+    }
+    if (own->seats[0] != player) return {};
+    std::string founded{char(79)};
+    bytes::PutI32(founded, player);
+    bytes::PutU16(founded, own->id);
+    founded += own->name;
+    return {founded};
+}
+
 uint8_t PracticeOrgs::RankOf(int32_t player) {
     Org* o = OrgOf(player);
     if (!o) return 0;

@@ -65,6 +65,10 @@ public:
     // `names` are the players in the world with their names, the sender among them.
     std::vector<PracticeRelay> Relay(int32_t senderId, std::string_view request, const std::map<int32_t, std::string>& names);
     Org* OrgOf(int32_t player);
+    // An account whose name begins with "orgleader" enters leading an organisation of its own (made at
+    // its first entry, with two rules), so the command panel's organisation commands have one to work
+    // on: the founding message (79) for the entering player; nothing for other accounts.
+    std::vector<std::string> Greeting(int32_t player, std::string_view account);
     // The sender's rank: 1..4 from its seat, 5 for a member without one, 0 outside.
     uint8_t RankOf(int32_t player);
 

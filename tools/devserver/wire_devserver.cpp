@@ -1496,6 +1496,7 @@ void DevServer::SelectRole(Session& s) {
     for (const std::string& m : PracticeHorseGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet keeper's horse ---
     for (const std::string& m : ReferrerQuestionFor(s.account)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeKinScriptFor(s.account)) Send(s, s.codec.Encode(m));  // --- family scripts ---
+    for (const std::string& m : orgs_.Greeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- an organisation leader ---
     for (const std::string& m : PracticeMercenaryGreeting()) Send(s, s.codec.Encode(m));  // --- the practice mercenaries ---
     for (const std::string& m : PracticeChildrenGreeting(s.ownId, ThePracticeWorld().scene, s.x, s.y, walkers_, now_, ChildBookOf(s.ownId))) Send(s, s.codec.Encode(m));  // --- children ---
     if (s.handedOver) DeliverCross(cross_.Arrive(s.ownId));  // --- the cross-server lobby's games ---

@@ -1,0 +1,18 @@
+#include "society/society_slice.h"
+
+#include "society/windows/org_fight_days.h"
+#include "world/society_services.h"
+
+namespace {
+
+class SocietySlice final : public SocietyServices {
+public:
+    void OpenSiegeSchedule(std::string_view text) override { OpenOrgFightSchedule(text); }
+};
+
+}  // namespace
+
+SocietyServices& TheSocietySlice() {
+    static SocietySlice slice;
+    return slice;
+}
