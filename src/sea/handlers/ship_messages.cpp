@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "base/pack_raw.h"
 #include "base/settings.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
@@ -41,6 +42,30 @@ class TKesh_Fight;
 TDask_BoatManager& EnsureBoatManager() {
     if (auto* m = find<TDask_BoatManager>()) return *m;
     return make<TDask_BoatManager>();
+}
+
+void AnswerBoardInvite(bool accepted, int32_t inviterId) {
+    if (auto* sender = find<Tzor_MsgSender>())
+        sender->SendShipCommand(14, PackRawInt32(inviterId) + static_cast<char>(accepted ? 1 : 2));
+}
+
+void BoatLaunchPoint(int32_t map, int32_t& x, int32_t& y, int32_t& launchMap) {
+    struct Launch {
+        int32_t map, x, y, to;
+    };
+    static constexpr Launch Table[] = {
+        {66, 1318, 4869, 9804},     {9853, 422, 800, 9853},     {9854, 422, 800, 9854},
+        {9855, 422, 800, 9855},     {9856, 422, 800, 9856},     {10100, 10089, 865, 9813},
+        {10110, 3984, 4848, 9804},  {10200, 11084, 8944, 9812}, {10300, 11708, 4875, 9823},
+        {10400, 10300, 1945, 9801},
+    };
+    for (const Launch& l : Table)
+        if (l.map == map) {
+            x = l.x;
+            y = l.y;
+            launchMap = l.to;
+            return;
+        }
 }
 
 namespace {

@@ -17,6 +17,11 @@ struct SavedShipActivity {
 
 void HandleShipMessage(const std::string& body, const SavedShipActivity& saved = {});
 
+// The answer to an invitation aboard (156/14 with the inviter and 1 yes, 2 no).
+void AnswerBoardInvite(bool accepted, int32_t inviterId);
+// The launch point of the map; other maps leave the outputs as they were.
+void BoatLaunchPoint(int32_t map, int32_t& x, int32_t& y, int32_t& launchMap);
+
 // The manager, made when absent (a short ShipItem.dat throws: this message is lost, the next tries again).
 class TDask_BoatManager;
 TDask_BoatManager& EnsureBoatManager();

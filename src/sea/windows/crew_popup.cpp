@@ -1,8 +1,8 @@
-#include "featurewin/crew_popup.h"
+#include "sea/windows/crew_popup.h"
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/sea/ship_control.h"
+#include "sea/ship_control.h"
 #include "hud/zor_controlform.h"
 #include "text/consttexts.h"
 #include "ui/zor_menuhandler.h"
