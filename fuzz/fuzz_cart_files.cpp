@@ -10,8 +10,8 @@
 
 #include "base/errors.h"
 #include "base/frametick.h"
-#include "features/transport/cart_files.h"
-#include "features/transport/cart_manager.h"
+#include "sea/transport/cart_files.h"
+#include "sea/transport/cart_manager.h"
 
 namespace {
 std::string_view FuzzCartPart(std::string_view& rest) {

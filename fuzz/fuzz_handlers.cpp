@@ -28,14 +28,14 @@
 #include "app/hq_editor_wiring.h"  // --- the headquarters layout editor ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
-#include "featurewin/sea_supply.h"
+#include "sea/windows/sea_supply.h"
 #include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
 #include "features/world/world_objects.h"
 #include "trade/windows/auction_house.h"
 #include "housing/windows/mirv_permit.h"
 #include "housing/windows/mirv_pickup.h"
 #include "housing/windows/mirv_tradeans.h"
-#include "featurewin/vosk_mapform.h"  // --- the world map's marks ---
+#include "sea/windows/vosk_mapform.h"  // --- the world map's marks ---
 #include "games/tablegames/quen_dice.h"
 #include "games/tablegames/quen_multidice.h"
 #include "housing/handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
@@ -47,12 +47,12 @@
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/vosk_kbuildingnpc.h"
-#include "features/sea/ammunition_manager.h"  // --- thrown objects ---
-#include "features/sea/build_ship.h"  // --- the ship under construction ---
+#include "sea/ammunition_manager.h"  // --- thrown objects ---
+#include "sea/build_ship.h"  // --- the ship under construction ---
 #include "media/zor_graph.h"
-#include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
-#include "featurewin/dask_ctrlboat.h"  // --- the ship control window ---
-#include "featurewin/main_sel_form.h"  // --- the shipyard market ---
+#include "sea/dask_boatmanager.h"  // --- ships at sea ---
+#include "sea/windows/dask_ctrlboat.h"  // --- the ship control window ---
+#include "sea/windows/main_sel_form.h"  // --- the shipyard market ---
 #include "trade/quen_bank.h"  // --- the shop, bank and auction objects ---
 #include "trade/quen_sells.h"
 #include "trade/vosk_store.h"

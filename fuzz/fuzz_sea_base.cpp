@@ -9,9 +9,9 @@
 
 #include "base/errors.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/sea_base.h"
-#include "features/sea/sea_base_edit.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/sea_base.h"
+#include "sea/sea_base_edit.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

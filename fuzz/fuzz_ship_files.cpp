@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/errors.h"
-#include "features/sea/ship_files.h"
+#include "sea/ship_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > (1u << 20)) return 0;

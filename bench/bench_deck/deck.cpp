@@ -16,8 +16,8 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
-#include "featurewin/dask_ctrlboat.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/global.h"
-#include "features/sea/sea_base_edit.h"
+#include "sea/sea_base_edit.h"
 
 namespace {
 

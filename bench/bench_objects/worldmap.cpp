@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/global.h"
-#include "featurewin/vosk_mapform.h"
+#include "sea/windows/vosk_mapform.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "shell/startup_files.h"

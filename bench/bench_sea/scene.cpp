@@ -17,7 +17,7 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
+#include "sea/dask_boatmanager.h"
 #include "media/zor_db.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"

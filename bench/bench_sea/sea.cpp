@@ -10,8 +10,8 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
-#include "handlers/ship_messages.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/handlers/ship_messages.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

@@ -13,7 +13,7 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
-#include "features/sea/build_ship.h"
+#include "sea/build_ship.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "support/font_writer.h"

@@ -14,7 +14,7 @@
 
 #include "base/frametick.h"
 #include "base/settings.h"
-#include "features/transport/cart_manager.h"
+#include "sea/transport/cart_manager.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"

@@ -5,7 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "games/windows/dask_casino.h"
-#include "features/transport/cart_manager.h"
+#include "sea/transport/cart_manager.h"
 #include "handlers/battle_start.h"
 #include "handlers/scene.h"
 #include "handlers/type185.h"
@@ -18,7 +18,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
 #include "world/monsters.h"
-#include "world/sea_deck.h"
+#include "sea/sea_deck.h"
 #include "world/zor_manmanager.h"
 
 namespace {

@@ -58,9 +58,9 @@
 #include "features/shows/sky_lanterns.h"
 #include "features/shows/weather.h"
 #include "features/events/feature_event_state.h"
-#include "features/sea/dask_boatmanager.h"
-#include "featurewin/dask_ctrlboat.h"
-#include "features/transport/cart_manager.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/windows/dask_ctrlboat.h"
+#include "sea/transport/cart_manager.h"
 
 namespace {
 

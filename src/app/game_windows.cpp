@@ -21,7 +21,7 @@
 #include "app/tablegames_kit_wiring.h"  // table games widget kit
 #include "base/global.h"
 #include "games/windows/dask_casino.h"
-#include "featurewin/depot.h"
+#include "sea/windows/depot.h"
 #include "featurewin/form3.h"
 #include "hud/zor_commandform_rules.h"
 #include "ui/form_instance.h"
@@ -35,7 +35,7 @@
 #include "events/windows/rald_warkind19form.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "trade/quen_backhandle.h"
-#include "featurewin/vosk_mapform.h"
+#include "sea/windows/vosk_mapform.h"
 #include "society/windows/dask_askmarry.h"
 #include "society/windows/dask_bookwedding.h"
 #include "society/windows/dask_wedgift.h"

@@ -6,6 +6,7 @@
 #include "app/housing_interior_wiring.h"
 #include "app/hq_editor_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
+#include "app/sea_slice_wiring.h"
 #include "app/pets_wiring.h"  // the pets slice
 #include "app/society_wiring.h"  // the society slice
 #include "world/pet_services.h"
@@ -204,6 +205,7 @@ void WireHandlerHooks(TForm1& form) {
     WirePets();  // the pets slice's door for the core and the other slices
     WireEvents();  // the events slice's door for the core
     WireSociety();  // the society slice's door for the core
+    WireSeaSlice();  // the sea slice's door for the core
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns

@@ -16,7 +16,7 @@
 #include "battle/kesh_fight.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "features/stalls/vosk_work.h"
-#include "features/sea/dask_boatmanager.h"
+#include "sea/dask_boatmanager.h"
 #include "featurewin/form3.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"

@@ -1,9 +1,9 @@
 #include "app/sea_ammo_wiring.h"
 
 #include "base/global.h"
-#include "features/sea/ammunition_manager.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/sea_base.h"
+#include "sea/ammunition_manager.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/sea_base.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_mapctrl.h"
 

@@ -3,12 +3,11 @@
 #include "account/feature_confirm.h"
 #include "account/zor_dialogs.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/sea_base.h"
-#include "features/sea/sea_base_edit.h"
-#include "featurewin/depot.h"
-#include "featurewin/holy_beast.h"
-#include "featurewin/sea_build.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/sea_base.h"
+#include "sea/sea_base_edit.h"
+#include "sea/windows/holy_beast.h"
+#include "sea/windows/sea_build.h"
 #include "society/windows/zor_orgrankform.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_mapctrl.h"
@@ -28,48 +27,21 @@ bool SbwOnSiegeMap() {
 }  // namespace
 
 void WireSeaBase() {
-    SeaBaseHooks& h = TheSeaBaseHooks();
-    h.depotTakesStock = [](std::string_view records) {
-        auto* depot = find<TWemo_InquireDepotForm>();
-        if (!depot) return false;
-        depot->SetStock(records);
-        depot->Show();
-        return true;
-    };
-    h.buildWindowCounts = [](std::string_view records) { SeaBuildWindow().SetDeviceCounts(records); };
-    h.showBuildWindow = [] { SeaBuildWindow().Show(); };
-    h.messageBox = [](const std::string& text) {
-        if (auto* box = find<Tzor_MessageForm>()) box->ShowMessage(text);
-    };
-    h.beastTakesData = [](std::string_view body) {
-        auto* beast = find<TWemo_FeedStBeast>();
-        if (!beast) return false;
-        beast->SetData(body);
-        beast->Show();
-        return true;
-    };
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.openHolyBeast = [] { OpenHolyBeastWindow(); };
     confirm.openFeedReward = [] { OpenFeedRewardWindow(); };
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = [] { return TheSeaBaseState().beastLevel; };
     rank.feedingAmount = [] { return TheSeaBaseState().feedingMark; };
-    BoatManagerHooks& boats = TheBoatManagerHooks();
-    boats.siegeBattle = [] { return TheSeaBaseState().siegeBattle && SbwOnSiegeMap(); };
-    boats.siegeEquipment = [] { return TheSeaBaseState().facilitiesLoaded; };
 }
 
 void UnwireSeaBase() {
-    TheSeaBaseHooks() = SeaBaseHooks{};
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.openHolyBeast = nullptr;
     confirm.openFeedReward = nullptr;
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = nullptr;
     rank.feedingAmount = nullptr;
-    BoatManagerHooks& boats = TheBoatManagerHooks();
-    boats.siegeBattle = nullptr;
-    boats.siegeEquipment = nullptr;
     // The editing run and what the sea-base messages left behind end with the game session.
     destroy<TWemo_SeaZoneEdit>();
     ResetSeaBaseState();

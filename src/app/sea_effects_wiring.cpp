@@ -1,7 +1,7 @@
 #include "app/sea_effects_wiring.h"
 
 #include "base/global.h"
-#include "features/sea/sea_effects.h"
+#include "sea/sea_effects.h"
 #include "shell/zor_gameset.h"
 
 void WireSeaEffects() {

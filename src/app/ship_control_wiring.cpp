@@ -6,12 +6,12 @@
 #include "base/global.h"
 #include "battle/deployment.h"
 #include "battle/kesh.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/ship_control.h"
-#include "featurewin/build_stock.h"
-#include "featurewin/dask_ctrlboat.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/ship_control.h"
+#include "sea/windows/build_stock.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "featurewin/npc_services.h"
-#include "featurewin/ship_channel.h"
+#include "sea/windows/ship_channel.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_selecttalkerform.h"
@@ -60,34 +60,11 @@ void WireShipControl() {
     };
 
     BoatManagerHooks& boat = TheBoatManagerHooks();
-    boat.crewListText = [] {
-        const auto* w = ShipWindow();
-        return w ? w->BuildCaptainJobs() : std::string();
-    };
-    boat.closeControlWindow = [] {
-        if (auto* w = ShipWindow()) w->CloseShipWindow();
-    };
     boat.crewHoldsJob = [] {
         const auto* w = ShipWindow();
         return w && w->HoldsCrewJob();
     };
-    boat.steeringClicked = [] {
-        if (auto* w = ShipWindow()) w->leaveRequested = false;
-    };
-    boat.steeringSent = [] {
-        if (auto* w = ShipWindow()) {
-            w->anchorToggle = 1;
-            w->SetCommandHint(2, "停泊"_gbk);
-        }
-    };
 
-    ShipControlHooks& ship = TheShipControlHooks();
-    ship.askPutToSea = [] {
-        if (auto* ask = find<Tzor_OKCancelForm>())
-            ask->AskWithId(927, "确定要出海吗？"_gbk, [](bool ok, int32_t) {
-                if (auto* boats = find<TDask_BoatManager>()) boats->ConfirmPutToSea(ok);
-            });
-    };
 
     // The private-target window's name goes to the ship-building panel while it exists, else to the
     // ship window while it is shown.
@@ -124,12 +101,7 @@ void WireShipControl() {
 void UnwireShipControl() {
     TheServiceHooks().setShipRequestFlag = nullptr;
     BoatManagerHooks& boat = TheBoatManagerHooks();
-    boat.crewListText = nullptr;
-    boat.closeControlWindow = nullptr;
     boat.crewHoldsJob = nullptr;
-    boat.steeringClicked = nullptr;
-    boat.steeringSent = nullptr;
-    TheShipControlHooks().askPutToSea = nullptr;
     Tzor_SelectTalkerForm::otherTarget = nullptr;
     TheBattleScreenHooks().shipWindows = nullptr;
     TheDeploymentHooks().shipWindowState = nullptr;

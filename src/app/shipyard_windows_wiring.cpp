@@ -5,13 +5,13 @@
 
 #include "account/zor_textinput.h"
 #include "base/global.h"
-#include "features/sea/ship_control.h"
-#include "features/sea/build_ship.h"
-#include "featurewin/build_stock.h"
-#include "featurewin/do_new_boat.h"
-#include "featurewin/do_ship_item.h"
-#include "featurewin/sea_supply.h"
-#include "featurewin/ship_channel.h"
+#include "sea/ship_control.h"
+#include "sea/build_ship.h"
+#include "sea/windows/build_stock.h"
+#include "sea/windows/do_new_boat.h"
+#include "sea/windows/do_ship_item.h"
+#include "sea/windows/sea_supply.h"
+#include "sea/windows/ship_channel.h"
 #include "handlers/helpers.h"
 #include "ui/form_instance.h"
 
@@ -19,10 +19,6 @@ void WireShipyardWindows() {
     ShipyardWindowHooks& yard = TheShipyardWindowHooks();
     yard.acceptableName = [](const std::string& text) { return IsAcceptableName(text); };
 
-    // Sub-codes 33 (in port) and 73 of the ship control window open the supply window.
-    TheShipControlHooks().openSupplyWindow = [](uint8_t mode, std::string_view payload) {
-        TDask_SeaSupply::OpenWindow(mode, payload);
-    };
     // The supply window's editors: the row clicked last, and the check of the row left.
     TDask_Editor::seaSupplyCurrentField = []() -> int32_t* {
         auto* w = find<TDask_SeaSupply>();
@@ -52,16 +48,6 @@ void WireBuildingPanel() {
         if (auto* panel = find<TDask_BuildStock>()) panel->FreeJobBar(place);
     };
 
-    ShipChannelHooks& channel = TheShipChannelHooks();
-    channel.buildingFocusChatLine = [] {
-        if (auto* panel = find<TDask_BuildStock>()) panel->FocusChat();
-    };
-    channel.buildingSelectChannel = [](int32_t index) {
-        if (auto* panel = find<TDask_BuildStock>()) panel->SelectChannel(index);
-    };
-    channel.hideBuildStrip2 = [] {
-        if (auto* panel = find<TDask_BuildStock>()) panel->HideStrip2ForSmallShip();
-    };
 
 }
 
@@ -75,10 +61,6 @@ void UnwireBuildingPanel() {
     build.showPartButtons = nullptr;
     build.startJobBar = nullptr;
     build.freeJobBar = nullptr;
-    ShipChannelHooks& channel = TheShipChannelHooks();
-    channel.buildingFocusChatLine = nullptr;
-    channel.buildingSelectChannel = nullptr;
-    channel.hideBuildStrip2 = nullptr;
 }
 
 void UnwireShipyardWindows() {
@@ -87,6 +69,5 @@ void UnwireShipyardWindows() {
     if (auto* w = find<TDask_DoNewBoat>()) w->Close();
     TDask_Editor::seaSupplyCurrentField = nullptr;
     TDask_Editor::seaSupplyCheckField = nullptr;
-    TheShipControlHooks().openSupplyWindow = nullptr;
     TheShipyardWindowHooks() = ShipyardWindowHooks{};
 }

@@ -3,7 +3,7 @@
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/build_ship.h"
+#include "sea/build_ship.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_graph.h"
 #include "ui/zor_menuhandler.h"

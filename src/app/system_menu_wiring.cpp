@@ -15,7 +15,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "featurewin/vosk_mapform.h"
+#include "sea/windows/vosk_mapform.h"
 #include "handlers/bulletins.h"
 #include "hud/bolk_mapform.h"
 #include "hud/picture_windows.h"

@@ -4,7 +4,7 @@
 
 #include "base/global.h"
 #include "featurewin/quen_gmlists.h"
-#include "featurewin/vosk_mapform.h"
+#include "sea/windows/vosk_mapform.h"
 #include "handlers/work_notice_hooks.h"
 #include "hud/bolk_mapform.h"
 #include "shell/zor_gameset.h"

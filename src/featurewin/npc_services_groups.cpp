@@ -5,9 +5,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/service_rows.h"
-#include "features/sea/dask_boatmanager.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 
 namespace svc {
@@ -54,7 +54,7 @@ void GrpShipPanel(const Row&, const Ctx&) {
 
 // The sea's weather script: rain starts around the boarded ship (without one, nothing falls).
 void GrpSeaRain(const Row&, const Ctx&) {
-    if (auto* boats = find<TDask_BoatManager>()) boats->StartRain();
+    TheSeaServices().StartSeaRain();
 }
 
 // The shipyard menus open only for a player on their own, once.

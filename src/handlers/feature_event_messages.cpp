@@ -11,7 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "features/sea/ammunition_manager.h"
+#include "sea/ammunition_manager.h"
 #include "features/events/feature_event_state.h"
 #include "features/events/vosk_event.h"
 #include "trade/windows/dask_bonus.h"

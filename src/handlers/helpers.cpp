@@ -140,11 +140,6 @@ void SetHolyBeastPicture(int32_t beast) {
 
 // ---- shared callbacks, the forbidden-word test and clean-ups ----
 
-void AnswerBoardInvite(bool accepted, int32_t inviterId) {
-    if (auto* sender = find<Tzor_MsgSender>())
-        sender->SendShipCommand(14, PackRawInt32(inviterId) + static_cast<char>(accepted ? 1 : 2));
-}
-
 void AnswerComboSkillInvite(bool accepted, int32_t inviterId) {
     auto* sender = find<Tzor_MsgSender>();
     if (!sender) return;
@@ -182,25 +177,6 @@ void ClearStudyItems() {
             if (n > 0) role->RemoveItemsByNumber(static_cast<uint16_t>(item), 0, n);
         }
     role->RemoveItemsOfClass(211, 3, 1);
-}
-
-void BoatLaunchPoint(int32_t map, int32_t& x, int32_t& y, int32_t& launchMap) {
-    struct Launch {
-        int32_t map, x, y, to;
-    };
-    static constexpr Launch Table[] = {
-        {66, 1318, 4869, 9804},     {9853, 422, 800, 9853},     {9854, 422, 800, 9854},
-        {9855, 422, 800, 9855},     {9856, 422, 800, 9856},     {10100, 10089, 865, 9813},
-        {10110, 3984, 4848, 9804},  {10200, 11084, 8944, 9812}, {10300, 11708, 4875, 9823},
-        {10400, 10300, 1945, 9801},
-    };
-    for (const Launch& l : Table)
-        if (l.map == map) {
-            x = l.x;
-            y = l.y;
-            launchMap = l.to;
-            return;
-        }
 }
 
 // ---- names, callbacks and the saved activity ----

@@ -52,13 +52,10 @@ void StopWorkForBattle();
 void SetHolyBeastPicture(int32_t beast);
 
 // ---- shared callbacks, the forbidden-word test and clean-ups ----
-void AnswerBoardInvite(bool accepted, int32_t inviterId);
 void AnswerComboSkillInvite(bool accepted, int32_t inviterId);
 bool HasForbiddenWord(std::string_view text);
 void RemoveSectLeaveItems();
 void ClearStudyItems();
-// The launch point of the map; other maps leave the outputs as they were.
-void BoatLaunchPoint(int32_t map, int32_t& x, int32_t& y, int32_t& launchMap);
 
 // ---- names, callbacks and the saved activity ----
 bool IsBusyWindowOpen();

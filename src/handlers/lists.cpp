@@ -34,12 +34,6 @@ void HandleSectMemberList(const std::string& body) {
     else if (sub == 36) ShowStrongBoxMessage(rest);
 }
 
-void HandleShipEquipmentList(const std::string& body) {
-    uint8_t sub = 0;
-    std::string_view rest;
-    if (ListsSplit(body, sub, rest) && sub == 107) FillListWindow(181, 107, rest);
-}
-
 void HandleSectList(const std::string& body) {
     uint8_t sub = 0;
     std::string_view rest;

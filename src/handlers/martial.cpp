@@ -16,7 +16,7 @@
 #include "base/call_hook.h"
 #include "handlers/helpers.h"
 #include "base/scene_need.h"
-#include "features/sea/sea_base.h"
+#include "sea/sea_base.h"
 #include "hud/zor_commandform.h"
 #include "artwin/dask_drillwugon.h"
 #include "martial/quen_kf_unit.h"

@@ -4,12 +4,13 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
-#include "features/sea/sea_base.h"
+#include "sea/sea_base.h"
 #include "player/zor_role.h"
 #include "handlers/account.h"
 #include "trade/handlers/auction_messages.h"
 #include "trade/handlers/bank_messages.h"
 #include "handlers/bag.h"
+#include "handlers/helpers.h"
 #include "handlers/bag_answers.h"
 #include "handlers/chat.h"
 #include "events/handlers/colour_ball_messages.h"
@@ -23,7 +24,7 @@
 #include "handlers/item_lists.h"
 #include "handlers/contest.h"
 #include "handlers/lists.h"
-#include "handlers/ship_messages.h"
+#include "sea/handlers/ship_messages.h"
 #include "handlers/mail.h"
 #include "handlers/mail_messages.h"
 #include "handlers/bulletins.h"
@@ -62,7 +63,7 @@
 #include "handlers/type188.h"
 #include "housing/handlers/home_furniture_messages.h"
 #include "handlers/type189.h"
-#include "handlers/world_map_messages.h"
+#include "sea/handlers/world_map_messages.h"
 #include "handlers/wedding_messages.h"
 // --- work, escort and post, player state, practice, small notices, pills and dice ---
 #include "handlers/dice_messages.h"
@@ -107,6 +108,11 @@ void HandleType185(const std::string& body) { HandleApprenticeAndCartMessage(bod
 void HandleType188(const std::string& body) { DispatchType188(body); }
 void HandleType189(const std::string& body) { DispatchType189(body); }
 void HandleSeaBaseMessage(const std::string& body) { seabase::HandleSeaBase(body); }
+// A ship that sets out takes up the activity the handlers saved before it (fishing goes on from deck).
+void HandleShipMessageWithSavedActivity(const std::string& body) {
+    const StageHelperState& state = HelperState();
+    HandleShipMessage(body, {state.resumeKind, state.resumeItem, [] { TheHelperHost().StartAutoWorkCycle(2); }});
+}
 
 // 157 sub-code 6 is the organisation ranking, 3 and 4 set and clear the monthly-fee membership, 1, 2
 // and 5 the points exchange's question and notices; the rest belong to the housing feature.
@@ -283,7 +289,7 @@ constexpr MessageRoute Table[] = {
     {183, 183, Any0, Any1, HandleMercenaryPet, "mercenaries, Q-pets, their items, errands, money and trades; battle mines (52..55)"},
     {184, 184, Any0, Any1, HandleFeatureEvent, "feature events: items, skills, quizzes, camp fires, table games, chess (sub-code)"},
     {185, 185, Any0, Any1, HandleType185, "carriages (0..11), master and apprentice (12..30), the strong box (36), server NPCs (41..44), anti-poison (45), sect lists (46), trainee expelled (47)"},
-    {186, 186, Any0, Any1, HandleShipMessage, "ships: in view, moves, boarding, sinking, shots, hulls, shipyard results, probe"},
+    {186, 186, Any0, Any1, HandleShipMessageWithSavedActivity, "ships: in view, moves, boarding, sinking, shots, hulls, shipyard results, probe"},
     {187, 187, Any0, Any1, HandleHomeFurniture, "house interior: furnishing (1..4), the cabinet and bookcase (5..8), rights to pieces (9..13), tax and loan reminders (14..19), genuine-client answer (20)"},
     {188, 188, Any0, Any1, HandleType188, "land, houses, taxes, rights, doors, house stalls and services (1..45), logistics, training, owl, furnace, sect merge, lanterns, treasure box, lottery period, weather"},
     {189, 189, Any0, Any1, HandleType189, "resource zones, advanced skills, repair, stalls, pass code, beads and small role states"},

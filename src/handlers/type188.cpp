@@ -6,7 +6,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/genuine_reply.h"
-#include "features/sea/sea_base.h"
+#include "sea/sea_base.h"
 #include "handlers/effect_timers.h"
 #include "handlers/furnace_messages.h"
 #include "handlers/helpers.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/global.h"
-#include "features/transport/cart_stations.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_db_itempic.h"
 #include "player/zor_items.h"
@@ -12,6 +11,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/housing_services.h"
+#include "world/sea_services.h"
 #include "world/zor_man.h"
 
 Tzor_ItemInfoForm::~Tzor_ItemInfoForm() { forget<Tzor_ItemInfoForm>(this); }
@@ -25,8 +25,7 @@ void Tzor_ItemInfoForm::Update(Tzor_MenuHandler& manager) {
 ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
     ItemTipEnv env;
     env.labaOpen = false;
-    if (const auto* stations = find<TDask_CartStations>())
-        env.stationName = [stations](int32_t line, int32_t n) { return stations->Name(line, n); };
+    env.stationName = [](int32_t line, int32_t n) { return TheSeaServices().StationName(line, n); };
     env.plotName = [](uint16_t map, uint8_t plot) { return TheHousingServices().PlotName(map, plot); };
     if (const Tzor_ItemTable* table = find<Tzor_ItemTable>()) env.suitStones = &table->suitStones;
     if (const Tzor_Role* role = find<Tzor_Role>()) {

@@ -2,7 +2,6 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/sea_base.h"
 #include "features/shows/gush_items.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
@@ -11,11 +10,11 @@
 #include "world/man_draw.h"
 #include "world/man_effects.h"
 #include "world/man_pictures.h"
+#include "world/sea_services.h"
 #include "world/stall_sign.h"
 #include "world/map_objects_draw.h"
 #include "world/interior.h"
 #include "world/interior_pass.h"
-#include "world/sea_deck.h"
 #include "world/monsters.h"
 #include "world/vosk_draw.h"
 #include "world/children/child_manager.h"
@@ -31,8 +30,6 @@
 #include "features/shows/char_fire.h"
 #include "features/shows/guess_lights.h"
 #include "features/shows/particle_system.h"
-#include "features/sea/dask_boatmanager.h"  // --- ships at sea and their effects ---
-#include "features/transport/cart_manager_view.h"  // --- carriages and ferries ---
 
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
@@ -46,7 +43,7 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
         if (!m || m->mapNumber != own->mapNumber) continue;
         if (m->x < left || m->x >= right || m->y < top || m->y >= bottom || !m->shown) continue;
         // Riders sit inside their vehicle: the map shows the vehicle, the inside view shows them.
-        if (CartHidesMan(*m)) continue;
+        if (m->cart != 0) continue;
         // A ship's crew is drawn by its ship, except the one whose ship it is.
         if (m->crew && m->ship != m->id) continue;
         // In the circling flight the figure sorts by where it hangs in the air.
@@ -82,15 +79,8 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
     // --- riddle lanterns ---
     if (auto* riddles = find<TDask_GuessLightHandler>()) riddles->AddToDrawList(vx, vy, list);
-    // --- ships at sea and the sea base's facilities ---
-    if (auto* boats = find<TDask_BoatManager>())
-        for (const TDask_BoatManager::DrawEntry& s : boats->VisibleEntries(vx, vy, kind)) {
-            if (s.kind == TDask_BoatManager::DrawEntry::Player) list.AddSlot(MapDrawKind::Ship, s.slot, s.x, s.y);
-            else if (s.kind == TDask_BoatManager::DrawEntry::Npc) list.AddSlot(MapDrawKind::NpcShip, s.slot, s.x, s.y);
-            else list.AddSlot(MapDrawKind::SeaBaseFacility, s.slot, s.x, s.y);
-        }
-    // --- carriages and ferries (the world scene only) ---
-    if (kind == 0) AddCartsToDrawList(list, vx, vy);
+    // --- ships at sea, the sea base's facilities, carriages and ferries ---
+    TheSeaServices().AddToDrawList(list, kind, vx, vy);
     // --- camp fires, the wish tree, sand castles and work areas ---
     if (auto* objects = find<TDask_ItemNpcManager>()) objects->RegisterDrawItems(vx, vy);
 }
@@ -107,9 +97,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         SpriteHitY = windows->pointerY;
     }
     // On the ship's deck the map shows the deck scene, not the sea the ship sails on.
-    const bool deck = kind == 0 && SeaDeckShown();
+    SeaServices& sea = TheSeaServices();
+    const bool deck = kind == 0 && sea.DeckShown();
     // Riding with the inside view open, the map shows the inside of the vehicle.
-    const bool cartInside = kind == 0 && !deck && CartInsideShown();
+    const bool cartInside = kind == 0 && !deck && sea.VehicleInsideShown();
     // The sea-base editor (12) shows the bare map: its elements are drawn over it by the editor.
     auto* terrain = (kind == 0 || kind == 12) && !deck && !cartInside ? find<TVosk_Draw>() : nullptr;
     auto* interior = kind == 1 || deck || cartInside ? find<TQuen_SceneHandle>() : nullptr;
@@ -132,11 +123,11 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         static thread_local std::vector<ElementDrawPoint> points;
         int32_t count = 0;
         interior->DrawGround(viewX, viewY, points, count);
-        if (deck) AddDeckFigures(drawList, viewX, viewY);
-        else if (cartInside) AddCartInsideFigures(drawList, viewX, viewY);
+        if (deck) sea.AddDeckFigures(drawList, viewX, viewY);
+        else if (cartInside) sea.AddVehicleInsideFigures(drawList, viewX, viewY);
         else MapDrawAddObjects(drawList, kind, viewX, viewY);
         // A standing vehicle's inside shows its floor only; the element layers come while under way.
-        if (cartInside && !CartInsideUnderWay()) count = 0;
+        if (cartInside && !sea.VehicleInsideUnderWay()) count = 0;
         for (int32_t i = 0; i < count; ++i) {
             const ElementDrawPoint& p = points[static_cast<size_t>(i)];
             drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);
@@ -207,18 +198,11 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 if (auto* riddles = find<TDask_GuessLightHandler>())
                     if (TDask_GuessLight* lantern = riddles->At(e.value)) lantern->DrawAndHitTest(viewX, viewY, SceneFramePic);
                 break;
-            // --- ships at sea ---
+            // --- ships at sea, the sea base's facilities, carriages and ferries ---
             case MapDrawKind::Ship:
-                if (auto* boats = find<TDask_BoatManager>())
-                    if (TDask_Boat* ship = boats->BoatAt(e.value)) ship->Draw(viewX, viewY);
-                break;
-            case MapDrawKind::SeaBaseFacility: seabase::DrawFacility(e.value, viewX, viewY); break;
+            case MapDrawKind::SeaBaseFacility:
             case MapDrawKind::NpcShip:
-                if (auto* boats = find<TDask_BoatManager>())
-                    if (TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->Draw(viewX, viewY);
-                break;
-            // --- carriages and ferries ---
-            case MapDrawKind::Vehicle: DrawCartEntry(e.value, viewX, viewY); break;
+            case MapDrawKind::Vehicle: sea.DrawEntry(e.kind, e.value, viewX, viewY); break;
             // --- world objects ---
             case MapDrawKind::WorldObject:
                 if (auto* objects = find<TDask_ItemNpcManager>())
@@ -228,10 +212,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         ++position;
     }
     // --- sea effects: fires, rain and jumping numbers over the sorted pass; the deck fires on deck ---
-    if (auto* boats = find<TDask_BoatManager>()) {
-        if (boats->onDeck) boats->DrawDamageFires(viewX, viewY);
-        else if (kind == 0) boats->DrawEffects(viewX, viewY);
-    }
+    sea.DrawEffects(kind, viewX, viewY);
     // --- flying items: moved and landed after the pass, which may free their manager ---
     if (kind == 1)
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->Tick(FrameTick);
@@ -275,14 +256,7 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
     DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
     // --- ships at sea: name plates ---
-    if (auto* boats = find<TDask_BoatManager>())
-        for (const MapDrawItem& e : drawList.Items()) {
-            if (e.kind == MapDrawKind::Ship) {
-                if (const TDask_Boat* ship = boats->BoatAt(e.value)) ship->DrawName(viewX, viewY);
-            } else if (e.kind == MapDrawKind::NpcShip) {
-                if (const TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->DrawName(viewX, viewY);
-            }
-        }
+    TheSeaServices().DrawNames(drawList, viewX, viewY);
     // --- children: state icons and name tags ---
     if (auto* kids = find<TDask_ChildManager>())
         for (const MapDrawItem& e : drawList.Items())
@@ -335,7 +309,7 @@ void Tzor_MapCtrl::DrawHoverHighlight(platform::Surface& back) {
     if (auto* lantern = dynamic_cast<Tmirv_WishLight*>(under)) return lantern->DrawWisherLabel(back);
     if (auto* riddle = dynamic_cast<TDask_GuessLight*>(under)) return riddle->DrawTexts(back);
     // --- carriages and ferries: the line, next stop, riders and countdown of the hovered one ---
-    if (CurrentSceneKind() == 0) DrawHoveredCartLabel(under, viewX, viewY);
+    if (CurrentSceneKind() == 0) TheSeaServices().DrawHoveredVehicleLabel(under, viewX, viewY);
     // Characters, monsters and children are found by the handle their figure drawing names.
     for (const MapDrawItem& e : drawList.Items()) {
         if (e.kind == MapDrawKind::Man && e.man && under == &e.man->pointerHandle)

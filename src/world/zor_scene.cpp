@@ -2,7 +2,6 @@
 
 #include "features/world/world_objects.h"
 
-#include "world/sea_deck.h"
 #include "features/shows/weather.h"  // --- weather ---
 
 #include <algorithm>
@@ -16,9 +15,6 @@
 #include "base/settings.h"
 #include "base/global.h"
 #include "features/events/vosk_event.h"
-#include "features/transport/cart_manager.h"
-#include "features/sea/ammunition_manager.h"  // --- thrown objects ---
-#include "features/sea/dask_boatmanager.h"  // --- ships at sea ---
 #include "media/b_musicctrl.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
@@ -27,6 +23,7 @@
 #include "world/map_names.h"
 #include "world/scene_host.h"
 #include "world/monsters.h"
+#include "world/sea_services.h"
 #include "world/zor_formation.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -183,11 +180,8 @@ void Tzor_SceneCtrl::Tick() {
             FollowOwnView();
             // --- children ---
             if (auto* kids = find<TDask_ChildManager>()) kids->Update();
-            // --- ships at sea ---
-            if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
-            if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);
-            // --- carriages and ferries ---
-            if (auto* carts = find<TDask_CartManager>()) carts->UpdateAll(now);
+            // --- ships at sea, thrown objects, carriages and ferries ---
+            TheSeaServices().Step(now);
             // --- camp fires, the wish tree, sand castles and work areas ---
             if (auto* objects = find<TDask_ItemNpcManager>()) objects->Tick(now);
             h.WorldUpdate();
@@ -220,12 +214,8 @@ void Tzor_SceneCtrl::FollowOwnView() {
     auto* map = find<Tzor_MapCtrl>();
     if (!own || !map) return;
     // At sea the ship manager says what the view follows.
-    if (const auto* boats = find<TDask_BoatManager>()) {
-        const auto [x, y] = boats->ViewFocus(*own);
-        map->FollowView(x, y);
-    } else {
-        map->FollowView(own->x, own->y);
-    }
+    const auto [x, y] = TheSeaServices().ViewFocus(*own);
+    map->FollowView(x, y);
 }
 
 void Tzor_SceneCtrl::WorldUpdate() {
@@ -418,15 +408,14 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     ++sceneChanges;
 
     // Maps 9902 and 9903 are sea scenes kept as world scenes: loaded, and nothing else reloads.
-    if (IsSeaDeckScene(scene)) {
-        LoadSeaSceneAsWorld(scene);
+    if (TheSeaServices().IsDeckScene(scene)) {
+        TheSeaServices().LoadDeckScene(scene);
         return;
     }
     if (sceneKind == 8) inHouseScene = true;
     h.LoadScene(sceneKind, scene);
     // --- ships at sea: the own ship that has put to sea sails on from the own character's place ---
-    if (sceneKind == 0 && role && role->shipId != 0)
-        if (auto* boats = find<TDask_BoatManager>(); boats && boats->atSea) boats->EnterSeaScene();
+    if (sceneKind == 0 && role && role->shipId != 0) TheSeaServices().SailOnInScene();
     if (sceneKind <= 1 || sceneKind == 6 || sceneKind == 8) CorrectAndReportPosition(sceneKind);
     if (sceneKind == 8) return;
     if (inHousingArea) inHouseScene = false;

@@ -9,7 +9,7 @@
 #include "account/storage_lists.h"
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "featurewin/vosk_mapform.h"
+#include "sea/windows/vosk_mapform.h"
 #include "hud/zor_commandform.h"
 #include "player/guardians.h"
 #include "world/zor_manmanager.h"

@@ -9,7 +9,7 @@
 #include "road_fixture.h"
 
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
+#include "sea/dask_boatmanager.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "support/mrg_writer.h"

@@ -17,8 +17,8 @@
 #include "world/zor_mapctrl.h"
 
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/sea_geometry.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/sea_geometry.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"

@@ -11,7 +11,7 @@
 
 #include "app/mouse_routing.h"
 #include "base/global.h"
-#include "features/sea/ammunition_manager.h"
+#include "sea/ammunition_manager.h"
 #include "handlers/scene.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_manmanager.h"

@@ -14,7 +14,7 @@
 #include "account/zor_password.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
-#include "featurewin/dask_ctrlboat.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "handlers/routing.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"

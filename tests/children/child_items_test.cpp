@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "features/sea/dask_boatmanager.h"
+#include "sea/dask_boatmanager.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/child_messages.h"
@@ -19,7 +19,7 @@
 #include "world/children/child_route.h"
 #include "world/children/kid_manager.h"
 #include "world/map_drawlist.h"
-#include "world/sea_deck.h"
+#include "sea/sea_deck.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"

@@ -4,8 +4,8 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "devserver/practice_sea_fx.h"
-#include "features/sea/dask_boatmanager.h"
-#include "handlers/ship_messages.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/handlers/ship_messages.h"
 #include "world/zor_mapctrl.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The route files: what is read, and every record the tables cannot hold refused without reading past.
 #include <gtest/gtest.h>
 
-#include "features/transport/cart_files.h"
+#include "sea/transport/cart_files.h"
 #include "media/zor_file.h"
 #include "platform/files.h"
 #include "support/cart_route_files.h"

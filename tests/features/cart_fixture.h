@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/transport/cart_files.h"
+#include "sea/transport/cart_files.h"
 #include "support/cart_route_files.h"
 
 namespace carttest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
-#include "features/transport/cart_lines.h"
-#include "features/transport/cart_stations.h"
+#include "sea/transport/cart_lines.h"
+#include "sea/transport/cart_stations.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "base/errors.h"
 #include "base/frametick.h"
-#include "features/transport/cart_manager.h"
-#include "features/transport/cart_placement_tables.h"
+#include "sea/transport/cart_manager.h"
+#include "sea/transport/cart_placement_tables.h"
 #include "features/cart_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/transport/cart_manager.h"
+#include "sea/transport/cart_manager.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "world/zor_directory.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/global.h"
-#include "features/transport/cart_schedule.h"
+#include "sea/transport/cart_schedule.h"
 #include "platform/surface.h"
 #include "support/cart_art.h"
 #include "support/golden.h"

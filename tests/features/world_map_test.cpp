@@ -8,8 +8,8 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "featurewin/vosk_mapform.h"
-#include "featurewin/world_map_markers.h"
+#include "sea/windows/vosk_mapform.h"
+#include "sea/windows/world_map_markers.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 

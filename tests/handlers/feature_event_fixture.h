@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/gbk.h"
-#include "features/sea/ammunition_manager.h"
+#include "sea/ammunition_manager.h"
 #include "featurewin/dask_barbecue.h"
 #include "trade/windows/dask_bonus.h"
 #include "features/shows/cash_gift.h"

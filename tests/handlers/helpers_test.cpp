@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "battle/kesh_fight.h"
 #include "items_fixture.h"
+#include "sea/handlers/ship_messages.h"
 #include "text/dirtyword.h"
 #include "trade/quen_sells.h"
 

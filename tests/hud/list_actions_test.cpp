@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
-#include "featurewin/vosk_mapform.h"
+#include "sea/windows/vosk_mapform.h"
 #include "hud/shortcut_pages.h"
 #include "world/zor_directory.h"
 #include "list_fixture.h"

@@ -8,7 +8,7 @@
 
 #include "base/gbk.h"
 #include "housing/mirv_homehandle.h"
-#include "features/transport/cart_stations.h"
+#include "sea/transport/cart_stations.h"
 #include "player/item_tips.h"
 #include "player/zor_items.h"
 

@@ -9,7 +9,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "features/sea/dask_boatmanager.h"
+#include "sea/dask_boatmanager.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"

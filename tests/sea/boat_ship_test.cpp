@@ -8,8 +8,11 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/sea_geometry.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/sea_base.h"
+#include "sea/sea_base_facility.h"
+#include "sea_base_records.h"
+#include "sea/sea_geometry.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -48,8 +51,7 @@ struct BoatShipTest : ::testing::Test {
         TheBoatManagerHooks().shipBlockedAt = nullptr;
         TheBoatManagerHooks().enterDeck = nullptr;
         TheBoatManagerHooks().crewHoldsJob = nullptr;
-        TheBoatManagerHooks().siegeBattle = nullptr;
-        TheBoatManagerHooks().siegeEquipment = nullptr;
+        ResetSeaBaseState();
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     // The own ship, boarded, at (x, y).
@@ -189,7 +191,11 @@ TEST_F(BoatShipTest, ATypeEightShipReportsOnlyItsFirstContact) {
 
 TEST_F(BoatShipTest, TheSiegeGatesOpenWhileAShipLiesInTheirZone) {
     scene->sceneNumber = 9857;
-    TheBoatManagerHooks().siegeEquipment = [] { return true; };
+    // The sea base's layout arrives (194/1, one flag far off): from now on the gates follow the ships.
+    std::string layout{static_cast<char>(1)};
+    bytes::PutU16(layout, 1);
+    layout += SeaBaseRecord(seabase::Flag, 100, 100, 0);
+    seabase::HandleSeaBase(layout);
     auto gate = [&](int32_t slot, uint16_t x, int32_t picture) {
         boats->equipment[static_cast<size_t>(slot)] = std::make_unique<Tmirv_SeaZoneEqu>();
         boats->equipment[static_cast<size_t>(slot)]->x = x;
@@ -235,7 +241,7 @@ TEST_F(BoatShipTest, AClickOnTheBoardedShipTakesThePlayerOnDeck) {
     EXPECT_EQ(decks.size(), 1u) << "another ship's figure";
     // On the siege map during the battle no ship takes anyone on deck.
     scene->sceneNumber = 9857;
-    TheBoatManagerHooks().siegeBattle = [] { return true; };
+    seabase::DispatchSiegeMessage(std::string(1, static_cast<char>(84)));  // the siege has begun
     own.Click();
     EXPECT_EQ(decks.size(), 1u);
     scene->sceneNumber = 9804;

@@ -9,7 +9,7 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/build_ship.h"
+#include "sea/build_ship.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

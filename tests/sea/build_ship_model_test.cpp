@@ -2,7 +2,7 @@
 #include "sea/build_ship_fixture.h"
 
 #include "base/errors.h"
-#include "handlers/ship_messages.h"
+#include "sea/handlers/ship_messages.h"
 
 using namespace bsfix;
 

@@ -3,8 +3,8 @@
 // consigning after a price).
 #include <gtest/gtest.h>
 
-#include "features/sea/build_ship.h"
-#include "handlers/ship_messages.h"
+#include "sea/build_ship.h"
+#include "sea/handlers/ship_messages.h"
 #include "harbour_fixture.h"
 
 namespace harbourtest {

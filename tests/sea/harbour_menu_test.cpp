@@ -6,7 +6,7 @@
 #include "account/list_actions.h"
 #include "account/list_fills.h"
 #include "featurewin/npc_services.h"
-#include "handlers/ship_messages.h"
+#include "sea/handlers/ship_messages.h"
 #include "harbour_fixture.h"
 #include "world/zor_man.h"
 

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "sea_base_records.h"
 #include "base/global.h"
-#include "features/sea/sea_base.h"
-#include "features/sea/sea_base_edit.h"
+#include "sea/sea_base.h"
+#include "sea/sea_base_edit.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_mapctrl.h"
 
 namespace {
@@ -27,20 +29,19 @@ struct SeaBaseEditor : ::testing::Test {
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
     Made<Tzor_MapCtrl> map;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_MessageForm> box;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
     TWemo_SeaZoneEdit* editor = &TWemo_SeaZoneEdit::Ensure();
     std::array<int32_t, 5> counts{50, 50, 5, 50, 50};
-    std::vector<std::string> boxes;
 
     SeaBaseEditor() {
         editor->shipBlockedAt = [](int32_t x, int32_t) { return x < SeLandEdge; };
         editor->cellBlocked = [](int32_t column, int32_t) { return column * 16 >= SeLandEdge; };
         editor->deviceCountChanged = [this](int32_t line, int32_t delta) { counts[static_cast<size_t>(line)] += delta; };
-        TheSeaBaseHooks().messageBox = [this](const std::string& text) { boxes.push_back(text); };
     }
     ~SeaBaseEditor() override {
         destroy<TWemo_SeaZoneEdit>();
-        TheSeaBaseHooks() = SeaBaseHooks{};
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     // Chooses the kind and presses the map at (x, y) (the view stays at 0, 0).
@@ -130,7 +131,8 @@ TEST_F(SeaBaseEditor, DemolishingGivesBackOnlyFullStrengthDevicesAndNeverAGate) 
     editor->HoverIndex = 0;  // the gate, by a click on the map
     editor->MouseDown(0, 0);
     EXPECT_EQ(editor->ElementCount(), 1);
-    EXPECT_EQ(boxes, std::vector<std::string>{"水闸门仅能新增与修复"_gbk});
+    EXPECT_EQ(box->caption, "水闸门仅能新增与修复"_gbk);
+    EXPECT_EQ(windows->modalWindow, &*box) << "the message box is up";
     editor->HoverIndex = 5;
     editor->Demolish();  // no such element
     EXPECT_EQ(editor->ElementCount(), 1);

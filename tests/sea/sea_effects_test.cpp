@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "sea/sea_slice.h"
+#include "world/sea_services.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
+#include "sea/dask_boatmanager.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -58,7 +60,10 @@ struct SeaEffectsTest : ::testing::Test {
         boats->effectArchives[1] = SeaFxShipArchive01();
         SceneFramePic.SetSize(800, 600);
         ClearScene();
+        // The map's draw pass reaches the ships through the sea slice's door.
+        SeaServicesSlot().Install(&TheSeaSlice());
     }
+    void TearDown() override { SeaServicesSlot().Install(nullptr); }
     static void ClearScene() {
         for (int32_t y = 0; y < SceneFramePic.Height; ++y)
             for (int32_t x = 0; x < SceneFramePic.Width; ++x) SceneFramePic.Row(y)[x] = 0;

@@ -11,7 +11,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/sea/sea_geometry.h"
+#include "sea/sea_geometry.h"
 
 namespace {
 

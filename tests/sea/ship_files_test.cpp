@@ -6,8 +6,8 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/ship_files.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/ship_files.h"
 
 namespace {
 

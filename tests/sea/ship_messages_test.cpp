@@ -14,12 +14,13 @@
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/sea/dask_boatmanager.h"
-#include "featurewin/dask_ctrlboat.h"
-#include "handlers/ship_messages.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/windows/dask_ctrlboat.h"
+#include "sea/handlers/ship_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
+#include "sea/sea_slice.h"
 #include "player/zor_role.h"
 #include "support/battle_art.h"
 #include "support/captured_notices.h"
@@ -28,6 +29,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -74,8 +76,11 @@ struct ShipMessagesTest : ::testing::Test {
         men->AddMan(SmOwnId);
         scene->sceneNumber = 9801;
         scene->sceneKind = 0;
+        // The scene's frame steps the ships and follows them through the sea slice's door.
+        SeaServicesSlot().Install(&TheSeaSlice());
     }
     void TearDown() override {
+        SeaServicesSlot().Install(nullptr);
         destroy<TDask_CtrlBoat>();  // the boarding made it
         destroy<TDask_BoatManager>();
         destroy<TKesh>();  // setting out makes the sea battles' pictures on it

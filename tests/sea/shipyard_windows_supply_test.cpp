@@ -14,14 +14,14 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/sea/dask_boatmanager.h"
-#include "features/sea/ship_control.h"
-#include "features/sea/build_ship.h"
-#include "features/sea/shipyard_shared.h"
-#include "featurewin/dask_ctrlboat.h"
-#include "featurewin/sea_supply.h"
-#include "featurewin/ship_invite.h"
-#include "handlers/ship_messages.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/ship_control.h"
+#include "sea/build_ship.h"
+#include "sea/shipyard_shared.h"
+#include "sea/windows/dask_ctrlboat.h"
+#include "sea/windows/sea_supply.h"
+#include "sea/windows/ship_invite.h"
+#include "sea/handlers/ship_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -76,7 +76,6 @@ struct SeaSupplyTest : ::testing::Test {
     Made<Tzor_OKCancelForm> ask;
     Made<Tzor_Cursor> cursor;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    int32_t sailingAsked = 0;
 
     void SetUp() override {
         FrameTick = 50'000;
@@ -85,12 +84,10 @@ struct SeaSupplyTest : ::testing::Test {
         ask->SetVisible(false);
         role->StoreAttr(60, 1'000'000);
         WireShipyardWindows();
-        TheShipControlHooks().askPutToSea = [this] { ++sailingAsked; };
         PendingShipValue() = 0;
     }
     void TearDown() override {
         UnwireShipyardWindows();
-        TheShipControlHooks().askPutToSea = nullptr;
         if (auto* w = find<TDask_InvitManGetOnShip>()) w->Close();
         if (auto* w = find<TDask_CtrlBoat>()) {
             windows->RemoveForm(w);
@@ -230,8 +227,12 @@ TEST_F(SeaSupplyTest, BeforeSailingCrewAndMoneyAreCheckedAndTheServerIsToldNotTo
         } else {
             EXPECT_TRUE(notes.texts.empty());
             EXPECT_EQ(sent, std::vector<std::string>{SsShip(21, SsEntries({{1, 100}}))});
-            // A small boat goes on to the sailing question.
-            EXPECT_EQ(sailingAsked, 1);
+            // A small boat goes on to the sailing question; declining it stays in port.
+            EXPECT_EQ(windows->modalWindow, &*ask);
+            EXPECT_EQ(ask->requestId, 927);
+            EXPECT_EQ(ask->prompt, "确定要出海吗？"_gbk);
+            ask->CancelClick();
+            EXPECT_EQ(Sent(), std::vector<std::string>{SsShip(18, "\x02")});
         }
         EXPECT_TRUE(Closed());
         windows->RemoveForm(find<TDask_CtrlBoat>());

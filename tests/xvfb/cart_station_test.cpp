@@ -5,8 +5,8 @@
 #include "xvfb_road.h"
 
 #include "base/gbk.h"
-#include "features/transport/cart_schedule.h"
-#include "features/transport/cart_ticket.h"
+#include "sea/transport/cart_schedule.h"
+#include "sea/transport/cart_ticket.h"
 #include "hud/zor_controlform.h"
 #include "pets/windows/zor_horseform.h"
 #include "player/zor_role.h"

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "devserver/practice_sea.h"
-#include "features/sea/dask_boatmanager.h"
+#include "sea/dask_boatmanager.h"
 #include "net/msgsender.h"
 #include "platform/surface.h"
-#include "world/sea_deck.h"
+#include "sea/sea_deck.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "account/feature_confirm.h"
-#include "features/sea/sea_base_edit.h"
-#include "featurewin/holy_beast.h"
-#include "featurewin/sea_build.h"
+#include "sea/sea_base_edit.h"
+#include "sea/windows/holy_beast.h"
+#include "sea/windows/sea_build.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "ui/zor_edit.h"

@@ -10,9 +10,9 @@
 
 #include "base/bytes.h"
 #include "account/zor_dialogs.h"
-#include "features/sea/dask_boatmanager.h"
-#include "featurewin/dask_ctrlboat.h"
-#include "featurewin/ship_channel.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/windows/dask_ctrlboat.h"
+#include "sea/windows/ship_channel.h"
 #include "platform/surface.h"
 #include "support/golden.h"
 #include "ui/zor_cursor.h"

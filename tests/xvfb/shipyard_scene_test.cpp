@@ -8,7 +8,7 @@
 
 #include "base/bytes.h"
 #include "base/frametick.h"
-#include "features/sea/build_ship.h"
+#include "sea/build_ship.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "platform/surface.h"

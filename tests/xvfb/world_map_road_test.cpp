@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "featurewin/vosk_mapform.h"
-#include "featurewin/world_map_markers.h"
+#include "sea/windows/vosk_mapform.h"
+#include "sea/windows/world_map_markers.h"
 #include "platform/surface.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"

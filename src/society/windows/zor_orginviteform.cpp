@@ -5,7 +5,6 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/dask_ctrlboat.h"
 #include "featurewin/org_window_kit.h"
 #include "hud/hud_button.h"
 #include "hud/zor_controlform.h"
@@ -13,6 +12,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
+#include "world/sea_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 
@@ -211,8 +211,8 @@ void Tzor_OrgManOnLine::Choose(const std::string& name) {
     const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
     const auto* role = find<Tzor_Role>();
     if (!p || (role && p->id == role->id)) return;
-    if (auto* boat = find<TDask_CtrlBoat>(); boat && boat->visible) boat->SetTalkTarget(p->id);
-    else if (auto* control = find<Tzor_ControlForm>(); control && control->visible) control->SetTalkTarget(p->id);
+    if (TheSeaServices().TakeShipTalkTarget(p->id)) {
+    } else if (auto* control = find<Tzor_ControlForm>(); control && control->visible) control->SetTalkTarget(p->id);
     CloseList();
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// Installs the sea slice as the core's door to it (world/sea_services.h).
+void WireSeaSlice();

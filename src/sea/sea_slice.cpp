@@ -1,0 +1,111 @@
+#include "sea/sea_slice.h"
+
+#include "base/global.h"
+#include "sea/ammunition_manager.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/dask_boat.h"
+#include "sea/sea_base.h"
+#include "sea/sea_deck.h"
+#include "sea/transport/cart_manager.h"
+#include "sea/transport/cart_manager_view.h"
+#include "sea/transport/cart_stations.h"
+#include "sea/windows/dask_ctrlboat.h"
+#include "world/map_drawlist.h"
+#include "world/sea_services.h"
+#include "world/zor_manmanager.h"
+
+namespace {
+
+class SeaSlice final : public SeaServices {
+public:
+    void Step(uint32_t now) override {
+        if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
+        if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);
+        if (auto* carts = find<TDask_CartManager>()) carts->UpdateAll(now);
+    }
+    std::pair<int32_t, int32_t> ViewFocus(const Tzor_Man& own) override {
+        if (const auto* boats = find<TDask_BoatManager>()) return boats->ViewFocus(own);
+        return {own.x, own.y};
+    }
+    void SailOnInScene() override {
+        if (auto* boats = find<TDask_BoatManager>(); boats && boats->atSea) boats->EnterSeaScene();
+    }
+    bool IsDeckScene(int32_t map) override { return IsSeaDeckScene(map); }
+    void LoadDeckScene(int32_t map) override { LoadSeaSceneAsWorld(map); }
+
+    bool DeckShown() override { return SeaDeckShown(); }
+    void AddDeckFigures(MapDrawList& list, int32_t viewX, int32_t viewY) override {
+        ::AddDeckFigures(list, viewX, viewY);
+    }
+    bool VehicleInsideShown() override { return CartInsideShown(); }
+    bool VehicleInsideUnderWay() override { return CartInsideUnderWay(); }
+    void AddVehicleInsideFigures(MapDrawList& list, int32_t viewX, int32_t viewY) override {
+        AddCartInsideFigures(list, viewX, viewY);
+    }
+    void AddToDrawList(MapDrawList& list, uint8_t kind, int32_t viewX, int32_t viewY) override {
+        if (auto* boats = find<TDask_BoatManager>())
+            for (const TDask_BoatManager::DrawEntry& s : boats->VisibleEntries(viewX, viewY, kind)) {
+                if (s.kind == TDask_BoatManager::DrawEntry::Player) list.AddSlot(MapDrawKind::Ship, s.slot, s.x, s.y);
+                else if (s.kind == TDask_BoatManager::DrawEntry::Npc) list.AddSlot(MapDrawKind::NpcShip, s.slot, s.x, s.y);
+                else list.AddSlot(MapDrawKind::SeaBaseFacility, s.slot, s.x, s.y);
+            }
+        // Carriages and ferries run in the world scene only.
+        if (kind == 0) AddCartsToDrawList(list, viewX, viewY);
+    }
+    void DrawEntry(MapDrawKind kind, int32_t slot, int32_t viewX, int32_t viewY) override {
+        switch (kind) {
+            case MapDrawKind::Ship:
+                if (auto* boats = find<TDask_BoatManager>())
+                    if (TDask_Boat* ship = boats->BoatAt(slot)) ship->Draw(viewX, viewY);
+                break;
+            case MapDrawKind::NpcShip:
+                if (auto* boats = find<TDask_BoatManager>())
+                    if (TDask_NpcBoat* ship = boats->NpcBoatAt(slot)) ship->Draw(viewX, viewY);
+                break;
+            case MapDrawKind::SeaBaseFacility: seabase::DrawFacility(slot, viewX, viewY); break;
+            case MapDrawKind::Vehicle: DrawCartEntry(slot, viewX, viewY); break;
+            default: break;
+        }
+    }
+    void DrawEffects(uint8_t kind, int32_t viewX, int32_t viewY) override {
+        auto* boats = find<TDask_BoatManager>();
+        if (!boats) return;
+        if (boats->onDeck) boats->DrawDamageFires(viewX, viewY);
+        else if (kind == 0) boats->DrawEffects(viewX, viewY);
+    }
+    void DrawNames(const MapDrawList& list, int32_t viewX, int32_t viewY) override {
+        auto* boats = find<TDask_BoatManager>();
+        if (!boats) return;
+        for (const MapDrawItem& e : list.Items()) {
+            if (e.kind == MapDrawKind::Ship) {
+                if (const TDask_Boat* ship = boats->BoatAt(e.value)) ship->DrawName(viewX, viewY);
+            } else if (e.kind == MapDrawKind::NpcShip) {
+                if (const TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->DrawName(viewX, viewY);
+            }
+        }
+    }
+    void DrawHoveredVehicleLabel(const void* underPointer, int32_t viewX, int32_t viewY) override {
+        DrawHoveredCartLabel(underPointer, viewX, viewY);
+    }
+
+    void StartSeaRain() override {
+        if (auto* boats = find<TDask_BoatManager>()) boats->StartRain();
+    }
+    bool TakeShipTalkTarget(int32_t id) override {
+        auto* boat = find<TDask_CtrlBoat>();
+        if (!boat || !boat->visible) return false;
+        boat->SetTalkTarget(id);
+        return true;
+    }
+    std::string StationName(int32_t line, int32_t station) override {
+        const auto* stations = find<TDask_CartStations>();
+        return stations ? stations->Name(line, station) : std::string{};
+    }
+};
+
+}  // namespace
+
+SeaServices& TheSeaSlice() {
+    static SeaSlice slice;
+    return slice;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the game core asks of the sea slice (ships at sea, the ship's deck, the sea base, thrown objects,
+// carriages, ferries and their stations): one door, which the slice implements and app/ installs at
+// start-up. Until then the null implementation below answers, doing nothing, so a test that makes no sea
+// slice runs the core alone.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "base/hook.h"
+
+class MapDrawList;
+class Tzor_Man;
+enum class MapDrawKind : uint8_t;
+
+class SeaServices {
+public:
+    virtual ~SeaServices() = default;
+    // The world scene's frame: the ships, the thrown objects, then the carriages and ferries step.
+    virtual void Step(uint32_t /*now*/) {}
+    // The point the view follows for the own character (at sea the ship manager decides).
+    virtual std::pair<int32_t, int32_t> ViewFocus(const Tzor_Man& own);
+    // A world scene was loaded for a character with a ship: the own ship that has put to sea sails on.
+    virtual void SailOnInScene() {}
+    // The deck scenes of the boarded ship, loaded in place of a world scene.
+    virtual bool IsDeckScene(int32_t /*map*/) { return false; }
+    virtual void LoadDeckScene(int32_t /*map*/) {}
+
+    // The map's draw pass. The map shows the deck, or the inside of the ridden vehicle, in place of the
+    // terrain; the figures standing there then fill the list.
+    virtual bool DeckShown() { return false; }
+    virtual void AddDeckFigures(MapDrawList& /*list*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    virtual bool VehicleInsideShown() { return false; }
+    virtual bool VehicleInsideUnderWay() { return false; }
+    virtual void AddVehicleInsideFigures(MapDrawList& /*list*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    // The ships, the sea base's facilities and (in the world scene) the vehicles around the view.
+    virtual void AddToDrawList(MapDrawList& /*list*/, uint8_t /*kind*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    // One entry of the sorted pass of a kind the slice listed.
+    virtual void DrawEntry(MapDrawKind /*kind*/, int32_t /*slot*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    // After the sorted pass: the fires on deck, or the sea's fires, rain and numbers.
+    virtual void DrawEffects(uint8_t /*kind*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    // The name plates of the listed ships.
+    virtual void DrawNames(const MapDrawList& /*list*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    // The label of the vehicle the pointer rests on.
+    virtual void DrawHoveredVehicleLabel(const void* /*underPointer*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+
+    // The sea's weather script: rain around the boarded ship.
+    virtual void StartSeaRain() {}
+    // A name picked from the online list becomes the talk target of the ship control window when it is
+    // up; false when it is not, so the next window may take it.
+    virtual bool TakeShipTalkTarget(int32_t /*id*/) { return false; }
+    // The name of a station of a carriage line (empty when the line or station is unknown).
+    virtual std::string StationName(int32_t /*line*/, int32_t /*station*/) { return {}; }
+};
+
+HostSlot<SeaServices>& SeaServicesSlot();
+inline SeaServices& TheSeaServices() { return SeaServicesSlot().Get(); }
