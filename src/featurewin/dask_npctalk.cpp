@@ -24,7 +24,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/headquarters_names.h"
 #include "world/trade_services.h"
 #include "world/zor_manmanager.h"

@@ -1,4 +1,4 @@
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 
 #include <memory>
 #include <algorithm>
