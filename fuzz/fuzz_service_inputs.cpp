@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devserver/practice_services.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/scene_input.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
 #include "features/vosk_kbuildingnpc.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/interior.h"
 #include "world/scene_change_effect.h"
 #include "world/zor_scene.h"

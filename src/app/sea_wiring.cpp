@@ -20,7 +20,7 @@
 #include "ui/zor_cursor.h"
 #include "sea/sea_deck.h"
 #include "world/vosk_draw.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/children/child_manager.h"
 #include "world/monsters.h"
 #include "world/scene_change_effect.h"

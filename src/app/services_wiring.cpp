@@ -27,7 +27,7 @@
 #include "pets/windows/bolk_sharkrecord.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/interior.h"
 #include "world/monsters.h"
 #include "world/vosk_draw.h"

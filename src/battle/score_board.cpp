@@ -536,9 +536,14 @@ void TKesh::DrawParticipant(int32_t position) {
     if (!npc && m.sourceTable == 1) {
         if (TRALD_PureShow* show = find<TRALD_PureShow>()) {
             const uint8_t a = m.specialStatus, b = m.innerStatus;
-            if ((a >= 17 && a <= 19) || (a >= 21 && a <= 33) || (a >= 59 && a <= 62))
-                show->ShowStatus(2, x, y, m.sourceIndex);
-            if ((b >= 34 && b <= 43) || b == 73) show->ShowStatus(3, x, y, m.sourceIndex);
+            // The banner reads and clears the source fighter's own status bytes, not the merged copy.
+            if (m.sourceIndex < TKesh_Fight::FighterCount) {
+                Human& f = fight->fighters[static_cast<size_t>(m.sourceIndex)];
+                if ((a >= 17 && a <= 19) || (a >= 21 && a <= 33) || (a >= 59 && a <= 62))
+                    show->ShowStatus(2, x, y, f.id, f.specialStatus, f.specialStatus2, f.innerStatus);
+                if ((b >= 34 && b <= 43) || b == 73)
+                    show->ShowStatus(3, x, y, f.id, f.specialStatus, f.specialStatus2, f.innerStatus);
+            }
         }
     }
     if (m.id == ownId) OwnTimedItems();

@@ -22,7 +22,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/headquarters_names.h"
 #include "world/event_services.h"
 #include "world/society_services.h"

@@ -13,7 +13,7 @@
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

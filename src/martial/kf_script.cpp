@@ -10,12 +10,12 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "base/settings.h"
-#include "battle/kesh_fight.h"
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "player/fight_state.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void ScriptSound(const std::string& name) {
 
 // The art of the own skill in use when a battle runs; 0 otherwise.
 int32_t ScriptBattleArt() {
-    const TKesh_Fight* fight = find<TKesh_Fight>();
-    return fight ? fight->ownArtInUse : 0;
+    return fightstate::OwnArtInUse();
 }
 
 bool ScriptIsMirrored(uint8_t t) { return t == 3 || t == 4 || t == 5 || t == 10; }

@@ -4,7 +4,6 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -158,24 +157,23 @@ void TRALD_PureShow::Advance(StatusShow& e) {
     if (Watch.HasElapsed(20)) ++e.Counter;
 }
 
-void TRALD_PureShow::ShowStatus(int32_t mode, int32_t x, int32_t y, int32_t fighter) {
-    TKesh_Fight* fight = find<TKesh_Fight>();
+void TRALD_PureShow::ShowStatus(int32_t mode, int32_t x, int32_t y, int32_t fighterId, uint8_t& specialStatus,
+                                uint8_t& specialStatus2, uint8_t& innerStatus) {
     TQuen_KFManager* kf = find<TQuen_KFManager>();
-    if (!fight || !kf || fighter < 0 || fighter >= TKesh_Fight::FighterCount) return;
-    KeshFighter& f = fight->fighters[static_cast<size_t>(fighter)];
-    if (!SpriteSpecialShown(f.specialStatus) && !SpriteInnerShown(f.innerStatus)) return;
-    if (f.id == 0) return;  // id 0 marks a free entry and never matches
+    if (!kf) return;
+    if (!SpriteSpecialShown(specialStatus) && !SpriteInnerShown(innerStatus)) return;
+    if (fighterId == 0) return;  // id 0 marks a free entry and never matches
     auto& shows = kf->StatusShows;
     StatusShow* e = nullptr;
     for (StatusShow& s : shows)
-        if (s.FighterId == f.id) {
+        if (s.FighterId == fighterId) {
             e = &s;
             break;
         }
     if (!e)
         for (StatusShow& s : shows)
             if (s.FighterId == 0) {
-                s = {f.id, 0};
+                s = {fighterId, 0};
                 e = &s;
                 break;
             }
@@ -183,25 +181,25 @@ void TRALD_PureShow::ShowStatus(int32_t mode, int32_t x, int32_t y, int32_t figh
     if (mode == 2) {
         if (e->Counter >= 17) {
             *e = {};
-            f.specialStatus = f.specialStatus2 = 0;
+            specialStatus = specialStatus2 = 0;
             return;
         }
         Advance(*e);
         SpriteAdd(Image.Picture.get(), Image.SourceRect, x - 75, y - 120);
         std::string text;
-        StatusText(f.specialStatus, text);
-        if (text.empty()) StatusText(f.specialStatus2, text);
+        StatusText(specialStatus, text);
+        if (text.empty()) StatusText(specialStatus2, text);
         static constexpr uint16_t Colours[4] = {0xF800, 0x0000, 0xFFFF, 0xFFE0};
         SpriteWrite(x - 35, y - 60, text, Colours[e->Counter % 4]);
-    } else if (mode == 3 && SpriteInnerShown(f.innerStatus)) {
+    } else if (mode == 3 && SpriteInnerShown(innerStatus)) {
         if (e->Counter >= 17) {
             *e = {};
-            f.innerStatus = f.specialStatus2 = 0;
+            innerStatus = specialStatus2 = 0;
             return;
         }
         Advance(*e);
-        if (f.innerStatus == 43) SpriteAdd(Image.Picture.get(), Image.SourceRect, x - 75, y - 120);
+        if (innerStatus == 43) SpriteAdd(Image.Picture.get(), Image.SourceRect, x - 75, y - 120);
         static constexpr uint16_t Colours[4] = {0xA800, 0x0000, 0xFFFF, 0xAD60};
-        SpriteWrite(x - 35, y - 109, InnerArtText(f.innerStatus), Colours[e->Counter % 4]);
+        SpriteWrite(x - 35, y - 109, InnerArtText(innerStatus), Colours[e->Counter % 4]);
     }
 }

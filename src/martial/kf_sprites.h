@@ -55,9 +55,10 @@ class TRALD_PureShow {
 public:
     TRALD_PureShow();
     ~TRALD_PureShow();
-    // Draws the banner of fighter 0..249 of the battle state at (x, y); mode 2 the special skill,
-    // mode 3 the inner art.
-    void ShowStatus(int32_t mode, int32_t x, int32_t y, int32_t fighter);
+    // Draws the banner of the fighter with `fighterId` at (x, y) from its status bytes, mode 2 the special
+    // skill, mode 3 the inner art; a banner that has played clears the bytes it showed.
+    void ShowStatus(int32_t mode, int32_t x, int32_t y, int32_t fighterId, uint8_t& specialStatus,
+                    uint8_t& specialStatus2, uint8_t& innerStatus);
     // Frees the global banner player.
     static void Release();
     static void StatusText(uint8_t code, std::string& text);

@@ -7,11 +7,16 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
+#include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
+
+RuleTableHooks& RuleHooks() {
+    static RuleTableHooks hooks;
+    return hooks;
+}
 
 namespace {
 
@@ -83,14 +88,15 @@ void RiFormat(const std::string& record, size_t kindAt, size_t skillAt, int32_t 
 }  // namespace
 
 bool CheckBattleItemGate(int32_t gate) {
-    const TKesh_Fight* fight = find<TKesh_Fight>();
+    const bool fight = fightstate::Running();
+    const uint8_t kind = fightstate::Kind();
     for (const RiGate& g : RiGates) {
         if (g.gate != gate) continue;
         bool refused = false;
         if (!fight)
             refused = g.noBattle;
         else if (!g.noBattle)
-            refused = g.kind >= 0 ? fight->battleKind == g.kind : fight->battleKind != g.except;
+            refused = g.kind >= 0 ? kind == g.kind : kind != g.except;
         if (!refused) continue;
         if (*g.notice) RiNotice(platform::Utf8ToGbk(g.notice));
         return true;
@@ -115,16 +121,16 @@ void RemoveFromShortcutPages(uint16_t item) {
 }
 
 bool IsSpecialCampaignBattle() {
-    const TKesh_Fight* fight = find<TKesh_Fight>();
-    if (!fight) return false;
-    if (fight->battleKind == 14) {
+    if (!fightstate::Running()) return false;
+    const uint8_t kind = fightstate::Kind();
+    if (kind == 14) {
         const int32_t map = RiOwnMap();
-        const int32_t n = fight->setup.battleNumber;
+        const int32_t n = fightstate::Number();
         static constexpr int32_t numbers[] = {380200, 380300, 380900, 645500, 645600, 819100};
         return map == 4802 || map == 4302 || map == 4600 || (n >= 127500 && n <= 127510) ||
                std::find(std::begin(numbers), std::end(numbers), n) != std::end(numbers);
     }
-    if (fight->battleKind == 10) {
+    if (kind == 10) {
         const Tzor_Role* role = find<Tzor_Role>();
         return role && role->Attr(65) > 100;
     }
@@ -139,16 +145,15 @@ void CheckUltimateFigureUse(uint16_t item, std::string& text) {
     const size_t p = static_cast<size_t>((item - 58603) % 3);
     int32_t cost = power[p];
     if (RuleHooks().reducedCost && RuleHooks().reducedCost()) cost /= 10;
-    const TKesh_Fight* fight = find<TKesh_Fight>();
     const Tzor_Role* role = find<Tzor_Role>();
-    if (!fight || !role) return;
-    if (fight->battleKind == 10)
+    if (!fightstate::Running() || !role) return;
+    if (fightstate::Kind() == 10)
         text = "门派比武,无法使用"_gbk;
-    else if (fight->fighters[0].innerPower < cost)
+    else if (fightstate::OwnInnerPower() < cost)
         text = "内力不足"_gbk;
     else if (role->Attr(55) < intent[p])
         text = "杀气不足"_gbk;
-    else if (!fight->HasWeaponForSkillItem(item))
+    else if (!fightstate::OwnWeaponFits(item))
         text = "手上武器不符"_gbk;
 }
 
@@ -173,8 +178,7 @@ void FormatEquippedAttributeWeaponText(int32_t record, int32_t line, std::string
 }
 
 bool IsInBattleSafeZone() {
-    const TKesh_Fight* fight = find<TKesh_Fight>();
-    if (!fight) return false;
+    if (!fightstate::Running()) return false;
     struct Zone {
         int32_t map, column;
     };
@@ -182,6 +186,6 @@ bool IsInBattleSafeZone() {
                                      {9613, 152}, {9610, 147}, {9611, 147}};
     const int32_t map = RiOwnMap();
     for (const Zone& z : zones)
-        if (z.map == map) return fight->fighters[0].column >= z.column;
+        if (z.map == map) return fightstate::OwnColumn() >= z.column;
     return false;
 }

@@ -1,5 +1,5 @@
-// Server messages the rules apply themselves: effect values of fighters and units, worn-out muskets and
-// kites; and the small shortcut, random-order and abort services.
+// Server messages the rules apply themselves: worn-out muskets and kites; and the small shortcut,
+// random-order and abort services. (The fighters' effect values are the battle's: battle/role_battle_rules.cpp.)
 #include <algorithm>
 #include <vector>
 
@@ -9,7 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
-#include "battle/kesh_fight.h"
+#include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -17,21 +17,6 @@
 #include "world/trade_services.h"
 
 namespace {
-
-constexpr size_t RuEffectRecord = 9;
-constexpr int32_t RuUnitIds = 100000000;
-
-// The entry index and mark of a fighter effect kind; -1 for kinds a fighter does not keep.
-int32_t RuEffectIndex(uint8_t kind) {
-    switch (kind) {
-        case 1: return 0;
-        case 2: return 1;
-        case 3: return 2;
-        case 24: return 3;
-        default: return -1;
-    }
-}
-constexpr uint8_t RuEffectMarks[4] = {33, 34, 35, 59};
 
 void RuNotice(const std::string& text) {
     notices::Notice(text);
@@ -68,49 +53,8 @@ std::vector<uint8_t>* RuSavedPages() {
 
 }  // namespace
 
-void BattleApplyEffectValues(std::string_view body) {
-    TKesh_Fight* fight = find<TKesh_Fight>();
-    if (!fight) return;
-    if (body.size() % RuEffectRecord != 0)
-        throw RangeError("effect values: " + std::to_string(body.size()) + " bytes are no whole records");
-    struct Record {
-        uint8_t kind;
-        int32_t id, value;
-    };
-    std::vector<Record> records;
-    for (size_t at = 0; at < body.size(); at += RuEffectRecord) {
-        const Record r{static_cast<uint8_t>(body[at]), static_cast<int32_t>(bytes::GetU32(body, at + 1)),
-                       static_cast<int32_t>(bytes::GetU32(body, at + 5))};
-        if (r.id < 0 || r.value < 0) throw RangeError("effect values: negative id or value");
-        if (r.id >= RuUnitIds && (r.id % RuUnitIds) / 100000 >= TKesh_Fight::UnitCount)
-            throw RangeError("effect values: unit index beyond the table");
-        records.push_back(r);
-    }
-    if (fight->usedFighters == 0) return;
-    const size_t used = std::min<size_t>(fight->usedFighters, fight->fighters.size());
-    for (const Record& r : records) {
-        if (r.id >= RuUnitIds) {
-            Human& unit = fight->units[static_cast<size_t>((r.id % RuUnitIds) / 100000)];
-            if (!unit.inUse || unit.id != r.id) continue;
-            KeshEffectEntry& effect = unit.effects[0];  // a unit keeps only its kind-1 entry
-            effect.mark = 33;
-            effect.kind = r.kind;
-            effect.on = 0;
-            effect.value = r.value;
-            continue;
-        }
-        for (size_t i = 0; i < used; ++i) {
-            KeshFighter& f = fight->fighters[i];
-            if (!f.inUse || f.id != r.id) continue;
-            const int32_t e = RuEffectIndex(r.kind);
-            if (e >= 0) f.effects[static_cast<size_t>(e)] = {RuEffectMarks[e], r.kind, 1, r.value, r.value};
-            break;
-        }
-    }
-}
-
 void ReplaceBrokenMusket(std::string_view body) {
-    if (!find<TKesh_Fight>()) return;
+    if (!fightstate::Running()) return;
     Tzor_Role* role = find<Tzor_Role>();
     if (!role) return;
     if (body.size() != 10) throw RangeError("musket replacement: " + std::to_string(body.size()) + " bytes");

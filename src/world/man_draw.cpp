@@ -11,12 +11,12 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/settings.h"
-#include "battle/kesh.h"
 #include "net/msgsender.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "player/fight_state.h"
 #include "ui/zor_menuhandler.h"
 #include "world/man_util.h"
 #include "world/man_tints.h"
@@ -188,16 +188,16 @@ void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform:
 // no longer fights, so it is asked again next time.
 namespace {
 void WatchFightingCharacter(const Tzor_Man& man) {
-    auto* battle = find<TKesh>();
+    const std::optional<int32_t> asked = fightstate::LastWatchedId();
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-    if (!battle || !own || !TheGameMasterIds().staff.Holds(own->id)) return;
+    if (!asked || !own || !TheGameMasterIds().staff.Holds(own->id)) return;
     if (man.StatusMarkKind() != 2) {
-        if (battle->lastWatchedId == man.id) battle->lastWatchedId = 0;
+        if (*asked == man.id) fightstate::SetLastWatchedId(0);
         return;
     }
-    if (&man == own || battle->lastWatchedId == man.id) return;
-    battle->lastWatchedId = man.id;
+    if (&man == own || *asked == man.id) return;
+    fightstate::SetLastWatchedId(man.id);
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendWatchCommand(2, man.id);
 }
 }  // namespace

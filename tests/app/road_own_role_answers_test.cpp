@@ -24,7 +24,7 @@
 #include "player/zor_role.h"
 #include "support/table_writer.h"
 #include "ui/zor_cursor.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapobject.h"
 

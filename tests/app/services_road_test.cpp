@@ -19,7 +19,7 @@
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/zor_scene.h"
 #include "support/scoped_window_openers.h"
 

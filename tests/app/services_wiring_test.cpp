@@ -22,7 +22,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "support/wire_fake_socket.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"

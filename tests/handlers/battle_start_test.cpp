@@ -122,6 +122,26 @@ TEST_F(BattleStartBench, ABattleStartClearsTheCellPlanOfTheBattleBefore) {
     EXPECT_EQ(std::count(plan.begin(), plan.end(), 0), 45'602);
 }
 
+// The battle's random offset is the seed the request for it carried (the server knows it from there); the
+// seed is spent by that battle, so a battle nobody asked for afterwards starts with 0.
+TEST_F(BattleStartBench, TheRandomOffsetIsTheSeedOfTheRequestThatAskedForTheBattle) {
+    int32_t target = 7001;
+    scene().FillBattleSetup(target, 1, 1, 1, 0, 1);
+    scene().SendFilledBattleRequest(target, 0, 0);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    const std::string& request = sent.back();
+    ASSERT_EQ(static_cast<uint8_t>(request[0]), 48);
+    ASSERT_GE(request.size(), 19u);
+    const auto seed = static_cast<int32_t>(bytes::GetU32(request, 15));
+
+    RouteMessage(209, Body(1, 4, 0));
+    EXPECT_EQ(the<TKesh_Fight>().randomOffset, seed);
+    destroy<TKesh_Fight>();
+    RouteMessage(209, Body(2, 4, 0));
+    EXPECT_EQ(the<TKesh_Fight>().randomOffset, 0) << "a battle nobody asked for";
+}
+
 struct SelfCreated : BattleStartBench {
     void SetUp() override {
         BattleStartBench::SetUp();

@@ -16,6 +16,11 @@ protected:
     bool Blank() const {
         return std::all_of(scene.Pixels, scene.Pixels + 800 * 600, [](uint16_t p) { return p == 0; });
     }
+    // The banner of fighter i of the battle state, as the battle's participant drawing shows it.
+    void Show(int32_t mode, int32_t x, int32_t y, size_t i) {
+        Human& f = fight->fighters[i];
+        the<TRALD_PureShow>().ShowStatus(mode, x, y, f.id, f.specialStatus, f.specialStatus2, f.innerStatus);
+    }
     TKesh_Fight* fight = nullptr;
 };
 
@@ -24,9 +29,8 @@ TEST_F(KfSprites, BannerShowsOnlyForListedStatusesAndEndsAfter17Advances) {
     ASSERT_NE(show.Image.Picture, nullptr);
     fight->fighters[3] = {.id = 901, .specialStatus = 20, .specialStatus2 = 0, .innerStatus = 0};  // 20 has a name but is outside the shown ranges
     fight->fighters[4] = {.id = 902, .specialStatus = 0, .specialStatus2 = 0, .innerStatus = 44};
-    show.ShowStatus(2, 300, 300, 3);
-    show.ShowStatus(3, 300, 300, 4);
-    show.ShowStatus(2, 300, 300, 250);  // outside the fighters: nothing
+    Show(2, 300, 300, 3);
+    Show(3, 300, 300, 4);
     EXPECT_TRUE(Blank());
     EXPECT_EQ(kf().StatusShows[0].FighterId, 0);
 
@@ -38,7 +42,7 @@ TEST_F(KfSprites, BannerShowsOnlyForListedStatusesAndEndsAfter17Advances) {
     EXPECT_EQ(text, "乾坤大挪移"_gbk);
     int32_t calls = 0;
     while (fight->fighters[5].specialStatus != 0 && calls < 100) {
-        show.ShowStatus(2, 300, 300, 5);
+        Show(2, 300, 300, 5);
         clock.Advance(20);
         ++calls;
     }
@@ -51,7 +55,7 @@ TEST_F(KfSprites, BannerShowsOnlyForListedStatusesAndEndsAfter17Advances) {
     // The inner art's banner clears its own byte.
     fight->fighters[6] = {.id = 904, .specialStatus = 0, .specialStatus2 = 0, .innerStatus = 73};
     EXPECT_EQ(TRALD_PureShow::InnerArtText(73), "真.九阴真经"_gbk);
-    for (int32_t i = 0; i < 60; ++i, clock.Advance(20)) show.ShowStatus(3, 200, 200, 6);
+    for (int32_t i = 0; i < 60; ++i, clock.Advance(20)) Show(3, 200, 200, 6);
     EXPECT_EQ(fight->fighters[6].innerStatus, 0);
     // Ending the battle takes the banner player down.
     destroy<TKesh_Fight>();

@@ -16,7 +16,7 @@
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 #include "world/zor_scene.h"
 
 namespace {

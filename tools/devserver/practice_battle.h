@@ -102,7 +102,8 @@ struct PracticeBattle {
     int64_t endsAt = -1;
     uint16_t scene = 0, x = 0, y = 0;
     std::vector<uint8_t> openings;  // types of the opening messages read, in order
-    // The practice battles give no random offset of their own: the masks derive from the id alone.
+    // The random offset of the battle: the seed of the battle request that started it (0 for one the
+    // server started unasked); the client's masks derive from it and the own id.
     int32_t randomOffset = 0;
     uint16_t cells = 0;  // cells per side, from the client's 210
     // The log lines of the battle messages taken, in order (at most TranscriptCap; the rest are counted).

@@ -666,6 +666,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
         case 121: Log(s, ReadReferrerAnswer(message)); break;
         case 170: break;  // keep-alive: nothing to answer
         case 48:
+            // type, target (4), the six request bytes, the battleground (4), then the seed
+            if (message.size() >= 19) s.requestSeed = static_cast<int32_t>(bytes::GetU32(message, 15));
             for (const std::string& m : AnswerBattleRequest(message, s.scene ? s.scene : ThePracticeWorld().scene)) {
                 NoteBattle(s, m);
                 Send(s, s.codec.Encode(m));
@@ -1296,6 +1298,8 @@ void DevServer::Deliver(const std::vector<PracticeRelay>& relays) {
 }
 
 void DevServer::NoteBattle(Session& s, const std::string& sent) {
+    // A battle start spends the seed of the request, as the client does; one nobody asked for gets 0.
+    if (!sent.empty() && static_cast<uint8_t>(sent[0]) == 209) s.battle.randomOffset = std::exchange(s.requestSeed, 0);
     NotePracticeBattle(s.battle, sent, now_, s.scene != 0 ? s.scene : ThePracticeWorld().scene, s.x, s.y);
 }
 

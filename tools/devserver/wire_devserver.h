@@ -171,6 +171,8 @@ private:
         uint16_t seaShot = 0;  // --- sea-battle effects: the last practice shot id ---
         PracticeEventState events;
         PracticeBattle battle;  // the battle this server started and will end
+        // The seed of the link's last battle request (48): the random offset of the battle it starts.
+        int32_t requestSeed = 0;
         // --- the contest scripts (practice_contest_script.h) ---
         PracticeContestRun contest;
         // --- end of the contest scripts ---

@@ -9,8 +9,7 @@
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "battle/kesh.h"
-#include "battle/kesh_fight.h"
+#include "player/fight_state.h"
 #include "features/shows/show_random.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
@@ -171,9 +170,10 @@ WeatherScene CurrentWeatherScene() {
         s.weatherSwitch = scene->serverWeatherFlag;
         s.savedWeatherSwitch = scene->battleWeather;
     }
-    if (find<TKesh_Fight>())
-        if (const auto* screen = find<TKesh>())
-            s.blizzard = screen->battleKind == 3 && screen->warBattlefield >= 5633 && screen->warBattlefield <= 5640;
+    if (fightstate::Running()) {
+        const int32_t field = fightstate::ScreenBattlefield();
+        s.blizzard = fightstate::ScreenKind() == 3 && field >= 5633 && field <= 5640;
+    }
     return s;
 }
 

@@ -1,8 +1,9 @@
-#include "world/battle_prep.h"
+#include "battle/battle_prep.h"
 
 #include <memory>
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -87,6 +88,14 @@ std::optional<std::string> BpReadDataFile(const std::string& name) {
 TKesh_Fight& BpFight() {
     if (auto* f = find<TKesh_Fight>()) return *f;
     return make<TKesh_Fight>();
+}
+
+// The battle's random offset is the seed of the battle request this client sent last: the server has it
+// from that request, so the masks and the check values it derives from the offset are the ones the
+// client uses. The seed is spent by the battle it starts; a battle the client did not ask for (a
+// monster's catch, a server's call) gets 0.
+void BpTakeRequestSeed(TKesh_Fight& fight) {
+    fight.randomOffset = std::exchange(TKesh::Request().seed, 0);
 }
 
 std::string BpNpcName(uint16_t number) {
@@ -247,6 +256,7 @@ void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
             throw RangeError();
 
     TKesh_Fight& fight = BpFight();
+    BpTakeRequestSeed(fight);
     KeshSetup& s = fight.setup;
     s.started = m.start != 0;
     s.ownSide = m.ownSide;
@@ -318,6 +328,7 @@ void Tzor_SceneCtrl::PrepareEventBattle(const BattleStart& m) {
     if (!lowExperience && total > static_cast<int32_t>(KeshSetup::MaxEnemies)) throw RangeError();
 
     TKesh_Fight& fight = BpFight();
+    BpTakeRequestSeed(fight);
     KeshSetup& s = fight.setup;
     s.started = m.start == 1;
     s.ownSide = m.ownSide;

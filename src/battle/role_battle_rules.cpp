@@ -1,7 +1,11 @@
-// The battle-side rules: state flags per battle kind, ultimate-skill costs and action durations.
+// The battle-side rules: state flags per battle kind, ultimate-skill costs, action durations and the
+// effect values the server sets on fighters and units.
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -11,11 +15,6 @@
 #include "martial/quen_kf_unit.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
-
-RuleTableHooks& RuleHooks() {
-    static RuleTableHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -84,6 +83,22 @@ bool RbFixedDurationSkill(int32_t skill) {
     if (skill >= 3974 && skill <= 3981) return true;
     return std::find(std::begin(singles), std::end(singles), skill) != std::end(singles);
 }
+
+// The effect values message (fighters and units): records of 9 bytes, ids of units from 100,000,000.
+constexpr size_t RbEffectRecord = 9;
+constexpr int32_t RbUnitIds = 100000000;
+
+// The entry index and mark of a fighter effect kind; -1 for kinds a fighter does not keep.
+int32_t RbEffectIndex(uint8_t kind) {
+    switch (kind) {
+        case 1: return 0;
+        case 2: return 1;
+        case 3: return 2;
+        case 24: return 3;
+        default: return -1;
+    }
+}
+constexpr uint8_t RbEffectMarks[4] = {33, 34, 35, 59};
 
 }  // namespace
 
@@ -241,4 +256,45 @@ uint8_t GetBattleSnowStrength() {
     const int32_t mode = h.battleMode ? h.battleMode() : screen ? screen->battleKind : 0;
     const int32_t map = h.battleMap ? h.battleMap() : screen ? screen->warBattlefield : 0;
     return mode == 3 && map >= 5625 && map <= 5640 ? 3 : 0;
+}
+
+void BattleApplyEffectValues(std::string_view body) {
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    if (!fight) return;
+    if (body.size() % RbEffectRecord != 0)
+        throw RangeError("effect values: " + std::to_string(body.size()) + " bytes are no whole records");
+    struct Record {
+        uint8_t kind;
+        int32_t id, value;
+    };
+    std::vector<Record> records;
+    for (size_t at = 0; at < body.size(); at += RbEffectRecord) {
+        const Record r{static_cast<uint8_t>(body[at]), static_cast<int32_t>(bytes::GetU32(body, at + 1)),
+                       static_cast<int32_t>(bytes::GetU32(body, at + 5))};
+        if (r.id < 0 || r.value < 0) throw RangeError("effect values: negative id or value");
+        if (r.id >= RbUnitIds && (r.id % RbUnitIds) / 100000 >= TKesh_Fight::UnitCount)
+            throw RangeError("effect values: unit index beyond the table");
+        records.push_back(r);
+    }
+    if (fight->usedFighters == 0) return;
+    const size_t used = std::min<size_t>(fight->usedFighters, fight->fighters.size());
+    for (const Record& r : records) {
+        if (r.id >= RbUnitIds) {
+            Human& unit = fight->units[static_cast<size_t>((r.id % RbUnitIds) / 100000)];
+            if (!unit.inUse || unit.id != r.id) continue;
+            KeshEffectEntry& effect = unit.effects[0];  // a unit keeps only its kind-1 entry
+            effect.mark = 33;
+            effect.kind = r.kind;
+            effect.on = 0;
+            effect.value = r.value;
+            continue;
+        }
+        for (size_t i = 0; i < used; ++i) {
+            KeshFighter& f = fight->fighters[i];
+            if (!f.inUse || f.id != r.id) continue;
+            const int32_t e = RbEffectIndex(r.kind);
+            if (e >= 0) f.effects[static_cast<size_t>(e)] = {RbEffectMarks[e], r.kind, 1, r.value, r.value};
+            break;
+        }
+    }
 }
