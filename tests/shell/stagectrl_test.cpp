@@ -136,8 +136,9 @@ TEST_F(StageFixture, EnteringTheGameChecksTheServerListAfterEverythingElse) {
         ErrorLogCapture again;
         stage->nextStage = Tzor_StageCtrl::Game;
         stage->LeaveStage();
-        EXPECT_EQ(order, handed ? std::vector<std::string>{"options"}
-                                : std::vector<std::string>{"options", "server list"});
+        const std::vector<std::string> expected =
+            handed ? std::vector<std::string>{"options"} : std::vector<std::string>{"options", "server list"};
+        EXPECT_EQ(order, expected);
         EXPECT_EQ(again.Lines().size(), 0u) << again.Text();
     }
 }
