@@ -22,7 +22,9 @@ void WireSocialCommands() {
     s.petCompanion = [] {
         const auto* men = find<Tzor_ManManager>();
         const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        return own && own->petKind != 0;
+        // The companion object itself: the current-pet message makes it without touching the view
+        // entry's pet kind, which only a character entry carries.
+        return own && own->pet != nullptr;
     };
     // The pointer carrying a firework (picture 44) sets it off where it is clicked.
     if (auto* cursor = find<Tzor_Cursor>())

@@ -12,6 +12,7 @@
 #include "base/random.h"
 #include "features/events/stage_events.h"
 #include "games/minigames/flystone.h"
+#include "handlers/helpers.h"
 #include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -115,6 +116,8 @@ void Tzor_StageCtrl::EnterStage() {
             Host().BuildGameWindows();
             Host().MakeScene();
             Host().LoadCharacterOptions(CharacterOptionsFile());
+            // Last, as its input/output error only ends this entry: the caller's guard logs it.
+            CheckServerList();
             break;
         default:
             break;

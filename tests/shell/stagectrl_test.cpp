@@ -10,6 +10,7 @@
 #include "net/zor_comm.h"
 #include "shell/zor_stagectrl.h"
 #include "net/error_log.h"
+#include "support/scripted_helper_host.h"
 #include "support/tempdir.h"
 #include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
@@ -102,6 +103,44 @@ TEST_F(StageFixture, TheControllerGoingInTheGameStageTearsItDownAsLeavingDoes) {
     EXPECT_EQ(calls["free scene"], 1);
     EXPECT_EQ(calls["free item cache"], 1);
     EXPECT_EQ(find<Tzor_MsgSender>(), nullptr);
+}
+
+// Entering the game tests the server list last: an unreadable list only logs its error once the stage
+// is built, and a client that came through a hand-over does not look.
+TEST_F(StageFixture, EnteringTheGameChecksTheServerListAfterEverythingElse) {
+    ScriptedHelperHost helpers;
+    bool handedOver = false, readable = false;
+    std::vector<std::string> order;
+    host.loadCharacterOptions = [&](const std::filesystem::path&) { order.push_back("options"); };
+    helpers.handedOver = [&] { return handedOver; };
+    helpers.serverListReadable = [&] {
+        order.push_back("server list");
+        return readable;
+    };
+    EnterLogin();
+    {
+        ErrorLogCapture log;
+        stage->nextStage = Tzor_StageCtrl::Game;
+        stage->LeaveStage();
+        EXPECT_EQ(stage->currentStage, Tzor_StageCtrl::Game);
+        EXPECT_EQ(stage->nextStage, Tzor_StageCtrl::Exit);
+        EXPECT_EQ(calls["scene"], 1);
+        EXPECT_EQ(order, (std::vector<std::string>{"options", "server list"}));
+        EXPECT_EQ(log.Count("input/output error"), 1u) << log.Text();
+    }
+
+    for (const bool handed : {false, true}) {
+        handedOver = handed;
+        readable = true;
+        order.clear();
+        ErrorLogCapture again;
+        stage->nextStage = Tzor_StageCtrl::Game;
+        stage->LeaveStage();
+        const std::vector<std::string> expected =
+            handed ? std::vector<std::string>{"options"} : std::vector<std::string>{"options", "server list"};
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(again.Lines().size(), 0u) << again.Text();
+    }
 }
 
 TEST_F(StageFixture, LoginClosesQuietlyOnlyAfterMoreThan50000Ms) {

@@ -23,9 +23,7 @@ int32_t PetColourCount(uint16_t colour, int32_t left, int32_t top, int32_t right
     return n;
 }
 
-// Off until settled: the social tab turns and the pet-status cell is pressed, but the pet window does not
-// open within the run (the practice server's answer to the pet request is still to be checked).
-TEST_F(XvfbRoad, DISABLED_ThePetStatusCommandOpensThePetWindowFromTheCommandPanel) {
+TEST_F(XvfbRoad, ThePetStatusCommandOpensThePetWindowFromTheCommandPanel) {
     InGame();
     Then("the pet at the character's side", [] {
         const auto* role = find<Tzor_Role>();
