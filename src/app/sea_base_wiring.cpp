@@ -48,9 +48,6 @@ void WireSeaBase() {
         beast->Show();
         return true;
     };
-    FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
-    confirm.openHolyBeast = [] { OpenHolyBeastWindow(); };
-    confirm.openFeedReward = [] { OpenFeedRewardWindow(); };
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = [] { return TheSeaBaseState().beastLevel; };
     rank.feedingAmount = [] { return TheSeaBaseState().feedingMark; };
@@ -61,9 +58,6 @@ void WireSeaBase() {
 
 void UnwireSeaBase() {
     TheSeaBaseHooks() = SeaBaseHooks{};
-    FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
-    confirm.openHolyBeast = nullptr;
-    confirm.openFeedReward = nullptr;
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = nullptr;
     rank.feedingAmount = nullptr;
