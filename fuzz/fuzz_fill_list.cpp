@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TDask_Form& list = the<TDask_Form>();
     if (kind == 185) {
         // 47 is how the apprentices arrive: as sub-code 46 while that list is waited for.
-        the<Tzor_CommandForm>().pendingSectRequest = sub == 47 ? 112 : 111;
+        PendingSectRequest() = sub == 47 ? 112 : 111;
         sub = 46;
     }
-    if (kind == 255 && sub == 107) the<Tzor_CommandForm>().pendingSectRequest = 1 + data[0] % 4;
+    if (kind == 255 && sub == 107) PendingSectRequest() = 1 + data[0] % 4;
     if (data[0] >= 0xC0)  // --- the feature choice lists ---
         ShowFeatureChoiceList(0, data[0] - 0xC0, body);
     else

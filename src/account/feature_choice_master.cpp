@@ -7,11 +7,9 @@
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "artwin/dask_studywugon.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/bolk_inlay.h"
-#include "hud/zor_commandform_rules.h"
+#include "features/events/vosk_effects.h"
 #include "martial/quen_kf_unit.h"
 #include "net/card_requests.h"
 #include "net/msgsender.h"
@@ -19,6 +17,8 @@
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/ground_pointer.h"
+#include "world/window_openers.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -130,7 +130,7 @@ void TakeApprentice() {
     const auto* arts = find<TQuen_KFManager>();
     if (!arts || !arts->teachingSetUp) return Notice("你已经达到师父的条件 但你还没有设定武功传授"_gbk);
     if (!Ask(TheMasterChoiceHooks().masterSwitchOn)) return Notice("请先打开师徒关系开关"_gbk);
-    cmdrules::Pick(PickPointer, PickApprentice);
+    BeginCharacterPick(PickPointer, PickApprentice);
 }
 
 void ChooseMasterCommand(TDask_Form& list, int32_t line) {
@@ -199,7 +199,7 @@ void ChooseTeachingCondition(TDask_Form& list, int32_t line) {
 }
 
 void ChooseMasterQueryWay(TDask_Form&, int32_t line) {
-    if (line == 1) cmdrules::Pick(PickPointer, PickMasterToQuery);
+    if (line == 1) BeginCharacterPick(PickPointer, PickMasterToQuery);
     if (line == 2)
         if (auto* input = find<Tzor_TextInputForm>())
             input->AskText("请输入师父玩家的名字"_gbk, [](bool ok, const std::string& name) { AnswerMasterName(ok, name); });
@@ -214,15 +214,15 @@ void AnswerMasterName(bool ok, const std::string& name) {
 }
 
 void PickMasterToQuery() {
-    const int32_t id = cmdrules::Picked();
+    const int32_t id = PickedCharacterId();
     if (id == 0 || id == OwnId()) return;
     QueryMaster(id);
 }
 
-void StartBecomeApprentice() { cmdrules::Pick(PickPointer, PickMaster); }
+void StartBecomeApprentice() { BeginCharacterPick(PickPointer, PickMaster); }
 
 void PickMaster() {
-    const int32_t id = cmdrules::Picked();
+    const int32_t id = PickedCharacterId();
     const Tzor_Role* role = Role();
     if (id == 0 || !role || id == role->id) return;
     const Tzor_Player* target = PlayerOf(id);
@@ -232,7 +232,7 @@ void PickMaster() {
 }
 
 void PickApprentice() {
-    const int32_t id = cmdrules::Picked();
+    const int32_t id = PickedCharacterId();
     const Tzor_Role* role = Role();
     if (id == 0 || !role || id == role->id) return;
     if (std::find(role->apprentices.begin(), role->apprentices.end(), id) != role->apprentices.end())
@@ -248,7 +248,7 @@ void AnswerApprenticeRequest(bool ok, int32_t requesterId) {
 void PickMasterToLearn() {
     auto& state = TheMasterChoiceState();
     state.targetId = 0;
-    const int32_t id = cmdrules::Picked();
+    const int32_t id = PickedCharacterId();
     Tzor_Role* role = Role();
     if (id == 0 || !role) return;
     state.targetId = id;
@@ -261,7 +261,7 @@ void PickMasterToLearn() {
     if (!own || !IsMasterLearningMap(own->mapNumber)) return Notice("必须在家里面或各城镇内景才能向师父学武消点"_gbk);
     own->StopAndSnap();
     if (role->statuses[9] != 0) return Notice("昏迷中......"_gbk);
-    if (find<TDask_StudyWugon>() || role->GetTeamId() != 0) return;
+    if (Ask(TheEffectHooks().studyWindowOpen) || role->GetTeamId() != 0) return;
     state.learning = true;
     QueryMaster(id);
 }
@@ -299,14 +299,20 @@ void ChooseGunToLoad(TDask_Form& list, int32_t line) {
 
 void ChooseInlayMode(int32_t line) {
     if (line != 1 && line != 2) return;
-    TBolk_Inlay::OpenFor(static_cast<uint8_t>(line + 2));
+    TheWindowOpeners().Open(ServiceWindow::Inlay, line + 2);
 }
 
 void ChooseDuelWay(TDask_Form&, int32_t line) {
     if (line == 1) {
         TheMasterChoiceState().duelMode = 0;
-        if (auto& pick = TheMasterChoiceHooks().pickDuelTarget) pick();
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(DuelPointer);
+        // The near duel picks its partner in the scene with the challenge pointer.
+        BeginCharacterPick(DuelPointer, [] {
+            const int32_t picked = PickedCharacterId();
+            if (picked == 0) return;
+            const auto* men = find<Tzor_ManManager>();
+            const Tzor_Man* man = men ? men->FindMan(picked) : nullptr;
+            SparWithPicked(man ? man->GetTargetId() : picked, false);
+        });
     } else if (line == 2) {
         auto& input = TDask_TextInputForm::Open(2);
         input.AskText("请输入对方姓名"_gbk, [](bool ok, const std::string& name) { AnswerDuelName(ok, name); });

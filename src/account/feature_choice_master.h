@@ -22,8 +22,6 @@ struct MasterChoiceHooks {
     Hook<bool()> masterSwitchOn{"MasterChoiceHooks.masterSwitchOn"};
     // The player is a trainee of the sect.
     Hook<bool()> sectTrainee{"MasterChoiceHooks.sectTrainee"};
-    // The command panel's close-duel target pick.
-    Hook<void()> pickDuelTarget{"MasterChoiceHooks.pickDuelTarget"};
     // The stage controller waits for the answer to a duel invitation.
     Hook<void()> markDuelWaiting{"MasterChoiceHooks.markDuelWaiting"};
 };

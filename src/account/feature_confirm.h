@@ -58,8 +58,6 @@ struct FeatureConfirmHooks {
     // Entry `index` (0-based) of the recipe window's candidate table; empty outside it.
     Hook<std::optional<CompositionCandidate>(int32_t index)> compositionCandidate{"FeatureConfirmHooks.compositionCandidate"};
     // The holy beast window (made when absent); the feeding reward window (made and shown unless open).
-    Hook<void()> openHolyBeast{"FeatureConfirmHooks.openHolyBeast"};
-    Hook<void()> openFeedReward{"FeatureConfirmHooks.openFeedReward"};
 };
 FeatureConfirmHooks& TheFeatureConfirmHooks();
 
@@ -124,7 +122,6 @@ void RemoveItems(TDask_Form& list, bool ok, int32_t number);
 void ChooseMergeSect(TDask_Form& list, int32_t line);
 void AnswerMergeInvitation(bool ok, int32_t id);
 void ShowCandidateTip(TDask_Form& list, int32_t index);
-void ChooseSeaBaseService(TDask_Form& list, int32_t line);
 
 // ---- item kind groups and the exchange tabs ----
 bool IsWeaponKind(uint8_t kind);

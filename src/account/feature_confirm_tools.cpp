@@ -1,5 +1,5 @@
 // The profession guide's tool lists, removing items for points, the sect merge list and invitation, the
-// composition equipment tooltip and the sea headquarters services.
+// composition equipment tooltip.
 #include "account/feature_confirm.h"
 #include "account/feature_confirm_shared.h"
 
@@ -10,7 +10,6 @@
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/npc_services.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/zor_edit.h"
@@ -178,57 +177,4 @@ void ShowCandidateTip(TDask_Form&, int32_t index) {
     if (!c) return;
     RememberedCandidate = index;
     if (lw.showItemTip) lw.showItemTip(c->item, c->value, -1, 25, 25, c->uses);
-}
-
-// ---- the sea headquarters ----
-
-namespace {
-
-constexpr size_t SeaBaseOfficerPlaces = 7;
-
-// The own organisation, when the directory knows it.
-const Tzor_Organization* OwnOrganisation() {
-    auto* orgs = find<Tzor_OrgManager>();
-    const Tzor_Role* role = Role();
-    if (!orgs || !role) return nullptr;
-    const int32_t at = orgs->IndexOfId(role->GetOrganizationId());
-    return at >= 0 ? orgs->GetOrg(at) : nullptr;
-}
-
-bool OwnsSeaBase() {
-    auto& fact = TheServiceHooks().fact;
-    return fact && fact(ServiceFact::SeaHqOwnOrg) != 0;
-}
-
-}  // namespace
-
-void ChooseSeaBaseService(TDask_Form&, int32_t line) {
-    auto& h = TheFeatureConfirmHooks();
-    switch (line) {
-        case 1: {
-            const Tzor_Organization* org = OwnOrganisation();
-            if (!org || !OwnsSeaBase()) return;
-            const Tzor_Role* role = Role();
-            bool officer = false;
-            for (size_t place = 0; place < SeaBaseOfficerPlaces && role; ++place)
-                officer = officer || (role->id != 0 && org->memberIds[place] == role->id);
-            if (!officer) return Notice("组织位阶不够"_gbk);
-            if (auto* s = Sender()) s->SendSeaZoneCommand(2, {});
-            return;
-        }
-        case 2:
-            if (h.openRecipeCategory) h.openRecipeCategory(99);
-            return;
-        case 3:
-            if (h.openHolyBeast) h.openHolyBeast();
-            if (auto* s = Sender()) s->SendSeaZoneCommand(4, {});
-            return;
-        case 4: {
-            const auto* orgs = find<Tzor_OrgManager>();
-            if (!orgs || orgs->GetOwnRank() != 1) return Notice("您不是帮主,无法使用此指令"_gbk);
-            if (h.openFeedReward) h.openFeedReward();
-            return;
-        }
-        default: return;
-    }
 }

@@ -12,7 +12,6 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
@@ -20,6 +19,7 @@
 #include "text/name_symbols.h"
 #include "ui/zor_menuhandler.h"
 #include "world/trade_services.h"
+#include "world/window_openers.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -69,11 +69,10 @@ void LaShowTip(uint16_t item, uint16_t value, int32_t y, int32_t x, uint8_t uses
 // The directory's player by name becomes the private-chat target.
 void LaChatWith(const std::string& name) {
     auto* players = find<Tzor_PlayerManager>();
-    auto* panel = find<Tzor_ControlForm>();
-    if (!players || !panel) return;
+    if (!players) return;
     const int32_t at = players->IndexOfName(name);
     if (at < 0) return;
-    if (const Tzor_Player* p = players->GetPlayer(at)) panel->SetTalkTarget(p->id);
+    if (const Tzor_Player* p = players->GetPlayer(at)) TheWindowOpeners().Open(ServiceWindow::PrivateChat, p->id);
 }
 
 // "请输入要提领「" name "」的数量(1..count)" with the pieces cut as the 90-byte buffer cut them.

@@ -6,7 +6,6 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "hud/zor_commandform.h"
 #include "platform/codepage.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
@@ -19,12 +18,6 @@ constexpr uint8_t SectApprenticesRequest = 112;
 
 std::string LfGbk(const char* utf8) { return utf8 ? platform::Utf8ToGbk(utf8) : std::string(); }
 
-int32_t& LfPendingSectRequest() {
-    static int32_t none = 0;
-    auto* panel = find<Tzor_CommandForm>();
-    return panel ? panel->pendingSectRequest : none = 0;
-}
-
 const Tzor_Faction* LfOwnSect() {
     auto* role = find<Tzor_Role>();
     auto* sects = find<Tzor_FactionManager>();
@@ -36,7 +29,7 @@ const Tzor_Faction* LfOwnSect() {
 // The member names of message 191 sub-code 48 become the suggestions of a sect name prompt.
 void LfAskSectName(std::string_view data) {
     if (find<TDask_TextInputForm>()) return;
-    int32_t& pending = LfPendingSectRequest();
+    int32_t& pending = PendingSectRequest();
     const int32_t request = pending;
     auto& dialog = TDask_TextInputForm::Open(0);
     static const std::string* const prompts[4] = {&"请输入要警告门派人员的名字"_gbk, &"请输入要取消警告门派人员的名字"_gbk,
@@ -98,13 +91,18 @@ bool IsOwnSectOfficer(int32_t maxRank) {
     return false;
 }
 
+int32_t& PendingSectRequest() {
+    static int32_t pending = 0;
+    return pending;
+}
+
 void FillListWindow(uint8_t kind, uint8_t subKind, std::string_view data) {
     if (kind == 255 && subKind == 107) {
         LfAskSectName(data);
         return;
     }
     if (kind == 185 && subKind == 46) {
-        int32_t& pending = LfPendingSectRequest();
+        int32_t& pending = PendingSectRequest();
         const int32_t request = pending;
         if (request == SectApprenticesRequest) subKind = 47;
         else if (request != SectMembersRequest) return;

@@ -30,6 +30,10 @@ ListFillSources& TheListFillSources();
 
 void FillListWindow(uint8_t kind, uint8_t subKind, std::string_view data);
 
+// The sect request whose list or name prompt the sect window waits for (111 members, 112 apprentices;
+// 1..4 the name prompts); the sect window sets it and the list fills clear it.
+int32_t& PendingSectRequest();
+
 // Column formats of the lists: pad with blanks to `width` bytes; longer texts are kept whole.
 std::string PadRight(std::string_view text, size_t width);
 std::string PadLeft(std::string_view text, size_t width);

@@ -11,7 +11,6 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/guardians.h"
@@ -20,6 +19,11 @@
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
+
+UsedItem& TheUsedItem() {
+    static UsedItem used;
+    return used;
+}
 
 namespace {
 
@@ -42,13 +46,9 @@ Tzor_MsgSender* IuSender() { return find<Tzor_MsgSender>(); }
 
 std::string IuWord(uint16_t v) { return Tzor_MsgSender::PackWord(v); }
 
-Tzor_CommandForm::UsedItem IuUsed() {
-    const auto* panel = find<Tzor_CommandForm>();
-    return panel ? panel->usedItem : Tzor_CommandForm::UsedItem{};
-}
 
 std::string IuUsedFields() {
-    const Tzor_CommandForm::UsedItem u = IuUsed();
+    const UsedItem u = TheUsedItem();
     return IuWord(u.item) + IuWord(u.value) + static_cast<char>(u.uses);
 }
 
@@ -305,7 +305,7 @@ void AnswerFindPerson(bool ok, const std::string& name) {
     const int32_t at = players ? players->IndexOfName(name) : -1;
     const Tzor_Player* p = at >= 0 ? players->GetPlayer(at) : nullptr;
     if (!p) return IuNotice("此人目前不在线上"_gbk);
-    const Tzor_CommandForm::UsedItem used = IuUsed();
+    const UsedItem used = TheUsedItem();
     if (auto* s = IuSender())
         s->SendActionCommand(14, Tzor_MsgSender::PackDWord(static_cast<uint32_t>(p->id)) + static_cast<char>(used.uses));
     if (auto* role = find<Tzor_Role>()) role->RemoveItem(IuFindPersonItem, 0, 0, used.uses);
@@ -313,14 +313,14 @@ void AnswerFindPerson(bool ok, const std::string& name) {
 
 int32_t FeedableCount() {
     const auto* role = find<Tzor_Role>();
-    const Tzor_CommandForm::UsedItem u = IuUsed();
+    const UsedItem u = TheUsedItem();
     return role ? std::min(role->CountMatchingItems(u.item, u.value, u.uses), IuFeedLimit) : 0;
 }
 
 void AnswerFeedAmount(bool ok, int32_t amount) {
     if (!ok) return;
     const auto* role = find<Tzor_Role>();
-    const Tzor_CommandForm::UsedItem u = IuUsed();
+    const UsedItem u = TheUsedItem();
     const int32_t held = role ? role->CountMatchingItems(u.item, u.value, u.uses) : 0;
     if (amount < 1 || amount > held || amount > IuFeedLimit) return IuNotice("请输入正确数字"_gbk);
     IuQueue(std::string{char(155), char(64)} + IuWord(u.item) + IuWord(static_cast<uint16_t>(amount)));
@@ -386,7 +386,7 @@ uint16_t ProspectBase(uint16_t tool) {
 void ChooseProspectResource(TDask_Form&, int32_t line) {
     Tzor_MsgSender* s = IuSender();
     if (!s) return;
-    const uint16_t base = ProspectBase(IuUsed().item);
+    const uint16_t base = ProspectBase(TheUsedItem().item);
     if (base == 0) return s->SendLifeSkillRequest1({});
     s->SendLifeSkillRequest1(IuUsedFields() + IuWord(static_cast<uint16_t>(base + line)));
 }

@@ -2,7 +2,7 @@
 // What the lists and questions that using an item opens do with the answer: binding books, doubling,
 // the owl, the place-memory scroll, finding a person, feeding, restore dolls, manuals, the ancient
 // weapon, the special-weapon list, the advanced-skill lists and the guardians. The item-use code fills
-// the lists and keeps the used item on the command panel (Tzor_CommandForm::usedItem); line handlers
+// the lists and keeps the used item (TheUsedItem); line handlers
 // take the 1-based line, hovers the 0-based row. Lines whose item the opener stored in the short user
 // values read user word n - 1 for line n.
 #include <cstdint>
@@ -10,6 +10,14 @@
 #include <vector>
 
 class TDask_Form;
+
+// The item whose use opened a list or a question, kept while it is open: several requests repeat it.
+// The command panel's shortcuts and the bag's item use set it.
+struct UsedItem {
+    uint16_t item = 0, value = 0;
+    uint8_t uses = 0;
+};
+UsedItem& TheUsedItem();
 
 // The manual (kind 1) and treasure book (kind 2) binding lists in line order; empty for another kind.
 const std::vector<uint16_t>& BindableBooks(int32_t kind);

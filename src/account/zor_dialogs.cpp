@@ -4,7 +4,6 @@
 
 #include "account/dask_form.h"
 #include "base/notices.h"
-#include "artwin/dask_studywugon.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/frametick.h"
@@ -263,8 +262,7 @@ Tzor_CloseButton::Tzor_CloseButton(Tzor_GrBasic* parent) : Tzor_Button(parent) {
 void Tzor_CloseButton::Draw() {
     if (EndPressedFrame()) {
         Tzor_GrBasic* window = Parent();
-        const bool hidesItself = dynamic_cast<TDask_Form*>(window) || dynamic_cast<TDask_StudyWugon*>(window);
-        if (window && !hidesItself) HideParent();
+        if (window && !dynamic_cast<TDask_Form*>(window)) HideParent();
     }
     DrawFrame(true);
 }

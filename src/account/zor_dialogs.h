@@ -123,7 +123,8 @@ private:
 };
 
 // The close button of many windows: pointer 9; once the pressed frame has shown it hides its window,
-// except the list window and the martial-arts learning window, which hide themselves.
+// except the list window, which hides itself. (The martial-arts learning window, which also hides
+// itself, draws its own close box and has none of these.)
 class Tzor_CloseButton : public Tzor_Button {
 public:
     explicit Tzor_CloseButton(Tzor_GrBasic* parent);

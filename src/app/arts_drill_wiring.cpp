@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "handlers/helpers.h"
 #include "handlers/martial_records.h"
+#include "hud/zor_commandform_rules.h"
 #include "ui/zor_cursor.h"
 
 bool OpenPracticeFeature(std::string_view what, uint16_t item) {
@@ -49,10 +50,13 @@ void WireArtsDrill() {
     PausePracticeHook() = [] {
         if (auto* w = find<TDask_DrillWugon>()) w->idle = true;
     };
+    // The command panel's checks ask whether the practice window is up.
+    TheSocialCommandServices().windowExists.Register("TDask_DrillWugon", [] { return find<TDask_DrillWugon>() != nullptr; });
 }
 
 void UnwireArtsDrill() {
     ThePracticeCapHooks().storeCap = nullptr;
     TheDrillHooks() = DrillHooks{};
     PausePracticeHook() = nullptr;
+    TheSocialCommandServices().windowExists.Unregister("TDask_DrillWugon");
 }

@@ -5,6 +5,9 @@
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
 #include "artwin/dask_drillwugon.h"
+#include "artwin/dask_useforce.h"
+#include "artwin/rald_threeturnrolewugon.h"
+#include "artwin/zor_inpowerform.h"
 #include "base/filelog.h"
 #include "base/global.h"
 #include "hud/zor_commandform.h"
@@ -37,10 +40,15 @@ void WireAzSlots() {
         if (options && manager) manager->SetModal(true, options);
     };
 
-    // The practice window of command 3001 exists; the sparring choice and the castration windows do not
-    // yet and stay visible in the log.
+    // The martial windows the combat commands open; a name nobody opens stays visible in the log.
     combatcommands::Services().openWindow = [](const std::string& window) {
         if (window == "practice") return void(TDask_DrillWugon::OpenInstance());
+        if (window == "inner-force share") return void(Tzor_InpowerForm::OpenInstance());
+        if (window == "use inner force") {
+            if (!find<TDask_UseForce>()) TDask_UseForce::OpenInstance();
+            return;
+        }
+        if (window == "third-rebirth practice") return void(TRald_ThreeTurnRoleWugon::OpenInstance());
         LogInfo("command panel: window " + window + " not built");
     };
 }

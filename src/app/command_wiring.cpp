@@ -20,13 +20,13 @@
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/ground_pointer.h"
 #include "world/interior.h"
 #include "world/prison_maps.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
-#include "world/zor_mapobject.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
@@ -86,17 +86,8 @@ void WirePanelServices() {
         return men ? men->ListNearbyIds() : std::vector<int32_t>{};
     };
     // The pointer shows the pick's picture and the next click on the scene runs the handler.
-    s.beginPick = [](int32_t picture, std::function<void()> handler) {
-        if (auto* cursor = find<Tzor_Cursor>()) {
-            cursor->SetMode(picture);
-            cursor->BeginPickTarget(std::move(handler));
-        }
-    };
-    s.pickedCharacter = [] {
-        auto* windows = find<Tzor_MenuHandler>();
-        const auto* object = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
-        return object && object->kind == Tzor_MapObject::Kind::Character ? object->characterId : 0;
-    };
+    s.beginPick = BeginCharacterPick;
+    s.pickedCharacter = PickedCharacterId;
 }
 
 void WireCombatServices() {

@@ -4,9 +4,11 @@
 
 #include "account/dask_form.h"
 #include "account/feature_confirm.h"
+#include "sea/windows/holy_beast.h"
 #include "account/list_actions.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
+#include "hud/zor_controlform.h"
 #include "world/window_openers.h"
 #include "world/zor_npc.h"
 
@@ -31,6 +33,10 @@ void WireFeatureConfirm() {
     TheWindowOpeners().Register(ServiceWindow::SeaHqMenuChoice, [](int32_t line) {
         if (auto* list = find<TDask_Form>()) ChooseSeaBaseService(*list, line);
     });
+    // A player named in a list window becomes the control panel's private-chat target.
+    TheWindowOpeners().Register(ServiceWindow::PrivateChat, [](int32_t id) {
+        if (auto* panel = find<Tzor_ControlForm>()) panel->SetTalkTarget(id);
+    });
 }
 
 void UnwireFeatureConfirm() {
@@ -39,5 +45,5 @@ void UnwireFeatureConfirm() {
     TheListWindowHooks().tabChosen = nullptr;
     Tzor_NPCManager::Hooks().startEventBattle = nullptr;
     TheFeatureConfirmHooks().petAway = nullptr;
-    TheWindowOpeners().Unregister({ServiceWindow::SeaHqMenuChoice});
+    TheWindowOpeners().Unregister({ServiceWindow::SeaHqMenuChoice, ServiceWindow::PrivateChat});
 }

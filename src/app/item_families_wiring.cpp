@@ -92,7 +92,7 @@ bool IfwPick(const ItemClick& c, const char* file, int32_t slot, int32_t handler
 Tzor_CommandForm* IfwPanel() { return find<Tzor_CommandForm>(); }
 
 void IfwKeepOnPanel(const ItemClick& c) {
-    if (auto* panel = IfwPanel()) panel->usedItem = {c.item, c.value, c.uses};
+    TheUsedItem() = {c.item, c.value, c.uses};
 }
 
 bool IfwAsk(const std::string& prompt, std::function<void(bool, const std::string&)> answer) {

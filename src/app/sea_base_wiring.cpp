@@ -27,18 +27,12 @@ bool SbwOnSiegeMap() {
 }  // namespace
 
 void WireSeaBase() {
-    FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
-    confirm.openHolyBeast = [] { OpenHolyBeastWindow(); };
-    confirm.openFeedReward = [] { OpenFeedRewardWindow(); };
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = [] { return TheSeaBaseState().beastLevel; };
     rank.feedingAmount = [] { return TheSeaBaseState().feedingMark; };
 }
 
 void UnwireSeaBase() {
-    FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
-    confirm.openHolyBeast = nullptr;
-    confirm.openFeedReward = nullptr;
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = nullptr;
     rank.feedingAmount = nullptr;

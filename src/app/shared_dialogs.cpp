@@ -3,6 +3,7 @@
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "artwin/dask_drillwugon.h"
 #include "base/global.h"
 #include "features/boardgames/bolk_selectform.h"
 #include "games/windows/dask_casino.h"
@@ -12,6 +13,17 @@
 #include "ui/zor_menuhandler.h"
 
 namespace {
+// The practice window closes when another window (other than the message box and the board-game hall)
+// takes the modal state while the shared confirmation still asks the command panel's question.
+void ClosePracticeOnModalChange(Tzor_GrBasic* window) {
+    auto* confirmation = find<Tzor_OKCancelForm>();
+    auto* commandPanel = find<Tzor_CommandForm>();
+    if (confirmation && commandPanel && confirmation->requestId != 0 &&
+        confirmation->requestId == commandPanel->pendingRequestId && window != find<Tzor_MessageForm>()) {
+        TDask_DrillWugon::CloseInstance();
+    }
+}
+
 template <class T> void MakeRegistered(Tzor_MenuHandler& manager) {
     T& dialog = make<T>();
     dialog.SetVisible(false);
@@ -26,7 +38,7 @@ void CreateSharedDialogs() {
     // The board-game hall and its pop-up keep the practice window: the hall command handed its pointer on.
     manager.onSetModal = [](Tzor_GrBasic* window) {
         if (window && (window == find<TDask_CasinoMenu>() || window == find<TDask_Casino>())) return;
-        Tzor_CommandForm::ClosePracticeOnModalChange(window);
+        ClosePracticeOnModalChange(window);
     };
     manager.drawOverlay = [] {
         if (auto* notes = find<Tzor_NoteForm>()) notes->DrawNoticeTicker();

@@ -8,7 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/hud_button.h"
-#include "hud/zor_commandform.h"
+#include "account/list_item_use.h"
 #include "media/mainrole.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
@@ -151,8 +151,7 @@ void Tmirv_CutBBInfoForm::Confirm() {
         k = 6;
         entry += 7;
     }
-    auto* panel = find<Tzor_CommandForm>();
-    const uint8_t uses = panel ? panel->usedItem.uses : 0;
+    const uint8_t uses = TheUsedItem().uses;
     // Without a selection the entry byte is 0 and the item still goes: the server decides.
     const std::string payload{static_cast<char>(k + 1), static_cast<char>(entry), static_cast<char>(uses)};
     const uint16_t item = ItemOfKind(k);

@@ -1,5 +1,6 @@
 #include "handlers/mail_messages.h"
 
+#include "handlers/pass_code_messages.h"
 #include "hud/bolk_passform.h"
 #include "hud/vosk_mailunit.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "account/zor_dialogs.h"
+#include "artwin/dask_studywugon.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -16,6 +17,25 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+
+namespace {
+
+// The answer to a party invitation: Cancel refuses; OK on horseback refuses with a notice; OK otherwise
+// accepts and closes an open martial-arts learning window with all its closing steps.
+void AnswerPartyInvite(bool ok, int32_t inviterId) {
+    auto* sender = find<Tzor_MsgSender>();
+    if (!sender) return;
+    const auto* men = find<Tzor_ManManager>();
+    if (ok && men && men->ownHasMount) {
+        sender->SendTeamInviteAnswer(0, inviterId);
+        notices::Notice("骑马不可组队"_gbk, 0);
+        return;
+    }
+    sender->SendTeamInviteAnswer(ok ? 1 : 0, inviterId);
+    if (ok) TDask_StudyWugon::CloseNow();
+}
+
+}  // namespace
 
 namespace {
 
@@ -164,7 +184,7 @@ void HandlePartyInvitation(const std::string& body) {
     dialog->SetLeft(150 + static_cast<int32_t>(ClientRandom(350)));
     dialog->SetTop(100 + static_cast<int32_t>(ClientRandom(200)));
     dialog->AskWithId(inviter, group->name + "小队队长"_gbk + PtyName(inviter) + " 想邀你加入队伍，接受吗？"_gbk,
-                      &Tzor_CommandForm::AnswerPartyInvite);
+                      &AnswerPartyInvite);
 }
 
 void HandlePartyAndHonours(const std::string& body) {

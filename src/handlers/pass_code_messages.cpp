@@ -2,16 +2,24 @@
 
 #include <algorithm>
 
+#include "account/account_hooks.h"
 #include "account/zor_dialogs.h"
+#include "artwin/dask_studywugon.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "base/nowms.h"
 #include "handlers/helpers.h"
 #include "handlers/question_elixir.h"
 #include "base/scene_need.h"
+#include "hud/bolk_passform.h"
 #include "net/zor_comm.h"
+#include "text/consttexts.h"
+#include "ui/form_instance.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 
@@ -144,3 +152,57 @@ void HandleConfession(const std::string& rest) {
 }
 
 void OnConfessionAnswer(bool ok, int32_t id) { SendConfessionAnswer(ok ? 1 : 2, id); }
+
+// ---- the pass code (64) ----
+
+bool CheckPassCode(bool ok, bool last, const std::string& typed) {
+    if (!ok) return false;
+    const uint16_t position = ThePassCodeState().position;
+    const std::string& expected = PassCode(position >> 8, position & 0xFF);
+    if (typed == expected) {
+        std::string m{char(49), char(171), char(2)};
+        m.append(typed, 0, 4);
+        if (auto* link = find<Tzor_Commute>()) link->QueueMessage(m);
+        WipeText(m);
+        return true;
+    }
+    notices::Notice("密码输入错误,请注意大小写..."_gbk, 0);
+    if (last && find<TDask_StudyWugon>()) TDask_StudyWugon::CloseNow();
+    return false;
+}
+
+void HandlePassCodeRequest(const std::string& body) {
+    bytes::Cursor in(body, 1);
+    const uint8_t selector = in.U8();
+    in.Require();
+    switch (selector) {
+    case 1: {
+        const uint16_t position = in.U16();
+        in.Require();
+        const int32_t row = position >> 8, column = position & 0xFF;
+        if (row < 1 || row > PassCodeRows || column < 1 || column > PassCodeColumns)
+            throw RangeError("pass code outside the table");
+        ThePassCodeState().position = position;
+        TBolk_PassForm& w = FormInstance<TBolk_PassForm>();
+        w.Setup("请输入通关密码"_gbk, PassCode(row, column), &CheckPassCode, 1, 3);
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetActionMode(false);
+        return;
+    }
+    case 2: {
+        const uint8_t result = in.U8();
+        in.Require();
+        if (result == 1) {
+            ThePassCodeState().passedAt = NowMs();
+            return;
+        }
+        notices::Notice("密码错误"_gbk, 0);
+        if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, nullptr);
+        TDask_StudyWugon::CloseNow();
+        return;
+    }
+    case 3:
+        if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(49), char(171), char(1)});
+        return;
+    default: return;
+    }
+}

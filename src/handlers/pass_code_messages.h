@@ -36,3 +36,10 @@ void HandleBeads(const std::string& body);
 void HandleConfession(const std::string& rest);
 // The confession dialog's answer: [49][179][2] + 1 (OK) or 2 + the id.
 void OnConfessionAnswer(bool ok, int32_t id);
+
+// The answer callback of the pass-code window: a matching code (letter case counts) is sent and
+// accepted; otherwise the notice, and after the last try the study window closes.
+bool CheckPassCode(bool ok, bool last, const std::string& typed);
+// Message 189/64: selector 1 asks for a code (RangeError outside rows and columns 1..100), 2 is the
+// server's verdict, 3 asks for the acknowledgement.
+void HandlePassCodeRequest(const std::string& body);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/account_hooks.h"
-#include "artwin/dask_studywugon.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -229,56 +228,4 @@ void TBolk_PassForm::Draw() {
 PassCodeState& ThePassCodeState() {
     static PassCodeState state;
     return state;
-}
-
-bool CheckPassCode(bool ok, bool last, const std::string& typed) {
-    if (!ok) return false;
-    const uint16_t position = ThePassCodeState().position;
-    const std::string& expected = PassCode(position >> 8, position & 0xFF);
-    if (typed == expected) {
-        std::string m{char(49), char(171), char(2)};
-        m.append(typed, 0, 4);
-        if (auto* link = find<Tzor_Commute>()) link->QueueMessage(m);
-        WipeText(m);
-        return true;
-    }
-    notices::Notice("密码输入错误,请注意大小写..."_gbk, 0);
-    if (last && find<TDask_StudyWugon>()) TDask_StudyWugon::CloseNow();
-    return false;
-}
-
-void HandlePassCodeRequest(const std::string& body) {
-    bytes::Cursor in(body, 1);
-    const uint8_t selector = in.U8();
-    in.Require();
-    switch (selector) {
-    case 1: {
-        const uint16_t position = in.U16();
-        in.Require();
-        const int32_t row = position >> 8, column = position & 0xFF;
-        if (row < 1 || row > PassCodeRows || column < 1 || column > PassCodeColumns)
-            throw RangeError("pass code outside the table");
-        ThePassCodeState().position = position;
-        TBolk_PassForm& w = FormInstance<TBolk_PassForm>();
-        w.Setup("请输入通关密码"_gbk, PassCode(row, column), &CheckPassCode, 1, 3);
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetActionMode(false);
-        return;
-    }
-    case 2: {
-        const uint8_t result = in.U8();
-        in.Require();
-        if (result == 1) {
-            ThePassCodeState().passedAt = NowMs();
-            return;
-        }
-        notices::Notice("密码错误"_gbk, 0);
-        if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, nullptr);
-        TDask_StudyWugon::CloseNow();
-        return;
-    }
-    case 3:
-        if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(49), char(171), char(1)});
-        return;
-    default: return;
-    }
 }

@@ -71,9 +71,3 @@ struct PassCodeState {
     int64_t passedAt = -1;  // when the server last accepted a code (NowMs), -1 never
 };
 PassCodeState& ThePassCodeState();
-// The answer callback of the pass-code window: a matching code (letter case counts) is sent and
-// accepted; otherwise the notice, and after the last try the study window closes.
-bool CheckPassCode(bool ok, bool last, const std::string& typed);
-// Message 189/64: selector 1 asks for a code (RangeError outside rows and columns 1..100), 2 is the
-// server's verdict, 3 asks for the acknowledgement.
-void HandlePassCodeRequest(const std::string& body);

@@ -13,6 +13,7 @@
 #include "hud/bolk_normalform.h"
 #include "hud/greeting_card.h"
 #include "net/zor_comm.h"
+#include "account/list_item_use.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
@@ -281,7 +282,7 @@ void SrRemember(SrRun& r) {
 }
 
 void SrSetPending(SrRun& r) {
-    if (auto* panel = find<Tzor_CommandForm>()) panel->usedItem = {r.use.item, r.use.value, r.use.uses};
+    TheUsedItem() = {r.use.item, r.use.value, r.use.uses};
 }
 
 void SrPick(SrRun& r, const std::string& file, int32_t slot, int32_t handler) {
@@ -485,7 +486,7 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
         case D::RememberEntry: SrRemember(r); return false;
         case D::SetPending: SrSetPending(r); return false;
         case D::PendingUses:
-            if (auto* panel = find<Tzor_CommandForm>()) panel->usedItem.uses = u.uses;
+            TheUsedItem().uses = u.uses;
             return false;
         case D::ArmFireworks: SrFireworks(r, false); return false;
         case D::FireworkBurst: SrFireworks(r, true); return false;

@@ -16,11 +16,10 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/gbk.h"
-#include "artwin/dask_drillwugon.h"
-#include "artwin/dask_studywugon.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "ui/zor_menuhandler.h"
+#include "world/ground_pointer.h"
 #include "world/zor_manmanager.h"
 #include "hud/zor_commandform_table.h"
 #include "hud/zor_commandform_combat.h"
@@ -28,7 +27,6 @@
 #include "hud/dask_stoplisten.h"
 #include "hud/zor_channelform.h"
 #include "hud/zor_controlform.h"
-#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
@@ -36,7 +34,6 @@
 #include "ui/zor_menuhandler.h"
 #include "world/games_services.h"
 #include "world/zor_man.h"
-#include "world/zor_mapobject.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -97,18 +94,12 @@ void CfSwitchChannel() {
 
 void CfPick(int32_t picture, std::function<void()> handler) {
     if (auto& begin = Tzor_CommandForm::services.beginPick) return begin(picture, std::move(handler));
-    if (auto* cursor = find<Tzor_Cursor>()) {
-        cursor->SetMode(picture);
-        cursor->BeginPickTarget(std::move(handler));
-    }
+    BeginCharacterPick(picture, std::move(handler));
 }
 
-// The character under the pointer at the pick's click, 0 when the click hit anything else.
 int32_t CfPicked() {
     if (auto& picked = Tzor_CommandForm::services.pickedCharacter) return picked();
-    auto* manager = find<Tzor_MenuHandler>();
-    const auto* object = manager ? dynamic_cast<Tzor_MapObject*>(manager->UnderPointer()) : nullptr;
-    return object && object->kind == Tzor_MapObject::Kind::Character ? object->characterId : 0;
+    return PickedCharacterId();
 }
 
 std::vector<int32_t> CfNearby() {
@@ -459,7 +450,7 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     const auto* manager = find<Tzor_MenuHandler>();
     s.modalOpen = manager && manager->modalWindow != nullptr;
     s.casinoLobby = TheGamesServices().HallShown();
-    s.drillOpen = find<TDask_DrillWugon>() != nullptr;
+    s.drillOpen = cmdrules::WindowExists("TDask_DrillWugon");
     s.sceneKind = CurrentSceneKind();
     s.comaStatus = role ? role->statuses[9] : 0;
     s.vehicle = role ? role->transport : 0;
@@ -538,30 +529,6 @@ bool TextHasNoBlanks(std::string_view text) {
         }
     }
     return true;
-}
-
-void Tzor_CommandForm::ClosePracticeOnModalChange(Tzor_GrBasic* window) {
-    auto* confirmation = find<Tzor_OKCancelForm>();
-    auto* commandPanel = find<Tzor_CommandForm>();
-    if (confirmation && commandPanel && confirmation->requestId != 0 &&
-        confirmation->requestId == commandPanel->pendingRequestId && window != find<Tzor_MessageForm>()) {
-        TDask_DrillWugon::CloseInstance();
-    }
-}
-
-void Tzor_CommandForm::AnswerPartyInvite(bool ok, int32_t inviterId) {
-    auto* sender = find<Tzor_MsgSender>();
-    if (!sender) return;
-    const auto* men = find<Tzor_ManManager>();
-    if (ok && men && men->ownHasMount) {
-        sender->SendTeamInviteAnswer(0, inviterId);
-        notices::Notice("骑马不可组队"_gbk, 0);
-        return;
-    }
-    sender->SendTeamInviteAnswer(ok ? 1 : 0, inviterId);
-    if (!ok) return;
-    // --- learning from a master: the window goes with all its closing steps ---
-    TDask_StudyWugon::CloseNow();
 }
 
 // ---- the shared helpers of the rule files of the other command groups ----

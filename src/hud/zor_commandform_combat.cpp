@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 
+#include "account/dask_form.h"
+#include "account/feature_choice_master.h"
 #include "account/zor_dialogs.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
@@ -14,7 +16,6 @@
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
-#include "artwin/dask_drillwugon.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
@@ -25,9 +26,6 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
-#include "artwin/dask_useforce.h"
-#include "artwin/rald_threeturnrolewugon.h"
-#include "artwin/zor_inpowerform.h"
 
 namespace combatcommands {
 
@@ -155,13 +153,6 @@ void CcBattleRequest(const CcBattleKind& kind, int32_t target, uint16_t npcNumbe
 }
 
 void CcOpen(const std::string& window) {
-    // --- inner-force and third-rebirth windows ---
-    if (window == "inner-force share") return void(Tzor_InpowerForm::OpenInstance());
-    if (window == "use inner force") {
-        if (!find<TDask_UseForce>()) TDask_UseForce::OpenInstance();
-        return;
-    }
-    if (window == "third-rebirth practice") return void(TRald_ThreeTurnRoleWugon::OpenInstance());
     if (Services().openWindow) return Services().openWindow(window);
     LogInfo("command panel: window " + window + " not built");
 }
@@ -341,7 +332,23 @@ void SparRule(Tzor_CommandForm&, int32_t) {
     if (IsJailMap(map)) return Notice("此场景不能使用此指令"_gbk);
     if (CcSceneNotice(2)) return;
     if (cmdrules::GmSilent()) return;
-    CcOpen("spar choice");
+    auto* list = find<TDask_Form>();
+    if (!list) return;
+    list->SetBounds(300, 200, 194, 133);
+    list->ClearLines();
+    list->backgroundName = "add009";
+    list->title = "请选择要切磋的方式"_gbk;
+    list->titleColor = 0x001F;
+    list->lineColor = 0x0841;
+    list->lineMargin = 25;
+    list->AddLine("1.近距离切磋"_gbk);
+    list->AddLine("2.远距离切磋"_gbk);
+    list->SetFirstLineTop(56);
+    list->SetRowHeight(30);
+    list->onClick = [](int32_t line) {
+        if (auto* shown = find<TDask_Form>()) ChooseDuelWay(*shown, line);
+    };
+    list->ShowList(TDask_Form::FixedMode);
 }
 
 void JoinBattleRule(Tzor_CommandForm&, int32_t command) {

@@ -22,8 +22,6 @@ struct SocialCommandServices {
     NameDispatch<void(std::string_view window, int32_t mode)> openWindow{"SocialCommandServices.openWindow"};
     // Whether such a window exists now ("Tzor_OrgRuleForm", "Tzor_OrgManOnLine", ...).
     NameDispatch<bool(std::string_view window)> windowExists{"SocialCommandServices.windowExists"};
-    // The choice of the inlay list (1, 2).
-    Hook<void(int32_t line)> inlayChoice{"SocialCommandServices.inlayChoice"};
     // The headquarters layout mode of the building editor.
     Hook<void()> startHeadquartersLayout{"SocialCommandServices.startHeadquartersLayout"};
 

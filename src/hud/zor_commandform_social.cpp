@@ -7,6 +7,7 @@
 
 #include "base/notices.h"
 #include "account/dask_form.h"
+#include "account/feature_choice_master.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -125,11 +126,6 @@ TDask_Form* SoListWindow(int32_t left, int32_t top, int32_t width, int32_t heigh
     list->ClearLines();
     list->backgroundName = background;
     return list;
-}
-
-void SoChoice(const Hook<void(int32_t)>& hook, const char* what, int32_t line) {
-    if (hook) return hook(line);
-    LogInfo(std::string("command panel: the ") + what + " choice " + std::to_string(line) + " has no handler yet");
 }
 
 }  // namespace
@@ -305,7 +301,7 @@ void InlayRule(Tzor_CommandForm&, int32_t) {
     list->AddLine("石头强化"_gbk);
     list->SetRowHeight(30);
     list->SetFirstLineTop(75);
-    list->onClick = [](int32_t line) { SoChoice(SoHooks().inlayChoice, "inlay", line); };
+    list->onClick = [](int32_t line) { ChooseInlayMode(line); };
     list->ShowList(TDask_Form::FixedMode);
 }
 

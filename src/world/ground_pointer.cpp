@@ -51,3 +51,16 @@ void StartGroundCarry(GroundPointerTarget& target, int32_t slot, uint16_t iconIt
     }
     if (auto* db = find<Tzor_DXSurItemDB>()) db->CopyIconToSurface(iconItem);
 }
+
+void BeginCharacterPick(int32_t picture, std::function<void()> handler) {
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        cursor->SetMode(picture);
+        cursor->BeginPickTarget(std::move(handler));
+    }
+}
+
+int32_t PickedCharacterId() {
+    auto* windows = find<Tzor_MenuHandler>();
+    const auto* object = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+    return object && object->kind == Tzor_MapObject::Kind::Character ? object->characterId : 0;
+}

@@ -1,7 +1,7 @@
 #pragma once
-// A ground item or a corpse as the pointer meets it. The item records live in their managers' slot
-// lists, which move them around; what the hit test records as the object under the pointer, and what
-// the pointer carries, is one of these small stand-ins naming the slot.
+// A ground item, a corpse or a character as the pointer meets it. The item records live in their
+// managers' slot lists, which move them around; what the hit test records as the object under the
+// pointer, and what the pointer carries, is one of these small stand-ins naming the slot.
 #include <cstdint>
 #include <functional>
 
@@ -37,3 +37,9 @@ void MarkUnderPointer(GroundPointerTarget& target, int32_t slot);
 void EndGroundCarry(const GroundPointerTarget& target);
 // The pointer carries the stand-in (and shows the item's icon as its picture).
 void StartGroundCarry(GroundPointerTarget& target, int32_t slot, uint16_t iconItem);
+
+// The pick of a character on the scene: the pointer shows picture n and the next scene click runs the
+// handler, which asks who was under the pointer (0 when the click hit anything but a character). The
+// command panel and the shared list choices pick this way.
+void BeginCharacterPick(int32_t picture, std::function<void()> handler);
+int32_t PickedCharacterId();

@@ -17,7 +17,7 @@ constexpr const char* WoNames[] = {
     "FactionRace",       "DuelCharacters",  "HomeGameBoard",    "SlotMachine",       "PrizeGroups",
     "TeamBattleShop",    "CartTicket",      "CartSchedule",     "WarChestShop",      "FighterHire",
     "ZodiacBall",        "MovingArrow",     "MovingTrap",       "ToolGroups",        "SeaHqMenuChoice",
-    "SharedListFill",
+    "PrivateChat",       "SharedListFill",
 };
 static_assert(std::size(WoNames) == ServiceWindowCount, "one name per window id");
 

@@ -77,6 +77,7 @@ enum class ServiceWindow : uint8_t {
     MovingTrap,           // the trap kind
     ToolGroups,           // the advanced tool-group exchange list
     SeaHqMenuChoice,      // the chosen line of the sea headquarters menu
+    PrivateChat,          // the player id becomes the control panel's private-chat target
     SharedListFill,       // the shared list filled with the given entry (110 beside it); keep it last
 };
 inline constexpr size_t ServiceWindowCount = static_cast<size_t>(ServiceWindow::SharedListFill) + 1;

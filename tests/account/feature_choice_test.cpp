@@ -16,7 +16,9 @@
 #include "player/guardians.h"
 #include "player/sync_lists.h"
 #include "support/font_writer.h"
+#include "ui/zor_cursor.h"
 #include "world/zor_directory.h"
+#include "world/zor_mapobject.h"
 #include "world/zor_manmanager.h"
 
 namespace featurechoicetest {
@@ -424,6 +426,30 @@ TEST_F(FeatureChoice, DuelByNameAndItsWaitingDialog) {
         role->SetTeamId(0);
         parties->parties.clear();
     });
+    manager->RemoveForm(&*wait);
+}
+
+// The near duel's line arms a scene pick with the challenge pointer; the pick's click asks the
+// character under the pointer to duel, and a click on no character asks nobody.
+TEST_F(FeatureChoice, NearDuelLinePicksThePartnerWithTheChallengePointer) {
+    Made<Tzor_Cursor> cursor;
+    Made<TDask_OKCancelForm> wait;
+    manager->AddForm(&*wait);
+    men->AddMan(OtherId);
+    Tzor_MapObject other(Tzor_MapObject::Kind::Character), npc(Tzor_MapObject::Kind::Npc);
+    other.characterId = OtherId;
+    npc.characterId = OtherId;  // not a character: its id is no one's
+    for (const auto& [under, expected] : std::vector<std::pair<Tzor_Object*, std::vector<std::string>>>{
+             {nullptr, {}}, {&npc, {}}, {&other, {B({155, 20}) + D(OtherId)}}}) {
+        state.TakeOutgoing();
+        ChooseDuelWay(*list, 1);
+        EXPECT_EQ(cursor->mode, 1);
+        manager->SetUnderPointer(under);
+        cursor->PickClick(1, 0, 100, 100);
+        manager->SetUnderPointer(nullptr);
+        EXPECT_EQ(state.TakeOutgoing(), expected);
+        if (wait->visible) wait->CancelClick();
+    }
     manager->RemoveForm(&*wait);
 }
 

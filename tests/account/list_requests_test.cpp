@@ -38,7 +38,7 @@ protected:
         table->SetRecord(6, listtest::ItemRecord(FragmentItem, "Frag", 0, 1));
         table->SetRecord(7, listtest::ItemRecord(ManualItem, "Manual", 0, 1));
         table->BuildIndex();
-        panel->usedItem = {58520, 3, 7};
+        TheUsedItem() = {58520, 3, 7};
         TheGuardians() = GuardianTable{};
         TheAncientWeapons() = AncientWeaponTable{};
     }
@@ -158,17 +158,17 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
          B({163, 14, 77, 0, 0, 0, 7}), ""},
         {"find an unknown player", [&] { AnswerFindPerson(true, "nobody"); }, "", "此人目前不在线上"_gbk},
         {"feed what is held", [&] {
-             panel->usedItem = {HerbItem, 0, 5};
+             TheUsedItem() = {HerbItem, 0, 5};
              for (int i = 0; i < 3; ++i) Carry(1, i, HerbItem, 0, 5);
              AnswerFeedAmount(true, 3); },
          B({155, 64}) + W(HerbItem) + W(3), ""},
         {"feed more than held", [&] {
-             panel->usedItem = {HerbItem, 0, 5};
+             TheUsedItem() = {HerbItem, 0, 5};
              for (int i = 0; i < 3; ++i) Carry(1, i, HerbItem, 0, 5);
              AnswerFeedAmount(true, 4); },
          "", "请输入正确数字"_gbk},
         {"feed above 250", [&] {
-             panel->usedItem = {HerbItem, 0, 5};
+             TheUsedItem() = {HerbItem, 0, 5};
              for (int i = 0; i < 260; ++i) Carry(1, i, HerbItem, 0, 5);
              AnswerFeedAmount(true, 251); },
          "", "请输入正确数字"_gbk},
@@ -190,9 +190,9 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
         {"special weapon", [&] { OneEntry(SwordItem, 12, 9); ChooseSpecialWeapon(*list, 1); },
          B({159, '6'}) + W(SwordItem) + B({12, 0, 9}), ""},
         {"special weapon valued 1000", [&] { OneEntry(SwordItem, 1000, 9); ChooseSpecialWeapon(*list, 1); }, "", ""},
-        {"prospect with a known tool", [&] { panel->usedItem = {45257, 1, 2}; ChooseProspectResource(*list, 3); },
+        {"prospect with a known tool", [&] { TheUsedItem() = {45257, 1, 2}; ChooseProspectResource(*list, 3); },
          B({160, 1}) + W(45257) + W(1) + B({2}) + W(59036), ""},
-        {"prospect with another tool", [&] { panel->usedItem = {45204, 1, 2}; ChooseProspectResource(*list, 3); },
+        {"prospect with another tool", [&] { TheUsedItem() = {45204, 1, 2}; ChooseProspectResource(*list, 3); },
          B({160, 1}), ""},
         {"advanced work item", [&] {
              skill->workEntries = {{HerbItem, 1, 2, 300}, {PillItem, 3, 4, 500}};

@@ -6,6 +6,7 @@
 #include "road_fixture.h"
 #include "second_player.h"
 
+#include "account/dask_form.h"
 #include "app/handler_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
@@ -16,6 +17,7 @@
 #include "devserver/practice_chat.h"
 #include "devserver/wire_devserver.h"
 #include "handlers/account.h"
+#include "handlers/routing.h"
 #include "hud/chat_options.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -112,7 +114,16 @@ TEST_F(ChatRoad, TwoPlayersChatOnSeveralChannelsWithAnItemLink) {
     EXPECT_TRUE(Shows("<全>"_gbk + firstName + ": drink " + "【矿泉水】"_gbk));
     EXPECT_EQ(the<Tzor_NoteForm>().chatLines.back().links[0].text, "【矿泉水】"_gbk);
 
-    the<Tzor_ControlForm>().SetTalkTarget(second.ownId);
+    // The whisper's partner is chosen in the mentors' list the server sends: a click on the name.
+    Made<TDask_Form> list;
+    windows->AddForm(&*list);
+    RouteMessage(144, Raw({static_cast<int>(secondName.size())}) + secondName);
+    ASSERT_TRUE(list->IsOpen());
+    ASSERT_EQ(list->LineText(1), secondName);
+    const UiRect line = list->LineRect(0);
+    list->MouseDown(LeftButton, line.left + 2, line.top + 4);
+    EXPECT_EQ(the<Tzor_ControlForm>().talkTarget, second.ownId);
+    windows->RemoveForm(&*list);
     Type(1, "bye");
     Type(5, "team too");
     ASSERT_TRUE(RunUntil([&] { return second.Chat().size() >= 6; }));

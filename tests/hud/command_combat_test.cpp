@@ -18,6 +18,9 @@
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
+#include "account/dask_form.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -131,10 +134,29 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
         EXPECT_EQ(pickPicture, c.picture) << c.name;
         EXPECT_EQ(LastNotice(), c.notice) << c.name;
     }
-    EXPECT_EQ(opened, std::vector<std::string>{"spar choice"});
+    EXPECT_EQ(opened, std::vector<std::string>{});
     // the unpickable NPC is still kept for the intimidation answer
     EXPECT_EQ(form->intimidateNpc, 40001);
     EXPECT_EQ(form->intimidateNpcId, 78);
+}
+
+// The spar command shows the shared list of the two ways; the near way's line, clicked in the window,
+// turns the pointer into the challenge pointer for the partner's pick.
+TEST_F(CombatPanel, SparShowsItsWaysAndTheNearWayArmsTheChallengePointer) {
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_Cursor> cursor;
+    Made<TDask_Form> list;
+    windows->AddForm(&*list);
+    form->RunCommand(2004);
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(list->title, "请选择要切磋的方式"_gbk);
+    EXPECT_EQ(list->LineText(1), "1.近距离切磋"_gbk);
+    EXPECT_EQ(list->LineText(2), "2.远距离切磋"_gbk);
+    const UiRect near = list->LineRect(0);
+    list->MouseDown(LeftButton, near.left + 2, near.top + 4);
+    EXPECT_EQ(cursor->mode, 1);
+    EXPECT_TRUE(Sent().empty()) << "nothing goes before the partner is picked";
+    windows->RemoveForm(&*list);
 }
 
 TEST_F(CombatPanel, InnerPracticeTwiceWithinFiveSecondsSendsOnce) {

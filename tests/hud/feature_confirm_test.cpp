@@ -9,6 +9,7 @@
 #include "artwin/info_point_pages.h"
 #include "base/gbk.h"
 #include "account/feature_choice_list.h"
+#include "sea/windows/holy_beast.h"
 #include "featurewin/npc_services.h"
 #include "list_fixture.h"
 #include "support/scoped_window_openers.h"

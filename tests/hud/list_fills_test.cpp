@@ -111,20 +111,19 @@ TEST_F(ListFills, EveryServerListTurnsItsBodyIntoLinesAndDropsACutEntry) {
 TEST_F(ListFills, SectMembersFollowThePendingRequestAndKeepTheirIds) {
     const std::string body = I32(7) + Text8("mastr") + U8(1) + I32(8) + Text8("mastr") + U8(0) + I32(55) + Text8("x") +
                              U8(0) + I32(8);
-    auto& panel = the<Tzor_CommandForm>();
-    panel.pendingSectRequest = 5;
+    PendingSectRequest() = 5;
     FillListWindow(185, 46, body);
     EXPECT_FALSE(list->visible) << "no list is waited for";
 
-    panel.pendingSectRequest = 111;
+    PendingSectRequest() = 111;
     FillListWindow(185, 46, body);
     EXPECT_EQ(list->title, "门派成员名单"_gbk);
     EXPECT_EQ(Lines(), (std::vector<std::string>{PadRight("wang", 20) + PadRight("mastr", 20) + "elder",
                                                  PadRight("li", 20) + PadRight("mastr", 20) + "(见习生)"_gbk}));
-    EXPECT_EQ(panel.pendingSectRequest, 0);
+    EXPECT_EQ(PendingSectRequest(), 0);
 
     list->Close();
-    panel.pendingSectRequest = 112;
+    PendingSectRequest() = 112;
     FillListWindow(185, 46, body);
     EXPECT_EQ(list->title, "门派见习生名单"_gbk);
     EXPECT_EQ(Lines(), (std::vector<std::string>{PadRight("li", 20) + PadRight("mastr", 20)}));
@@ -174,10 +173,10 @@ TEST_F(ListFills, ClientListsReadTheirCallersData) {
 TEST_F(ListFills, EveryRowOfTheTableFillsAndShowsOnAnEmptyBody) {
     size_t count = 0;
     const ListKindRow* rows = ListKindRows(count);
-    the<Tzor_CommandForm>().pendingSectRequest = 111;
+    PendingSectRequest() = 111;
     for (size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(std::to_string(rows[i].kind) + "/" + std::to_string(rows[i].subKind));
-        the<Tzor_CommandForm>().pendingSectRequest = rows[i].subKind == 47 ? 112 : 111;
+        PendingSectRequest() = rows[i].subKind == 47 ? 112 : 111;
         FillListWindow(rows[i].kind, rows[i].subKind == 47 ? 46 : rows[i].subKind, {});
         if (rows[i].kind == 181 || (rows[i].kind == 191 && rows[i].subKind == 63)) continue;  // cut: nothing shows
         EXPECT_TRUE(list->IsOpen());

@@ -7,6 +7,7 @@
 #include "base/nowms.h"
 #include "base/random.h"
 #include "base/settings.h"
+#include "handlers/pass_code_messages.h"
 #include "hud/bolk_passform.h"
 #include "hud/vosk_mailunit.h"
 #include "media/zor_db.h"

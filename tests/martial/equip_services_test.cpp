@@ -18,6 +18,7 @@
 #include "base/global.h"
 #include "featurewin/bolk_inlay.h"
 #include "handlers/player_state_messages.h"
+#include "account/list_item_use.h"
 #include "hud/zor_commandform.h"
 #include "itemwin/dask_grid.h"
 #include "net/msgsender.h"
@@ -396,7 +397,7 @@ TEST_F(EquipServices, CostumeKindSevenSendsFemaleLooksAsKindSixEntries) {
     EXPECT_EQ(w.selected, 3);
     role->Page(4).slots[0] = {48018, 0, 2, 1, 0, 0};
     role->Page(4).length = 1;
-    if (auto* panel = find<Tzor_CommandForm>()) panel->usedItem.uses = 2;
+    TheUsedItem().uses = 2;
     Sent();
     w.Confirm();
     const std::vector<std::string> sent = Sent();

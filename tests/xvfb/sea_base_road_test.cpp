@@ -9,6 +9,7 @@
 #include "sea/sea_base_edit.h"
 #include "sea/windows/holy_beast.h"
 #include "sea/windows/sea_build.h"
+#include "account/dask_form.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "ui/zor_edit.h"
@@ -68,8 +69,8 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABunkerAndTheBeastWindowOpens) {
     Then("the server took the layout", [this] { return ServerLogged("sends a layout [166][1]: A6 01 05 00"); });
     Then("the editing ended", [] { return !TWemo_SeaZoneEdit::Find() && !find<TSea_Build>(); });
     Do("the sea base list's beast entry", [] {
-        if (auto& open = TheFeatureConfirmHooks().openHolyBeast) open();
-        the<Tzor_MsgSender>().SendSeaZoneCommand(4, {});
+        TDask_Form list;
+        ChooseSeaBaseService(list, 3);
     });
     Then("the beast window with its values", [] {
         auto* beast = find<TWemo_FeedStBeast>();

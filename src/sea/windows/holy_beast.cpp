@@ -10,7 +10,9 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "sea/sea_base.h"
+#include "featurewin/npc_services.h"
 #include "featurewin/rald_holygrowitem.h"
+#include "featurewin/vosk_comchooseform2.h"
 #include "hud/hud_button.h"
 #include "itemwin/dask_grid.h"
 #include "media/mainrole.h"
@@ -24,6 +26,7 @@
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_directory.h"
 
 namespace holybeast {
 
@@ -312,4 +315,53 @@ void OpenHolyBeastWindow() {
 void OpenFeedRewardWindow() {
     if (find<TWemo_RewardFeedForm>()) return;
     FormInstance<TWemo_RewardFeedForm>().Show();
+}
+
+// ---- the sea headquarters' service list ----
+
+namespace {
+
+constexpr size_t SeaBaseOfficerPlaces = 7;
+
+// The own organisation, when the directory knows it.
+const Tzor_Organization* OwnOrganisation(const Tzor_Role& role) {
+    auto* orgs = find<Tzor_OrgManager>();
+    const int32_t at = orgs ? orgs->IndexOfId(role.GetOrganizationId()) : -1;
+    return at >= 0 ? orgs->GetOrg(at) : nullptr;
+}
+
+bool OwnsSeaBase() {
+    auto& fact = TheServiceHooks().fact;
+    return fact && fact(ServiceFact::SeaHqOwnOrg) != 0;
+}
+
+}  // namespace
+
+void ChooseSeaBaseService(TDask_Form&, int32_t line) {
+    auto* sender = find<Tzor_MsgSender>();
+    switch (line) {
+        case 1: {
+            const Tzor_Role* role = find<Tzor_Role>();
+            const Tzor_Organization* org = role ? OwnOrganisation(*role) : nullptr;
+            if (!org || !OwnsSeaBase()) return;
+            bool officer = false;
+            for (size_t place = 0; place < SeaBaseOfficerPlaces; ++place)
+                officer = officer || (role->id != 0 && org->memberIds[place] == role->id);
+            if (!officer) return notices::Notice("组织位阶不够"_gbk);
+            if (sender) sender->SendSeaZoneCommand(2, {});
+            return;
+        }
+        case 2: OpenRecipeWindow(99); return;
+        case 3:
+            OpenHolyBeastWindow();
+            if (sender) sender->SendSeaZoneCommand(4, {});
+            return;
+        case 4: {
+            const auto* orgs = find<Tzor_OrgManager>();
+            if (!orgs || orgs->GetOwnRank() != 1) return notices::Notice("您不是帮主,无法使用此指令"_gbk);
+            OpenFeedRewardWindow();
+            return;
+        }
+        default: return;
+    }
 }

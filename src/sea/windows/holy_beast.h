@@ -85,3 +85,7 @@ public:
 // The list window's third and fourth entries.
 void OpenHolyBeastWindow();
 void OpenFeedRewardWindow();
+// A line of the sea headquarters' service list: 1 the base's layout (officers of the owning organisation),
+// 2 the special recipes, 3 the holy beast, 4 the leader's feeding reward.
+class TDask_Form;
+void ChooseSeaBaseService(TDask_Form& list, int32_t line);

@@ -51,7 +51,7 @@ void Send(uint8_t sub, const std::string& payload = {}) {
 }
 
 void SetPurpose(int32_t purpose) {
-    if (auto* panel = find<Tzor_CommandForm>()) panel->pendingSectRequest = purpose;
+    PendingSectRequest() = purpose;
 }
 
 int32_t OwnId() {
