@@ -6,6 +6,7 @@
 #include "app/housing_interior_wiring.h"
 #include "app/hq_editor_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
+#include "app/crafts_wiring.h"
 #include "app/pets_wiring.h"  // the pets slice
 #include "world/pet_services.h"
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
@@ -199,6 +200,7 @@ void WireHandlerHooks(TForm1& form) {
     WireActionLooks();  // the event objects' view of the teleport action, the companion figure list
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     WireTrade();  // the trade slice's door for the core
+    WireCrafts();  // the crafts slice's door for the core
     WirePets();  // the pets slice's door for the core and the other slices
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items

@@ -6,7 +6,7 @@
 
 #include "base/global.h"
 #include "featurewin/bolk_inlay.h"
-#include "featurewin/vosk_comchooseform2.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "hud/chat_options.h"
 #include "trade/handlers/trade.h"
 #include "trade/windows/npc_shop_form.h"
