@@ -58,7 +58,7 @@
 #include "trade/vosk_store.h"
 #include "handlers/routing.h"
 #include "handlers/rest_event_messages.h"  // --- stalls and the siege windows ---
-#include "handlers/stall_messages.h"
+#include "crafts/handlers/stall_messages.h"
 #include "handlers/type189.h"
 #include "society/windows/org_fight_days.h"
 #include "base/frametick.h"

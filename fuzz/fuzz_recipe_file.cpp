@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "features/stalls/recipe_rules.h"
+#include "crafts/recipe_rules.h"
 #include "features/stalls/vosk_compos.h"
 #include "player/zor_items.h"
 

@@ -52,7 +52,7 @@
 #include "featurewin/rald_zonecompound.h"
 #include "featurewin/rald_newholy.h"
 #include "featurewin/rald_holygrowitem.h"
-#include "featurewin/stall_forms.h"
+#include "crafts/windows/stall_forms.h"
 #include "events/windows/dask_stitchqa.h"
 #include "events/windows/rald_quiz.h"
 #include "trade/windows/dask_treasure.h"

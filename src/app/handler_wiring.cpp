@@ -7,6 +7,7 @@
 #include "app/hq_editor_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/sea_slice_wiring.h"
+#include "app/crafts_wiring.h"
 #include "app/pets_wiring.h"  // the pets slice
 #include "app/society_wiring.h"  // the society slice
 #include "world/pet_services.h"
@@ -202,6 +203,7 @@ void WireHandlerHooks(TForm1& form) {
     WireActionLooks();  // the event objects' view of the teleport action, the companion figure list
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     WireTrade();  // the trade slice's door for the core
+    WireCrafts();  // the crafts slice's door for the core
     WirePets();  // the pets slice's door for the core and the other slices
     WireEvents();  // the events slice's door for the core
     WireSociety();  // the society slice's door for the core

@@ -14,7 +14,7 @@
 #include "base/notices.h"
 #include "games/windows/dask_casino.h"
 #include "events/windows/dask_stitchqa.h"
-#include "featurewin/mirv_goldstove.h"
+#include "crafts/windows/mirv_goldstove.h"
 #include "features/events/vosk_effects.h"
 #include "features/events/vosk_event.h"
 #include "features/shows/weather.h"

@@ -13,7 +13,7 @@
 #include "featurewin/npc_services.h"
 #include "trade/windows/npc_shop_form.h"
 #include "trade/windows/received_objects_form.h"
-#include "featurewin/vosk_comchooseform2.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "handlers/hq_messages.h"
 #include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"

@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/stall_forms.h"
+#include "crafts/windows/stall_forms.h"
 #include "hud/shortcut_rows.h"
 #include "player/item_use_frame.h"
 #include "player/role_stalls.h"

@@ -9,13 +9,13 @@
 #include "featurewin/rald_holygrowitem.h"
 #include "featurewin/rald_newholy.h"
 #include "featurewin/rald_zonecompound.h"
-#include "featurewin/vosk_comchooseform2.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/crafts_services.h"
 #include "world/zor_manmanager.h"
 #include "world/trade_services.h"
 
@@ -114,8 +114,7 @@ void Trald_ZoneCompound_Pop::Choose(int32_t line) {
         case 1: {
             const int32_t kind = buildingKind;
             Close();
-            auto& recipes = OpenRecipeWindow(static_cast<uint16_t>(kind));
-            if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(true, &recipes);
+            TheCraftsServices().OpenModalRecipeWindow(static_cast<uint16_t>(kind));
             return;
         }
         case 2:

@@ -8,7 +8,7 @@
 #include "base/genuine_reply.h"
 #include "sea/sea_base.h"
 #include "handlers/effect_timers.h"
-#include "handlers/furnace_messages.h"
+#include "crafts/handlers/furnace_messages.h"
 #include "handlers/helpers.h"
 #include "housing/handlers/house_deals.h"
 #include "housing/handlers/house_permits.h"

@@ -15,7 +15,7 @@
 #include "base/global.h"
 #include "games/minigames/minigame_host.h"
 #include "games/windows/dask_casino.h"
-#include "featurewin/mirv_goldstove.h"
+#include "crafts/windows/mirv_goldstove.h"
 #include "hud/zor_commandform.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"

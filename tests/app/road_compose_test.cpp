@@ -10,7 +10,7 @@
 
 #include "devserver/practice_compose.h"
 #include "devserver/practice_shop.h"
-#include "featurewin/vosk_comchooseform2.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/font_writer.h"

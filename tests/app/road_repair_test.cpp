@@ -12,7 +12,7 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/repair_messages.h"
+#include "crafts/handlers/repair_messages.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "world/zor_man.h"

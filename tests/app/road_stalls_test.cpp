@@ -14,7 +14,7 @@
 #include "base/global.h"
 #include "app/stall_wiring.h"
 #include "base/gbk.h"
-#include "featurewin/stall_forms.h"
+#include "crafts/windows/stall_forms.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_noteform.h"
 #include "player/item_use_frame.h"

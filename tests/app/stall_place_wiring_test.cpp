@@ -6,8 +6,8 @@
 
 #include "app/stall_wiring.h"
 #include "base/global.h"
-#include "features/stalls/stall_rules.h"
-#include "featurewin/stall_forms.h"
+#include "crafts/stall_rules.h"
+#include "crafts/windows/stall_forms.h"
 #include "world/dask_itemnpcmanager.h"
 #include "world/zor_manmanager.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "features/stalls/stall_rules.h"
+#include "crafts/stall_rules.h"
 
 namespace stall_rules_test {
 

@@ -1,8 +1,8 @@
 // The stall windows against the own stall store and the stall messages: what each action sends, what
 // it refuses, and that the bag and the money move only with the server's answers.
 #include "base/gbk.h"
-#include "featurewin/stall_forms.h"
-#include "handlers/stall_messages.h"
+#include "crafts/windows/stall_forms.h"
+#include "crafts/handlers/stall_messages.h"
 #include "items_fixture.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"

@@ -5,12 +5,14 @@
 #include <array>
 
 #include "base/global.h"
+#include "crafts/crafts_slice.h"
 #include "featurewin/bolk_inlay.h"
-#include "featurewin/vosk_comchooseform2.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "hud/chat_options.h"
 #include "trade/handlers/trade.h"
 #include "trade/windows/npc_shop_form.h"
 #include "ui/zor_menuhandler.h"
+#include "world/crafts_services.h"
 
 namespace {
 
@@ -20,8 +22,13 @@ struct TradeGate : ::testing::Test {
     void SetUp() override {
         options[ChatOptions::SecureTrade] = 1;
         TheChatOptions().options = &options;
+        // The recipe window answers through the crafts slice as the client installs it.
+        CraftsServicesSlot().Install(&TheCraftsSlice());
     }
-    void TearDown() override { TheChatOptions().options = nullptr; }
+    void TearDown() override {
+        CraftsServicesSlot().Install(nullptr);
+        TheChatOptions().options = nullptr;
+    }
     // (a trade's start held back, a later trade message held back)
     std::pair<bool, bool> Held() { return {!SecureTradeGateOpen(true), !SecureTradeGateOpen(false)}; }
 };

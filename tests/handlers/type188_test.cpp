@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/genuine_reply.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/furnace_messages.h"
+#include "crafts/handlers/furnace_messages.h"
 #include "trade/handlers/logistics_messages.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/routing.h"
@@ -304,28 +304,26 @@ TEST_F(Type188, StorageBoxListsInItemOrderAndCountsKindsDown) {
     EXPECT_EQ(Held(28007), 1);
 }
 
+// Without a furnace window the results still fill the bag and stop the runs (the window's side is in the
+// furnace tests of the life tools).
 TEST_F(Type188, FurnaceResultByServantGradeMoneyAndRuns) {
-    int stopped = 0, next = 0;
-    TheFurnaceHooks().setStartTime = [&](uint32_t t) { stopped += t == 0; };
-    TheFurnaceHooks().startNextRun = [&] { ++next; };
     (*skill)->servantHired = true;
     (*skill)->servantGrade = 2;
     TheFurnaceState().kind = 2;
     role().StoreAttr(60, 369);
     HandleFurnaceResult(M(36, U16s({11001, 0}) + U8(0) + U8(1)));
     EXPECT_EQ(notes->texts, (std::vector<std::string>{"雇用仆人状态下 金钱不足"}));
-    EXPECT_EQ(stopped, 1);
     EXPECT_EQ(Held(11001), 1);
     role().StoreAttr(60, 370);
     (*skill)->remainingRuns = 3;
     HandleFurnaceResult(M(36, U16s({11001, 0}) + U8(0) + U8(1)));
-    EXPECT_EQ(next, 1);
+    EXPECT_EQ((*skill)->remainingRuns, 3) << "a servant's runs are not counted down";
     EXPECT_EQ(notes->texts.back(), "得到i11001");
     // No servant, the last run: stops after the product notice; product 0 fails.
     (*skill)->servantHired = false;
     (*skill)->remainingRuns = 1;
     HandleFurnaceResult(M(36, U16s({0, 0}) + U8(0) + U8(0)));
-    EXPECT_EQ(stopped, 2);
+    EXPECT_EQ((*skill)->remainingRuns, 0);
     EXPECT_EQ(notes->texts.back(), "合成失败");
     EXPECT_THROW(HandleServantState(M(34, U8(1) + U16(5) + I32(-1))), RangeError);
     EXPECT_EQ(TheFurnaceState().level, 5);

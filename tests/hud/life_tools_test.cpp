@@ -5,13 +5,13 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "features/stalls/mirv_stonemaker.h"
+#include "crafts/mirv_stonemaker.h"
 #include "features/stalls/vosk_compos.h"
-#include "featurewin/mirv_goldstove.h"
-#include "featurewin/mirv_radar.h"
-#include "featurewin/mirv_repairform.h"
-#include "featurewin/mirv_stoneform.h"
-#include "handlers/furnace_messages.h"
+#include "crafts/windows/mirv_goldstove.h"
+#include "crafts/windows/mirv_radar.h"
+#include "crafts/windows/mirv_repairform.h"
+#include "crafts/windows/mirv_stoneform.h"
+#include "crafts/handlers/furnace_messages.h"
 #include "itemwin/dask_grid.h"
 #include "list_fixture.h"
 #include "support/byte_list.h"
@@ -35,7 +35,7 @@ protected:
         CloseFormLater(find<Tmirv_Radar>());
         manager->ProcessQueues();
         destroy<TVosk_ComPos>();
-        TheGoldStoveHooks() = GoldStoveHooks{};
+        TheFurnaceState() = FurnaceState{};
         TheRadarHooks() = RadarHooks{};
     }
     std::vector<std::string> Sent(const std::function<void()>& step) {
@@ -221,10 +221,8 @@ TEST_F(Radar, TwelveSweepStepsThenTheBlipBlinksAndSoundsByLevel) {
 class Furnace : public LifeTools {
 protected:
     static constexpr uint16_t Ore = HerbItem, Coal = PillItem;
-    FurnaceFacts facts{1, 10, 0};
     Furnace() {
-        TheGoldStoveHooks().facts = [this] { return facts; };
-        TheGoldStoveHooks().servantMoney = [](uint8_t row, uint8_t mode) { return ServantMoneyThreshold(row, mode); };
+        Tell(1, 10);
         // Rows 1 and 4 of tool refining and row 4 of pill refining.
         make<TVosk_ComPos>(RecipeFile({{.product = 61538, .materials = {{Ore, 2}, {Coal, 1}}},
                                        {.product = 61541, .materials = {{Ore, 1}}},
@@ -236,6 +234,10 @@ protected:
         for (int i = 0; i < n; ++i) role->AddItem(item, 0, 0, 0);
     }
     Tmirv_GoldStoveForm& Stove() { return FormInstance<Tmirv_GoldStoveForm>(); }
+    // The server's furnace state (189/34): kind 1 tools or 2 pills, the level, no experience.
+    static void Tell(uint8_t kind, uint16_t level) {
+        HandleServantState(Bytes({34, kind, level & 0xFF, level >> 8, 0, 0, 0, 0}));
+    }
 };
 
 TEST(FurnaceRules, LevelsProductsAndMaterials) {
@@ -281,14 +283,14 @@ TEST_F(Furnace, TheSmallestMaterialCountBoundsTheCountTyped) {
 
 TEST_F(Furnace, LevelServantAndAutoRefiningRefusalsAndShortcuts) {
     Tmirv_GoldStoveForm& w = Stove();
-    facts.level = 5;
+    Tell(1, 5);
     EXPECT_TRUE(Sent([&] { w.ChooseRecipe(2); }).empty());
     EXPECT_EQ(LastNotice(), "等级不足");
     w.ChooseRecipe(1);
     EXPECT_EQ(LastNotice(), "原料不够");
 
     // Wearing the refining charm skips the question and asks for 144 pieces.
-    facts.level = 60;
+    Tell(1, 60);
     role->equipment[4].item = goldstove::AutoRefineItem;
     Give(Ore, 1);
     EXPECT_EQ(Sent([&] { w.ChooseRecipe(4); }), std::vector<std::string>{Bytes({160, 29, 2, 0})});
@@ -297,7 +299,7 @@ TEST_F(Furnace, LevelServantAndAutoRefiningRefusalsAndShortcuts) {
 
     // A hired servant: pill row 4 needs 470 money, rows 5 and 6 are closed.
     skills->servantHired = true;
-    facts = {2, 100, 0};
+    Tell(2, 100);
     role->SetAttribute(60, 469);
     w.ChooseRecipe(4);
     EXPECT_EQ(LastNotice(), "雇用仆人状态下 金钱不足");
@@ -319,12 +321,33 @@ TEST_F(Furnace, ResultsNeverTakeThePiecesBelowZero) {
     // With pieces left the next one is asked for at once.
     skills->remainingRuns = 2;
     find<Tmirv_GoldStoveForm>()->product = 61538;
-    TheFurnaceHooks().startNextRun = [&] { find<Tmirv_GoldStoveForm>()->RefineNext(); };
     const auto sent = Sent([&] { HandleFurnaceResult(Bytes({36, 0x62, 0xF0, 0, 0, 1, 1})); });
-    TheFurnaceHooks() = FurnaceHooks{};
     EXPECT_EQ(skills->remainingRuns, 1);
     EXPECT_EQ(role->CountItemSlots(61538), 2);
     EXPECT_EQ(sent, std::vector<std::string>{Bytes({160, 29, 1, 0})});
+}
+
+// The server's start and results move the open furnace: the start stamps its run, a servant short of
+// money stops it (the run's time cleared, the pointer plain), and each result frees the next time-up.
+TEST_F(Furnace, TheServersStartAndResultsDriveTheWindow) {
+    Tmirv_GoldStoveForm& w = Stove();
+    FrameTick = 7000;
+    HandleFurnaceStarted(Bytes({35}));
+    EXPECT_EQ(w.startTime, 7000u);
+    skills->servantHired = true;
+    skills->servantGrade = 2;
+    Tell(2, 100);
+    role->SetAttribute(60, 369);
+    HandleFurnaceResult(Bytes({36, 0x62, 0xF0, 0, 0, 0, 1}));
+    EXPECT_EQ(w.startTime, 0u);
+    EXPECT_EQ(LastNotice(), "雇用仆人状态下 金钱不足");
+    skills->servantHired = false;
+    w.startTime = 7000;
+    w.ready = false;
+    skills->remainingRuns = 1;
+    HandleFurnaceResult(Bytes({36, 0x62, 0xF0, 0, 0, 0, 1}));
+    EXPECT_EQ(w.startTime, 0u) << "the last run ends the refining";
+    EXPECT_TRUE(w.ready);
 }
 
 // ---- crystal refining ----

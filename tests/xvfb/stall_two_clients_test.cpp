@@ -1,14 +1,17 @@
 // Two players on the practice server trade through a street stall, the buyer in a real window: the
 // second player stocks twelve cloth, prices them and sets up; the buyer clicks the laid-out good, types
-// 5 into the buyer window and presses buy. The server's log holds the stall requests byte for byte and
+// 5 into the buyer window, which the screen shows, and presses buy. The server's log holds the stall requests byte for byte and
 // the buyer's bag and money follow the server's books.
 #include "xvfb_two_clients.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "base/bytes.h"
-#include "featurewin/stall_forms.h"
+#include "crafts/windows/stall_forms.h"
+#include "platform/png.h"
+#include "platform/surface.h"
 #include "player/zor_role.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_manmanager.h"
@@ -24,6 +27,30 @@ std::string StallRoadLe(int64_t v, int n) {
     std::string s;
     bytes::PutLE(s, static_cast<uint64_t>(v), n);
     return s;
+}
+
+// Pixels of a screen rectangle (clipped to the screen) that the test counts.
+template <class Counted> int32_t StallRoadPixels(int32_t left, int32_t top, int32_t right, int32_t bottom, Counted counted) {
+    const platform::PixelView v = platform::BackSurface().View();
+    int32_t n = 0;
+    for (int32_t y = std::max(top, 0); y < std::min(bottom, v.height); ++y)
+        for (int32_t x = std::max(left, 0); x < std::min(right, v.width); ++x) n += counted(v.Row(y)[x]);
+    return n;
+}
+// Clearly green pixels (the windows' text green, whatever the blending at its edges).
+int32_t StallRoadGreen(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    return StallRoadPixels(left, top, right, bottom, [](uint16_t p) {
+        const int32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+        return g >= 40 && r < 10 && b < 10;
+    });
+}
+int32_t StallRoadBlack(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    return StallRoadPixels(left, top, right, bottom, [](uint16_t p) { return p == 0; });
+}
+void StallRoadSave(const std::string& name) {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::filesystem::create_directories("xvfb-shots");
+    platform::WritePng565(std::filesystem::path("xvfb-shots") / (name + ".png"), v.pixels, v.width, v.height, v.pitch);
 }
 
 struct StallTwoClients : XvfbTwoClients {
@@ -64,6 +91,17 @@ TEST_F(StallTwoClients, TheBuyerClicksALaidOutGoodAndBuysFive) {
     Then("the buyer window offers twelve", [] {
         const auto* w = find<TB_StallTradeForm>();
         return w && w->offer.count == 12 && w->offeredMax > 0;
+    });
+    // The window as the screen shows it: the count left ("还剩12个") and the unit price line in the
+    // window's green, over its background picture.
+    Then("the buyer window drawn", [] {
+        const auto& w = the<TB_StallTradeForm>();
+        return StallRoadGreen(w.left + 160, w.top + 70, w.left + 310, w.top + 100) > 40 &&
+               StallRoadGreen(w.left + 20, w.top + 185, w.left + 240, w.top + 210) > 40;
+    }, [] { StallRoadSave("stall_buyer_window"); });
+    Do("the background covers the window", [] {
+        const auto& w = the<TB_StallTradeForm>();
+        EXPECT_LT(StallRoadBlack(w.left + 20, w.top + 300, w.left + 300, w.top + 370), 280 * 70 / 2);
     });
     Do("type 5", [] { PushText("5"); });
     Click("buy", 300 + 60 + 28, 50 + 380 + 15);

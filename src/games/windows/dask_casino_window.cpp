@@ -11,7 +11,6 @@
 #include "base/random.h"
 #include "games/windows/casino_hall_rules.h"
 #include "games/windows/dask_casino.h"
-#include "featurewin/mirv_goldstove.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/panel_looks.h"
 #include "hud/zor_controlform.h"
@@ -19,6 +18,7 @@
 #include "ui/zor_button.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/crafts_services.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -281,7 +281,8 @@ void KeepHallPointer() {
     auto* cursor = find<Tzor_Cursor>();
     if (!cursor) return;
     const auto* skills = find<Tmirv_HighLevelSkill>();
-    auto* stove = find<Tmirv_GoldStoveForm>();
+    CraftsServices& crafts = TheCraftsServices();
+    const bool stove = crafts.FurnaceExists();
     if (find<TDask_DrillWugon>()) {
         cursor->style = 1;
         cursor->CancelAction();
@@ -289,7 +290,7 @@ void KeepHallPointer() {
         cursor->style = 2;
     } else if (cursor->mode == 47 || stove || cursor->actionMode ||
                (cursor->mode == 88 && skills && skills->workClass == 2)) {
-        if (stove) stove->SetVisible(false);
+        if (stove) crafts.ShowFurnace(false);
         cursor->style = 3;
     }
     if (cursor->style >= 2) cursor->ApplyCursor(0);
@@ -321,9 +322,9 @@ bool RestoreKeptWorkPointer(Tzor_Cursor& cursor, uint8_t style) {
         ShowKeptPointer(cursor, 47);
         return true;
     }
-    if (auto* stove = find<Tmirv_GoldStoveForm>()) {
+    if (CraftsServices& crafts = TheCraftsServices(); crafts.FurnaceExists()) {
         ShowKeptPointer(cursor, 89);
-        stove->SetVisible(true);
+        crafts.ShowFurnace(true);
         return true;
     }
     return false;

@@ -12,7 +12,6 @@
 #include "sea/sea_base.h"
 #include "featurewin/npc_services.h"
 #include "featurewin/rald_holygrowitem.h"
-#include "featurewin/vosk_comchooseform2.h"
 #include "hud/hud_button.h"
 #include "itemwin/dask_grid.h"
 #include "media/mainrole.h"
@@ -21,6 +20,7 @@
 #include "platform/surface.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/crafts_services.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -351,7 +351,7 @@ void ChooseSeaBaseService(TDask_Form&, int32_t line) {
             if (sender) sender->SendSeaZoneCommand(2, {});
             return;
         }
-        case 2: OpenRecipeWindow(99); return;
+        case 2: TheCraftsServices().OpenRecipeWindow(99); return;
         case 3:
             OpenHolyBeastWindow();
             if (sender) sender->SendSeaZoneCommand(4, {});

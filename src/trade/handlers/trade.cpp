@@ -9,10 +9,10 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "featurewin/bolk_inlay.h"
-#include "featurewin/vosk_comchooseform2.h"
 #include "hud/chat_options.h"
 #include "trade/windows/npc_shop_form.h"
 #include "trade/windows/quen_playertrade.h"
+#include "world/crafts_services.h"
 #include "world/own_character.h"
 #include "world/zor_man.h"
 
@@ -22,7 +22,7 @@ bool SecureTradeGateOpen(bool start) {
     if (TheChatOptions().Option(ChatOptions::SecureTrade, 1) == 0) return false;
     if (find<TDask_StudyWugon>() || find<TDask_DrillWugon>()) return false;
     if (const auto* shop = find<TVosk_Store_Form>(); shop && shop->visible) return false;
-    if (const auto* recipes = find<TVosk_ComChooseForm2>(); recipes && recipes->visible) return false;
+    if (TheCraftsServices().RecipeWindowShown()) return false;
     const auto* inlay = find<TBolk_Inlay>();
     return !(start && inlay && inlay->visible);
 }

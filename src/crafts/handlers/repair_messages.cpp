@@ -1,4 +1,4 @@
-#include "handlers/repair_messages.h"
+#include "crafts/handlers/repair_messages.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/helpers.h"
+#include "world/own_character.h"
 #include "world/zor_man.h"
 
 namespace {

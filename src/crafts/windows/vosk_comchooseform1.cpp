@@ -1,4 +1,4 @@
-#include "featurewin/vosk_comchooseform1.h"
+#include "crafts/windows/vosk_comchooseform1.h"
 
 #include <initializer_list>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "features/stalls/vosk_compos.h"
-#include "featurewin/vosk_comchooseform2.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"
 #include "player/zor_role.h"

@@ -1,9 +1,10 @@
-#include "featurewin/mirv_radar.h"
+#include "crafts/windows/mirv_radar.h"
 
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/org_window_kit.h"
 #include "hud/hud_button.h"
 #include "media/sernsound.h"
@@ -156,7 +157,12 @@ void Tmirv_PermitWorkerForm::Authorise() {
             auto* m = find<Tzor_MenuHandler>();
             const auto* man = m ? dynamic_cast<Tzor_MapObject*>(m->UnderPointer()) : nullptr;
             const int32_t id = man && man->kind == Tzor_MapObject::Kind::Character ? man->characterId : 0;
-            if (const auto& picked = TheRadarHooks().workerPicked) picked(id, forZone);
+            // Another player's character picked for the zone is authorised: the engine runs the checks
+            // (not oneself, not twice, a free place) and sends the authorisation (160/3: zone, id).
+            auto* skills = find<Tmirv_HighLevelSkill>();
+            if (!skills || id <= 0) return;
+            skills->workerObject = forZone;
+            skills->WorkerPicked(id);
         });
     }
     Close();

@@ -1,5 +1,5 @@
 #include "base/texthelpers.h"
-#include "featurewin/vosk_comchooseform2.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "featurewin/mirv_stoneform.h"
+#include "crafts/windows/mirv_stoneform.h"
 
 #include <string>
 

@@ -1,4 +1,6 @@
-#include "featurewin/mirv_repairform.h"
+#include "crafts/windows/mirv_repairform.h"
+
+#include "crafts/handlers/repair_messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -184,9 +186,23 @@ void FillRepairGrid(TDask_Grid* grid, const std::vector<RepairCellView>& cells) 
 
 }  // namespace
 
-RepairWindowHooks& TheRepairWindowHooks() {
-    static RepairWindowHooks hooks;
-    return hooks;
+// What the server last answered; the window follows it every frame.
+static RepairView RepairServerView() {
+    RepairView v;
+    const auto cells = [](const std::vector<RepairCell>& in) {
+        std::vector<RepairCellView> out;
+        out.reserve(in.size());
+        for (const RepairCell& c : in) out.push_back({c.item, c.value, c.state});
+        return out;
+    };
+    if (const RepairSession* s = TheRepairSession()) {
+        v.item = cells(s->item);
+        v.crystals = cells(s->crystals);
+        v.given = cells(s->tools);
+        v.money = s->priceText;
+        v.recipe = s->recipe;
+    }
+    return v;
 }
 
 Tmirv_HighLevelSkillRepair::Tmirv_HighLevelSkillRepair() {
@@ -382,7 +398,7 @@ void Tmirv_HighLevelSkillRepair::Draw() {
 
 void Tmirv_HighLevelSkillRepair::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
-    if (const auto& view = TheRepairWindowHooks().view) Sync(view());
+    Sync(RepairServerView());
     Draw();
     RecordWhenUnderPointer(manager);
     UpdateChildren(manager);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/stalls/stall_rules.h"
+#include "crafts/stall_rules.h"
 #include "player/role_stalls.h"
 #include "ui/zor_menu.h"
 

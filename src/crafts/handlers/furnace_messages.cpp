@@ -1,4 +1,4 @@
-#include "handlers/furnace_messages.h"
+#include "crafts/handlers/furnace_messages.h"
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -6,15 +6,11 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "crafts/windows/mirv_goldstove.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
-
-FurnaceHooks& TheFurnaceHooks() {
-    static FurnaceHooks hooks;
-    return hooks;
-}
 
 FurnaceState& TheFurnaceState() {
     static FurnaceState state;
@@ -23,8 +19,10 @@ FurnaceState& TheFurnaceState() {
 
 namespace {
 
+// The furnace window, when it was ever made, follows the server: the tick its current run started (0
+// stops it), its next run, its finished flag. Without it the rest is done all the same.
 void SetStartTime(uint32_t tick) {
-    if (auto& set = TheFurnaceHooks().setStartTime) set(tick);
+    if (auto* w = find<Tmirv_GoldStoveForm>()) w->startTime = tick;
 }
 
 void PlainPointer() {
@@ -76,7 +74,7 @@ void HandleFurnaceResult(const std::string& body) {
         --skill->remainingRuns;
     }
     if (skill && skill->remainingRuns > 0) {
-        if (auto& next = TheFurnaceHooks().startNextRun) next();
+        if (auto* w = find<Tmirv_GoldStoveForm>()) w->RefineNext();
     } else {
         StopFurnace();
     }
@@ -86,7 +84,7 @@ void HandleFurnaceResult(const std::string& body) {
     } else {
         notices::Notice("合成失败"_gbk);
     }
-    if (auto& finished = TheFurnaceHooks().markFinished) finished();
+    if (auto* w = find<Tmirv_GoldStoveForm>()) w->ready = true;
 }
 
 void HandleServantDismissed(const std::string&) {

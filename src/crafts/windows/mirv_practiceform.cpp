@@ -1,9 +1,9 @@
-#include "featurewin/mirv_practiceform.h"
+#include "crafts/windows/mirv_practiceform.h"
 
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/vosk_comchooseform2.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/hud_button.h"
 #include "player/role_lookups.h"

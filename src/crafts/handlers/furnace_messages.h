@@ -5,17 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
-struct FurnaceHooks {
-    // The furnace window: the tick its current run started (0 stops it), its next run, its finished flag.
-    // Unset while the window was never made: its fields are left alone and the rest is done.
-    Hook<void(uint32_t tick)> setStartTime{"FurnaceHooks.setStartTime"};
-    Hook<void()> startNextRun{"FurnaceHooks.startNextRun"};
-    Hook<void()> markFinished{"FurnaceHooks.markFinished"};
-};
-FurnaceHooks& TheFurnaceHooks();
-
 // The furnace the server last reported (189/34): kind 1 tools or 2 pills, level and experience.
 struct FurnaceState {
     uint8_t kind = 0;

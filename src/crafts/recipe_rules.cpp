@@ -1,4 +1,4 @@
-#include "features/stalls/recipe_rules.h"
+#include "crafts/recipe_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "features/stalls/mirv_stonemaker.h"
+#include "crafts/mirv_stonemaker.h"
 #include "ui/zor_menu.h"
 
 class TDask_Grid;

@@ -18,13 +18,6 @@ struct FurnaceFacts {
     int32_t experience = 0;
 };
 
-struct GoldStoveHooks {
-    Hook<FurnaceFacts()> facts{"GoldStoveHooks.facts"};
-    // The money a hired servant needs before each piece of the row (1..4) in the mode; 0 none.
-    Hook<uint32_t(uint8_t row, uint8_t mode)> servantMoney{"GoldStoveHooks.servantMoney"};
-};
-GoldStoveHooks& TheGoldStoveHooks();
-
 namespace goldstove {
 
 inline constexpr int32_t Rows = 6;

@@ -1,4 +1,4 @@
-#include "features/stalls/stall_rules.h"
+#include "crafts/stall_rules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "handlers/stall_messages.h"
+#include "crafts/handlers/stall_messages.h"
 
 #include <array>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
-#include "featurewin/stall_forms.h"
+#include "crafts/windows/stall_forms.h"
 #include "base/scene_need.h"
 #include "player/zor_items.h"
 #include "player/role_stalls.h"

@@ -16,8 +16,6 @@ class Tzor_Button;
 struct RadarHooks {
     // The distance level the server last reported (0 on the spot .. 5 far).
     Hook<uint8_t()> distanceLevel{"RadarHooks.distanceLevel"};
-    // The workers window's pick: the character clicked (0 for anything else) is authorised for the zone.
-    Hook<void(int32_t character, uint16_t zone)> workerPicked{"RadarHooks.workerPicked"};
 };
 RadarHooks& TheRadarHooks();
 

@@ -55,12 +55,6 @@ struct RepairView {
     RecipeRecord recipe{};
 };
 
-struct RepairWindowHooks {
-    // What the server last answered; the window follows it every frame.
-    Hook<RepairView()> view{"RepairWindowHooks.view"};
-};
-RepairWindowHooks& TheRepairWindowHooks();
-
 class Tmirv_HighLevelSkillRepair : public Tzor_Form {
 public:
     static constexpr int32_t MostCrystals = 12;

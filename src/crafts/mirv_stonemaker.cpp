@@ -1,4 +1,4 @@
-#include "features/stalls/mirv_stonemaker.h"
+#include "crafts/mirv_stonemaker.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "featurewin/stall_forms.h"
+#include "crafts/windows/stall_forms.h"
 
 #include <algorithm>
 

@@ -1,4 +1,6 @@
-#include "featurewin/mirv_goldstove.h"
+#include "crafts/windows/mirv_goldstove.h"
+
+#include "crafts/handlers/furnace_messages.h"
 
 #include <algorithm>
 
@@ -16,11 +18,6 @@
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
-
-GoldStoveHooks& TheGoldStoveHooks() {
-    static GoldStoveHooks hooks;
-    return hooks;
-}
 
 namespace goldstove {
 
@@ -56,13 +53,13 @@ namespace {
 constexpr int32_t FurnaceCursorSlot = 89;
 
 FurnaceFacts StoveFacts() {
-    const auto& facts = TheGoldStoveHooks().facts;
-    return facts ? facts() : FurnaceFacts{};
+    const FurnaceState& f = TheFurnaceState();
+    return {f.kind, f.level, f.experience};
 }
 
+// The money a hired servant needs before each piece of the row (1..4) in the mode; 0 none.
 uint32_t StoveServantMoney(int32_t row, uint8_t mode) {
-    const auto& money = TheGoldStoveHooks().servantMoney;
-    return money && row >= 1 && row <= 4 ? money(static_cast<uint8_t>(row), mode) : 0;
+    return row >= 1 && row <= 4 ? ServantMoneyThreshold(static_cast<uint8_t>(row), mode) : 0;
 }
 
 const RecipeRecord* StoveRecipe(int32_t product) {

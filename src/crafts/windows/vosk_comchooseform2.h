@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/stalls/recipe_rules.h"
+#include "crafts/recipe_rules.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;

@@ -1,4 +1,4 @@
-#include "handlers/resource_zone_messages.h"
+#include "crafts/handlers/resource_zone_messages.h"
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -7,7 +7,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/helpers.h"
+#include "world/own_character.h"
 #include "base/scene_need.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"

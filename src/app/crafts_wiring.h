@@ -1,0 +1,3 @@
+#pragma once
+// Installs the crafts slice as the core's door to it (world/crafts_services.h).
+void WireCrafts();
