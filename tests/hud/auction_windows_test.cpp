@@ -2,12 +2,15 @@
 // sale entry, and the bounty controller: what each refuses, what goes out and what the bag keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "trade/quen_sells.h"
 #include "trade/windows/auction_house.h"
 #include "trade/windows/bounty_hunter.h"
 #include "trade/windows/card_market_sale.h"
+#include "features/tablegames/bolk_unit.h"
 #include "trade/windows/mall_store.h"
 #include "trade/windows/rald_monthcard.h"
 #include "list_fixture.h"
@@ -52,7 +55,13 @@ protected:
                 delete w;
             }
         manager->ProcessQueues();
+        if (auto* hint = find<TBolk_ShowHint>()) {
+            manager->RemoveForm(hint);
+            delete hint;
+        }
+        manager->ProcessQueues();
         MallCatalogue().clear();
+        MallBulletins().clear();
         MallRecommended() = {};
     }
     void Put(int32_t page, std::initializer_list<InventorySlot> slots) {
@@ -204,39 +213,86 @@ protected:
         table->BuildIndex();
         role->points = 10000;
     }
-    static TBolk_Series Series(std::initializer_list<MallGoodsEntry> goods) {
+    static TBolk_Series Series(std::initializer_list<MallGoodsEntry> goods, std::string name = "S") {
         TBolk_Series s;
-        s.name = "S";
+        s.name = std::move(name);
         s.goods = goods;
         return s;
+    }
+    // A press and release at the screen point, delivered by the window manager after a frame there.
+    void Press(int32_t x, int32_t y) {
+        Advance(300);  // past the pressed look of the last press
+        Frame(x, y);
+        manager->MouseDown(0, LeftButton, x, y);
+        manager->MouseUp(0, LeftButton, x, y);
+    }
+    void PressTab(int32_t t) { Press(309 + 93 * t + 30, 88); }
+    void PressSeries(int32_t k) { Press(232 + 100 * k + 50, 125); }
+    // Goods slot j's buy button, then the quantity typed into the number dialog.
+    void BuyGoods(int32_t j, int32_t count) {
+        Press(379 + 170 * (j / 5) + 40, 200 + 74 * (j % 5) + 9);
+        Answer(count);
+    }
+    void PressCartCell(int32_t cell) { Press(28 + 40 * ((cell - 1) % 5) + 20, 417 + 40 * ((cell - 1) / 5) + 20); }
+    uint16_t CartCellItem(int32_t cell) {
+        const TBolk_ItemImage* image = the<TBolk_store>().cartCells[static_cast<size_t>(cell - 1)];
+        return image->hidden ? 0 : image->ItemNumber();
     }
 };
 
 TEST_F(Mall, PagesAreBuiltWithTheWindowAndCutAtTheirBytes) {
-    TBolk_store& early = FormInstance<TBolk_store>();
-    EXPECT_FALSE(early.catalogueAvailable);  // no catalogue yet: one empty bracket, the bulletins shown
-    early.Open();
-    early.SelectTab(1);
-    EXPECT_EQ(early.tab, 0);
+    OpenItemMall();  // no catalogue yet: one empty bracket, the bulletins shown
+    TBolk_store& mall = the<TBolk_store>();
+    EXPECT_FALSE(mall.catalogueAvailable);
+    PressTab(1);
+    EXPECT_EQ(mall.tab, 0);
     TBolk_Bracket big;
     big.series.assign(300, Series({{100, 5}}));
     big.series[0].goods.assign(400, {100, 5});
     MallCatalogue() = {big, TBolk_Bracket{}};
-    early.BuildPages();
-    ASSERT_EQ(early.pages.size(), 3u);
-    EXPECT_EQ(early.pages[1].seriesCount, 255);
-    EXPECT_EQ(early.pages[1].lastSeriesPage, 63);
-    EXPECT_EQ(early.pages[1].series[0].goodsCount, 255);
-    EXPECT_EQ(early.pages[1].series[0].lastGoodsPage, 25);
-    early.ResetView();
-    early.SelectTab(3);  // past the last bracket: the tab stays
-    EXPECT_EQ(early.tab, 0);
-    early.SelectTab(1);
-    EXPECT_EQ(early.tab, 1);
-    for (int k = 0; k < 30; ++k) early.StepGoodsPage(1);
-    EXPECT_EQ(early.goodsPage, 25);
-    EXPECT_NE(early.GoodsAt(254), nullptr);
-    EXPECT_EQ(early.GoodsAt(255), nullptr);
+    OpenItemMallFromCatalogue();
+    ASSERT_EQ(mall.pages.size(), 3u);
+    EXPECT_EQ(mall.pages[1].seriesCount, 255);
+    EXPECT_EQ(mall.pages[1].lastSeriesPage, 63);
+    EXPECT_EQ(mall.pages[1].series[0].goodsCount, 255);
+    EXPECT_EQ(mall.pages[1].series[0].lastGoodsPage, 25);
+    PressTab(3);  // past the last bracket: the tab stays
+    EXPECT_EQ(mall.tab, 0);
+    PressTab(1);
+    EXPECT_EQ(mall.tab, 1);
+    for (int k = 0; k < 30; ++k) Press(500, 545);  // the goods page's right arrow
+    EXPECT_EQ(mall.goodsPage, 25);
+    EXPECT_NE(mall.GoodsAt(254), nullptr);
+    EXPECT_EQ(mall.GoodsAt(255), nullptr);
+}
+
+TEST_F(Mall, SeriesButtonsPageByFourAndTheLastPageHasNoRightArrow) {
+    TBolk_Bracket bracket{"T", {}};
+    for (int s = 1; s <= 6; ++s) bracket.series.push_back(Series({{static_cast<uint16_t>(s == 6 ? 200 : 100), 10}}, "S" + std::to_string(s)));
+    MallCatalogue() = {bracket};
+    OpenItemMallFromCatalogue();
+    TBolk_store& mall = the<TBolk_store>();
+    PressTab(1);
+    EXPECT_EQ(mall.seriesButtons[0]->Caption, "S1");
+    EXPECT_TRUE(mall.seriesButtons[0]->Selected);
+    EXPECT_EQ(mall.goodsImages[0]->ItemNumber(), 100);
+    Press(740, 124);  // the series page's right arrow
+    EXPECT_EQ(mall.seriesPage, 1);
+    EXPECT_EQ(mall.seriesButtons[1]->Caption, "S6");
+    EXPECT_FALSE(mall.seriesButtons[2]->visible);
+    PressSeries(2);
+    EXPECT_EQ(mall.series, 6);
+    EXPECT_TRUE(mall.seriesButtons[1]->Selected);
+    EXPECT_FALSE(mall.seriesButtons[0]->Selected);
+    EXPECT_EQ(mall.goodsImages[0]->ItemNumber(), 200);
+    EXPECT_EQ(mall.goodsImages[0]->Price, 10u);
+    // The last series page shows no right arrow, and a press where it stood changes nothing.
+    painter.Clear();
+    Frame(0, 0);
+    EXPECT_FALSE(std::any_of(painter.pics.begin(), painter.pics.end(),
+                             [&](const uitest::PicCall& p) { return p.x == 733 && p.y == 118; }));
+    Press(740, 124);
+    EXPECT_EQ(mall.seriesPage, 1);
 }
 
 TEST_F(Mall, TheCartHoldsFiftyAndBuysOnePairPerItem) {
@@ -245,49 +301,98 @@ TEST_F(Mall, TheCartHoldsFiftyAndBuysOnePairPerItem) {
     OpenItemMall();
     TBolk_store& mall = the<TBolk_store>();
     EXPECT_EQ(Queued().back(), Raw({49, 119}));
-    mall.SelectTab(1);
-    mall.pendingGoods = 0;
-    mall.QuantityEntered(30);
-    mall.QuantityEntered(21);
+    PressTab(1);
+    BuyGoods(0, 30);
+    BuyGoods(0, 21);
     EXPECT_EQ(LastNotice(), "超出商城可购买上限！");
     EXPECT_EQ(mall.cartCount, 30);
-    mall.QuantityEntered(20);
+    BuyGoods(0, 20);
     EXPECT_EQ(mall.cartCount, 50);
     EXPECT_EQ(mall.cartTotal, 500);
-    mall.RemoveFromCart(1);
+    PressCartCell(1);
     EXPECT_EQ(mall.cartCount, 49);
     EXPECT_EQ(mall.cartTotal, 490);
-    // Points are the limit: 10,000 points buy no more than the total allows.
-    mall.ClearCart();
+    // Points are the limit: 25 points don't buy three at 10.
+    Press(155 + 50, 377 + 14);  // clear the cart
+    EXPECT_EQ(mall.cartCount, 0);
     role->points = 25;
-    mall.QuantityEntered(3);
+    BuyGoods(0, 3);
     EXPECT_EQ(LastNotice(), "游戏点数不足");
     role->points = 10000;
     // 100 x 3, 200, 100 x 2 -> (100, 5), (200, 1).
-    mall.QuantityEntered(3);
-    mall.pendingGoods = 1;
-    mall.QuantityEntered(1);
-    mall.pendingGoods = 0;
-    mall.QuantityEntered(2);
-    const Bytes buy = Sent([&] { mall.Buy(); });
+    BuyGoods(0, 3);
+    BuyGoods(1, 1);
+    BuyGoods(0, 2);
+    const Bytes buy = Sent([&] { Press(22 + 50, 377 + 14); });
     ASSERT_EQ(buy.size(), 1u);
     EXPECT_EQ(buy[0], Raw({159, '3'}) + Le16(100) + Le16(5) + Le16(200) + Le16(1));
     EXPECT_FALSE(mall.visible);
     // The load is the other limit.
-    mall.Open();
-    mall.SelectTab(1);
+    OpenItemMall();
+    PressTab(1);
     role->StoreAttr(30, 0);
-    mall.pendingGoods = 1;
-    mall.QuantityEntered(1);
+    BuyGoods(1, 1);
     EXPECT_EQ(LastNotice(), "超出负重");
     EXPECT_EQ(mall.cartCount, 0);
+}
+
+TEST_F(Mall, TheCartScrollsByRowsAndAPressRemovesTheEntryShown) {
+    MallCatalogue() = {TBolk_Bracket{"T", {Series({{100, 10}, {200, 20}})}}};
+    role->StoreAttr(30, 200);
+    OpenItemMall();
+    TBolk_store& mall = the<TBolk_store>();
+    PressTab(1);
+    BuyGoods(0, 24);
+    BuyGoods(1, 1);  // entry 25 opens a fifth row
+    EXPECT_EQ(CartCellItem(20), 100);
+    auto down = [&] { Press(232 + 10, 556 + 9); };
+    down();
+    EXPECT_EQ(mall.CartScroll(), 1);
+    EXPECT_EQ(CartCellItem(20), 200);
+    for (int k = 0; k < 4; ++k) down();  // never past the last row
+    EXPECT_EQ(mall.CartScroll(), 4);
+    EXPECT_EQ(CartCellItem(5), 200);
+    EXPECT_EQ(CartCellItem(6), 0);
+    PressCartCell(6);  // past the count: nothing
+    EXPECT_EQ(mall.cartCount, 25);
+    PressCartCell(5);
+    EXPECT_EQ(mall.cartCount, 24);
+    EXPECT_EQ(mall.cartTotal, 240);
+    EXPECT_EQ(CartCellItem(5), 0);
+    Press(232 + 10, 417 + 9);  // up a row
+    EXPECT_EQ(mall.CartScroll(), 3);
+    EXPECT_EQ(CartCellItem(1), 100);
+}
+
+TEST_F(Mall, ABulletinBarShowsItsLinesInTheHint) {
+    MallCatalogue() = {TBolk_Bracket{"T", {Series({{100, 10}})}}};
+    MallBulletins() = {TBolk_Bulletin{"first", {"a"}}, TBolk_Bulletin{"second", {"b1", "b2"}}};
+    OpenItemMallFromCatalogue();
+    TBolk_store& mall = the<TBolk_store>();
+    EXPECT_EQ(mall.bulletinBars[1]->Text, "second");
+    EXPECT_EQ(mall.bulletinBars[2]->Text, "");
+    Press(314 + 100, 159 + 48 + 20);  // bar 1
+    EXPECT_TRUE(mall.bulletinBars[1]->Pressed);
+    const auto* hint = find<TBolk_ShowHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->Shown);
+    EXPECT_EQ(hint->LastLine, 1);
+    EXPECT_EQ(hint->Lines[1], "b2");
+    // A bracket tab hides the bars.
+    find<TBolk_ShowHint>()->CloseHint();
+    PressTab(1);
+    EXPECT_FALSE(mall.bulletinBars[1]->Shown);
 }
 
 TEST_F(Mall, TheRecommendedItemsArriveAndTakeTheirCataloguePrice) {
     MallCatalogue() = {TBolk_Bracket{"T", {Series({{100, 10}}), Series({{200, 20}})}}};
     MallRecommended() = {200, 999, 0};
     OpenItemMall();
-    EXPECT_EQ(the<TBolk_store>().recommendedPrice, (std::array<int32_t, 3>{20, 0, 0}));
+    TBolk_store& mall = the<TBolk_store>();
+    EXPECT_EQ(mall.recommendedPrice, (std::array<int32_t, 3>{20, 0, 0}));
+    EXPECT_EQ(mall.recommendedImages[0]->ItemNumber(), 200);
+    EXPECT_EQ(mall.recommendedImages[0]->Price, 20u);
+    EXPECT_TRUE(mall.recommendedImages[2]->hidden);
 }
 
 // ---- card market ----

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "trade/windows/bulletin_file.h"
+#include "features/tablegames/bolk_scroll.h"
 #include "features/tablegames/bolk_unit.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
@@ -35,6 +36,11 @@ uint8_t MsLastPage(size_t count, size_t perPage) {
 }
 
 Tzor_Role* MsRole() { return find<Tzor_Role>(); }
+
+uint8_t MsUsesMax(uint16_t item) {
+    const auto* items = find<Tzor_ItemTable>();
+    return items && item != 0 ? items->UsesMaxOf(item) : 0;
+}
 
 void MsSendPurchase(const std::string& pairs) {
     if (pairs.empty()) return;
@@ -101,24 +107,82 @@ TBolk_store::TBolk_store() {
     MakeHudButton(this, 155, 377, 102, 28, "BolkB002", [this] { ClearCart(); });
     for (int32_t t = 0; t <= 4; ++t) {
         const std::string name = "BolkB00" + std::to_string(t + 3);
-        auto* b = MakeHudButton<Tzor_TabButton>(this, 309 + 93 * t, 78, 74, 23, name.c_str(), [this, t] { SelectTab(t); });
+        auto* b = MakeHudButton<TBolk_TabButton>(this, 309 + 93 * t, 78, 74, 23, name.c_str());
         b->id = t;
+        b->OnSelect = [this](int32_t id) { SelectTab(id); };
+        tabButtons[static_cast<size_t>(t)] = b;
     }
-    seriesLeft_ = MakeHudButton(this, 313, 118, 20, 18, "BolkB010L", [this] { StepSeriesPage(-1); });
-    seriesRight_ = MakeHudButton(this, 733, 118, 20, 18, "BolkB010R", [this] { StepSeriesPage(1); });
-    for (int32_t j = 0; j < GoodsPerPage; ++j)
+    // The arrows carry their step as their id.
+    auto arrow = [this](int32_t x, int32_t y, const char* picture, int32_t step, bool series) {
+        auto* b = MakeHudButton<TBolk_AddButton>(this, x, y, 20, 18, picture);
+        b->id = step;
+        if (series) b->OnPress = [this](int32_t id) { StepSeriesPage(id); };
+        else b->OnPress = [this](int32_t id) { StepGoodsPage(id); };
+        return b;
+    };
+    seriesLeft_ = arrow(313, MsSeriesY, "BolkB010L", -1, true);
+    seriesRight_ = arrow(733, MsSeriesY, "BolkB010R", 1, true);
+    arrow(444, 539, "BolkB010L", -1, false);
+    arrow(494, 539, "BolkB010R", 1, false);
+    for (int32_t k = 1; k <= SeriesPerPage; ++k) {
+        auto* b = new TBolk_StrBtn(this);
+        b->SetBounds(232 + MsSeriesW * k, MsSeriesY, MsSeriesW, MsSeriesH);
+        b->Id = static_cast<uint8_t>(k);
+        b->OnClick = [this](uint8_t id) { SelectSeries(id); };
+        seriesButtons[static_cast<size_t>(k - 1)] = b;
+    }
+    for (int32_t j = 0; j < GoodsPerPage; ++j) {
+        auto* image = new TBolk_ItemImage(this);
+        image->SetBounds(329 + MsGoodsX(j), 180 + MsGoodsY(j), 40, 40);
+        goodsImages[static_cast<size_t>(j)] = image;
         goodsButtons[static_cast<size_t>(j)] =
             MakeHudButton(this, 379 + MsGoodsX(j), 200 + MsGoodsY(j), 86, 18, "BolkB008", [this, j] { AskGoodsQuantity(j); });
-    MakeHudButton(this, 444, 539, 20, 18, "BolkB010L", [this] { StepGoodsPage(-1); });
-    MakeHudButton(this, 494, 539, 20, 18, "BolkB010R", [this] { StepGoodsPage(1); });
-    MakeHudButton(this, 232, 417, 20, 18, "BolkB009U", [this] { cartScroll = std::max(0, cartScroll - 1); });
-    MakeHudButton(this, 232, 556, 20, 18, "BolkB009D", [this] { cartScroll = std::min(CartScrollMax(), cartScroll + 1); });
+    }
+    const int32_t barPicture = paint.FindPic("BolkF004");
+    for (int32_t m = 0; m < BulletinsPerPage; ++m) {
+        auto* bar = new TBolk_ShowBar(this, barPicture);
+        bar->SetBounds(MsBarX, MsBarY + MsBarPitch * m, MsBarW, MsBarH);
+        bar->Id = static_cast<uint8_t>(m);
+        bar->OnClick = [this](uint8_t id) { ShowBulletin(id); };
+        bulletinBars[static_cast<size_t>(m)] = bar;
+    }
+    for (int32_t cell = 1; cell <= CartCells; ++cell) {
+        auto* image = new TBolk_ItemImage(this);
+        image->SetBounds(MsCartX + 40 * ((cell - 1) % CartRow), MsCartY + 40 * ((cell - 1) / CartRow), MsCartCell, MsCartCell);
+        image->id = cell;
+        image->OnClick = [this](int32_t id) { RemoveFromCart(id); };
+        cartCells[static_cast<size_t>(cell - 1)] = image;
+    }
+    for (size_t i = 0; i < recommendedImages.size(); ++i) {
+        auto* image = new TBolk_ItemImage(this);
+        image->SetBounds(712, 215 + 50 * static_cast<int32_t>(i), 40, 40);
+        recommendedImages[i] = image;
+    }
+    // The cart scrolls by rows of five: its own arrows and thumb, placed by the window.
+    cartScroll = std::make_unique<TBolk_Scroll>(this, 1);
+    cartScroll->UpButton->SetBounds(232, 417, 20, 18);
+    cartScroll->UpButton->picture = paint.FindPic("BolkB009U");
+    cartScroll->DownButton->SetBounds(232, 556, 20, 18);
+    cartScroll->DownButton->picture = paint.FindPic("BolkB009D");
+    cartScroll->Thumb->SetBounds(228, 437, 24, 119);
+    cartScroll->Thumb->picture = paint.FindPic("Scr003");
+    cartScroll->Thumb->SetMinPos(440);
+    cartScroll->Thumb->SetMaxPos(532);
+    cartScroll->SetPageSize(CartRow);
+    cartScroll->OnChange = [this] { DrawCart(); };
+    cartScroll->SetMaxPosition(0);
     // The pages come with the window, so a window opened before any catalogue is still whole.
     BuildPages();
     visible = false;
 }
 
-TBolk_store::~TBolk_store() { forget<TBolk_store>(this); }
+TBolk_store::~TBolk_store() {
+    // The scroll's children call into it: it goes before the window frees them.
+    cartScroll.reset();
+    forget<TBolk_store>(this);
+}
+
+int32_t TBolk_store::CartScroll() const { return cartScroll ? cartScroll->Position : 0; }
 
 void TBolk_store::BuildPages() {
     catalogueAvailable = false;
@@ -163,7 +227,6 @@ const MallGoodsEntry* TBolk_store::GoodsAt(int32_t index) const {
 void TBolk_store::ResetView() {
     tab = 1;
     SelectTab(0);
-    cartScroll = 0;
     for (size_t i = 0; i < recommendedPrice.size(); ++i) {
         recommendedPrice[i] = 0;
         const uint16_t item = MallRecommended()[i];
@@ -180,6 +243,8 @@ void TBolk_store::ResetView() {
             }
             if (found) break;
         }
+        recommendedImages[i]->SetItem(item, 0, MsUsesMax(item), static_cast<uint32_t>(recommendedPrice[i]),
+                                      TBolk_ItemImage::TipWithPrice);
     }
     const Tzor_Role* role = MsRole();
     carriedWeight = role ? role->GetCarriedWeight() : 0;
@@ -199,16 +264,34 @@ void TBolk_store::SelectTab(int32_t t) {
     series = 1;
     goodsPage = 0;
     seriesPage = (series - 1) / SeriesPerPage;
-    for (int32_t i = 0; i < ChildCount(); ++i)
-        if (auto* b = dynamic_cast<Tzor_TabButton*>(Child(i))) b->SetSelected(b->id == tab);
+    for (TBolk_TabButton* b : tabButtons) b->SetSelected(b->id == tab);
+    // The bulletin tab shows its bars, a bracket tab its goods.
+    for (TBolk_ShowBar* bar : bulletinBars) {
+        bar->Shown = bar->visible = tab == 0;
+        bar->Pressed = false;
+    }
+    for (size_t j = 0; j < goodsImages.size(); ++j) {
+        goodsImages[j]->visible = tab != 0;
+        goodsButtons[j]->visible = tab != 0;
+    }
     RebuildSeriesButtons();
-    SelectSeries(1);
+    if (tab == 0) FillGoods();
+    else SelectSeries(1);
 }
 
 void TBolk_store::RebuildSeriesButtons() {
-    const int32_t last = tab >= 1 && tab <= LastBracket() ? pages[static_cast<size_t>(tab)].lastSeriesPage : 0;
-    if (seriesLeft_) seriesLeft_->visible = tab != 0 && seriesPage > 0;
-    if (seriesRight_) seriesRight_->visible = tab != 0 && seriesPage < last;
+    const bool bracket = tab >= 1 && tab <= LastBracket();
+    const int32_t last = bracket ? pages[static_cast<size_t>(tab)].lastSeriesPage : 0;
+    seriesLeft_->visible = bracket && seriesPage > 0;
+    seriesRight_->visible = bracket && seriesPage < last;
+    for (int32_t k = 1; k <= SeriesPerPage; ++k) {
+        TBolk_StrBtn* b = seriesButtons[static_cast<size_t>(k - 1)];
+        const int32_t s = seriesPage * SeriesPerPage + k;
+        const bool shown = bracket && s <= static_cast<int32_t>(catalogue[static_cast<size_t>(tab - 1)].series.size());
+        b->visible = b->Active = shown;
+        b->Selected = false;
+        b->SetText(shown ? catalogue[static_cast<size_t>(tab - 1)].series[static_cast<size_t>(s - 1)].name : std::string(), 0, 0);
+    }
 }
 
 void TBolk_store::StepSeriesPage(int32_t direction) {
@@ -224,14 +307,25 @@ void TBolk_store::SelectSeries(int32_t k) {
     if (tab >= 1 && tab <= LastBracket() && seriesPage * SeriesPerPage + k > pages[static_cast<size_t>(tab)].seriesCount)
         return;
     goodsPage = 0;
+    for (TBolk_StrBtn* b : seriesButtons) b->Selected = b->Id == k;
     series = seriesPage * SeriesPerPage + k;
     FillGoods();
 }
 
 void TBolk_store::FillGoods() {
+    if (tab == 0) {
+        for (int32_t m = 0; m < BulletinsPerPage; ++m) {
+            const size_t index = static_cast<size_t>(goodsPage * BulletinsPerPage + m);
+            bulletinBars[static_cast<size_t>(m)]->SetText(index < bulletins.size() ? bulletins[index].title : std::string());
+        }
+        return;
+    }
     for (int32_t j = 0; j < GoodsPerPage; ++j) {
         const MallGoodsEntry* g = GoodsAt(goodsPage * GoodsPerPage + j);
-        if (auto* b = goodsButtons[static_cast<size_t>(j)]) b->visible = g && g->item != 0;
+        const bool shown = g && g->item != 0;
+        goodsImages[static_cast<size_t>(j)]->SetItem(shown ? g->item : 0, 0, shown ? MsUsesMax(g->item) : 0,
+                                                      shown ? g->shown : 0, TBolk_ItemImage::TipWithPrice);
+        goodsButtons[static_cast<size_t>(j)]->visible = shown;
     }
 }
 
@@ -285,22 +379,39 @@ void TBolk_store::QuantityEntered(int32_t n) {
         cartWeight += static_cast<int32_t>(weight);
         cartTotal += g->shown;
     }
+    cartScroll->SetMaxPosition(CartScrollMax());
+    DrawCart();
+}
+
+void TBolk_store::DrawCart() {
+    for (int32_t cell = 1; cell <= CartCells; ++cell) {
+        const int32_t index = CartScroll() * CartRow + cell - 1;
+        const MallCartEntry entry = index < cartCount ? cart[static_cast<size_t>(index)] : MallCartEntry{};
+        cartCells[static_cast<size_t>(cell - 1)]->SetItem(entry.item, entry.value, entry.uses, 0,
+                                                           TBolk_ItemImage::TipWithoutPrice);
+    }
 }
 
 void TBolk_store::RemoveFromCart(int32_t cell) {
-    const int32_t index = cartScroll * 5 + cell - 1;
-    if (cell < 1 || cell > 20 || index >= cartCount) return;
+    const int32_t index = CartScroll() * CartRow + cell - 1;
+    if (cell < 1 || cell > CartCells || index >= cartCount) return;
     const auto* items = find<Tzor_ItemTable>();
     cartTotal -= cart[static_cast<size_t>(index)].price;
     cartWeight -= items ? items->WeightOf(cart[static_cast<size_t>(index)].item) : 0;
     std::move(cart.begin() + index + 1, cart.begin() + cartCount, cart.begin() + index);
     cart[static_cast<size_t>(--cartCount)] = {};
-    cartScroll = std::min(cartScroll, CartScrollMax());
+    // The last row may have gone: the view stays within the rows left.
+    if (CartScroll() > CartScrollMax()) cartScroll->SetPosition(CartScrollMax());
+    cartScroll->SetMaxPosition(CartScrollMax());
+    DrawCart();
 }
 
 void TBolk_store::ClearCart() {
-    cartScroll = cartCount = cartTotal = cartWeight = 0;
+    cartCount = cartTotal = cartWeight = 0;
     cart.fill({});
+    cartScroll->SetPosition(0);
+    cartScroll->SetMaxPosition(0);
+    DrawCart();
 }
 
 std::string TBolk_store::PurchasePairs() const {
@@ -352,10 +463,9 @@ void TBolk_store::CouponAnswered(bool ok, const std::string& list) {
 
 void TBolk_store::ShowBulletin(int32_t m) {
     if (m < 0 || m >= BulletinsPerPage) return;
-    selectedBulletin = m;
-    const int32_t index = goodsPage * BulletinsPerPage + m;
-    shownHint.clear();
-    if (index < static_cast<int32_t>(bulletins.size())) shownHint = bulletins[static_cast<size_t>(index)].lines;
+    for (TBolk_ShowBar* bar : bulletinBars) bar->Pressed = bar->Id == m;
+    const size_t index = static_cast<size_t>(goodsPage * BulletinsPerPage + m);
+    if (index < bulletins.size()) TBolk_ShowHint::ShowLines(bulletins[index].lines);
 }
 
 void TBolk_store::Draw() {
@@ -388,44 +498,19 @@ void TBolk_store::Draw() {
     char total[48];
     std::snprintf(total, sizeof total, "%28d", cartTotal);
     text(25, 353, 0xFFFF, total);
-    const auto* items = find<Tzor_ItemTable>();
-    if (tab == 0) {
-        for (int32_t m = 0; m < BulletinsPerPage; ++m) {
-            const int32_t index = goodsPage * BulletinsPerPage + m;
-            if (index < static_cast<int32_t>(bulletins.size()))
-                text(MsBarX + 12, MsBarY + MsBarPitch * m + 12, m == selectedBulletin ? 0xFFE0 : 0xFFFF,
-                     bulletins[static_cast<size_t>(index)].title);
-        }
-        for (size_t i = 0; i < shownHint.size(); ++i) text(320, 420 + 16 * static_cast<int32_t>(i), 0xFFFF, shownHint[i]);
-    } else if (tab <= LastBracket()) {
-        const TBolk_Bracket& bracket = catalogue[static_cast<size_t>(tab - 1)];
-        for (int32_t k = 1; k <= SeriesPerPage; ++k) {
-            const int32_t s = seriesPage * SeriesPerPage + k;
-            if (s <= static_cast<int32_t>(bracket.series.size()))
-                text(232 + MsSeriesW * k, MsSeriesY, s == series ? 0xFFE0 : 0xFFFF, bracket.series[static_cast<size_t>(s - 1)].name);
-        }
+    // The goods' prices under their icons; icons, captions and bars draw themselves.
+    if (tab >= 1 && tab <= LastBracket())
         for (int32_t j = 0; j < GoodsPerPage; ++j) {
             const MallGoodsEntry* g = GoodsAt(goodsPage * GoodsPerPage + j);
             if (!g || g->item == 0) continue;
-            paint.DrawItemIcon(left + 329 + MsGoodsX(j), top + 180 + MsGoodsY(j), g->item, true);
             const std::string price = std::to_string(g->shown);
             text(382 + MsGoodsX(j) + (88 - 8 * static_cast<int32_t>(price.size())) / 2, 176 + MsGoodsY(j), 0xFFE0, price);
         }
-    }
     int32_t last = 0;
     if (tab == 0 && !pages.empty() && !pages[0].series.empty()) last = pages[0].series[0].lastGoodsPage;
     else if (tab >= 1 && tab <= LastBracket() && series >= 1 && series <= static_cast<int32_t>(pages[static_cast<size_t>(tab)].series.size()))
         last = pages[static_cast<size_t>(tab)].series[static_cast<size_t>(series - 1)].lastGoodsPage;
     text(324, 540, 0xA815, std::to_string(goodsPage + 1) + "/" + std::to_string(last + 1));
-    for (int32_t cell = 1; cell <= 20; ++cell) {
-        const int32_t index = cartScroll * 5 + cell - 1;
-        if (index >= cartCount) break;
-        paint.DrawItemIcon(left + MsCartX + 40 * ((cell - 1) % 5), top + MsCartY + 40 * ((cell - 1) / 5),
-                           cart[static_cast<size_t>(index)].item, true);
-    }
-    for (size_t i = 0; i < 3; ++i)
-        if (const uint16_t item = MallRecommended()[i]; item != 0 && items)
-            paint.DrawItemIcon(left + 712, top + 215 + 50 * static_cast<int32_t>(i), item, true);
 }
 
 void TBolk_store::Update(Tzor_MenuHandler& manager) {
@@ -433,22 +518,6 @@ void TBolk_store::Update(Tzor_MenuHandler& manager) {
     Draw();
     RecordWhenUnderPointer(manager);
     UpdateChildren(manager);
-}
-
-void TBolk_store::MouseDown(uint8_t, int32_t x, int32_t y) {
-    const int32_t lx = x - left, ly = y - top;
-    if (tab != 0)
-        for (int32_t k = 1; k <= SeriesPerPage; ++k)
-            if (lx >= 232 + MsSeriesW * k && lx < 232 + MsSeriesW * (k + 1) && ly >= MsSeriesY && ly < MsSeriesY + MsSeriesH)
-                return SelectSeries(k);
-    if (tab == 0)
-        for (int32_t m = 0; m < BulletinsPerPage; ++m)
-            if (lx >= MsBarX && lx < MsBarX + MsBarW && ly >= MsBarY + MsBarPitch * m && ly < MsBarY + MsBarPitch * m + MsBarH)
-                return ShowBulletin(m);
-    for (int32_t cell = 1; cell <= 20; ++cell) {
-        const int32_t cx = MsCartX + 40 * ((cell - 1) % 5), cy = MsCartY + 40 * ((cell - 1) / 5);
-        if (lx >= cx && lx < cx + MsCartCell && ly >= cy && ly < cy + MsCartCell) return RemoveFromCart(cell);
-    }
 }
 
 void OpenItemMall() { FormInstance<TBolk_store>().Open(); }

@@ -4,6 +4,7 @@
 // bulletins on the first tab. One window, made once and hidden between visits.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
+class TBolk_AddButton;
+class TBolk_ItemImage;
+class TBolk_Scroll;
+class TBolk_ShowBar;
+class TBolk_StrBtn;
+class TBolk_TabButton;
 
 // The paging of one tab: entry 0 holds the bulletins (its last page in series[0]), entry b bracket b.
 struct FBolk_Page {
@@ -66,10 +73,14 @@ public:
     const MallGoodsEntry* GoodsAt(int32_t index) const;
     int32_t LastBracket() const { return static_cast<int32_t>(pages.size()) - 1; }
     int32_t CartScrollMax() const { return cartCount > 0 ? (cartCount - 1) / 5 : 0; }
+    static constexpr int32_t CartCells = 20, CartRow = 5;
+
+    // The cart cells show the entries of the cart's scroll position.
+    void DrawCart();
+    int32_t CartScroll() const;
 
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
-    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     std::vector<TBolk_Bracket> catalogue;
     std::vector<TBolk_Bulletin> bulletins;
@@ -78,18 +89,23 @@ public:
     int32_t tab = 0, seriesPage = 0, series = 1, goodsPage = 0;
     std::array<MallCartEntry, CartLimit> cart{};
     int32_t cartCount = 0, cartTotal = 0, cartWeight = 0, carriedWeight = 0;
-    int32_t cartScroll = 0;
     std::string heldPairs;
     int32_t pendingGoods = -1;
-    int32_t selectedBulletin = -1;
-    std::vector<std::string> shownHint;  // the lines of the bulletin shown
     std::array<int32_t, 3> recommendedPrice{};
-    std::array<Tzor_Button*, 10> goodsButtons{};
+    // The controls, children of the window (it frees them).
+    std::array<TBolk_TabButton*, 5> tabButtons{};
+    std::array<TBolk_StrBtn*, SeriesPerPage> seriesButtons{};
+    std::array<TBolk_ItemImage*, GoodsPerPage> goodsImages{};
+    std::array<Tzor_Button*, GoodsPerPage> goodsButtons{};
+    std::array<TBolk_ShowBar*, BulletinsPerPage> bulletinBars{};
+    std::array<TBolk_ItemImage*, 20> cartCells{};
+    std::array<TBolk_ItemImage*, 3> recommendedImages{};
+    std::unique_ptr<TBolk_Scroll> cartScroll;
     Tzor_Button* buyButton = nullptr;
 
 private:
     void RebuildSeriesButtons();
-    Tzor_Button *seriesLeft_ = nullptr, *seriesRight_ = nullptr;
+    TBolk_AddButton *seriesLeft_ = nullptr, *seriesRight_ = nullptr;
     std::array<int32_t, 4> backgrounds_{-1, -1, -1, -1};
 };
 
