@@ -11,7 +11,7 @@ namespace {
 class CraftsSlice final : public CraftsServices {
 public:
     void OpenModalRecipeWindow(uint16_t category) override {
-        auto& recipes = OpenRecipeWindow(category);
+        auto& recipes = ::OpenRecipeWindow(category);
         if (auto* menus = find<Tzor_MenuHandler>()) menus->SetModal(true, &recipes);
     }
     void OpenRecipeWindow(uint16_t category) override { ::OpenRecipeWindow(category); }

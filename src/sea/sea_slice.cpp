@@ -84,6 +84,8 @@ public:
             }
         }
     }
+    bool RidingView() override { return CartRidingView(); }
+
     void DrawHoveredVehicleLabel(const void* underPointer, int32_t viewX, int32_t viewY) override {
         DrawHoveredCartLabel(underPointer, viewX, viewY);
     }

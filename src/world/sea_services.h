@@ -32,6 +32,8 @@ public:
     virtual void AddDeckFigures(MapDrawList& /*list*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
     virtual bool VehicleInsideShown() { return false; }
     virtual bool VehicleInsideUnderWay() { return false; }
+    // The own character rides inside a vehicle: every character then has the short label.
+    virtual bool RidingView() { return false; }
     virtual void AddVehicleInsideFigures(MapDrawList& /*list*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
     // The ships, the sea base's facilities and (in the world scene) the vehicles around the view.
     virtual void AddToDrawList(MapDrawList& /*list*/, uint8_t /*kind*/, int32_t /*viewX*/, int32_t /*viewY*/) {}

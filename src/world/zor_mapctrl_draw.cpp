@@ -264,7 +264,7 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     // With the every-label option every listed character and monster is named; without it the hover
     // pass names only the one under the pointer.
     const bool allLabels = !h.showAllLabels || h.showAllLabels();
-    const bool riding = allLabels && CartRidingView();
+    const bool riding = allLabels && TheSeaServices().RidingView();
     if (allLabels)
         for (const MapDrawItem& e : drawList.Items()) {
             if (e.kind != MapDrawKind::Man || !e.man) continue;
@@ -313,7 +313,7 @@ void Tzor_MapCtrl::DrawHoverHighlight(platform::Surface& back) {
     // Characters, monsters and children are found by the handle their figure drawing names.
     for (const MapDrawItem& e : drawList.Items()) {
         if (e.kind == MapDrawKind::Man && e.man && under == &e.man->pointerHandle)
-            return CartRidingView() ? DrawManShortLabel(*e.man, viewX, viewY, back)
+            return TheSeaServices().RidingView() ? DrawManShortLabel(*e.man, viewX, viewY, back)
                                     : DrawManLabels(*e.man, viewX, viewY, back);
         if (e.kind == MapDrawKind::Hunter)
             if (auto* hunters = find<Tzor_HunterManager>())
