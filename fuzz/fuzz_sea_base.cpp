@@ -12,6 +12,7 @@
 #include "sea/dask_boatmanager.h"
 #include "sea/sea_base.h"
 #include "sea/sea_base_edit.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -23,6 +24,8 @@ void SeaBaseFuzzCheck(bool ok) {
 
 void SeaBaseFuzzSetUp() {
     if (find<TDask_BoatManager>()) return;
+    // The depot and the building window open on their messages, under the window manager.
+    make<Tzor_MenuHandler>();
     make<Tzor_ManManager>().ownId = 900;
     the<Tzor_ManManager>().AddMan(900);
     make<Tzor_SceneCtrl>().sceneNumber = seabase::SiegeMap;

@@ -50,6 +50,7 @@ struct EquipServices : ::testing::Test {
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
 
     ~EquipServices() override {
+        TheUsedItem() = {};  // the item a test used stays with the program, not with the test
         TQuen_DelSKillForm::CloseInstance();
         TBolk_Inlay::CloseInstance();
         Trald_RepairBox::CloseInstance();

@@ -112,12 +112,13 @@ TEST_F(ManEffectsTest, FlightHeartsFollowTheCouplesFlight) {
     men->StartFlight(men->IndexOfId(42));
     draw();
     const int32_t hx = man->baseX - 120 + 90;
-    EXPECT_EQ(pixel(hx, man->baseY - 100 + 90), 0x0020);  // the second heart, frame 0
+    // Row 170 of the second heart lies below the first, which is drawn additively over it where they meet.
+    EXPECT_EQ(pixel(hx, man->baseY - 100 + 170), 0x0020);  // the second heart, frame 0
     EXPECT_EQ(pixel(hx, man->y - 145 + 10), 0);          // not whirling: no first heart
     men->PairFlight(42, 43);
     FrameTick += man->flightFramePeriod;
     draw();
-    EXPECT_EQ(pixel(hx, man->baseY - 100 + 90), 0x0040);  // the next frame
+    EXPECT_EQ(pixel(hx, man->baseY - 100 + 170), 0x0040);  // the next frame
     EXPECT_EQ(pixel(hx, man->y - 145 + 10), 0x0002);
 }
 
