@@ -66,7 +66,12 @@ TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
         EXPECT_EQ(b.ownerCamp, PracticeSiegeHolder) << z;
     }
     // The towers fall to the battering: the client holds them and the walls destroyed before it leaves.
-    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>()->siegeBuildings[0].state == 2; }, 300));
+    // A battle that ended first fails the case instead of reading a fight that is gone.
+    ASSERT_TRUE(RunUntil([&] {
+        const TKesh_Fight* f = find<TKesh_Fight>();
+        return !f || f->siegeBuildings[0].state == 2;
+    }, 300));
+    ASSERT_NE(find<TKesh_Fight>(), nullptr) << "the battle ended before the first tower fell";
     for (size_t z : {size_t{0}, size_t{1}, size_t{3}, size_t{4}})
         EXPECT_EQ(find<TKesh_Fight>()->siegeBuildings[z].state, 2) << z;
     EXPECT_NE(find<TKesh_Fight>()->siegeBuildings[2].state, 2);
