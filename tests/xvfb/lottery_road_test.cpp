@@ -123,9 +123,7 @@ TEST_F(LotteryRoad, ATicketOfTheComingDrawWinsTheHeadPrizeSeenInTheDrawAndThePri
     });
     // The money the ticket asks, given now: the hall's messages before it carry the character's own.
     Do("the ticket money", [] { the<Tzor_Role>().StoreAttr(60, 1'000'000); });
-    // A pointer press on the buy button's row (y 450..480) does not reach it under this screen's control
-    // panel, so the button's own click runs here.
-    Do("buy", [] { the<TB_SelectNumForm>().BuyButton->OnClick(); });
+    ClickLive("buy", [] { return Centre(*the<TB_SelectNumForm>().BuyButton); });
     Then("the server's ticket in the list", [] { return the<TB_SelectNumForm>().TicketList->LineCount == 1; });
     Do("the ticket the server sold", [this, draw] {
         EXPECT_TRUE(ServerLogged("lottery purchase: own pick, 1 groups"));
@@ -178,9 +176,7 @@ TEST_F(LotteryRoad, ATicketOfTheComingDrawWinsTheHeadPrizeSeenInTheDrawAndThePri
     ClickLive("the period box", [] { return Centre(*the<TB_Num_Gift_Form>().PeriodBox->Editor); });
     Do("period 1", [] { PushText("1"); });
     Then("typed", [] { return the<TB_Num_Gift_Form>().PeriodBox->GetText() == "1"; });
-    // A press on the query button after typing in the period box does not reach it (the run shows no
-    // request), so the button's own click runs here.
-    Do("query", [] { the<TB_Num_Gift_Form>().QueryButton->OnClick(); });
+    ClickLive("query", [] { return Centre(*the<TB_Num_Gift_Form>().QueryButton); });
     Then("the head prize listed", [] {
         const TB_Num_Gift_Form& w = the<TB_Num_Gift_Form>();
         return HasLine(w, "头奖 x1") && HasLine(w, "头奖：共1组_");
