@@ -9,7 +9,6 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
 #include "player/item_use_checks.h"
@@ -532,8 +531,7 @@ void IrBook(IrRun& run, int64_t test, int64_t kind) {
     Tzor_Role& role = run.role;
     const auto* table = find<Tzor_ItemTable>();
     const uint16_t art = table ? IrWord(table->GetItemRecord(c.item), itemrec::BookSkill) : 0;
-    const auto* arts = find<TQuen_KFManager>();
-    const std::string name = arts ? arts->GetSkillName(art) : std::string();
+    const std::string name = Tzor_Role::Host().SkillName(art);
     const uint16_t level = role.GetSkillLevel(art);
     if (level < 1) return Tzor_Role::ShowRoleNotice(name + "等级不足"_gbk);
     if (level >= 200) return Tzor_Role::ShowRoleNotice(name + "等级超过200级"_gbk);

@@ -7,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "martial/quen_kf_unit.h"
 #include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
@@ -77,8 +76,7 @@ void RiFormat(const std::string& record, size_t kindAt, size_t skillAt, int32_t 
     const std::string head = "属性:"_gbk + platform::Utf8ToGbk(letter);
     if (kind == 11) {
         const auto skill = static_cast<int32_t>(bytes::GetLE(record, skillAt, 2));
-        const auto* kf = find<TQuen_KFManager>();
-        const std::string name = kf ? kf->GetSkillName(skill) : std::string{};
+        const std::string name = Tzor_Role::Host().SkillName(skill);
         text = head + " (" + name + ") +" + std::to_string(value);
         return;
     }
