@@ -21,7 +21,6 @@
 #include "events/b_num_prize.h"
 #include "hud/zor_controlform.h"
 #include "platform/surface.h"
-#include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "ui/kit_image.h"
 #include "ui/kit_listbox.h"
@@ -121,8 +120,6 @@ TEST_F(LotteryRoad, ATicketOfTheComingDrawWinsTheHeadPrizeSeenInTheDrawAndThePri
             (*numbers)[i] = Grab(r.left, r.top);
         }
     });
-    // The money the ticket asks, given now: the hall's messages before it carry the character's own.
-    Do("the ticket money", [] { the<Tzor_Role>().StoreAttr(60, 1'000'000); });
     ClickLive("buy", [] { return Centre(*the<TB_SelectNumForm>().BuyButton); });
     Then("the server's ticket in the list", [] { return the<TB_SelectNumForm>().TicketList->LineCount == 1; });
     Do("the ticket the server sold", [this, draw] {
