@@ -22,9 +22,7 @@ int32_t OrgColourCount(uint16_t colour, int32_t left, int32_t top, int32_t right
     return n;
 }
 
-// Off until settled: it builds, but it has not yet been run to its end under the road's own CTest
-// environment (run by hand it stopped before the game stage).
-TEST_F(XvfbRoad, DISABLED_TheOrganisationTabListsTheMembersOnLine) {
+TEST_F(XvfbRoad, TheOrganisationTabListsTheMembersOnLine) {
     InGame();
     Then("the character leads its organisation", [] {
         const auto* role = find<Tzor_Role>();

@@ -43,7 +43,9 @@ PracticeAccount& PracticeLogin::Account(const std::string& account) {
     auto [it, fresh] = accounts_.try_emplace(account);
     if (fresh) {
         it->second.id = nextId_++;
-        if (StartsWith(account, "tester") || StartsWith(account, "setpw") || StartsWith(account, "sailor")) it->second.character = TheCharacter();
+        if (StartsWith(account, "tester") || StartsWith(account, "setpw") || StartsWith(account, "sailor") ||
+            StartsWith(account, "orgleader"))
+            it->second.character = TheCharacter();
     }
     return it->second;
 }

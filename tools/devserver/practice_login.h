@@ -11,6 +11,7 @@
 //   setpw...     has the practice character; marker "*3": the passwords, then the game
 //   tester...    has the practice character; the plain marker: straight into the game
 //   sailor...    the same, entering the sea map 9804 aboard its ship (practice_sea.h)
+//   orgleader... the same, leading an organisation (practice_sects.h)
 //   any other    a new account: marker "*2", character creation; once created, the plain marker
 // The command line's --login-refusal N refuses every login with N.
 #include <array>
