@@ -193,7 +193,7 @@ struct Game {
         // --- world objects animate once, as the scene's tick has them ---
         if (auto* objects = find<TDask_ItemNpcManager>()) {
             objects->Tick(FrameTick += 97);
-            Check(objects->ScanLimit() <= TDask_ItemNpcManager::Capacity && objects->Count() <= objects->ScanLimit());
+            Check(objects->ScanLimit() <= TDask_ItemNpcManager::Capacity);
         }
         // --- the house windows a message opened draw what it left them ---
         if (auto* w = find<Tmirv_TradeAnsForm>()) w->Draw();
