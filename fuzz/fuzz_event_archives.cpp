@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/events/vosk_event.h"
+#include "world/scene_events/vosk_event.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,9 +7,9 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/shows/gush_items.h"
-#include "features/shows/show_random.h"
 #include "world/map_drawlist.h"
+#include "world/shows/gush_items.h"
+#include "world/shows/show_random.h"
 #include "world/zor_gditemmanager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

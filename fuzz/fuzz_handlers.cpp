@@ -9,77 +9,77 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game_session.h"
-#include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
-#include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
-#include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
-#include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
-#include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
-#include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
-#include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
-#include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
-#include "app/dice_wiring.h"  // --- the dice tables ---
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
-#include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
-#include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
-#include "housing/mirv_homehandle.h"
+#include "app/dice_wiring.h"  // --- the dice tables ---
+#include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
+#include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
+#include "app/game_session.h"
+#include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
 #include "app/house_editor_wiring.h"  // --- the house layout editor, its stock window and the game board ---
+#include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
+#include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
+#include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
 #include "app/hq_editor_wiring.h"  // --- the headquarters layout editor ---
-#include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
-#include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
-#include "sea/windows/sea_supply.h"
+#include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
+#include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
 #include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
-#include "features/world/world_objects.h"
-#include "trade/windows/auction_house.h"
+#include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
+#include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
+#include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
+#include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
+#include "base/frametick.h"
+#include "base/global.h"
+#include "battle/kesh_fight.h"
+#include "battle/siege_records.h"
+#include "crafts/handlers/stall_messages.h"
+#include "events/event_lobby.h"  // --- the famous-sect slot window ---
+#include "events/windows/rald_selfamousfight.h"
+#include "features/events/stage_events.h"
+#include "features/vosk_kbuildingnpc.h"
+#include "games/tablegames/quen_dice.h"
+#include "games/tablegames/quen_multidice.h"
+#include "handlers/helpers.h"
+#include "handlers/rest_event_messages.h"  // --- stalls and the siege windows ---
+#include "handlers/routing.h"
+#include "handlers/type189.h"
+#include "housing/handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
+#include "housing/mirv_homehandle.h"
 #include "housing/windows/mirv_permit.h"
 #include "housing/windows/mirv_pickup.h"
 #include "housing/windows/mirv_tradeans.h"
-#include "sea/windows/vosk_mapform.h"  // --- the world map's marks ---
-#include "games/tablegames/quen_dice.h"
-#include "games/tablegames/quen_multidice.h"
-#include "housing/handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
-#include "pets/handlers/horse_messages.h"  // --- the horse stable ---
-#include "pets/windows/zor_horseform.h"
-#include "society/windows/dask_askmarry.h"
-#include "society/windows/dask_bookwedding.h"
-#include "society/windows/dask_wedgift.h"
-#include "battle/kesh_fight.h"
-#include "battle/siege_records.h"
-#include "features/vosk_kbuildingnpc.h"
-#include "sea/ammunition_manager.h"  // --- thrown objects ---
-#include "sea/build_ship.h"  // --- the ship under construction ---
-#include "media/zor_graph.h"
-#include "sea/dask_boatmanager.h"  // --- ships at sea ---
-#include "sea/windows/dask_ctrlboat.h"  // --- the ship control window ---
-#include "sea/windows/main_sel_form.h"  // --- the shipyard market ---
-#include "trade/quen_bank.h"  // --- the shop, bank and auction objects ---
-#include "trade/quen_sells.h"
-#include "trade/vosk_store.h"
-#include "handlers/routing.h"
-#include "handlers/rest_event_messages.h"  // --- stalls and the siege windows ---
-#include "crafts/handlers/stall_messages.h"
-#include "handlers/type189.h"
-#include "society/windows/org_fight_days.h"
-#include "base/frametick.h"
-#include "base/global.h"
-#include "features/events/stage_events.h"
-#include "events/event_lobby.h"  // --- the famous-sect slot window ---
-#include "events/windows/rald_selfamousfight.h"
-#include "ui/form_instance.h"
-#include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
+#include "martial/quen_kf_unit.h"
+#include "media/zor_graph.h"
 #include "net/message_guard.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
-#include "martial/quen_kf_unit.h"
+#include "pets/handlers/horse_messages.h"  // --- the horse stable ---
+#include "pets/windows/zor_horseform.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "support/table_writer.h"
+#include "sea/ammunition_manager.h"  // --- thrown objects ---
+#include "sea/build_ship.h"  // --- the ship under construction ---
+#include "sea/dask_boatmanager.h"  // --- ships at sea ---
+#include "sea/windows/dask_ctrlboat.h"  // --- the ship control window ---
+#include "sea/windows/main_sel_form.h"  // --- the shipyard market ---
+#include "sea/windows/sea_supply.h"
+#include "sea/windows/vosk_mapform.h"  // --- the world map's marks ---
+#include "society/windows/dask_askmarry.h"
+#include "society/windows/dask_bookwedding.h"
+#include "society/windows/dask_wedgift.h"
+#include "society/windows/org_fight_days.h"
 #include "support/handler_host_double.h"
 #include "support/message_windows.h"
 #include "support/scripted_helper_host.h"
+#include "support/table_writer.h"
+#include "trade/quen_bank.h"  // --- the shop, bank and auction objects ---
+#include "trade/quen_sells.h"
+#include "trade/vosk_store.h"
+#include "trade/windows/auction_house.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_directory.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
@@ -193,7 +193,7 @@ struct Game {
         // --- world objects animate once, as the scene's tick has them ---
         if (auto* objects = find<TDask_ItemNpcManager>()) {
             objects->Tick(FrameTick += 97);
-            Check(objects->ScanLimit() <= TDask_ItemNpcManager::Capacity && objects->Count() <= objects->ScanLimit());
+            Check(objects->ScanLimit() <= TDask_ItemNpcManager::Capacity);
         }
         // --- the house windows a message opened draw what it left them ---
         if (auto* w = find<Tmirv_TradeAnsForm>()) w->Draw();

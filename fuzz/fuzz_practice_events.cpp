@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "devserver/practice_events.h"
-#include "features/events/vosk_event.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace {
 

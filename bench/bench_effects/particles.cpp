@@ -15,16 +15,16 @@
 #include <numbers>
 
 #include "base/global.h"
-#include "features/events/dask_letcharfire.h"
-#include "features/shows/char_fire.h"
-#include "features/shows/particle_system.h"
-#include "features/shows/show_random.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_file.h"
 #include "platform/surface.h"
+#include "support/font_writer.h"
 #include "support/mrg_writer.h"
 #include "support/rocket_art.h"
-#include "support/font_writer.h"
+#include "world/shows/char_fire.h"
+#include "world/shows/dask_letcharfire.h"
+#include "world/shows/particle_system.h"
+#include "world/shows/show_random.h"
 
 namespace {
 

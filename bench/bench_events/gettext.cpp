@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "features/events/vosk_event.h"
 #include "support/event_writer.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace {
 

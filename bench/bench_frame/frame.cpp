@@ -17,6 +17,7 @@
 #include <fstream>
 #include <random>
 
+#include "base/frametick.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "media/mainrole.h"
@@ -27,21 +28,21 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "shell/fontorder.h"
+#include "support/firework_art.h"
 #include "support/font_writer.h"
+#include "support/looks_art.h"
 #include "support/mrg_writer.h"
 #include "support/scene_data.h"
-#include "support/firework_art.h"
 #include "support/shows_art.h"
-#include "support/looks_art.h"
 #include "support/sprite_writer.h"
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
+#include "world/shows/dask_fire.h"
+#include "world/shows/fireworks_show.h"
+#include "world/shows/show_random.h"
+#include "world/shows/sky_lanterns.h"
+#include "world/shows/weather.h"
 #include "world/vosk_draw.h"
-#include "features/events/dask_fire.h"
-#include "features/shows/fireworks_show.h"
-#include "features/shows/show_random.h"
-#include "features/shows/sky_lanterns.h"
-#include "features/shows/weather.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -244,7 +245,6 @@ constexpr int Lanterns = 500;
 constexpr int Bursts = FireworkBursts::SlotCount;
 
 struct Shows {
-    std::unique_ptr<Tzor_MrgFile> archive;
     TB_WeatherManager snow;
     Tfyx_AirLightManager lanterns;
     WeatherScene scene;
@@ -256,9 +256,14 @@ struct Shows {
     Shows() {
         TheScene();
         TheShowRandom().Pin(3);
-        archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(fixtures::WeatherEntries({1})));
+        {
+            // The snow reads its pictures from the archive under the data root, as in the client.
+            fixtures::TempDataRoot root;
+            root.Write("pic\\ItemNpc1.mrg", fixtures::BuildMrg(fixtures::WeatherEntries({1})));
+            FrameTick = 1000;
+            snow.Start(1, 3);
+        }
         scene.now = 1000;
-        snow.StartFrom(*archive, 1, 3, scene);
         std::mt19937 rng(9);
         for (int i = 0; i < Lanterns; ++i)
             lanterns.AddLight("", uint16_t(40497 + i % 3), "", int32_t(rng() % 500 + 100), int32_t(rng() % 760 + 20), 1000, 1, 1);

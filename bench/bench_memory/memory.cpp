@@ -31,17 +31,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/client.h"
 #include "../client_kit.h"
+#include "app/client.h"
 #include "app/main_form.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "features/events/vosk_objects.h"
 #include "housing/mirv_homehandle.h"
 #include "housing/rald_house_interior.h"
 #include "net/zor_comm.h"
 #include "platform/display.h"
 #include "shell/zor_stagectrl.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 

@@ -16,10 +16,10 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/world/world_objects.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 #include "support/picture_writer.h"
+#include "world/objects/world_objects.h"
 #include "world/scene_light.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"

@@ -9,7 +9,6 @@
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/events/vosk_effects.h"
 #include "martial/quen_kf_unit.h"
 #include "net/card_requests.h"
 #include "net/msgsender.h"
@@ -18,11 +17,12 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/ground_pointer.h"
+#include "world/scene_events/vosk_effects.h"
+#include "world/trade_services.h"
 #include "world/window_openers.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
-#include "world/trade_services.h"
 
 using namespace fchoice;
 

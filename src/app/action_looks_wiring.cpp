@@ -1,9 +1,9 @@
 #include "app/action_looks_wiring.h"
 
 #include "base/global.h"
-#include "features/events/vosk_objects.h"
 #include "handlers/training_owl_messages.h"
 #include "world/action_looks.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_manmanager.h"
 
 void WireActionLooks() {

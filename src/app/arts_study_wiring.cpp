@@ -4,11 +4,11 @@
 #include "app/main_form.h"
 #include "artwin/dask_studywugon.h"
 #include "base/global.h"
-#include "features/events/vosk_effects.h"
 #include "hud/zor_commandform.h"
 #include "player/sect_tables.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "world/scene_events/vosk_effects.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

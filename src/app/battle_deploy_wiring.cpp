@@ -15,7 +15,7 @@
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
-#include "features/events/vosk_objects.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 

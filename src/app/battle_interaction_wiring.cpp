@@ -9,7 +9,7 @@
 #include "battle/command_message.h"
 #include "battle/kesh_fight.h"
 #include "battle/targeting.h"
-#include "features/events/vosk_event.h"
+#include "world/scene_events/vosk_event.h"
 
 void WireBattleInteraction() {
     TheActionGaugeHooks().actOnHoveredCell = [] {

@@ -7,9 +7,9 @@
 #include "battle/deployment.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/events/vosk_event.h"
 #include "hud/zor_controlform.h"
 #include "ui/zor_menuhandler.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/shows/cash_gift.h"
-#include "features/shows/guess_lights.h"
-#include "features/shows/particle_system.h"
 #include "events/windows/dask_stitchqa.h"
 #include "handlers/merge_lantern_messages.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"
 #include "hud/fireworks.h"
+#include "world/shows/cash_gift.h"
+#include "world/shows/guess_lights.h"
+#include "world/shows/particle_system.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "app/scene_host.h"
-#include "app/sea_base_wiring.h"
-#include "app/life_tools_wiring.h"
-#include "features/stalls/mirv_highlevelskill.h"
-#include "features/shows/map_decorations.h"
-#include "app/housing_interior_wiring.h"
+#include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 #include "app/house_editor_wiring.h"
+#include "app/housing_interior_wiring.h"
 #include "app/hq_editor_wiring.h"
-#include "app/work_wiring.h"  // the gathering work and farm plots
+#include "app/life_tools_wiring.h"
+#include "app/sea_ammo_wiring.h"  // the flying balls over the scene
+#include "app/sea_base_wiring.h"
 #include "app/self_art_wiring.h"
 #include "app/shipyard_wiring.h"
 #include "app/weather_wiring.h"  // the scene's weather
-#include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
-#include "app/sea_ammo_wiring.h"  // the flying balls over the scene
+#include "app/work_wiring.h"  // the gathering work and farm plots
+#include "features/stalls/mirv_highlevelskill.h"
+#include "world/shows/map_decorations.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,32 +28,32 @@
 #include "battle/battle_frame.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/events/vosk_objects.h"
-#include "features/shows/char_fire.h"
-#include "features/shows/particle_system.h"
 #include "handlers/scene.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "itemwin/manual_study.h"
 #include "media/sernsound.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "player/effect_tables.h"
+#include "player/race_markers.h"
+#include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/interior.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/scene_host.h"
-#include "world/zor_directory.h"
+#include "world/shows/char_fire.h"
+#include "world/shows/particle_system.h"
 #include "world/vosk_draw.h"
 #include "world/world_terrain.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
-#include "itemwin/manual_study.h"
-#include "player/race_markers.h"
-#include "player/zor_role.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "account/feature_choice_master.h"
 #include "base/global.h"
-#include "society/sect_windows.h"
-#include "features/events/vosk_objects.h"
 #include "handlers/sect_messages.h"
+#include "society/sect_windows.h"
 #include "world/org_state.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_directory.h"
 
 // The feature and member windows stay behind slots that the sect messages' tests stand in for.

@@ -7,9 +7,6 @@
 #include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/events/dask_letcharfire.h"
-#include "features/shows/gush_items.h"
-#include "features/shows/show_random.h"
 #include "handlers/ground.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"
@@ -17,6 +14,9 @@
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
 #include "player/item_use_frame.h"
+#include "world/shows/dask_letcharfire.h"
+#include "world/shows/gush_items.h"
+#include "world/shows/show_random.h"
 #include "world/zor_mapctrl.h"
 
 namespace {

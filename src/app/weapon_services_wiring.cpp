@@ -6,25 +6,25 @@
 #include <string>
 #include <utility>
 
+#include "account/dask_form.h"
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
 #include "account/list_item_use.h"
-#include "account/dask_form.h"
-#include "battle/command_buttons.h"
-#include "features/events/vosk_event.h"
-#include "hud/zor_commandform_combat.h"
-#include "player/guardians.h"
-#include "player/item_use_frame.h"
-#include "trade/windows/dask_treasure.h"
-#include "world/zor_npc.h"
 #include "app/item_rows_wiring.h"
 #include "base/global.h"
-#include "trade/windows/dask_bonus.h"
-#include "trade/windows/learn_points.h"
+#include "battle/command_buttons.h"
 #include "featurewin/npc_services.h"
 #include "hud/shortcut_rows.h"
+#include "hud/zor_commandform_combat.h"
 #include "player/attribute_weapon_tables.h"
+#include "player/guardians.h"
+#include "player/item_use_frame.h"
 #include "player/rule_tables.h"
+#include "trade/windows/dask_bonus.h"
+#include "trade/windows/dask_treasure.h"
+#include "trade/windows/learn_points.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/zor_npc.h"
 
 namespace {
 

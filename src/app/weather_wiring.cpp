@@ -7,8 +7,6 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "features/shows/sky_lanterns.h"
-#include "features/shows/weather.h"
 #include "handlers/battle_start.h"
 #include "handlers/training_owl_messages.h"
 #include "hud/b_jpganim.h"
@@ -17,6 +15,8 @@
 #include "shell/zor_gameset.h"
 #include "world/interior.h"
 #include "world/scene_change_effect.h"
+#include "world/shows/sky_lanterns.h"
+#include "world/shows/weather.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"

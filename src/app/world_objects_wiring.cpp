@@ -4,11 +4,11 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
-#include "featurewin/dask_barbecue.h"
+#include "crafts/handlers/resource_zone_messages.h"
 #include "crafts/windows/mirv_radar.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "features/world/world_objects.h"
-#include "crafts/handlers/resource_zone_messages.h"
+#include "features/world/world_objects_actions.h"
+#include "featurewin/dask_barbecue.h"
 #include "handlers/type189.h"
 #include "hud/fireworks.h"
 #include "hud/shortcut_rows.h"
@@ -17,6 +17,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapobject.h"
 
@@ -49,6 +50,7 @@ int32_t WowOwnId() {
 }  // namespace
 
 void WireWorldObjects() {
+    WorldObjectServicesSlot().Install(&TheWorldObjectActions());
     TheType189Hooks().worldObjects = [](const std::string& objects) { WowTableMade().ApplyWorkAreaList(objects); };
     TheResourceZoneHooks().storeZoneWorker = [](uint16_t zone, int32_t slot, int32_t id) {
         TDask_ItemNpc* area = WowArea(zone);
@@ -103,6 +105,7 @@ void WireWorldObjects() {
 }
 
 void UnwireWorldObjects() {
+    WorldObjectServicesSlot().Install(nullptr);
     TheType189Hooks().worldObjects = nullptr;
     TheResourceZoneHooks().storeZoneWorker = nullptr;
     TheAdvancedSkillHooks().zoneWorkers = nullptr;

@@ -6,9 +6,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/org_window_kit.h"
 #include "features/events/feature_event_state.h"
-#include "features/world/world_objects.h"
+#include "featurewin/org_window_kit.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
@@ -19,6 +18,7 @@
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
 #include "world/man_util.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "base/scene_need.h"
 #include "base/texthelpers.h"
+#include "features/events/feature_event_state.h"
 #include "featurewin/dask_barbecue.h"
 #include "handlers/conventions.h"
-#include "base/scene_need.h"
-#include "features/events/feature_event_state.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
-#include "features/world/world_objects.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "account/feature_choice_list.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -14,17 +15,17 @@
 #include "base/notices.h"
 #include "base/serverclock.h"
 #include "base/texthelpers.h"
-#include "featurewin/bolk_inlay.h"
-#include "account/feature_choice_list.h"
 #include "events/windows/prize_machines.h"
-#include "trade/windows/rald_monthcard.h"
-#include "featurewin/xan_king.h"
 #include "features/events/stage_events.h"
-#include "features/shows/gush_items.h"
-#include "features/shows/show_random.h"
+#include "features/tablegames/bolk_unit.h"
+#include "featurewin/bolk_inlay.h"
+#include "featurewin/xan_king.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "trade/windows/rald_monthcard.h"
 #include "ui/form_instance.h"
+#include "world/shows/gush_items.h"
+#include "world/shows/show_random.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -155,15 +156,6 @@ void RefreshChampionTeams() {
 
 }  // namespace
 
-std::string RemainingTimeText(int64_t seconds) {
-    const int64_t parts[] = {seconds / 86'400, seconds / 3'600 % 24, seconds / 60 % 60, seconds % 60};
-    const std::string* units[] = {&"天"_gbk, &"小时"_gbk, &"分"_gbk, &"秒"_gbk};
-    std::string out;
-    for (size_t i = 0; i < 4; ++i)
-        if (parts[i] != 0) out += std::to_string(parts[i]) + *units[i];
-    return out.empty() ? "无"_gbk : out;
-}
-
 void HandleRewardNotice(uint8_t, std::string_view body) {
     const int32_t money = bytes::GetI32(body, 1);
     const int32_t bank = bytes::GetI32(body, 5);
@@ -274,8 +266,8 @@ void HandleRemainingTime(uint8_t, std::string_view body) {
     const int32_t n = bytes::GetI32(body, 1);
     if (n < 0) throw RangeError();
     // Nearest whole second, halves to the even one (the default rounding mode).
-    const auto seconds = static_cast<int64_t>(std::nearbyint(n * 5.1));
-    notices::Notice("剩余有效时间 "_gbk + RemainingTimeText(seconds), 0);
+    const auto seconds = static_cast<uint64_t>(std::nearbyint(n * 5.1));
+    notices::Notice("剩余有效时间 "_gbk + FormatDurationText(seconds), 0);
 }
 
 void HandleInlayRecords(uint8_t sub, std::string_view body) {

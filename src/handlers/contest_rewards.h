@@ -18,5 +18,3 @@ void HandleZodiacDraw(uint8_t sub, std::string_view body);
 void HandleSlotSpin(uint8_t sub, std::string_view body);
 void HandleBattleTopList(uint8_t sub, std::string_view body);
 
-// "1天2小时3分4秒": the parts that are not 0; "无" when all are.
-std::string RemainingTimeText(int64_t seconds);

@@ -1,19 +1,19 @@
 #include "handlers/events.h"
 
 #include "account/zor_dialogs.h"
-#include "base/notices.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/events/vosk_event.h"
-#include "player/zor_role.h"
-#include "world/zor_scene.h"
-#include "world/scene_host.h"
-#include "ui/zor_cursor.h"
-#include "ui/zor_menuhandler.h"
+#include "base/notices.h"
 #include "hud/zor_controlform.h"
+#include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/scene_host.h"
+#include "world/zor_scene.h"
 
 namespace {
 

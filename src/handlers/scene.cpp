@@ -1,6 +1,6 @@
 #include "handlers/scene.h"
 
-#include "features/world/world_objects.h"
+#include "world/objects/world_objects.h"
 
 #include <algorithm>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "handlers/directory.h"
 #include "base/scene_need.h"
 #include "events/windows/rald_warkind19form.h"
+#include "features/teambattle/team_hero_skills.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
@@ -133,6 +134,7 @@ void ArrangeWindowsForScene(int32_t s) {
         }
         return;
     }
+    TeamBattleHeroes().Clear();
     if (control) {
         control->warValue = 0;
         SetShown(control, true);

@@ -4,8 +4,8 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/shows/sky_lanterns.h"
-#include "features/shows/weather.h"
+#include "world/shows/sky_lanterns.h"
+#include "world/shows/weather.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 

@@ -3,14 +3,14 @@
 
 #include <utility>
 
+#include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
-#include "base/frametick.h"
-#include "features/events/dask_letcharfire.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "net/msgsender.h"
 #include "ui/zor_menuhandler.h"
+#include "world/shows/dask_letcharfire.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 #include "base/hook.h"
-#include "features/shows/char_fire.h"
+#include "world/shows/char_fire.h"
 
 namespace fireworks {
 constexpr uint16_t FirstItem = 37006, LastItem = 37015, CharacterItem = 37012, FirstScreenShow = 37013;

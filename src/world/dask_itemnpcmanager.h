@@ -1,3 +1,3 @@
 #pragma once
-// The world-object table lives with the world objects' feature code.
-#include "features/world/world_objects.h"
+// The world-object table under the name its manager class gives it.
+#include "world/objects/world_objects.h"

@@ -9,9 +9,9 @@
 #include <vector>
 #include "base/hook.h"
 
-#include "features/shows/fireworks_show.h"
-#include "features/shows/wedding_show.h"
 #include "world/map_drawlist.h"
+#include "world/shows/fireworks_show.h"
+#include "world/shows/wedding_show.h"
 
 namespace platform {
 class Surface;

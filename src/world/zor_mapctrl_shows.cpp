@@ -2,7 +2,7 @@
 #include <array>
 
 #include "base/frametick.h"
-#include "features/shows/show_random.h"
+#include "world/shows/show_random.h"
 #include "world/zor_mapctrl.h"
 
 namespace {

@@ -1,35 +1,35 @@
 #include "world/zor_scene.h"
 
-#include "features/world/world_objects.h"
+#include "world/objects/world_objects.h"
 
-#include "features/shows/weather.h"  // --- weather ---
+#include "world/shows/weather.h"  // --- weather ---
 
 #include <algorithm>
 #include <cstdio>
 
 #include "base/filelog.h"
 #include "base/frametick.h"
-#include "world/children/child_manager.h"
 #include "base/gbk.h"
+#include "base/global.h"
 #include "base/notices.h"
 #include "base/settings.h"
-#include "base/global.h"
-#include "features/events/vosk_event.h"
 #include "media/b_musicctrl.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/children/child_manager.h"
 #include "world/map_names.h"
-#include "world/scene_host.h"
 #include "world/monsters.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/scene_host.h"
 #include "world/sea_services.h"
+#include "world/vosk_draw.h"
+#include "world/zor_directory.h"
 #include "world/zor_formation.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
-#include "world/vosk_draw.h"
-#include "world/zor_directory.h"
 #include "world/zor_npc.h"
 
 bool RestActive = false;

@@ -15,7 +15,7 @@ namespace platform {
 class Surface;
 }
 // The effect queue holds the event engine's effect records (world and features share a layer).
-#include "features/events/vosk_event.h"
+#include "world/scene_events/vosk_event.h"
 
 
 // The overnight rest runs / is still restoring vitals (set by the rest message handler).

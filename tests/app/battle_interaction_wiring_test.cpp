@@ -12,7 +12,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/events/vosk_event.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace {
 

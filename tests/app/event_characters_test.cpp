@@ -4,12 +4,12 @@
 
 #include "app/event_wiring.h"
 #include "base/global.h"
-#include "features/events/vosk_effects.h"
-#include "features/events/vosk_event.h"
-#include "features/events/vosk_objects.h"
 #include "support/event_writer.h"
 #include "support/scripted_scene_host.h"
 #include "world/monsters.h"
+#include "world/scene_events/vosk_effects.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 

@@ -10,13 +10,13 @@
 #include "base/settings.h"
 #include "devserver/practice_fireworks.h"
 #include "devserver/practice_quiz.h"
-#include "features/shows/guess_lights.h"
 #include "events/windows/dask_stitchqa.h"
 #include "featurewin/npc_services.h"
 #include "net/msgsender.h"
 #include "support/font_writer.h"
 #include "support/quiz_file_writer.h"
 #include "support/rocket_art.h"
+#include "world/shows/guess_lights.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "app/minigame_wiring.h"
 #include "base/global.h"
-#include "features/events/vosk_event.h"
 #include "games/minigames/minigame_host.h"
 #include "support/event_writer.h"
 #include "support/games_keeper.h"
 #include "support/scripted_scene_host.h"
+#include "world/scene_events/vosk_event.h"
 #include "world/zor_scene.h"
 
 using namespace fixtures;

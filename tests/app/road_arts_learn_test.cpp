@@ -15,8 +15,6 @@
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "devserver/practice_arts_study.h"
-#include "features/events/vosk_effects.h"
-#include "features/events/vosk_objects.h"
 #include "hud/zor_controlform.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_db_cachepic.h"
@@ -31,6 +29,8 @@
 #include "support/tempdir.h"
 #include "support/ui_art.h"
 #include "support/wugon_art.h"
+#include "world/scene_events/vosk_effects.h"
+#include "world/scene_events/vosk_objects.h"
 
 namespace {
 

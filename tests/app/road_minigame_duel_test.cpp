@@ -18,8 +18,6 @@
 #include "base/settings.h"
 #include "devserver/practice_events.h"
 #include "devserver/practice_minigames.h"
-#include "features/events/vosk_event.h"
-#include "features/events/vosk_objects.h"
 #include "games/minigames/minigame_host.h"
 #include "games/minigames/mox_fastblade.h"
 #include "hud/zor_noteform.h"
@@ -28,6 +26,8 @@
 #include "support/event_writer.h"
 #include "support/fastblade_art.h"
 #include "support/games_keeper.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_npc.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "hall_road.h"
 
 #include "devserver/practice_shows.h"
-#include "features/shows/gush_items.h"
-#include "net/msgsender.h"
 #include "media/zor_db_cachepic.h"
+#include "net/msgsender.h"
 #include "platform/display.h"
 #include "platform/surface.h"
 #include "support/firework_art.h"
+#include "world/shows/gush_items.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_mapctrl.h"
 

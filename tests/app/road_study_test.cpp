@@ -10,8 +10,8 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "devserver/practice_arts_study.h"
-#include "features/events/vosk_effects.h"
 #include "player/zor_role.h"
+#include "world/scene_events/vosk_effects.h"
 
 namespace {
 

@@ -4,24 +4,24 @@
 
 #include <string>
 
-#include "handlers/routing.h"
 #include "app/services_wiring.h"
-#include "handlers/battle_start.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "battle/battle_prep.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_catalogue.h"
 #include "devserver/practice_services.h"
-#include "features/events/vosk_event.h"
 #include "featurewin/npc_services.h"
+#include "handlers/battle_start.h"
+#include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
-#include "support/wire_fake_socket.h"
-#include "battle/battle_prep.h"
-#include "world/zor_scene.h"
 #include "support/scoped_window_openers.h"
+#include "support/wire_fake_socket.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/zor_scene.h"
 
 namespace {
 

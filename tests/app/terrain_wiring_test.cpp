@@ -6,9 +6,9 @@
 
 #include "app/scene_wiring.h"
 #include "base/global.h"
-#include "features/events/vosk_objects.h"
 #include "support/tempdir.h"
 #include "support/worldmap_writer.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/vosk_draw.h"
 #include "world/zor_scene.h"
 

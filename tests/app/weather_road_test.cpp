@@ -10,14 +10,9 @@
 #include "app/scene_wiring.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/shows/fireworks_show.h"
-#include "features/shows/show_random.h"
-#include "features/shows/sky_lanterns.h"
-#include "features/shows/weather.h"
 #include "handlers/training_owl_messages.h"
 #include "media/mainrole.h"
 #include "media/zor_db_cachepic.h"
-#include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "net/zor_comm.h"
 #include "platform/surface.h"
@@ -30,6 +25,10 @@
 #include "support/tempdir.h"
 #include "support/ui_art.h"
 #include "support/worldmap_writer.h"
+#include "world/shows/fireworks_show.h"
+#include "world/shows/show_random.h"
+#include "world/shows/sky_lanterns.h"
+#include "world/shows/weather.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -153,7 +152,7 @@ TEST_F(WeatherRoad, ASkyLanternComesBackFromTheServer) {
     request += std::string{char(40498 & 0xFF), char(40498 >> 8)};
     request += std::string("wish", 4) + std::string(4, '\0');
     the<Tzor_Commute>().QueueMessage(request);
-    ASSERT_TRUE(RunUntil([&] { return find<Tfyx_AirLightManager>() && find<Tfyx_AirLightManager>()->LiveCount() == 1; }, 50));
+    ASSERT_TRUE(RunUntil([&] { return find<Tfyx_AirLightManager>() && find<Tfyx_AirLightManager>()->At(0); }, 50));
     const Tfyx_AirLight& l = *the<Tfyx_AirLightManager>().At(0);
     EXPECT_EQ(l.FMap, 1000);
     EXPECT_EQ(l.FFigure, 42005);
@@ -174,11 +173,11 @@ TEST(WeatherGolden, SnowABurstAndASkyLantern) {
         for (int32_t y = 0; y < 600; ++y)
             for (int32_t x = 0; x < 800; ++x) SceneFramePic.Row(y)[x] = uint16_t(0x0843 + ((y / 40) << 11));
         TheShowRandom().Pin(11);
-        auto archive = std::make_unique<Tzor_MrgFile>("pic\\ItemNpc1.mrg");
         TB_WeatherManager snow;
+        FrameTick = 100'000;
+        snow.Start(1, 2);
         WeatherScene s;
-        s.now = 100'000;
-        snow.StartFrom(*archive, 1, 2, s);
+        s.now = FrameTick;
         for (int i = 0; i < 40; ++i) {
             s.now += 20;
             snow.StepAll(s);

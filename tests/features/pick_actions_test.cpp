@@ -180,12 +180,6 @@ TEST(CommandRules, IceTalismanNeedsSect36AndTheSixYangPalmAtFifty) {
     EXPECT_TRUE(cmdrule::HasIceTalismanSkill(role));
     role.StoreAttr(65, 35);
     EXPECT_FALSE(cmdrule::HasIceTalismanSkill(role));
-
-    EXPECT_FALSE(cmdrule::HasWeddingInvitation(role));
-    role.Page(1).slots[0].item = 40386;
-    EXPECT_FALSE(cmdrule::HasWeddingInvitation(role));  // only the third page counts
-    role.Page(3).slots[7].item = 40386;
-    EXPECT_TRUE(cmdrule::HasWeddingInvitation(role));
 }
 
 TEST(CommandRules, TheSelfChallengeAsksForItsCategoryAndTheFightAgainstOneself) {

@@ -9,9 +9,9 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "featurewin/dask_barbecue.h"
 #include "features/events/feature_event_state.h"
-#include "features/world/world_objects.h"
+#include "features/world/world_objects_actions.h"
+#include "featurewin/dask_barbecue.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
@@ -25,6 +25,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -80,10 +81,13 @@ struct WorldObjects : ::testing::Test {
     Made<TDask_ItemNpcManager> table;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
 
+    // Wired as the client wires it: a click on an object and a work area taken back reach the features.
     void SetUp() override {
+        WireWorldObjects();
         men->ownId = WotOwnId;
         scene->sceneNumber = 1201;
     }
+    void TearDown() override { UnwireWorldObjects(); }
     // A player of the directory in an organisation of that name.
     void Member(int32_t player, uint16_t org, const std::string& orgName, const std::string& name = "p") {
         Tzor_Player* p = players->GetPlayer(players->AddPlayer(player));
@@ -106,8 +110,11 @@ TEST_F(WorldObjects, SlotsAndScanLimit) {
     EXPECT_EQ(table->ScanLimit(), 8);  // one past the highest slot still used
     EXPECT_EQ(table->GetObject(2500), nullptr);
     EXPECT_EQ(table->GetObject(-1), nullptr);
-    for (int32_t i = table->Count(); i < TDask_ItemNpcManager::Capacity; ++i) table->AddObject(9000 + i, 1, 0, 0, 255, 0);
-    EXPECT_EQ(table->AddObject(1, 1, 0, 0, 255, 0), -1);
+    // Eight objects stand: the rest of the table fills, then nothing more is made.
+    int32_t added = 0;
+    while (added <= TDask_ItemNpcManager::Capacity && table->AddObject(9000 + added, 1, 0, 0, 255, 0) >= 0) ++added;
+    EXPECT_EQ(added, TDask_ItemNpcManager::Capacity - 8);
+    EXPECT_EQ(table->ScanLimit(), TDask_ItemNpcManager::Capacity);
 }
 
 // A castle placed at (500, 500) has its corner at (460, 354); its box is centred on (525, 419).
@@ -312,7 +319,7 @@ TEST_F(WorldObjects, CampfireClickByDistanceAndGrill) {
         own.SetX(c.ownX);
         own.SetY(c.ownY);
         notes.texts.clear();
-        ClickWorldObject(*Object(77, 1));
+        Object(77, 1)->Click();
         const auto sent = Sent();
         EXPECT_EQ(sent.size(), c.asks ? 1u : 0u) << c.ownX << "," << c.ownY;
         if (c.asks && !sent.empty()) EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 18);
@@ -321,10 +328,10 @@ TEST_F(WorldObjects, CampfireClickByDistanceAndGrill) {
     EXPECT_EQ(events->chosenCampfireId, 77);
     windows->pointerX = 160;  // outside the box
     own.SetX(1000);
-    ClickWorldObject(*Object(77, 1));
+    Object(77, 1)->Click();
     EXPECT_TRUE(Sent().empty());
     own.SetX(2000), own.SetY(2000), map->viewX = 1900, map->viewY = 1900, windows->pointerX = 60;
-    ClickWorldObject(*Object(78, 1));  // no grill: nothing to open
+    Object(78, 1)->Click();  // no grill: nothing to open
     EXPECT_TRUE(Sent().empty());
     RoastPointerClick(*Object(78, 1));  // someone else's fire
     EXPECT_TRUE(Sent().empty());
@@ -368,6 +375,7 @@ struct RoastingWindow : WorldObjects {
             if (manager->IsRegistered(w)) manager->RemoveForm(w);
             delete w;
         }
+        WorldObjects::TearDown();
     }
     void Food(uint16_t item, uint8_t state = 0) {
         BagPage& page = role->Page(4);
@@ -406,7 +414,6 @@ TEST_F(RoastingWindow, GridRowsAvailabilityAndTheTenItemLimit) {
 
 // The window goes with its camp fire: the table's frame closes it, which tells the server.
 TEST_F(RoastingWindow, ClosesWhenItsFireGoes) {
-    WireWorldObjects();
     table->AddObject(WotOwnId, TDask_ItemNpc::Campfire, 500, 500, 1, 0);
     FormInstance<TDask_Barbecue>().Open({}, WotOwnId);
     table->Tick(1000);
@@ -418,7 +425,6 @@ TEST_F(RoastingWindow, ClosesWhenItsFireGoes) {
     EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 19);
     table->Tick(1040);  // until the window is freed, later frames close nothing more
     EXPECT_TRUE(Sent().empty());
-    UnwireWorldObjects();
 }
 
 TEST_F(RoastingWindow, EmptyBagHasOneRow) {

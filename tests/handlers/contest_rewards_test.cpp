@@ -2,22 +2,22 @@
 // the small prize windows.
 #include <bit>
 
+#include "account/feature_choice_list.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/serverclock.h"
-#include "featurewin/bolk_inlay.h"
-#include "account/feature_choice_list.h"
 #include "events/windows/prize_machines.h"
-#include "trade/windows/rald_monthcard.h"
-#include "featurewin/xan_king.h"
 #include "features/events/stage_events.h"
-#include "features/shows/gush_items.h"
+#include "featurewin/bolk_inlay.h"
+#include "featurewin/xan_king.h"
 #include "handlers/contest.h"
 #include "handlers/contest_rewards.h"
 #include "items_fixture.h"
 #include "support/captured_notices.h"
+#include "trade/windows/rald_monthcard.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/shows/gush_items.h"
 
 namespace contest_rewards_test {
 
@@ -97,6 +97,7 @@ TEST_F(ContestRewards, RemainingTimeRoundsHalvesToEvenAndNamesEachPart) {
         {15, "剩余有效时间 1分16秒"},  // 76.5 goes to the even 76
         {5, "剩余有效时间 26秒"},     // 25.5 goes to the even 26
         {20000, "剩余有效时间 1天4小时20分"},
+        {2147483647, "剩余有效时间 126761天4小时30分"},  // past what 32 bits of seconds hold
     };
     for (const auto& [n, text] : cases) {
         the<Tzor_NoteForm>().notices.clear();
@@ -106,7 +107,6 @@ TEST_F(ContestRewards, RemainingTimeRoundsHalvesToEvenAndNamesEachPart) {
     the<Tzor_NoteForm>().notices.clear();
     EXPECT_THROW(Run(Sub(206, I32(-1))), RangeError);
     EXPECT_TRUE(Notices().empty());
-    EXPECT_EQ(GbkToUtf8(RemainingTimeText(86'400 + 1)), "1天1秒");
 }
 
 TEST_F(ContestRewards, RecordListsOpenTheirModesWithTheRestOfTheBody) {

@@ -5,19 +5,19 @@
 #include <string>
 
 #include "base/gbk.h"
-#include "sea/ammunition_manager.h"
-#include "featurewin/dask_barbecue.h"
-#include "trade/windows/dask_bonus.h"
-#include "features/shows/cash_gift.h"
 #include "events/windows/dask_stitchqa.h"
+#include "features/events/feature_event_state.h"
+#include "featurewin/dask_barbecue.h"
+#include "featurewin/fyx_purelistform.h"
+#include "items_fixture.h"
+#include "sea/ammunition_manager.h"
+#include "text/display.h"
+#include "trade/windows/dask_bonus.h"
 #include "trade/windows/dask_superpili.h"
 #include "trade/windows/dask_treasure.h"
-#include "featurewin/fyx_purelistform.h"
-#include "features/events/feature_event_state.h"
-#include "items_fixture.h"
-#include "text/display.h"
 #include "ui/zor_menuhandler.h"
 #include "world/dask_itemnpcmanager.h"
+#include "world/shows/cash_gift.h"
 #include "world/zor_scene.h"
 
 namespace featuretest {

@@ -19,11 +19,17 @@ struct Campfires : FeatureBench {
     void Run(const std::string& body) { HandleFeatureEvent(body); }
     TDask_ItemNpcManager& layer() { return the<TDask_ItemNpcManager>(); }
     const TDask_ItemNpc* FireOf(int32_t id) { return layer().GetObject(layer().FindObject(id, 1)); }
+    // The objects the layer holds.
+    int32_t Objects() {
+        int32_t n = 0;
+        for (int32_t slot = 0; slot < layer().ScanLimit(); ++slot) n += layer().GetObject(slot) != nullptr;
+        return n;
+    }
 };
 
 TEST_F(Campfires, FiresAreNeverDoubledAndKeepTag255) {
     Run(Body(20, Fire(7, 10, 20, 0, 0) + Fire(8, 30, 40, 5, 2) + Fire(7, 99, 99, 3, 1)));
-    EXPECT_EQ(layer().Count(), 2);
+    EXPECT_EQ(Objects(), 2);
     EXPECT_TRUE(layer().PicturesLoaded(TDask_ItemNpcManager::CampfireGroup));
     ASSERT_NE(FireOf(7), nullptr);
     EXPECT_EQ(FireOf(7)->AnchorX, 10);  // the repeated id neither moved nor changed
@@ -102,9 +108,9 @@ TEST_F(Campfires, SandCastlesAndWishTreesLoadTheirGroups) {
     // The castle list adds every record, a repeated id too.
     Run(Body(90, Fire(500, 10, 10, 0, 1) + Fire(500, 20, 20, 0, 1)));
     EXPECT_TRUE(layer().PicturesLoaded(TDask_ItemNpcManager::SandCastleGroup));
-    EXPECT_EQ(layer().Count(), 2);
+    EXPECT_EQ(Objects(), 2);
     Run(Body(93, Id(500)));
-    EXPECT_EQ(layer().Count(), 1);
+    EXPECT_EQ(Objects(), 1);
     const uint16_t map = static_cast<uint16_t>(the<Tzor_SceneCtrl>().sceneNumber);
     Run(Body(162, U16(map) + U16(40) + U16(50) + U16(12)));
     ASSERT_GE(layer().FindObject(map, 3), 0);

@@ -9,7 +9,7 @@
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"
 #include "ui/zor_label.h"
-#include "features/events/vosk_event.h"
+#include "world/scene_events/vosk_event.h"
 #include "world/zor_scene.h"
 
 namespace {

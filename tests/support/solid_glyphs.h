@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "features/events/dask_letcharfire.h"
+#include "world/shows/dask_letcharfire.h"
 
 namespace fixtures {
 

@@ -2,6 +2,7 @@
 #include "world/zor_manmanager.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -109,7 +110,8 @@ TEST(FlashPictures, DrawersAnimateCountDownAndAskForRemoval) {
     }
     EXPECT_EQ(d.GetPicMem()->frameCount, 8);
     EXPECT_FALSE(d.Start(2, 5));  // the drawer holds effect 1 until cleared
-    Tzor_PlainPic target(800, 600);
+    Tzor_PlainPic target(800, 600);  // new pixels hold whatever the memory held: start from black
+    for (int32_t y = 0; y < 600; ++y) std::fill_n(target.Row(y), 800, uint16_t{0});
     d.Draw(100, 100, 0, 0, target);
     EXPECT_EQ(target.PixelAt(110, 110), 0x0841);  // added onto black
     FrameTick += 100;

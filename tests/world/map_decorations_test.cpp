@@ -9,7 +9,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "features/shows/map_decorations.h"
+#include "base/random.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
@@ -18,16 +18,16 @@
 #include "support/decoration_art.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
-#include "base/random.h"
-#include "world/moving_pic.h"
 #include "support/wire_fake_socket.h"
 #include "world/man_triple_effect.h"
 #include "world/map_drawlist.h"
+#include "world/moving_pic.h"
+#include "world/shows/map_decorations.h"
+#include "world/trade_services.h"
 #include "world/wish_lanterns.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
-#include "world/trade_services.h"
 
 namespace {
 

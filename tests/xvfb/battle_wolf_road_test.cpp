@@ -13,8 +13,8 @@
 #include "battle/command_geometry.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "features/events/vosk_objects.h"
 #include "platform/surface.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "features/events/vosk_objects.h"
 #include "events/windows/rald_pop5.h"
 #include "events/windows/tournament_forms.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 

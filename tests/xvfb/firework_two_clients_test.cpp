@@ -11,11 +11,11 @@
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
-#include "features/shows/char_fire.h"
-#include "features/shows/particle_system.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/shows/char_fire.h"
+#include "world/shows/particle_system.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 

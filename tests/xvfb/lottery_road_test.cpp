@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "platform/codepage.h"
 #include "devserver/practice_lottery_draw.h"
-#include "features/events/vosk_objects.h"
 #include "events/b_num_draw.h"
 #include "events/b_num_lottery.h"
 #include "events/b_num_picker.h"
 #include "events/b_num_prize.h"
 #include "hud/zor_controlform.h"
+#include "platform/codepage.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "ui/kit_image.h"
@@ -27,6 +26,7 @@
 #include "ui/kit_selectform.h"
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 

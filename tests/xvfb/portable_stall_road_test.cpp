@@ -8,12 +8,12 @@
 #include <array>
 
 #include "base/bytes.h"
-#include "features/world/world_objects.h"
 #include "hud/zor_controlform.h"
 #include "platform/png.h"
 #include "platform/surface.h"
 #include "player/role_stalls.h"
 #include "ui/zor_edit.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_mapctrl.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "base/frametick.h"
 #include "battle/kesh_menu.h"
-#include "features/events/vosk_objects.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "support/golden.h"
 #include "ui/zor_menuhandler.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"

@@ -10,7 +10,6 @@
 
 #include "base/gbk.h"
 #include "featurewin/dask_barbecue.h"
-#include "features/world/world_objects.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
@@ -18,6 +17,7 @@
 #include "support/golden.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_edit.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"

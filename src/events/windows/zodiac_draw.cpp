@@ -6,13 +6,13 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "features/shows/weather.h"
 #include "features/tablegames/bolk_scroll.h"
 #include "hud/hud_button.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "world/shows/weather.h"
 #include "world/zor_manmanager.h"
 
 namespace {

@@ -52,15 +52,15 @@ std::unique_ptr<Tzor_Mem8bit> LoadMrgSprite(std::string_view archivePath, std::s
     return picture;
 }
 
-std::string FormatDurationText(uint32_t s) {
-    const uint32_t seconds = s % 60;
-    const uint32_t m = s / 60;
-    const uint32_t minutes = m % 60;
-    const uint32_t h = m / 60;
-    const uint32_t hours = h % 24;
-    const uint32_t days = h / 24;
+std::string FormatDurationText(uint64_t s) {
+    const uint64_t seconds = s % 60;
+    const uint64_t m = s / 60;
+    const uint64_t minutes = m % 60;
+    const uint64_t h = m / 60;
+    const uint64_t hours = h % 24;
+    const uint64_t days = h / 24;
     std::string out;
-    const auto add = [&out](uint32_t value, const std::string& unit) {
+    const auto add = [&out](uint64_t value, const std::string& unit) {
         if (value != 0) out += std::to_string(value) + unit;
     };
     add(days, "天"_gbk);

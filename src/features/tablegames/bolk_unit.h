@@ -30,8 +30,9 @@ BolkKitHooks& TheBolkKitHooks();
 // A keyed picture (key colour 0) read from an archive entry; the caller owns it. An archive or entry that
 // is not there gives an empty picture, which draws nothing.
 std::unique_ptr<Tzor_Mem8bit> LoadMrgSprite(std::string_view archivePath, std::string_view entryName);
-// Seconds as days, hours, minutes and seconds, leaving out the parts that are 0; "无" for 0.
-std::string FormatDurationText(uint32_t seconds);
+// Seconds as days, hours, minutes and seconds, leaving out the parts that are 0; "无" for 0. Wider than
+// 32 bits for the remaining times the server counts in its own units.
+std::string FormatDurationText(uint64_t seconds);
 // The first slot of the own character's third bag page holding the item, -1 when none (or no character).
 int32_t FindBagSlotOfItem(uint16_t itemNumber);
 

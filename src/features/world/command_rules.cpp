@@ -15,7 +15,6 @@ namespace cmdrule {
 
 namespace {
 
-constexpr uint16_t CrWeddingInvitation = 40386;
 constexpr uint16_t CrSixYangPalm = 3607, CrSixYangPalmHigh = 3616;
 
 struct CrSetRow {
@@ -38,12 +37,6 @@ int32_t WeaponSkillClassOfKind(uint8_t kind) { return kind >= 1 && kind <= 5 ? 1
 int32_t WeaponSkillClass(uint16_t item) {
     const auto* items = find<Tzor_ItemTable>();
     return items ? WeaponSkillClassOfKind(items->KindOf(item)) : 0;
-}
-
-bool HasWeddingInvitation(const Tzor_Role& role) {
-    for (const InventorySlot& s : role.Page(3).slots)
-        if (s.item == CrWeddingInvitation) return true;
-    return false;
 }
 
 bool HasIceTalismanSkill(const Tzor_Role& role) {

@@ -8,11 +8,12 @@
 #include "base/notices.h"
 #include "features/events/feature_event_state.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "features/world/world_objects.h"
+#include "features/world/world_objects_actions.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -124,12 +125,7 @@ void WaClickWorkArea(TDask_ItemNpc& o) {
 
 }  // namespace
 
-WorldObjectPicks& TheWorldObjectPicks() {
-    static WorldObjectPicks picks;
-    return picks;
-}
-
-void ClickWorldObject(TDask_ItemNpc& o) {
+void WorldObjectActions::ClickObject(TDask_ItemNpc& o) {
     switch (o.Kind) {
         case TDask_ItemNpc::Campfire: return WaClickCampfire(o);
         case TDask_ItemNpc::WishTree:
@@ -145,6 +141,32 @@ void ClickWorldObject(TDask_ItemNpc& o) {
         case TDask_ItemNpc::WorkArea: return WaClickWorkArea(o);
         default: return;  // stalls are never under the pointer
     }
+}
+
+// The area was the player's, by the role's authorisation or by the skill's work: the work stops.
+void WorldObjectActions::WorkAreaTakenBack(uint16_t area) {
+    auto* role = find<Tzor_Role>();
+    auto* skill = find<Tmirv_HighLevelSkill>();
+    const bool authorised = role && role->workZone != 0 && role->workZone == area;
+    const bool working = skill && skill->workObject != 0 && skill->workObject == area;
+    if (!authorised && !working) return;
+    if (role) role->SetWorkZone(0);
+    if (skill) skill->SetWorkState(1);
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->actionFlag = false;
+    if (skill) skill->workObject = 0, skill->workKind = 0;
+    notices::Notice("你的工作区已被回收了"_gbk, 0);
+    if (role) role->ClearWorkMark();
+}
+
+WorldObjectActions& TheWorldObjectActions() {
+    static WorldObjectActions actions;
+    return actions;
+}
+
+WorldObjectPicks& TheWorldObjectPicks() {
+    static WorldObjectPicks picks;
+    return picks;
 }
 
 void RoastPointerClick(TDask_ItemNpc& o) {

@@ -10,12 +10,12 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "games/minigames/dask_frame.h"
-#include "features/shows/weather.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/games_services.h"
+#include "world/shows/weather.h"
 
 const MiniGameClass CatchManClass = MiniGameClassOf<TQuen_CatchManHandle>("TQuen_CatchManHandle");
 

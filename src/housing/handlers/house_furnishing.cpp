@@ -6,13 +6,13 @@
 #include "base/gbk.h"
 #include "base/genuine_reply.h"
 #include "base/global.h"
-#include "features/events/vosk_objects.h"
+#include "housing/handlers/house_common.h"
 #include "housing/house_editor.h"
 #include "housing/mirv_homehandle.h"
 #include "housing/rald_house_interior.h"
-#include "housing/handlers/house_common.h"
 #include "housing/windows/house_windows.h"
 #include "net/zor_comm.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_scene.h"
 
 namespace {

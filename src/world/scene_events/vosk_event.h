@@ -1,0 +1,297 @@
+#pragma once
+// The event scripts of a scene: the event, condition and effect tables read from the scene's event
+// archive entry, the scene texts, and the pack that owns them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/settings.h"
+#include "world/scene_events/vosk_objects.h"
+
+class Tzor_MrgFile;
+
+struct WarSetting {
+    uint8_t kind = 0;
+    int16_t a = 0;
+    int32_t b = 0, c = 0, d = 0;
+    bool operator==(const WarSetting&) const = default;
+};
+struct WarEnemy {
+    int16_t number = 0;
+    std::string name;
+    uint8_t value1 = 0, value2 = 0, count = 0;
+    bool operator==(const WarEnemy&) const = default;
+};
+struct RVosk_War_Status {
+    uint8_t flag = 0;
+    std::vector<WarSetting> settings{WarSetting{}}, extraSettings{WarSetting{}};
+    int32_t value = 0;
+    bool operator==(const RVosk_War_Status&) const = default;
+};
+
+struct TVosk_War {
+    uint8_t kindByte = 0;
+    int32_t battleNumber = 0;
+    uint8_t sideByte = 0;
+    RVosk_War_Status status;
+    std::vector<WarEnemy> enemies;
+    int32_t outcome1Event = -1, outcome0Event = -1;
+    void Clear();
+    void Assign(const TVosk_War& source) { *this = source; }
+    bool operator==(const TVosk_War&) const = default;
+};
+
+struct TVosk_Event {
+    std::vector<int32_t> conditions;
+    uint8_t status = 1;
+    std::string name;
+    std::vector<int32_t> effects;
+    void Clear();
+};
+
+struct CodeValue {
+    uint16_t code = 0;
+    int32_t value = 0;
+    bool operator==(const CodeValue&) const = default;
+};
+struct CodeValue2 {
+    uint16_t code = 0;
+    int32_t value = 0, third = 0;
+    bool operator==(const CodeValue2&) const = default;
+};
+struct TextEvent {
+    int32_t text = 0, event = 0;
+    bool operator==(const TextEvent&) const = default;
+};
+
+struct TVosk_Condition {
+    uint8_t subject = 0;
+    uint8_t kind = 0;
+    uint8_t lower[5]{255, 255, 255, 255, 255};
+    uint8_t upper[5]{255, 255, 255, 255, 255};
+    int16_t worn[9]{};
+    int32_t comparison = -1, subKind = 0, firstComparison = -1, firstValue = 0, secondComparison = -1,
+            secondValue = 0;
+    std::vector<CodeValue> items, attributes;
+    std::vector<CodeValue2> skills;
+    // Sub-kind and both values keep their last value: the file only writes them for some kinds.
+    void Clear();
+};
+
+struct TVosk_Effect {
+    std::vector<CodeValue> itemList;
+    uint8_t kind = 0;
+    std::vector<CodeValue> choices;
+    uint8_t option[2]{};
+    TVosk_War war;
+    int32_t parameter = 0;
+    int32_t number = 0;
+    std::vector<CodeValue2> skillList;
+    int32_t targetMap = -1, cellX = 0, cellY = 0;
+    uint8_t facing = 0;
+    int32_t k13Value1 = -1, k13Value2 = -1;
+    uint8_t k13Flag = 1;
+    std::vector<int32_t> texts;
+    std::vector<int32_t> events;
+    int32_t tableIndex = 0;
+    std::vector<TextEvent> answers;
+    int32_t eventIndex = 0;
+    // A cleared record keeps its second option byte, as the loader leaves it.
+    void Clear();
+    void AssignFrom(const TVosk_Effect& source, int32_t event) {
+        *this = source;
+        eventIndex = event;
+    }
+};
+
+struct TextIndexEntry {
+    uint32_t number = 0;
+    uint16_t length = 0;
+    uint32_t offset = 0;
+};
+
+// One text block (the "Text" or "Text2" entry): its index, the unpacked bytes and a lookup by number
+// that finds the first index entry of that number.
+class TVosk_TextBlock {
+public:
+    // Replaces the block by an entry's bytes; false (and the block empty) when the entry is malformed:
+    // an index running past the entry, a packed block that does not inflate to its announced size, or an
+    // index entry pointing outside the unpacked bytes.
+    bool Load(std::string_view entry);
+    void Clear();
+    // The stored (still scrambled) bytes of a text; false when the number is not indexed.
+    bool Find(int64_t number, std::string_view& stored) const;
+    // The plain text of a number, unscrambled once at load with `key`; false when the number is not
+    // indexed or the block was unscrambled with another key. Inline: dialogues and NPC lines ask per frame.
+    bool FindPlain(int64_t number, uint8_t key, std::string_view& plain) const {
+        if (key != plainKey_) return false;
+        const TextSpan span = Span(number);
+        if (span.offset == TextSpan::None) return false;
+        plain = std::string_view(plain_.data() + span.offset, span.length);
+        return true;
+    }
+    size_t Count() const { return index_.size(); }
+    bool Empty() const { return index_.empty(); }
+
+private:
+    // Where a text lies in the unpacked bytes (the same place in the plain copy); offset None: absent.
+    struct TextSpan {
+        static constexpr uint32_t None = UINT32_MAX;
+        uint32_t offset = None, length = 0;
+    };
+    // The span of a number (the first index entry of a repeated number). Spans were checked against the
+    // unpacked size at load.
+    TextSpan Span(int64_t number) const {
+        if (number < 0) return {};
+        if (!direct_.empty()) return uint64_t(number) < direct_.size() ? direct_[size_t(number)] : TextSpan{};
+        return SortedSpan(number);
+    }
+    TextSpan SortedSpan(int64_t number) const;
+    std::vector<TextIndexEntry> index_;
+    std::string data_;
+    // Looked up per frame by dialogues: a direct table of spans by number when the numbers are dense
+    // enough, else (number, entry) pairs sorted by number.
+    std::vector<TextSpan> direct_;
+    std::vector<std::pair<uint32_t, uint32_t>> sorted_;
+    std::string plain_;
+    uint8_t plainKey_ = 0;
+};
+
+// The per-text unscramble into an existing text, reusing its storage (stored must not alias out): odd
+// 1-based positions come from their mirror position XORed with the key. It is its own inverse.
+void UnscrambleInto(std::string_view stored, uint8_t key, std::string& out);
+// Inflates gzip or zlib data to exactly `size` bytes; false otherwise.
+bool InflateTextBlock(std::string_view packed, uint32_t size, std::string& out);
+
+class TVosk_EventPack {
+public:
+    static constexpr int32_t EventCapacity = 2048, ConditionCapacity = 2048, EffectCapacity = 3200;
+
+    // Opens the four archives under the data root and loads the two text blocks.
+    TVosk_EventPack();
+    // No archives: the tables and text blocks start empty (the tables the constructor above starts
+    // from; tests and the fuzzer use it alone).
+    struct NoArchives {};
+    explicit TVosk_EventPack(NoArchives);
+    ~TVosk_EventPack();
+    TVosk_EventPack(const TVosk_EventPack&) = delete;
+    TVosk_EventPack& operator=(const TVosk_EventPack&) = delete;
+
+    // Replaces the tables by the scene's. A missing entry leaves no events; a malformed one is refused
+    // whole (logged), so no half-read table is ever used. True when the scene's tables were taken.
+    bool LoadScene(std::string_view sceneKey);
+    // Reads an unpacked entry into the tables; false (tables emptied) when it is malformed.
+    bool ReadTables(std::string_view unpacked);
+    // Unpacks an archive entry (LZSS pack) and reads it.
+    bool ReadPackedEntry(std::string_view packed);
+    void ClearTables();
+    // Fills text with the scene text of the number, Text2 before Text; untouched when neither has it.
+    // The common case (no Text2 block, texts unscrambled with the current key) is inline.
+    void GetText(int32_t number, std::string& text) const {
+        std::string_view found;
+        if (text2_.Empty() && text_.FindPlain(number, TheSharedKeys().eventTextKey, found)) {
+            // clear + append reuses the caller's storage without assign's overlap handling.
+            text.clear();
+            text.append(found.data(), found.size());
+            return;
+        }
+        GetTextSlow(number, text);
+    }
+    void GetTextSlow(int32_t number, std::string& text) const;
+    // The first effect of the event when it is a scene change: its target map; 0 otherwise.
+    int32_t GetDoorTarget(int32_t eventIndex) const;
+    static void AddCollectedAnswer(TVosk_Effect& effect, int32_t number, int32_t parameter) {
+        effect.answers.push_back({number, parameter});
+    }
+
+    TVosk_TextBlock& TextBlock() { return text_; }
+    TVosk_TextBlock& Text2Block() { return text2_; }
+
+    int32_t eventCount = 0, conditionCount = 0, effectCount = 0;
+    std::vector<TVosk_Event> events;
+    std::vector<TVosk_Condition> conditions;
+    std::vector<TVosk_Effect> effects;
+
+    // Firing state.
+    int16_t contextKey = 0;
+    uint8_t interior = 0;
+    TVosk_Condition currentCondition;
+    TVosk_Effect collecting;
+    std::vector<int32_t> results;
+    void* context = nullptr;
+    bool FWaitAnswer = false, FNeedServer = false, FFired = false, FWaitResult = false, FRequestLock = false,
+         FByMonster = false, CloseFight = false;
+    // A dialogue of the event engine is open: no object fires until it closes.
+    bool dialogueOpen = false;
+    int32_t outcomeYes = -1, outcomeNo = -1;
+    uint32_t requestTick = 0;
+
+    // ---- firing (vosk_fire.cpp) ----
+    std::vector<int32_t> pending;
+    int32_t pendingPosition = 0;
+    std::vector<int32_t> tested;
+
+    bool Happen1(int32_t number, void* object);
+    bool RunEvent(int32_t number, void* object);
+    bool CheckConditions(const TVosk_Event& event);
+    void SetContext(void* object);
+    void SetResultEffects(uint32_t count, std::string_view body);
+    void RunOutcomeEvent(int32_t outcome, int32_t effectIndex);
+    // Stops the running event script: no request is awaited any more, the pending events are dropped
+    // and the last tested event no longer counts as needing the server. A battle whose outcome ends its
+    // event calls it, so that nothing of the event fires after the battle.
+    void ResetRun();
+    int32_t EffectCheckValue(int32_t effectIndex) const;
+    // The integrity value an event request carries: the tested condition numbers and the check values
+    // of its effects, summed into 31 bits. The practice server computes it from the same tables.
+    int32_t IntegrityValue(const std::vector<int32_t>& tested, const std::vector<int32_t>& effects) const;
+    // Fires the pending list from position `from` on; true as soon as one fires.
+    bool FirePending(size_t from, void* object);
+    // The server's answer to an event request (message 125 after its type).
+    void HandleEventAnswer(std::string_view body);
+
+    // ---- objects, lists and triggers (vosk_objects.cpp, vosk_trigger.cpp) ----
+    static constexpr int32_t NpcListCapacity = 800, MonsterListCapacity = 500;
+    std::vector<NpcListEntry> npcList = std::vector<NpcListEntry>(NpcListCapacity + 1);
+    std::vector<MonsterListEntry> monsterList = std::vector<MonsterListEntry>(MonsterListCapacity + 1);
+    int32_t npcCount = 0, monsterCount = 0;
+    // The slots whose area holds the own position go to `hits` (slot order); 1 when a trigger area lies
+    // under the pointer, else -1.
+    int32_t FindObjects(int32_t ownX, int32_t ownY, std::vector<int32_t>& hits, int32_t pointerY, int32_t pointerX);
+    void BuildNpcLists();
+    bool AddListEntry(int32_t slot);
+    // Message 185, sub-codes 41..44 (the body after the sub-code); only 41 adds an NPC.
+    void ReadServerNpc(uint8_t subCode, std::string_view body);
+    void AddServerNpc();
+    // Copies the object's events into the pending list and fires them in order until one fires.
+    bool FireEvents(TVosk_Object& object, Tzor_Object* context);
+    // Whether the object in the slot fires now, and fires it.
+    bool Happen(uint32_t slot, Tzor_Object* context);
+    bool CanTriggerObject(uint16_t slot);
+    int32_t RollPercent();
+    int32_t RollPermille();
+    bool IsEncounterMap() const;
+    // The game master's "EvtNO:" answer: runs the event on its road without its switch or conditions.
+    void DebugFireEvent(const std::string& text);
+    // Whether the own character may use the "EvtNO:" prompt (server-granted game-master mode and an id
+    // listed in the test-id setting).
+    static bool MayDebugFire();
+    // Draws 0..n-1; tests replace it.
+    std::function<int32_t(int32_t n)> random;
+
+    // ---- conditions (vosk_check.cpp) ----
+    // Tests the current condition against the own character, the scene clock and the managers.
+    bool CheckCondition();
+
+private:
+    // The encounter rule of an encounter area: 1 fired, 0 not.
+    int32_t EncounterRule(TVosk_Object& area, uint32_t slot);
+    bool Fire(int32_t number, void* object, bool byObject);
+    void MakeTables();
+    std::unique_ptr<Tzor_MrgFile> evt2_, evt3_;
+    TVosk_TextBlock text_, text2_;
+};

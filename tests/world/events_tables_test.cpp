@@ -1,0 +1,179 @@
+// The event archive readers, the scene texts and the scene's effect queue.
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/global.h"
+#include "base/settings.h"
+#include "support/event_writer.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/zor_scene.h"
+
+using namespace fixtures;
+
+namespace {
+
+std::string ConditionItemsTwice() {
+    // Kind 1, subject 0, tag 0 with one item, tag 7 (no body), tag 0 again with another, end.
+    std::string c{char(1), char(0), char(0)};
+    bytes::PutU32(c, 1); bytes::PutU16(c, 100); bytes::PutI32(c, 5);
+    c += char(7);
+    c += char(0);
+    bytes::PutU32(c, 1); bytes::PutU16(c, 200); bytes::PutI32(c, 6);
+    c += char(255);
+    return c;
+}
+
+std::string EffectKind13(uint8_t flag) {
+    std::string e(1, char(13));
+    bytes::PutI32(e, 7); bytes::PutI32(e, 8); bytes::PutU8(e, flag);
+    return e;
+}
+
+}  // namespace
+
+TEST(EventTables, ReadsRecordsTagsAndFlags) {
+    TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+    const std::string tables = EventTables(
+        {EventRecord(1, {0}, {0, 1}), EventRecord(2, {}, {2})},
+        {ConditionItemsTwice()},
+        {EffectSceneChange(1002, 5, 6, 2), EffectKind13(0), EffectKind13(5), EffectAnswers(10, {{11, 1}})});
+    ASSERT_TRUE(pack.ReadPackedEntry(PackedEventEntry(tables)));
+    EXPECT_EQ(pack.eventCount, 2);
+    EXPECT_EQ(pack.events[0].status, 1);
+    EXPECT_EQ(pack.events[1].status, 0);  // status 2 is off
+    EXPECT_EQ(pack.events[0].effects, (std::vector<int32_t>{0, 1}));
+    ASSERT_EQ(pack.conditions[0].items.size(), 1u);
+    EXPECT_EQ(pack.conditions[0].items[0].code, 200);  // a repeated tag replaces its list
+    EXPECT_EQ(pack.effects[0].targetMap, 1002);
+    EXPECT_EQ(pack.effects[0].facing, 2);
+    EXPECT_EQ(pack.effects[1].k13Flag, 1);
+    EXPECT_EQ(pack.effects[2].k13Flag, 0);
+    EXPECT_EQ(pack.effects[3].tableIndex, 3);
+    EXPECT_EQ(pack.effects[3].answers, (std::vector<TextEvent>{{11, 1}}));
+    EXPECT_EQ(pack.GetDoorTarget(0), 1002);
+    EXPECT_EQ(pack.GetDoorTarget(-1), 0);
+
+    pack.ClearTables();
+    EXPECT_EQ(pack.events[1].status, 1);
+    EXPECT_TRUE(pack.events[0].effects.empty());
+}
+
+TEST(EventTables, MalformedEntriesAreRefusedWhole) {
+    const std::string good = EventTables({EventRecord(1, {}, {0})}, {}, {EffectNumber(10, 3)});
+    std::string overCapacity;
+    bytes::PutU32(overCapacity, 2049);
+    std::string hugeList;
+    bytes::PutU32(hugeList, 1);
+    hugeList += std::string(21, '\0');
+    bytes::PutU32(hugeList, 0x40000000);  // a condition list far longer than the entry
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"truncated", good.substr(0, good.size() - 1)},
+        {"over capacity", overCapacity},
+        {"list longer than entry", hugeList},
+    };
+    for (const auto& [name, bytes] : cases) {
+        TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+        ASSERT_TRUE(pack.ReadTables(good));
+        EXPECT_FALSE(pack.ReadTables(bytes)) << name;
+        EXPECT_EQ(pack.eventCount, 0) << name;
+        EXPECT_EQ(pack.effectCount, 0) << name;
+    }
+    TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+    EXPECT_FALSE(pack.ReadPackedEntry("not a pack"));
+}
+
+TEST(EventTexts, ScrambleSwapsOddPositionsFromACopy) {
+    auto UnscrambleText = [](std::string_view stored, uint8_t key) {
+        std::string out;
+        UnscrambleInto(stored, key, out);
+        return out;
+    };
+    EXPECT_EQ(UnscrambleText("a", 0x20), "A");
+    EXPECT_EQ(UnscrambleText("ab", 0x20), "BA");
+    // Odd length: positions 1, 3, 5 take their mirror bytes of the stored text.
+    EXPECT_EQ(UnscrambleText("abcde", 0), "ebcda");
+    for (std::string s : {"", "x", "hello", "even"}) EXPECT_EQ(UnscrambleText(UnscrambleText(s, 0x5C), 0x5C), s);
+    // The writers scramble with their own code: the client reads every length back.
+    for (std::string s : {"", "x", "ab", "abc", "hello", "even", "eight ch", "江湖路远"})
+        EXPECT_EQ(UnscrambleText(fixtures::ScrambleEventText(s, 0x5C), 0x5C), s) << s;
+    EXPECT_EQ(fixtures::ScrambleEventText("abcde", 0), "ebcda");
+    EXPECT_EQ(fixtures::ScrambleEventText("abcd", 0x20), "DbcA");
+}
+
+TEST(EventTexts, Text2WinsAndBothHeadersInflate) {
+    SharedKeys keys;
+    keys.eventTextKey = 0x33;
+    SetSharedKeysForTest(keys);
+    TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+    ASSERT_TRUE(pack.TextBlock().Load(TextBlockEntry({{1, "one"}, {2, "two"}}, 0x33, true)));
+    ASSERT_TRUE(pack.Text2Block().Load(TextBlockEntry({{2, "zwei"}, {2, "later"}}, 0x33, false)));
+    std::string text = "kept";
+    pack.GetText(-1, text);
+    EXPECT_EQ(text, "kept");
+    pack.GetText(1, text);
+    EXPECT_EQ(text, "one");
+    pack.GetText(2, text);
+    EXPECT_EQ(text, "zwei");
+    pack.GetText(3, text);
+    EXPECT_EQ(text, "zwei");
+    SetSharedKeysForTest(SharedKeys{});
+}
+
+TEST(EventTexts, BadBlocksAreRefused) {
+    std::string good = TextBlockEntry({{1, "one"}}, 0, true);
+    std::string badOffset = good;
+    bytes::SetLE(badOffset, 12 + 6, 100, 4);  // offset past the unpacked bytes
+    std::string badSize = good;
+    bytes::SetLE(badSize, 0, 4, 4);  // announces more than inflates
+    TVosk_TextBlock block;
+    for (const std::string& b : {badOffset, badSize, good.substr(0, 20), std::string(3, '\0')})
+        EXPECT_FALSE(block.Load(b));
+    EXPECT_EQ(block.Count(), 0u);
+    EXPECT_TRUE(block.Load(good));
+}
+
+TEST(EffectQueue, EndingTheOnlyEffectEmptiesTheQueue) {
+    Tzor_SceneCtrl scene;
+    scene.AddEffect(nullptr).kind = 3;
+    scene.effectRunning = true;
+    scene.EndEffect();
+    EXPECT_TRUE(scene.Effects.empty());
+    EXPECT_TRUE(scene.EffectNpcs.empty());
+    EXPECT_FALSE(scene.effectRunning);
+    EXPECT_EQ(scene.queuedEffects, 0u);
+}
+
+TEST(EffectQueue, PendingEffectsAreCopiedInOrderAndStamped) {
+    auto& pack = make<TVosk_EventPack>(TVosk_EventPack::NoArchives{});
+    ASSERT_TRUE(pack.ReadTables(EventTables({}, {}, {EffectNumber(10, 1), EffectNumber(14, 2)})));
+    pack.results = {1, 0, 99};  // 99 lies outside the table
+    Tzor_SceneCtrl scene;
+    scene.QueuePendingEffects(7);
+    ASSERT_EQ(scene.Effects.size(), 2u);
+    EXPECT_EQ(scene.Effects[0]->kind, 14);
+    EXPECT_EQ(scene.Effects[1]->kind, 10);
+    EXPECT_EQ(scene.Effects[0]->eventIndex, 7);
+    pack.FWaitAnswer = true;
+    scene.EndEffect();
+    EXPECT_FALSE(pack.FWaitAnswer);
+    EXPECT_EQ(scene.Effects[0]->kind, 10);
+    destroy<TVosk_EventPack>();
+}
+
+TEST(EffectQueue, DialogueAlternatesAndEmptyLinesCount) {
+    Tzor_SceneCtrl scene;
+    scene.AddEffect(nullptr);
+    scene.DialogueLines = {"a", "", "b", "c"};
+    std::string line;
+    EXPECT_EQ(scene.TakeDialogueLine(line), 1);
+    EXPECT_EQ(scene.TakeDialogueLine(line), 1);  // the empty line is skipped but counted
+    EXPECT_EQ(line, "b");
+    EXPECT_EQ(scene.TakeDialogueLine(line), 2);
+    EXPECT_EQ(scene.TakeDialogueLine(line), 0);
+    EXPECT_TRUE(scene.Effects.empty());
+
+    scene.AddEffect(nullptr);
+    scene.DialogueLines = {"", ""};
+    EXPECT_EQ(scene.TakeDialogueLine(line), 0);
+    EXPECT_TRUE(scene.Effects.empty());
+}
