@@ -19,6 +19,7 @@
 #include "pets/handlers/mercenary_pet.h"
 #include "platform/files.h"
 #include "player/rule_tables.h"
+#include "world/role_scene.h"  // the abort of pending actions
 #include "ui/zor_menuhandler.h"
 
 namespace {
