@@ -7,7 +7,7 @@
 #include "base/notices.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

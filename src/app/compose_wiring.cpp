@@ -14,6 +14,7 @@
 #include "handlers/helpers.h"
 #include "crafts/handlers/repair_messages.h"
 #include "handlers/result_notices.h"
+#include "player/auto_eat.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -35,6 +36,11 @@ public:
     int32_t WeaponRecordCount() const override { return CountWeaponRecords(); }
     void StopGatheringActivity() override {
         if (auto* work = find<TVosk_Work>()) work->ResetWork();
+    }
+    // Low spirit before composing eats the spirit food on the shortcut pages first.
+    bool AutoUseSpiritItems() override {
+        auto* role = find<Tzor_Role>();
+        return role && AutoRestoreSpiritFromShortcutBar(*role);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "pets/handlers/mercenary_pet.h"
 #include "platform/files.h"
 #include "player/rule_tables.h"
+#include "world/role_scene.h"  // the abort of pending actions
 #include "ui/zor_menuhandler.h"
 #include "world/interior.h"
 #include "world/monsters.h"

@@ -10,7 +10,7 @@
 #include "app/crafts_wiring.h"
 #include "app/pets_wiring.h"  // the pets slice
 #include "app/society_wiring.h"  // the society slice
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "app/world_map_wiring.h"  // world map, jail list, target picks
 #include "app/auction_wiring.h"  // auction house, item mall, card market, bounties
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows

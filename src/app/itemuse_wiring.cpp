@@ -22,6 +22,7 @@
 #include "player/effect_tables.h"
 #include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
+#include "player/rule_tables.h"
 #include "hud/shortcut_rows.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
@@ -56,6 +57,8 @@ ItemUseWorld IwSnapshot() {
         w.attributeWeaponEffect = battleitems::AttributeWeaponEffect(fight);
         w.readyToAct = fight->IsReadyToAct();
         if (const auto* role = find<Tzor_Role>()) w.iceTalismanSkill = cmdrule::HasIceTalismanSkill(*role);
+        w.specialCampaignBattle = IsSpecialCampaignBattle();
+        w.battleSafeZone = IsInBattleSafeZone();
     }
     if (const auto* link = find<Tzor_Commute>()) {
         w.handOver = link->HandOverPending();

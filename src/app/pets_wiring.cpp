@@ -1,6 +1,6 @@
 #include "app/pets_wiring.h"
 
 #include "pets/pets_slice.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 
 void WirePets() { PetServicesSlot().Install(&ThePetsSlice()); }

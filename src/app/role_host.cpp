@@ -38,6 +38,7 @@
 #include "world/zor_mapctrl.h"
 #include "world/vosk_draw.h"
 #include "world/zor_mapobject.h"
+#include "world/role_scene.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ Tzor_MapObject* RhMapObjectUnderPointer() {
 // Every subsystem is looked up when asked, so that the host outlives none of them: an absent options
 // object, pointer, bag window or sender answers "none". The steps whose owners are not built yet note
 // themselves once (src/app/unwired.txt) and answer as NullRoleHost does.
-class AppRoleHost final : public RoleHost {
+class AppRoleHost final : public SceneRoleAnswers<RoleHost> {
 public:
     // ---- the options ----
     std::vector<uint8_t>* SavedShortcuts() override {

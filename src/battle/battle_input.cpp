@@ -19,7 +19,7 @@
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

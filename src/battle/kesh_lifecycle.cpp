@@ -13,6 +13,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
+#include "martial/quen_kf_unit.h"
 #include "media/zor_graph.h"
 #include "platform/sysinfo.h"
 #include "ui/zor_cursor.h"
@@ -156,7 +157,11 @@ void TKesh::LeaveBattle() {
     if (movingPicture) h.freeMovingPicture();
     movingPicture = false;
     for (auto& pic : thirteenPics) pic.reset();
-    destroy<TKesh_Fight>();
+    if (find<TKesh_Fight>()) {
+        // The skill effects loaded for the battle and their cached pictures go with it.
+        if (auto* arts = find<TQuen_KFManager>()) arts->ResetEffects();
+        destroy<TKesh_Fight>();
+    }
     battlepictures::FreeBattlePictures(*this);
     started = false;
     setUpPending = battleInfoReady = firstTickPending = false;

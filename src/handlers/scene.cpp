@@ -23,6 +23,7 @@
 #include "artwin/zor_infoform.h"
 #include "artwin/zor_infoform2.h"
 #include "player/rule_tables.h"
+#include "world/role_scene.h"  // the abort of pending actions
 #include "net/zor_comm.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"

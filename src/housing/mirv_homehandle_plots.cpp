@@ -9,7 +9,7 @@
 #include "housing/windows/mirv_dialogs.h"
 #include "housing/windows/mirv_pickup.h"
 #include "net/msgsender.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_scene.h"
 #include "base/global.h"
 

@@ -16,7 +16,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

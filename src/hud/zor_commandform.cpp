@@ -536,7 +536,6 @@ bool TextHasNoBlanks(std::string_view text) {
 namespace cmdrules {
 Tzor_MsgSender* Sender() { return CfSender(); }
 int32_t OwnId() { return CfOwnId(); }
-bool GameMaster() { return CfGameMaster(); }
 bool StaffSilent() { return CfStaffSilent(); }
 bool GmSilent() { return CfGmSilent(); }
 void Pick(int32_t picture, std::function<void()> handler) { CfPick(picture, std::move(handler)); }

@@ -51,8 +51,6 @@ SocialCommandServices& TheSocialCommandServices();
 namespace cmdrules {
 Tzor_MsgSender* Sender();
 int32_t OwnId();
-// The server's game-master flag of the own character.
-bool GameMaster();
 // Staff ids (71..400) and the fight-barred ids (100..300) end quietly, only with the game-master flag.
 bool StaffSilent();
 bool GmSilent();

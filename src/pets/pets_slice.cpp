@@ -9,7 +9,7 @@
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 

@@ -115,7 +115,3 @@ void ClearSavedShortcutEntry(Tzor_Role& role, int32_t page, int32_t entry) {
     else role.ClearSlotMark(was.item, was.value, 20, was.uses);
 }
 
-void ZeroShortcutSlot(Tzor_Role& role, int32_t entry) {
-    if (entry < 0 || entry >= static_cast<int32_t>(role.shortcuts.size())) return;
-    role.shortcuts[static_cast<size_t>(entry)] = ShortcutSlot{};
-}

@@ -13,7 +13,5 @@ bool AutoRestoreSpiritFromShortcutBar(Tzor_Role& role);
 // Empties saved entry 0..7 of page 1..50 (the tool flag stays); its page number goes to the role's
 // return page. On the current page the live entry is cleared too, else the bag slot loses its link mark.
 void ClearSavedShortcutEntry(Tzor_Role& role, int32_t page, int32_t entry);
-// Every field of live entry 0..7 to 0; other entries do nothing.
-void ZeroShortcutSlot(Tzor_Role& role, int32_t entry);
 // The page the last cleared saved entry was on.
 uint8_t& AutoEatReturnPage();

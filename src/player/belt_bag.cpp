@@ -8,8 +8,6 @@
 #include "base/global.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "world/zor_gditemmanager.h"
-#include "world/zor_scene.h"
 
 namespace {
 
@@ -54,7 +52,7 @@ void Tzor_Role::DropItem(int32_t page, int32_t slot) {
     int32_t x = 0, y = 0;
     RandomPointNearSelf(x, y);
     const auto px = static_cast<uint16_t>(std::clamp(x, 0, 0xFFFF)), py = static_cast<uint16_t>(std::clamp(y, 0, 0xFFFF));
-    if (auto* ground = find<Tzor_GdItemManager>()) ground->AddOwnedItem(s.item, s.value, s.uses, px, py, -1);
+    h.DropOnGround(s.item, s.value, s.uses, px, py);
     h.SendDrop(s.item, s.value, s.uses, px, py);
 }
 
@@ -89,8 +87,7 @@ void Tzor_Role::TakeFromBelt(int32_t beltSlot) {
     if (beltSlot < 0 || beltSlot > 6) return;
     BeltSlot& b = belt[static_cast<size_t>(beltSlot)];
     if (b.item == 0 || b.state == 22) return;
-    const auto* scene = find<Tzor_SceneCtrl>();
-    const int32_t m = scene ? scene->sceneNumber : 0;
+    const int32_t m = Host().SceneNumber();
     const bool uniform = b.item >= 58404 && b.item <= 58406;
     if ((m == 1744 || m == 1755) && uniform) return Tzor_Role::ShowRoleNotice("特殊场景,请装备统一装备"_gbk);
     if (m >= 1706 && m <= 1721 && uniform) return Tzor_Role::ShowRoleNotice("特殊场景,不能取出此物品"_gbk);

@@ -12,8 +12,6 @@
 #include "player/zor_items.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
-#include "world/zor_manmanager.h"
-#include "world/zor_scene.h"
 
 namespace {
 
@@ -35,11 +33,10 @@ void EqRebuildBattle(int32_t slot) {
 }
 
 void EqClearWorn(int32_t slot) {
-    auto* men = find<Tzor_ManManager>();
-    Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-    if (!own || slot < 1 || slot > 9) return;
-    own->wornItems[static_cast<size_t>(slot)] = 0;
-    own->ClearWornItem(static_cast<uint8_t>(slot));
+    if (slot < 1 || slot > 9) return;
+    RoleHost& h = Tzor_Role::Host();
+    h.SetOwnWornEntry(slot, 0);
+    h.TakeOffOwn(slot);
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ void Tzor_Role::EquipFromBag(int32_t slot, int32_t page, int32_t bagSlot) {
     const uint16_t item = s.item;
     if (item == 0) return;
     const int32_t mode = EqBattleMode();
-    const int32_t map = find<Tzor_SceneCtrl>() ? find<Tzor_SceneCtrl>()->sceneNumber : 0;
+    const int32_t map = h.SceneNumber();
     if (item >= 14901 && item <= 14908 && (s.value & 0xFC) == 0) return Tzor_Role::ShowRoleNotice("这把枪尚未装填子弹 无法装备"_gbk);
     if (page == 1 && mode >= 0 && h.AttributeWeaponEffect())
         return Tzor_Role::ShowRoleNotice("属性武器效果尚未结束,无法卸下此装备"_gbk);

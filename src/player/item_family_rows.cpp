@@ -51,8 +51,13 @@ std::vector<IuRow> IfBooks() {
     rows.push_back({{{33612, 33615}, {33704, 33709}, {33818, 33819}, {57967, 57980}, {58668, 58678}},
                     {IfRefuse(W::InBattle, battle), IfWindow("manual question")}});
     rows.push_back({{{58652, 58661}, {58998, 58998}}, {IfWindow("special skill book"), IfClose}});
-    rows.push_back({{{57981, 57981}, {58662, 58667}, {58451, 58452}},
-                    {IfRefuse(W::InBattle, battle), IfWindow("skill set book"), IfClose}});
+    // Skill-set books: each teaches one martial art, under the scroll test of that art.
+    constexpr std::pair<uint16_t, int64_t> SetBooks[] = {{57981, 4247}, {58662, 4021}, {58663, 3827},
+                                                         {58664, 4019}, {58665, 4018}, {58666, 4010},
+                                                         {58667, 4020}, {58451, 3809}, {58452, 3879}};
+    for (const auto& [book, art] : SetBooks)
+        rows.push_back(IfOne(book, {IfRefuse(W::InBattle, battle), IfWhen(W::SkillSetRefusal, D::Refuse, art),
+                                    IfDo(D::Use), IfClose}));
     rows.push_back(IfOne(58005, {IfRefuse(W::HasSkill, "已有葵花宝典武功"_gbk, 3004),
                                  IfRefuse(W::AttrBelow, "胆识不足"_gbk, 31, 30), IfRefuse(W::AttrBelow, "悟性不足"_gbk, 32, 40),
                                  IfRefuse(W::AttrBelow, "机敏不足"_gbk, 35, 50),

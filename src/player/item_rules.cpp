@@ -11,8 +11,6 @@
 #include "player/item_ranges.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "world/zor_manmanager.h"
-#include "world/zor_scene.h"
 
 namespace {
 
@@ -24,10 +22,7 @@ const std::string& IrRecord(uint16_t item) {
     return t ? t->GetItemRecord(item) : empty;
 }
 
-int32_t IrMapNumber() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    return scene ? scene->sceneNumber : 0;
-}
+int32_t IrMapNumber() { return Tzor_Role::Host().SceneNumber(); }
 
 constexpr uint16_t IrContestWeapons[] = {11128, 12122, 13062, 14050, 15073, 18057};
 
@@ -188,8 +183,7 @@ bool Tzor_Role::CanUseSummonToken() const {
     if (!allowed) return Tzor_Role::ShowRoleNotice("此场景无法使用此物品"_gbk), false;
     if (carriageId > 0) return Tzor_Role::ShowRoleNotice("坐马车时无法使用此物品"_gbk), false;
     if (shipId > 0) return Tzor_Role::ShowRoleNotice("坐船时无法使用此物品"_gbk), false;
-    const Tzor_Man* own = Own();
-    const int32_t leader = own ? own->groupLeader : 0;
+    const int32_t leader = Host().OwnGroupLeader();
     if (leader == 0) return true;
     if (leader != id) return Tzor_Role::ShowRoleNotice("队员无法使用此物品"_gbk), false;
     if (Host().InBattle()) return Tzor_Role::ShowRoleNotice("战斗中无法使用此物品"_gbk), false;
@@ -275,8 +269,7 @@ void Tzor_Role::ApplySceneGearRules() {
 }
 
 bool Tzor_Role::MustStableHorse(int32_t m) const {
-    const auto* men = find<Tzor_ManManager>();
-    if (mountKind == 0 && !(men && men->ownHasMount)) return false;
+    if (mountKind == 0 && !Host().OwnHasMount()) return false;
     if ((m % 1000 == 0 && m <= 9000) || m == 9151 || InItemRanges({{9350, 9352}, {9801, 9825}, {9851, 9854}}, m)) return false;
     return true;
 }

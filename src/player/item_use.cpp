@@ -63,11 +63,6 @@ int32_t Tzor_Role::ClearSlotMark(uint16_t item, uint16_t value, uint8_t mark, ui
     return 0;
 }
 
-void Tzor_Role::FinishPendingPickUp(uint16_t item, uint16_t value, bool kept, uint8_t uses) {
-    if (kept) ClearSlotMark(item, value, 3, uses);
-    else RemoveItem(item, value, 3, uses);
-}
-
 void Tzor_Role::MarkSlotsForSale(uint16_t item, uint16_t value, uint32_t price, uint8_t uses) {
     const int32_t page = item == 0 ? 0 : PageOfItem(item);
     if (page == 0) return;

@@ -76,10 +76,6 @@ ItemCheckHooks& ItemFormChecks::Hooks() {
     return hooks;
 }
 
-const ItemFormChecks::TrainingLevel& ItemFormChecks::TrainingTable(int32_t level) {
-    return IcTraining[std::clamp(level, 0, 2)];
-}
-
 uint16_t ItemFormChecks::SectOfManual(uint16_t item) {
     for (const IcManual& m : IcSectManuals)
         if (m.item == item) return m.sect;

@@ -33,7 +33,6 @@ struct ItemFormChecks {
     struct TrainingLevel {
         int32_t points, sharePercent, reading, experienceTenThousands;
     };
-    static const TrainingLevel& TrainingTable(int32_t level);
     // The sect of a sect manual (0 when the item is none).
     static uint16_t SectOfManual(uint16_t item);
 

@@ -422,6 +422,9 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::ClayRefusal:
             run.refusal = h.clayFigureRefusal ? h.clayFigureRefusal(run.click.item) : std::string();
             return !run.refusal.empty();
+        case W::SkillSetRefusal:
+            CheckSkillScrollLearn(std::to_string(s.a), run.refusal);
+            return !run.refusal.empty();
         case W::SceneMapIn: return w.sceneMap >= s.a && w.sceneMap <= s.b;
         case W::PracticeWithheld:
             return std::any_of(PracticeWithheldIds().begin(), PracticeWithheldIds().end(),
@@ -735,12 +738,6 @@ bool IrIsGateTable(IuTable table) {
 }
 
 }  // namespace
-
-bool IuRow::Has(uint16_t item) const {
-    return std::any_of(items.begin(), items.end(), [&](const ItemRange& r) { return item >= r.first && item <= r.last; });
-}
-
-const std::vector<IuRow>& ItemUseTable(IuTable table) { return IrTable(table); }
 
 namespace {
 

@@ -91,6 +91,7 @@ enum class IuWhen : uint8_t {
     NoAttributeRecord,    // neither own attribute-weapon record holds the equipped weapon's value
     WeaponNotIn,          // the equipped weapon is not in a..b
     EditionOrNewcomer,    // the fourth edition switch set, or online time at most 192000 units
+    SkillSetRefusal,      // the scroll test of martial art a gives a text (shown by Refuse)
 };
 
 enum class IuDo : uint8_t {
@@ -149,7 +150,6 @@ struct IuStep {
 struct IuRow {
     std::vector<ItemRange> items;
     std::vector<IuStep> steps;
-    bool Has(uint16_t item) const;
 };
 
 enum class IuTable : uint8_t {
@@ -165,7 +165,6 @@ enum class IuTable : uint8_t {
 
 enum class IuFlow : uint8_t { Continue, Stop, KindDispatch };
 
-const std::vector<IuRow>& ItemUseTable(IuTable table);
 // The first row of the table that holds the item, or null.
 const IuRow* FindItemUseRow(IuTable table, uint16_t item);
 // Runs the item's row of the table (Continue when it has none).

@@ -3,7 +3,7 @@
 #include "base/gbk.h"
 #include "player/pet_items.h"
 #include "player/zor_role.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 
 namespace {
 

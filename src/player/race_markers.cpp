@@ -165,9 +165,10 @@ bool HasHighSkillNumber(const Tzor_Role& role) {
     return false;
 }
 
+// The eleven ordinary life skills' levels; the advanced skills' table does not count.
 int32_t GetLifeSkillTotal(const Tzor_Role& role) {
     int32_t total = 0;
-    for (size_t i = 0; i < 11 && i < role.lifeSkills.size(); ++i) total += role.lifeSkills[i].level;
+    for (const uint8_t level : role.lifeSkillTier1) total += level;
     return total;
 }
 

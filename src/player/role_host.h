@@ -1,7 +1,7 @@
 #pragma once
-// What the own character needs of the layers above it: the options' shortcut pages, the inventory and
-// martial-arts windows, the pointer, the battle state, the stage controller, the advanced life skills,
-// the gathering work and the request builders. app/ implements it and installs it through
+// What the own character needs of the layers above it: the scene and its map character, the options'
+// shortcut pages, the inventory and martial-arts windows, the pointer, the battle state, the stage
+// controller, the advanced life skills, the gathering work and the request builders. app/ implements it and installs it through
 // Tzor_Role::InstallHost; until then the role talks to NullRoleHost. Notices do not pass here: the role
 // raises them on the notices service (base/notices.h).
 #include <cstdint>
@@ -14,9 +14,47 @@
 
 class Tzor_Role;
 
+// What the role shows on its map character: looks, good and evil, PK value, the costume and life-skill
+// marks, and qi when the role sets it (none keeps the character's).
+struct OwnLooks {
+    uint8_t face = 0, figure = 0;
+    int16_t goodEvil = 0;
+    uint8_t pkValue = 0;
+    std::optional<int32_t> qi;
+    uint8_t costumeMarker = 0, lifeSkillTitle = 0;
+};
+
 class RoleHost {
 public:
     virtual ~RoleHost() = default;
+
+    // ---- the scene and the own map character ----
+    // The scene's map number (0 without a scene) and kind (-1 without a scene).
+    virtual int32_t SceneNumber() = 0;
+    virtual int32_t SceneKind() = 0;
+    // The own character's map point ({0, 0} without it), its group leader (0 none), and whether the
+    // characters' list has it riding a mount.
+    virtual std::pair<int32_t, int32_t> OwnPosition() = 0;
+    virtual int32_t OwnGroupLeader() = 0;
+    virtual bool OwnHasMount() = 0;
+    // Its worn list entry of a slot 1..9 (what the entry message and the bag reset set), and the look
+    // of a worn kind: put on with its value and uses, or taken off.
+    virtual void SetOwnWornEntry(int32_t slot, uint16_t item) = 0;
+    virtual void WearOnOwn(int32_t slot, uint16_t item, uint16_t value, uint8_t uses) = 0;
+    virtual void TakeOffOwn(int32_t slot) = 0;
+    // Its player record's sect (attribute 65), organisation (70) and party (75).
+    virtual void SetOwnAffiliation(int32_t code, int64_t value) = 0;
+    virtual void SetOwnPkValue(uint8_t value) = 0;
+    virtual void MirrorOwnLooks(const OwnLooks& looks) = 0;
+    // Its status marks: each mark whose bit is set in clearMarks goes out, the first status byte is
+    // replaced and the top two bits of the second; false without the character (nothing changed).
+    virtual bool MirrorOwnStatus(uint32_t clearMarks, uint8_t first, uint8_t secondTop) = 0;
+    // What walks with it after the entry message: the cargo, the mercenary companion when one is
+    // contracted, and the carried pet (0 keeps the character's).
+    virtual void ShowOwnCompanions(uint16_t cargoKind, std::optional<std::pair<uint16_t, std::string>> companion,
+                                   uint16_t petKind) = 0;
+    // An item the own character dropped lies at the map point until the server answers.
+    virtual void DropOnGround(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) = 0;
 
     // ---- the options ----
     // The saved shortcut pages (50 pages of 8 entries of ShortcutSlot::Bytes; null: no options) and the
@@ -140,11 +178,26 @@ public:
     virtual void SendWeddingRequest(std::string_view payload) = 0;
 };
 
-// Nothing above the role: no options, windows, battle, pointer or sender. Every question answers
-// "none" (false, 0, empty; -1 battle mode and weapon nature, 255 picked entry) and every step does
+// Nothing above the role: no scene, options, windows, battle, pointer or sender. Every question answers
+// "none" (false, 0, empty; -1 scene kind, battle mode and weapon nature, 255 picked entry) and every step does
 // nothing; the role's rules then take their no-neighbour paths.
 class NullRoleHost : public RoleHost {
 public:
+    int32_t SceneNumber() override { return 0; }
+    int32_t SceneKind() override { return -1; }
+    std::pair<int32_t, int32_t> OwnPosition() override { return {0, 0}; }
+    int32_t OwnGroupLeader() override { return 0; }
+    bool OwnHasMount() override { return false; }
+    void SetOwnWornEntry(int32_t, uint16_t) override {}
+    void WearOnOwn(int32_t, uint16_t, uint16_t, uint8_t) override {}
+    void TakeOffOwn(int32_t) override {}
+    void SetOwnAffiliation(int32_t, int64_t) override {}
+    void SetOwnPkValue(uint8_t) override {}
+    void MirrorOwnLooks(const OwnLooks&) override {}
+    bool MirrorOwnStatus(uint32_t, uint8_t, uint8_t) override { return false; }
+    void ShowOwnCompanions(uint16_t, std::optional<std::pair<uint16_t, std::string>>, uint16_t) override {}
+    void DropOnGround(uint16_t, uint16_t, uint8_t, uint16_t, uint16_t) override {}
+
     std::vector<uint8_t>* SavedShortcuts() override { return nullptr; }
     int32_t CurrentShortcutPage() override { return 0; }
     void SetShortcutPage(int32_t) override {}

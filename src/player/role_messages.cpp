@@ -11,8 +11,6 @@
 #include "player/role_host.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "world/zor_man.h"
-#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -175,15 +173,15 @@ void Tzor_Role::ReadStatsBlock(std::string_view block, bool setQi, bool fullExpe
 }
 
 void Tzor_Role::MirrorToOwnCharacter(bool setQi) {
-    Tzor_Man* own = Own();
-    if (!own) return;
-    own->SetFace(static_cast<uint8_t>(Attr(230)));
-    own->SetFigure(static_cast<uint8_t>(Attr(231)));
-    own->goodEvil = static_cast<int16_t>(Attr(69));
-    own->pkValue = static_cast<uint8_t>(Attr(56));
-    if (setQi) own->qi = static_cast<int32_t>(Attr(24));
-    own->costumeMarker = GetCostumeMarker();
-    own->lifeSkillTitle = GetLifeSkillTitle();
+    OwnLooks looks;
+    looks.face = static_cast<uint8_t>(Attr(230));
+    looks.figure = static_cast<uint8_t>(Attr(231));
+    looks.goodEvil = static_cast<int16_t>(Attr(69));
+    looks.pkValue = static_cast<uint8_t>(Attr(56));
+    if (setQi) looks.qi = static_cast<int32_t>(Attr(24));
+    looks.costumeMarker = GetCostumeMarker();
+    looks.lifeSkillTitle = GetLifeSkillTitle();
+    Host().MirrorOwnLooks(looks);
     UpdateStatusFlags();
 }
 
@@ -225,14 +223,14 @@ void Tzor_Role::ReadEnterGame(std::string_view body) {
         worn[static_cast<size_t>(slot)].uses = in.U8();
     }
     Need(in);
-    Tzor_Man* own = Own();
+    RoleHost& h = Host();
     for (int32_t slot = 1; slot <= 9; ++slot) {
         const EquipmentSlot& e = worn[static_cast<size_t>(slot)];
         equipment[static_cast<size_t>(slot)] = e;
         if (e.item == 0) continue;
         // The worn item is listed in the bag too; the bag copy goes.
         RemoveItem(e.item, e.value, 0, e.uses);
-        if (own) own->wornItems[static_cast<size_t>(slot)] = e.item;
+        h.SetOwnWornEntry(slot, e.item);
     }
     PackBagPages();
     const std::string_view stats = rest.substr(in.Offset());
@@ -254,18 +252,15 @@ void Tzor_Role::ReadEnterGame(std::string_view body) {
     stageLevelValue = level;
     qrTopUp = qr;
     combatExperienceOverflow = overflow;
-    RoleHost& h = Host();
     h.RefreshAssistant();
-    if (own) {
-        own->cargoKind = GetEscortKind();
+    {
         // A held contract brings the current mercenary along as the companion.
-        if (GetMercenaryContract() != 0) {
-            own->companionKind = static_cast<uint16_t>(GetMercenaryKind());
-            own->companionName = GetMercenaryName();
-        }
+        std::optional<std::pair<uint16_t, std::string>> companion;
+        if (GetMercenaryContract() != 0) companion.emplace(static_cast<uint16_t>(GetMercenaryKind()), GetMercenaryName());
         // The carried pet token shows its pet when it is the current pet.
         const uint16_t pet = GetCarriedPetItem();
-        if (pet != 0 && currentPet >= 1 && currentPet <= 5 && pets[currentPet].kind == pet) own->petKind = pet;
+        const bool petShown = pet != 0 && currentPet >= 1 && currentPet <= 5 && pets[currentPet].kind == pet;
+        h.ShowOwnCompanions(GetEscortKind(), std::move(companion), petShown ? pet : uint16_t{0});
     }
     h.SumWorkBonuses(0);
     if (qrTopUp != 0) h.RefreshQrPictures();
@@ -274,10 +269,10 @@ void Tzor_Role::ReadEnterGame(std::string_view body) {
 void Tzor_Role::ReadBagAndStats(std::string_view body) {
     std::string_view rest = body;
     FillBag(rest, false);
-    Tzor_Man* own = Own();
+    RoleHost& h = Host();
     for (int32_t slot = 1; slot <= 9; ++slot) {
         equipment[static_cast<size_t>(slot)] = {};
-        if (own) own->wornItems[static_cast<size_t>(slot)] = 0;
+        h.SetOwnWornEntry(slot, 0);
     }
     if (rest.size() < StatsBlockBytes) throw RangeError();
     ReadStatsBlock(rest.substr(0, StatsBlockBytes), false, false);

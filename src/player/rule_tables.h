@@ -131,9 +131,8 @@ struct AbortHooks {
     // --- the pop-ups hidePopups leaves to their own windows (the jail list, the appearance window) ---
     Hook<void()> hideOtherPopups{"AbortHooks.hideOtherPopups"};
 };
+// The abort itself combines the role with its map character: AbortPendingActions, world/role_scene.h.
 AbortHooks& AbortActionHooks();
-// Ends whatever the player has under way, closes its work and trade windows and tells the server.
-void AbortPendingActions();
 
 // ---- martial-art and item rule lists ----
 // (The ultimate skills' selection code is GetUltimateSkillCategory, martial/ultimate_category.h.)

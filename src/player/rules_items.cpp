@@ -10,7 +10,6 @@
 #include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
-#include "world/zor_scene.h"
 
 RuleTableHooks& RuleHooks() {
     static RuleTableHooks hooks;
@@ -23,10 +22,7 @@ void RiNotice(const std::string& text) {
     notices::Notice(text);
 }
 
-int32_t RiOwnMap() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    return scene ? scene->sceneNumber : 0;
-}
+int32_t RiOwnMap() { return Tzor_Role::Host().SceneNumber(); }
 
 // The gates: which battle kinds refuse, with their notice. `noBattle` refuses when no battle runs.
 struct RiGate {

@@ -12,19 +12,11 @@
 #include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
-#include "ui/zor_cursor.h"
-#include "world/zor_manmanager.h"
-#include "world/trade_services.h"
 
 namespace {
 
 void RuNotice(const std::string& text) {
     notices::Notice(text);
-}
-
-Tzor_Man* RuOwnMan() {
-    const auto* men = find<Tzor_ManManager>();
-    return men ? men->OwnCharacter() : nullptr;
 }
 
 // Takes the worn item of the slot back into the bag and out of it, then wears the replacement or
@@ -34,14 +26,14 @@ void RuReplaceWorn(Tzor_Role& role, size_t slot, uint16_t oldItem, uint16_t oldV
     role.equipment[slot].state = 18;
     role.ReturnEquippedItem(oldItem, oldValue, oldUses);
     role.RemoveItem(oldItem, oldValue, 0, oldUses);
-    Tzor_Man* own = RuOwnMan();
-    if (own) own->ClearWornItem(static_cast<uint8_t>(slot));
+    RoleHost& h = Tzor_Role::Host();
+    h.TakeOffOwn(static_cast<int32_t>(slot));
     if (newItem == 0) {
         RuNotice(broken);
         return;
     }
     role.equipment[slot] = EquipmentSlot{newItem, newValue, newUses, 0};
-    if (own) own->SetWornItem(static_cast<uint8_t>(slot), newItem, newValue, newUses);
+    h.WearOnOwn(static_cast<int32_t>(slot), newItem, newValue, newUses);
 }
 
 std::vector<uint8_t>* RuSavedPages() {
@@ -134,35 +126,3 @@ AbortHooks& AbortActionHooks() {
     return hooks;
 }
 
-void AbortPendingActions() {
-    const AbortHooks& h = AbortActionHooks();
-    Tzor_Role* role = find<Tzor_Role>();
-    // A jump under way lands where it started.
-    if (Tzor_Man* own = RuOwnMan(); own && own->action == Tzor_Man::Teleporting && own->teleportFlag != 0) {
-        if (role) role->teleportFlag = 0;
-        own->teleportFlag = 0;
-        own->action = Tzor_Man::Standing;
-        own->SetY(own->teleportBaseY);
-        own->shown = 1;
-    }
-    if (h.closeDrill) h.closeDrill();
-    if (h.stopAdvancedWork) h.stopAdvancedWork();
-    Tzor_Cursor* cursor = find<Tzor_Cursor>();
-    if (cursor && cursor->pickArmed) {
-        if (h.sendGameCommand) h.sendGameCommand(6);
-        cursor->SetMode(0);
-        cursor->SetActionMode(false);
-        cursor->shortcutEntry = 255;
-        cursor->pickArmed = false;
-    }
-    if (cursor && cursor->locked && h.resetOwnCharacterState) h.resetOwnCharacterState();
-    if (role) role->workProgress = 0;
-    if (h.closeGoldStove && h.closeGoldStove() && cursor) {
-        cursor->SetMode(0);
-        cursor->SetActionMode(false);
-    }
-    if (h.sendStallCommand) h.sendStallCommand(25);
-    if (h.closeStallWindows) h.closeStallWindows();
-    if (h.hidePopups) h.hidePopups();
-    TheTradeServices().AbortAuctionHouse();
-}

@@ -36,8 +36,6 @@ std::vector<TBolk_Bulletin>& MallBulletins() {
     return list;
 }
 
-size_t GetExchangeListCount() { return ExchangeList().size(); }
-
 void TRole_SyncInfo::ReadExchangeList(std::string_view body) {
     if (body.empty()) return;
     bytes::Cursor c(body);

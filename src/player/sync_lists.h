@@ -35,7 +35,6 @@ struct TBolk_Bulletin {
 std::vector<ExchangeListEntry>& ExchangeList();
 std::vector<TBolk_Bracket>& MallCatalogue();
 std::vector<TBolk_Bulletin>& MallBulletins();
-size_t GetExchangeListCount();
 
 class TRole_SyncInfo {
 public:

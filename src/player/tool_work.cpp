@@ -6,7 +6,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/zor_role.h"
-#include "world/zor_scene.h"
 
 namespace {
 
@@ -66,7 +65,8 @@ void TwSetPointerMode(int32_t mode) {
     Tzor_Role::Host().SetPointerMode(mode);
 }
 
-const Tzor_SceneCtrl* TwScene() { return find<Tzor_SceneCtrl>(); }
+// The scene's kind; -1 without a scene.
+int32_t TwSceneKind() { return Tzor_Role::Host().SceneKind(); }
 
 }  // namespace
 
@@ -119,8 +119,7 @@ void Tzor_Role::OnWorkTargetClick() {
             if (state == 2 && tool != 45214 && tool != 45269 && tool != 45321) return Tzor_Role::ShowRoleNotice("锄头工具不符"_gbk);
         }
     }
-    const Tzor_SceneCtrl* scene = TwScene();
-    if (!scene || scene->sceneKind != 0) return ReleaseTool();
+    if (TwSceneKind() != 0) return ReleaseTool();
     const int32_t mode = TwPointerMode();
     if (mode == 20) {
         ReleaseTool();
@@ -203,8 +202,7 @@ bool Tzor_Role::StartAutoWorkCycle(int32_t mode) {
 
 void Tzor_Role::RunAutoWorkStep() {
     RoleHost& h = Host();
-    const Tzor_SceneCtrl* scene = TwScene();
-    if (!scene || (scene->sceneKind != 0 && scene->sceneKind != 3)) return ReleaseTool();
+    if (const int32_t kind = TwSceneKind(); kind != 0 && kind != 3) return ReleaseTool();
     const int32_t mode = TwPointerMode();
     if (mode == 21) {
         if (workProgress == 5) return;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "player/zor_role.h"
-#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ void Tzor_Role::VitalsTick() {
     RoleHost& h = Host();
     if (thirstFree) StoreAttr(54, 100);
     bool recover = Attr(52) > 0 && Attr(54) > 0;
-    Tzor_Man* own = Own();
     if (Attr(43) > 100 && !ownOnCar) {
         auto fall = [&](int32_t code) { StoreAttr(code, Attr(code) < 4 ? 0 : Attr(code) - 4); };
         if (!h.HungerGuard()) fall(52);
@@ -69,5 +67,5 @@ void Tzor_Role::VitalsTick() {
         const int64_t divisor = Attr(100 + 2 * 8) / 10 + 1 + Attr(36) / 8;
         drain(std::max<int64_t>(1, status(14) * -status(13) / divisor));
     }
-    if (own) UpdateStatusFlags();
+    UpdateStatusFlags();
 }

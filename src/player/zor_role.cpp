@@ -10,8 +10,6 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "net/zor_comm.h"
-#include "world/zor_man.h"
-#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -88,11 +86,6 @@ void Tzor_Role::InstallHost(RoleHost* host) { RoleHostSlot().Install(host); }
 
 RoleHost* Tzor_Role::InstalledHost() { return RoleHostSlot().Installed(); }
 
-Tzor_Man* Tzor_Role::Own() const {
-    auto* men = find<Tzor_ManManager>();
-    return men ? men->OwnCharacter() : nullptr;
-}
-
 void Tzor_Role::MarkBattleChanged() {
     RoleHost& h = Host();
     if (h.InBattle()) h.MarkBattleChanged();
@@ -113,12 +106,7 @@ void Tzor_Role::StoreAttr(int32_t code, int64_t value) {
     attrs[static_cast<size_t>(code)] = value;
     if (code != 65 && code != 70 && code != 75) return;
     // Sect, organisation and party belong to the own character's player record.
-    if (Tzor_Man* own = Own())
-        if (Tzor_Player* record = own->Player()) {
-            if (code == 65) record->sectId = static_cast<uint16_t>(value);
-            else if (code == 70) record->orgId = static_cast<uint16_t>(value);
-            else record->partyId = static_cast<int16_t>(value);
-        }
+    Host().SetOwnAffiliation(code, value);
 }
 
 void Tzor_Role::SetAttribute(int32_t code, int64_t value) {
@@ -126,8 +114,7 @@ void Tzor_Role::SetAttribute(int32_t code, int64_t value) {
     StoreAttr(code, value);
     RoleHost& h = Host();
     const bool battle = h.InBattle();
-    if (code == 56)
-        if (Tzor_Man* own = Own()) own->pkValue = static_cast<uint8_t>(value);
+    if (code == 56) h.SetOwnPkValue(static_cast<uint8_t>(value));
     if (code == 40 && battle && h.AutoStoreLearningPoints() &&
         FrameTick - lastLearningStore > 7000)
         StoreLearningPoints(value);
@@ -165,9 +152,9 @@ void Tzor_Role::StoreLearningPoints(int64_t points) {
 }
 
 void Tzor_Role::RandomPointNearSelf(int32_t& x, int32_t& y) const {
-    const Tzor_Man* own = Own();
-    x = (own ? own->x : 0) + static_cast<int32_t>(ClientRandom(20)) - 10;
-    y = (own ? own->y : 0) + static_cast<int32_t>(ClientRandom(20)) - 10;
+    const auto [ownX, ownY] = Host().OwnPosition();
+    x = ownX + static_cast<int32_t>(ClientRandom(20)) - 10;
+    y = ownY + static_cast<int32_t>(ClientRandom(20)) - 10;
 }
 
 int32_t Tzor_Role::RemapAttributeCode(int32_t code) {
@@ -281,18 +268,19 @@ void Tzor_Role::SetSkillField(uint8_t group, uint8_t index, uint8_t field, int64
 // ---- status mirrors ----
 
 void Tzor_Role::UpdateStatusFlags() {
-    Tzor_Man* own = Own();
-    if (!own) return;
+    uint32_t clearMarks = 0;
     for (int32_t i : {15, 19, 21, 22, 23, 24, 25, 26, 27})
-        if (statuses[static_cast<size_t>(i)] == 0) own->statusMarks[static_cast<size_t>(i)] = 0;
+        if (statuses[static_cast<size_t>(i)] == 0) clearMarks |= uint32_t{1} << i;
     auto on = [&](int32_t i) { return statuses[static_cast<size_t>(i)] != 0; };
     bool poisons = false;
     for (int32_t i = 11; i <= 20; ++i)
         if (i != 15 && i != 17 && i != 19 && on(i)) poisons = true;
-    own->statusBytes[0] = static_cast<uint8_t>(on(5) | (on(9) || on(3) || on(6)) << 1 | on(7) << 2 | on(4) << 3 |
-                                               on(1) << 4 | on(8) << 5 | (statusFlag6 != 0) << 6 | poisons << 7);
-    own->statusBytes[1] = static_cast<uint8_t>((own->statusBytes[1] & 0x3F) | on(2) << 6 | on(10) << 7);
+    const auto first = static_cast<uint8_t>(on(5) | (on(9) || on(3) || on(6)) << 1 | on(7) << 2 | on(4) << 3 |
+                                            on(1) << 4 | on(8) << 5 | (statusFlag6 != 0) << 6 | poisons << 7);
+    const auto secondTop = static_cast<uint8_t>(on(2) << 6 | on(10) << 7);
     RoleHost& h = Host();
+    // Without the map character nothing mirrors, and the bag stays as it is.
+    if (!h.MirrorOwnStatus(clearMarks, first, secondTop)) return;
     if (on(10) && h.ItemWindowShown()) h.HideItemWindow();
 }
 

@@ -20,7 +20,6 @@
 #include "player/role_host.h"
 #include "player/sync_lists.h"
 
-class Tzor_Man;
 class Tzor_Role;
 
 struct InventorySlot {
@@ -294,7 +293,6 @@ public:
     // Use kinds 1, 3, 4, 5, 7, 8 mark the slot and send the use request; others do nothing.
     void SendUseItem(uint8_t useKind, int32_t slot, int32_t target);
     int32_t ClearSlotMark(uint16_t item, uint16_t value, uint8_t mark, uint8_t uses);
-    void FinishPendingPickUp(uint16_t item, uint16_t value, bool kept, uint8_t uses);
     void MarkSlotsForSale(uint16_t item, uint16_t value, uint32_t price, uint8_t uses);
     bool IsSlotSellable(int32_t page, int32_t slot) const;
     bool IsSlotTradable(int32_t page, int32_t slot) const;
@@ -639,7 +637,6 @@ private:
     // one above 2,147,483,647 (the overflow count of message 30 carries the rest).
     void ReadStatsBlock(std::string_view block, bool setQi, bool fullExperience);
     void MirrorToOwnCharacter(bool setQi);
-    Tzor_Man* Own() const;
     void MarkBattleChanged();
     void StoreLearningPoints(int64_t points);
     void MoveShortcutLinks(uint16_t item, uint16_t value, uint16_t newIndex, uint16_t oldIndex, uint8_t uses);

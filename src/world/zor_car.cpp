@@ -13,7 +13,7 @@
 #include "player/zor_role.h"
 #include "world/man_util.h"
 #include "world/zor_followers.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 

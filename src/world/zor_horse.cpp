@@ -9,7 +9,7 @@
 #include "media/pixelview.h"
 #include "media/zor_tpu_chin.h"
 #include "player/zor_role.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"

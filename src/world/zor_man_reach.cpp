@@ -4,6 +4,7 @@
 
 #include "base/global.h"
 #include "base/gbk.h"
+#include "player/rule_tables.h"  // the sight item
 #include "player/zor_role.h"
 #include "media/zor_graph.h"
 #include "world/man_pictures.h"
@@ -125,7 +126,7 @@ uint8_t Tzor_ManManager::GetLeapRange() const {
 uint8_t Tzor_ManManager::ComputeLeapRadius() {
     if (leapRadius != 0) return leapRadius;
     auto* role = find<Tzor_Role>();
-    if (role && role->Equipment(3).item == 45307) leapRadius = 12;
+    if (const uint8_t sight = GetEquippedSightRange(); sight != 0) leapRadius = static_cast<uint8_t>(2 * sight);
     else if (role && role->Equipment(9).item == 26099) leapRadius = 10;
     else leapRadius = static_cast<uint8_t>(2 * GetLeapRange());
     if (leapRadius == 0) leapFlag = false;

@@ -1,5 +1,6 @@
 // The composition windows through the real wiring: the service row, the feature lists and the role open
-// the recipe or category window; the pointer's finished animation goes on only while auto-compose runs.
+// the recipe or category window; the pointer's finished animation goes on only while auto-compose runs;
+// composing with low spirit eats the spirit food of the shortcut pages first.
 #include <gtest/gtest.h>
 
 #include "account/feature_confirm.h"
@@ -9,9 +10,13 @@
 #include "featurewin/npc_services.h"
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
+#include "base/bytes.h"
+#include "player/shortcut_store.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/recipe_fixture.h"
+#include "support/scripted_role_host.h"
+#include "support/table_writer.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 
@@ -63,6 +68,32 @@ TEST_F(ComposeWiring, TheFinishedAnimationGoesOnOnlyWhileAutomatic) {
     w->automatic = true;
     // No product chosen: the step does nothing and the loop stays armed until a refusal clears it.
     EXPECT_TRUE(cursor->hooks.continueComposition());
+}
+
+TEST_F(ComposeWiring, LowSpiritEatsTheSpiritFoodOfTheShortcutPagesBeforeComposing) {
+    // 28003 restores 40 spirit in its third effect; it lies on saved page 1.
+    std::string food = fixtures::ItemRecordBytes(fixtures::MakeItem(28003, "food", 30));
+    bytes::SetLE(food, itemrec::Effects + 16, uint32_t{26}, 4);
+    bytes::SetLE(food, itemrec::Effects + 20, uint32_t{40}, 4);
+    items->SetRecord(1, food);
+    std::vector<uint8_t> saved(static_cast<size_t>(Tzor_Role::ShortcutPages) * 8 * ShortcutSlot::Bytes, 0);
+    WriteSavedShortcut(saved, 1, 0, {28003, 7, 5, 1, 0, 0, 1});
+    std::vector<std::string> uses;
+    ScriptedRoleHost host;
+    host.savedShortcuts = [&] { return &saved; };
+    host.sendUseRequest = [&](uint16_t item, uint16_t, uint8_t, uint8_t count, int32_t) {
+        uses.push_back(std::to_string(item) + " x" + std::to_string(count));
+    };
+    role->StoreAttr(25, 500);
+    role->StoreAttr(26, 20);
+    TheWindowOpeners().Open(ServiceWindow::ComposeCategory, 99);
+    auto* w = find<TVosk_ComChooseForm2>();
+    ASSERT_NE(w, nullptr);
+    w->ShowRequirements(49055);
+    TVosk_ComChooseForm2::lastComposeTime.reset();
+    w->ComposeClick();
+    EXPECT_EQ(uses, std::vector<std::string>{"28003 x1"});
+    EXPECT_EQ(ReadSavedShortcut(saved, 1, 0).item, 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "support/captured_notices.h"
 #include "support/scoped_window_openers.h"
 #include "ui/zor_menuhandler.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 
 namespace {
 

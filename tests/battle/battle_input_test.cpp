@@ -20,7 +20,7 @@
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_manmanager.h"
 
 namespace {

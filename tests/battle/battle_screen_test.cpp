@@ -9,6 +9,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "martial/quen_kf_unit.h"
 
 namespace {
 
@@ -151,12 +152,20 @@ TEST_F(BattleScreenBench, ABadLayerOrTheTickEndsTheBattleAndLeavingFreesTheState
     over = true;
     EXPECT_TRUE(screen.BattleFrameUpdate());
     screen.teamMarks[4][5] = 3;
+    Made<TQuen_KFManager> arts;
+    arts->EffectSlots[0].SkillId = 1001;
+    arts->NextSlot = 1;
     screen.LeaveBattle();
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
     EXPECT_EQ(screen.teamMarks[4][5], 0);
     EXPECT_FALSE(screen.started);
-    // Leaving again with no battle is harmless.
+    // The battle's skill effects are dropped with it.
+    EXPECT_EQ(arts->EffectSlots[0].SkillId, -1);
+    EXPECT_EQ(arts->NextSlot, 0);
+    // Leaving again with no battle is harmless and keeps the effects the map loaded since.
+    arts->NextSlot = 1;
     screen.LeaveBattle();
+    EXPECT_EQ(arts->NextSlot, 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/form_instance.h"
 #include "service_bench.h"
 #include "player/rule_tables.h"
+#include "world/role_scene.h"  // the abort of pending actions
 #include "trade/trade_slice.h"
 #include "world/trade_services.h"
 

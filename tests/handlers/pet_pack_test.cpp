@@ -23,7 +23,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"

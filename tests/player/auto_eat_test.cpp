@@ -124,7 +124,6 @@ TEST_F(AutoEat, ClearingAnEntryOfTheCurrentPageClearsTheLiveOne) {
     EXPECT_EQ(role->shortcuts[3].item, 0);
     EXPECT_EQ(Saved(2, 3).item, 0);
     ClearSavedShortcutEntry(*role, 51, 0);  // outside the pages: nothing
-    ZeroShortcutSlot(*role, 8);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "player/bag_fixture.h"
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
+#include "player/rule_tables.h"
 
 namespace {
 
@@ -143,7 +144,19 @@ TEST_F(Families, BooksAndPracticeItems) {
         {"others are not", 28285, [](Families& t) { t.world.ownId = 401; }, "feature Trald_DrillWugon; close"},
         {"not where practice is barred", 28285, [](Families& t) { t.world.sceneMap = 1802; }, "\"此处无法修练武功\""},
         {"a copy of another sect", 33542, {}, "window sect copy book; close"},
+        {"a skill-set book in battle", 58662, [](Families& t) { t.world.inBattle = true; }, "\"战斗中不能使用此物品\""},
+        {"a skill-set book whose art cannot be learnt yet", 58662, {}, "\"条件不足\""},
+        {"a skill-set book of a known art", 58663, [](Families& t) { t.role->SetSkill(3827, 1, 0); }, "\"身上已有此套武学\""},
+        {"a skill-set book whose conditions hold", 58451,
+         [](Families& t) {
+             t.role->StoreAttr(43, 40'000'000);
+             t.role->StoreAttr(33, 30);
+             t.role->StoreAttr(104, 100);  // 基本剑法
+             RuleHooks().onlineKe = [] { return int64_t{192'000}; };
+         },
+         "use 58451 0; close"},
     });
+    RuleHooks().onlineKe = nullptr;
     PracticeWithheldIds() = {{1, 5}};
     world = ItemUseWorld{};
     world.ownId = 71;

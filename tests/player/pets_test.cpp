@@ -4,7 +4,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/zor_role.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 
 namespace {
 

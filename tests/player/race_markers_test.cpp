@@ -115,9 +115,9 @@ TEST_F(Race, SmallQuestionsOnTheRole) {
     EXPECT_FALSE(HasHighSkillNumber(*role));
     role->skills[49].skill = 10'000;
     EXPECT_TRUE(HasHighSkillNumber(*role));
-    role->lifeSkills[0].level = 3;
-    role->lifeSkills[10].level = 4;
-    role->lifeSkills[11].level = 50;  // past the eleven
+    role->lifeSkillTier1[0] = 3;
+    role->lifeSkillTier1[10] = 4;
+    role->lifeSkills[0].level = 50;  // an advanced skill: not one of the eleven
     EXPECT_EQ(GetLifeSkillTotal(*role), 7);
 }
 

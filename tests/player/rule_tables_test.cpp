@@ -12,6 +12,7 @@
 #include "martial/ultimate_category.h"
 #include "player/bag_fixture.h"
 #include "player/rule_tables.h"
+#include "world/role_scene.h"  // the abort of pending actions
 #include "ui/zor_cursor.h"
 #include "world/zor_scene.h"
 

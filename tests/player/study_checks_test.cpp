@@ -96,7 +96,9 @@ TEST_F(StudyChecks, TrainingManualFiguresFollowTheLevelTable) {
             EXPECT_EQ(role->Attr(22), essence);
             continue;
         }
-        const int64_t share = ItemFormChecks::TrainingTable(c.level).sharePercent;
+        // The share of 精 and 神 a manual takes: 100%, 80% and 50% by level.
+        constexpr int64_t SharePercent[] = {100, 80, 50};
+        const int64_t share = SharePercent[c.level];
         EXPECT_EQ(role->Attr(22), essence - 1000 * share / 100);
         EXPECT_EQ(role->Attr(26), spirit - 900 * share / 100);
         EXPECT_EQ(cursors, std::vector<std::string>{"47 cursor\\cur50_02.ani"});

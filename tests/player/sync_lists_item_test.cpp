@@ -22,16 +22,16 @@ TEST(SyncLists, RequestsAreTheThreeBytes) {
 TEST(SyncLists, ExchangeListReplacesWholeAndShortBodiesReadZero) {
     TRole_SyncInfo sync;
     sync.ReadExchangeList(bytes::Of({2, 0, 0x11, 0x2B, 10, 0, 0x12, 0x2B}));
-    ASSERT_EQ(GetExchangeListCount(), 2u);
+    ASSERT_EQ(ExchangeList().size(), 2u);
     EXPECT_EQ(ExchangeList()[0].item, 0x2B11);
     EXPECT_EQ(ExchangeList()[0].points, 10);
     EXPECT_EQ(ExchangeList()[1].points, 0) << "past the body";
     EXPECT_EQ(sync.exchangeReceived, 1);
     sync.ReadExchangeList(bytes::Of({0, 0}));
-    EXPECT_EQ(GetExchangeListCount(), 0u);
+    EXPECT_EQ(ExchangeList().size(), 0u);
     EXPECT_EQ(sync.exchangeReceived, 1);
     sync.ReadExchangeList("");
-    EXPECT_EQ(GetExchangeListCount(), 0u);
+    EXPECT_EQ(ExchangeList().size(), 0u);
 }
 
 TEST(SyncLists, CatalogueCutsNamesAndBoundsCountsByTheBody) {
@@ -68,7 +68,7 @@ TEST(SyncLists, AnswerNineFillsTheRolesLists) {
     Made<Tzor_Role> role;
     HandleItemLists(bytes::Of({9, 1, 1, 0, 0x11, 0x2B, 7, 0}));
     EXPECT_EQ(role->syncInfo.exchangeReceived, 1);
-    ASSERT_EQ(GetExchangeListCount(), 1u);
+    ASSERT_EQ(ExchangeList().size(), 1u);
     EXPECT_EQ(ExchangeList()[0].points, 7);
     HandleItemLists(bytes::Of({9, 2, 0}));
     EXPECT_EQ(role->syncInfo.catalogueReceived, 1);

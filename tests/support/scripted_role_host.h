@@ -1,6 +1,7 @@
 #pragma once
 // The role's host for tests: every method runs its member of the same name (lower-case first letter)
-// when a test set it, and answers as NullRoleHost otherwise. Made, it is the installed host; destroyed,
+// when a test set it, and answers as NullRoleHost otherwise; the questions about the scene and the own
+// map character are answered by the scene objects the test made, as the client's host answers them. Made, it is the installed host; destroyed,
 // the host installed before it is back.
 //
 //     ScriptedRoleHost host;
@@ -10,8 +11,9 @@
 
 #include "player/role_host.h"
 #include "player/zor_role.h"
+#include "world/role_scene.h"
 
-class ScriptedRoleHost final : public NullRoleHost {
+class ScriptedRoleHost final : public SceneRoleAnswers<NullRoleHost> {
 public:
     ScriptedRoleHost() : before_(Tzor_Role::InstalledHost()) { Tzor_Role::InstallHost(this); }
     ~ScriptedRoleHost() override {

@@ -13,6 +13,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/walking.h"
+#include "player/zor_role.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
 #include "world/zor_directory.h"
@@ -342,6 +343,11 @@ TEST(Leaping, RangeTableAndTheLeapClick) {
     EXPECT_EQ(sent, 1);
     Tzor_ManManager::Hooks().lightnessArt = nullptr;
     EXPECT_EQ(men->ComputeLeapRadius(), 0);
+    EXPECT_EQ(notices.size(), 1u);
+    // The sight item worn in slot 3 gives twice its sight range, without asking for the lightness art.
+    Made<Tzor_Role> role;
+    role->equipment[3].item = 45307;
+    EXPECT_EQ(men->ComputeLeapRadius(), 12);
     EXPECT_EQ(notices.size(), 1u);
     Tzor_ManManager::Hooks() = {};
 }

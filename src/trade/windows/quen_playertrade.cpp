@@ -19,7 +19,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 #include "world/zor_manmanager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "world/pet_services.h"
+#include "player/pet_services.h"
 
 HostSlot<PetServices>& PetServicesSlot() {
     static PetServices none;
