@@ -403,8 +403,7 @@ TEST_F(ItemUse, PillTimersRefuseWhileTheyRun) {
 TEST_F(ItemUse, ClassDispatchAndTimedEffects) {
     Item(40100, 30);
     Record(40200, 30, 1, 4, {{40100, 2}, {0, 0}, {40001, 1}});
-    EXPECT_EQ(Click(40200), "");
-    EXPECT_EQ(done, std::vector<std::string>{"exchange 40200"});
+    EXPECT_EQ(Click(40200), "exchange 40200");
     Record(40201, 30, 1, 3);
     EXPECT_EQ(Click(40201), "feature TDask_Laba");
     Record(40202, 30, 1, 7);
