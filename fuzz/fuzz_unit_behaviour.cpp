@@ -90,6 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fight.UpdateUnitCounts();
     fight.MergeUnitTables();
-    for (int32_t n = 0; n < static_cast<int32_t>(records); ++n) BattleUnitStep(fight, n);
+    for (int32_t n = 0; n < static_cast<int32_t>(records); ++n) BattleUnitStep(fight, n, BattleCandidates(fight));
     return 0;
 }

@@ -66,7 +66,8 @@ void Ours(benchmark::State& state) {
     TKesh_Fight& f = Battle();
     for (auto _ : state) {
         Refill(f);
-        BattleUnitSubTick(f);
+        const BattleCandidates candidates(f);
+        for (int32_t n = 0; n < f.usedUnits; ++n) BattleUnitStep(f, n, candidates);
         benchmark::ClobberMemory();
     }
 }

@@ -12,6 +12,7 @@
 #include "account/zor_dialogs.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "base/serverclock.h"
 #include "battle/battle_items.h"
@@ -24,6 +25,7 @@
 #include "player/item_use_frame.h"
 #include "player/rule_tables.h"
 #include "hud/shortcut_rows.h"
+#include "itemwin/item_lists.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -105,24 +107,22 @@ void WireItemUse() {
     h.confirm = [](int32_t id, const std::string& text, std::function<void(bool, int32_t)> answer) {
         if (auto* ask = find<Tzor_OKCancelForm>()) ask->AskWithId(id, text, std::move(answer));
     };
-    h.listWindow = [](const std::string& title, const std::vector<std::string>& rows, std::function<void(int32_t)> answer) {
+    h.exchangeList = [](uint16_t item) {
         auto* list = find<TDask_Form>();
         if (!list) return;
         // The exchange list of a prize item, on its own picture.
         list->backgroundName = "lote02";
         list->SetBounds(250, 80, 263, 312);
-        list->title = title;
+        list->title = "请选择兑换物品"_gbk;
         list->ClearLines();
-        for (const std::string& row : rows) list->AddLine(row);
         list->SetRowHeight(21);
-        list->onClick = [answer = std::move(answer)](int32_t line) { answer(line); };
-        list->ShowList(TDask_Form::ScrollMode);
+        list->onClick = [list](int32_t line) { ItemExchangeChosen(*list, line); };
+        ShowItemExchangeList(*list, TDask_Form::ScrollMode, item);
     };
     h.sendItemAction = IwSender([](Tzor_MsgSender& s, uint8_t sub) {
         if (sub == 5) s.SendItemAction();
         else if (sub == 6) s.SendItemActionChecked();
     });
-    h.sendExchangeChoice = IwSender([](Tzor_MsgSender& s, uint16_t item, uint8_t row) { s.SendExchangeChoice(item, row); });
     h.sendGameItemRequest = IwSender([](Tzor_MsgSender& s, uint8_t sub, uint8_t uses) {
         s.SendGameItemRequest(std::string{static_cast<char>(sub), '\0', static_cast<char>(uses)});
     });

@@ -224,13 +224,6 @@ void WireMiniGames() {
     ContestSwitches().startMiniGame = [](int32_t id) {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(id);
     };
-
-    MiniGameInputHooks& input = TheMiniGameInputHooks();
-    input.showGameScreenWindows = [] {
-        QueueShowSysButtons();
-        auto* windows = find<Tzor_MenuHandler>();
-        if (auto* notice = find<Tmirv_ImportantMes>(); windows && notice) windows->QueueShow(notice);
-    };
 }
 
 void UnwireMiniGames() {
@@ -239,8 +232,6 @@ void UnwireMiniGames() {
     effects.clearMiniGameWon = nullptr;
     effects.setMessageMode = nullptr;
     ContestSwitches().startMiniGame = nullptr;
-    MiniGameInputHooks& input = TheMiniGameInputHooks();
-    input.showGameScreenWindows = nullptr;
     GamesServicesSlot().Install(nullptr);
     Slot().reset();
 }

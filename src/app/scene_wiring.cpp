@@ -165,10 +165,6 @@ void WireNpcs(Tzor_StageCtrl& stage) {
         auto* rank = find<Tzor_RankUnion>();
         return rank ? rank->orgName : std::string();
     };
-    n.rememberedRankFigure = [] {
-        auto* rank = find<Tzor_RankUnion>();
-        return rank ? rank->statueLook : 0;
-    };
     n.rememberRankBanner = [](int32_t, int32_t, int32_t figure) {
         if (auto* rank = find<Tzor_RankUnion>()) rank->statueLook = figure;
     };

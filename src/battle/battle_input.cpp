@@ -15,6 +15,7 @@
 #include "battle/highlight.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/mounts.h"
 #include "battle/targeting.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
@@ -268,6 +269,8 @@ void TKesh::BattleMouseDown(int32_t x, int32_t y, uint8_t button) {
         f->skillHotKeyChosen = f->ultimateHotKeyChosen = false;
         return;
     }
+    // Acting by hand while riding hands the fighter back to the player.
+    BattleCancelAutoOnMount(*f);
     f->ClickCell(x, y, button);
 }
 

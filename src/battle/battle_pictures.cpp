@@ -90,8 +90,6 @@ BattlePictures::~BattlePictures() = default;
 
 std::string SlotName(int32_t slot) { return slot >= 1 && slot <= SlotCount ? BpNames[slot - 1] : std::string(); }
 
-const std::array<int32_t, SlotCount - (SeaLast - SeaFirst + 1)>& MakingOrder() { return BpOrder; }
-
 TMyImage* Picture(const TKesh& screen, int32_t slot) {
     if (!screen.battlePictures || slot < 1 || slot > SlotCount) return nullptr;
     return screen.battlePictures->slots[static_cast<size_t>(slot - 1)].get();

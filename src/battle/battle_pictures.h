@@ -27,8 +27,6 @@ enum ArchiveSlot : size_t { FightPic, FightP2, Chip2g, Fight3t, FightP3, FightM,
 
 // The picture name of slot 1..72; empty outside.
 std::string SlotName(int32_t slot);
-// The slots in the order the loader makes them (the sea set is not among them).
-const std::array<int32_t, SlotCount - (SeaLast - SeaFirst + 1)>& MakingOrder();
 
 // What the loaders keep on the battle screen.
 struct BattlePictures {

@@ -220,13 +220,6 @@ CellDecorationHooks& TheCellDecorationHooks() {
 
 void SetCellDecorationCanvas(CellDecorationCanvas* canvas) { CanvasSlot() = canvas; }
 
-int32_t BattleCellDecorationFigure(uint8_t mode, int32_t column, int32_t battleNumber, int32_t row, int32_t sceneMap) {
-    for (const DecoGroup& g : Decorations)
-        if (Matches(g, mode, battleNumber, sceneMap))
-            if (const int32_t figure = FigureAt(g, column, row); figure != 0) return figure;
-    return 0;
-}
-
 void BattleDrawCellDecorations() {
     TKesh_Fight* f = find<TKesh_Fight>();
     if (!f) return;

@@ -57,8 +57,6 @@ struct CellDecorationHooks {
 };
 CellDecorationHooks& TheCellDecorationHooks();
 
-// The fixed decoration figure of a cell, 0 for none; battle mode 19 goes by the scene map.
-int32_t BattleCellDecorationFigure(uint8_t mode, int32_t column, int32_t battleNumber, int32_t row, int32_t sceneMap);
 // Once per frame: the decoration figures, the kill count line and the snakes.
 void BattleDrawCellDecorations();
 // Once per frame: the gate figures of the team battle maps.

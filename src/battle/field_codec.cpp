@@ -11,8 +11,6 @@
 #include "base/settings.h"
 #include "platform/clock.h"
 
-std::string BattlePackBool(bool flag) { return std::string(1, flag ? '\1' : '\0'); }
-
 bool BattleReadBool(std::string_view field) { return bytes::At(field, 0) == 1; }
 
 std::string BattlePackWord(uint16_t value) {

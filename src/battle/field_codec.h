@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-// 1 byte: 1 when the flag is set, else 0.
-std::string BattlePackBool(bool flag);
 // True when the first byte is 1; any other value gives false. RangeError on an empty field, so the
 // per-message guard drops only the message that carried it.
 bool BattleReadBool(std::string_view field);

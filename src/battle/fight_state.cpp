@@ -46,7 +46,7 @@ std::optional<int32_t> OwnArtLevel() {
 
 bool OwnWeaponFits(uint16_t item) {
     const TKesh_Fight* f = find<TKesh_Fight>();
-    return f && f->HasWeaponForSkillItem(item);
+    return f && f->ItemFitsWeapon(item);
 }
 
 uint8_t ScreenKind() {

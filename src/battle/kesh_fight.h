@@ -322,7 +322,7 @@ struct Human {
         uint8_t active = 0, frame = 0;
         uint32_t startMs = 0;     // the frame tick it started at
         int32_t durationS = 0;    // how long it lasts
-        uint32_t stepTick = 0;    // the tick of the last frame step (one step per 50 ms)
+        kesh::KTime stepTimer;    // one frame step per 50 ms
         std::shared_ptr<TMyImage1> picture;
     } sectChargeShow;
     // ---- hit lists (hit_lists.cpp) ----
@@ -812,8 +812,6 @@ public:
     void SetUnitFootprintSize(int32_t unit);
     // Where each camp's side of the field lies (-100, -100 without one): the deployed face it.
     CellPoint campPoint1{-100, -100}, campPoint2{-100, -100};
-    // The weapon in hand suits the ultimate-skill figure item; the battle engine knows which weapons do.
-    virtual bool HasWeaponForSkillItem(uint16_t /*item*/) const { return true; }
 
     // ---- movement (movement.cpp) ----
     // The cell the straight-line test probed last: the blocking cell after a failed test.

@@ -470,12 +470,6 @@ void OverlayDraws(TKesh& screen, TKesh_Fight& fight, std::vector<OverlayDraw>& o
     pass.Run();
 }
 
-std::vector<OverlayDraw> OverlayDraws(TKesh& screen, TKesh_Fight& fight) {
-    std::vector<OverlayDraw> out;
-    OverlayDraws(screen, fight, out);
-    return out;
-}
-
 void DrawOverlayList(TKesh& screen, const std::vector<OverlayDraw>& draws) {
     const TKesh_Fight* fight = find<TKesh_Fight>();
     const uint8_t mode = fight ? fight->battleKind : 0;

@@ -56,9 +56,7 @@ struct OverlayDraw {
 };
 
 // The pass's draws this frame. Advances the learn-point climb and ends the mode-28 effects whose 30 s
-// are over (with their notices); nothing else is written.
-std::vector<OverlayDraw> OverlayDraws(TKesh& screen, TKesh_Fight& fight);
-// The same into `out`, emptied first (its room is kept).
+// are over (with their notices); nothing else is written. `out` is emptied first (its room is kept).
 void OverlayDraws(TKesh& screen, TKesh_Fight& fight, std::vector<OverlayDraw>& out);
 // Carries the draws out into the battle picture.
 void DrawOverlayList(TKesh& screen, const std::vector<OverlayDraw>& draws);

@@ -468,10 +468,8 @@ void SectCharge(Human& c, bool own, int32_t x, int32_t y) {
         return;
     }
     if (s.frame > 13) s.frame = 0;
-    if (FrameTick - s.stepTick >= 50) {
-        ++s.frame;
-        s.stepTick = FrameTick;
-    }
+    s.stepTimer.Start();
+    if (s.stepTimer.HasElapsed(50)) ++s.frame;
     if (s.frame > 12) s.frame = 0;
     if (!s.picture || !s.picture->Picture || !SceneFramePic.Loaded) return;
     const int32_t top = 150 * s.frame;

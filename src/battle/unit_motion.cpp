@@ -21,6 +21,7 @@
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
 #include "battle/unit_step.h"
+#include "battle/zones.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -136,7 +137,7 @@ bool UmStays(TKesh_Fight& f, const Human& u, int32_t row, int32_t column) {
         if (u.kind == 60850 && map == 17128 && row > 52) return true;
         if (u.kind == 60851 && map == 17129 && row < 68) return true;
     }
-    if (mode == 26 && f.IsWallCell(row, column)) return true;
+    if (mode == 26 && BattleIsInBaseStrip(f, row, column)) return true;
     if (mode == 5 && UmIn(battle, 9606, 9613)) {
         if (hooks.inBarredArea(BattleBarredArea::Headquarters, row, column)) return true;
         if (u.kind == RidableKind && u.camp == 3 && u.ownerId != 0 && u.ownerId < PlayerIdLimit && row > u.row &&

@@ -394,20 +394,12 @@ BattleCandidates::BattleCandidates(const TKesh_Fight& f) {
     }
 }
 
-void BattleUnitStep(TKesh_Fight& fight, int32_t n) { BattleUnitStep(fight, n, BattleCandidates(fight)); }
-
 void BattleUnitStep(TKesh_Fight& fight, int32_t n, const BattleCandidates& candidates) {
     try {
         UsStep(fight, n, candidates);
     } catch (const RangeError&) {
         // An index outside its table: the step is abandoned; the next tick starts afresh.
     }
-}
-
-void BattleUnitSubTick(TKesh_Fight& fight) {
-    const BattleCandidates candidates(fight);
-    for (int32_t n = 0; n < std::min<int32_t>(fight.usedUnits, TKesh_Fight::UnitCount); ++n)
-        BattleUnitStep(fight, n, candidates);
 }
 
 bool BattleUnitTakesTurn(TKesh_Fight& f, int32_t n) {
@@ -476,10 +468,6 @@ void BattleUnitRest(TKesh_Fight& f, int32_t n) {
     BattleSendCommand(AnnounceRest, 1, n);
     u.pendingCommand = 0;
     u.gauge = 0;
-}
-
-int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance) {
-    return BattleChooseUnitTarget(f, n, distance, BattleCandidates(f));
 }
 
 int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance, const BattleCandidates& candidates) {

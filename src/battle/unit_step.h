@@ -29,14 +29,10 @@ struct BattleCandidates {
     std::vector<BattleCandidate> entries;
 };
 
-// One automatic step of units-table entry n, reading the merged table as it stands now.
-void BattleUnitStep(TKesh_Fight& fight, int32_t n);
-// The same step with the sub-tick's view of the merged table.
+// One automatic step of units-table entry n with the sub-tick's view of the merged table. The battle
+// tick's unit step (TKesh_Fight::StepUnits) moves the units and lets a share of those at rest take it,
+// all of them on one view.
 void BattleUnitStep(TKesh_Fight& fight, int32_t n, const BattleCandidates& candidates);
-// One sub-tick of the battle units: every used units-table entry steps once, in table order, all of them
-// on one view of the merged table. The battle tick's unit step (TKesh_Fight::StepUnits) moves the units
-// as well and lets only a share of those at rest think, on one such view too.
-void BattleUnitSubTick(TKesh_Fight& fight);
 // Unit n may act in this tick (by battle mode and kind; mostly a chance).
 bool BattleUnitTakesTurn(TKesh_Fight& fight, int32_t n);
 // Mount n (kind 38179) should rest now.
@@ -46,7 +42,6 @@ bool BattleUnitShouldRest(TKesh_Fight& fight, int32_t n);
 // Lets unit n, or for the own mount the own fighter, rest: battle message 222.
 void BattleUnitRest(TKesh_Fight& fight, int32_t n);
 // The merged-table index of unit n's target, -1 none; distance receives the search bound.
-int32_t BattleChooseUnitTarget(TKesh_Fight& fight, int32_t n, int32_t& distance);
 int32_t BattleChooseUnitTarget(TKesh_Fight& fight, int32_t n, int32_t& distance, const BattleCandidates& candidates);
 // Unit n attacks its target or walks towards it. A fixed target a battle map prescribes may replace the
 // target: when the map prescribes one that is not there, target becomes -1 and the unit does nothing.

@@ -8,9 +8,9 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/cell_grid.h"
+#include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "net/netcommon.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void TKesh_Fight::TurnTowardListed(uint8_t table, uint8_t code, int32_t index, c
     if (code != TurnCode) return;
     // The second listed id: characters 6 to 9. A text too short to hold it names nobody.
     if (text.size() < 9) return;
-    const int32_t id = ReadInt32(std::string_view(text).substr(5, 4));
+    const int32_t id = BattleReadInt32(std::string_view(text).substr(5, 4));
     if (index < 0 || index >= FighterCount) return;
     if (table == 0) {
         Human& me = fighters[static_cast<size_t>(index)];

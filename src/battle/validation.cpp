@@ -16,6 +16,7 @@
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "battle/target_flags.h"
+#include "battle/zones.h"
 #include "features/events/hero_table.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
@@ -163,7 +164,7 @@ Verdict ModeStep(Check& k) {
             if (auto* sender = find<Tzor_MsgSender>()) sender->SendPeaceStance(next);
             return Verdict::Refuse;
         }
-        return k.c != 1 && f.IsWallCell(k.own.row, k.own.column) ? Verdict::Refuse : Verdict::Next;
+        return k.c != 1 && BattleIsInBaseStrip(f, k.own.row, k.own.column) ? Verdict::Refuse : Verdict::Next;
     default:
         return Verdict::Next;
     }

@@ -91,7 +91,8 @@ TBolk_Inlay::TBolk_Inlay(uint8_t aMode) : mode(aMode) {
     bagGrid->SetBounds(four ? 85 : 64, four ? 110 : 131, 272, 50);
     bagGrid->visible = bagGrid->enabled = true;
     bagGrid->SetPicture("market03");
-    bagGrid->Setup(0, 0, 0, 1);
+    // The bag shows only what this mode can take.
+    bagGrid->SetupFilteredBag(mode);
     const char* cellPicture = four ? "itmcell" : "market03";
     itemCell = MakeCellGrid(this, four ? 127 : 110, four ? 350 : 322, cellPicture, 2);
     stoneCell = MakeCellGrid(this, four ? 232 : 204, four ? 350 : 322, cellPicture, 3);

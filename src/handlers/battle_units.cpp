@@ -1,6 +1,7 @@
 #include "handlers/battle_units.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "base/errors.h"
@@ -213,6 +214,8 @@ void NpcUnitJoins(TKesh_Fight& f, std::string_view body) {
     // The unit never holds a cell off the field: such a message ends before the unit moves.
     if (row > TKesh_Fight::HighestCell || column > TKesh_Fight::HighestCell) throw RangeError("unit cell");
     UnPlace(u, row, column);
+    // The developer trace of a joining unit, when the local setting turns the battle trace on.
+    BattleDebugLog("npc:" + std::to_string(id) + "  " + std::to_string(row) + "  " + std::to_string(row));
 
     u.facing = BattleFieldByte(body, 7);
     if (UnLedKind(u.kind) && u.facing == OwnFacing) {

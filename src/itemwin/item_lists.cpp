@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
+#include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 #include "platform/files.h"
@@ -81,9 +82,10 @@ void ShowItemExchangeList(TDask_Form& list, uint8_t showMode, uint16_t item) {
 }
 
 void ItemExchangeChosen(TDask_Form& list, int32_t line) {
-    if (auto* link = find<Tzor_Commute>())
-        link->QueueMessage(std::string("\xA2\x33", 2) + PackWord(static_cast<uint16_t>(list.userValue1)) +
-                           std::string(1, static_cast<char>(line)));
+    // The line goes out as one byte: a list longer than that names no component.
+    if (line < 1 || line > 255) return;
+    if (auto* sender = find<Tzor_MsgSender>())
+        sender->SendExchangeChoice(static_cast<uint16_t>(list.userValue1), static_cast<uint8_t>(line));
 }
 
 void ShowCoinExchangeList(TDask_Form& list) {

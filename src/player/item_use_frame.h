@@ -67,9 +67,8 @@ struct ItemUseHooks {
     Hook<void()> closeBag{"ItemUseHooks.closeBag"};
     // The shared OK/Cancel dialog with an id.
     Hook<void(int32_t id, const std::string& text, std::function<void(bool ok, int32_t id)> answer)> confirm{"ItemUseHooks.confirm"};
-    // The shared list window: title and rows; the answer gets the chosen row (1-based).
-    Hook<void(const std::string& title, const std::vector<std::string>& rows,
-                       std::function<void(int32_t row)> answer)> listWindow{"ItemUseHooks.listWindow"};
+    // The shared list window with the exchange components of a prize item; its answer sends the choice.
+    Hook<void(uint16_t item)> exchangeList{"ItemUseHooks.exchangeList"};
     // The battle state's item use, targeting and summons.
     Hook<void(uint16_t item, uint16_t value, uint8_t uses)> beginBattleItemUse{"ItemUseHooks.beginBattleItemUse"};
     Hook<void()> clearTargeting{"ItemUseHooks.clearTargeting"};
@@ -87,7 +86,6 @@ struct ItemUseHooks {
     // 158/74 and 158/80 (the pills), 166/9 (the sea pills), each with its payload.
     Hook<void(uint8_t type, uint8_t subCode, const std::string& payload)> sendRequest{"ItemUseHooks.sendRequest"};
     Hook<void(uint8_t subCode)> sendItemAction{"ItemUseHooks.sendItemAction"};
-    Hook<void(uint16_t item, uint8_t row)> sendExchangeChoice{"ItemUseHooks.sendExchangeChoice"};
     Hook<void()> sendSummonCommand{"ItemUseHooks.sendSummonCommand"};
     // The map's fireworks display (counter 70); at the pointer's map position when `atPointer`.
     Hook<void(bool atPointer)> fireworks{"ItemUseHooks.fireworks"};

@@ -202,19 +202,6 @@ bool IkTool(Tzor_Role& role, const ItemClick& c) {
 }
 
 // The exchange list of a prize item: one "name x count" line per component.
-std::vector<std::string> IkExchangeRows(const std::string& record) {
-    std::vector<std::string> rows;
-    const auto* table = find<Tzor_ItemTable>();
-    for (size_t i = 0; i < 15; ++i) {
-        const uint16_t part = bytes::GetU16(record, itemrec::Components + 2 * i);
-        if (part == 0) continue;
-        char count[16];
-        std::snprintf(count, sizeof count, "x%d", bytes::At(record, itemrec::ComponentCounts + i));
-        rows.push_back((table ? table->NameOf(part) : std::string()) + count);
-    }
-    return rows;
-}
-
 }  // namespace
 
 void Tzor_ItemUse::KindDispatch(Tzor_Role& role, const ItemClick& c, const ItemUseWorld& w) {
@@ -277,10 +264,6 @@ void Tzor_ItemUse::ClassDispatch(Tzor_Role& role, const ItemClick& c, const Item
     if (value == 3) return IkFeature("TDask_Laba", c);
     if (value != 4) return role.SendUseItem(3, c.slot, 0);
     const ItemUseHooks& h = Hooks();
-    if (!h.listWindow) return LogInfo("item " + std::to_string(c.item) + ": no list window for its exchange list");
-    const uint16_t item = c.item;
-    h.listWindow("请选择兑换物品"_gbk, IkExchangeRows(*record), [item](int32_t row) {
-        if (row < 1 || row > 255) return;
-        if (auto& send = Tzor_ItemUse::Hooks().sendExchangeChoice) send(item, static_cast<uint8_t>(row));
-    });
+    if (!h.exchangeList) return LogInfo("item " + std::to_string(c.item) + ": no list window for its exchange list");
+    h.exchangeList(c.item);
 }

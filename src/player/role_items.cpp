@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/man_util.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ bool UnlinksOnRemove(int32_t page, uint16_t item, bool with48036) {
 // ---- pages ----
 
 int32_t Tzor_Role::PageOfKind(uint8_t kind) {
-    if (kind <= 9) return 1;
-    if (kind <= 17) return 2;
-    if (kind <= 33 || (kind >= 35 && kind <= 39) || kind == 44 || kind == 46 || kind == 47) return 3;
-    if (kind == 34 || kind == 45) return 4;
-    if ((kind >= 40 && kind <= 43) || kind == 50) return 5;
+    if (IsFirstBagItemKind(kind)) return 1;
+    if (IsSecondBagItemKind(kind)) return 2;
+    if (IsThirdBagItemKind(kind)) return 3;
+    if (IsFourthBagItemKind(kind)) return 4;
+    if (IsFifthBagItemKind(kind)) return 5;
     return 0;
 }
 

@@ -229,7 +229,8 @@ void TDask_AmmuManager::HandleThrow(uint8_t type, std::string_view payload) {
     }
     Tzor_Man* man = men ? men->FindMan(thrower) : nullptr;
     if (!man) return;
-    man->direction = DirectionBetween(man->x, man->y, targetX, targetY);
+    // The thrower turns to the target and plays its throw, unless it shows a special figure.
+    if (man->effectFlag == 0) man->PlayAction(targetX, targetY);
     const int32_t x = man->x - 5, y = man->y - 40;
     const int32_t elevation = ThrowElevation(x, y, targetX, targetY);
     if (elevation < 0) {

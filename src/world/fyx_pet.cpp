@@ -274,7 +274,7 @@ void Tfyx_Pet::Chatter() {
 std::string Tfyx_Pet::ChooseSpeech() const {
     if (const PetRecord* p = OwnRecord()) {
         int32_t row = 1;
-        if (p->sick == 1) row = 4;
+        if (IsPetSick(p->sick)) row = 4;
         else if (p->satiety < 50) row = 5;
         else if (p->mood == 2) row = 0;
         else if (p->mood == 3) row = 3;

@@ -63,28 +63,6 @@ int DirectionTowards(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return (r + 4) % 8;
 }
 
-namespace {
-uint32_t ReadLE(std::string_view text, size_t at, size_t width) {
-    if (at > text.size() || text.size() - at < width) throw RangeError("field runs past the end of the text");
-    uint32_t v = 0;
-    for (size_t i = 0; i < width; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(text[at + i])) << (8 * i);
-    return v;
-}
-}  // namespace
-
-uint16_t MenuReadWord(std::string_view text) { return static_cast<uint16_t>(ReadLE(text, 0, 2)); }
-
-int32_t MenuReadInt32(std::string_view text) { return static_cast<int32_t>(ReadLE(text, 0, 4)); }
-
-int32_t MenuReadInt32At(std::string_view text, size_t position) {
-    if (position < 1) throw RangeError("field position before the text");
-    return static_cast<int32_t>(ReadLE(text, position - 1, 4));
-}
-
-std::string MenuPackWord(uint16_t value) {
-    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-}
-
 std::string MenuPackInt32(int32_t value) {
     const auto v = static_cast<uint32_t>(value);
     return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v >> 16 & 0xFF),

@@ -43,11 +43,5 @@ std::string GameDateText(uint32_t t, int kind);
 // the same point gives 4.
 int DirectionTowards(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-// Little-endian fields. A read needs all its bytes: a short text raises RangeError (the message holding
-// it is malformed).
-uint16_t MenuReadWord(std::string_view text);
-int32_t MenuReadInt32(std::string_view text);
-// The four bytes from the 1-based position on.
-int32_t MenuReadInt32At(std::string_view text, size_t position);
-std::string MenuPackWord(uint16_t value);
+// Four bytes, lowest first.
 std::string MenuPackInt32(int32_t value);

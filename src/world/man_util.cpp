@@ -127,21 +127,6 @@ uint8_t PetMoodFromValue(uint8_t v) {
 }
 bool IsPetSick(uint8_t health) { return health == 1; }
 
-std::string ManWordToStr(uint16_t v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
-std::string ManDWordToStr(uint32_t v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
-            static_cast<char>(v >> 24)};
-}
-
-int32_t ReadDWordAt(std::string_view text, int32_t pos) {
-    if (pos < 1 || static_cast<size_t>(pos) + 3 > text.size()) throw RangeError();
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(text[static_cast<size_t>(pos - 1 + i)]);
-    return static_cast<int32_t>(v);
-}
-
 ItemLinkHooks& TheItemLinkHooks() {
     static ItemLinkHooks hooks;
     return hooks;

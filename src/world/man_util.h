@@ -35,11 +35,6 @@ bool IsItemKind42(uint8_t kind);
 uint8_t PetMoodFromValue(uint8_t value);
 bool IsPetSick(uint8_t health);
 
-std::string ManWordToStr(uint16_t value);
-std::string ManDWordToStr(uint32_t value);
-// The signed little-endian value at the 1-based position; RangeError past the text's end.
-int32_t ReadDWordAt(std::string_view text, int32_t pos);
-
 // A chat text with each item link (a zero byte and the 5-byte descriptor) turned into "【name】"; with
 // onlyKnown, links the message window does not hold for the message being shown vanish. A link cut
 // short at the end stays as it stands.

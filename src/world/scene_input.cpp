@@ -66,20 +66,6 @@ void Tzor_SceneCtrl::PassKeyUpToMiniGame(uint16_t key, uint8_t shift) {
     GamesServicesSlot().Get().KeyUp(key, shift);
 }
 
-void Tzor_SceneCtrl::CloseMiniGameObjects() {
-    auto& h = TheMiniGameInputHooks();
-    sceneKind = savedSceneKind;
-    if (h.showGameScreenWindows) h.showGameScreenWindows();
-    TheGamesServices().FreeRunningGame();
-    miniGameEndTick = FrameTick;
-    if (h.itemGameFlag && h.itemGameFlag()) {
-        if (h.clearItemGameFlag) h.clearItemGameFlag();
-        return;
-    }
-    the<Tzor_MsgSender>().SendOptionValue(5, 1);
-    if (h.clearHomeGameFlag) h.clearHomeGameFlag();
-}
-
 void Tzor_SceneCtrl::AnswerShipName(bool confirmed, const std::string& text) {
     if (!confirmed || text.find_first_not_of(' ') == std::string::npos) return;
     the<Tzor_MsgSender>().SendGameCommand(12, text);

@@ -7,9 +7,6 @@
 #include "base/hook.h"
 
 struct MiniGameInputHooks {
-    // Closing a game without a result: the game-screen windows come back and the notice window shows
-    // again (the games slice frees the game's object).
-    Hook<void()> showGameScreenWindows{"MiniGameInputHooks.showGameScreenWindows"};
     // The item-started game flag of the command panel and the housing controller's home-game flag.
     Hook<bool()> itemGameFlag{"MiniGameInputHooks.itemGameFlag"};
     Hook<void()> clearItemGameFlag{"MiniGameInputHooks.clearItemGameFlag"}, clearHomeGameFlag{"MiniGameInputHooks.clearHomeGameFlag"};

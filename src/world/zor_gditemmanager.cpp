@@ -144,13 +144,6 @@ int32_t Tzor_GdItemManager::FindStallGood(int32_t owner, int32_t n) const {
     return -1;
 }
 
-int32_t Tzor_GdItemManager::IndexOf(uint16_t item) const {
-    if (item == 0) return -1;
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].item == item) return static_cast<int32_t>(i);
-    return -1;
-}
-
 int32_t Tzor_GdItemManager::AddOwnedItem(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y,
                                          int32_t owner) {
     const int32_t at = AddItem(item, value, uses, x, y, owner);
@@ -179,10 +172,6 @@ bool Tzor_GdItemManager::Restate(uint16_t item, uint16_t value, uint8_t uses, ui
     if (at < 0) return false;
     items_[static_cast<size_t>(at)].state = to;
     return true;
-}
-
-bool Tzor_GdItemManager::MarkPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
-    return Restate(item, value, uses, x, y, 1, Tzor_GroundItem::PickUpPending);
 }
 
 bool Tzor_GdItemManager::CancelPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {

@@ -54,15 +54,12 @@ class Tzor_GdItemManager {
     // Good n (1..235) of the stall of `owner`; -1 when full or n is outside.
     int32_t AddStallGood(uint16_t item, uint16_t value, int32_t n, int32_t owner, uint8_t uses, uint16_t x,
                          uint16_t y);
-    // Marks a lying item as the player's pick-up; false when none matches.
-    bool MarkPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
     bool ConfirmPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
     bool CancelPickUp(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
     // Removes the matching lying or pick-up-pending item: -1 none matched, otherwise the state it had.
     int32_t RemoveMatching(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
 
     int32_t FindStallGood(int32_t owner, int32_t n) const;
-    int32_t IndexOf(uint16_t item) const;
     // Frees the slot; the item the pointer drags ends the drag with a notice. Trailing empty slots go.
     void RemoveAt(int32_t slot);
     // n = -1: every item of the owner; otherwise the owner's stall good n.

@@ -61,7 +61,6 @@ struct NpcHooks {
     Hook<uint8_t()> rankSide{"NpcHooks.rankSide"};
     Hook<std::string()> rankSideText{"NpcHooks.rankSideText"}, rankOrgName{"NpcHooks.rankOrgName"};
     Hook<void(int32_t x, int32_t y, int32_t figure)> rememberRankBanner{"NpcHooks.rememberRankBanner"};
-    Hook<int32_t()> rememberedRankFigure{"NpcHooks.rememberedRankFigure"};
     // Blocks a banner's footprint in the interior grid.
     Hook<void(int32_t figure, int32_t x, int32_t y)> markFootprint{"NpcHooks.markFootprint"};
     Hook<bool()> smallFigures{"NpcHooks.smallFigures"};  // the scene controller's small-figure rooms
@@ -217,7 +216,6 @@ public:
     void ApplyShichenRules(int32_t s);
     void ApplyKeRules();
     void UpdateBannerFigures();
-    void UpdateUnionBanner();
     // Follows the game clock: the shichen rules at every change of shichen, the ke rules at every change
     // of ke in the scenes that keep them.
     void FollowClock();

@@ -348,19 +348,3 @@ void Tzor_NPCManager::SetBannerFigure(int16_t number, uint16_t figure) {
         if (Tzor_NPC* npc = FItems[i].get(); npc && npc->FKind == 41288 && npc->FNumber == number) npc->data.FFigure = figure;
 }
 
-void Tzor_NPCManager::UpdateUnionBanner() {
-    const NpcHooks& h = Hooks();
-    const uint8_t side = NpcRankSide();
-    const int32_t remembered = h.rememberedRankFigure ? h.rememberedRankFigure() : 0;
-    for (uint32_t i = 0; i < FCount; ++i) {
-        Tzor_NPC* npc = FItems[i].get();
-        if (!npc || npc->FKind != 41288 || npc->FNumber != 37) continue;
-        if (side == 2 || side == 1) {
-            npc->data.FFigure = side == 2 ? 41390 : 41387;
-            if (h.rememberRankBanner) h.rememberRankBanner(npc->FX, npc->FY, npc->data.FFigure);
-        } else {
-            if (remembered != 0) npc->data.FFigure = 41378;
-            if (h.rememberRankBanner) h.rememberRankBanner(npc->FX, npc->FY, 0);
-        }
-    }
-}

@@ -72,8 +72,6 @@ public:
     // ---- input helpers and small callbacks (scene_input.cpp) ----
     uint8_t miniGameId = 0;
     uint32_t miniGameEndTick = 0;
-    // A mini-game started by an item or from the home game board ends without a result.
-    void CloseMiniGameObjects();
     void AnswerShipName(bool confirmed, const std::string& text);
     // The character picked for the treasure hunt: its id, when it is another character in the scene.
     void OnTreasureTarget(int32_t pickedId, int32_t ownId, bool inScene);

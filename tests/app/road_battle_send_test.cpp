@@ -31,8 +31,6 @@ namespace road_battle_send {
 
 // Steps of the battle that other parts of the engine take; each flag turns on the expectation that
 // waits for them (until then the test drives the step that exists, or sends the message itself).
-// The battle tick runs the unit sub-tick every frame (UpdateTick wired as the battle screen's tick).
-constexpr bool TickRunsUnitSteps = true;
 // The unit step's destination choice (ChooseUnitDestination) reports each walk (212).
 constexpr bool UnitStepReportsWalks = true;
 // Command execution's escape (ExecuteCommand with command 10) sends the flee request (249).
@@ -186,7 +184,6 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     ASSERT_TRUE(RunUntil(
         [&] {
             w.gauge = 35;
-            if (!TickRunsUnitSteps) BattleUnitSubTick(*fight);
             return Lines(222, wolfId) >= 1;
         },
         100));

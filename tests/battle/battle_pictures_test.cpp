@@ -26,7 +26,7 @@ namespace {
 
 // Declarations, not a directive: other battle tests have helpers of these names beside them.
 using battlepictures::BattlePictures, battlepictures::FreeBattlePictures, battlepictures::LoadBattlePictures;
-using battlepictures::LoadSeaPictures, battlepictures::MakingOrder, battlepictures::Picture;
+using battlepictures::LoadSeaPictures, battlepictures::Picture;
 using battlepictures::SeaFirst, battlepictures::SeaLast, battlepictures::SlotCount, battlepictures::SlotName;
 
 bool BptSea(int32_t slot) { return slot >= SeaFirst && slot <= SeaLast; }
@@ -66,16 +66,13 @@ struct BptKit : ::testing::Test {
     }
 };
 
-TEST(BattlePictureSlots, NamesFollowTheSlotTableAndTheMakingOrderCoversEveryNonSeaSlotOnce) {
+TEST(BattlePictureSlots, NamesFollowTheSlotTable) {
     const std::vector<std::pair<int32_t, std::string>> names = {
         {1, "Chip2"},     {11, "B11200"},   {12, "048"},      {25, "003"},      {26, "Dinosaur"}, {34, "Fire"},
         {35, "Table8"},   {44, "Table30s"}, {49, "t00923"},   {50, "nBArt1"},   {55, "nBArt6"},   {56, "Twelve1"},
         {57, "Twelve2"},  {58, "Twelve13"}, {65, "Twelve20"}, {66, "Twelve12"}, {67, "Twelve21"}, {71, "Twelve25"},
         {72, "m9_004"},   {0, ""},          {73, ""}};
     for (const auto& [slot, name] : names) EXPECT_EQ(SlotName(slot), name) << slot;
-    std::set<int32_t> made(MakingOrder().begin(), MakingOrder().end());
-    EXPECT_EQ(made.size(), MakingOrder().size());
-    for (int32_t slot = 1; slot <= SlotCount; ++slot) EXPECT_EQ(made.count(slot), BptSea(slot) ? 0u : 1u) << slot;
 }
 
 TEST_F(BptKit, LoadMakesEveryNonSeaSlotFromItsOwnNameAndClosesTheArchives) {

@@ -138,7 +138,7 @@ TEST_F(DecoBench, EffectsAtTheFieldsEdgesRunAndThoseBeyondItDoNot) {
     EXPECT_EQ(EffectCells().count({20, 150}), 1u);
 }
 
-TEST(CellDecorations, FigureTable) {
+TEST_F(DecoBench, EachBattleDecoratesItsOwnCells) {
     struct Case {
         uint8_t mode;
         int32_t column, number, row, map, figure;
@@ -147,11 +147,20 @@ TEST(CellDecorations, FigureTable) {
         {13, 83, 9602, 45, 0, 0},          {14, 49, 1713400, 27, 0, 41145}, {14, 63, 1713400, 81, 0, 41146},
         {14, 49, 1713401, 27, 0, 0},       {19, 76, 0, 39, 17128, 10763}, {19, 76, 0, 39, 17129, 0},
         {19, 73, 0, 74, 17129, 10763},     {20, 73, 5, 90, 0, 41131},     {20, 67, 777777, 61, 0, 41130},
-        {20, 55, 0, 77, 0, 41087},         {15, 46, 0, 89, 0, 0},         {12, 45, 9601, 83, 0, 0},
+        {20, 55, 0, 77, 0, 41087},         {15, 46, 0, 89, 0, 41131},     {12, 45, 9601, 83, 0, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(BattleCellDecorationFigure(c.mode, c.column, c.number, c.row, c.map), c.figure)
-            << int(c.mode) << " (" << c.column << "," << c.row << ")";
+    for (const Case& c : cases) {
+        fight.battleKind = c.mode;
+        fight.setup.battleNumber = c.number;
+        out.map = c.map;
+        out.figures.clear();
+        BattleDrawCellDecorations();
+        const int32_t x = c.column * Pitch + 40, y = c.row * Pitch + (c.mode == 19 ? 24 : 15);
+        int32_t figure = 0;
+        for (const BattleFigureCall& f : out.figures)
+            if (f.x == x && f.y == y) figure = f.figure;
+        EXPECT_EQ(figure, c.figure) << int(c.mode) << " (" << c.column << "," << c.row << ")";
+    }
 }
 
 TEST_F(DecoBench, DecorationsAndGatesStandOnTheirCellsOnScreen) {

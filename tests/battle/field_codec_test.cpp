@@ -23,8 +23,6 @@ TEST(BattleFieldCodec, PackersCutValuesIntoLittleEndianBytes) {
         std::string expected;
     };
     const Case cases[] = {
-        {BattlePackBool(true), Of({1})},
-        {BattlePackBool(false), Of({0})},  // a zero byte is a real field byte
         {BattlePackWord(258), Of({2, 1})},
         {BattlePackWord(0), Of({0, 0})},
         {BattlePackWord(65535), Of({255, 255})},

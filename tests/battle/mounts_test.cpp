@@ -7,6 +7,7 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/mounts.h"
 #include "support/captured_notices.h"
@@ -168,7 +169,7 @@ TEST_F(MountsBench, AClickWhileMountedEndsAutomaticModeUnlessConfused) {
         own.mountIndex = c.mount;
         own.statusSlots[10] = c.confusion;
         fight->automaticMode = 1;
-        BattleCancelAutoOnMount(*fight);
+        BattleScreen().BattleMouseDown(700, 700, 0);  // a click on the field
         EXPECT_EQ(fight->automaticMode, c.automaticAfter) << c.mount << " " << c.confusion;
     }
     ASSERT_EQ(notices.texts.size(), 1u);

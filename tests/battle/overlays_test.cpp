@@ -54,7 +54,11 @@ struct OverlayFixture : ::testing::Test {
         h.maxLife = 100, h.life = 100;
         return h;
     }
-    std::vector<OverlayDraw> Draws() { return OverlayDraws(screen, fight); }
+    std::vector<OverlayDraw> Draws() {
+        std::vector<OverlayDraw> out;
+        OverlayDraws(screen, fight, out);
+        return out;
+    }
     // The draws of one kind for participant i: those between the previous record's end and i's own end.
     std::vector<OverlayDraw> Of(int32_t i, std::vector<OverlayDraw> all = {}) {
         if (all.empty()) all = Draws();

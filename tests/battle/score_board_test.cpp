@@ -326,15 +326,20 @@ TEST_F(StepFixture, EndedEffectsSendTheirTwoByteMessages) {
 
 TEST_F(StepFixture, ChargeAnimationStepsEvery50MsAndWrapsAfter12) {
     Human::SectChargeShow& s = fight.fighters[1].sectChargeShow;
-    s.active = 1, s.startMs = FrameTick, s.durationS = 10, s.frame = 12, s.stepTick = FrameTick;
-    screen.DrawParticipant(1);
-    EXPECT_EQ(s.frame, 12);
-    FrameTick += 50;
-    screen.DrawParticipant(1);
-    EXPECT_EQ(s.frame, 0);  // 13 is past the strip
-    FrameTick += 50;
-    screen.DrawParticipant(1);
-    EXPECT_EQ(s.frame, 1);
+    s.active = 1, s.startMs = FrameTick, s.durationS = 10, s.frame = 12;
+    const auto pass = [&](int64_t ms) {
+        FrameTick += static_cast<uint32_t>(ms);
+        clock.Advance(ms);
+        screen.DrawParticipant(1);
+        return s.frame;
+    };
+    EXPECT_EQ(pass(0), 12);  // the step timer takes its mark
+    EXPECT_EQ(pass(49), 12);
+    EXPECT_EQ(pass(1), 0);   // 13 is past the strip
+    // The timer marks again at the next pass: a step is 50 ms from there.
+    EXPECT_EQ(pass(20), 0);
+    EXPECT_EQ(pass(49), 0);
+    EXPECT_EQ(pass(1), 1);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@
 
 namespace {
 
+// One step reading the merged table as it stands now, as a unit stepping alone in its tick would.
+void StepUnit(TKesh_Fight& fight, int32_t n) { BattleUnitStep(fight, n, BattleCandidates(fight)); }
+int32_t ChooseTarget(TKesh_Fight& fight, int32_t n, int32_t& distance) {
+    return BattleChooseUnitTarget(fight, n, distance, BattleCandidates(fight));
+}
+
 using UstSent = std::vector<std::tuple<int, int, int>>;
 
 // An NPC record: its first art, the three aptitudes and the weapon category.
@@ -107,11 +113,11 @@ TEST_F(UnitStepBench, Mode29LetsOnlyKind60991Act) {
         ASSERT_TRUE(BattleUnitTakesTurn(*fight, 0));
         ASSERT_FALSE(BattleUnitTakesTurn(*fight, 1));
     }
-    BattleUnitStep(*fight, 1);
+    StepUnit(*fight, 1);
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(fight->units[1].gauge, 35);
     // Mode 29 sends the unit after the first fighter of another camp, next to it: it attacks.
-    BattleUnitStep(*fight, 0);
+    StepUnit(*fight, 0);
     EXPECT_EQ(sent, (UstSent{{215, 1, 0}}));
     EXPECT_EQ(fight->units[0].gauge, 0);
     EXPECT_EQ(fight->units[0].targetIndex, 0);
@@ -126,19 +132,19 @@ TEST_F(UnitStepBench, OnlyTheOwnMountStepsWithoutUnitControl) {
     Sync();
     for (uint8_t control : {0, 1}) {
         fight->unitControl = control;
-        for (int i = 0; i < 30; ++i) BattleUnitStep(*fight, 0);
+        for (int i = 0; i < 30; ++i) StepUnit(*fight, 0);
         EXPECT_EQ(fight->units[0].gauge, 35) << int(control);
         EXPECT_EQ(fight->units[0].destinationRow, 0) << int(control);
     }
     fight->unitControl = 0;
-    BattleUnitStep(*fight, 1);
+    StepUnit(*fight, 1);
     EXPECT_TRUE(sent.empty()) << "other units wait for unit control";
     // The own ridden mount rests for its rider.
     Human& own = fight->units[0];
     own.ownerId = 1001;
     own.ownerIndex = 0;
     fight->fighters[0].gauge = 35;
-    for (int i = 0; i < 50 && sent.empty(); ++i) BattleUnitStep(*fight, 0);  // its turn comes by chance
+    for (int i = 0; i < 50 && sent.empty(); ++i) StepUnit(*fight, 0);  // its turn comes by chance
     EXPECT_EQ(sent, (UstSent{{222, 0, 0}}));
     EXPECT_EQ(fight->units[0].gauge, 0);
     EXPECT_EQ(fight->fighters[0].gauge, 0);
@@ -146,7 +152,7 @@ TEST_F(UnitStepBench, OnlyTheOwnMountStepsWithoutUnitControl) {
     // A rider with too little life keeps the mount still.
     own.gauge = 35;
     fight->fighters[0].life = 1;
-    for (int i = 0; i < 30; ++i) BattleUnitStep(*fight, 0);
+    for (int i = 0; i < 30; ++i) StepUnit(*fight, 0);
     EXPECT_EQ(sent.size(), 1u);
 }
 
@@ -172,11 +178,11 @@ TEST_F(UnitStepBench, RestDependsOnClassLifeAndStatus) {
     u.kind = 1234;
     u.life = -1;  // max life over zero: the step is abandoned
     EXPECT_THROW(BattleUnitShouldRest(*fight, 0), RangeError);
-    EXPECT_NO_THROW(BattleUnitStep(*fight, 0));
+    EXPECT_NO_THROW(StepUnit(*fight, 0));
 
     u.life = 9;
     u.pendingCommand = 4;
-    for (int i = 0; i < 50 && sent.empty(); ++i) BattleUnitStep(*fight, 0);
+    for (int i = 0; i < 50 && sent.empty(); ++i) StepUnit(*fight, 0);
     EXPECT_EQ(sent, (UstSent{{222, 1, 0}}));
     EXPECT_EQ(u.gauge, 0);
     EXPECT_EQ(u.pendingCommand, 0);
@@ -192,7 +198,7 @@ TEST_F(UnitStepBench, TiesGoToTheLaterCandidateOfTheScan) {
     Unit(0, 1234, 10, 10);
     Sync();
     int32_t d = 0;
-    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, d), 2);
+    EXPECT_EQ(ChooseTarget(*fight, 0, d), 2);
     EXPECT_EQ(d, 3);
     EXPECT_EQ(fight->units[0].targetTable, 1);
 
@@ -203,7 +209,7 @@ TEST_F(UnitStepBench, TiesGoToTheLaterCandidateOfTheScan) {
     Unit(1, 1234, 50, 53, 1);
     Unit(2, 1234, 53, 50, 1);
     Sync();
-    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, d), 4);
+    EXPECT_EQ(ChooseTarget(*fight, 0, d), 4);
     EXPECT_EQ(fight->units[0].targetTable, 2);
 }
 
@@ -216,17 +222,17 @@ TEST_F(UnitStepBench, AKnockedOutTargetLeavesTheUnitWithoutOneForThatStep) {
     u.targetIndex = 1;
     u.targetTable = 1;
     int32_t d = 0;
-    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, d), -1) << "fighter 2 was in sight";
+    EXPECT_EQ(ChooseTarget(*fight, 0, d), -1) << "fighter 2 was in sight";
     EXPECT_EQ(u.targetIndex, -1);
-    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, d), 2) << "the next step finds it";
+    EXPECT_EQ(ChooseTarget(*fight, 0, d), 2) << "the next step finds it";
     // Without a new one the unit keeps a standing target, unless it no longer wants any.
     fight->fighters[2].camp = 0;
     Sync();
     u.targetIndex = 2;
     u.targetTable = 1;
-    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, d), 2);
+    EXPECT_EQ(ChooseTarget(*fight, 0, d), 2);
     u.behaviour[beh::Aggressive] = 0;
-    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, d), -1);
+    EXPECT_EQ(ChooseTarget(*fight, 0, d), -1);
 }
 
 TEST_F(UnitStepBench, LineShapesAttackInRowOrColumnAndWalkOtherwise) {
@@ -335,7 +341,7 @@ TEST_F(UnitStepBench, EscortGuardsReturnToTheirChargeWhenFarAndFightNearIt) {
     Unit(1, 60445, 40, 52);  // the escorted unit, 12 cells away
     Sync();
     int32_t d = 0;
-    int32_t target = BattleChooseUnitTarget(*fight, 0, d);
+    int32_t target = ChooseTarget(*fight, 0, d);
     EXPECT_EQ(target, 3);
     EXPECT_EQ(d, 12);
     EXPECT_EQ(guard.behaviour[beh::Passive], 1);
@@ -346,7 +352,7 @@ TEST_F(UnitStepBench, EscortGuardsReturnToTheirChargeWhenFarAndFightNearIt) {
 
     fight->units[1].column = 45;  // within 8 cells: the guard fights
     Sync();
-    target = BattleChooseUnitTarget(*fight, 0, d);
+    target = ChooseTarget(*fight, 0, d);
     EXPECT_EQ(target, 1);
     EXPECT_EQ(guard.behaviour[beh::Passive], 0);
     BattleUnitAct(*fight, 0, target, d);
@@ -447,11 +453,11 @@ TEST_F(UnitStepBench, AnIndexOutsideItsTableAbandonsTheStep) {
     u.npcRecord = NpcTableRows;  // read when the attack is set up
     fight->battleKind = 29;
     u.kind = 60991;
-    EXPECT_NO_THROW(BattleUnitStep(*fight, 0));
+    EXPECT_NO_THROW(StepUnit(*fight, 0));
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(u.gauge, 35);
-    EXPECT_NO_THROW(BattleUnitStep(*fight, 250));
-    EXPECT_NO_THROW(BattleUnitStep(*fight, -1));
+    EXPECT_NO_THROW(StepUnit(*fight, 250));
+    EXPECT_NO_THROW(StepUnit(*fight, -1));
 }
 
 // ---- the replay: 40 NPC units against the own fighter ----
@@ -508,9 +514,12 @@ std::string UstReplay(TKesh_Fight& fight, Tzor_NpcData& npcs, UstSent& sent, boo
         fight.UpdateUnitCounts();
         fight.MergeUnitTables();
         sent.clear();
-        if (wholeSubTicks) BattleUnitSubTick(fight);
-        else
-            for (int n = 0; n < fight.usedUnits; ++n) BattleUnitStep(fight, n);
+        if (wholeSubTicks) {
+            const BattleCandidates shared(fight);
+            for (int n = 0; n < fight.usedUnits; ++n) BattleUnitStep(fight, n, shared);
+        } else {
+            for (int n = 0; n < fight.usedUnits; ++n) StepUnit(fight, n);
+        }
         UstHash hash;
         for (int n = 0; n < fight.usedUnits; ++n) {
             Human& u = fight.units[static_cast<size_t>(n)];

@@ -227,7 +227,7 @@ const Case Cases[] = {
     {"Mode26BaseStrip",
      [](CommandChecks& t) {
          t.fight->setup.mode = 26;
-         t.fight->setup.map = 1733400;
+         t.fight->setup.battleNumber = 1733400;
          t.Own().row = 80;
          t.Own().column = 40;
      },
@@ -235,7 +235,7 @@ const Case Cases[] = {
     {"Mode26BaseStripLetsMove",
      [](CommandChecks& t) {
          t.fight->setup.mode = 26;
-         t.fight->setup.map = 1733400;
+         t.fight->setup.battleNumber = 1733400;
          t.Own().row = 80;
          t.Own().column = 40;
      },

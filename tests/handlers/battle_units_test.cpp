@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/filelog.h"
+#include "base/settings.h"
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -17,8 +19,10 @@
 #include "net/battle_mask.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "platform/clock.h"
 #include "player/npc_data.h"
 #include "support/captured_notices.h"
+#include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
@@ -197,6 +201,20 @@ TEST_F(UnitsJoinBench, AnNpcUnitIsGivenTheFirstStartCellOfItsCampAndReportsItMas
         EXPECT_EQ(fight->outcomeRequest, 1);
         EXPECT_EQ(fight->rangeRefresh, 1);
     }
+}
+
+TEST_F(UnitsJoinBench, AJoiningUnitIsTracedOnlyWhileTheBattleTraceIsOn) {
+    TempDir dir;
+    TFileLog::SetRoot(dir.path());
+    platform::ManualClock clock{1'000'000, {2026, 3, 2, 9, 5, 3, 7, 1}};
+    const int32_t id = UjUnitId(3, UjKind);
+    BattleHandleMessage(233, UjJoin{.id = id, .row = 2, .column = 3}.Body());
+    EXPECT_FALSE(std::filesystem::exists(dir / "log" / "ab198.txt"));
+    BattleTraceOn = 1;
+    BattleHandleMessage(233, UjJoin{.id = id, .row = 2, .column = 3}.Body());
+    BattleTraceOn = 0;
+    TFileLog::SetRoot(".");
+    EXPECT_EQ(dir.Read(dir / "log" / "ab198.txt"), "npc:" + std::to_string(id) + "  2  2 09:05:03\r\n");
 }
 
 TEST_F(UnitsJoinBench, AFourByteJoinTakesTheNpcRecordAndNothingElse) {

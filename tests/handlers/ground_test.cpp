@@ -114,9 +114,10 @@ TEST_F(GroundItems, ThePlayersDropIsConfirmedInTheBagAndOnTheGround) {
 
 TEST_F(GroundItems, PickUpsAreConfirmedCancelledOrLostWithTheList) {
     HandleGroundItems(ItemEntry(58397, 0, 1, 1) + ItemEntry(20001, 0, 2, 2) + ItemEntry(45001, 0, 3, 3));
-    for (auto [item, x] : {std::pair{58397, 1}, {20001, 2}, {45001, 3}}) {
-        ASSERT_TRUE(ground().MarkPickUp(uint16_t(item), 0, 1, uint16_t(x), uint16_t(x)));
-        role().AddPickedUpItem(uint16_t(item), 0, 1);
+    // The player's pick-ups wait on the ground and in the bag.
+    for (auto [item, slot] : {std::pair{58397, 0}, {20001, 1}, {45001, 2}}) {
+        ground().MarkPickUpPending(slot);
+        ASSERT_EQ(ground().Items()[size_t(slot)].item, item);
     }
     HandlePickUpDone(ItemEntry(58397, 0, 1, 1));
     EXPECT_EQ(HelperState().bonusTotals[1], 100);

@@ -259,6 +259,16 @@ TEST_F(Strengthening, ConfirmSendsTheStoneRequestUntilTheLimit) {
     EXPECT_TRUE(w->currentLine.text.empty());
 }
 
+TEST_F(EquipServices, TheInlayBagShowsOnlyWhatTheModeTakes) {
+    role->Page(3).slots[0] = {37300, 0, 1, 1, 0, 0};
+    role->Page(3).slots[4] = {37297, 0, 1, 1, 0, 0};
+    role->Page(1).slots[0] = {1001, 0, 30, 1, 0, 0};
+    TBolk_Inlay& w = TBolk_Inlay::OpenFor(2);
+    ASSERT_EQ(w.bagGrid->CountOf(2), 1);  // packed: the stone sits in the first cell
+    EXPECT_EQ(w.bagGrid->CellAt(2, 0)->Item, 37297);
+    EXPECT_EQ(w.bagGrid->CountOf(0), 0);
+}
+
 TEST_F(EquipServices, AttributeInlayRefusesFullSockets) {
     auto& w = TBolk_Inlay::OpenFor(1);
     EXPECT_FALSE(w.AcceptItem(1, 4096 + 32));

@@ -20,6 +20,7 @@
 #include "support/table_writer.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
+#include "net/msgsender.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -71,6 +72,7 @@ struct ItemListWindow : uitest::UiBench {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Tzor_CommuteTestView view{*commute};
+    Made<Tzor_MsgSender> sender;
     TDask_Form* list = nullptr;
     void SetUp() override {
         fixtures::ItemSpec box = fixtures::MakeItem(40500, "box", 30, 10, 1, 0);
@@ -100,6 +102,8 @@ TEST_F(ItemListWindow, ExchangeListStopsAtTheFirstEmptyComponentAndSendsTheChoic
     ShowItemExchangeList(*list, 1, 40500);
     EXPECT_EQ(list->lines, (std::vector<std::string>{"swordx2", "bladex3"}));
     ItemExchangeChosen(*list, 1);
+    ItemExchangeChosen(*list, 0);    // no line
+    ItemExchangeChosen(*list, 256);  // past what one byte names
     EXPECT_EQ(std::vector<std::string>(view.normalList.begin(), view.normalList.end()),
               std::vector<std::string>{std::string("\xA2\x33\x34\x9E\x01", 5)});
 }

@@ -13,8 +13,6 @@ namespace {
 struct ItemUse : BagFixture {
     ItemUseWorld world;
     std::vector<std::string> done;  // actions beyond the role: "close", "feature TDask_Laba", "87/5", ...
-    std::vector<std::string> listRows;
-    std::function<void(int32_t)> listAnswer;
     std::function<void(bool, int32_t)> confirmAnswer;
     std::string confirmText;
     std::set<uint16_t> unified;
@@ -38,16 +36,10 @@ struct ItemUse : BagFixture {
             confirmText = text;
             confirmAnswer = std::move(answer);
         };
-        h.listWindow = [this](const std::string&, const std::vector<std::string>& rows, std::function<void(int32_t)> answer) {
-            listRows = rows;
-            listAnswer = std::move(answer);
-        };
+        h.exchangeList = [this](uint16_t item) { done.push_back("exchange " + std::to_string(item)); };
         h.sendGameItemRequest = [this](uint8_t sub, uint8_t) { done.push_back("152/150 " + std::to_string(sub)); };
         h.sendRequest = [this](uint8_t type, uint8_t sub, const std::string& payload) {
             done.push_back(std::to_string(type) + "/" + std::to_string(sub) + " " + std::to_string(uint8_t(payload.at(0))));
-        };
-        h.sendExchangeChoice = [this](uint16_t item, uint8_t row) {
-            done.push_back("162/51 " + std::to_string(item) + " " + std::to_string(row));
         };
         Tzor_ItemUse::State() = ItemUseState{};
         role->StoreAttr(50, 0);
@@ -411,10 +403,7 @@ TEST_F(ItemUse, PillTimersRefuseWhileTheyRun) {
 TEST_F(ItemUse, ClassDispatchAndTimedEffects) {
     Item(40100, 30);
     Record(40200, 30, 1, 4, {{40100, 2}, {0, 0}, {40001, 1}});
-    EXPECT_EQ(Click(40200), "");
-    EXPECT_EQ(listRows, (std::vector<std::string>{"i40100x2", "i40001x1"}));
-    listAnswer(2);
-    EXPECT_EQ(done, std::vector<std::string>{"162/51 40200 2"});
+    EXPECT_EQ(Click(40200), "exchange 40200");
     Record(40201, 30, 1, 3);
     EXPECT_EQ(Click(40201), "feature TDask_Laba");
     Record(40202, 30, 1, 7);

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
@@ -424,6 +425,15 @@ TEST_F(RuleTables, FiguresZonesAndUnifiedEquipment) {
     f.fighters[0].innerPower = 29;
     CheckUltimateFigureUse(58604, text);
     EXPECT_EQ(text, "内力不足"_gbk);
+    // The figure must suit the weapon in hand: 58612..58620 want the class-12 weapons.
+    f.fighters[0].innerPower = 30;
+    role->StoreAttr(55, 15000);
+    TheCommandButtonHooks().weaponInHand = [] { return std::pair<int32_t, int32_t>{15904, 0}; };
+    CheckUltimateFigureUse(58604, text);
+    EXPECT_EQ(text, "手上武器不符"_gbk);
+    CheckUltimateFigureUse(58613, text);
+    EXPECT_EQ(text, "");
+    TheCommandButtonHooks().weaponInHand = nullptr;
 
     Made<Tzor_SceneCtrl> scene;
     scene->sceneNumber = 9608;

@@ -396,6 +396,17 @@ TEST_F(AmmunitionTest, ASnowballIsThrownFromTheHandAndItsBurstIsRead) {
     EXPECT_EQ(ball.StartY, 460 - 25);
     EXPECT_EQ(ball.Heading, 3) << "sector of a bearing of 90";
     EXPECT_EQ(ammo.LastThrowType, 1);
+    EXPECT_EQ(men->FindMan(AmOwnId)->oneShotAction, Tzor_Man::OneShotFire) << "the thrower plays its throw";
+    // A thrower in a special figure keeps its pose and still throws.
+    Tzor_Man& special = *men->FindMan(AmOwnId);
+    special.oneShotAction = 0;
+    special.effectFlag = 1;
+    bytes::SetLE(body, 4, 78, 2);
+    ammo.HandleThrow(1, body);
+    EXPECT_EQ(special.oneShotAction, 0);
+    EXPECT_EQ(ammo.ShotCount, 2);
+    special.effectFlag = 0;
+    ammo.RemoveShot(78);
     // A thrower who is not on the scene throws nothing; a cut body drops the message.
     bytes::SetLE(body, 0, 4242, 4);
     ammo.HandleThrow(1, body);

@@ -171,7 +171,7 @@ TEST_F(GroundPickUp, SlotsAreReusedAndTheUsedCountShrinksPastTrailingGaps) {
     EXPECT_EQ(ground().Items()[size_t(drop)].item, 0);
     EXPECT_EQ(ground().Count(), 3);
     EXPECT_EQ(ground().AddItem(45001, 1, 1, 10, 10), drop);
-    EXPECT_EQ(ground().IndexOf(45010), drop + 1);
+    EXPECT_EQ(ground().Items()[size_t(drop) + 1].item, 45010);
 }
 
 } // namespace

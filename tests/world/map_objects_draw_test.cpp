@@ -37,7 +37,7 @@ TEST(MapObjectsDraw, CorpsesAndItemsEnterTheListInTheirSceneArea) {
     items->AddItem(100, 0, 0, 1000 - 14, 2000 + 553);
     items->AddItem(101, 0, 0, 1000 - 15, 2000);
     const int32_t pending = items->AddItem(102, 0, 0, 1100, 2100);
-    items->MarkPickUp(102, 0, 0, 1100, 2100);
+    items->MarkPickUpPending(pending);  // the player's pick-up, waiting for the server
     MapDrawList ground;
     AddVisibleGroundItems(*items, ground, 0, 1000, 2000);
     EXPECT_EQ(SlotsOf(ground, MapDrawKind::GroundItem), (std::vector<int32_t>{0}));

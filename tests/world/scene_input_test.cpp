@@ -63,28 +63,6 @@ TEST_F(InputBench, EditingKeysStillReachAFocusedEditor) {
     windows->focus = nullptr;
 }
 
-TEST_F(InputBench, ClosingAGameWithoutAResult) {
-    std::vector<std::string> steps;
-    bool itemGame = true;
-    auto& h = TheMiniGameInputHooks();
-    h.showGameScreenWindows = [&] { steps.push_back("show"); };
-    h.itemGameFlag = [&] { return itemGame; };
-    h.clearItemGameFlag = [&] { itemGame = false; };
-    h.clearHomeGameFlag = [&] { steps.push_back("home flag"); };
-    scene->sceneKind = 3;
-    scene->savedSceneKind = 1;
-    scene->miniGameId = 50;
-    scene->CloseMiniGameObjects();
-    EXPECT_EQ(scene->sceneKind, 1);
-    EXPECT_EQ(scene->miniGameEndTick, 40'000u);
-    EXPECT_FALSE(itemGame);
-    EXPECT_TRUE(Sent().empty());
-    scene->CloseMiniGameObjects();  // from the home game board
-    EXPECT_EQ(Sent(), (std::vector<std::string>{ByteList({36, 5, 1})}));
-    EXPECT_EQ(steps, (std::vector<std::string>{"show", "show", "home flag"}));
-    EXPECT_EQ(games.calls, (std::vector<std::string>{"free", "free"}));
-}
-
 TEST_F(InputBench, ShipNameAndTreasurePick) {
     scene->AnswerShipName(true, "   ");
     scene->AnswerShipName(false, "Boat");

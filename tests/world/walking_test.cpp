@@ -86,8 +86,6 @@ TEST(CharacterHelpers, DirectionsRingsAndSmallTables) {
     EXPECT_TRUE(IsThirdBagItemKind(44));
     EXPECT_FALSE(IsThirdBagItemKind(34));
     EXPECT_TRUE(IsFourthBagItemKind(34));
-    EXPECT_EQ(ReadDWordAt(ManDWordToStr(0xFFFFFFFE), 1), -2);
-    EXPECT_THROW(ReadDWordAt("abc", 1), RangeError);
 }
 
 TEST(CharacterHelpers, NamesAreCleanedOfForbiddenAndBrokenCharacters) {
