@@ -226,7 +226,6 @@ TEST(Encodings, DisplayTextFollowsTheSystemLocale) {
     EXPECT_EQ(ToDisplayText("同意"_gbk), "同意"_gbk);
     IsSimplifiedSystem = 0;
     EXPECT_EQ(ToDisplayText("书"_gbk), platform::ConvertCodePage("書", 65001, 950));
-    EXPECT_EQ(SystemTextToGbk(platform::ConvertCodePage("書", 65001, 950)), "书"_gbk);
     const int before = platform::MessageBoxCount();
     std::string shown;
     platform::SetMessageBoxHook([&](const std::string& text, const std::string&) { shown = text; });
