@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "base/numbers.h"
-
 namespace {
 
 // "NN ," for every two-digit number: a line is five of these and the first two bytes of a sixth.
@@ -69,7 +67,7 @@ bool CombinationCursor::Next() {
 }
 
 ComposeBet FullWheelBet(std::vector<uint8_t> numbers) {
-    SortBytes(numbers, static_cast<int32_t>(numbers.size()) - 1);
+    std::sort(numbers.begin(), numbers.end());
     return {ComposeKind::FullWheel, std::move(numbers), {}, 0};
 }
 
@@ -80,7 +78,7 @@ ComposeBet SmartWheelBet(std::vector<uint8_t> priority, const std::vector<uint8_
     std::vector<uint8_t> usable;
     for (uint8_t n = 1; n <= 49; ++n) if (!taken[n]) usable.push_back(n);
     if (priority.empty()) return FullWheelBet(std::move(usable));
-    SortBytes(priority, static_cast<int32_t>(priority.size()) - 1);
+    std::sort(priority.begin(), priority.end());
     return {ComposeKind::SmartWheel, std::move(priority), std::move(usable), 0};
 }
 
