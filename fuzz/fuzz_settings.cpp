@@ -1,5 +1,5 @@
-// Any text as both settings files. setting\Setting.ini: the overrides and shared keys come out as the
-// loaders promise (whole seconds, keys as a second loader of the same file reads them). GameSetting.ini:
+// Any text as both settings files. setting\Setting.ini: the overrides come out as the loader promises
+// (whole seconds), and loading the same text twice gives the same keys. GameSetting.ini:
 // writing the language into it and loading it again gives that language back, and the rewrite keeps
 // every other value the file held.
 #include <cstddef>
@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadSettingIni(root.path());
     Check(SpWugonProcessTime % 1000 == 0);
     const SharedKeys keys = TheSharedKeys();
-    Check(LoadSharedKeys(settingIni) == keys);
+    LoadSettingIni(root.path());
+    Check(TheSharedKeys() == keys);
 
     platform::IniFile before;
-    before.LoadFromText(text);
+    before.Load(settingIni);
     const auto gameIni = root.Write("GameSetting.ini", text);
     LoadGameSettingIni(root.path());
 
@@ -39,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadGameSettingIni(root.path());
     Check(ChineseType == language);
     // The language is the only value the rewrite may change.
-    Check(LoadSharedKeys(gameIni) == LoadSharedKeys(settingIni));
     platform::IniFile after;
     Check(after.Load(gameIni));
     for (const auto& [section, key] : {std::pair{"SpWugon", "Sp_Wugon_Open"}, {"KongFuId", "Test_KongFuId"},

@@ -21,11 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 3) {
     case 0: {
         const int32_t direction = data[1] % 9, limit = data[1] & 0x80 ? 20 : 15;
-        auto frames = DecodePackDirection(body, direction, limit);
-        // Read from an archive entry (head first, then the direction in one read), the pack decodes alike.
+        // Read from an archive entry as the composer reads it: the head first, then the direction in one read.
         auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"role\\0001w.cp", std::string(body)}}));
-        auto fromArchive = DecodePackDirection(*archive, archive->IndexOf("role\\0001w.cp"), direction, limit);
-        if (bool(frames) != bool(fromArchive) || (frames && frames->size != fromArchive->size)) __builtin_trap();
+        auto frames = DecodePackDirection(*archive, archive->IndexOf("role\\0001w.cp"), direction, limit);
         if (!frames) return 0;
         int64_t total = 0;
         for (int32_t k = 0; k < frames->count; ++k) total += int64_t(frames->info[size_t(k)].width) * frames->info[size_t(k)].height;

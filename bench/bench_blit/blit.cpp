@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "media/blit_reference.h"
+#include "blit_reference.h"
 #include "media/blit_runs.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"

@@ -166,9 +166,7 @@ void TForm1::DXDraw1InitializeSurface() {
     if (!ResolveDataPath(MenuArchive))
         TryLogError(std::string("UI pictures: ") + MenuArchive + " is missing, the windows are drawn without its pictures");
     try {
-        auto& db = make<Tzor_CachePicDB>(MenuArchive);
-        db.SurfaceBudget = videoTier == 0 ? 430'080 : videoTier == 1 ? 1'572'864 : 5'242'880;
-        db.DrawFromPool = videoTier == 0;
+        make<Tzor_CachePicDB>(MenuArchive).SetVideoTier(videoTier);
     } catch (const ClientError& e) {
         LogDropped("ui pictures", e);
     }
@@ -257,6 +255,8 @@ void TForm1::FormDestroy() {
     UninstallRoleHost();
     WipeLauncherPassword(launcher);
     display.reset();
+    // The glyph files read at start-up: the renderer went with the surfaces above.
+    FreeFontFiles();
     // Nothing made after this point may reach a freed window or stage object through a hook.
     HookSlot::ResetAll();
 }

@@ -65,16 +65,13 @@ std::string TFileLog::TimeStamp() {
 }
 
 void TFileLog::WriteLine(std::string_view text, bool stamped) {
-    if (!Admit()) return;
     if (stamped)
-        Write(TimeStamp() + std::string(text));
+        WriteRaw(TimeStamp() + std::string(text));
     else
-        Write(text);
+        WriteRaw(text);
 }
 
-void TFileLog::WriteError(std::string_view text) {
-    if (Admit()) Write(TimeStamp() + "【Error】"_gbk + std::string(text));
-}
+void TFileLog::WriteError(std::string_view text) { WriteRaw(TimeStamp() + "【Error】"_gbk + std::string(text)); }
 
 void TFileLog::WriteRaw(std::string_view line) {
     if (Admit()) Write(line);

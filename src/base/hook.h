@@ -32,7 +32,8 @@ protected:
     explicit HookSlot(const char* name);
     HookSlot(const HookSlot& other);
     HookSlot& operator=(const HookSlot&) { return *this; }  // keeps its own name and registration
-    virtual ~HookSlot();
+    // Not virtual: a slot is never deleted as a HookSlot, only as the final class that holds it.
+    ~HookSlot();
     // Called when the slot is given a function: the first time, its name joins the names ever set.
     void NoteSet() {
         if (!everSet_) MarkEverSet();

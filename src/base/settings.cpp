@@ -197,12 +197,6 @@ fs::path GameSettingIniPath() { return GameSettingFile(); }
 
 // ---- setting\Setting.ini ----
 
-SharedKeys LoadSharedKeys(const fs::path& settingIni) {
-    platform::IniFile ini;
-    if (!IsFile(settingIni) || !ini.Load(settingIni)) return SharedKeys{};
-    return SharedKeysFrom(ini);
-}
-
 const SharedKeys& TheSharedKeys() { return Keys(); }
 
 // --- the genuine-client answer of message 188/97 ---

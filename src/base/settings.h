@@ -131,10 +131,8 @@ struct SharedKeys {
     bool operator==(const SharedKeys&) const = default;
 };
 
-// The shared keys of one Setting.ini (the full path of the file); a missing file or key, or a value
-// that is not a hexadecimal number of the key's width, gives the default.
-SharedKeys LoadSharedKeys(const std::filesystem::path& settingIni);
-// What LoadSettingIni read (the defaults before it runs).
+// What LoadSettingIni read from setting\Setting.ini (the defaults before it runs); a missing file or key,
+// or a value that is not a hexadecimal number of the key's width, gives the default.
 const SharedKeys& TheSharedKeys();
 void SetSharedKeysForTest(const SharedKeys& keys);
 

@@ -28,18 +28,3 @@ bool TquenTime::HasElapsed(uint32_t n) {
 }
 
 int64_t LocalTimeMs() { return platform::LocalEpochMs() + DateTimeEpochOffsetMs; }
-
-int64_t LocalMsSince(int64_t start) {
-    int64_t d;
-    if (__builtin_sub_overflow(LocalTimeMs(), start, &d)) throw IntOverflowError();
-    return d;
-}
-
-void TquenTime_New::Restart() { start_ = LocalTimeMs(); }
-
-int64_t TquenTime_New::ElapsedMs() const { return LocalMsSince(start_); }
-
-bool TquenTime_New::HasElapsed(uint32_t n) const {
-    int64_t e = ElapsedMs();
-    return e >= 0 && e >= int64_t{n};
-}

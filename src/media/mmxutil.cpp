@@ -1,7 +1,7 @@
 // One row walker, and per mode a small per-span operation written twice: on vectors of sixteen pixels
 // (plain operators on GCC/Clang vector types, no intrinsics) and on one pixel for the last few of a
 // row. This file is built with -O3 in release. Every result equals the scalar reference of
-// blit_reference.cpp bit for bit; tests/media compare the two on random input.
+// bench/blit_reference.cpp bit for bit; tests/media compare the two on random input.
 #include "media/mmxutil.h"
 
 #include "media/blit_runs.h"

@@ -52,16 +52,6 @@ int32_t HeadBytes(int32_t records) { return FramePackRecordsOffset + FrameInfoSi
 
 } // namespace
 
-std::optional<DecodedFrames> DecodePackDirection(std::string_view entry, int32_t direction, int32_t maxFrames) {
-    auto head = ReadFramePackHead(entry);
-    if (!head) return std::nullopt;
-    const int64_t dataStart = HeadBytes(head->records);
-    auto range = DirectionBytes(*head, direction, int64_t(entry.size()) - dataStart);
-    if (!range) return std::nullopt;
-    return DecodeFrames(*head, direction, *range,
-                        entry.substr(size_t(dataStart + range->first), size_t(range->end - range->first)), maxFrames);
-}
-
 std::optional<DecodedFrames> DecodePackDirection(Tzor_MrgFile& archive, int32_t entry, int32_t direction,
                                                  int32_t maxFrames) {
     const int32_t entrySize = archive.EntrySize(entry);

@@ -54,8 +54,6 @@ struct DecodedFrames {
 // against the entry), so a bad pack draws nothing, as a missing one does.
 std::optional<DecodedFrames> DecodePackDirection(Tzor_MrgFile& archive, int32_t entry, int32_t direction,
                                                  int32_t maxFrames);
-// The same from the entry's bytes (fuzzing, tests).
-std::optional<DecodedFrames> DecodePackDirection(std::string_view entry, int32_t direction, int32_t maxFrames);
 
 struct SpriteSlot {
     SlotKey key;

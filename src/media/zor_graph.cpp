@@ -154,22 +154,6 @@ void Tzor_PlainPic::Release() {
     BorrowedPixels = false;
 }
 
-bool Tzor_PlainPic::LoadRawFromBytes(std::string_view entry) {
-    DropRunForm();
-    bytes::Cursor in(entry);
-    const int32_t w = in.I32(), h = in.I32();
-    if (in.Overrun() || !SizeAllowed(w, h) || int64_t(w) * h * 2 > int64_t(in.Remaining())) {
-        SetSize(0, 0);
-        return false;
-    }
-    if (!Loaded || w != Width || h != Height) SetSize(w, h);
-    for (int32_t row = 0; row < h; ++row) {
-        const std::string_view pixels = in.Bytes(size_t(w) * 2);
-        std::memcpy(Row(row), pixels.data(), pixels.size());
-    }
-    return true;
-}
-
 bool Tzor_PlainPic::LoadRawFromMrg(Tzor_MrgFile& archive, int32_t entry) {
     DropRunForm();
     const int32_t size = archive.EntrySize(entry);

@@ -141,11 +141,10 @@ class Tzor_PlainPic : public Tzor_MemSur {
     // Frees the buffer (when owned) and leaves an empty picture: 0 × 0, not loaded.
     void Release();
 
-    // Raw 16-bit entry: int32 width, int32 height, width × height RGB565 words. The buffer is kept when
-    // the stored size equals the current one. False (and an empty picture) when the entry is shorter
-    // than its size says or the size is negative.
-    bool LoadRawFromBytes(std::string_view entry);
-    // The same read from an open archive, from the entry's start; archive read errors propagate.
+    // Raw 16-bit entry of an open archive, read from its start: int32 width, int32 height, width × height
+    // RGB565 words. The buffer is kept when the stored size equals the current one. False (and an empty
+    // picture) when the entry is shorter than its size says or the size is negative; archive read errors
+    // propagate.
     bool LoadRawFromMrg(Tzor_MrgFile& archive, int32_t entry);
     // Converts Height rows of Width blue-green-red pixels into the picture, which already has its size.
     // rowStride is the distance between rows in bytes (0: 3 × Width, no padding). False, and nothing

@@ -53,14 +53,3 @@ std::string TIJL_JpgToBmp::ErrorText(int code) {
     return platform::JpegMessageText(code) + "(" + std::to_string(code) + ")";
 }
 
-void TIJL_JpgToBmp::BitmapToPixels(const Bitmap24& bitmap, uint16_t* pixels, size_t capacity) {
-    if (!pixels || !bitmap.Rows || bitmap.Width <= 0 || bitmap.Height <= 0) return;
-    const auto w = static_cast<size_t>(bitmap.Width), h = static_cast<size_t>(bitmap.Height);
-    if (bitmap.Stride < 3 * w || capacity / w < h) return;
-    for (size_t y = 0; y < h; ++y) {
-        const uint8_t* p = bitmap.Rows + y * bitmap.Stride;
-        uint16_t* out = pixels + y * w;
-        for (size_t x = 0; x < w; ++x, p += 3)
-            out[x] = static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11));
-    }
-}

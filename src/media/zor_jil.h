@@ -13,14 +13,6 @@
 class Tzor_MrgFile;
 class Tzor_PlainPic;
 
-// A 24-bit picture made elsewhere (the top-up window's QR symbol): rows of blue-green-red bytes.
-struct Bitmap24 {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    size_t Stride = 0;  // bytes from one row to the next
-    const uint8_t* Rows = nullptr;
-};
-
 class TIJL_JpgToBmp {
 public:
     TIJL_JpgToBmp() = default;
@@ -52,10 +44,6 @@ public:
 
     // The library's text for the code, then the code in parentheses.
     static std::string ErrorText(int code);
-
-    // Converts a 24-bit picture into RGB565 words, row after row, with the formula of 24-bit loading;
-    // nothing when pixels is null or cannot hold Width × Height words.
-    static void BitmapToPixels(const Bitmap24& bitmap, uint16_t* pixels, size_t capacity);
 
 private:
     void Report(const platform::JpegError& error);

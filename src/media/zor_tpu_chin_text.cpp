@@ -113,8 +113,15 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
     const SizeInfo info = AdvanceOf(static_cast<int>(size));
     const int64_t a = style == 1 ? info.outlined : info.half;
     const int32_t full = size == Size::Px24 ? LoadedFullGlyphs24() : LoadedFullGlyphs16();
-    const int cacheHalf = size == Size::Px16 ? CacheA : size == Size::Px20 ? CacheB : CacheC;
-    const int cacheFull = size == Size::Px16 ? CacheD : size == Size::Px20 ? CacheE : CacheF;
+    // Each size draws through its own pair of caches; a full-width glyph goes by its index (part 1).
+    using HalfDraw = void (Tzor_Chinese::*)(int32_t, int32_t, bool, const GlyphTarget&, uint8_t);
+    using FullDraw = void (Tzor_Chinese::*)(int32_t, int32_t, bool, const GlyphTarget&, uint8_t, uint16_t);
+    const HalfDraw drawHalf = size == Size::Px16   ? &Tzor_Chinese::DrawHalfGlyph16
+                              : size == Size::Px20 ? &Tzor_Chinese::DrawHalfGlyph20
+                                                   : &Tzor_Chinese::DrawHalfGlyph24;
+    const FullDraw drawFull = size == Size::Px16   ? &Tzor_Chinese::DrawFullGlyph16
+                              : size == Size::Px20 ? &Tzor_Chinese::DrawFullGlyph20
+                                                   : &Tzor_Chinese::DrawFullGlyph24;
 
     int64_t cx = x, cy = y;
     auto fit = [&](int64_t advance) {
@@ -127,11 +134,11 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
         const Step s = NextStep(text, p, full);
         if (s.kind == StepKind::Full) {
             fit(2 * a);
-            DrawGlyph(cacheFull, s.index, true, static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target);
+            (this->*drawFull)(static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target, 1, s.index);
             cx += 2 * a;
         } else {
             fit(a);
-            DrawGlyph(cacheHalf, s.byte, false, static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target);
+            (this->*drawHalf)(static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target, s.byte);
             cx += a;
         }
         p += s.consumed;

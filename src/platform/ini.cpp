@@ -26,11 +26,6 @@ bool IniFile::Load(const std::filesystem::path& path) {
     return impl_->ini.LoadFile(path.c_str()) >= 0;
 }
 
-bool IniFile::LoadFromText(std::string_view text) {
-    impl_->ini.Reset();
-    return impl_->ini.LoadData(text.data(), text.size()) >= 0;
-}
-
 bool IniFile::Save(const std::filesystem::path& path, std::string* error) const {
     return WriteWholeFile(path, ToText(), error);
 }

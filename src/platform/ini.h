@@ -17,7 +17,6 @@ public:
 
     // False when the file cannot be read; the object is then empty.
     bool Load(const std::filesystem::path& path);
-    bool LoadFromText(std::string_view text);
     // Writes key=value lines, as the client's own tools do, through WriteWholeFile (platform/files.h):
     // false, with the reason in `error`, leaves the old file whole.
     bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;

@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/nowms.h"
+#include "base/texthelpers.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "text/display.h"
@@ -106,10 +107,9 @@ int32_t TEffectTBManager::CodeOfEffectName(std::string_view name) {
 
 int32_t TEffectTBManager::ParseList(std::string_view text, std::array<EffectListPair, 8>& pairs) {
     int32_t n = 0;
-    while (n < 8 && !text.empty()) {
-        const size_t semi = text.find(';');
-        std::string_view entry = text.substr(0, semi);
-        text = semi == std::string_view::npos ? std::string_view{} : text.substr(semi + 1);
+    while (n < 8) {
+        const std::string field = GetToken(text, n + 1, ';');
+        const std::string_view entry = field;
         if (entry.empty()) break;
         const size_t colon = entry.find(':');
         std::string_view name = entry.substr(0, colon);

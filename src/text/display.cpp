@@ -27,8 +27,6 @@ std::string ToDisplayText(std::string_view gbk) {
     return TGBBIG5Convert::GbkToBig5(gbk);
 }
 
-std::string SystemTextToGbk(std::string_view big5) { return TGBBIG5Convert::Big5ToGbk(big5); }
-
 std::string DateTimeToDisplayText(double dateTime) {
     // A value from a message may be anything; what no calendar holds shows as nothing.
     if (!std::isfinite(dateTime) || std::fabs(dateTime) > 3.0e6) return {};

@@ -12,8 +12,6 @@ extern uint8_t IsSimplifiedSystem;
 // boxes and captions.
 std::string ToDisplayText(std::string_view gbk);
 inline std::string ToDisplayPChar(std::string_view gbk) { return ToDisplayText(gbk); }
-// Big5 from the system to GBK with simplified characters.
-std::string SystemTextToGbk(std::string_view big5);
 // A date-time (days since 1899-12-30, time of day as the fraction) as the system's short date and
 // time ("2026-3-2 9:05:03"; the time is left out at midnight), always GBK.
 std::string DateTimeToDisplayText(double dateTime);

@@ -29,8 +29,6 @@ bool KitHolds(int32_t x, int32_t y, int32_t w, int32_t h, const Tzor_MenuHandler
 }
 }  // namespace
 
-UiRect MakeRect(int32_t x, int32_t y, int32_t width, int32_t height) { return {x, y, width, height}; }
-
 void KitBox::SetBounds(int32_t x, int32_t y, int32_t w, int32_t h) {
     X = static_cast<uint16_t>(x);
     Y = static_cast<uint16_t>(y);
@@ -91,18 +89,6 @@ void TB_SGameBtn::Draw() {
         KitPaint().DrawPicRect(PictureNumber, X, Y, src, true);
     // The click comes last: it may hide or free what owns this button.
     if (fire && OnClick) OnClick();
-}
-
-// ---- picture ---------------------------------------------------------------------------------------------
-
-TB_SGameImage::TB_SGameImage(Tzor_MrgFile* archive, std::string_view pictureName)
-    : Strip(KitLoadStrip(archive, pictureName)) {}
-
-TB_SGameImage::~TB_SGameImage() = default;
-
-void TB_SGameImage::Draw() {
-    if (!Visible || !Strip || !Strip->Loaded) return;
-    KitPaint().DrawStripRect(*Strip, X, Y, {0, 0, Width, Height}, true);
 }
 
 // ---- message box -----------------------------------------------------------------------------------------
@@ -212,15 +198,6 @@ void TB_Timer::Split(uint32_t v) {
 
 uint32_t TB_Timer::Composed() const {
     return ((static_cast<uint32_t>(Hours) * 60 + Minutes) * 60 + Seconds) * 100 + Hundredths;
-}
-
-void TB_Timer::SetTime(uint8_t hours, uint8_t minutes, uint8_t seconds, uint8_t hundredths) {
-    Hours = hours;
-    Minutes = minutes;
-    Seconds = seconds;
-    Hundredths = hundredths;
-    Remaining = Composed();
-    Period = Remaining;
 }
 
 void TB_Timer::SetRemaining(uint32_t hundredths) {

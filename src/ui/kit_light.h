@@ -19,9 +19,6 @@ class Tzor_Mem8bit;
 class Tzor_MrgFile;
 class Tzor_MenuHandler;
 
-// (x, y, width, height) in left, top, right, bottom.
-UiRect MakeRect(int32_t x, int32_t y, int32_t width, int32_t height);
-
 // The place and size of a light object in the frame picture.
 struct KitBox {
     void SetBounds(int32_t x, int32_t y, int32_t w, int32_t h);
@@ -51,16 +48,6 @@ public:
     uint8_t Mode = Push;
     bool Enabled = true;
     std::function<void()> OnClick;
-    bool Visible = true;
-};
-
-class TB_SGameImage : public KitBox {
-public:
-    TB_SGameImage(Tzor_MrgFile* archive, std::string_view pictureName);
-    ~TB_SGameImage();
-    void Draw();
-
-    std::unique_ptr<Tzor_Mem8bit> Strip;
     bool Visible = true;
 };
 
@@ -117,7 +104,6 @@ public:
 // A count-down clock in hundredths of a second, advanced by the game's frame.
 class TB_Timer {
 public:
-    void SetTime(uint8_t hours, uint8_t minutes, uint8_t seconds, uint8_t hundredths);
     void SetPeriod(uint32_t hundredths);
     void SetRemaining(uint32_t hundredths);
     void SetRunning(bool on);

@@ -105,12 +105,6 @@ void Tfyx_GeneralMemo::SetText(std::string_view text) {
     LoadLines(std::move(stored));
 }
 
-std::string TVosk_Memo::JoinedText() const {
-    std::string all;
-    for (const auto& l : lines) all += l;
-    return all;
-}
-
 int32_t TVosk_Memo::CurrentIndex() const {
     const int32_t i = topLine + caretRow;
     return i >= 0 && i < static_cast<int32_t>(lines.size()) ? i : -1;

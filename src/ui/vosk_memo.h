@@ -34,9 +34,6 @@ public:
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
 
-    // The whole text as stored (every line with its marker).
-    std::string JoinedText() const;
-
     uint32_t lastBlink = 0;
     uint8_t blinkPhase = 0;
     bool insertMode = true;

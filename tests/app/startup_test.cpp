@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "base/nowms.h"
+#include "base/settings.h"
+#include "media/zor_tpu_chin.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/display.h"
@@ -23,6 +26,7 @@
 #include "shell/contract.h"
 #include "shell/zor_gameset.h"
 #include "support/client_folders.h"
+#include "support/font_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
@@ -122,6 +126,18 @@ TEST_F(ClientFolders, LauncherStartShowsSplashThenLoginAndShutdownWritesOtherDat
     // The shutdown freed the options with the main window.
     EXPECT_EQ(find<Tzor_GameSet>(), nullptr);
     EXPECT_NE(dir.Read(program / "GameSetting.ini").find("ChineseType=0"), std::string::npos);
+}
+
+TEST_F(ClientFolders, ShutdownFreesTheGlyphFilesTheStartUpRead) {
+    fixtures::WriteFontFiles(data, SharedKeys{}.fontKey);
+    ClientRunOptions o;
+    o.exitAtLogin = true;
+    o.headlessFrames = 1000;
+    int32_t glyphsWhileRunning = 0;
+    o.afterFrame = [&](int64_t) { glyphsWhileRunning = std::max(glyphsWhileRunning, LoadedFullGlyphs16()); };
+    EXPECT_EQ(Run(Launcher(), o), 0);
+    EXPECT_GT(glyphsWhileRunning, 0);
+    EXPECT_EQ(LoadedFullGlyphs16(), 0);
 }
 
 TEST_F(ClientFolders, TheLoginStagePlaysItsMusicOnTheDummyDevice) {

@@ -117,12 +117,13 @@ TEST(SharedKeysSetting, ReadsHexadecimalKeysAndDefaultsTheRest) {
         {"[Wire]\r\nKey=123456789\r\n", SharedKeys{}},
     };
     for (const Case& c : cases) {
-        fs::path file = dir.Write("setting/Setting.ini", c.text);
-        EXPECT_EQ(LoadSharedKeys(file), c.expected) << c.text;
+        dir.Write("setting/Setting.ini", c.text);
         LoadSettingIni(dir.path());
         EXPECT_EQ(TheSharedKeys(), c.expected) << c.text;
     }
-    EXPECT_EQ(LoadSharedKeys(dir / "missing.ini"), SharedKeys{});
+    fs::remove(dir / "setting" / "Setting.ini");
+    LoadSettingIni(dir.path());
+    EXPECT_EQ(TheSharedKeys(), SharedKeys{});
 }
 
 TEST(LoginMemory, KeepsAnEmptyFileAndNeverTheAccountOrPassword) {
@@ -165,17 +166,19 @@ TEST(SharedKeysSetting, ClientMarkIsNineBytesOfHexadecimalOrNothing) {
         {"", ""},                                                // no built-in value
     };
     for (const auto& [text, mark] : cases) {
-        const fs::path file = dir.Write("setting/Setting.ini", text);
-        EXPECT_EQ(LoadSharedKeys(file).clientMark, mark) << text;
+        dir.Write("setting/Setting.ini", text);
+        LoadSettingIni(dir.path());
+        EXPECT_EQ(TheSharedKeys().clientMark, mark) << text;
     }
 }
 
 TEST(SharedKeysSetting, QuizKeysAndAddendsComeFromTheSettingOrStayDefault) {
     TempDir dir;
-    const fs::path file = dir.Write("setting/Setting.ini",
-                                    "[Keys]\r\nQuiz1=7f\r\nQuiz7=0x05\r\nQuiz3=1FF\r\n"
-                                    "[Quiz]\r\nSlotA=000102030405060708FF\r\nSlotB=0001\r\n");
-    const SharedKeys keys = LoadSharedKeys(file);
+    dir.Write("setting/Setting.ini",
+              "[Keys]\r\nQuiz1=7f\r\nQuiz7=0x05\r\nQuiz3=1FF\r\n"
+              "[Quiz]\r\nSlotA=000102030405060708FF\r\nSlotB=0001\r\n");
+    LoadSettingIni(dir.path());
+    const SharedKeys keys = TheSharedKeys();
     const SharedKeys defaults{};
     EXPECT_EQ(keys.quizKeys[0], 0x7F);
     EXPECT_EQ(keys.quizKeys[6], 0x05);
@@ -183,4 +186,5 @@ TEST(SharedKeysSetting, QuizKeysAndAddendsComeFromTheSettingOrStayDefault) {
     EXPECT_EQ(keys.quizKeys[1], defaults.quizKeys[1]);
     EXPECT_EQ(keys.quizSlotA, (std::array<uint8_t, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 0xFF}));
     EXPECT_EQ(keys.quizSlotB, defaults.quizSlotB);  // not ten bytes
+    SetSharedKeysForTest(SharedKeys{});
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "media/blit_reference.h"
+#include "blit_reference.h"
 #include "media/blit_runs.h"
 #include "media/mmxutil.h"
 

@@ -228,20 +228,4 @@ TEST(Jpeg, ErrorTextCarriesTheCode) {
     EXPECT_EQ(text.substr(text.size() - 4), "(53)");
 }
 
-TEST(Jpeg, BitmapToPixelsUsesTheTwentyFourBitFormula) {
-    // Rows of 2 pixels with 2 bytes of padding: white, pure red; pure green, pure blue (blue byte first).
-    const uint8_t rows[] = {255, 255, 255, 0, 0, 255, 9, 9, 0, 255, 0, 255, 0, 0, 9, 9};
-    Bitmap24 bmp{2, 2, 8, rows};
-    uint16_t px[4] = {1, 1, 1, 1};
-    TIJL_JpgToBmp::BitmapToPixels(bmp, px, 4);
-    EXPECT_EQ(px[0], 0xFFFF);
-    EXPECT_EQ(px[1], 0xF800);
-    EXPECT_EQ(px[2], 0x07E0);
-    EXPECT_EQ(px[3], 0x001F);
-    uint16_t tooSmall[3] = {1, 1, 1};
-    TIJL_JpgToBmp::BitmapToPixels(bmp, tooSmall, 3);
-    EXPECT_EQ(tooSmall[0], 1);
-    TIJL_JpgToBmp::BitmapToPixels(bmp, nullptr, 4);
-}
-
 }  // namespace

@@ -316,14 +316,20 @@ TEST(PictureBuffers, SetSizeReplacesAndBorrowLeavesTheBufferAlone) {
     EXPECT_EQ(p.Pixels, nullptr);
 }
 
+// A raw picture read as the icon and mask caches read it: an entry of an open archive.
+bool LoadRaw(Tzor_PlainPic& p, const std::string& entry) {
+    auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"bm00001", entry}}));
+    return p.LoadRawFromMrg(*archive, archive->IndexOf("bm00001"));
+}
+
 TEST(PictureLoadRaw, ReadsEntriesAndRefusesShortOnes) {
     const std::vector<uint16_t> pixels{1, 2, 3, 4, 5, 6};
     const std::string good = fixtures::RawPictureEntry(3, 2, pixels);
     Tzor_PlainPic p;
-    ASSERT_TRUE(p.LoadRawFromBytes(good));
+    ASSERT_TRUE(LoadRaw(p, good));
     EXPECT_EQ(PixelsOf(p), pixels);
     const uint16_t* buffer = p.Pixels;
-    ASSERT_TRUE(p.LoadRawFromBytes(fixtures::RawPictureEntry(3, 2, std::vector<uint16_t>{7, 7, 7, 7, 7, 7})));
+    ASSERT_TRUE(LoadRaw(p, fixtures::RawPictureEntry(3, 2, std::vector<uint16_t>{7, 7, 7, 7, 7, 7})));
     EXPECT_EQ(p.Pixels, buffer); // same size: the buffer is kept
 
     const std::string bad[] = {
@@ -336,7 +342,7 @@ TEST(PictureLoadRaw, ReadsEntriesAndRefusesShortOnes) {
     };
     for (const std::string& entry : bad) {
         Tzor_PlainPic q = Numbered(2, 2);
-        EXPECT_FALSE(q.LoadRawFromBytes(entry));
+        EXPECT_FALSE(LoadRaw(q, entry));
         EXPECT_EQ(q.Width, 0);
         EXPECT_EQ(q.Height, 0);
         Tzor_PlainPic dst = Filled(2, 2, Fill);

@@ -10,9 +10,11 @@
 #include "media/role_files.h"
 #include "media/sprite_buffer.h"
 #include "media/sprite_cache.h"
+#include "media/zor_file.h"
 #include "base/settings.h"
 #include "player/zor_items.h"
 #include "support/practice_items.h"
+#include "support/mrg_writer.h"
 #include "support/sprite_writer.h"
 
 namespace {
@@ -155,9 +157,15 @@ std::string SmallPack() {
     return fixtures::BuildFramePack(frames, fixtures::ArtPalette(0));
 }
 
+// A pack read as the composer reads it: an entry of a role archive.
+std::optional<DecodedFrames> DecodePack(const std::string& pack, int32_t direction, int32_t maxFrames) {
+    auto archive = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"role\\0001w.cp", pack}}));
+    return DecodePackDirection(*archive, archive->IndexOf("role\\0001w.cp"), direction, maxFrames);
+}
+
 TEST(FramePacks, DecodeOneDirectionAndRefuseBrokenPacks) {
     const std::string pack = SmallPack();
-    auto d = DecodePackDirection(pack, 3, 15);
+    auto d = DecodePack(pack, 3, 15);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->count, 2);
     EXPECT_EQ(d->info[1].x, 7);
@@ -166,7 +174,7 @@ TEST(FramePacks, DecodeOneDirectionAndRefuseBrokenPacks) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.pixels), 6), std::string("\1\2\0\3\0\4", 6));
     ASSERT_EQ(f.runs->runs.size(), 3u); // [0,2) on row 0; [0,1) and [2,3) on row 1
     EXPECT_FALSE(d->Frame(2).pixels);
-    EXPECT_EQ(DecodePackDirection(pack, 0, 1)->count, 1); // the cache's frame limit
+    EXPECT_EQ(DecodePack(pack, 0, 1)->count, 1); // the cache's frame limit
 
     auto patched = [&](size_t at, int32_t value) {
         std::string p = pack;
@@ -185,14 +193,14 @@ TEST(FramePacks, DecodeOneDirectionAndRefuseBrokenPacks) {
     // A frame promising more pixels than its block unpacks to.
     std::string big = pack;
     big[record + 12 * 6 + 4] = 4;
-    for (std::string& bad : cases) EXPECT_FALSE(DecodePackDirection(bad, 3, 15)) << &bad - cases;
-    EXPECT_FALSE(DecodePackDirection(big, 3, 15));
-    EXPECT_FALSE(DecodePackDirection(pack.substr(0, pack.size() - 1), 7, 15)); // the last frame cut short
+    for (std::string& bad : cases) EXPECT_FALSE(DecodePack(bad, 3, 15)) << &bad - cases;
+    EXPECT_FALSE(DecodePack(big, 3, 15));
+    EXPECT_FALSE(DecodePack(pack.substr(0, pack.size() - 1), 7, 15)); // the last frame cut short
     // A frame larger than the frame buffer holds is refused before anything is allocated.
     std::string huge = pack;
     huge[record + 4] = char(0xFF), huge[record + 5] = char(0xFF), huge[record + 6] = char(0xFF);
     huge[record + 7] = char(0xFF);
-    EXPECT_FALSE(DecodePackDirection(huge, 0, 15));
+    EXPECT_FALSE(DecodePack(huge, 0, 15));
 }
 
 // ---- recolour tables ---------------------------------------------------------------------------------

@@ -155,7 +155,7 @@ TEST_F(KitLight, TimerCountsHundredthsAndReloadsFromItsPeriod) {
     std::vector<int32_t> expired;
     timer.Tag = 9;
     timer.OnExpire = [&](int32_t tag) { expired.push_back(tag); };
-    timer.SetTime(0, 0, 1, 0);
+    timer.SetPeriod(100);
     EXPECT_EQ(timer.Remaining, 100u);
     timer.SetRunning(true);
     int frames = 0;

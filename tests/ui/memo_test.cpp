@@ -10,6 +10,14 @@
 #include "ui/vosk_memo.h"
 
 namespace {
+
+// The memo's text as its lines hold it, each with its own end.
+std::string Joined(const TVosk_Memo& memo) {
+    std::string all;
+    for (const std::string& l : memo.lines) all += l;
+    return all;
+}
+
 using uitest::UiBench;
 
 // Typing and keys for either memo.
@@ -51,10 +59,10 @@ TEST_F(MailMemoTest, EmptyMemoHoldsOneCarriageReturnAndEveryByteCountsToTheTotal
     // Fill to the limit: the 225th byte fits, the next is refused; Enter at the limit does nothing.
     while (memo->totalLength < 225) Type("x");
     EXPECT_EQ(memo->totalLength, 225);
-    const std::string before = memo->JoinedText();
+    const std::string before = Joined(*memo);
     Type("y");
     Key(13);
-    EXPECT_EQ(memo->JoinedText(), before);
+    EXPECT_EQ(Joined(*memo), before);
 }
 
 TEST_F(MailMemoTest, TheTwentyFifthByteBreaksTheLineAndADoubleByteCharacterGoesDownWhole) {
@@ -155,7 +163,7 @@ TEST_F(MailMemoTest, ReadOnlyRefusesEditsButMoves) {
     Key(8);
     Key(13);
     Key(40);
-    EXPECT_EQ(memo->JoinedText(), "ab\rcd\r");
+    EXPECT_EQ(Joined(*memo), "ab\rcd\r");
     EXPECT_EQ(memo->caretRow, 1);
 }
 

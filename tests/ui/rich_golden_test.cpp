@@ -118,7 +118,7 @@ TEST_F(RichGolden, MiniGameFrameWithKitControls) {
     TB_SGameMsgForm box;
     box.Show("对方请求和棋，是否同意？这一局已经下了很久了。"_gbk, 1, 0, nullptr);
     TB_Timer clock;
-    clock.SetTime(0, 5, 30, 0);
+    clock.SetPeriod(330 * 100);  // 5 minutes 30 seconds
     TB_SGameLabel clockText;
     clockText.SetBounds(40, 500, 120, 16);
     char text[32];

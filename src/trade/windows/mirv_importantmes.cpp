@@ -8,7 +8,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 
-Tmirv_ImportantMes::Tmirv_ImportantMes() {
+Tmirv_ImportantMes::Tmirv_ImportantMes() : Tmirv_FloatForm(0) {
     SetBounds(549, 570, 270, 34);
     SetBorderWidth(8);
 }

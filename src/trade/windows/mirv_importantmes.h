@@ -1,16 +1,17 @@
 #pragma once
 // The important-notice marquee: one line above the message area on which the server's notices scroll from
 // right to left, one character a step. The standing notice repeats whenever nothing else is queued. Made
-// on the first link and kept for the game stage; scene entry queues it for showing or hiding.
+// on the first link and kept for the game stage; scene entry queues it for showing or hiding. A float
+// window that cannot be dragged: it draws itself and holds no frame pieces.
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/zor_menu.h"
+#include "ui/zor_popform.h"
 
-class Tmirv_ImportantMes : public Tzor_Form {
+class Tmirv_ImportantMes : public Tmirv_FloatForm {
 public:
     Tmirv_ImportantMes();
     ~Tmirv_ImportantMes() override;

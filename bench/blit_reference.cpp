@@ -1,4 +1,4 @@
-#include "media/blit_reference.h"
+#include "blit_reference.h"
 
 #include <algorithm>
 #include <cstddef>
