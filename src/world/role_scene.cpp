@@ -120,7 +120,7 @@ void AbortPendingActions() {
     Tzor_Role* role = find<Tzor_Role>();
     // A jump under way lands where it started.
     if (Tzor_Man* own = RsOwn(); own && own->action == Tzor_Man::Teleporting && own->teleportFlag != 0) {
-        if (role) role->teleportFlag = 0;
+        if (role) role->SetTeleportFlag(0);
         own->teleportFlag = 0;
         own->action = Tzor_Man::Standing;
         own->SetY(own->teleportBaseY);
@@ -137,7 +137,7 @@ void AbortPendingActions() {
         cursor->pickArmed = false;
     }
     if (cursor && cursor->locked && h.resetOwnCharacterState) h.resetOwnCharacterState();
-    if (role) role->workProgress = 0;
+    if (role) role->EndWorkCycle();
     if (h.closeGoldStove && h.closeGoldStove() && cursor) {
         cursor->SetMode(0);
         cursor->SetActionMode(false);
