@@ -6,9 +6,9 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "player/bag_kinds.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "world/man_util.h"
 
 namespace {
 

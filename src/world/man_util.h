@@ -1,13 +1,14 @@
 #pragma once
 // Small helpers the character unit shares with its neighbours: direction codes, the ring of points
-// around a character, free spots next to it, the city group of the scene, the bag-page sorting of item
-// kinds, the pet's mood and little-endian byte strings.
+// around a character, free spots next to it, the city group of the scene, the pet's mood and
+// little-endian byte strings (the bag-page sorting of item kinds comes with player/bag_kinds.h).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "base/hook.h"
+#include "player/bag_kinds.h"
 #include "world/chat_text.h"
 
 // 0 north, 1 north-west, 2 west, 3 south-west, 4 south, 5 south-east, 6 east, 7 north-east.
@@ -26,12 +27,6 @@ bool FindFreeSpotAround(int32_t x, int32_t y, int32_t radius, int32_t facing, in
 int32_t GetSceneCityGroup();
 int32_t CityGroupOfMap(int32_t map);
 
-bool IsFirstBagItemKind(uint8_t kind);
-bool IsSecondBagItemKind(uint8_t kind);
-bool IsThirdBagItemKind(uint8_t kind);
-bool IsFourthBagItemKind(uint8_t kind);
-bool IsFifthBagItemKind(uint8_t kind);
-bool IsItemKind42(uint8_t kind);
 uint8_t PetMoodFromValue(uint8_t value);
 bool IsPetSick(uint8_t health);
 
