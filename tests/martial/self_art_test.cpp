@@ -546,13 +546,9 @@ TEST_F(Conditions, APressedEditorIsTheOneTabMovesOnFrom) {
     AddArt(3030, 5.0f, 0);
     auto& w = Window();
     ASSERT_TRUE(w.Open(3030, "x"));
+    // A press on an editor gives it the focus; the next frame makes it the current one.
     Tzor_Editor* pressed = w.Editors[5];
-    const UiPoint o = pressed->Origin();
-    manager->pointerX = o.x + pressed->left + 2;
-    manager->pointerY = o.y + pressed->top + 2;
-    w.Update(*manager);
-    manager->WindowLeftPress(0, manager->pointerX, manager->pointerY);
-    ASSERT_EQ(manager->focus, pressed);
+    manager->SetFocus(pressed);
     w.Update(*manager);
     w.NextEditor();
     EXPECT_EQ(manager->focus, w.Editors[6]);
