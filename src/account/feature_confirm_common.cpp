@@ -50,7 +50,6 @@ std::string Bytes(std::initializer_list<int> bytes) {
 }
 
 std::string Word(int32_t value) { return Tzor_MsgSender::PackWord(static_cast<uint16_t>(value)); }
-std::string DWord(uint32_t value) { return Tzor_MsgSender::PackDWord(value); }
 
 void Notice(const std::string& text) { notices::Notice(text, 0); }
 std::string Gbk(std::string_view utf8) { return platform::Utf8ToGbk(utf8); }

@@ -24,7 +24,6 @@ void AskKeepingList(TDask_Form& list, int32_t id, const std::string& prompt,
 void Raw(std::string message);
 std::string Bytes(std::initializer_list<int> bytes);
 std::string Word(int32_t value);
-std::string DWord(uint32_t value);
 void Notice(const std::string& text);
 // A UTF-8 table text as the GBK the client shows.
 std::string Gbk(std::string_view utf8);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "account/dask_form.h"
+#include "account/list_fills.h"
 #include "account/list_actions.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
@@ -72,6 +73,16 @@ void SetInputLength(int32_t n) {
 }  // namespace
 
 // ---- profession tools ----
+
+void ShowProfessionChoice(TDask_Form& list, int32_t slot) {
+    static constexpr const char* Professions[] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
+                                                  "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};
+    OpenChoiceList(list, 295, "职业种类"_gbk);
+    list.userValue3 = slot;
+    for (const char* name : Professions) list.AddLine(Gbk(name));
+    list.onClick = [&list](int32_t line) { ChooseProfession(list, line); };
+    ShowChoiceList(list);
+}
 
 void ChooseProfession(TDask_Form& list, int32_t profession) {
     if (!InRange(profession, 1, 11)) return;
@@ -158,10 +169,8 @@ void ChooseMergeSect(TDask_Form& list, int32_t line) {
     const int32_t master = list.Value1(line);
     const Tzor_Role* role = Role();
     if (role && master == role->id) return Notice("别闹了！"_gbk);
-    Raw(Bytes({158, 58}) + DWord(static_cast<uint32_t>(master)));
+    Raw(Bytes({158, 58}) + Tzor_MsgSender::PackDWord(static_cast<uint32_t>(master)));
 }
-
-void AnswerMergeInvitation(bool ok, int32_t) { Raw(Bytes({158, 59, ok ? 1 : 2})); }
 
 // ---- the composition equipment choice ----
 

@@ -148,6 +148,9 @@ void ShowEquipmentChoice(TDask_Form& list, int32_t mode);
 // 37402 (any upgrade tier) and the hole tool 58513 (upgradable weapons with a grade), from bag pages 1
 // and 2 in slot order. Any other item leaves the window untouched.
 void ShowEquipmentList(TDask_Form& list, uint16_t tool);
+// The nibble upgrades 37159..37161: weapons of bag pages 1 and 2 whose nibble of the tool is not 0, kept
+// in item table B, with ConfirmTableItem and the tooltip of the hovered row.
+void ShowNibbleChoice(TDask_Form& list, uint16_t tool);
 bool IsEquipmentCandidate(const TDask_Form& list, uint16_t item, uint16_t value, uint8_t uses);
 void RepairChosenItem(TDask_Form& list, int32_t line);
 void ComposeWithChosenItem(TDask_Form& list, int32_t line);

@@ -62,9 +62,18 @@ int32_t EqGrade(uint16_t item) {
     const auto* table = find<Tzor_ItemTable>();
     if (!table) return 0;
     const std::string& r = table->GetItemRecord(item);
+    // An item the table lacks has an empty record: no grade.
+    if (r.size() < itemrec::Grade + 4) return 0;
     uint32_t v = 0;
     for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(r[itemrec::Grade + i])) << (8 * i);
     return static_cast<int32_t>(v);
+}
+
+// An upgradable weapon: handling class 11 with a grade.
+bool EqUpgradable(uint16_t item) {
+    const auto* table = find<Tzor_ItemTable>();
+    const std::string& r = table ? table->GetItemRecord(item) : std::string();
+    return r.size() > itemrec::Class && static_cast<uint8_t>(r[itemrec::Class]) == 11 && EqGrade(item) != 0;
 }
 
 // The exchange class and hole limit of the hole stone and the exchange tools: the item's upgrade tier
@@ -178,8 +187,7 @@ void ShowEquipmentList(TDask_Form& list, uint16_t tool) {
         const int32_t tier = EqInlayClass(item, limit);
         if (exchange) return tier == tool - 37394;
         if (tool == 37402) return tier != 0;
-        const std::string& r = table ? table->GetItemRecord(item) : std::string();
-        return r.size() > itemrec::Class && static_cast<uint8_t>(r[itemrec::Class]) == 11 && EqGrade(item) != 0;
+        return EqUpgradable(item);
     };
     OpenChoiceList(list, 295, exchange ? "请选择武器装备"_gbk : "请选择要加洞装备"_gbk);
     list.userValue1 = Painter().FindPic("add004");
@@ -206,6 +214,46 @@ void ShowEquipmentList(TDask_Form& list, uint16_t tool) {
         }
     }
     ShowChoiceList(list);
+}
+
+void ShowNibbleChoice(TDask_Form& list, uint16_t tool) {
+    if (!EqIn(tool, 37159, 37161)) return;
+    // Each tool raises its own nibble of the item value: bits 4..7, 8..11 or 12..15.
+    const int32_t shift = 4 + 4 * (tool - 37159);
+    const auto* table = find<Tzor_ItemTable>();
+    auto takes = [&](int32_t page, uint16_t item) {
+        if (page == 1) {
+            for (int32_t first = 34361; first <= 34461; first += 20)
+                if (EqIn(item, first, first + 2)) return true;
+        } else {
+            for (int32_t first = 34481; first <= 34881; first += 20)
+                if (EqIn(item, first, first + 7)) return true;
+        }
+        return EqUpgradable(item);
+    };
+    list.CloseForRefill();
+    list.SetBounds(280, 120, 290, 340);
+    list.backgroundName = "child02";
+    list.title = "请选择武器装备"_gbk;
+    list.titleColor = 31;
+    list.lineColor = 2113;
+    list.lineMargin = 50;
+    list.userValue1 = tool;
+    const auto* role = find<Tzor_Role>();
+    for (int32_t page = 1; role && page <= 2; ++page) {
+        const BagPage& p = role->Page(page);
+        const int32_t slots = std::clamp(p.length, 0, BagPage::Slots);
+        for (int32_t i = 0; i < slots && list.LineCount() < TDask_Form::ItemTableBCapacity; ++i) {
+            const InventorySlot& s = p.slots[static_cast<size_t>(i)];
+            if (s.item == 0 || ((s.value >> shift) & 0xF) == 0 || !takes(page, s.item)) continue;
+            list.itemTableB[static_cast<size_t>(list.LineCount())] = {s.item, s.value, s.uses};
+            list.AddLine(table ? table->NameOf(s.item) : std::string());
+        }
+    }
+    list.onClick = [&list](int32_t n) { ConfirmTableItem(list, n); };
+    list.onHover = [&list](int32_t i) { ShowTableItemTip(list, i); };
+    list.ShowList(TDask_Form::ScrollMode);
+    list.SetRowHeight(20);
 }
 
 void RepairChosenItem(TDask_Form& list, int32_t line) {

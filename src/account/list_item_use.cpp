@@ -6,6 +6,7 @@
 #include "account/dask_form.h"
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr uint16_t IuFindPersonItem = 48021, IuRestoreDoll = 37114, IuAncientStone = 44097;
 constexpr uint16_t IuGuardianIncense = 37284, IuGuardianPill = 37338;
+constexpr uint16_t IuSpecialWeaponItem = 37300;
 constexpr int32_t IuFeedLimit = 250;
 constexpr int32_t IuSpecialWeaponRows = 300;
 constexpr size_t IuDoublingRows = 200;
@@ -99,18 +101,6 @@ void IuSendGuardian(uint16_t item, int32_t slot) {
     IuQueue(std::string{char(49), char(172)} + IuWord(item) + static_cast<char>(slot));
 }
 
-// ---- prospecting ----
-struct IuProspect {
-    uint16_t tools[3];
-    uint16_t base;
-};
-constexpr IuProspect IuProspectTools[] = {
-    {{45201, 45256, 45308}, 59000}, {{45202, 45257, 45309}, 59033}, {{45203, 45258, 45310}, 59066},
-    {{45206, 45261, 45313}, 59300}, {{45207, 45262, 45314}, 59333}, {{45208, 45263, 45315}, 59366},
-    {{45210, 45265, 45317}, 59500}, {{45221, 45276, 45328}, 59600}, {{45222, 45277, 45329}, 59633},
-    {{45223, 45278, 45330}, 59666},
-};
-
 // A fixed list of numbered lines on a small picture, as the binding and owl lists are laid out.
 void IuOpenSmallList(TDask_Form& list, const char* picture, int32_t height, const std::string& title) {
     list.CloseForRefill();
@@ -140,6 +130,16 @@ template <class Visit> void IuEachSlot(int32_t page, Visit visit) {
     const int32_t shown = std::clamp(p.length, 0, BagPage::Slots);
     for (int32_t i = 0; i < shown; ++i)
         if (p.slots[static_cast<size_t>(i)].item != 0 && !visit(p.slots[static_cast<size_t>(i)])) return;
+}
+
+// Treasure books are made from manuals: twenty of them on the third page.
+bool IuHasTwentyManuals() {
+    int32_t manuals = 0;
+    IuEachSlot(3, [&](const InventorySlot& s) {
+        if (s.item >= 57001 && s.item <= 57499) ++manuals;
+        return manuals < 20;
+    });
+    return manuals >= 20;
 }
 
 }  // namespace
@@ -182,6 +182,40 @@ void ShowDoublingChoice(TDask_Form& list) {
     });
     list.onClick = [&list](int32_t n) { ConfirmDoubling(list, n); };
     ShowChoiceList(list);
+}
+
+void ShowTreasureMergeChoice(TDask_Form& list) {
+    if (!IuHasTwentyManuals()) return IuNotice("你身上要有20本以上的秘本才能换宝典"_gbk);
+    OpenChoiceList(list, 295, "选 择 欲 合 定 的 宝 典"_gbk);
+    for (uint16_t item : BindableBooks(2)) {
+        if (list.LineCount() >= TDask_Form::UserWordCount) break;
+        IuAddItemLine(list, item);
+    }
+    list.onClick = [&list](int32_t n) { CombineTreasureBook(list, n); };
+    ShowChoiceList(list);
+}
+
+void ShowSpecialWeaponChoice(TDask_Form& list) {
+    list.CloseForRefill();
+    list.SetBounds(302, 228, 254, 300);
+    list.backgroundName = "add007";
+    list.title = IuName(IuSpecialWeaponItem);
+    list.titleColor = 1397;
+    list.largeTitle = true;
+    list.lineColor = 31;
+    // The hovered row's weapon shows in the item tooltip after the list's delay.
+    list.tooltipMode = true;
+    IuEachSlot(1, [&](const InventorySlot& s) {
+        if (GetSpecialItemClass(s.item) != 2) return true;
+        list.itemTableB[static_cast<size_t>(TDask_Form::ItemTableACapacity + list.LineCount())] = {s.item, s.value, s.uses};
+        list.AddLine(IuName(s.item));
+        return list.LineCount() < IuSpecialWeaponRows;
+    });
+    list.onClick = [&list](int32_t n) { ChooseSpecialWeapon(list, n); };
+    list.onHover = [&list](int32_t row) { MemoHoveredRow(list, row); };
+    list.ShowList(TDask_Form::ScrollMode);
+    list.SetRowHeight(20);
+    list.SetFirstLineTop(18);
 }
 
 void ShowOwlChoice(TDask_Form& list) {
@@ -317,6 +351,13 @@ int32_t FeedableCount() {
     return role ? std::min(role->CountMatchingItems(u.item, u.value, u.uses), IuFeedLimit) : 0;
 }
 
+void AskFeedAmount() {
+    auto* input = find<Tzor_TextInputForm>();
+    if (!input) return;
+    input->AskNumber("请输入『"_gbk + IuName(TheUsedItem().item) + "』的喂养数量"_gbk + " 1.." + std::to_string(FeedableCount()),
+                     0, AnswerFeedAmount);
+}
+
 void AnswerFeedAmount(bool ok, int32_t amount) {
     if (!ok) return;
     const auto* role = find<Tzor_Role>();
@@ -329,8 +370,6 @@ void AnswerFeedAmount(bool ok, int32_t amount) {
 void AnswerReadManual(bool ok, int32_t slot) {
     if (auto* role = find<Tzor_Role>(); role && ok) role->SendUseItem(3, slot, 0);
 }
-
-void AnswerRestoreDoll(bool ok, int32_t slot) { AnswerReadManual(ok, slot); }
 
 void AnswerShortcutRestoreDoll(bool ok, int32_t entry) {
     auto* role = find<Tzor_Role>();
@@ -376,20 +415,6 @@ void MemoHoveredRow(TDask_Form& list, int32_t row) {
 }
 
 // ---- advanced-skill lists ----
-
-uint16_t ProspectBase(uint16_t tool) {
-    for (const IuProspect& p : IuProspectTools)
-        if (std::find(std::begin(p.tools), std::end(p.tools), tool) != std::end(p.tools)) return p.base;
-    return 0;
-}
-
-void ChooseProspectResource(TDask_Form&, int32_t line) {
-    Tzor_MsgSender* s = IuSender();
-    if (!s) return;
-    const uint16_t base = ProspectBase(TheUsedItem().item);
-    if (base == 0) return s->SendLifeSkillRequest1({});
-    s->SendLifeSkillRequest1(IuUsedFields() + IuWord(static_cast<uint16_t>(base + line)));
-}
 
 void ChooseAdvancedWorkItem(TDask_Form&, int32_t line) {
     auto* skill = find<Tmirv_HighLevelSkill>();

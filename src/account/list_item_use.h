@@ -31,6 +31,12 @@ void ShowRestoreChoice(TDask_Form& list);
 void ShowDoublingChoice(TDask_Form& list);
 // The resource owl (58384): three resources to send it out for and the call back.
 void ShowOwlChoice(TDask_Form& list);
+// Treasure book merging (58520): the treasure books, with twenty manuals on the third page, then
+// CombineTreasureBook.
+void ShowTreasureMergeChoice(TDask_Form& list);
+// The special-weapon list (37300): the first page's weapons of special class 2, kept in the second half
+// of item table B, with the item tooltip of the hovered row.
+void ShowSpecialWeaponChoice(TDask_Form& list);
 
 void ChooseBookKind(TDask_Form& list, int32_t line);
 void CheckAndBindBook(TDask_Form& list, int32_t line);
@@ -41,19 +47,17 @@ void SendDoubling(uint16_t item, bool ok);
 void SendOwlCommand(TDask_Form& list, int32_t line);
 void ChooseQianKunAction(TDask_Form& list, int32_t line);
 void AnswerFindPerson(bool ok, const std::string& name);
+// Feeding the holy beast (40788..40797): asks how many of the used item, then AnswerFeedAmount.
+void AskFeedAmount();
 // The number answer of the feeding prompt for the used item.
 void AnswerFeedAmount(bool ok, int32_t amount);
 // The feeding prompt's largest number: the matching items held, at most 250.
 int32_t FeedableCount();
 void AnswerReadManual(bool ok, int32_t slot);
-void AnswerRestoreDoll(bool ok, int32_t slot);
 void AnswerShortcutRestoreDoll(bool ok, int32_t entry);
 void ChooseAncientWeaponAttribute(TDask_Form& list, int32_t line);
 void ChooseSpecialWeapon(TDask_Form& list, int32_t line);
 void MemoHoveredRow(TDask_Form& list, int32_t row);
-void ChooseProspectResource(TDask_Form& list, int32_t line);
-// The product base of a prospecting tool, 0 for another item.
-uint16_t ProspectBase(uint16_t tool);
 void ChooseAdvancedWorkItem(TDask_Form& list, int32_t line);
 // The guardian lists: line n is a filled guardian slot (per-line value 1 its slot number).
 void ShowGuardianDevotionChoice(TDask_Form& list);

@@ -15,6 +15,7 @@
 #include "base/global.h"
 #include "featurewin/bolk_inlay.h"
 #include "handlers/work_notice_hooks.h"
+#include "hud/zor_commandform_combat.h"
 #include "player/zor_role.h"
 #include "world/window_openers.h"
 #include "world/zor_manmanager.h"
@@ -56,6 +57,8 @@ void WireEquipServices() {
         if (auto* role = find<Tzor_Role>()) role->SetThirdTurn(1);
     };
     TheMasterChoiceHooks().openCastrationInfo = [] { Tmirv_CastrateInfo::OpenInstance(); };
+    // The panel's self-castration command (at once, or after its cut-scene) checks before the window opens.
+    combatcommands::Services().openWindow.Register("castration information", [] { ShowCastrationInfo(); });
     Trald_SelectJob_Pop::chosen = [](int32_t choice) {
         if (auto* creation = find<Tzor_NewRoleForm>()) creation->TakeProfession(choice);
     };
@@ -84,6 +87,7 @@ void UnwireEquipServices() {
     Trald_SelectJob_Pop::chosen = nullptr;
     TheWorkNoticeHooks().refreshForgetSkills = nullptr;
     TheMasterChoiceHooks().openCastrationInfo = nullptr;
+    combatcommands::Services().openWindow.Unregister("castration information");
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.markThirdRebirth = nullptr;
     confirm.openFaceOff = nullptr;

@@ -28,6 +28,7 @@
 #include "sea/dask_boatmanager.h"
 #include "featurewin/dask_npctalk.h"
 #include "account/feature_choice_list.h"
+#include "account/feature_confirm.h"
 #include "handlers/bulletins.h"
 #include "hud/bolk_normalform.h"
 #include "hud/greeting_card.h"
@@ -252,6 +253,20 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     if (name == "book restore list") return IfwItemList(c, ShowRestoreChoice);
     if (name == "doubling list") return IfwItemList(c, ShowDoublingChoice);
     if (name == "resource owl") return IfwItemList(c, ShowOwlChoice);
+    if (name == "book merge list") return IfwItemList(c, ShowTreasureMergeChoice);
+    if (name == "special class list") return IfwItemList(c, ShowSpecialWeaponChoice);
+    if (name == "occupation list") {
+        auto* list = find<TDask_Form>();
+        if (!list) return false;
+        ShowProfessionChoice(*list, c.slot);
+        return true;
+    }
+    // The feeding prompt repeats the item the panel keeps.
+    if (name == "holy-beast feeding") {
+        IfwKeepOnPanel(c);
+        AskFeedAmount();
+        return true;
+    }
     if (name == "guardian choice")
         return IfwItemList(c, c.item == 37284 ? ShowGuardianDevotionChoice : ShowGuardianLevelChoice);
     // --- equipment ---
@@ -265,6 +280,12 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
         auto* list = find<TDask_Form>();
         if (!list) return false;
         ShowEquipmentList(*list, c.item);
+        return true;
+    }
+    if (name == "nibble list") {
+        auto* list = find<TDask_Form>();
+        if (!list) return false;
+        ShowNibbleChoice(*list, c.item);
         return true;
     }
     if (name == "repair box") return Trald_RepairBox::OpenFor(c.item, c.uses) != nullptr;

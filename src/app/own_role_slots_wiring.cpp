@@ -13,7 +13,9 @@
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/contest_state_settings.h"
 #include "handlers/training_owl_messages.h"
+#include "itemwin/zor_itemform.h"
 #include "hud/shortcut_rows.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_db_cachepic.h"
@@ -170,10 +172,6 @@ bool PlaceItemOnShortcutBar(uint16_t item, uint16_t value, uint8_t uses) {
 
 void WireOwnRoleSlots() {
     CombatCommandServices& combat = combatcommands::Services();
-    combat.spouseName = [] {
-        const Tzor_Role* role = OrsRole();
-        return role ? role->spouseName : std::string();
-    };
     combat.pointerItem = []() -> uint16_t {
         const auto* cursor = find<Tzor_Cursor>();
         return cursor ? cursor->PendingItemNumber : 0;
@@ -212,12 +210,22 @@ void WireOwnRoleSlots() {
     TheContestSettingHooks().restoreBattleValues = [] {
         if (Tzor_Role* role = OrsRole()) RestoreBattleValues(*role);
     };
+    // A summon token without a target: the pointer carries it until the panel's gift pick takes a player.
+    Tzor_ItemForm::Hooks().armGiveTarget = [](uint16_t item) {
+        auto* cursor = find<Tzor_Cursor>();
+        if (!cursor) return;
+        cursor->LoadModeCursor(1, 101, "cursor\\cur24_02.ani");
+        cursor->PendingItemNumber = item;
+        cursor->BeginPickTarget([] {
+            if (auto* panel = find<Tzor_CommandForm>()) panel->PickGiftTarget();
+        });
+    };
 }
 
 void UnwireOwnRoleSlots() {
     CombatCommandServices& combat = combatcommands::Services();
-    combat.spouseName = nullptr;
     combat.pointerItem = nullptr;
+    Tzor_ItemForm::Hooks().armGiveTarget = nullptr;
     ItemCheckHooks& checks = ItemFormChecks::Hooks();
     checks.ownActionState = nullptr;
     checks.statusText = nullptr;

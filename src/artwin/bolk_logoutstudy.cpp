@@ -186,10 +186,6 @@ void TBolk_LogoutStudy::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (!CheckArt(arts[i], levels[i], proficiencies[i])) selected = -1;
 }
 
-void TBolk_LogoutStudy::ScrollUp() { scroll->ScrollUp(); }
-
-void TBolk_LogoutStudy::ScrollDown() { scroll->ScrollDown(); }
-
 void TBolk_LogoutStudy::Draw() {
     UiPainter& p = Painter();
     const int32_t background = p.FindPic("add011");

@@ -39,10 +39,6 @@ public:
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
-    // One row up or down, as the arrow buttons do.
-    void ScrollUp();
-    void ScrollDown();
-
     // Declared first: the views below and the arrows and thumb are its.
     std::unique_ptr<TBolk_Scroll2> scroll = std::make_unique<TBolk_Scroll2>(this, 1);
     // The first row shown (0..maxPosition), read-only: moves go through the scroll.

@@ -225,10 +225,6 @@ void Tmirv_LearnRestriction::NextEditor() {
     if (auto* manager = find<Tzor_MenuHandler>()) manager->SetFocus(Editors[CurrentEditor]);
 }
 
-void Tmirv_LearnRestriction::PickEditor(int32_t index) {
-    if (index >= 0 && index < Conditions) CurrentEditor = static_cast<uint8_t>(index);
-}
-
 void Tmirv_LearnRestriction::CloseInstance() {
     auto* w = find<Tmirv_LearnRestriction>();
     if (!w) return;

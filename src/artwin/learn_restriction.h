@@ -24,7 +24,6 @@ public:
     void Save();
     void Clear();
     void NextEditor();
-    void PickEditor(int32_t index);
     static void CloseInstance();
     static std::string CheckOwnValue(int32_t index, int64_t value);
     static bool IsKillerMove(int32_t number);

@@ -4,7 +4,6 @@
 
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -101,16 +100,6 @@ void Trald_DrillWugon::FillList() {
     if (auto* manager = find<Tzor_MenuHandler>()) {
         manager->SetFocus(this);
         manager->SetModal(true, this);
-    }
-}
-
-void Trald_DrillWugon::ReadCaps(std::string_view entries) {
-    bytes::Cursor c(entries);
-    for (size_t k = 0; k < caps.size() && c.Remaining() >= 8; ++k) {
-        drill::CapEntry& e = caps[k];
-        e.art = c.U16();
-        e.levelCap = c.U16();
-        e.valueCap = c.I32();
     }
 }
 

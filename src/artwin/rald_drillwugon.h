@@ -22,9 +22,6 @@ public:
     // Types above 10 are ignored; the pool becomes the remaining points and the caps are asked for.
     void Start(int32_t type);
     void FillList();
-    // The body of 50/23 after the sub-code: 8-byte entries (art, level cap, value cap) into the cap
-    // table from slot 0; whole entries only, at most 50.
-    void ReadCaps(std::string_view entries);
 
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;

@@ -3,6 +3,7 @@
 // the end of self-castration (16).
 #include <algorithm>
 
+#include "account/list_actions.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -156,10 +157,12 @@ void HandleDisguise(const std::string& rest) {
             // A guessing round: the own character changes only when the pointer's time runs out.
             if (auto* cursor = find<Tzor_Cursor>()) {
                 cursor->LoadModeCursor(0, 103, "cursor\\cur40_02.ani");
-                cursor->StartTimedAction(5000, [figure](uint32_t) {
+                cursor->StartTimedAction(5000, [figure, code](uint32_t) {
                     auto* men = find<Tzor_ManManager>();
-                    if (Tzor_Man* me = men ? men->OwnCharacter() : nullptr) me->SetItemEffect(figure);
-                    notices::Notice("猜错了"_gbk);
+                    Tzor_Man* me = men ? men->OwnCharacter() : nullptr;
+                    if (!me) return notices::Notice("猜错了"_gbk);
+                    me->SetItemEffect(figure);
+                    AnswerWrongGuess(*me, static_cast<uint8_t>(code));
                 });
             }
             return;

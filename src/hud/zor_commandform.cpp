@@ -493,16 +493,6 @@ int32_t Tzor_CommandForm::NextHotKeyChannel(int32_t current, const std::function
     return current;
 }
 
-void Tzor_CommandForm::AnswerTeamInvite(bool accept, int32_t inviterId) {
-    auto* sender = CfSender();
-    if (!sender) return;
-    if (accept && CfAsk(services.riding, false)) {
-        sender->SendTeamInviteAnswer(0, inviterId);
-        return notices::Notice("骑马不可组队"_gbk);
-    }
-    sender->SendTeamInviteAnswer(accept ? 1 : 0, inviterId);
-}
-
 void Tzor_CommandForm::ResetOwnCharacterState() {
     if (auto* sender = CfSender()) sender->SendActionCommand(11, {});
     if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();

@@ -91,8 +91,6 @@ public:
     // set, each tried once; the start channel (7 or more counts as before 0) when none is.
     static int32_t NextHotKeyChannel(int32_t current, const std::function<bool(int32_t)>& flag);
 
-    // Answer to a team invitation (from the invitation handler).
-    void AnswerTeamInvite(bool accept, int32_t inviterId);
     // Clears the own character's temporary state, tells the server and cancels the pointer action.
     void ResetOwnCharacterState();
 
@@ -134,17 +132,12 @@ public:
     void AnswerChallenge(bool ok, int32_t challengerId);
     // Kinds 1..4 answer the diplomacy question about the pending organisation name; others send nothing.
     void AnswerDiplomacy(bool ok, int32_t kind);
-    void ConfirmDivorce(bool ok);
-    void ConfirmPaidDivorce(bool ok);
     void AnswerDivorce(bool ok, int32_t askerId);
     void AnswerDieForLove(bool ok);
     void AnswerJointPractice(bool ok, int32_t askerId);
-    void ConfirmBuyExplosiveShip(bool ok);
-    void ConfirmDollCart(bool ok);
     void ConfirmRename(bool ok, const std::string& name);
     void ConfirmCastration(bool ok);
     void PickProposal();
-    void PickFamilyTarget();
     void PickGiftTarget();
     // The gift pick reaches a target within this squared distance in map pixels.
     static constexpr int32_t GiftReach2 = 12099;

@@ -47,22 +47,6 @@ void Tzor_CommandForm::AnswerDiplomacy(bool ok, int32_t kind) {
     if (auto* sender = cmdrules::Sender()) sender->SendQuestionAnswer(static_cast<uint8_t>(kind), CbAnswer(ok), pendingDiplomacyName);
 }
 
-void Tzor_CommandForm::ConfirmDivorce(bool ok) {
-    if (!ok) return;
-    auto& s = combatcommands::Services();
-    const std::string spouse = s.spouseName ? s.spouseName() : std::string();
-    auto* players = find<Tzor_PlayerManager>();
-    const int32_t index = players && !spouse.empty() ? players->IndexOfName(spouse) : -1;
-    const auto* player = index >= 0 ? players->GetPlayer(index) : nullptr;
-    if (!player) return Notice("此人目前不在线上"_gbk);
-    if (auto* sender = cmdrules::Sender()) sender->SendDivorce(player->id);
-}
-
-void Tzor_CommandForm::ConfirmPaidDivorce(bool ok) {
-    if (!ok) return;
-    if (auto* sender = cmdrules::Sender()) sender->SendFamilyCommand(18);
-}
-
 void Tzor_CommandForm::AnswerDivorce(bool ok, int32_t askerId) {
     if (auto* sender = cmdrules::Sender()) sender->SendDivorceAnswer(askerId, CbAnswer(ok));
 }
@@ -77,17 +61,6 @@ void Tzor_CommandForm::AnswerDieForLove(bool ok) {
 
 void Tzor_CommandForm::AnswerJointPractice(bool ok, int32_t askerId) {
     if (auto* sender = cmdrules::Sender()) sender->SendMiscRequest(2, askerId, CbAnswer(ok), {});
-}
-
-void Tzor_CommandForm::ConfirmBuyExplosiveShip(bool ok) {
-    if (!ok) return;
-    if (auto* sender = cmdrules::Sender()) sender->SendServiceRequest72();
-}
-
-void Tzor_CommandForm::ConfirmDollCart(bool ok) {
-    if (!ok) return;
-    const std::string item = PackWord(pendingItem) + PackWord(pendingItemValue) + std::string(1, static_cast<char>(pendingItemUses));
-    if (auto* sender = cmdrules::Sender()) sender->SendServiceRequest82(item);
 }
 
 void Tzor_CommandForm::ConfirmRename(bool ok, const std::string& name) {
@@ -108,12 +81,6 @@ void Tzor_CommandForm::PickProposal() {
     if (!CbKnownPlayer(picked)) return;
     if (auto* sender = cmdrules::Sender()) sender->SendProposeMarriage(picked);
     Notice("讯息已送出等待回应"_gbk);
-}
-
-void Tzor_CommandForm::PickFamilyTarget() {
-    const int32_t picked = cmdrules::Picked();
-    if (picked == 0 || picked == cmdrules::OwnId() || !CbKnownPlayer(picked)) return;
-    if (auto* sender = cmdrules::Sender()) sender->SendFamilyTarget14(picked);
 }
 
 void Tzor_CommandForm::PickGiftTarget() {

@@ -50,7 +50,6 @@ struct CombatCommandServices {
     Hook<bool()> simplified{"CombatCommandServices.simplified"};
 
     // ---- what the panel's answer callbacks read ----
-    Hook<std::string()> spouseName{"CombatCommandServices.spouseName"};
     Hook<bool(const std::string&)> hasForbiddenWord{"CombatCommandServices.hasForbiddenWord"};
     // Runs event 17 of the scene's first NPC.
     Hook<void()> runDieForLoveEvent{"CombatCommandServices.runDieForLoveEvent"};

@@ -1,5 +1,6 @@
 #include "hud/zor_shortcutbar_view.h"
 
+#include "account/list_actions.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "hud/zor_commandform_view.h"
@@ -166,6 +167,10 @@ void Tzor_ShortCutImage::MouseUp(uint8_t, int32_t, int32_t) {
 void Tzor_ShortCutImage::RightMouseDown(uint8_t, int32_t x, int32_t y) {
     if (hidden) return;
     if (auto* panel = SvPanel(Parent())) panel->RightClickItemShortcut(slot + 1, x, y);
+}
+
+void Tzor_ShortCutImage::DoubleClick() {
+    if (!hidden) DoubleClickShortcutCell(slot);
 }
 
 // ---- the row on the control panel ----

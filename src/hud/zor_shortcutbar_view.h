@@ -37,6 +37,8 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
     void MouseUp(uint8_t shift, int32_t x, int32_t y) override;
     void RightMouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    // Asks how many of the cell's item go onto the equipment bar.
+    void DoubleClick() override;
 
     const int32_t slot;
     bool hover = false;

@@ -12,7 +12,6 @@ class IniFile {
 public:
     IniFile();
     ~IniFile();
-    IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
 
     // False when the file cannot be read; the object is then empty.

@@ -143,7 +143,8 @@ std::vector<IuRow> IrStageThreeFirst() {
     return {
         {{{29017, 29017}}, {IrWhenA(W::HolyBeastBelow, 1, D::Nothing), IrDo(D::KindDispatch)}},
         {{{40788, 40797}},
-         {IrWhenA(W::HolyBeastBelow, 1, D::Nothing), IrWhen(W::InBattle, D::Nothing), IrFeature("holy-beast feeding")}},
+         {IrWhenA(W::HolyBeastBelow, 1, D::Nothing), IrWhen(W::InBattle, D::Nothing),
+          {W::Always, 0, 0, D::Window, "holy-beast feeding"}}},
         {{{63026, 63027}}, {IrFeature("Trald_OkCancelForm"), IrDo(D::KindDispatch)}},
         IrUseAndClose({{37170, 37172}}, {IrWhenA(W::LoadShort, 60, D::Refuse, "空间或负重不足"_gbk)}),
         IrUseAndClose({{63593, 63594}}, {IrWhenA(W::LoadShort, 5, D::Refuse, "空间或负重不足"_gbk)}),

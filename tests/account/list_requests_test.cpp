@@ -190,10 +190,6 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
         {"special weapon", [&] { OneEntry(SwordItem, 12, 9); ChooseSpecialWeapon(*list, 1); },
          B({159, '6'}) + W(SwordItem) + B({12, 0, 9}), ""},
         {"special weapon valued 1000", [&] { OneEntry(SwordItem, 1000, 9); ChooseSpecialWeapon(*list, 1); }, "", ""},
-        {"prospect with a known tool", [&] { TheUsedItem() = {45257, 1, 2}; ChooseProspectResource(*list, 3); },
-         B({160, 1}) + W(45257) + W(1) + B({2}) + W(59036), ""},
-        {"prospect with another tool", [&] { TheUsedItem() = {45204, 1, 2}; ChooseProspectResource(*list, 3); },
-         B({160, 1}), ""},
         {"advanced work item", [&] {
              skill->workEntries = {{HerbItem, 1, 2, 300}, {PillItem, 3, 4, 500}};
              ChooseAdvancedWorkItem(*list, 2); },

@@ -11,6 +11,8 @@
 #include "account/list_actions.h"
 #include "account/zor_textinput.h"
 #include "app/az_slots_wiring.h"
+#include "app/equip_services_wiring.h"
+#include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/dask_drillwugon.h"
 #include "base/global.h"
 #include "hud/zor_commandform.h"
@@ -84,6 +86,28 @@ TEST_F(AzSlotsWiring, ThePracticeCommandOpensThePracticeWindowOthersStayLogged) 
     EXPECT_EQ(find<TDask_DrillWugon>()->mode, 0);
     TDask_DrillWugon::CloseInstance();
     manager->ProcessQueues();
+}
+
+// The self-castration command on a simplified display checks the role at once, then opens its window.
+TEST_F(AzSlotsWiring, TheCastrationCommandChecksTheRoleBeforeItsWindowOpens) {
+    WireEquipServices();
+    Made<Tzor_CommandForm> panel;
+    combatcommands::Services().simplified = [] { return true; };
+    role->StoreAttr(64, 2);
+    panel->RunCommandRule(3011);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"女生无法使用此功能"});
+    EXPECT_EQ(find<Tmirv_CastrateInfo>(), nullptr);
+    role->StoreAttr(64, 1);
+    role->StoreAttr(37, 1);
+    panel->RunCommandRule(3011);
+    EXPECT_EQ(notes.texts.back(), "你已自宫过了");
+    role->StoreAttr(37, 0);
+    panel->RunCommandRule(3011);
+    EXPECT_NE(find<Tmirv_CastrateInfo>(), nullptr);
+    if (auto* w = find<Tmirv_CastrateInfo>()) w->Close();
+    manager->ProcessQueues();
+    combatcommands::Services().simplified = nullptr;
+    UnwireEquipServices();
 }
 
 TEST_F(AzSlotsWiring, TheShortcutItemAndTheOptionsModalReachTheirWindows) {

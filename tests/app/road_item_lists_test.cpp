@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "account/dask_form.h"
+#include "account/list_item_use.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
@@ -30,7 +31,10 @@ struct RoadItemLists : GameRoad {
         };
         // The used items (kind 30, bag page 3), the books the restore list offers and the materials of
         // the doubling list (kind 34, bag page 4).
-        for (uint16_t used : {58384, 58535, 58522, 37284, 48021}) add(used, "used", 30);
+        for (uint16_t used : {58384, 58535, 58522, 37284, 48021, 48033, 58520, 37159, 37160}) add(used, "used", 30);
+        add(37300, "special", 30);
+        add(57701, "first treasure", 30);
+        add(11186, "special blade", 1);
         add(57005, "manual", 30);
         add(57010, "worn manual", 30);
         add(57720, "treasure", 30);
@@ -77,6 +81,11 @@ struct RoadItemLists : GameRoad {
         for (int32_t i = 0; i < p.length; ++i)
             if (p.slots[static_cast<size_t>(i)].item == item) return Tzor_ItemUse::UseBagItem(role, 3, i);
         FAIL() << "item " << item << " is not on bag page 3";
+    }
+    // A line click as the window manager passes it: the list closes, then its handler runs.
+    static void Click(TDask_Form& list, int32_t line) {
+        const UiRect r = list.LineRect(line - 1);
+        list.MouseDown(0, r.left + 1, r.top + 1);
     }
     std::string LastNotice() {
         const auto& notes = the<Tzor_NoteForm>().notices;
@@ -180,6 +189,98 @@ TEST_F(RoadItemLists, TheGuardianListWithNoGuardianIsEmptyAndFindingNobodyIsRefu
     input.OK();
     EXPECT_EQ(LastNotice(), "此人目前不在线上"_gbk);
     EXPECT_EQ(the<Tzor_Role>().CountItemSlots(48021), 1);
+}
+
+TEST_F(RoadItemLists, TheProfessionGuideListsTheToolsOfTheChosenProfession) {
+    EnterGame();
+    Use(48033);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "职业种类"_gbk);
+    ASSERT_EQ(list.LineCount(), 11);
+    EXPECT_EQ(list.LineText(11), "厨师"_gbk);
+    auto uses = [&] { return Taken("type 11,") + Taken("type 11/"); };
+    const size_t usesBefore = uses();
+    Click(list, 2);  // the carpenter: the guide is used, then his two tools
+    ASSERT_TRUE(RunUntil([&] { return uses() == usesBefore + 1; }));
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "工具种类"_gbk);
+    ASSERT_EQ(list.LineCount(), 2);
+    EXPECT_EQ(list.LineText(2), "2.刨刀"_gbk);
+    Click(list, 2);  // the plane is used on a target
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 95,") == 1; }));
+
+    Use(48033);
+    Click(list, 5);  // the hunter's oven does nothing after the guide's use
+    ASSERT_EQ(list.LineCount(), 1);
+    Click(list, 1);
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_EQ(Taken("type 95,"), 1u);
+}
+
+TEST_F(RoadItemLists, TheTreasureBookMergeNeedsTwentyManualsAndSendsTheChosenBook) {
+    EnterGame();
+    Tzor_Role& role = the<Tzor_Role>();
+    for (int i = 0; i < 19; ++i) role.AddItem(57005, 0, 0, 3);
+    Use(58520);
+    TDask_Form& list = the<TDask_Form>();
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_EQ(LastNotice(), "你身上要有20本以上的秘本才能换宝典"_gbk);
+    role.AddItem(57005, 0, 0, 3);
+    Use(58520);
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "选 择 欲 合 定 的 宝 典"_gbk);
+    EXPECT_EQ(list.LineCount(), static_cast<int32_t>(BindableBooks(2).size()));
+    EXPECT_EQ(list.LineText(1), "first treasure");
+    Click(list, 1);
+    // The chosen book, then the used item's number, value and uses.
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 158/83, 9 bytes") == 1; }));
+}
+
+TEST_F(RoadItemLists, TheSpecialWeaponListShowsTheHoveredWeaponAndSendsTheChosenOne) {
+    EnterGame();
+    Tzor_Role& role = the<Tzor_Role>();
+    role.AddItem(11186, 12, 0, 9);
+    role.AddItem(15001, 0, 0, 50);  // not of the special class
+    role.AddItem(11186, 1000, 0, 9);
+    Use(37300);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "special");
+    ASSERT_EQ(list.LineCount(), 2);
+    EXPECT_TRUE(list.tooltipMode);
+    // The pointer rests on the second row: it is remembered for the tooltip.
+    const UiRect second = list.LineRect(1);
+    windows->pointerX = second.left + 1;
+    windows->pointerY = second.top + 1;
+    list.Update(*windows);
+    EXPECT_EQ(list.tooltipRow, 1);
+    EXPECT_TRUE(list.tooltipPending);
+    Click(list, 2);  // valued 1000: nothing
+    Use(37300);
+    Click(list, 1);
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 159/54, 7 bytes") == 1; }));
+}
+
+TEST_F(RoadItemLists, TheNibbleToolsOfferWeaponsWhoseNibbleIsSetAndAskFirst) {
+    EnterGame();
+    Tzor_Role& role = the<Tzor_Role>();
+    role.AddItem(15001, 0x0010, 0, 50);  // the first nibble set
+    role.AddItem(15001, 0x0100, 0, 50);  // only the second
+    Use(37159);
+    TDask_Form& list = the<TDask_Form>();
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.title, "请选择武器装备"_gbk);
+    ASSERT_EQ(list.LineCount(), 1);
+    Use(37160);
+    ASSERT_EQ(list.LineCount(), 1);
+    Click(list, 1);
+    auto& ask = the<Tzor_OKCancelForm>();
+    ASSERT_TRUE(ask.visible);
+    EXPECT_EQ(ask.prompt, "确定选择「sword」？"_gbk);
+    ask.OKClick();
+    // The tool, then the weapon's number, value and uses.
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 163/21, 9 bytes") == 1; }));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "handlers/training_owl_messages.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform_combat.h"
+#include "itemwin/zor_itemform.h"
 #include "player/item_use_checks.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
@@ -77,8 +78,6 @@ TEST_F(RoadOwnRoleSlots, KeptValuesAnswerTheirAskers) {
     role->StoreAttr(36, 25);
     EXPECT_EQ(TheAdvancedSkillHooks().essenceRelief(), 65);
 
-    role->spouseName = "阿紫"_gbk;
-    EXPECT_EQ(combatcommands::Services().spouseName(), "阿紫"_gbk);
     the<Tzor_Cursor>().PendingItemNumber = 23046;
     EXPECT_EQ(combatcommands::Services().pointerItem(), 23046);
 
@@ -166,6 +165,20 @@ TEST_F(RoadOwnRoleSlots, TheMasterMessageSetsAndRemovesTrainerFollowersAndTheMar
     role->AnswerSectMarriage(true, 1);
     EXPECT_EQ(the<Tzor_Cursor>().mode, 6);
     EXPECT_TRUE(the<Tzor_Cursor>().pickArmed);
+}
+
+// A summon token without a target: the pointer carries it into the panel's gift pick, which only cancels
+// the pointer when the click finds no other character.
+TEST_F(RoadOwnRoleSlots, TheTargetlessSummonTokenArmsTheGiftPick) {
+    InWorld();
+    auto& cursor = the<Tzor_Cursor>();
+    Tzor_ItemForm::Hooks().armGiveTarget(23045);
+    EXPECT_EQ(cursor.mode, 101);
+    EXPECT_EQ(cursor.PendingItemNumber, 23045);
+    ASSERT_TRUE(cursor.pickArmed);
+    cursor.PickClick(1, 0, 5, 5);
+    EXPECT_FALSE(cursor.pickArmed);
+    EXPECT_EQ(cursor.mode, 0);
 }
 
 }  // namespace

@@ -257,8 +257,17 @@ TEST_F(TableGames, ADisguiseChangesTheCharacterAndTheMasqueradeMapKeepsItsCostum
 
 TEST_F(TableGames, TheOwnGuessingDisguiseWaitsAndStopsTheEntries) {
     men().AddMan(TgLeft);
+    men().AddMan(OwnId);
+    Made<Tzor_Cursor> cursor;
     HandleChessAndLookEvent(150, PackRawInt32(OwnId) + TgBytes({5, 0, 1}));
     EXPECT_FALSE(ThePanelLooks().disguised) << "not at once";
+    // The pointer's five seconds run out: the own character takes the figure and has guessed wrongly.
+    FrameTick += 5001;
+    cursor->Tick();
+    EXPECT_EQ(Man(OwnId)->effectItem, 6);
+    EXPECT_EQ(Man(OwnId)->guessed, 1);
+    EXPECT_EQ(Man(OwnId)->guessedValue, 5);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"猜错了"});
     HandleChessAndLookEvent(150, PackRawInt32(OwnId) + TgBytes({5, 0}) + PackRawInt32(TgLeft) + TgBytes({5, 0}));
     EXPECT_EQ(Man(TgLeft)->effectItem, 6) << "two entries: no extra byte";
 }

@@ -277,19 +277,8 @@ TEST_F(CombatPanel, CallbacksSendTheirAnswers) {
              form->AnswerDiplomacy(true, 2);
          },
          {CcWire({137, 2, 1, 'A', 'B'})}, ""},
-        {"paid divorce", [this] { form->ConfirmPaidDivorce(true); }, {CcWire({138, 18})}, ""},
         {"divorce answer", [this] { form->AnswerDivorce(true, 7); }, {CcWire({138, 12, 7, 0, 0, 0, 1})}, ""},
-        {"divorce without a spouse online", [this] { form->ConfirmDivorce(true); }, {}, "此人目前不在线上"},
         {"joint practice", [this] { form->AnswerJointPractice(false, 3); }, {CcWire({148, 2, 3, 0, 0, 0, 2})}, ""},
-        {"explosive ship", [this] { form->ConfirmBuyExplosiveShip(true); }, {CcWire({158, 72})}, ""},
-        {"doll cart",
-         [this] {
-             form->pendingItem = 0x1234;
-             form->pendingItemValue = 5;
-             form->pendingItemUses = 3;
-             form->ConfirmDollCart(true);
-         },
-         {CcWire({158, 82, 0x34, 0x12, 5, 0, 3})}, ""},
         {"rename with a blank", [this] { form->ConfirmRename(true, "a b"); }, {}, "不正确的新名称"},
         {"rename", [this] { form->ConfirmRename(true, "ab"); }, {CcWire({49, 59, 0x76, 0x93, 'a', 'b'})}, ""},
         {"rename cancelled", [this] { form->ConfirmRename(false, "ab"); }, {}, ""},

@@ -10,6 +10,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "account/zor_textinput.h"
 #include "hud/shortcut_pages.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_checks.h"
@@ -18,8 +19,12 @@
 #include "hud/zor_noteform.h"
 #include "hud/zor_shortcutbar_view.h"
 #include "net/msgsender.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 #include "player/zor_role.h"
+#include "player/zor_items.h"
 #include "support/scripted_role_host.h"
+#include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
 
@@ -430,6 +435,37 @@ TEST_F(ItemPages, ADroppedShortcutLeavesTheBarOnlyWhenDroppedOnNothing) {
     EXPECT_EQ(role->shortcuts[0].item, 100);
     drop(nullptr);
     EXPECT_EQ(role->shortcuts[0].item, 0);
+}
+
+// A double click on a shortcut cell asks how many of its item go to the equipment bar; the answer takes
+// that many entries, never more than the prompt showed.
+TEST_F(ItemPages, ADoubleClickedShortcutAsksHowManyAndTakesThatMany) {
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_TextInputForm> input;
+    manager->AddForm(&*input);
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(100, "herb", 30, 5)));
+    Tzor_ShortCutImage* image = nullptr;
+    for (int32_t i = 0; i < control->ChildCount(); ++i)
+        if (auto* c = dynamic_cast<Tzor_ShortCutImage*>(control->Child(i)); c && c->slot == 1) image = c;
+    ASSERT_NE(image, nullptr);
+    Put(1, 100);
+    Put(4, 100);
+    // One linked copy in the bag (state 20): the prompt offers one.
+    role->Slot(3, 0) = InventorySlot{100, 0, 5, 1, 20, 0};
+    role->Page(3).count = role->Page(3).length = 1;
+    manager->SetFocus(image);
+    manager->DoubleClick();
+    EXPECT_FALSE(input->visible) << "an empty-looking cell takes no double click";
+    image->hidden = false;
+    manager->DoubleClick();
+    ASSERT_TRUE(input->visible);
+    EXPECT_EQ(input->prompt, "请输入要放置「herb」的物品到装备栏的数量(1..1)"_gbk);
+    input->editor->SetText("5");
+    input->OK();
+    EXPECT_EQ(role->shortcuts[1].item, 0);
+    EXPECT_EQ(role->shortcuts[4].item, 100) << "the answer is lowered to the one shown";
+    manager->RemoveForm(&*input);
 }
 
 TEST_F(ItemPages, FirstAndLastFindTheFilledPages) {

@@ -501,8 +501,6 @@ TEST_F(FeatureConfirm, SectMergeAndItsInvitation) {
     EXPECT_EQ(Sent([&] { ChooseMergeSect(*list, 1); }), Strings{});
     EXPECT_EQ(Notices(), Strings{"别闹了！"_gbk});
     EXPECT_EQ(Sent([&] { ChooseMergeSect(*list, 2); }), Strings{B({158, 58, 0x0D, 0x0C, 0x0B, 0x0A})});
-    EXPECT_EQ(Sent([] { AnswerMergeInvitation(true, 0); }), Strings{B({158, 59, 1})});
-    EXPECT_EQ(Sent([] { AnswerMergeInvitation(false, 0); }), Strings{B({158, 59, 2})});
 }
 
 TEST_F(FeatureConfirm, TheSeaBaseLayoutNeedsAnOfficerOfTheOwningOrganisation) {

@@ -212,8 +212,8 @@ TEST_F(OfflineStudy, TheScrollRangeFollowsTheCountAndRowsFollowThePosition) {
     auto& w = Window(ten);
     EXPECT_EQ(w.maxPosition, 1);
     EXPECT_EQ(w.thumb->top, TBolk_LogoutStudy::ThumbMin);
-    w.ScrollDown();
-    w.ScrollDown();
+    w.scroll->DownButton->OnClick();
+    w.scroll->DownButton->OnClick();  // at the last position already
     EXPECT_EQ(w.position, 1);
     EXPECT_EQ(w.thumb->top, TBolk_LogoutStudy::ThumbMax);
     Press(w, 0);

@@ -1,12 +1,15 @@
 // The practice window's checks before a practice request and the practice-point distribution window.
 #include <gtest/gtest.h>
 
+#include "app/arts_drill_wiring.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/drill_rules.h"
 #include "artwin/rald_drillwugon.h"
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "handlers/martial_records.h"
 #include "kf_fixture.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -239,8 +242,12 @@ TEST_F(PracticeWindows, DistributionChoosesWithinTheCapsAndGivesPointsBack) {
 
     w.ChooseEntry(1);  // no caps yet: no room
     EXPECT_EQ(notes.texts.back(), "该武功等级已达上限..");
-    // Two entries and a cut third: only whole entries count.
-    w.ReadCaps(bytes::Of({0x6D, 0x07, 200, 0, 0x10, 0x27, 0, 0, 0x1A, 0x04, 200, 0, 0xE8, 0x03, 0, 0, 1, 2, 3}));
+    // The server's caps (message 50, sub-code 23): two entries and a cut third; the whole ones stand.
+    WireArtsDrill();
+    EXPECT_THROW(HandlePracticeCaps(bytes::Of({23, 0x6D, 0x07, 200, 0, 0x10, 0x27, 0, 0, 0x1A, 0x04, 200, 0, 0xE8, 0x03,
+                                               0, 0, 1, 2, 3})),
+                 RangeError);
+    UnwireArtsDrill();
     EXPECT_EQ(w.caps[1].art, 1050);
     EXPECT_EQ(w.caps[2].art, 0);
     w.ChooseEntry(1);

@@ -542,6 +542,18 @@ TEST_F(Conditions, StrengthPreFillsAndMinimums) {
     }
 }
 
+TEST_F(Conditions, APressedEditorIsTheOneTabMovesOnFrom) {
+    AddArt(3030, 5.0f, 0);
+    auto& w = Window();
+    ASSERT_TRUE(w.Open(3030, "x"));
+    // A press on an editor gives it the focus; the next frame makes it the current one.
+    Tzor_Editor* pressed = w.Editors[5];
+    manager->SetFocus(pressed);
+    w.Update(*manager);
+    w.NextEditor();
+    EXPECT_EQ(manager->focus, w.Editors[6]);
+}
+
 TEST_F(Conditions, SaveSendsTheFilledConditionsInIndexOrder) {
     AddArt(3030, 5.0f, 0);
     Basic(0, 90);

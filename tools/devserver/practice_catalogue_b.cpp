@@ -65,7 +65,7 @@ const auto CatalogueBRows = std::to_array<RowB>({
     CatBSized(160, 29, 4), CatBNone(160, 30, 31),
     CatBText(160, 1, 50),
     // 161, 164, 163, 155.
-    CatBText(161, 1, 40), CatBText(164, 0, 255), CatBText(163, 1, 20), CatBText(155, 0, 255),
+    CatBText(161, 1, 40), CatBText(164, 0, 255), CatBText(163, 1, 20), CatBSized(163, 21, 9), CatBText(155, 0, 255),
     // 79: dissolve (the password), merge, leave.
     CatBText(79, 2), CatBText(79, 4), PracticeSubRow(79, 5, 5, 6, CatBAny), CatBSized(79, 6, 6), CatBNone(79, 7),
     // 107, 111, 87.

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "account/dask_form.h"
+#include "account/feature_confirm.h"
 #include "account/zor_dialogs.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -579,6 +580,7 @@ void TVosk_ComChooseForm2::ShowBaseItemChoice() {
     list->onClick = [](int32_t line) {
         if (auto* w = find<TVosk_ComChooseForm2>()) w->BaseItemChosen(line);
     };
+    list->onHover = [list](int32_t row) { ShowCandidateTip(*list, row); };
     for (const SpecialArmorType& e : baseItems) list->AddLine(e.name);
     list->ShowList(TDask_Form::ScrollMode);
 }
