@@ -158,7 +158,7 @@ void ChooseMergeSect(TDask_Form& list, int32_t line) {
     const int32_t master = list.Value1(line);
     const Tzor_Role* role = Role();
     if (role && master == role->id) return Notice("别闹了！"_gbk);
-    Raw(Bytes({158, 58}) + DWord(static_cast<uint32_t>(master)));
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest58(DWord(static_cast<uint32_t>(master)));
 }
 
 void AnswerMergeInvitation(bool ok, int32_t) { Raw(Bytes({158, 59, ok ? 1 : 2})); }
