@@ -91,6 +91,9 @@ TEST_F(SceneFrameRoad, OvernightRestFillsTheVitalsEarlyAndReportsItsEndOnce) {
 // headquarters dialogue is reported before it, once.
 TEST_F(SceneFrameRoad, APaidRestAcceptedSendsTheAcceptanceAfterThePendingShop) {
     EnterGame();
+    // The shared confirmation dialog the question is asked in.
+    const bool madeAsk = !find<Tzor_OKCancelForm>();
+    if (madeAsk) windows->AddForm(&make<Tzor_OKCancelForm>());
     ASSERT_TRUE(DispatchGuarded(139, std::string{char(60), 0, 0, 0}));
     the<Tzor_OKCancelForm>().OKClick();
     RunUntil([] { return false; }, 5);
@@ -111,6 +114,7 @@ TEST_F(SceneFrameRoad, APaidRestAcceptedSendsTheAcceptanceAfterThePendingShop) {
     const auto rest = std::find_if(shop, serverLines.end(),
                                    [](const std::string& l) { return l.find("type 87/1") != std::string::npos; });
     EXPECT_NE(rest, serverLines.end()) << "the acceptance follows the shop's report";
+    if (madeAsk) windows->RemoveForm(find<Tzor_OKCancelForm>()), destroy<Tzor_OKCancelForm>();
 }
 
 TEST_F(SceneFrameRoad, ATimedPracticeEndsAtItsLimitAndTellsTheServer) {
