@@ -1,5 +1,5 @@
-// Any message read field by field in any order: the reader never reads outside its string, only the
-// unsigned 32-bit read raises (a range error), and every text it returns is a piece of the message. Its
+// Any message read field by field in any order: the reader never reads outside its string, never
+// raises, and every text it returns is a piece of the message. Its
 // overrun flag goes up exactly when a fixed-width field does not fit, stays up until the next
 // SetBuffer, and the program-wide count moves by one each time a flag goes up.
 // The stateless helpers get the same bytes. Input: two bytes of message length, the message, then one
@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "net/netcommon.h"
 #include "base/errors.h"
@@ -21,35 +20,12 @@ void Check(bool ok) {
 bool IsPiece(const std::string& part, const std::string& whole) { return part.empty() || whole.find(part) != std::string::npos; }
 
 void Stateless(const std::string& msg, uint8_t op) {
-    try {
-        Check(BytesToValue(msg.substr(0, op % 6)) <= 0xFFFFFFFFu);
-        (void)BytesToInt64(msg.substr(0, op % 10));
-        (void)ReadFlaggedInt(msg);
-        (void)ReadDouble(msg);
-        (void)ReadInt64(msg);
-        (void)ReadWordAt(msg, static_cast<int8_t>(op));
-    } catch (const RangeError&) {
-    }
+    Check(BytesToValue(msg.substr(0, op % 6)) <= 0xFFFFFFFFu);
+    (void)ReadDouble(msg);
     try {
         (void)ReadDWord(msg);
     } catch (const RangeError&) {
         Check(msg.size() < 4);
-    }
-    // Buffers sized exactly as promised, so a write past them is caught.
-    const int32_t n = op % 40;
-    std::vector<char> buf(static_cast<size_t>(n) + 1);
-    Check(CopyToBuffer(msg, buf.data(), n) == static_cast<int32_t>(msg.size()));
-    if (n > 0) {
-        std::vector<char> field(static_cast<size_t>(n));
-        Check(FillFixedField(msg, field.data(), n) == !msg.empty());
-        std::string copy = msg;
-        std::vector<char> popped(static_cast<size_t>(n));
-        try {
-            PopBytes(copy, popped.data(), n);
-            Check(copy.size() + static_cast<size_t>(n) == msg.size());
-        } catch (const GeneralError&) {
-            Check(msg.size() < static_cast<size_t>(n) && copy == msg);
-        }
     }
 }
 
@@ -62,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* ops = data + 2 + length;
     const size_t opCount = size - 2 - length;
 
-    TNetCommon_Read& r = NetReader();
+    TNetCommon_Read r;
     r.SetBuffer(msg, opCount ? ops[0] % 4 : 1);
     for (size_t i = 0; i < opCount; ++i) {
         const uint8_t op = ops[i];
@@ -71,39 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint64_t countBefore = TNetCommon_Read::OverrunCount();
         // Whether a field of this width at the cursor lies inside the message.
         auto fits = [&](int64_t width) { return int64_t{before} - 1 + width <= static_cast<int64_t>(msg.size()); };
-        const int64_t widths[] = {1, 2, 4, 4, 8};
-        switch (op % 11) {
+        const int64_t widths[] = {1, 2, 4};
+        switch (op % 7) {
         case 0: r.ReadByte(); break;
         case 1: r.ReadWord(); break;
-        case 2:
-            try {
-                Check(r.ReadDWord() >= 0);
-            } catch (const RangeError&) {
-                Check(r.Cursor() == before);
-            }
-            break;
-        case 3: r.ReadInt(); break;
-        case 4: r.ReadInt64(); break;
-        case 5: Check(IsPiece(r.ReadString(), msg)); break;
-        case 6: {
-            const int32_t n = op / 11 + 1;
-            std::vector<char> buf(static_cast<size_t>(n));
-            r.ReadFixed(buf.data(), n);
-            break;
-        }
-        case 7: Check(IsPiece(r.ReadRest(), msg)); break;
-        case 8: Check(r.AtEnd() == (static_cast<int64_t>(msg.size()) < r.Cursor())); break;
-        case 9: r.SetBuffer(msg, static_cast<int8_t>(op) / 11); break;
+        case 2: r.ReadInt(); break;
+        case 3: Check(IsPiece(r.ReadString(), msg)); break;
+        case 4: Check(r.AtEnd() == (static_cast<int64_t>(msg.size()) < r.Cursor())); break;
+        case 5: r.SetBuffer(msg, static_cast<int8_t>(op) / 7); break;
         default: Stateless(msg, op); break;
         }
         Check(r.Cursor() >= 1);
         // A read moves forward or not at all (a new SetBuffer aside).
-        Check(op % 11 == 9 || r.Cursor() >= before);
-        if (op % 11 == 9) {
+        Check(op % 7 == 5 || r.Cursor() >= before);
+        if (op % 7 == 5) {
             Check(!r.Overrun());
         } else {
             Check(!overrunBefore || r.Overrun());
-            if (op % 11 <= 4) Check(r.Overrun() == (overrunBefore || !fits(widths[op % 11])));
+            if (op % 7 <= 2) Check(r.Overrun() == (overrunBefore || !fits(widths[op % 7])));
         }
         Check(TNetCommon_Read::OverrunCount() == countBefore + (r.Overrun() && !overrunBefore ? 1 : 0));
     }

@@ -169,7 +169,7 @@ void ChooseMergeSect(TDask_Form& list, int32_t line) {
     const int32_t master = list.Value1(line);
     const Tzor_Role* role = Role();
     if (role && master == role->id) return Notice("别闹了！"_gbk);
-    Raw(Bytes({158, 58}) + Tzor_MsgSender::PackDWord(static_cast<uint32_t>(master)));
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest58(Tzor_MsgSender::PackDWord(static_cast<uint32_t>(master)));
 }
 
 // ---- the composition equipment choice ----

@@ -58,8 +58,6 @@ bool BattleSiegeZonePiece(const TKesh_Fight& f, int32_t zone, BattleZonePiece& p
     return true;
 }
 
-std::vector<int32_t> BattleSiegePieceZones(const TKesh_Fight& f) { return BsPieceZones(f); }
-
 void WireBattleSiege() {
     TheFieldObjectHooks().zonePiece = [](int32_t zone, BattleZonePiece& piece) {
         const TKesh_Fight* f = find<TKesh_Fight>();

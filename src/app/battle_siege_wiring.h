@@ -8,5 +8,3 @@ struct BattleZonePiece;
 
 // Zone record `zone` as the object drawer reads it; false outside the used records or for an empty slot.
 bool BattleSiegeZonePiece(const TKesh_Fight& fight, int32_t zone, BattleZonePiece& piece);
-// The zone records drawn as placed pieces, in table order (piece n draws record n of this list).
-std::vector<int32_t> BattleSiegePieceZones(const TKesh_Fight& fight);

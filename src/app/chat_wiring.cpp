@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "events/windows/rald_warkind19form.h"
 #include "hud/chat_options.h"
 #include "hud/zor_channelpop.h"
 #include "hud/dask_notepop.h"
@@ -26,6 +27,7 @@
 #include "shell/zor_gameset.h"
 #include "text/dirtyword.h"
 #include "shell/zor_stagectrl.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -193,6 +195,16 @@ bool HasForbiddenWordNow(const std::string& text) {
     return words && words->ContainsWord(text);
 }
 
+void ChooseTalkTarget(int32_t playerId) {
+    auto* ship = find<TDask_CtrlBoat>();
+    auto* war = find<Trald_Warkind_19_Form>();
+    auto* panel = find<Tzor_ControlForm>();
+    const bool panelShows = panel && panel->visible;
+    if (ship && ship->visible) ship->SetTalkTarget(playerId);
+    else if (war && war->visible && !panelShows) war->SetTalkTarget(playerId);
+    else if (panelShows) panel->SetTalkTarget(playerId);
+}
+
 void WireChat() {
     ChatOptions& o = TheChatOptions();
     o = ChatOptions{};
@@ -228,9 +240,7 @@ void WireChat() {
         auto* scene = find<Tzor_SceneCtrl>();
         return scene && scene->sceneKind == 2;
     };
-    Tzor_NoteForm::setTalkTarget = [](int32_t id) {
-        if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SetTalkTarget(id);
-    };
+    Tzor_NoteForm::setTalkTarget = ChooseTalkTarget;
     TDask_NotePop::currentMap = [] {
         auto* scene = find<Tzor_SceneCtrl>();
         return scene ? scene->sceneNumber : 0;

@@ -6,6 +6,7 @@
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
+#include "shell/zor_gameset.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
@@ -106,12 +107,10 @@ void WireChildItems() {
         return kids && kids->ownChild != nullptr;
     };
     ListFillSources& lists = TheListFillSources();
+    // The goods a child can be sent to buy, not what the child already carries.
     lists.childShopItems = [] {
         std::vector<uint16_t> items;
-        if (const auto* kids = find<TDask_ChildManager>())
-            for (const auto& g : kids->itemGroups)
-                for (const ChildItemSlot& s : g)
-                    if (s.item != 0) items.push_back(s.item);
+        if (const auto* options = find<Tzor_GameSet>()) options->CollectPurchaseGoods(items);
         return items;
     };
     lists.childTotalItemWeight = [] {

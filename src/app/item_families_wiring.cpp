@@ -308,7 +308,7 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
             if (!ok) return;
             std::string payload = Tzor_MsgSender::PackWord(item) + Tzor_MsgSender::PackWord(value);
             payload.push_back(static_cast<char>(uses));
-            if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(158), char(82)} + payload);
+            if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest82(payload);
         });
     }
     return false;
@@ -526,13 +526,6 @@ void WireItemFamilySender(Tzor_MsgSender& sender) {
         state = {role->raceLane, role->raceStep, role->raceMayMove};
         seen = state;
         return &state;
-    };
-    // The paid rest's item kept by the command panel goes with the scene confirmation, once.
-    sender.takePendingConfirmItem = []() -> std::optional<uint8_t> {
-        auto* panel = IfwPanel();
-        if (!panel || panel->pendingItem != 58204) return std::nullopt;
-        panel->pendingItem = 0;
-        return panel->pendingItemUses;
     };
     sender.racePoint = [](uint8_t course, uint8_t point) -> std::optional<Tzor_MsgSender::RacePoint> {
         const std::optional<AspectPoint> p = AspectPointAt(course, point);

@@ -121,7 +121,7 @@ void OpenWorldMap(Tzor_MenuHandler& windows) {
     windows.SetFocus(mapForm);
     mapForm->pageFlag = false;
     mapForm->ClearMarks();
-    Queue(std::string(1, 'z'));
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendWorldMapOpen();
 }
 
 void ArmLeap(Tzor_MenuHandler& windows) {

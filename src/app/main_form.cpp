@@ -29,13 +29,13 @@
 #include "net/zor_comm.h"
 #include "platform/display.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/socket.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "player/rule_tables.h"
 #include "shell/startup_files.h"
 #include "shell/zor_stagectrl.h"
+#include "text/display.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
@@ -45,7 +45,7 @@ TForm1::TForm1() = default;
 TForm1::~TForm1() = default;
 
 void TForm1::Halt(const std::string& textGbk, int code) {
-    platform::ShowMessageBox(textGbk, "", platform::MessageButtons::Ok);
+    ShowMessageText(textGbk);
     halted = 1;
     throw ProgramHalt(code);
 }

@@ -1,3 +1,4 @@
+#include "app/chat_wiring.h"
 #include "app/advanced_skill_wiring.h"
 #include "app/world_objects_wiring.h"
 #include "app/house_editor_wiring.h"
@@ -83,10 +84,7 @@ bool Holds(const Tzor_GrBasic* window, const Tzor_GrBasic* control) {
 void ClickCharacter(Tzor_MapObject& man) {
     auto* options = find<Tzor_GameSet>();
     if (man.own || !options || !options->clickChoosesTalkPartner) return;
-    auto* boat = find<TDask_CtrlBoat>();
-    auto* panel = find<Tzor_ControlForm>();
-    if (boat && boat->visible) boat->SetTalkTarget(man.characterId);
-    else if (panel && panel->visible) panel->SetTalkTarget(man.characterId);
+    ChooseTalkTarget(man.characterId);
 }
 
 int32_t SceneNumber() {

@@ -12,7 +12,6 @@
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform.h"
-#include "hud/zor_controlform.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_studywugon.h"
 #include "martial/ultimate_category.h"
@@ -20,9 +19,7 @@
 #include "player/pet_items.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
-#include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
-#include "ui/zor_edit.h"
 #include "app/item_families_wiring.h"
 #include "ui/vosk_listbox.h"
 #include "ui/zor_menuhandler.h"
@@ -95,25 +92,6 @@ void WireSenderReads() {
         return panel && panel->entryRefused == 1;
     };
     r.studyWindowOpen = [] { return find<TDask_StudyWugon>() != nullptr; };
-    r.friends = [] {
-        std::vector<std::pair<std::string, std::string>> list;
-        if (auto* set = find<Tzor_GameSet>()) {
-            const size_t n = std::min(set->FriendNames.size(), set->FriendGroups.size());
-            for (size_t i = 0; i < n; ++i) list.emplace_back(set->FriendNames[i], set->FriendGroups[i]);
-        }
-        return list;
-    };
-    r.knownPlayerId = [](const std::string& name) -> int32_t {
-        auto* players = find<Tzor_PlayerManager>();
-        if (!players) return -1;
-        const Tzor_Player* p = players->GetPlayer(players->IndexOfName(name));
-        return p ? p->id : -1;
-    };
-    r.chatEditorLinks = []() -> std::string {
-        auto* panel = find<Tzor_ControlForm>();
-        auto* editor = panel ? dynamic_cast<Tzor_Editor*>(panel->chatEditor) : nullptr;
-        return editor ? editor->GetItemLinks() : std::string();
-    };
     // --- pet pack and errands: the pending lists live beside the pet's item store, where the answers read them ---
     r.storePetBankText = [](uint8_t which, const std::string& text) {
         (which == 1 ? ThePetItemStore().pendingPut : ThePetItemStore().pendingTake) = text;
@@ -121,7 +99,7 @@ void WireSenderReads() {
     r.storePetSkillText = [](const std::string& text) { ThePetItemStore().pendingErrand = text; };
     // The mail list asks for the text of the line pressed.
     TVosk_ListBox::sendReadMail = [](uint8_t line) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendReadMail({line});
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendListChoice({line});
     };
     r.catchManRoleValues = [] {
         auto* role = find<Tzor_Role>();

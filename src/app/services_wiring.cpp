@@ -182,7 +182,7 @@ void SwOnPicked(PlayerPick pick) {
             }
             break;
         case PlayerPick::Wedding:
-            if (SwKnownPlayer(man->id)) sender->SendWeddingCommand(std::string(1, char(14)) + SwIdBytes(man->id));
+            if (SwKnownPlayer(man->id)) sender->SendFamilyTarget14(man->id);
             break;
         case PlayerPick::Treasure:
             if (auto* scene = find<Tzor_SceneCtrl>()) scene->OnTreasureTarget(man->id, find<Tzor_ManManager>()->ownId, true);

@@ -14,6 +14,7 @@
 #include "sea/windows/ship_channel.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
+#include "events/windows/rald_warkind19form.h"
 #include "hud/zor_selecttalkerform.h"
 #include "ui/zor_cursor.h"
 
@@ -73,8 +74,15 @@ void WireShipControl() {
             panel->SetTalkTargetByName(name);
             return true;
         }
-        if (!ShipWindowShown()) return false;
-        ShipWindow()->SetTalkTargetByName(name);
+        if (ShipWindowShown()) {
+            ShipWindow()->SetTalkTargetByName(name);
+            return true;
+        }
+        // The team battle's window talks for the player while the control panel is hidden.
+        auto* war = find<Trald_Warkind_19_Form>();
+        auto* control = find<Tzor_ControlForm>();
+        if (!war || !war->visible || (control && control->visible)) return false;
+        war->SetTalkTargetByName(1, name);
         return true;
     };
     TheBattleScreenHooks().shipWindows = ShipWindowsForBattle;

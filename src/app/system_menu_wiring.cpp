@@ -13,7 +13,9 @@
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "base/errors.h"
 #include "base/global.h"
+#include "base/settings.h"
 #include "battle/kesh_fight.h"
 #include "sea/windows/vosk_mapform.h"
 #include "handlers/bulletins.h"
@@ -29,6 +31,7 @@
 #include "itemwin/zor_itemform.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/surface.h"
 #include "player/item_use_checks.h"
@@ -78,14 +81,55 @@ double LocalDateTimeNow() {
     return days + 25569.0;
 }
 
-// The file of a new shot: the first free "bmp<n>.bmp" of the data root (n = 10001..99999).
-fs::path FreeShotName(const fs::path& root) {
+// The file of a new shot: the first free "<prefix><n>.bmp" of the folder (n = 10001..99999).
+fs::path FreeShotName(const fs::path& folder, const std::string& prefix) {
     for (int32_t n = 10001; n <= 99999; ++n) {
-        fs::path p = root / ("bmp" + std::to_string(n) + ".bmp");
+        fs::path p = folder / (prefix + std::to_string(n) + ".bmp");
         std::error_code ec;
         if (!fs::exists(p, ec)) return p;
     }
     return {};
+}
+
+// What the picture and a recorded battle's folder name the server by: the second link's fixed name, else
+// the game connection's address.
+constexpr const char* SecondLinkName = "RER_ADEdiviz";
+bool OnSecondLink() {
+    const auto* link = find<Tzor_Commute>();
+    return link && link->OnSecondLink();
+}
+
+// A game master's shot of a recorded battle (kind 6) goes into that battle's folder.
+bool IsBattleRecordShot() {
+    const auto* role = find<Tzor_Role>();
+    const auto* fight = find<TKesh_Fight>();
+    const Tzor_Man* own = OwnMan();
+    return role && role->gameMaster != 0 && fight && fight->battleKind == 6 && own &&
+           TheGameMasterIds().record.Holds(own->id);
+}
+
+// The recorded battle's shot: "<folder>_<n>.bmp" in the data root's folder month-day-server-battle, made
+// when missing; empty when server.ini cannot be read or the folder cannot be made.
+fs::path BattleRecordShotName(const fs::path& root) {
+    std::string server;
+    if (OnSecondLink()) {
+        server = SecondLinkName;
+    } else {
+        const auto* stage = find<Tzor_StageCtrl>();
+        const auto* windows = find<Tzor_MenuHandler>();
+        if (!stage || !windows) return {};
+        try {
+            windows->ServerNameOf(stage->gatewayAddress, server);
+        } catch (const InOutError&) {
+            return {};
+        }
+    }
+    const platform::LocalDateTime today = platform::LocalNow();
+    const std::string name = ScreenshotFolderName(today.month, today.day, server, the<TKesh_Fight>().setup.battleNumber);
+    std::error_code ec;
+    fs::create_directories(root / name, ec);
+    if (ec) return {};
+    return FreeShotName(root / name, name + "_");
 }
 
 // A 24-bit bottom-up picture of the back surface, each colour byte's lowest bit set by the client's
@@ -185,12 +229,13 @@ CompanionFacts GatherCompanionFacts(int32_t kind, double when) {
 fs::path TakeScreenshot() {
     auto* stage = find<Tzor_StageCtrl>();
     const fs::path root = stage ? stage->dataRoot : fs::path(".");
-    const fs::path file = FreeShotName(root);
+    const fs::path file = IsBattleRecordShot() ? BattleRecordShotName(root) : FreeShotName(root, "bmp");
     if (file.empty()) return {};
     const double when = LocalDateTimeNow();
     // The time and the server on the picture, in blue.
     Painter().DrawText(0, 0, 0, 0, 0x001F, 0, 400, 16, DateTimeToDisplayText(when), true);
-    Painter().DrawText(0, 0, 16, 0, 0x001F, 0, 400, 16, stage ? stage->gatewayAddress : std::string(), true);
+    const std::string server = OnSecondLink() ? std::string(SecondLinkName) : stage ? stage->gatewayAddress : std::string();
+    Painter().DrawText(0, 0, 16, 0, 0x001F, 0, 400, 16, server, true);
     // Every shot gets its companion; a companion that cannot be written does not cost the picture.
     const int32_t kind = find<TKesh_Fight>() ? 2 : 1;
     if (!RALD_PhCamera::WriteCompanion(file, GatherCompanionFacts(kind, when), RALD_PhCamera::DrawSalt()))

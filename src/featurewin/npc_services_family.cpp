@@ -64,15 +64,21 @@ void FamBookWedding(const Row&, const Ctx&) {
     Sender().SendWeddingCommand(std::string(1, char(1)));
 }
 
+// A service whose whole effect is one request of the message builder.
+template <void (Tzor_MsgSender::*Send)()>
+void FamSend(const Row&, const Ctx&) {
+    (Sender().*Send)();
+}
+
 void FamPaidDivorce(const Row&, const Ctx&) {
     FamAsk(FamDivorceAsk, [](bool ok) {
-        if (ok) QueueBytes({char(138), char(18)});
+        if (ok) Sender().SendFamilyCommand(18);
     });
 }
 
 void FamMercenaryList(const Row&, const Ctx&) {
     Open(ServiceWindow::MercenaryWindow, 2);
-    QueueBytes({char(151), char(3)});
+    Sender().SendMercenaryRequest3();
 }
 
 void FamJailList(const Row& r, const Ctx&) {
@@ -181,8 +187,8 @@ constexpr CheckRow FamShark = Need(F::SharkPresent, Cmp::Ne, 0, "你没有鲨鱼
 const Row kFamilyRows[] = {
     {20, {FamNotMarried, FamSect10, FamSect19}, FamMarry},
     {21, {NeedRole(R::MarriedFully, Cmp::Ne, 0, "你不是已婚者")}, FamDivorce},
-    {23, {NeedRole(R::MercenaryFollows, Cmp::Ne, 0, "目前无佣兵跟随,无法使用此指令")}, QueueRowBytes,
-     ServiceWindow{}, 0, false, {151, 2}},
+    {23, {NeedRole(R::MercenaryFollows, Cmp::Ne, 0, "目前无佣兵跟随,无法使用此指令")},
+     FamSend<&Tzor_MsgSender::SendMercenaryRequest2>},
     {24, {}, FamMercenaryList},
     {28, {FamSect10, FamSect19, Money(1999, "钱不够"), NeedRole(R::Married, Cmp::Eq, 0, "已婚者不能预约婚礼")},
      FamBookWedding},
@@ -206,7 +212,7 @@ const Row kFamilyRows[] = {
      QueueRowBytes, ServiceWindow{}, 0, false, {151, 19}},
     {46, {FamPetCarried, Need(F::PetAway, Cmp::Eq, 0, "目前Q宝外出,无法休息"), Money(99, FamNoSilver)},
      QueueRowBytes, ServiceWindow{}, 0, false, {151, 20}},
-    {67, {Need(F::HasMount, Cmp::Eq, 0, "已有马匹跟随")}, QueueRowBytes, ServiceWindow{}, 0, false, {159, 3}},
+    {67, {Need(F::HasMount, Cmp::Eq, 0, "已有马匹跟随")}, FamSend<&Tzor_MsgSender::SendHorseRequest3>},
     {68, {Need(F::HasMount, Cmp::Ne, 0, "无马匹跟随")}, FamStableHorse},
     {79, {Need(F::HasPetObject, Cmp::Ne, 0, FamNoPet), Need(F::PetAway, Cmp::Eq, 0, "Q宝外出或修行去,无法使用此指令"),
           FamPetCarried, NeedRole(R::PetKind, Cmp::Ne, 52009, "猫头鹰和蝙蝠不能开发职业技能"),
@@ -219,13 +225,13 @@ const Row kFamilyRows[] = {
           NeedRole(R::PetMoney, Cmp::Gt, 2999, FamTraining), NeedRole(R::PetMood, Cmp::Gt, 49, FamTraining),
           NeedRole(R::PetFatigue, Cmp::Lt, 200, FamTraining)},
      OpenRow, ServiceWindow::PetSkillChoice},
-    {81, {}, QueueRowBytes, ServiceWindow{}, 0, false, {151, 33}},
+    {81, {}, FamSend<&Tzor_MsgSender::SendPetRequest33>},
     {83, {Money(2999999, "身上钱不够")}, FamPaidDivorce},
     {114, {Need(F::MerchantFigure, Cmp::Ne, 0, "不是商人 无法购买枭"),
            CheckRow{Check::Holds, Cmp::Lt, 58384, 1, "已经有一支枭了"},
            Need(F::LevelValue, Cmp::Gt, 75, "等级过低 无法购买枭"),
            NeedRole(R::BagItemsExceptFifth, Cmp::Lt, 300, "空间或负重不足")},
-     QueueRowBytes, ServiceWindow{}, 0, false, {158, 50}},
+     FamSend<&Tzor_MsgSender::SendServiceRequest50>},
     {118, {Need(F::MeridianRelaxed, Cmp::Eq, 0, "你已经是舒精活脉状态 还来找我做什么"),
            NeedAttr(43, Cmp::Gt, 19999999, "实战经验不足 无法舒精活脉"), NeedAttr(61, Cmp::Gt, 499, "名声不足 无法舒精活脉"),
            NeedAttr(68, Cmp::Gt, 499, "江湖历练不足 无法舒精活脉"),
@@ -234,7 +240,7 @@ const Row kFamilyRows[] = {
            NeedAttr(126, Cmp::Gt, 119, "基本内功等级不足 无法舒精活脉"),
            NeedAttr(128, Cmp::Gt, 119, "基本内功等级不足 无法舒精活脉"),
            NeedRole(R::InnerArtAllowed, Cmp::Ne, 0, "勾选影响精气神的内功,无法舒精活脉")},
-     QueueRowBytes, ServiceWindow{}, 0, false, {158, 56}},
+     FamSend<&Tzor_MsgSender::SendServiceRequest56>},
     {130, {NeedRole(R::StuntPointsLeft, Cmp::Ge, 0, "无剩余绝技点数")}, OpenRow, ServiceWindow::StuntPoints},
     {142, {Online("上线时数不足"), Need(F::MerchantFigure, Cmp::Eq, 0, "商人不能拥有此武器"),
            Need(F::AttributeWeaponsFull, Cmp::Eq, 0, "养成武器数量上限已满"), Holds(44025, 2, FamNoMaterial),

@@ -99,7 +99,7 @@ void GrpBombBoat(const Row&, const Ctx&) {
     auto& h = TheServiceHooks();
     if (!h.askOkCancel) return;
     h.askOkCancel("要买爆炸船吗?(一艘2万)"_gbk, [](bool ok) {
-        if (ok) QueueBytes({char(158), char(72)});
+        if (ok) Sender().SendServiceRequest72();
     });
 }
 

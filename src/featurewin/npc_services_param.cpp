@@ -79,7 +79,7 @@ void ParDuelMode(const Row& r, const Ctx& c) {
     Open(r.window, c.p * 10);
 }
 
-void ParSeaHqEntry(const Row&, const Ctx&) { QueueBytes({char(158), char(70)}); }
+void ParSeaHqEntry(const Row&, const Ctx&) { Sender().SendHeadquartersEntry(70, {}); }
 
 constexpr ListSpec ParSiegeList{"cwugon2", 280, 140, 295, 326, "总坛攻防战时间已到，欲加入何方？", 21, 40, 31, 40,
     {"1.加入攻方", "2.加入守方", "3.取消", nullptr}, TDask_Form::ScrollMode, 0, 0};
@@ -91,9 +91,9 @@ void ParSiegeSide(const Row&, const Ctx&) {
         if (line == 1) {
             if (FactOf(F::SeaHqOwnOrg)) return NoticeUtf8("总坛组织人员 无法加入攻方");
             if (FactOf(F::ShipType) == 7) return NoticeUtf8("幽灵快艇不能参战");
-            return QueueBytes({char(158), char(71), char(2)});
+            return Sender().SendHeadquartersEntry(71, std::string(1, char(2)));
         }
-        if (line == 2) QueueBytes({char(158), char(71), char(1)});
+        if (line == 2) Sender().SendHeadquartersEntry(71, std::string(1, char(1)));
     };
     list->ShowList(ParSiegeList.mode);
 }
@@ -108,7 +108,7 @@ void ParTrap(const Row&, const Ctx& c) {
     if (h.hideEffectNpc) h.hideEffectNpc();
 }
 
-void ParServiceByte(const Row&, const Ctx& c) { QueueBytes({char(158), char(85), static_cast<char>(c.p)}); }
+void ParServiceByte(const Row&, const Ctx& c) { Sender().SendServiceRequest85(std::string(1, static_cast<char>(c.p))); }
 
 void ParTimedStay(const Row&, const Ctx& c) {
     const int32_t self = the<Tzor_Role>().id;

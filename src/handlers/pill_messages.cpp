@@ -89,8 +89,5 @@ void HandleCombinationPartner(const std::string& body) {
 }
 
 void OnPartnerInviteAnswered(bool accepted) {
-    std::string m = bytes::Of({144, 2});
-    bytes::PutI32(m, PendingPartnerInviter());
-    bytes::PutU8(m, accepted ? 1 : 2);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendRawMessage(m);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendPartnerAnswer(PendingPartnerInviter(), accepted ? 1 : 2);
 }

@@ -9,7 +9,6 @@
 #include "hud/gift_texts.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
-#include "net/zor_comm.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -42,11 +41,6 @@ bool Simplified() { return IsSimplifiedChinese(false); }
 LastFlowerGift& TheLastFlowerGift() {
     static LastFlowerGift gift;
     return gift;
-}
-
-std::string LoveFlowersMessage(int32_t receiverId, uint16_t flowerItem) {
-    return char(128) + Tzor_MsgSender::PackWord(flowerItem) + Tzor_MsgSender::PackWord(0) + char(200) +
-           Tzor_MsgSender::PackDWord(static_cast<uint32_t>(receiverId));
 }
 
 // ---- memo ----
@@ -334,7 +328,7 @@ void Tfyx_GiveFlowerForm::Deliver(int32_t receiverId, const std::string& receive
     LastFlowerGift& last = TheLastFlowerGift();
     last.idAndMessage = Tzor_MsgSender::PackDWord(static_cast<uint32_t>(receiverId)) + message;
     last.receiverName = receiverName;
-    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(LoveFlowersMessage(receiverId, flowerItem));
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendFlowerToPlayer(flowerItem, 0, 200, receiverId);
     gifts::Broadcast(LoveChannel, receiverId, message);
     gifts::Echo("<情>"_gbk + gifts::OwnName() + ": " + gifts::Trim(receiverName) + "," + message);
 }

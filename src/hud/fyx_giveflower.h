@@ -105,8 +105,6 @@ struct LastFlowerGift {
 };
 LastFlowerGift& TheLastFlowerGift();
 
-// [128] + flower item (16) + 0 (16) + 200 + receiver id (32), low byte first.
-std::string LoveFlowersMessage(int32_t receiverId, uint16_t flowerItem);
 // Using a flower: the window made (and registered) when absent, the item set, opened.
 void OpenFlowerWindow(uint16_t itemNumber);
 // A battle or an abort hides the window and its phrase list.

@@ -9,6 +9,7 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
+#include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
@@ -169,7 +170,7 @@ void Tzor_BirdButton::MouseDown(uint8_t, int32_t, int32_t) {
     }
     if (mailWindowState != 0) return;
     if (mailAnnounced) {
-        if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string(1, char(56)));
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendBirdRequest();
         return;
     }
     // Without a compose window there is nothing to wait for: the pigeon stays free.

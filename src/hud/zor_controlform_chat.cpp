@@ -247,8 +247,7 @@ void Tzor_ControlForm::SendChat() {
     auto localTalk = [&](const std::string& echo) {
         const ItemLinks links = LinksOfEditor(*editor);
         if (Ask<bool>(sv.riding, false)) {
-            std::string m = char(4) + ItemLinkBlock(links) + IdBlock(Ask<std::vector<int32_t>>(sv.passengers, {}));
-            Queue(m + s);
+            the<Tzor_MsgSender>().SendLocalTalk(links, IdBlock(Ask<std::vector<int32_t>>(sv.passengers, {})) + s);
         } else {
             Queue(char(4) + IdBlock(Ask<std::vector<int32_t>>(sv.nearbyIds, {})) + ItemLinkBlock(links) + s);
         }
@@ -332,7 +331,7 @@ void Tzor_ControlForm::SendChat() {
         case 6: return friendsTalk();
         case 7:
             if (masked) return finish();
-            Queue(std::string{char(199), char(4)} + s);
+            the<Tzor_MsgSender>().SendStageRequest199(s);
             Echo(line, 7, 0);
             return finish();
         case 8:

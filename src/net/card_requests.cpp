@@ -46,12 +46,6 @@ void SendDuelInvitation(int32_t targetId) {
     QueueCard(std::string{char(CardType), char(7), char(1)} + PackDWord(static_cast<uint32_t>(targetId)));
 }
 
-void SendInvitationAnswer(int32_t inviterId, uint8_t answer) {
-    if (inviterId <= 0) return Tzor_MsgSender::Refuse("193/7: id 0 or negative");
-    QueueCard(std::string{char(CardType), char(7), char(2)} + PackDWord(static_cast<uint32_t>(inviterId)) +
-              static_cast<char>(answer));
-}
-
 void SendAutoCombine(Tzor_MsgSender& sender, uint8_t mode, uint16_t recipeValue) {
     std::string m{char(CardType), char(3), char(3)};
     m += PackDWord(TheWireTables().autoCombineValue) + PackWord(recipeValue);

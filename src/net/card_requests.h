@@ -1,6 +1,6 @@
 #pragma once
-// Point and month cards, the daily reward, duel invitations and the assistant panel's automatic
-// combining: requests outside the message builder, queued straight on the transport.
+// Point and month cards, the daily reward, the duel invitation and the assistant panel's automatic
+// combining (the invitation's answer is the message builder's): requests outside the message builder, queued straight on the transport.
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +12,5 @@ void SendCardRefresh();
 void SendDailyReward();
 // Nothing is sent for id 0; refused for a negative id.
 void SendDuelInvitation(int32_t targetId);
-void SendInvitationAnswer(int32_t inviterId, uint8_t answer);
 // Only mode 3 draws a sequence value and a check byte; other modes send zeros there.
 void SendAutoCombine(Tzor_MsgSender& sender, uint8_t mode, uint16_t recipeValue);

@@ -20,8 +20,3 @@ CatchManWire DisguiseCatchScore(uint16_t score, int32_t roleA, int32_t roleB, ui
     w.disguised = static_cast<uint16_t>(score ^ CatchRuleSpread(w.check, mask));
     return w;
 }
-
-int32_t RevealCatchScore(const CatchManWire& wire, int32_t roleA, int32_t roleB, uint16_t mask) {
-    if (wire.check != CatchManCheck(roleA, roleB)) return -1;
-    return static_cast<uint16_t>(wire.disguised ^ CatchRuleSpread(wire.check, mask));
-}

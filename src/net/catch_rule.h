@@ -12,5 +12,3 @@ struct CatchManWire {
 uint8_t CatchManCheck(int32_t roleA, int32_t roleB);
 // The score combined with the check byte and the mask drawn from the wire key.
 CatchManWire DisguiseCatchScore(uint16_t score, int32_t roleA, int32_t roleB, uint16_t mask);
-// The server side: the score, or -1 when the check byte is not the one of that character.
-int32_t RevealCatchScore(const CatchManWire& wire, int32_t roleA, int32_t roleB, uint16_t mask);

@@ -45,7 +45,7 @@ void Tzor_MsgSender::ResetWalkTarget() {
     lastWalkY = -1;
 }
 
-bool Tzor_MsgSender::IsInBox(int32_t left, int32_t top, int32_t y, int32_t x, int32_t bottom, int32_t right) {
+bool Tzor_MsgSender::IsInBox(int64_t left, int64_t top, int64_t y, int64_t x, int64_t bottom, int64_t right) {
     return left <= x && x <= right && top <= y && y <= bottom;
 }
 
@@ -231,7 +231,7 @@ void Tzor_MsgSender::RaceStep(const OwnPlace& own, uint16_t toX, uint16_t toY) {
     const MarkerSize m = point->kind == 0 ? FinishMarker : CheckpointMarker;
     const int64_t left = int64_t(point->x) - ReachX, right = int64_t(point->x) + m.w + ReachX;
     const int64_t top = int64_t(point->y) - ReachY, bottom = int64_t(point->y) + m.h + ReachY;
-    if (!(left <= own.x && own.x <= right && top <= own.y && own.y <= bottom)) return;
+    if (!IsInBox(left, top, own.y, own.x, bottom, right)) return;
     if (point->kind == 0 && !race->racing) return;
 
     TNetCommon_Write from;

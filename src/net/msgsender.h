@@ -45,7 +45,8 @@ public:
     uint32_t NextSequence();
     void SetServerValue(uint32_t value) { serverValue = value; }
     void ResetWalkTarget();
-    static bool IsInBox(int32_t left, int32_t top, int32_t y, int32_t x, int32_t bottom, int32_t right);
+    // Edges included; 64-bit so a box grown around any 32-bit point cannot overflow.
+    static bool IsInBox(int64_t left, int64_t top, int64_t y, int64_t x, int64_t bottom, int64_t right);
     static std::string PackWord(uint16_t value);
     static std::string PackDWord(uint32_t value);
     // The check byte of a message built so far, from the transport's check values.
@@ -176,7 +177,7 @@ public:
     void SendLeaveTeam();
     void SendTeamInvite(int32_t invitedId);
     void SendTeamInviteAnswer(uint8_t answer, int32_t inviterId);
-    // The single-duel invitation's answer: 1 yes, 2 no.
+    // The single-duel invitation's answer: 1 yes, 2 no, 101 from the contest dialog; nothing for id 0.
     void SendInvitationAnswer(int32_t inviterId, uint8_t answer);
 
     // ---- login-path and panel requests the stage controller sends ----
@@ -282,7 +283,6 @@ public:
     void SendBankStoreItem(const StoredItem& item);
     // Direction 0 into storage, 1 out of it; refused for another direction.
     void SendStoreItem(uint8_t direction, const StoredItem& item, uint16_t count);
-    void SendStoreItems(uint8_t direction, const std::vector<StoredItem>& chosen);
     void SendEscortRequest();
     void SendEscortJobKind(uint8_t kind);
     void SendTakeJob(uint8_t kind, int32_t jobId);
@@ -308,9 +308,7 @@ public:
     void SendFarmAction(uint8_t plot, uint8_t action, const StoredItem& tool);
     void SendComposeRequest(uint16_t product) { SendComposeRequest(product, StoredItem{}); }
     void SendComposeRequest(uint16_t product, const StoredItem& tool);
-    // --- composition: the talisman and the upgrade of a base item ---
-    // [158][57]: the next composition request uses the composition talisman.
-    void SendUseComposeTalisman();
+    // --- composition: the upgrade of a base item (the talisman is SendServiceRequest57) ---
     // [150][201] + the base item's number, value and uses.
     void SendUpgradeBaseItem(uint16_t item, uint16_t value, uint8_t uses);
     void SendUseItemOnTarget(const StoredItem& item);
@@ -372,8 +370,6 @@ public:
     void SendMiniGameResult(uint8_t kind, uint8_t grade);
 
     // ---- scene, mail and panel requests (msgsender_scene.cpp) ----
-    // The command panel's pending item and its kept byte, read by the scene confirmation; empty: none.
-    Hook<std::optional<uint8_t>()> takePendingConfirmItem{"Tzor_MsgSender.takePendingConfirmItem"};
     // No count: the entries run to the end. Refused for a negative id or more than 5 members.
     void SendGroupFormation(const std::vector<GroupMember>& members);
     void SendGroupSceneChange(uint16_t map, uint8_t direction, const std::vector<GroupMember>& members);
@@ -384,6 +380,7 @@ public:
     void SendOptionCodeOff(uint8_t code) { SendOptionValue(code, 2); }
     void SendOptionValue(uint8_t code, uint8_t value);
     void SendNpcAction(uint16_t actionCode);
+    // The paid rest's acceptance; the scene sends the panel's pending action before it.
     void SendSceneConfirm();
     void SendRestEnd();
     void SendBillboardOpen();
@@ -399,8 +396,7 @@ public:
     void SendMail(const std::vector<std::string>& recipients, std::string_view text);
     void SendOrgMail(std::string_view text);
     void SendMailMarks(const std::vector<uint8_t>& marked);
-    // Asks for the text of the mail at the given list places (the mail list sends one byte).
-    void SendReadMail(const std::vector<uint8_t>& bytes);
+    // The clicked lines of a list box, one byte each: the mail list asks so for the text of one mail.
     void SendListChoice(const std::vector<uint8_t>& entries);
     void SendBirdRequest();
     void SendCommand119();
@@ -466,7 +462,7 @@ public:
 
     // What these builders read of the layers above. The builder comes and goes with the stages, so the
     // composition root wires these once; empty entries mean: no scene effect, no role (pending byte
-    // absent), choice 0, entry allowed, no study window, no friends, no links, nothing stored, values 0.
+    // absent), choice 0, entry allowed, no study window, nothing stored, values 0.
     struct CatalogueReads {
         Hook<void()> endHeadSceneEffect{"CatalogueReads.endHeadSceneEffect"};           // after every queued 156
         Hook<uint8_t()> pendingTeleport{"CatalogueReads.pendingTeleport"};            // the own role's pending-teleport byte
@@ -474,9 +470,6 @@ public:
         Hook<uint8_t()> commandChoice{"CatalogueReads.commandChoice"};              // the command panel's current choice byte
         Hook<bool()> headquartersEntryRefused{"CatalogueReads.headquartersEntryRefused"};      // the command panel's entry-refusal flag
         Hook<bool()> studyWindowOpen{"CatalogueReads.studyWindowOpen"};               // the martial-arts study window exists
-        Hook<std::vector<std::pair<std::string, std::string>>()> friends{"CatalogueReads.friends"};  // name, group tag
-        Hook<int32_t(const std::string& name)> knownPlayerId{"CatalogueReads.knownPlayerId"};  // -1 when not a known player
-        Hook<std::string()> chatEditorLinks{"CatalogueReads.chatEditorLinks"};        // the control panel editor's item-link block
         Hook<void(uint8_t which, const std::string& text)> storePetBankText{"CatalogueReads.storePetBankText"};  // 28 -> 1, 29 -> 2
         Hook<void(const std::string& text)> storePetSkillText{"CatalogueReads.storePetSkillText"};
         Hook<std::pair<int32_t, int32_t>()> catchManRoleValues{"CatalogueReads.catchManRoleValues"};  // the own role's two values
@@ -523,8 +516,6 @@ public:
     void SendStallCommand(uint8_t subCode, std::string_view payload);  // 1..50
     // Sub-code 0 stands for 4. Values A..C are 16-bit.
     void SendWorkRequest(uint8_t action, uint8_t kind, int32_t a, int32_t b, int32_t c, uint8_t d, uint8_t subCode);
-    // Builds 160/28 and queues nothing: the server is not known to expect it. Returns the message.
-    std::string SendLifeSkillSignal28();
     void SendLifeSkillRequest1(std::string_view payload);
     void SendRadarRequest(std::string_view payload);
     void SendLifeSkillRequest3(std::string_view payload);
@@ -561,7 +552,6 @@ public:
     void SendEventReport(int32_t eventIndex, const std::vector<int32_t>& firstList,
                          const std::vector<int32_t>& secondList, int64_t total);
     void SendEventStep(int32_t eventIndex, int32_t stepValue);
-    void SendRestConfirm();         // 87/1
     void SendNpcTalkConfirm();      // 87/3
     void SendRestAcknowledge();     // 87/4
     void SendItemAction();          // 87/5
@@ -651,6 +641,7 @@ public:
 
     // ---- land, houses and home storage: 157, 158/1..36 (msgsender_housing.cpp) ----
     void SendHouseInteriorSignal(uint8_t choice);  // 1 or 4
+    // Also the pick-up menu's and the input window's requests: the sub-code, then their payload.
     void SendHouseInteriorData(uint8_t subCode, std::string_view payload);
     void SendHouseInteriorRequest(uint8_t subCode);
     void SendPlayerBoxRequest(uint8_t subCode, uint8_t value);
@@ -693,12 +684,6 @@ public:
     void SendHouseRequest34();
     void SendHouseRequest35();
     void SendHouseRequest36();
-    void SendHousePickRequest1(std::string_view payload);
-    void SendHousePickRequest2(std::string_view payload);
-    void SendHousePickRequest3(std::string_view payload);
-    void SendHouseInputRequest1(std::string_view payload);
-    void SendHouseInputRequest2(std::string_view payload);
-    void SendHousePickRequest4(std::string_view payload);
 
     // ---- service requests: 158/37..89 (msgsender_service158.cpp) ----
     void SendServiceRequest39(uint8_t value) { SendServiceAnswer39(value); }
@@ -773,8 +758,6 @@ public:
     void SendNumberLotteryGift(int32_t value);
 
     // ---- single-purpose requests (msgsender_single.cpp) ----
-    // To every friend of the group tag “ that is a known player (at most 255); nothing when none is.
-    void SendGroupTalk(std::string_view text);
     // 116, 127 (the byte) and 199/4 are SendDataChecksums, SendYesNoCommand and SendStageRequest199 above.
     // The first `count` values of the array, 16-bit each; refused when count exceeds the array.
     void SendMonsterContact130(size_t count, const std::vector<int32_t>& values);

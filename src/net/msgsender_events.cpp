@@ -33,8 +33,7 @@ void Tzor_MsgSender::SendEventReport(int32_t eventIndex, const std::vector<int32
     body += PackDWord(NextSequence());
     body += PackWord(static_cast<uint16_t>(eventIndex));
     body.push_back(static_cast<char>(CheckByte(std::string(1, char(107)) + body)));
-    body.push_back(total >= 0 ? '\1' : '\0');
-    body += PackDWord(static_cast<uint32_t>(static_cast<int32_t>(total)));
+    body += PackFlaggedInt(total);
     body.push_back(static_cast<char>(firstList.size()));
     for (int32_t v : firstList) body += PackWord(static_cast<uint16_t>(v));
     for (int32_t v : secondList) body += PackWord(static_cast<uint16_t>(v));
@@ -60,7 +59,6 @@ std::string EventsConfirm(uint8_t subCode, uint32_t sequence) {
 }
 }  // namespace
 
-void Tzor_MsgSender::SendRestConfirm() { Queue(EventsConfirm(1, NextSequence())); }
 void Tzor_MsgSender::SendNpcTalkConfirm() { Queue(EventsConfirm(3, NextSequence())); }
 void Tzor_MsgSender::SendRestAcknowledge() { Queue(EventsConfirm(4, NextSequence())); }
 void Tzor_MsgSender::SendItemAction() { Queue(EventsConfirm(5, NextSequence())); }

@@ -55,9 +55,3 @@ void Tzor_MsgSender::SendHouseRequest33() { QueueFixed({158, 33}); }
 void Tzor_MsgSender::SendHouseRequest34() { QueueFixed({158, 34}); }
 void Tzor_MsgSender::SendHouseRequest35() { QueueFixed({158, 35}); }
 void Tzor_MsgSender::SendHouseRequest36() { QueueFixed({158, 36}); }
-void Tzor_MsgSender::SendHousePickRequest1(std::string_view payload) { QueueLedBy(157, payload); }
-void Tzor_MsgSender::SendHousePickRequest2(std::string_view payload) { QueueLedBy(157, payload); }
-void Tzor_MsgSender::SendHousePickRequest3(std::string_view payload) { QueueLedBy(157, payload); }
-void Tzor_MsgSender::SendHouseInputRequest1(std::string_view payload) { QueueLedBy(157, payload); }
-void Tzor_MsgSender::SendHouseInputRequest2(std::string_view payload) { QueueLedBy(157, payload); }
-void Tzor_MsgSender::SendHousePickRequest4(std::string_view payload) { QueueLedBy(157, payload); }

@@ -8,7 +8,6 @@
 namespace {
 // A group holds up to six members besides its leader, who is not listed among them.
 constexpr size_t MaxGroupMembers = 6;
-constexpr uint8_t ConfirmActionSubCode = 15;
 
 bool PutMembers(std::string& m, const std::vector<Tzor_MsgSender::GroupMember>& members) {
     if (members.size() > MaxGroupMembers) return false;
@@ -53,9 +52,6 @@ void Tzor_MsgSender::SendNpcAction(uint16_t actionCode) {
 }
 
 void Tzor_MsgSender::SendSceneConfirm() {
-    // A pending confirmation item's action must reach the server before the confirmation it belongs to.
-    if (takePendingConfirmItem)
-        if (auto kept = takePendingConfirmItem()) SendActionCommand(ConfirmActionSubCode, std::string(1, static_cast<char>(*kept)));
     std::string m{char(87), char(1)};
     m += PackDWord(NextSequence());
     m.push_back(static_cast<char>(CheckByte(m)));
@@ -99,7 +95,6 @@ void Tzor_MsgSender::SendMail(const std::vector<std::string>& recipients, std::s
 
 void Tzor_MsgSender::SendOrgMail(std::string_view text) { Queue(std::string(1, char(85)).append(text)); }
 void Tzor_MsgSender::SendMailMarks(const std::vector<uint8_t>& marked) { Queue(Bytes(66, marked)); }
-void Tzor_MsgSender::SendReadMail(const std::vector<uint8_t>& bytes) { Queue(Bytes(58, bytes)); }
 void Tzor_MsgSender::SendListChoice(const std::vector<uint8_t>& entries) { Queue(Bytes(58, entries)); }
 void Tzor_MsgSender::SendBirdRequest() { Queue(std::string(1, char(56))); }
 void Tzor_MsgSender::SendCommand119() { Queue(std::string(1, char(119))); }

@@ -37,30 +37,6 @@ bool Tzor_MsgSender::NotNegative(int32_t value, std::string_view what) {
     return false;
 }
 
-void Tzor_MsgSender::SendGroupTalk(std::string_view text) {
-    const CatalogueReads& r = Reads();
-    if (!r.friends || !r.knownPlayerId) return;
-    const std::string& groupTag = "“"_gbk;
-    std::string ids;
-    uint8_t count = 0;
-    for (const auto& [name, group] : r.friends()) {
-        if (count == 255) break;
-        if (group != groupTag) continue;
-        const int32_t id = r.knownPlayerId(name);
-        if (id < 0) continue;
-        ids += PackDWord(static_cast<uint32_t>(id));
-        ++count;
-    }
-    if (count == 0) return;
-    std::string links = r.chatEditorLinks ? r.chatEditorLinks() : std::string();
-    if (links.empty()) links.push_back('\0');
-    std::string m{char(4), char(255), static_cast<char>(count)};
-    m += ids;
-    m += links;
-    m.append(text);
-    Queue(std::move(m));
-}
-
 namespace {
 bool SingleContactFits(size_t count, const std::vector<int32_t>& values) {
     if (count > values.size()) return false;

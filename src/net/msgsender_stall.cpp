@@ -24,8 +24,6 @@ void Tzor_MsgSender::SendWorkRequest(uint8_t action, uint8_t kind, int32_t a, in
     Queue(std::move(m));
 }
 
-std::string Tzor_MsgSender::SendLifeSkillSignal28() { return std::string{char(160), char(28)}; }
-
 void Tzor_MsgSender::SendLifeSkillRequest1(std::string_view payload) { QueueFixed({160, 1}, payload); }
 void Tzor_MsgSender::SendRadarRequest(std::string_view payload) { QueueFixed({160, 2}, payload); }
 void Tzor_MsgSender::SendLifeSkillRequest3(std::string_view payload) { QueueFixed({160, 3}, payload); }

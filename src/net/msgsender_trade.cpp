@@ -103,11 +103,6 @@ void Tzor_MsgSender::SendStoreItem(uint8_t direction, const StoredItem& item, ui
     Queue(std::move(m));
 }
 
-void Tzor_MsgSender::SendStoreItems(uint8_t direction, const std::vector<StoredItem>& chosen) {
-    if (direction > 1) return Refuse("34: direction outside 0..1");
-    for (const ItemRun& run : RunsByUses(chosen)) SendStoreItem(direction, run.item, run.count);
-}
-
 void Tzor_MsgSender::SendEscortRequest() { Queue(std::string(1, char(62))); }
 void Tzor_MsgSender::SendEscortJobKind(uint8_t kind) { Queue(std::string{char(64), static_cast<char>(kind)}); }
 

@@ -58,7 +58,6 @@ void Tzor_MsgSender::SendUseItemOnTarget(const StoredItem& item) {
 void Tzor_MsgSender::SendReadBook(const StoredItem& item) { Queue(char(96) + ToolFields(item)); }
 
 // --- composition: the talisman and the upgrade of a base item ---
-void Tzor_MsgSender::SendUseComposeTalisman() { Queue(std::string{char(158), char(57)}); }
 
 void Tzor_MsgSender::SendUpgradeBaseItem(uint16_t item, uint16_t value, uint8_t uses) {
     Queue(std::string{char(150), char(201)} + ToolFields({item, value, uses}));

@@ -1,8 +1,5 @@
 #include "net/netcommon.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -36,38 +33,12 @@ int32_t Div32(int32_t a, int32_t b) {
 std::string WordToStr(uint16_t value) { return PutLittleEndian(value, 2); }
 std::string DWordToStr(uint32_t value) { return PutLittleEndian(value, 4); }
 
-std::string BytesToStr(const void* buffer, int32_t count) {
-    if (count <= 0 || !buffer) return {};
-    return std::string(static_cast<const char*>(buffer), static_cast<size_t>(count));
-}
-
-std::string DoubleToStr(double value) {
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return PutLittleEndian(bits, 8);
-}
-
-std::string Int64ToStr(int64_t value) { return PutLittleEndian(static_cast<uint64_t>(value), 8); }
-
 double ReadDouble(std::string_view s) {
     bytes::Cursor c(s);
     const uint64_t bits = c.U64();
     if (c.Overrun()) return 0.0;
     double v;
     std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-// With fewer than 8 bytes the cursor gives 0.
-int64_t ReadInt64(std::string_view s) { return bytes::Cursor(s).I64(); }
-
-uint16_t ReadWord(std::string_view s) { return ReadWordAt(s, 1); }
-
-uint16_t ReadWordAt(std::string_view s, int32_t p) {
-    if (p < 1) throw RangeError();
-    bytes::Cursor c(s, static_cast<size_t>(p - 1));
-    const uint16_t v = c.U16();
-    c.Require();
     return v;
 }
 
@@ -88,8 +59,6 @@ uint32_t BytesToValue(std::string_view s) {
     }
 }
 
-int64_t BytesToInt64(std::string_view s) { return s.size() == 8 ? bytes::Cursor(s).I64() : 0; }
-
 std::string PackFlaggedInt(int64_t value) {
     if (value < 0) {
         if (value < std::numeric_limits<int32_t>::min()) throw RangeError();
@@ -97,39 +66,6 @@ std::string PackFlaggedInt(int64_t value) {
     }
     if (value > int64_t{0xFFFFFFFF}) throw RangeError();
     return std::string(1, '\1') + PutLittleEndian(static_cast<uint64_t>(value), 4);
-}
-
-int64_t ReadFlaggedInt(std::string_view s) {
-    bytes::Cursor c(s);
-    const uint8_t flag = c.U8();
-    const uint32_t bits = c.U32();
-    if (c.Overrun()) return 0;
-    if (flag == 0) return static_cast<int32_t>(bits);
-    return bits;
-}
-
-void PopBytes(std::string& s, void* buffer, int32_t count) {
-    if (count <= 0) return;
-    if (s.size() < static_cast<size_t>(count))
-        throw GeneralError(fmt::format("command string size too small: {} {}", count, s.size()));
-    std::memcpy(buffer, s.data(), static_cast<size_t>(count));
-    s.erase(0, static_cast<size_t>(count));
-}
-
-int32_t CopyToBuffer(std::string_view s, void* buffer, int32_t lastIndex) {
-    // A message text never reaches 2^31 bytes; the count is clamped all the same.
-    const int64_t length = static_cast<int64_t>(s.size());
-    if (!s.empty() && length <= int64_t{lastIndex} + 1) std::memcpy(buffer, s.data(), s.size());
-    return static_cast<int32_t>(std::min<int64_t>(length, std::numeric_limits<int32_t>::max()));
-}
-
-bool FillFixedField(std::string_view s, void* buffer, int32_t count) {
-    constexpr int32_t WorkSize = 1024;
-    if (count < 1 || count > WorkSize || s.empty()) return false;
-    char work[WorkSize] = {};
-    CopyToBuffer(s, work, WorkSize - 1);
-    std::memcpy(buffer, work, static_cast<size_t>(count));
-    return true;
 }
 
 StepPoint StepAlongLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, int32_t n) {
@@ -146,12 +82,6 @@ StepPoint StepAlongLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
         p.y = Checked32(int64_t{y1} + Div32(cross, Checked32(int64_t{x2} - x1)));
     }
     return p;
-}
-
-ColRow IndexToColRow(uint32_t width, uint32_t index) {
-    if (index == 0) throw IntOverflowError();
-    if (width == 0) throw DivByZeroError();
-    return {(index - 1) % width, (index - 1) / width};
 }
 
 // ---- TNetCommon_Read ----
@@ -206,16 +136,7 @@ T TNetCommon_Read::Take(int32_t width, Decode decode) {
 uint8_t TNetCommon_Read::ReadByte() { return Take<uint8_t>(1, BytesToValue); }
 uint16_t TNetCommon_Read::ReadWord() { return Take<uint16_t>(2, BytesToValue); }
 
-int32_t TNetCommon_Read::ReadDWord() {
-    return Take<int32_t>(4, [](std::string_view field) {
-        uint32_t v = BytesToValue(field);
-        if (v >= 0x80000000u) throw RangeError();
-        return v;
-    });
-}
-
 int32_t TNetCommon_Read::ReadInt() { return Take<int32_t>(4, BytesToValue); }
-int64_t TNetCommon_Read::ReadInt64() { return Take<int64_t>(8, BytesToInt64); }
 
 std::string TNetCommon_Read::ReadString() {
     if (AtEnd()) {
@@ -230,19 +151,6 @@ std::string TNetCommon_Read::ReadString() {
     }
     std::string s(Field(n));
     cursor_ += n;
-    return s;
-}
-
-bool TNetCommon_Read::ReadFixed(void* buffer, int32_t count) {
-    std::string s = ReadString();
-    if (s.empty()) return false;
-    return FillFixedField(s, buffer, count);
-}
-
-std::string TNetCommon_Read::ReadRest() {
-    if (AtEnd()) return {};
-    std::string s(bytes::Cursor(text_, static_cast<size_t>(cursor_ - 1)).Rest());
-    cursor_ = static_cast<int32_t>(text_.size()) + 1;
     return s;
 }
 
@@ -274,14 +182,4 @@ bool TNetCommon_Write::AddString(std::string_view s) {
     text_ += WordToStr(static_cast<uint16_t>(s.size()));
     text_ += s;
     return !s.empty();
-}
-
-TNetCommon_Read& NetReader() {
-    static TNetCommon_Read reader;
-    return reader;
-}
-
-TNetCommon_Write& NetWriter() {
-    static TNetCommon_Write writer;
-    return writer;
 }

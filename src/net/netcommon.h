@@ -8,11 +8,6 @@
 // (a lenient partial read), and the cursor still moves by the full field width, so later reads see
 // AtEnd() and give 0 or empty. Such a read is not silent: it sets the reader's overrun flag, which the
 // per-message guard (net/message_guard.h) logs by message type and length.
-//
-// Shared instances: one reader and one builder live for the whole run and are reached through
-// NetReader() and NetWriter() below (made on first use, which is at module start at the latest; never
-// freed). Each use begins with SetBuffer or Clear; a builder must not call another builder between its
-// Clear and its GetText.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,19 +20,8 @@ std::string DWordToStr(uint32_t value);
 inline std::string PackWord(uint16_t value) { return WordToStr(value); }
 inline std::string PackDWord(uint32_t value) { return DWordToStr(value); }
 
-// A string of the count bytes at buffer; empty when count is 0 or less.
-std::string BytesToStr(const void* buffer, int32_t count);
-std::string DoubleToStr(double value);
-std::string Int64ToStr(int64_t value);
-// The first 8 bytes as a raw double or 64-bit integer. Callers pass at least 8 bytes; with fewer the
-// result is 0.
+// The first 8 bytes as a raw double. Callers pass at least 8 bytes; with fewer the result is 0.
 double ReadDouble(std::string_view s);
-int64_t ReadInt64(std::string_view s);
-
-// Unsigned 16-bit value of characters 1-2; range error when the string is shorter than 2.
-uint16_t ReadWord(std::string_view s);
-// Unsigned 16-bit value of characters p and p+1 (1-based); range error when either lies outside.
-uint16_t ReadWordAt(std::string_view s, int32_t p);
 // Characters 1-4 as a signed 32-bit value; range error when the string is shorter than 4.
 int32_t ReadDWord(std::string_view s);
 // Twin of ReadDWord kept by another utility module (most incoming handlers).
@@ -46,26 +30,10 @@ inline int32_t ReadInt32(std::string_view s) { return ReadDWord(s); }
 // Value of a 1-, 2- or 4-character string, little-endian (4 characters give the 32-bit pattern);
 // 0 for every other length, the empty string included.
 uint32_t BytesToValue(std::string_view s);
-// 64-bit value of an 8-character string, little-endian; 0 for every other length.
-int64_t BytesToInt64(std::string_view s);
 
 // The 5-byte flagged integer: flag 1 + unsigned 32 bits for a non-negative value, flag 0 + signed
 // 32 bits for a negative one. Range error below -2^31 or above 2^32-1.
 std::string PackFlaggedInt(int64_t value);
-// The first 5 characters as a flagged integer: flag 0 sign-extends, any other flag zero-extends.
-// With fewer than 5 characters the result is 0.
-int64_t ReadFlaggedInt(std::string_view s);
-
-// Copies the first count bytes into buffer and deletes them from s. When s is shorter it raises
-// GeneralError("command string size too small: <count> <length>") and changes nothing. A count of 0
-// or less copies nothing.
-void PopBytes(std::string& s, void* buffer, int32_t count);
-// Copies the whole string into buffer when its length is at most lastIndex+1; returns the length of
-// s in every case, also when nothing was copied.
-int32_t CopyToBuffer(std::string_view s, void* buffer, int32_t lastIndex);
-// Stores s truncated or zero-padded to count bytes (1..1024) and returns true; a text of more than
-// 1024 bytes stores count zero bytes. count 0, count > 1024 or an empty s: false, buffer untouched.
-bool FillFixedField(std::string_view s, void* buffer, int32_t count);
 
 inline bool HasAllBits(uint16_t value, uint16_t mask) { return (value & mask) == mask; }
 inline bool HasAllBits32(uint32_t value, uint32_t mask) { return (value & mask) == mask; }
@@ -81,15 +49,6 @@ struct StepPoint {
 // axis has zero extent, IntOverflowError when a value leaves the 32-bit range.
 StepPoint StepAlongLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, int32_t n);
 
-struct ColRow {
-    uint32_t col = 0;
-    uint32_t row = 0;
-    bool operator==(const ColRow&) const = default;
-};
-// Column and row (from 0) of the 1-based index in a grid of the given width. IntOverflowError for
-// index 0, DivByZeroError for width 0.
-ColRow IndexToColRow(uint32_t width, uint32_t index);
-
 // ---- the reader ----
 
 class TNetCommon_Read {
@@ -104,17 +63,10 @@ public:
 
     uint8_t ReadByte();
     uint16_t ReadWord();
-    // Unsigned 32-bit field; a value of 2^31 or more raises RangeError before the cursor moves.
-    int32_t ReadDWord();
     // Signed 32-bit field.
     int32_t ReadInt();
-    int64_t ReadInt64();
     // Text with a 2-byte length.
     std::string ReadString();
-    // ReadString, then FillFixedField of the result into buffer (count bytes) when it is not empty.
-    bool ReadFixed(void* buffer, int32_t count);
-    // Every byte from the cursor to the end (nothing at the end, which is no overrun).
-    std::string ReadRest();
 
     const std::string& Text() const { return text_; }
     int32_t Cursor() const { return cursor_; }
@@ -159,7 +111,3 @@ public:
 private:
     std::string text_;
 };
-
-// The shared reader and builder of the whole run.
-TNetCommon_Read& NetReader();
-TNetCommon_Write& NetWriter();

@@ -301,8 +301,7 @@ void TDask_Boat::CheckContact(int32_t ox, int32_t oy) {
     }
     if (!found || px < 0 || px > 0xFFFF || py < 0 || py > 0xFFFF) return;
     if (auto* sender = find<Tzor_MsgSender>())
-        sender->SendRawMessage(std::string{static_cast<char>(158), static_cast<char>(69)} + sea::PackWordLE(static_cast<uint16_t>(px)) +
-                               sea::PackWordLE(static_cast<uint16_t>(py)));
+        sender->SendServiceRequest69(sea::PackWordLE(static_cast<uint16_t>(px)) + sea::PackWordLE(static_cast<uint16_t>(py)));
     if (boats->boardedShip) boats->boardedShip->contactReported = true;
     contactReported = true;
 }

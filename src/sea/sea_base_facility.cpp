@@ -189,9 +189,9 @@ void Tmirv_SeaZoneEqu::Click() {
     if (!ship || ship->hull == 0 || ship->type == 8 || ship->side >= 2 || ship->insideBunker) return;
     auto* sender = find<Tzor_MsgSender>();
     if (!sender) return;
-    std::string m{static_cast<char>(158), static_cast<char>(67)};
-    bytes::PutI32(m, own);
-    bytes::PutU16(m, static_cast<uint16_t>(number));
-    sender->SendRawMessage(m);
+    std::string payload;
+    bytes::PutI32(payload, own);
+    bytes::PutU16(payload, static_cast<uint16_t>(number));
+    sender->SendServiceRequest67(payload);
     ship->bunker = number;
 }

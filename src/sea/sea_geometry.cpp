@@ -8,9 +8,6 @@
 
 namespace sea {
 
-uint16_t ReadWordLE(std::string_view text) { return bytes::GetU16(text, 0); }
-int32_t ReadIntLE(std::string_view text) { return bytes::GetI32(text, 0); }
-
 std::string PackWordLE(uint16_t v) {
     std::string s;
     bytes::PutU16(s, v);
@@ -109,13 +106,6 @@ const std::array<std::string, 10>& ChineseNumerals() {
     static const std::array<std::string, 10> numerals{"一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk,
                                                       "六"_gbk, "七"_gbk, "八"_gbk, "九"_gbk, "十"_gbk};
     return numerals;
-}
-
-int32_t NumeralValue(std::string_view text) {
-    const auto& n = ChineseNumerals();
-    for (size_t i = 0; i < n.size(); ++i)
-        if (n[i] == text) return static_cast<int32_t>(i) + 1;
-    return 0;
 }
 
 namespace {

@@ -20,9 +20,7 @@ constexpr int32_t ClampSeaY(int32_t y) { return y < 0 ? 0 : (y > MapHeight - 1 ?
 constexpr int32_t NpcIdBound = 100000000;
 constexpr bool IsNpcShipId(int32_t id) { return id > NpcIdBound; }
 
-// Fields: a read past the text's end raises RangeError.
-uint16_t ReadWordLE(std::string_view text);
-int32_t ReadIntLE(std::string_view text);
+// Fields, low byte first (messages are read with the checked byte cursor).
 std::string PackWordLE(uint16_t v);
 std::string PackIntLE(int32_t v);
 
@@ -53,8 +51,6 @@ const std::array<double, 361>& NegSineTable();
 
 // "一".."十" (GBK) for 1..10.
 const std::array<std::string, 10>& ChineseNumerals();
-// The position 1..10 of the text among the numerals, 0 when it is none of them.
-int32_t NumeralValue(std::string_view text);
 
 // The point lies inside the harbour rectangle of the sea map; false on a map without one.
 bool IsInHarbour(int32_t map, int32_t x, int32_t y);

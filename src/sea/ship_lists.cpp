@@ -32,8 +32,6 @@ MarketEntry ReadMarketEntry(bytes::Cursor& in) {
     return e;
 }
 
-bool IsShipChoiceAction(int32_t action) { return action >= 1 && action <= 7; }
-
 ShipChoiceRow ReadShipChoiceRow(bytes::Cursor& in, ShipChoiceAction action) {
     ShipChoiceRow row;
     const bool byRow = action == ShipChoiceAction::Rebuild || action == ShipChoiceAction::LoadShells;

@@ -41,7 +41,6 @@ enum class ShipChoiceAction : uint8_t {
     LoadShells = 6,
     Consign = 7,
 };
-bool IsShipChoiceAction(int32_t action);
 
 // One own ship of a choice list. Which fields a record carries depends on the action: rebuild and shells
 // have no ship id but a repair flag; sell and consign carry the value, repair the repair cost (in value).

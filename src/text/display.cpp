@@ -34,8 +34,8 @@ std::string DateTimeToDisplayText(double dateTime) {
     const platform::LocalDateTime t = platform::LocalFromEpochMs(ms);
     std::string out = fmt::format("{}-{}-{}", t.year, t.month, t.day);
     if (t.hour || t.minute || t.second) out += fmt::format(" {}:{:02}:{:02}", t.hour, t.minute, t.second);
-    // Digits and signs only: the same bytes in GBK and Big5.
-    return out;
+    // The system's text is Big5 on a traditional system; the client keeps GBK.
+    return IsSimplifiedSystem ? out : TGBBIG5Convert::Big5ToGbk(out);
 }
 
 void ShowMessageText(std::string_view gbk) {

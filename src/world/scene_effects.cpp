@@ -301,7 +301,7 @@ void Tzor_SceneCtrl::OnRestConfirm(bool confirmed) {
             sender->SendActionCommand(15, std::string{char(1), char(service)});
             if (h.clearPanelService) h.clearPanelService();
         }
-        sender->SendRestConfirm();
+        sender->SendSceneConfirm();
     }
     if (auto* pack = find<TVosk_EventPack>()) {
         pack->CloseFight = false;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/battle_siege_wiring.h"
+#include "app/battle_wiring.h"
 #include "base/global.h"
+#include "battle/battle_frame.h"
 #include "battle/field_objects.h"
 #include "battle/kesh_fight.h"
 #include "support/battle_art.h"
@@ -38,9 +40,12 @@ struct SiegePieces : ::testing::Test {
 };
 
 TEST_F(SiegePieces, EveryHeldRecordWithAValueIsAPieceInTableOrder) {
-    EXPECT_EQ(BattleSiegePieceZones(*fight), (std::vector<int32_t>{0, 2, 3}));
+    // As the battle frame asks for the placed pieces.
+    WireBattleSiege();
+    EXPECT_EQ(TheBattleFrameHooks().placedPieces(), (std::vector<int32_t>{0, 2, 3}));
     fight->siegeBuildingCount = 99999;  // a count past the table is held to it
-    EXPECT_EQ(BattleSiegePieceZones(*fight), (std::vector<int32_t>{0, 2, 3}));
+    EXPECT_EQ(TheBattleFrameHooks().placedPieces(), (std::vector<int32_t>{0, 2, 3}));
+    UnwireBattleSiege();
 }
 
 TEST_F(SiegePieces, ARecordReadsAsTheDrawerWantsIt) {

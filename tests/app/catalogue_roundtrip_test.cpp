@@ -88,7 +88,7 @@ std::vector<RoundTripCase> CatalogueACases() {
         {"remit", [](S& s) { s.SendBankRemit(600, "甲"_gbk); }, "type 33/2, 13 bytes"},
         {"bank store", [](S& s) { s.SendBankStoreItem(RtItem); }, "type 113, 6 bytes"},
         {"store", [](S& s) { s.SendStoreItem(0, RtItem, 50); }, "type 34/0, 14 bytes"},
-        {"store items", [](S& s) { s.SendStoreItems(1, {RtItem}); }, "type 34/1, 14 bytes"},
+        {"store out", [](S& s) { s.SendStoreItem(1, RtItem, 1); }, "type 34/1, 14 bytes"},
         {"escort", [](S& s) { s.SendEscortRequest(); }, "type 62, 1 bytes"},
         {"job kind", [](S& s) { s.SendEscortJobKind(4); }, "type 64, 2 bytes"},
         {"take job", [](S& s) { s.SendTakeJob(1, 99); }, "type 67, 11 bytes"},
@@ -185,7 +185,7 @@ std::vector<RoundTripCase> CatalogueACases() {
         {"card refresh", [](S&) { SendCardRefresh(); }, "type 193/5, 2 bytes"},
         {"daily reward", [](S&) { SendDailyReward(); }, "type 193/4/2, 3 bytes"},
         {"duel", [](S&) { SendDuelInvitation(70); }, "type 193/7/1, 7 bytes"},
-        {"duel answer", [](S&) { SendInvitationAnswer(70, 101); }, "type 193/7/2, 8 bytes"},
+        {"duel answer", [](S& s) { s.SendInvitationAnswer(70, 101); }, "type 193/7/2, 8 bytes"},
         {"auto combine", [](S& s) { SendAutoCombine(s, 3, 400); }, "type 193/3/3, 14 bytes"},
     };
 }

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "../hud/list_fixture.h"
+#include "account/list_fills.h"
 #include "app/children_items_wiring.h"
 #include "app/children_wiring.h"
 #include "base/bytes.h"
 #include "base/global.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "shell/zor_gameset.h"
 #include "world/children/child_manager.h"
 #include "world/children/kid_manager.h"
 #include "world/zor_man.h"
@@ -47,6 +50,30 @@ TEST(ChildItemsWiring, WoodWorkInAreaThreeAndASupplyGoOutAsChildCommands) {
     ChildRecoverInnerPower(500);
     ChildRecoverInnerPower(50);
     EXPECT_EQ(view.Outgoing().size(), before + 1);
+    TheChildHooks() = {};
+    TheKidHooks() = {};
+}
+
+class ChildShopList : public listtest::ListBench {};
+
+// Entry 8 of the kids menu fills list 111: the goods a child may be sent to buy (the fixed set, classes 1
+// and 2, in table order), whatever the child carries.
+TEST_F(ChildShopList, TheShoppingListOffersThePurchasableGoodsNotWhatTheChildCarries) {
+    using listtest::ItemRecord;
+    table->SetRecord(4, ItemRecord(12001, "Tea", 1, 3, 2));
+    table->SetRecord(5, ItemRecord(11009, "Stone", 1, 0, 1));  // outside the set
+    table->SetRecord(6, ItemRecord(11001, "Rice", 1, 0, 1));
+    table->SetRecord(7, ItemRecord(13015, "Lamp", 1, 0, 3));  // in the set, class 3
+    table->BuildIndex();
+    Made<Tzor_GameSet> options;
+    Made<TDask_ChildManager> kids;
+    kids->AddItem(HerbItem, 0, 5);
+    WireChildItems();
+
+    FillListWindow(255, 111, {});
+    EXPECT_EQ(list->values1, (std::vector<int32_t>{12001, 11001}));
+    ASSERT_EQ(list->lineStrings.size(), 2u);
+    EXPECT_EQ(list->lineStrings[0], "12001@0@3");
     TheChildHooks() = {};
     TheKidHooks() = {};
 }

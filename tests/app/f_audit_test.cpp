@@ -3,6 +3,8 @@
 // the server moves the map's focus, and the deletion warning opens the shared list window.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "road_fixture.h"
 #include "second_player.h"
 
@@ -17,6 +19,13 @@
 #include "world/zor_mapctrl.h"
 
 namespace {
+
+// A date-time as the server sends it: the 8 raw bytes of the double.
+std::string RawDate(double when) {
+    std::string s;
+    bytes::PutLE(s, std::bit_cast<uint64_t>(when), 8);
+    return s;
+}
 
 using roadpeer::Raw;
 
@@ -87,7 +96,7 @@ TEST_F(AuditRoad, MarkersAndPlacesFromTheServerReachTheCharactersAndTheMap) {
 
 TEST_F(AuditRoad, TheDeletionWarningOpensTheListWindowWithItsDay) {
     EnterBoth();
-    ASSERT_TRUE(DispatchGuarded(50, std::string(1, char(123)) + DoubleToStr(46100.25)));
+    ASSERT_TRUE(DispatchGuarded(50, std::string(1, char(123)) + RawDate(46100.25)));
     ASSERT_NE(find<TDask_Form>(), nullptr);
     TDask_Form& list = the<TDask_Form>();
     ASSERT_TRUE(list.IsOpen());

@@ -9,9 +9,11 @@
 
 #include "road_fixture.h"
 
+#include "account/zor_dialogs.h"
 #include "app/mouse_routing.h"
 #include "base/frametick.h"
 #include "handlers/routing.h"
+#include "hud/zor_commandform.h"
 #include "player/zor_role.h"
 #include "support/event_writer.h"
 #include "ui/zor_cursor.h"
@@ -83,6 +85,36 @@ TEST_F(SceneFrameRoad, OvernightRestFillsTheVitalsEarlyAndReportsItsEndOnce) {
     EXPECT_FALSE(RestRegenActive);
     RunUntil([] { return false; }, 10);
     EXPECT_EQ(ServerSaw("type 87/2"), 1u);  // the rest-finished request, once
+}
+
+// The paid rest's question (139) answered yes: the acceptance goes out once; a shop opened from the
+// headquarters dialogue is reported before it, once.
+TEST_F(SceneFrameRoad, APaidRestAcceptedSendsTheAcceptanceAfterThePendingShop) {
+    EnterGame();
+    // The shared confirmation dialog the question is asked in.
+    const bool madeAsk = !find<Tzor_OKCancelForm>();
+    if (madeAsk) windows->AddForm(&make<Tzor_OKCancelForm>());
+    ASSERT_TRUE(DispatchGuarded(139, std::string{char(60), 0, 0, 0}));
+    the<Tzor_OKCancelForm>().OKClick();
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(ServerSaw("type 87/1"), 1u);
+    EXPECT_EQ(ServerSaw("type 163/15"), 0u);
+
+    Tzor_CommandForm& panel = the<Tzor_CommandForm>();
+    panel.pendingItem = 58204;
+    panel.pendingItemUses = 3;
+    ASSERT_TRUE(DispatchGuarded(139, std::string{char(60), 0, 0, 0}));
+    the<Tzor_OKCancelForm>().OKClick();
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(ServerSaw("type 163/15"), 1u);
+    EXPECT_EQ(ServerSaw("type 87/1"), 2u);
+    EXPECT_EQ(panel.pendingItem, 0);
+    const auto shop = std::find_if(serverLines.begin(), serverLines.end(),
+                                   [](const std::string& l) { return l.find("type 163/15") != std::string::npos; });
+    const auto rest = std::find_if(shop, serverLines.end(),
+                                   [](const std::string& l) { return l.find("type 87/1") != std::string::npos; });
+    EXPECT_NE(rest, serverLines.end()) << "the acceptance follows the shop's report";
+    if (madeAsk) windows->RemoveForm(find<Tzor_OKCancelForm>()), destroy<Tzor_OKCancelForm>();
 }
 
 TEST_F(SceneFrameRoad, ATimedPracticeEndsAtItsLimitAndTellsTheServer) {

@@ -18,6 +18,7 @@
 #include "app/battle_siege_wiring.h"
 #include "base/bytes.h"
 #include "base/settings.h"
+#include "battle/battle_frame.h"
 #include "battle/battle_pictures.h"
 #include "battle/draw_list.h"
 #include "battle/field_objects.h"
@@ -156,7 +157,7 @@ TEST_F(SiegeGolden, TheHeadquartersPiecesWithTheirLifeBars) {
     // Each piece is an object of the frame's depth order: the standing ones plan their bars on the screen
     // (the fourth is drawn over by the mate), the fallen trigger piece its ruin.
     FieldObjectSources sources;
-    sources.pieceZones = BattleSiegePieceZones(*fight);
+    sources.pieceZones = TheBattleFrameHooks().placedPieces();
     sources.zonePiece = [fight](int32_t zone, BattleZonePiece& z) { return BattleSiegeZonePiece(*fight, zone, z); };
     size_t objects = 0, bars = 0, ruins = 0;
     const DepthList& list = BattleDepthList();

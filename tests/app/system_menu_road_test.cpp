@@ -12,11 +12,15 @@
 #include "app/system_menu_wiring.h"
 #include "app/key_routing.h"
 #include "base/settings.h"
+#include "battle/kesh_fight.h"
+#include "player/zor_role.h"
+#include "world/zor_manmanager.h"
 #include "hud/zor_optionsform.h"
 #include "hud/zor_sysform.h"
 #include "platform/files.h"
 #include "shell/startup_files.h"
 #include "shell/zor_gameset.h"
+#include "support/font_writer.h"
 #include "support/tempdir.h"
 #include "ui/zor_edit.h"
 
@@ -125,6 +129,36 @@ TEST_F(SystemMenuRoad, AltPSavesThePictureWithItsCompanionBesideIt) {
     // Every shot gets its own companion, not only the first of the run.
     ASSERT_TRUE(platform::ReadWholeFile(dir.path() / "bmp10002.bmp", second));
     EXPECT_TRUE(platform::ReadWholeFile(dir.path() / "bmp10002.psf", companion));
+}
+
+// A game master's shot in a recorded battle (kind 6, an id of the record set) goes into the battle's
+// folder, month-day-server-battle, named after the server of the game connection; other shots stay
+// in the data root.
+TEST_F(SystemMenuRoad, AGameMastersShotOfARecordedBattleGoesIntoTheBattlesFolder) {
+    TempDir dir;
+    Stage().dataRoot = dir.path();
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && find<Tzor_SysForm>(); }));
+    fixtures::TempDataRoot program;
+    program.Write("server.ini", "East*127.0.0.1\r\n");
+    GameMasterIds ids;
+    ids.record = ParseIdSet(std::to_string(the<Tzor_ManManager>().ownId));
+    SetGameMasterIdsForTest(ids);
+    the<Tzor_Role>().gameMaster = 1;
+    TKesh_Fight& fight = make<TKesh_Fight>();
+    fight.battleKind = 6;
+    fight.setup.battleNumber = 17;
+    ScreenshotHook()();
+    fight.battleKind = 5;
+    ScreenshotHook()();
+    destroy<TKesh_Fight>();
+    the<Tzor_Role>().gameMaster = 0;
+    SetGameMasterIdsForTest({});
+
+    const std::filesystem::path folder = dir.path() / "3-2-East-17";  // the manual clock's 2 March
+    EXPECT_TRUE(std::filesystem::exists(folder / "3-2-East-17_10001.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "bmp10001.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "bmp10002.bmp"));
 }
 
 }  // namespace

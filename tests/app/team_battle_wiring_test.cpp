@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/chat_wiring.h"
+#include "app/ship_control_wiring.h"
 #include "app/team_battle_wiring.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -30,6 +32,7 @@
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
+#include "hud/zor_selecttalkerform.h"
 #include "hud/zor_controlform.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -253,13 +256,21 @@ TEST_F(TeamBattleHud, ThePlayerRecordSeatsTheFighterWithItsItems) {
 TEST_F(TeamBattleHud, TalkTargetsAndWarSceneChat) {
     Made<Tzor_PlayerManager> players;
     players->GetPlayer(players->AddPlayer(6300))->name = "小虎"_gbk;
-    hud->SetTalkTarget(6300);
+    // A click on a player or a double click on a chat line: with no ship window and no control panel
+    // showing, the team battle's window takes the target.
+    hud->SetVisible(true);
+    ChooseTalkTarget(6300);
     EXPECT_EQ(hud->talkTarget, 6300);
     EXPECT_EQ(notices.chatLines, std::vector<std::string>{"交谈对象设为 小虎"});
-    hud->SetTalkTarget(6399);
+    ChooseTalkTarget(6399);
     EXPECT_EQ(hud->talkTarget, 6300) << "an unknown player changes nothing";
-    hud->SetTalkTargetByName(1, "无名"_gbk);
+    // A name typed into the partner dialog goes to the team battle's window too.
+    WireShipControl();
+    Made<Tzor_SelectTalkerForm> talker;
+    talker->SetName("无名"_gbk);
+    talker->Apply();
     EXPECT_EQ(notices.texts, std::vector<std::string>{"无名 不在游戏中"});
+    UnwireShipControl();
 
     // A speaker among the window's players is shown by its fighter's name in the war scenes.
     fight.usedFighters = 3;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "net/msgsender.h"
 
 #include "account/dask_form.h"
@@ -19,6 +21,13 @@
 #include "support/wire_fake_socket.h"
 
 namespace {
+
+// A date-time as the server sends it: the 8 raw bytes of the double.
+std::string RawDate(double when) {
+    std::string s;
+    bytes::PutLE(s, std::bit_cast<uint64_t>(when), 8);
+    return s;
+}
 
 struct ExtendedEvent : ::testing::Test {
     WireFakeLink link;
@@ -113,11 +122,11 @@ TEST_F(ExtendedEvent, DeletionWarningKeepsItsDateAndOffersToCancel) {
     Made<TDask_Form> list;
     Made<Tzor_MsgSender> sender;
     // No date: it is stored and nothing is shown.
-    HandleEventMessage(std::string(1, char(123)) + DoubleToStr(0));
+    HandleEventMessage(std::string(1, char(123)) + RawDate(0));
     EXPECT_EQ(panel->deletionDate, 0);
     EXPECT_FALSE(list->IsOpen());
 
-    HandleEventMessage(std::string(1, char(123)) + DoubleToStr(46000.5));
+    HandleEventMessage(std::string(1, char(123)) + RawDate(46000.5));
     EXPECT_EQ(panel->deletionDate, 46000.5);
     ASSERT_TRUE(list->IsOpen());
     EXPECT_EQ(list->title, "您的角色将于下列时间被删除"_gbk);

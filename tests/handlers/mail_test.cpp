@@ -10,6 +10,7 @@
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
@@ -26,6 +27,7 @@ std::string MlNotice(int32_t sender, uint8_t kind) {
 struct MailBench : ::testing::Test {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> builder{0u};
     Made<Tzor_NoteForm> notes;
     Made<Tzor_ControlForm> panel;
     Made<Tzor_PlayerManager> players;

@@ -11,6 +11,7 @@
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 #include "media/zor_graph.h"
+#include "net/msgsender.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "support/wire_fake_socket.h"
@@ -21,6 +22,7 @@ struct ChannelPop : ::testing::Test {
     uitest::RecordingPainter painter;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender{0u};
     Tzor_CommuteTestView view{*commute};
     Made<Tzor_NoteForm> notes;
     Made<Tzor_ControlForm> panel;

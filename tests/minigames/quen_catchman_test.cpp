@@ -13,6 +13,7 @@
 #include "base/random.h"
 #include "games/minigames/quen_catchman.h"
 #include "media/zor_graph.h"
+#include "devserver/practice_falling.h"
 #include "net/catch_rule.h"
 #include "net/msgsender.h"
 #include "net/wire_keys.h"

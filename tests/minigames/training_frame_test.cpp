@@ -111,13 +111,11 @@ TEST(TrainingFrame, BorderStripsCoverSpritesOnTheAreaEdge) {
     for (auto [x, y] : kept) EXPECT_EQ(screen.Row(y)[x], 0xF800) << x << "," << y;
 }
 
-TEST(TrainingFrame, ClockStepsAndMovement) {
+TEST(TrainingFrame, ClockSteps) {
     uint32_t stored = 0xFFFFFF00u;
     EXPECT_FALSE(dask::StepDue(stored, 0xFFFFFF00u + 100, 100));  // not more than 100 ms yet
     EXPECT_TRUE(dask::StepDue(stored, 50, 100));                    // the tick wrapped: 306 ms passed
     EXPECT_EQ(stored, 50u);
-    EXPECT_EQ(dask::MovedBy(10, 1000, 2.0), 24);
-    EXPECT_EQ(dask::MovedBy(10, 1000, -2.0), -4);  // truncated toward zero
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST_F(MessageGuard, AFieldReadPastTheBodyIsLoggedWhicheverReaderTheHandlerUsed)
     std::vector<int32_t> values;
     commute.DrainReceiveQueue([&](uint32_t type, const std::string& body) {
         if (type == 31) {
-            NetReader().SetBuffer(body, 1);
-            values.push_back(NetReader().ReadInt());  // 4 bytes of a 2-byte body: 0, and seen
+            TNetCommon_Read first;
+            first.SetBuffer(body, 1);
+            values.push_back(first.ReadInt());  // 4 bytes of a 2-byte body: 0, and seen
         } else if (type == 32) {
             TNetCommon_Read own;
             own.SetBuffer(body, 1);

@@ -8,6 +8,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/random.h"
+#include "devserver/practice_falling.h"
 #include "net/catch_rule.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
@@ -40,8 +41,6 @@ protected:
         r.commandChoice = [] { return uint8_t{6}; };
         r.headquartersEntryRefused = [this] { return entryRefused; };
         r.studyWindowOpen = [this] { return studyOpen; };
-        r.friends = [this] { return friends; };
-        r.knownPlayerId = [](const std::string& name) { return name == "ann" ? 300 : name == "bo" ? 70000 : -1; };
         r.storePetBankText = [this](uint8_t which, const std::string& t) { stored.push_back(std::to_string(which) + t); };
         r.storePetSkillText = [this](const std::string& t) { stored.push_back("skill " + t); };
         r.catchManRoleValues = [] { return std::pair<int32_t, int32_t>{123456, 42}; };
@@ -55,7 +54,6 @@ protected:
     uint8_t pending = 0;
     bool entryRefused = false;
     bool studyOpen = true;
-    std::vector<std::pair<std::string, std::string>> friends;
     std::vector<std::string> stored;
     std::vector<std::string> notices;
 };
@@ -63,7 +61,6 @@ protected:
 }  // namespace
 
 TEST_F(CatalogueB, MultiplexedAndFixedLayouts) {
-    const std::string tag = "“"_gbk;
     Check({
         {"152/5 drops the payload", [&] { sender->SendGameCommand(5, "xyz"); }, [](uint32_t) { return bytes::Of({152, 5}); }},
         {"152/190 keeps it", [&] { sender->SendGameCommand(190, "r"); }, [](uint32_t) { return bytes::Of({152, 190}) + "r"; }},
@@ -127,12 +124,11 @@ TEST_F(CatalogueB, MultiplexedAndFixedLayouts) {
     });
     // Types 3 and 4 travel on the priority list, which the queue view shows first.
     sender->SendRawMessage(bytes::Of({3, 1}));
-    friends = {{"ann", tag}, {"cy", tag}, {"bo", "x"}, {"bo", tag}};
-    sender->SendGroupTalk("hi");
+    sender->SendLocalTalk({}, "hi");
     const std::vector<std::string> q = Queued();
     ASSERT_GE(q.size(), 2u);
     EXPECT_EQ(q[0], bytes::Of({3, 1}));
-    EXPECT_EQ(q[1], bytes::Of({4, 255, 2}) + BD(300) + BD(70000) + bytes::Of({0}) + "hi");
+    EXPECT_EQ(q[1], bytes::Of({4, 0}) + "hi");
     // 151/31 and the life-skill mode 6 store nothing; the 156 click-walk ended one effect.
     EXPECT_TRUE(stored.empty());
     EXPECT_EQ(effectsEnded, 1);
@@ -190,14 +186,6 @@ TEST_F(CatalogueB, StatefulReadsAndNotices) {
     sender->SendPetLifeSkillCommand(5, 2, "skill");
     EXPECT_EQ(Last(), bytes::Of({151, 30, 5}) + BD(2) + "skill");
     EXPECT_EQ(stored, (std::vector<std::string>{"1first", "skill skill"}));
-
-    // 160/28 is built and kept back.
-    EXPECT_EQ(sender->SendLifeSkillSignal28(), bytes::Of({160, 28}));
-    friends = {{"cy", "“"_gbk}};
-    const size_t before = Queued().size();
-    sender->SendLifeSkillSignal28();
-    sender->SendGroupTalk("nobody hears");
-    EXPECT_EQ(Queued().size(), before);
 }
 
 TEST_F(CatalogueB, CatchManResultHidesTheScoreBehindTheSharedRule) {

@@ -168,7 +168,7 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"46 seven members", [&] { sender->SendGroupFormation(std::vector<Tzor_MsgSender::GroupMember>(7)); }, "46: member"},
         {"102 negative", [&] { sender->SendEvaluate(-1); }, "102: negative"},
         {"193/7 id 0", [&] { SendDuelInvitation(0); }, "193/7: id 0"},
-        {"193/7 answer id 0", [&] { SendInvitationAnswer(0, 1); }, "193/7: id 0"},
+        {"193/7 answer id 0", [&] { sender->SendInvitationAnswer(0, 1); }, "193/7: id 0"},
         {"68 negative", [&] { sender->SendNominateLeader(-1); }, "68: negative id"},
         {"73/1 negative", [&] { sender->SendOrgWithdraw(-1); }, "73/1: negative"},
         {"81 code 5", [&] { sender->SendOrgRuleRequest(5); }, "81: code"},
@@ -253,17 +253,11 @@ TEST_F(Catalogue, TradeBankEscortAndAuctionLayouts) {
 TEST_F(Catalogue, RunsOfEqualUsesTravelTogether) {
     using Item = Tzor_MsgSender::StoredItem;
     const std::vector<Item> chosen{{10, 1, 5}, {11, 2, 5}, {12, 3, 7}};
-    sender->SendStoreItems(0, chosen);
-    auto q = Queued();
-    ASSERT_EQ(q.size(), 2u);
-    EXPECT_EQ(q[0].substr(0, 9), bytes::Of({34, 0}) + CatW(10) + CatW(1) + bytes::Of({5}) + CatW(2));
-    EXPECT_EQ(q[1].substr(0, 9), bytes::Of({34, 0}) + CatW(12) + CatW(3) + bytes::Of({7}) + CatW(1));
-
     sender->SendEscortConsign("ab", chosen);
-    q = Queued();
-    ASSERT_EQ(q.size(), 4u);
-    EXPECT_EQ(q[2], bytes::Of({61, 2}) + "ab" + CatW(10) + CatW(1) + bytes::Of({5, 2}));
-    EXPECT_EQ(q[3], bytes::Of({61, 2}) + "ab" + CatW(12) + CatW(3) + bytes::Of({7, 1}));
+    const auto q = Queued();
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(q[0], bytes::Of({61, 2}) + "ab" + CatW(10) + CatW(1) + bytes::Of({5, 2}));
+    EXPECT_EQ(q[1], bytes::Of({61, 2}) + "ab" + CatW(12) + CatW(3) + bytes::Of({7, 1}));
 }
 
 TEST_F(Catalogue, LockedMoneyKeepsTheBankShutWithItsNotice) {
@@ -412,15 +406,6 @@ TEST_F(Catalogue, SceneMailAndPanelLayouts) {
     EXPECT_EQ(Last(), bytes::Of({119}));
 }
 
-TEST_F(Catalogue, PendingConfirmItemActionGoesFirst) {
-    sender->takePendingConfirmItem = [] { return std::optional<uint8_t>(7); };
-    sender->SendSceneConfirm();
-    auto q = Queued();
-    ASSERT_EQ(q.size(), 2u);
-    EXPECT_EQ(q[0], bytes::Of({163, 15, 7}));
-    EXPECT_EQ(q[1].substr(0, 2), bytes::Of({87, 1}));
-}
-
 TEST_F(Catalogue, CardRewardAndDuelLayouts) {
     const std::string verification = CatD(TheWireTables().autoCombineValue);
     Check({
@@ -431,7 +416,7 @@ TEST_F(Catalogue, CardRewardAndDuelLayouts) {
         {"refresh", [&] { SendCardRefresh(); }, [](uint32_t) { return bytes::Of({193, 5}); }},
         {"daily", [&] { SendDailyReward(); }, [](uint32_t) { return bytes::Of({193, 4, 2}); }},
         {"duel", [&] { SendDuelInvitation(70); }, [](uint32_t) { return bytes::Of({193, 7, 1}) + CatD(70); }},
-        {"duel answer", [&] { SendInvitationAnswer(70, 101); }, [](uint32_t) { return bytes::Of({193, 7, 2}) + CatD(70) + bytes::Of({101}); }},
+        {"duel answer", [&] { sender->SendInvitationAnswer(70, 101); }, [](uint32_t) { return bytes::Of({193, 7, 2}) + CatD(70) + bytes::Of({101}); }},
         {"auto combine", [&] { SendAutoCombine(*sender, 3, 400); },
          [&](uint32_t s) { return CatChecked(bytes::Of({193, 3, 3}) + verification + CatW(400) + CatD(s)); }},
     });

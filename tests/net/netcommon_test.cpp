@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstring>
 #include <functional>
-#include <limits>
 
 #include "base/errors.h"
 
@@ -25,33 +22,13 @@ TEST(NetCommonHelpers, PackingIsLittleEndian) {
     EXPECT_EQ(DWordToStr(0x12345678), CommonBytes({0x78, 0x56, 0x34, 0x12}));
     EXPECT_EQ(PackWord(0xFFFF), CommonBytes({0xFF, 0xFF}));
     EXPECT_EQ(PackDWord(static_cast<uint32_t>(-2)), CommonBytes({0xFE, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(Int64ToStr(-2), CommonBytes({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(ReadInt64(Int64ToStr(0x0102030405060708)), 0x0102030405060708);
-    EXPECT_EQ(ReadDouble(DoubleToStr(-1234.5)), -1234.5);
-    EXPECT_EQ(DoubleToStr(1.0), CommonBytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+    EXPECT_EQ(ReadDouble(CommonBytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F})), 1.0);
+    EXPECT_EQ(ReadDouble(CommonBytes({0, 0, 0, 0, 0, 0x4A, 0x93, 0xC0, 9})), -1234.5);
 }
 
-TEST(NetCommonHelpers, ShortInputsToReadDoubleAndInt64GiveZero) {
-    EXPECT_EQ(ReadDouble("abc"), 0.0);
-    EXPECT_EQ(ReadInt64("abcdefg"), 0);
-    EXPECT_EQ(ReadFlaggedInt(CommonBytes({1, 2, 3})), 0);
-}
+TEST(NetCommonHelpers, AShortInputToReadDoubleGivesZero) { EXPECT_EQ(ReadDouble("abcdefg"), 0.0); }
 
-TEST(NetCommonHelpers, BytesToStr) {
-    const char buf[] = {'a', 0, 'b'};
-    EXPECT_EQ(BytesToStr(buf, 3), std::string("a\0b", 3));
-    EXPECT_EQ(BytesToStr(buf, 0), "");
-    EXPECT_EQ(BytesToStr(buf, -4), "");
-}
-
-TEST(NetCommonHelpers, ReadWordAndDWordOfTheStatelessSet) {
-    EXPECT_EQ(ReadWord(CommonBytes({0x01, 0x80, 0x55})), 0x8001);
-    EXPECT_THROW(ReadWord(CommonBytes({0x01})), RangeError);
-    EXPECT_THROW(ReadWord(""), RangeError);
-    EXPECT_EQ(ReadWordAt(CommonBytes({0, 0x34, 0x12}), 2), 0x1234);
-    EXPECT_THROW(ReadWordAt(CommonBytes({0, 0x34, 0x12}), 3), RangeError);
-    EXPECT_THROW(ReadWordAt(CommonBytes({0, 0x34, 0x12}), 0), RangeError);
-    EXPECT_THROW(ReadWordAt(CommonBytes({0, 0x34, 0x12}), std::numeric_limits<int32_t>::max()), RangeError);
+TEST(NetCommonHelpers, ReadDWordOfTheStatelessSet) {
     EXPECT_EQ(ReadDWord(CommonBytes({0xFF, 0xFF, 0xFF, 0xFF, 9})), -1);
     EXPECT_EQ(ReadInt32(CommonBytes({0x78, 0x56, 0x34, 0x12})), 0x12345678);
     EXPECT_THROW(ReadDWord(CommonBytes({1, 2, 3})), RangeError);
@@ -65,8 +42,6 @@ TEST(NetCommonHelpers, BytesToValueTakesOnlyOneTwoOrFourCharacters) {
     EXPECT_EQ(BytesToValue(CommonBytes({1, 2, 3})), 0u);
     EXPECT_EQ(BytesToValue(CommonBytes({0xFF, 0xFF, 0xFF, 0xFF})), 0xFFFFFFFFu);
     EXPECT_EQ(BytesToValue(CommonBytes({1, 2, 3, 4, 5})), 0u);
-    EXPECT_EQ(BytesToInt64(CommonBytes({1, 0, 0, 0, 0, 0, 0, 0x80})), static_cast<int64_t>(0x8000000000000001ull));
-    EXPECT_EQ(BytesToInt64(CommonBytes({1, 0, 0, 0, 0, 0, 0})), 0);
 }
 
 TEST(NetCommonHelpers, PackFlaggedInt) {
@@ -77,72 +52,6 @@ TEST(NetCommonHelpers, PackFlaggedInt) {
     EXPECT_EQ(PackFlaggedInt(-2'147'483'648LL), CommonBytes({0x00, 0x00, 0x00, 0x00, 0x80}));
     EXPECT_THROW(PackFlaggedInt(4'294'967'296LL), RangeError);
     EXPECT_THROW(PackFlaggedInt(-2'147'483'649LL), RangeError);
-}
-
-TEST(NetCommonHelpers, ReadFlaggedIntRoundTripsAndFollowsTheFlag) {
-    for (int64_t v : {int64_t{-5}, int64_t{0}, int64_t{3'000'000'000}, int64_t{-2'147'483'648}, int64_t{4'294'967'295}})
-        EXPECT_EQ(ReadFlaggedInt(PackFlaggedInt(v)), v) << v;
-    // Any flag other than 0 zero-extends.
-    EXPECT_EQ(ReadFlaggedInt(CommonBytes({0x07, 0xFF, 0xFF, 0xFF, 0xFF})), 4'294'967'295LL);
-    EXPECT_EQ(ReadFlaggedInt(CommonBytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF})), -1);
-}
-
-TEST(NetCommonHelpers, PopBytes) {
-    std::string s = "abcdef";
-    char buf[4] = {};
-    PopBytes(s, buf, 4);
-    EXPECT_EQ(std::string(buf, 4), "abcd");
-    EXPECT_EQ(s, "ef");
-    try {
-        PopBytes(s, buf, 3);
-        FAIL() << "no error";
-    } catch (const GeneralError& e) {
-        EXPECT_STREQ(e.what(), "command string size too small: 3 2");
-    }
-    EXPECT_EQ(s, "ef");
-    EXPECT_EQ(std::string(buf, 4), "abcd");
-    PopBytes(s, buf, 0);
-    EXPECT_EQ(s, "ef");
-}
-
-TEST(NetCommonHelpers, CopyToBufferCopiesOnlyWhenItFits) {
-    std::array<char, 4> buf{'x', 'x', 'x', 'x'};
-    EXPECT_EQ(CopyToBuffer("abcd", buf.data(), 3), 4);
-    EXPECT_EQ(std::string(buf.data(), 4), "abcd");
-    buf.fill('x');
-    EXPECT_EQ(CopyToBuffer("abcde", buf.data(), 3), 5);
-    EXPECT_EQ(std::string(buf.data(), 4), "xxxx");
-    EXPECT_EQ(CopyToBuffer("", buf.data(), 3), 0);
-}
-
-TEST(NetCommonHelpers, FillFixedField) {
-    std::array<char, 6> buf;
-    buf.fill('x');
-    EXPECT_TRUE(FillFixedField("abc", buf.data(), 5));
-    EXPECT_EQ(std::string(buf.data(), 6), std::string("abc\0\0x", 6));
-
-    buf.fill('x');
-    EXPECT_TRUE(FillFixedField("abcdefgh", buf.data(), 5));
-    EXPECT_EQ(std::string(buf.data(), 6), "abcdex");
-
-    // A text longer than the 1024-byte work area stores zero bytes.
-    std::string big(1100, 'q');
-    buf.fill('x');
-    EXPECT_TRUE(FillFixedField(big, buf.data(), 5));
-    EXPECT_EQ(std::string(buf.data(), 6), std::string("\0\0\0\0\0x", 6));
-
-    // Exactly 1024 bytes still fits.
-    std::string full(1024, 'w');
-    std::string out(1024, 'x');
-    EXPECT_TRUE(FillFixedField(full, out.data(), 1024));
-    EXPECT_EQ(out, full);
-
-    buf.fill('x');
-    EXPECT_FALSE(FillFixedField("abc", buf.data(), 0));
-    EXPECT_FALSE(FillFixedField("abc", buf.data(), 1025));
-    EXPECT_FALSE(FillFixedField("", buf.data(), 3));
-    EXPECT_FALSE(FillFixedField("abc", buf.data(), -1));
-    EXPECT_EQ(std::string(buf.data(), 6), "xxxxxx");
 }
 
 TEST(NetCommonHelpers, HasAllBits) {
@@ -168,34 +77,20 @@ TEST(NetCommonHelpers, StepAlongLine) {
     EXPECT_THROW(StepAlongLine(0, 0, 100000, 100000, 100000, 0, 100000), IntOverflowError);
 }
 
-TEST(NetCommonHelpers, IndexToColRow) {
-    EXPECT_EQ(IndexToColRow(10, 1), (ColRow{0, 0}));
-    EXPECT_EQ(IndexToColRow(10, 25), (ColRow{4, 2}));
-    EXPECT_EQ(IndexToColRow(10, 10), (ColRow{9, 0}));
-    EXPECT_EQ(IndexToColRow(10, 11), (ColRow{0, 1}));
-    EXPECT_THROW(IndexToColRow(10, 0), IntOverflowError);
-    EXPECT_THROW(IndexToColRow(0, 3), DivByZeroError);
-}
-
 // ---- the reader ----
 
 TEST(NetCommonRead, StartsAtTheGivenPositionAndReadsFieldsInOrder) {
     TNetCommon_Read r;
     std::string msg = CommonBytes({9, 0x7F, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF});
-    msg += Int64ToStr(-3);
-    msg += CommonBytes({3, 0}) + "abc" + "rest";
+    msg += CommonBytes({3, 0}) + "abc";
     r.SetBuffer(msg, 2);
     EXPECT_EQ(r.Cursor(), 2);
     EXPECT_EQ(r.ReadByte(), 0x7F);
     EXPECT_EQ(r.ReadWord(), 0x1234);
-    EXPECT_EQ(r.ReadDWord(), 0x12345678);
+    EXPECT_EQ(r.ReadInt(), 0x12345678);
     EXPECT_EQ(r.ReadInt(), -1);
-    EXPECT_EQ(r.ReadInt64(), -3);
     EXPECT_EQ(r.ReadString(), "abc");
-    EXPECT_FALSE(r.AtEnd());
-    EXPECT_EQ(r.ReadRest(), "rest");
     EXPECT_TRUE(r.AtEnd());
-    EXPECT_EQ(r.ReadRest(), "");
     EXPECT_EQ(r.ReadByte(), 0);
     EXPECT_EQ(r.ReadString(), "");
 }
@@ -225,11 +120,8 @@ TEST(NetCommonRead, ReadsOnAnEmptyStringGiveZeroAndDoNotMove) {
     r.SetBuffer("", 1);
     EXPECT_EQ(r.ReadByte(), 0);
     EXPECT_EQ(r.ReadWord(), 0);
-    EXPECT_EQ(r.ReadDWord(), 0);
     EXPECT_EQ(r.ReadInt(), 0);
-    EXPECT_EQ(r.ReadInt64(), 0);
     EXPECT_EQ(r.ReadString(), "");
-    EXPECT_EQ(r.ReadRest(), "");
     EXPECT_EQ(r.Cursor(), 1);
 }
 
@@ -237,9 +129,7 @@ TEST(NetCommonRead, ShortStringsDoNotMoveTheCursor) {
     // Not HasLength(width): 0 without moving.
     TNetCommon_Read r;
     r.SetBuffer(CommonBytes({1, 2, 3}), 1);
-    EXPECT_EQ(r.ReadDWord(), 0);
     EXPECT_EQ(r.ReadInt(), 0);
-    EXPECT_EQ(r.ReadInt64(), 0);
     EXPECT_EQ(r.Cursor(), 1);
     r.SetBuffer(CommonBytes({1}), 1);
     EXPECT_EQ(r.ReadWord(), 0);
@@ -262,7 +152,7 @@ TEST(NetCommonRead, PartialDWordByBytesLeft) {
     const std::string s = CommonBytes({0, 0, 0, 0, 0, 0x34, 0x12});
     // 2 bytes left: their 16-bit value, cursor + 4.
     r.SetBuffer(s, 6);
-    EXPECT_EQ(r.ReadDWord(), 0x1234);
+    EXPECT_EQ(r.ReadInt(), 0x1234);
     EXPECT_EQ(r.Cursor(), 10);
     EXPECT_EQ(r.ReadInt(), 0);
     // 1 byte left.
@@ -271,31 +161,9 @@ TEST(NetCommonRead, PartialDWordByBytesLeft) {
     EXPECT_EQ(r.Cursor(), 11);
     // 3 bytes left: 0, cursor still + 4.
     r.SetBuffer(s, 5);
-    EXPECT_EQ(r.ReadDWord(), 0);
+    EXPECT_EQ(r.ReadInt(), 0);
     EXPECT_EQ(r.Cursor(), 9);
     EXPECT_TRUE(r.AtEnd());
-}
-
-TEST(NetCommonRead, PartialInt64GivesZero) {
-    TNetCommon_Read r;
-    r.SetBuffer(std::string(9, '\x01'), 3);
-    EXPECT_EQ(r.ReadInt64(), 0);
-    EXPECT_EQ(r.Cursor(), 11);
-    r.SetBuffer(std::string(9, '\x01'), 2);
-    EXPECT_EQ(r.ReadInt64(), 0x0101010101010101);
-}
-
-TEST(NetCommonRead, ReadDWordRangeChecksButReadIntDoesNot) {
-    TNetCommon_Read r;
-    r.SetBuffer(CommonBytes({0xFF, 0xFF, 0xFF, 0xFF}), 1);
-    EXPECT_THROW(r.ReadDWord(), RangeError);
-    EXPECT_EQ(r.Cursor(), 1);
-    EXPECT_EQ(r.ReadInt(), -1);
-    EXPECT_EQ(r.Cursor(), 5);
-    r.SetBuffer(CommonBytes({0, 0, 0, 0x80}), 1);
-    EXPECT_THROW(r.ReadDWord(), RangeError);
-    r.SetBuffer(CommonBytes({0xFF, 0xFF, 0xFF, 0x7F}), 1);
-    EXPECT_EQ(r.ReadDWord(), 0x7FFFFFFF);
 }
 
 TEST(NetCommonRead, ReadStringLongerThanTheMessage) {
@@ -311,7 +179,7 @@ TEST(NetCommonRead, ReadStringOfLengthZero) {
     r.SetBuffer(CommonBytes({0, 0, 'a'}), 1);
     EXPECT_EQ(r.ReadString(), "");
     EXPECT_EQ(r.Cursor(), 3);
-    EXPECT_EQ(r.ReadRest(), "a");
+    EXPECT_EQ(r.ReadByte(), 'a');
 }
 
 TEST(NetCommonRead, ReadStringRunningPastTheEndGivesWhatIsLeft) {
@@ -321,19 +189,6 @@ TEST(NetCommonRead, ReadStringRunningPastTheEndGivesWhatIsLeft) {
     EXPECT_EQ(r.ReadString(), "abc");
     EXPECT_EQ(r.Cursor(), 10);
     EXPECT_TRUE(r.AtEnd());
-}
-
-TEST(NetCommonRead, ReadFixed) {
-    TNetCommon_Read r;
-    std::array<char, 6> buf;
-    buf.fill('x');
-    r.SetBuffer(CommonBytes({3, 0, 'a', 'b', 'c'}), 1);
-    EXPECT_TRUE(r.ReadFixed(buf.data(), 5));
-    EXPECT_EQ(std::string(buf.data(), 6), std::string("abc\0\0x", 6));
-    buf.fill('x');
-    r.SetBuffer(CommonBytes({0, 0}), 1);
-    EXPECT_FALSE(r.ReadFixed(buf.data(), 5));
-    EXPECT_EQ(std::string(buf.data(), 6), "xxxxxx");
 }
 
 TEST(NetCommonRead, AReadPastTheEndKeepsItsLenientResultAndRaisesTheOverrunFlag) {
@@ -350,11 +205,10 @@ TEST(NetCommonRead, AReadPastTheEndKeepsItsLenientResultAndRaisesTheOverrunFlag)
         {"fields that fit", CommonBytes({1, 2, 0, 3, 0, 0, 0}), 1, [](TNetCommon_Read& r) { r.ReadByte(); r.ReadWord(); return r.ReadInt(); }, 3, false},
         {"a byte at the end", CommonBytes({1}), 2, [](TNetCommon_Read& r) { return r.ReadByte(); }, 0, true},
         {"a partial word", CommonBytes({1, 2, 3}), 3, [](TNetCommon_Read& r) { return r.ReadWord(); }, 3, true},
-        {"a partial int64", CommonBytes({1, 2, 3, 4, 5, 6, 7, 8}), 2, [](TNetCommon_Read& r) { return r.ReadInt64(); }, 0, true},
+        {"a partial int", CommonBytes({1, 2, 3, 4, 5}), 3, [](TNetCommon_Read& r) { return r.ReadInt(); }, 0, true},
         {"a string longer than the message", CommonBytes({9, 0, 'a'}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, true},
         {"a string running past the end", CommonBytes({0, 0, 5, 0, 'a', 'b'}), 3, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 2, true},
         {"an empty string", CommonBytes({0, 0}), 1, [](TNetCommon_Read& r) { return int64_t(r.ReadString().size()); }, 0, false},
-        {"the rest at the end", CommonBytes({1}), 2, [](TNetCommon_Read& r) { return int64_t(r.ReadRest().size()); }, 0, false},
         {"the flag stays up", CommonBytes({1, 2}), 1, [](TNetCommon_Read& r) { r.ReadInt(); return r.ReadByte(); }, 1, true},
     };
     for (const auto& c : cases) {
@@ -412,22 +266,19 @@ TEST(NetCommonWrite, AddStringEdges) {
 }
 
 TEST(NetCommonWrite, WriterAndReaderAgree) {
-    TNetCommon_Write& w = NetWriter();
-    w.Clear();
+    TNetCommon_Write w;
     w.AddByteValue(30);
     w.AddByteValue(1);
     w.AddDWord(123456);
     w.AddString("name");
     w.AddWord(7);
-    TNetCommon_Read& r = NetReader();
+    TNetCommon_Read r;
     r.SetBuffer(w.GetText(), 2);
     EXPECT_EQ(r.ReadByte(), 1);
-    EXPECT_EQ(r.ReadDWord(), 123456);
+    EXPECT_EQ(r.ReadInt(), 123456);
     EXPECT_EQ(r.ReadString(), "name");
     EXPECT_EQ(r.ReadWord(), 7);
     EXPECT_TRUE(r.AtEnd());
-    EXPECT_EQ(&NetReader(), &r);
-    EXPECT_EQ(&NetWriter(), &w);
 }
 
 }  // namespace

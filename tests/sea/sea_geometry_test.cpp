@@ -95,13 +95,9 @@ TEST(SeaHeading, StraightAndFlatTargets) {
         EXPECT_EQ(sea::HeadingTo(c.direction, c.x0, c.y0, c.x1, c.y1), c.heading) << c.x1 << "," << c.y1;
 }
 
-TEST(SeaFields, PackingAndReading) {
+TEST(SeaFields, Packing) {
     EXPECT_EQ(sea::PackWordLE(300), bytes::Of({0x2C, 0x01}));
     EXPECT_EQ(sea::PackIntLE(-2), bytes::Of({0xFE, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(sea::ReadIntLE(bytes::Of({0x01, 0x00, 0x00, 0x80})), -2147483647);
-    EXPECT_EQ(sea::ReadWordLE(bytes::Of({0x2C, 0x01, 0x99})), 300);
-    EXPECT_THROW(sea::ReadIntLE(""), RangeError);
-    EXPECT_THROW(sea::ReadWordLE(bytes::Of({1})), RangeError);
 }
 
 TEST(SeaView, ProjectionAndItsInverse) {
@@ -121,8 +117,6 @@ TEST(SeaZones, NamesNumeralsAndHarbours) {
     EXPECT_EQ(sea::SeaZoneName(1001), "");
     EXPECT_EQ(sea::SeaZoneName(1), "") << "a land map that shares the remainder has no zone";
     EXPECT_EQ(sea::SeaZoneName(9840), "");
-    EXPECT_EQ(sea::NumeralValue("十"_gbk), 10);
-    EXPECT_EQ(sea::NumeralValue("零"_gbk), 0);
     EXPECT_TRUE(sea::IsInHarbour(9804, 1300, 4800));
     EXPECT_FALSE(sea::IsInHarbour(9801, 1300, 4800));
     EXPECT_FALSE(sea::IsInHarbour(1001, 1300, 4800));

@@ -408,7 +408,7 @@ void TVosk_ComChooseForm2::ComposeClick() {
 
 void TVosk_ComChooseForm2::TalismanAnswered(bool yes) {
     auto* s = find<Tzor_MsgSender>();
-    if (yes && s) s->SendUseComposeTalisman();
+    if (yes && s) s->SendServiceRequest57();
     SendCompose(CurrentRecordNumber());
     EndComposition();
 }
@@ -542,7 +542,7 @@ void TVosk_ComChooseForm2::ComposeNext() {
     if (currentProduct >= 49000 && currentProduct <= 49499) {
         if (sender) sender->SendComposeCommand(3, static_cast<uint16_t>(recordNumber), {});
     } else {
-        if (talismanChosen && role->CountItemSlots(Talisman) >= 1 && sender) sender->SendUseComposeTalisman();
+        if (talismanChosen && role->CountItemSlots(Talisman) >= 1 && sender) sender->SendServiceRequest57();
         SendCompose(recordNumber);
     }
     if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(2, 48, workPointerFile);

@@ -9,6 +9,7 @@
 #include "base/notices.h"
 #include "events/windows/prize_choice.h"
 #include "hud/hud_button.h"
+#include "net/card_requests.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "player/effect_tables.h"
@@ -91,8 +92,6 @@ std::string DailyGiftRefusal(uint16_t loginWord, int32_t loginDate, int32_t toda
     return DgFull();
 }
 
-std::string DayLoginClaimRequest() { return std::string{'\xC1', '\x04', '\x02'}; }
-
 // ---- TDay_Login --------------------------------------------------------------------------------------------
 
 TDay_Login::TDay_Login() {
@@ -139,7 +138,7 @@ void TDay_Login::TakeReward() {
     const std::string refusal =
         DailyGiftRefusal(role->DailyLoginState, role->DailyLoginDate, TodayDayNumber(), table ? *table : noGifts, bag);
     if (!refusal.empty()) return notices::Notice(refusal, 0);
-    if (auto* commute = find<Tzor_Commute>()) commute->QueueMessage(DayLoginClaimRequest());
+    if (find<Tzor_Commute>()) SendDailyReward();
 }
 
 void TDay_Login::Draw() {

@@ -70,5 +70,3 @@ private:
     int32_t background_ = -1, panel_ = -1, underline_ = -1;
 };
 
-// The claim request: 0xC1 0x04 0x02.
-std::string DayLoginClaimRequest();

@@ -4,7 +4,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "hud/hud_button.h"
-#include "net/zor_comm.h"
+#include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "text/display.h"
 #include "ui/form_instance.h"
@@ -79,9 +79,9 @@ void TQuen_LotteryHandle::OkClick() {
     numbers = read;
     for (int32_t n : numbers)
         if (n < 0 || n > 31) return notices::Notice("请于每个栏位输入 0 - 31 的数字"_gbk);
-    std::string bet{char(0x84)};
-    for (int32_t n : numbers) bet.push_back(static_cast<char>(n));
-    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(bet));
+    if (auto* sender = find<Tzor_MsgSender>())
+        sender->SendLottery32Numbers(static_cast<uint8_t>(numbers[0]), static_cast<uint8_t>(numbers[1]),
+                                     static_cast<uint8_t>(numbers[2]));
     Release();
 }
 

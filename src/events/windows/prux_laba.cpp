@@ -94,10 +94,6 @@ std::string TPrux_Laba::EntryText(int32_t position) {
     return e ? PruxItemName(e->item) + " X " + std::to_string(e->count) : std::string();
 }
 
-void TPrux_Laba::SetLights(bool start, bool open, bool again, bool raise, bool collect, bool automatic) {
-    lit = {start, open, again, raise, collect, automatic};
-}
-
 void TPrux_Laba::Show() {
     visible = true;
     if (auto* m = find<Tzor_MenuHandler>()) {

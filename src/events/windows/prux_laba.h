@@ -31,7 +31,6 @@ public:
     // "恭喜获得" + the prize's name + the unit's name + count + "个".
     static std::string SpecialBoxText(uint16_t item, uint8_t count);
 
-    void SetLights(bool start, bool open, bool again, bool raise, bool collect, bool automatic);
     void Show();
     // Silver, gold and golden keys counted again from the bag.
     void CountKeys();

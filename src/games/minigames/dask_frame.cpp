@@ -1,7 +1,6 @@
 #include "games/minigames/dask_frame.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -94,10 +93,6 @@ bool StepDue(uint32_t& stored, uint32_t now, uint32_t interval) {
     if (now - stored <= interval) return false;
     stored = now;
     return true;
-}
-
-int32_t MovedBy(int32_t start, uint32_t elapsed, double factor) {
-    return start + static_cast<int32_t>(std::trunc(static_cast<double>(elapsed) * factor * 0.007));
 }
 
 void DrawText16(Tzor_PlainPic& screen, int32_t x, int32_t y, std::string_view text, uint16_t textColour,

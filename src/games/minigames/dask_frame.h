@@ -45,8 +45,6 @@ bool LoadSprite(std::string_view archive, std::string_view entry, Tzor_Mem8bit& 
 // A step that runs every more than `interval` ms: true once the unsigned tick difference exceeds it,
 // and the stored tick moves to now.
 bool StepDue(uint32_t& stored, uint32_t now, uint32_t interval);
-// A position moved from its start by trunc(elapsed x factor x 0.007).
-int32_t MovedBy(int32_t start, uint32_t elapsed, double factor);
 
 // The 16- and 24-pixel text shapes of the games (keyed, style 0, wrap 300).
 void DrawText16(Tzor_PlainPic& screen, int32_t x, int32_t y, std::string_view text, uint16_t textColour,
