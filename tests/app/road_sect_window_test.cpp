@@ -13,6 +13,7 @@
 #include "base/global.h"
 #include "society/windows/dask_myfactionform.h"
 #include "hud/zor_noteform.h"
+#include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"
 #include "world/org_state.h"
 #include "world/zor_directory.h"
@@ -39,7 +40,6 @@ struct SectWindowRoad : GameRoad {
         windows->AddForm(&the<Tzor_TextInputForm>());
     }
     void TearDown() override {
-        TheMyFactionFacts().basicSkillLevel = nullptr;
         windows->RemoveForm(&the<Tzor_TextInputForm>());
         destroy<Tzor_TextInputForm>();
         ResetOrgState();
@@ -57,8 +57,12 @@ struct SectWindowRoad : GameRoad {
         role.SetSect(0);
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.IndexOfId(role.id))->sectId = 0;
-        TheMyFactionFacts().basicSkillLevel = [](int32_t) { return 80u; };
-        TheMyFactionFacts().selfCreatedArts = [] { return 1; };
+        // Basic skill groups 5, 12 and 13 keep their levels in attributes 110, 124 and 126.
+        for (int32_t attribute : {110, 124, 126}) role.SetAttribute(attribute, 80);
+        // One art of the founder's own making.
+        SelfCreatedArt art;
+        art.Number = 5501;
+        the<TQuen_KFManager>().PutOwnSelfCreated(art);
     }
 };
 
