@@ -3,6 +3,8 @@
 // founder names the sect, and both sides then hold what the server holds; the server's log has the bytes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "road_fixture.h"
 #include "second_player.h"
 
@@ -39,7 +41,9 @@ struct SectWindowRoad : GameRoad {
         make<Tzor_TextInputForm>().SetVisible(false);
         windows->AddForm(&the<Tzor_TextInputForm>());
     }
+    std::function<int32_t()> savedCount;
     void TearDown() override {
+        TQuen_KFManager::Hooks().selfCreatedCount = savedCount;
         windows->RemoveForm(&the<Tzor_TextInputForm>());
         destroy<Tzor_TextInputForm>();
         ResetOrgState();
@@ -58,11 +62,10 @@ struct SectWindowRoad : GameRoad {
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.IndexOfId(role.id))->sectId = 0;
         // Basic skill groups 5, 12 and 13 keep their levels in attributes 110, 124 and 126.
-        for (int32_t attribute : {110, 124, 126}) role.SetAttribute(attribute, 80);
-        // One art of the founder's own making.
-        SelfCreatedArt art;
-        art.Number = 5501;
-        the<TQuen_KFManager>().PutOwnSelfCreated(art);
+        for (int32_t attribute : {110, 124, 126}) role.StoreAttr(attribute, 80);
+        // One art of the founder's own making, as the martial arts count them.
+        savedCount = TQuen_KFManager::Hooks().selfCreatedCount.Function();
+        TQuen_KFManager::Hooks().selfCreatedCount = [] { return 1; };
     }
 };
 

@@ -291,7 +291,7 @@ void TDask_MyFactionForm::Found() {
         f.dodgeLevel = BasicSkillLevel(*role, 12);
         f.parryLevel = BasicSkillLevel(*role, 13);
     }
-    if (const auto* arts = find<TQuen_KFManager>()) f.selfCreatedArts = arts->OwnSelfCount();
+    if (const auto& count = TQuen_KFManager::Hooks().selfCreatedCount) f.selfCreatedArts = count();
     f.support = TheOrgState().apprenticeSupport;
     const std::string refusal = FoundingRefusal(f);
     if (!refusal.empty()) return orgwin::Notice(refusal);
