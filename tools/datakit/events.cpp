@@ -168,7 +168,7 @@ EvkScene EvkHall() {
         {.slot = 10, .x = 6, .y = 24, .npcNumber = EvkKeeper, .name = "比武使者"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {10}, .display = 2, .npcByte = 3},
         // --- the matchmakers: the wedding calendar for booking (service 28) and the proposal (service 20) ---
-        {.slot = 11, .x = 12, .y = 24, .npcNumber = EvkKeeper, .name = "红娘"_gbk, .type = 2, .width = 40,
+        {.slot = 11, .x = 13, .y = 27, .npcNumber = EvkKeeper, .name = "红娘"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {11}, .display = 2, .npcByte = 3},
         {.slot = 12, .x = 12, .y = 14, .npcNumber = EvkKeeper, .name = "月老"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {12}, .display = 2, .npcByte = 3},
