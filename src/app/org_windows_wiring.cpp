@@ -13,8 +13,6 @@
 #include "handlers/org_messages.h"
 #include "handlers/sect_messages.h"
 #include "hud/zor_commandform_rules.h"
-#include "martial/quen_kf_unit.h"
-#include "player/zor_role.h"
 
 namespace {
 
@@ -73,20 +71,9 @@ void WireOrgWindows() {
         LogInfo("command panel: window " + std::string(window) + " is not built yet");
     };
 
-    MyFactionFacts& facts = TheMyFactionFacts();
-    facts.onlineTime = []() -> int32_t {
-        const auto* role = find<Tzor_Role>();
-        return role ? static_cast<int32_t>(role->OnlineKe()) : 0;
-    };
-    facts.selfCreatedArts = [] {
-        const auto& count = TQuen_KFManager::Hooks().selfCreatedCount;
-        return count ? count() : 0;
-    };
 }
 
 void UnwireOrgWindows() {
-    TheMyFactionFacts().onlineTime = nullptr;
-    TheMyFactionFacts().selfCreatedArts = nullptr;
     SocialCommandServices& so = TheSocialCommandServices();
     for (const OrgWindow& w : OrgWindows) so.openWindow.Unregister(w.name);
     so.openWindow = nullptr;

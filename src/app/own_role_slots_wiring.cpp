@@ -9,7 +9,6 @@
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "battle/targeting.h"
-#include "society/windows/dask_myfactionform.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/contest_state_settings.h"
 #include "handlers/training_owl_messages.h"
@@ -199,7 +198,6 @@ void WireOwnRoleSlots() {
     targeting.clearShortcutInUse = OrsClearShortcutInUse;
     targeting.mode15CellBarred = OrsMode15CellBarred;
     TheItemRowHooks().basicSkill = [](int32_t group) { return static_cast<int32_t>(OrsBasicSkill(group)); };
-    TheMyFactionFacts().basicSkillLevel = OrsBasicSkill;
     TrainingOwlHooks& owl = TheTrainingOwlHooks();
     owl.setCompanion = OrsSetTrainer;
     owl.removeCompanions = OrsRemoveTrainers;
@@ -237,7 +235,6 @@ void UnwireOwnRoleSlots() {
     TheTargetingHooks().clearShortcutInUse = nullptr;
     TheTargetingHooks().mode15CellBarred = nullptr;
     TheItemRowHooks().basicSkill = nullptr;
-    TheMyFactionFacts().basicSkillLevel = nullptr;
     TheTrainingOwlHooks().setCompanion = nullptr;
     TheTrainingOwlHooks().removeCompanions = nullptr;
     TheAdvancedSkillHooks().setRoleAction = nullptr;

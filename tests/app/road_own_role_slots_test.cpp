@@ -12,7 +12,6 @@
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "battle/targeting.h"
-#include "society/windows/dask_myfactionform.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/training_owl_messages.h"
 #include "hud/shortcut_rows.h"
@@ -60,8 +59,8 @@ TEST_F(RoadOwnRoleSlots, KeptValuesAnswerTheirAskers) {
     EXPECT_EQ(TheItemRowHooks().basicSkill(0), 7);
     EXPECT_EQ(TheItemRowHooks().basicSkill(15), 0);
     EXPECT_EQ(TheItemRowHooks().basicSkill(-1), 0);
-    EXPECT_EQ(TheMyFactionFacts().basicSkillLevel(5), 45u);
-    EXPECT_EQ(TheMyFactionFacts().basicSkillLevel(14), 90u);
+    EXPECT_EQ(TheItemRowHooks().basicSkill(5), 45);
+    EXPECT_EQ(TheItemRowHooks().basicSkill(14), 90);
 
     // The selected lightness art 1005 takes the high arc; any other does not.
     role->StoreAttr(95, 1005);

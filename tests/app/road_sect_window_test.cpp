@@ -3,6 +3,8 @@
 // founder names the sect, and both sides then hold what the server holds; the server's log has the bytes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "road_fixture.h"
 #include "second_player.h"
 
@@ -13,6 +15,7 @@
 #include "base/global.h"
 #include "society/windows/dask_myfactionform.h"
 #include "hud/zor_noteform.h"
+#include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"
 #include "world/org_state.h"
 #include "world/zor_directory.h"
@@ -38,8 +41,9 @@ struct SectWindowRoad : GameRoad {
         make<Tzor_TextInputForm>().SetVisible(false);
         windows->AddForm(&the<Tzor_TextInputForm>());
     }
+    std::function<int32_t()> savedCount;
     void TearDown() override {
-        TheMyFactionFacts().basicSkillLevel = nullptr;
+        TQuen_KFManager::Hooks().selfCreatedCount = savedCount;
         windows->RemoveForm(&the<Tzor_TextInputForm>());
         destroy<Tzor_TextInputForm>();
         ResetOrgState();
@@ -57,8 +61,11 @@ struct SectWindowRoad : GameRoad {
         role.SetSect(0);
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.IndexOfId(role.id))->sectId = 0;
-        TheMyFactionFacts().basicSkillLevel = [](int32_t) { return 80u; };
-        TheMyFactionFacts().selfCreatedArts = [] { return 1; };
+        // Basic skill groups 5, 12 and 13 keep their levels in attributes 110, 124 and 126.
+        for (int32_t attribute : {110, 124, 126}) role.StoreAttr(attribute, 80);
+        // One art of the founder's own making, as the martial arts count them.
+        savedCount = TQuen_KFManager::Hooks().selfCreatedCount.Function();
+        TQuen_KFManager::Hooks().selfCreatedCount = [] { return 1; };
     }
 };
 

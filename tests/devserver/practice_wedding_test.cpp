@@ -1,4 +1,4 @@
-// The practice server's wedding reader: who may answer a proposal, which bookings it takes, the deposit
+// The practice server's wedding reader: who is asked by a proposal, who may answer it, which bookings it takes, the deposit
 // taken once and never below 0, and malformed requests refused.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,22 @@ std::string PwtRequest(std::initializer_list<int> head, int32_t value = 0, bool 
     std::string s = bytes::Of(head);
     if (withValue) bytes::PutI32(s, value);
     return s;
+}
+
+TEST(PracticeWedding, TheMatchmakersPickAsksThePickedPlayer) {
+    PracticeWedding w;
+    uint32_t purse = 0;
+    const auto asked = w.Answer(1, "a", PwtRequest({138, 6}, 2), 0, purse);
+    ASSERT_EQ(asked.relays.size(), 1u);
+    EXPECT_EQ(asked.relays[0].message, PwtRequest({174, 5}, 1));
+    EXPECT_EQ(asked.relays[0].ids, (std::vector<int32_t>{2}));
+    // Oneself and a cut request ask nobody.
+    EXPECT_TRUE(w.Answer(1, "a", PwtRequest({138, 6}, 1), 0, purse).relays.empty());
+    EXPECT_TRUE(w.Answer(1, "a", PwtRequest({138, 6}, 2).substr(0, 5), 0, purse).relays.empty());
+    // The picked player's yes marries the two.
+    const auto yes = w.Answer(2, "b", PwtRequest({138, 7}, 1) + bytes::Of({1}), 0, purse);
+    ASSERT_EQ(yes.relays.size(), 1u);
+    EXPECT_EQ(yes.relays[0].message, PwtRequest({174, 6}, 1) + PwtRequest({}, 2));
 }
 
 TEST(PracticeWedding, OnlyTheProposedPlayerAnswersItsProposal) {

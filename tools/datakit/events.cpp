@@ -1,7 +1,8 @@
 // The practice scenes' event scripts. The start scene: a door into the hall, a guide who wanders and
 // talks (two pages and a question whose answer runs an event), a trigger the server must confirm, an
 // encounter area and a teaching master. The hall (103) and the side room (104): a keeper each, roaming
-// wolves whose catch fires their event, and the doors between them.
+// wolves whose catch fires their event, and the doors between them; the hall's matchmakers open the
+// wedding calendar (红娘) and start a proposal (月老).
 // Written as the client reads them: the object entries (NpcMrg3), the event entries (EvtMrg3), the scene
 // texts (TextMrg); the NPC records of the figures are listed for the NPC table's supplement.
 #include "datakit.h"
@@ -166,20 +167,27 @@ EvkScene EvkHall() {
          .height = 60, .events = {9}, .display = 2, .npcByte = 3},
         {.slot = 10, .x = 6, .y = 24, .npcNumber = EvkKeeper, .name = "比武使者"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {10}, .display = 2, .npcByte = 3},
+        // --- the matchmakers: the wedding calendar for booking (service 28) and the proposal (service 20) ---
+        {.slot = 11, .x = 13, .y = 27, .npcNumber = EvkKeeper, .name = "红娘"_gbk, .type = 2, .width = 40,
+         .height = 60, .events = {11}, .display = 2, .npcByte = 3},
+        {.slot = 12, .x = 12, .y = 14, .npcNumber = EvkKeeper, .name = "月老"_gbk, .type = 2, .width = 40,
+         .height = 60, .events = {12}, .display = 2, .npcByte = 3},
     };
     s.tables = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}),
                             EventRecord(1, {}, {3}), EventRecord(1, {}, {4}),
                             EventRecord(1, {}, {5}), EventRecord(1, {}, {6}),  // the lottery keepers
                             EventRecord(1, {}, {7}),                           // the lantern hall's door
                             EventRecord(1, {}, {8}),                           // the quiz keeper
-                            EventRecord(1, {}, {9}), EventRecord(1, {}, {10})},  // the contest heralds
+                            EventRecord(1, {}, {9}), EventRecord(1, {}, {10}),  // the contest heralds
+                            EventRecord(1, {}, {11}), EventRecord(1, {}, {12})},  // the matchmakers
                            {},
                            {EffectSceneChange(1000, 16, 15, 4), EffectSceneChange(104, 8, 24, 0), EffectTexts(1, {9}),
                             EffectNumber(14, 10), EffectNumber(19, 206),
                             EffectNumber(19, 99), EffectNumber(19, 100),  // the lottery keepers' services
                             EffectSceneChange(2808, 10, 50, 0),           // into the lantern hall
                             EffectNumber(19, 178),                         // the quiz keeper's service
-                            EffectNumber(19, 51), EffectNumber(19, 123)});  // the contest heralds' services
+                            EffectNumber(19, 51), EffectNumber(19, 123),   // the contest heralds' services
+                            EffectNumber(19, 28), EffectNumber(19, 20)});  // the matchmakers' services
     return s;
 }
 

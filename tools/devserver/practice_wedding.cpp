@@ -132,10 +132,23 @@ PracticeWedding::Outcome PracticeWedding::Answer(int32_t senderId, const std::st
             o.log = seen + (result == 1 ? ": prizes kept" : ": no booking");
             return o;
         }
-        case 6: case 14: {
-            // A proposal or a wedding invitation to the player the client picked on its scene.
+        case 6: {
+            // A proposal to the player the client picked on its scene: that player is asked (174/5 with the
+            // proposer's id) and only that player's answer for this proposer is taken.
             if (request.size() != 6) return refuse("length");
-            o.log = seen + (sub == 6 ? ": proposal to " : ": invitation to ") + std::to_string(bytes::GetI32(request, 2));
+            const int32_t to = bytes::GetI32(request, 2);
+            if (to == senderId) return refuse("a proposal to oneself");
+            proposals[to] = senderId;
+            std::string body;
+            bytes::PutI32(body, senderId);
+            o.relays.push_back({PwMessage(5, body), false, {to}});
+            o.log = seen + ": proposal to " + std::to_string(to);
+            return o;
+        }
+        case 14: {
+            // A wedding invitation to the player the client picked on its scene.
+            if (request.size() != 6) return refuse("length");
+            o.log = seen + ": invitation to " + std::to_string(bytes::GetI32(request, 2));
             return o;
         }
         default:

@@ -1,6 +1,7 @@
 #pragma once
-// The practice server's weddings, with its own reader of the wedding requests (138). A chat line ending
-// in "/propose" proposes to the other player in the world (174/5 with the proposer's id); the answer
+// The practice server's weddings, with its own reader of the wedding requests (138). A proposal [138][6]
+// (the picked player's id, after the matchmaker's pick) or a chat line ending in "/propose" (the other
+// player in the world) asks that player with 174/5 and the proposer's id; the answer
 // [138][7] (proposer id, 1 yes or 2 no) is taken only from the player proposed to and only for that
 // proposer, and goes to both as 174/6 (married) or 174/7 (refused). The calendar (138/1, or the chat
 // lines "/bookings" and "/viewbookings") is answered with 174/1 or 174/16: the start of the current game

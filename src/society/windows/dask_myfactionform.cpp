@@ -12,6 +12,7 @@
 #include "hud/hud_button.h"
 #include "hud/vosk_editmailform.h"
 #include "hud/zor_commandform.h"
+#include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "base/pack_raw.h"
 #include "player/zor_role.h"
@@ -24,6 +25,12 @@
 #include "world/zor_scene.h"
 
 namespace {
+
+// The role keeps the level of basic skill group g in attribute 100 + 2g.
+uint32_t BasicSkillLevel(const Tzor_Role& role, int32_t group) {
+    const int64_t level = role.Attr(100 + 2 * group);
+    return level > 0 ? static_cast<uint32_t>(level) : 0;
+}
 
 // The command labels of the three tabs, in button order.
 const std::vector<std::string>& TabLabels(int32_t tab) {
@@ -270,24 +277,21 @@ int32_t TDask_MyFactionForm::RunCommand(int32_t code) {
 
 void TDask_MyFactionForm::Found() {
     const auto* role = find<Tzor_Role>();
-    const MyFactionFacts& hooks = TheMyFactionFacts();
     FoundingFacts f;
     f.foundedBefore = TheOrgState().foundedBeforeFlag != 0;
-    f.onlineTime = hooks.onlineTime ? hooks.onlineTime() : 0;
     f.sect = OwnSect();
     if (role) {
+        f.onlineTime = static_cast<int32_t>(role->OnlineKe());
         f.fame = static_cast<uint32_t>(role->Attr(61));
         f.practice = static_cast<uint32_t>(role->Attr(68));
         f.battleExperience = static_cast<uint32_t>(role->Attr(43));
         f.money = role->Money();
         f.apprentices = role->CountApprentices();
+        f.innerLevel = BasicSkillLevel(*role, 5);
+        f.dodgeLevel = BasicSkillLevel(*role, 12);
+        f.parryLevel = BasicSkillLevel(*role, 13);
     }
-    if (hooks.basicSkillLevel) {
-        f.innerLevel = hooks.basicSkillLevel(5);
-        f.dodgeLevel = hooks.basicSkillLevel(12);
-        f.parryLevel = hooks.basicSkillLevel(13);
-    }
-    f.selfCreatedArts = hooks.selfCreatedArts ? hooks.selfCreatedArts() : 0;
+    if (const auto& count = TQuen_KFManager::Hooks().selfCreatedCount) f.selfCreatedArts = count();
     f.support = TheOrgState().apprenticeSupport;
     const std::string refusal = FoundingRefusal(f);
     if (!refusal.empty()) return orgwin::Notice(refusal);

@@ -38,15 +38,10 @@ std::string FoundingRefusal(const FoundingFacts& facts);
 // 2^31 - 1 does not fit the request and is refused too.
 std::string DonationRefusal(int64_t amount, uint32_t money);
 
-// What the window reads of the role and the stage that no model holds yet.
+// What the window reads of the message handlers above it.
 struct MyFactionFacts {
-    // The level of basic skill group 5 (基本内功), 12 (闪躲踪跃) or 13 (拆招卸力).
-    Hook<uint32_t(int32_t group)> basicSkillLevel{"MyFactionFacts.basicSkillLevel"};
     // The role's sect-merge flag: a merge vote is open for the own sect.
     Hook<bool()> sectMergeOpen{"MyFactionFacts.sectMergeOpen"};
-    // The on-line time value of the stage (75-second units) and the count of own self-created arts.
-    Hook<int32_t()> onlineTime{"MyFactionFacts.onlineTime"};
-    Hook<int32_t()> selfCreatedArts{"MyFactionFacts.selfCreatedArts"};
 };
 MyFactionFacts& TheMyFactionFacts();
 
