@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "base/gbk.h"
-#include "features/events/vosk_objects.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "society/windows/dask_bookwedding.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_scene.h"
 
 namespace {
