@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 4) {
     case 0:
         sync.ReadExchangeList(body);
-        FilCheck(body.empty() || GetExchangeListCount() <= 0xFFFF);
+        FilCheck(body.empty() || ExchangeList().size() <= 0xFFFF);
         break;
     case 1: {
         sync.ReadMallCatalogue(body);

@@ -740,6 +740,8 @@ bool IrIsGateTable(IuTable table) {
 
 }  // namespace
 
+const std::vector<IuRow>& ItemUseTable(IuTable table) { return IrTable(table); }
+
 namespace {
 
 // Each table's rows as runs of item numbers: where a run starts and the row that holds its numbers (null

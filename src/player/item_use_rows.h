@@ -165,6 +165,8 @@ enum class IuTable : uint8_t {
 
 enum class IuFlow : uint8_t { Continue, Stop, KindDispatch };
 
+// The table's rows in order (the item-row benchmark builds its reference from them).
+const std::vector<IuRow>& ItemUseTable(IuTable table);
 // The first row of the table that holds the item, or null.
 const IuRow* FindItemUseRow(IuTable table, uint16_t item);
 // Runs the item's row of the table (Continue when it has none).

@@ -32,6 +32,12 @@
 
 namespace {
 
+// Whether an item of this number lies on the ground.
+bool OnGround(const Tzor_GdItemManager& ground, uint16_t item) {
+    const auto& items = ground.Items();
+    return std::any_of(items.begin(), items.end(), [item](const Tzor_GroundItem& g) { return g.item == item; });
+}
+
 // ---------------------------------------------------------------- rocket fireworks
 
 std::vector<FireParticle> PsAll(const TParticleSystem& ps) {
@@ -366,7 +372,7 @@ TEST(MoneyShower, SixtyGiftsAtMostFallingFromAboveAndLandingAsGroundItems) {
     for (uint32_t t = 20; t < 30'000 && !shower.done; t += 20) shower.UpdateAll(t);
     EXPECT_TRUE(shower.done);
     EXPECT_EQ(ground->Count(), 60);
-    EXPECT_LT(ground->IndexOf(1060), 0);
+    EXPECT_FALSE(OnGround(*ground, 1060));
 
     // a gift that starts on its own point lands at once; a point near the map's top starts at y = 0
     TDask_LetCashGift one(random);
@@ -374,7 +380,7 @@ TEST(MoneyShower, SixtyGiftsAtMostFallingFromAboveAndLandingAsGroundItems) {
     EXPECT_EQ(one.gifts[0]->kind, 7);
     one.UpdateAll(0);
     EXPECT_TRUE(one.done);
-    EXPECT_GE(ground->IndexOf(999), 0);
+    EXPECT_TRUE(OnGround(*ground, 999));
     TDask_LetCashGift near(random);
     near.Start(9, {{5, 40, 599}}, 0);  // an unknown type counts as envelopes
     EXPECT_EQ(near.gifts[0]->y, 0);

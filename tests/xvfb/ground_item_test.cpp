@@ -3,6 +3,8 @@
 // bag, opened from the keyboard, holds one more.
 #include "xvfb_road.h"
 
+#include <algorithm>
+
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -36,7 +38,9 @@ int32_t MedicineHeld() { return the<Tzor_Role>().CountMatchingItems(Medicine, 0,
 // No medicine on the ground any more, not even one waiting for the server.
 bool MedicineGone() {
     auto* ground = find<Tzor_GdItemManager>();
-    return ground && ground->IndexOf(Medicine) < 0;
+    if (!ground) return false;
+    const auto& items = ground->Items();
+    return std::none_of(items.begin(), items.end(), [](const Tzor_GroundItem& g) { return g.item == Medicine; });
 }
 
 TEST_F(XvfbRoad, ADraggedGroundItemGoesIntoTheBag) {
