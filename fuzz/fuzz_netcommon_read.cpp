@@ -22,11 +22,6 @@ bool IsPiece(const std::string& part, const std::string& whole) { return part.em
 void Stateless(const std::string& msg, uint8_t op) {
     Check(BytesToValue(msg.substr(0, op % 6)) <= 0xFFFFFFFFu);
     (void)ReadDouble(msg);
-    try {
-        (void)ReadDWord(msg);
-    } catch (const RangeError&) {
-        Check(msg.size() < 4);
-    }
 }
 
 }  // namespace

@@ -42,13 +42,6 @@ double ReadDouble(std::string_view s) {
     return v;
 }
 
-int32_t ReadDWord(std::string_view s) {
-    bytes::Cursor c(s);
-    const int32_t v = c.I32();
-    c.Require();
-    return v;
-}
-
 uint32_t BytesToValue(std::string_view s) {
     bytes::Cursor c(s);
     switch (s.size()) {

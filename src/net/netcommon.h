@@ -22,10 +22,6 @@ inline std::string PackDWord(uint32_t value) { return DWordToStr(value); }
 
 // The first 8 bytes as a raw double. Callers pass at least 8 bytes; with fewer the result is 0.
 double ReadDouble(std::string_view s);
-// Characters 1-4 as a signed 32-bit value; range error when the string is shorter than 4.
-int32_t ReadDWord(std::string_view s);
-// Twin of ReadDWord kept by another utility module (most incoming handlers).
-inline int32_t ReadInt32(std::string_view s) { return ReadDWord(s); }
 
 // Value of a 1-, 2- or 4-character string, little-endian (4 characters give the 32-bit pattern);
 // 0 for every other length, the empty string included.

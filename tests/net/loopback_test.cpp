@@ -2,8 +2,9 @@
 // server. Every loop is bounded in frames.
 #include <gtest/gtest.h>
 
-#include "net/netcommon.h"
+#include "base/bytes.h"
 #include "base/gbk.h"
+#include "net/netcommon.h"
 #include "support/loopback_peer.h"
 #include "support/wire_client.h"
 #include "support/wire_seeds.h"
@@ -196,7 +197,7 @@ TEST(DevServer, LogsInEchoesChatAndHandsOver) {
     client.ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
     const std::string answer = client.ReceivedOfType(1).at(0);
-    uint32_t seed = static_cast<uint32_t>(ReadDWord(answer.substr(1, 4)));
+    uint32_t seed = bytes::Cursor(answer, 1).U32();
     EXPECT_EQ(client.commute.CheckValues().Seed(), seed);
     EXPECT_EQ(client.ownId, 10001);
 

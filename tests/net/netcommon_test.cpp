@@ -28,12 +28,6 @@ TEST(NetCommonHelpers, PackingIsLittleEndian) {
 
 TEST(NetCommonHelpers, AShortInputToReadDoubleGivesZero) { EXPECT_EQ(ReadDouble("abcdefg"), 0.0); }
 
-TEST(NetCommonHelpers, ReadDWordOfTheStatelessSet) {
-    EXPECT_EQ(ReadDWord(CommonBytes({0xFF, 0xFF, 0xFF, 0xFF, 9})), -1);
-    EXPECT_EQ(ReadInt32(CommonBytes({0x78, 0x56, 0x34, 0x12})), 0x12345678);
-    EXPECT_THROW(ReadDWord(CommonBytes({1, 2, 3})), RangeError);
-    EXPECT_THROW(ReadInt32(""), RangeError);
-}
 
 TEST(NetCommonHelpers, BytesToValueTakesOnlyOneTwoOrFourCharacters) {
     EXPECT_EQ(BytesToValue(""), 0u);
