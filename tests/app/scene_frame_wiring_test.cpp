@@ -105,7 +105,7 @@ TEST_F(SceneFrameRoad, APaidRestAcceptedSendsTheAcceptanceAfterThePendingShop) {
     panel.pendingItemUses = 3;
     ASSERT_TRUE(DispatchGuarded(139, std::string{char(60), 0, 0, 0}));
     the<Tzor_OKCancelForm>().OKClick();
-    RunUntil([] { return false; }, 5);
+    RunUntil([this] { return ServerSaw("type 87/1") == 2u; }, 100);
     EXPECT_EQ(ServerSaw("type 163/15"), 1u);
     EXPECT_EQ(ServerSaw("type 87/1"), 2u);
     EXPECT_EQ(panel.pendingItem, 0);
