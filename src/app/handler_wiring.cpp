@@ -35,8 +35,8 @@
 #include "app/shark_games_wiring.h"
 #include "app/feature_confirm_wiring.h"
 #include "app/feature_lists_wiring.h"
-#include "app/az_slots_wiring.h"
-#include "app/ay_wiring.h"
+#include "app/command_panel_answers_wiring.h"
+#include "app/rest_couple_wiring.h"
 #include "app/hq_siege_wiring.h"
 #include "app/stall_wiring.h"
 #include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
@@ -181,7 +181,7 @@ void WireHandlerHooks(TForm1& form) {
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireInvitations();  // wedding invitations, the invitation card and the child visits
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
-    WireBaSlots();  // the battle start's cancel of the countdown confirmation
+    WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
     WireSharkGames();  // shark training, feeding and the race view
     WireEventTexts();  // the panel's event counter and score boards
@@ -190,7 +190,7 @@ void WireHandlerHooks(TForm1& form) {
     WireLeftoverSlots();
     WireFeatureConfirm();  // the feature lists' choices
     WireFeatureLists();  // the feature choice lists, flowers and sky lanterns
-    WireAzSlots();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
+    WireCommandPanelAnswers();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     WireDice();  // the NPC and team dice tables, their routing and messages 154, 155
     WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
@@ -333,7 +333,7 @@ void UnwireHandlerHooks() {
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     UnwireDice();  // the NPC and team dice tables
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
-    UnwireAzSlots();
+    UnwireCommandPanelAnswers();
     UnwireFeatureLists();
     UnwireFeatureConfirm();
     UnwireLeftoverSlots();
@@ -342,7 +342,7 @@ void UnwireHandlerHooks() {
     UnwireEventTexts();  // the panel's event counter and score boards
     UnwireSharkGames();
     UnwireSharks();
-    UnwireBaSlots();  // the battle start's cancel of the countdown confirmation
+    UnwireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireInvitations();  // wedding invitations, the invitation card and the child visits
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes

@@ -12,7 +12,7 @@
 
 #include "app/children_items_wiring.h"
 #include "app/child_window_wiring.h"
-#include "app/ay_wiring.h"
+#include "app/rest_couple_wiring.h"
 #include <algorithm>
 #include <iterator>
 #include <memory>

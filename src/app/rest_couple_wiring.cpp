@@ -1,4 +1,4 @@
-#include "app/ay_wiring.h"
+#include "app/rest_couple_wiring.h"
 
 #include "base/global.h"
 #include "handlers/pass_code_messages.h"

@@ -1,4 +1,4 @@
-#include "app/az_slots_wiring.h"
+#include "app/command_panel_answers_wiring.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@
 #include "itemwin/zor_itemform.h"
 #include "ui/zor_menuhandler.h"
 
-void WireAzSlots() {
+void WireCommandPanelAnswers() {
     // The feature list's renaming lines answer as the command panel's own prompts do.
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.setNewNickname = [](bool ok, const std::string& text) { cmdrules::SetNickname(ok, text); };
@@ -53,7 +53,7 @@ void WireAzSlots() {
     };
 }
 
-void UnwireAzSlots() {
+void UnwireCommandPanelAnswers() {
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.setNewNickname = nullptr;
     confirm.sendNewName = nullptr;

@@ -10,7 +10,7 @@
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
 #include "account/zor_textinput.h"
-#include "app/az_slots_wiring.h"
+#include "app/command_panel_answers_wiring.h"
 #include "app/equip_services_wiring.h"
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/dask_drillwugon.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-struct AzSlotsWiring : ::testing::Test {
+struct CommandPanelAnswersWiring : ::testing::Test {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Tzor_CommuteTestView view{*commute};
@@ -41,9 +41,9 @@ struct AzSlotsWiring : ::testing::Test {
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
     void SetUp() override {
         manager->AddForm(&*input);
-        WireAzSlots();
+        WireCommandPanelAnswers();
     }
-    void TearDown() override { UnwireAzSlots(); }
+    void TearDown() override { UnwireCommandPanelAnswers(); }
 
     // Chooses a line of the renaming list and answers its prompt with OK and the text.
     size_t Rename(int32_t line, const std::string& text) {
@@ -55,7 +55,7 @@ struct AzSlotsWiring : ::testing::Test {
     }
 };
 
-TEST_F(AzSlotsWiring, TheRenameLinesSendOrRefuseAsThePanelDoes) {
+TEST_F(CommandPanelAnswersWiring, TheRenameLinesSendOrRefuseAsThePanelDoes) {
     Made<Tzor_CommandForm> panel;
     ASSERT_EQ(Rename(2, "NewName"), 1u);
     const std::string wanted = std::string{char(49), char(59)} + Tzor_MsgSender::PackWord(37750) + "NewName";
@@ -78,7 +78,7 @@ TEST_F(AzSlotsWiring, TheRenameLinesSendOrRefuseAsThePanelDoes) {
     EXPECT_TRUE(notes.texts.empty());
 }
 
-TEST_F(AzSlotsWiring, ThePracticeCommandOpensThePracticeWindowOthersStayLogged) {
+TEST_F(CommandPanelAnswersWiring, ThePracticeCommandOpensThePracticeWindowOthersStayLogged) {
     combatcommands::Services().openWindow("castration animation");
     EXPECT_EQ(find<TDask_DrillWugon>(), nullptr);
     combatcommands::Services().openWindow("practice");
@@ -89,7 +89,7 @@ TEST_F(AzSlotsWiring, ThePracticeCommandOpensThePracticeWindowOthersStayLogged) 
 }
 
 // The self-castration command on a simplified display checks the role at once, then opens its window.
-TEST_F(AzSlotsWiring, TheCastrationCommandChecksTheRoleBeforeItsWindowOpens) {
+TEST_F(CommandPanelAnswersWiring, TheCastrationCommandChecksTheRoleBeforeItsWindowOpens) {
     WireEquipServices();
     Made<Tzor_CommandForm> panel;
     combatcommands::Services().simplified = [] { return true; };
@@ -110,7 +110,7 @@ TEST_F(AzSlotsWiring, TheCastrationCommandChecksTheRoleBeforeItsWindowOpens) {
     UnwireEquipServices();
 }
 
-TEST_F(AzSlotsWiring, TheShortcutItemAndTheOptionsModalReachTheirWindows) {
+TEST_F(CommandPanelAnswersWiring, TheShortcutItemAndTheOptionsModalReachTheirWindows) {
     Made<Tzor_ItemForm> bag;
     TheListActionHooks().rememberShortcutItem(40304, 65000, 3);
     EXPECT_EQ(bag->rememberedItem, 40304);
@@ -121,11 +121,11 @@ TEST_F(AzSlotsWiring, TheShortcutItemAndTheOptionsModalReachTheirWindows) {
     CloseAutoConnectWarning(*list);
     EXPECT_EQ(manager->modalWindow, &*options);
 
-    UnwireAzSlots();
+    UnwireCommandPanelAnswers();
     EXPECT_FALSE(TheFeatureConfirmHooks().sendNewName);
     EXPECT_FALSE(TheListActionHooks().specialOptionsModal);
     EXPECT_FALSE(combatcommands::Services().openWindow);
-    WireAzSlots();
+    WireCommandPanelAnswers();
 }
 
 }  // namespace

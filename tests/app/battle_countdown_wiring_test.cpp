@@ -11,7 +11,7 @@
 #include "battle/kesh.h"
 #include "ui/zor_menuhandler.h"
 
-TEST(BaSlotsWiring, BattleStartCancelsTheWaitingCountdownConfirmation) {
+TEST(BattleCountdownWiring, BattleStartCancelsTheWaitingCountdownConfirmation) {
     Made<TForm1> form;
     WireHandlerHooks(*form);
     {

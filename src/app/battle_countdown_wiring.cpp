@@ -7,7 +7,7 @@
 #include "battle/kesh.h"
 #include "ui/zor_menuhandler.h"
 
-void WireBaSlots() {
+void WireBattleCountdownCancel() {
     TheBattleScreenHooks().cancelConfirmation = [] {
         // Still waiting means still modal: an answered dialog stays drawn until its delayed hide.
         auto* confirm = find<TDask_OKCancelForm>();
@@ -16,4 +16,4 @@ void WireBaSlots() {
     };
 }
 
-void UnwireBaSlots() { TheBattleScreenHooks().cancelConfirmation = nullptr; }
+void UnwireBattleCountdownCancel() { TheBattleScreenHooks().cancelConfirmation = nullptr; }
