@@ -40,7 +40,8 @@ void WireCommandPanelAnswers() {
         if (options && manager) manager->SetModal(true, options);
     };
 
-    // The martial windows the combat commands open; a name nobody opens stays visible in the log.
+    // The martial windows the combat commands open; the castration windows register by name elsewhere, so
+    // any other name is a command the panel should not send: logged as the fault it is.
     combatcommands::Services().openWindow = [](const std::string& window) {
         if (window == "practice") return void(TDask_DrillWugon::OpenInstance());
         if (window == "inner-force share") return void(Tzor_InpowerForm::OpenInstance());
@@ -49,7 +50,7 @@ void WireCommandPanelAnswers() {
             return;
         }
         if (window == "third-rebirth practice") return void(TRald_ThreeTurnRoleWugon::OpenInstance());
-        LogInfo("command panel: window " + window + " not built");
+        LogError("command panel: no window is named " + window);
     };
 }
 
