@@ -30,9 +30,7 @@ std::pair<int32_t, int32_t> WcrDoor() {
     return map ? std::pair{x - map->viewX, y - map->viewY} : std::pair{x, y};
 }
 
-// Off until settled: on the merged tree the hall shows its other keepers but not the matchmakers of the
-// data kit's last two slots, so the road waits for 红娘 until it times out.
-TEST_F(XvfbRoad, DISABLED_TheMatchmakerOpensTheWeddingCalendarForBooking) {
+TEST_F(XvfbRoad, TheMatchmakerOpensTheWeddingCalendarForBooking) {
     maxFrames = 6000;
     InGame();
     Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
