@@ -115,9 +115,6 @@ def main():
         # test programs and benchmarks are GCC's alone, and checking them would double the cost.
         skip = ("CMakeFiles/test_", "CMakeFiles/bench_", "CMakeFiles/ql_test_pch")
         units = [e for e in units if not any(t in e.get("output", e["file"]) for t in skip)]
-    # The reachability client's objects (QL_REACH) are the game code's sources once more, at -O0 and
-    # without the sanitizers: the check has parsed each of them in the game code's own units already.
-    units = [e for e in units if "CMakeFiles/ql_reach_" not in e.get("output", e["file"])]
     if opts.only:
         units = [e for e in units if opts.only in e["file"]]
     if opts.sample > 1:
