@@ -9,4 +9,7 @@ if(QL_CLANG_CHECK AND BUILD_TESTING AND NOT QL_FUZZ AND CMAKE_CXX_COMPILER_ID ST
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/clang-check.py ${CMAKE_BINARY_DIR})
   # Its own parallelism keeps the cores busy; a high cost starts it first so it does not finish last.
   set_tests_properties(sources_compile_with_clang14 PROPERTIES COST 1000 TIMEOUT 5400)
+  # Its verdicts on a made-up build (units run together that clash, a unit clang rejects).
+  add_test(NAME clang_check_verdicts COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/test-clang-check.sh ${CMAKE_SOURCE_DIR}
+    ${CMAKE_BINARY_DIR}/clang-check-selftest)
 endif()

@@ -14,11 +14,26 @@ case "${1:-}" in
     [ "${3:-}" = "--" ] || fail "--capture <gc list> -- <link command>"
     shift 3
     log=$(mktemp) || exit 1
-    "$@" >"$log" 2>&1
+    # The address sanitizer's constructors (GCC gives them priority 99) register every global variable of
+    # their object, which keeps alive whatever those point at: a table of function pointers that nothing
+    # reads would keep its functions. The link takes copies of the objects without them; it is never run.
+    objs=$(mktemp -d "$out.objects.XXXXXX") || exit 1
+    args=()
+    for a in "$@"; do
+      if [[ $a == *.o && -f $a ]]; then
+        mkdir -p "$objs/${a%/*}" &&
+          objcopy -R .init_array.00099 -R .fini_array.00099 "$a" "$objs/$a" || { rm -rf "$objs" "$log"; exit 1; }
+        a="$objs/$a"
+      fi
+      args+=("$a")
+    done
+    "${args[@]}" >"$log" 2>&1
     code=$?
+    # Named as the build names them.
+    sed -i "s#$objs/##g" "$log"
     grep -F 'removing unused section' "$log" >"$out.new"
     grep -vF 'removing unused section' "$log" >&2
-    rm -f "$log"
+    rm -rf "$log" "$objs"
     [ "$code" -eq 0 ] && mv "$out.new" "$out" || rm -f "$out.new"
     exit "$code"
     ;;
@@ -38,8 +53,8 @@ trap 'rm -rf "$work"' EXIT
 # The dropped function sections of objects compiled from src/: <object> TAB <symbol>. The linker prints
 # paths as it was given them (relative to the build folder, where CTest runs this).
 # lld writes "removing unused section <object>:(<section>)", GNU ld "... section '<section>' in file '<object>'".
-sed -nE -e 's#^.*removing unused section ([^ ]*/ql_reach_[a-z]+\.dir/(src|Unity)/[^:]*\.o):\(\.text\.([^)[]*)(\[.*\])?\)$#\1\t\3#p' \
-  -e "s#^.*removing unused section '\\.text\\.([^'[]*)(\\[.*\\])?' in file '([^']*/ql_reach_[a-z]+\\.dir/(src|Unity)/[^']*\\.o)'\$#\\3\\t\\1#p" \
+sed -nE -e 's#^.*removing unused section ([^ ]*/(ql_[a-z_]+|qinglan-client)\.dir/(src|Unity)/[^:]*\.o):\(\.text\.([^)[]*)(\[.*\])?\)$#\1\t\4#p' \
+  -e "s#^.*removing unused section '\\.text\\.([^'[]*)(\\[.*\\])?' in file '([^']*/(ql_[a-z_]+|qinglan-client)\\.dir/(src|Unity)/[^']*\\.o)'\$#\\3\\t\\1#p" \
   "$gc" | sort -u >"$work/dropped"
 # Only strong global functions are out-of-line definitions that a caller in src/ is owed: inline functions
 # of headers and template instantiations are weak (one copy per object, dropped wherever unused), and
@@ -50,7 +65,7 @@ awk -F'\t' 'NR == FNR { strong[$1 "\t" $2] = 1; next } ($1 "\t" $2) in strong { 
   "$work/strong" "$work/dropped" >"$work/unreached.mangled"
 # Demangled without parameters: one line names every overload of a function.
 cut -f1 "$work/unreached.mangled" | c++filt -p >"$work/names"
-cut -f2 "$work/unreached.mangled" | sed -E 's#^.*/ql_reach_([a-z]+)\.dir/Unity/#\1: batch #; s#^.*/ql_reach_[a-z]+\.dir/##; s#\.o$##' >"$work/files"
+cut -f2 "$work/unreached.mangled" | sed -E 's#^.*/ql_(reach_)?([a-z]+)\.dir/Unity/#\2: batch #; s#^.*/(ql_[a-z_]+|qinglan-client)\.dir/##; s#\.o$##' >"$work/files"
 paste "$work/names" "$work/files" | grep -vE '^(non-)?virtual thunk to ' | sort -u >"$work/unreached"
 
 awk -F'\t' -v listfile="$list" '

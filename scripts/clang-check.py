@@ -10,14 +10,22 @@ with clang in place of GCC. The default mode, syntax, parses and checks each uni
 included, where clang 14's crashes on this code lay); ir also lowers it to LLVM IR without optimising it
 (clang's own code generation, about 1.5 times the cost); object is a full -O1 compile with the fuzz build's
 sanitizers. Warnings are left to the real builds.
+
+Most of a unit's cost is parsing the headers it shares with the other units of its target, so units
+with the same options are checked several to one clang run (--together), each unit included as a whole
+in turn. Where such a run fails, each of its units is checked again on its own and only those verdicts
+count: two units may declare the same file-local name, which fails them together and neither alone.
 """
 import argparse
+import collections
 import concurrent.futures
+import itertools
 import json
 import os
 import shlex
 import subprocess
 import sys
+import tempfile
 import time
 
 # GCC options clang does not take, and the ones that name outputs the check does not write.
@@ -52,16 +60,47 @@ def clang_command(entry, compiler, mode):
     return out + ["-w"] + MODES[mode]
 
 
+def unit_options(command, entry):
+    """The command without its source file: units with equal options can be checked in one run."""
+    path = os.path.join(entry["directory"], entry["file"])
+    return tuple(a for a in command if os.path.join(entry["directory"], a) != path)
+
+
+def runs_of(units, commands, together):
+    """The units in runs of at most `together` units with the same options, batches of one target side by
+    side (they share the most headers); a file compiled alone is kept apart from the files of its own
+    folder, with which it has a name in common."""
+    def batch(e):
+        return f"{os.sep}Unity{os.sep}" in os.path.join(e["directory"], e["file"])
+
+    groups = {}
+    for entry, command in zip(units, commands):
+        groups.setdefault((unit_options(command, entry), entry["directory"]), []).append(entry)
+    runs = []
+    for (options, directory), entries in groups.items():
+        batches = sorted((e for e in entries if batch(e)), key=lambda e: e["file"])
+        alone = collections.defaultdict(list)
+        for e in entries:
+            if not batch(e):
+                alone[os.path.dirname(e["file"])].append(e)
+        mixed = [e for row in itertools.zip_longest(*alone.values()) for e in row if e is not None]
+        for row in (batches, mixed):
+            for i in range(0, len(row), together):
+                runs.append((options, directory, row[i:i + together]))
+    return runs
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("build_dir")
     p.add_argument("--compiler", default="clang++-14")
-    p.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    p.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     p.add_argument("--mode", choices=sorted(MODES), default="syntax")
     p.add_argument("--sample", type=int, default=0, help="check only every K-th unit (for measuring)")
     p.add_argument("--only", default="", help="check only the units whose path has this text")
     p.add_argument("--all", action="store_true",
                    help="also the test programs and benchmarks, which the fuzz build never compiles")
+    p.add_argument("--together", type=int, default=4, help="units checked in one clang run (1: each alone)")
     opts = p.parse_args()
 
     with open(os.path.join(opts.build_dir, "compile_commands.json")) as f:
@@ -76,9 +115,6 @@ def main():
         # test programs and benchmarks are GCC's alone, and checking them would double the cost.
         skip = ("CMakeFiles/test_", "CMakeFiles/bench_", "CMakeFiles/ql_test_pch")
         units = [e for e in units if not any(t in e.get("output", e["file"]) for t in skip)]
-    # The reachability client's objects (QL_REACH) are the game code's sources once more, at -O0 and
-    # without the sanitizers: the check has parsed each of them in the game code's own units already.
-    units = [e for e in units if "CMakeFiles/ql_reach_" not in e.get("output", e["file"])]
     if opts.only:
         units = [e for e in units if opts.only in e["file"]]
     if opts.sample > 1:
@@ -87,17 +123,38 @@ def main():
         print("clang check: no translation units in", opts.build_dir)
         return 1
 
-    def run(entry):
-        r = subprocess.run(clang_command(entry, opts.compiler, opts.mode), cwd=entry["directory"],
-                           stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
-        return entry["file"], r.returncode, r.stdout + r.stderr
+    commands = [clang_command(e, opts.compiler, opts.mode) for e in units]
+    work = tempfile.TemporaryDirectory(prefix="clang-check-")
+    alone_again = 0
+
+    def check(command, directory):
+        return subprocess.run(command, cwd=directory, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              errors="replace")
+
+    def run(item):
+        nonlocal alone_again
+        index, (options, directory, entries) = item
+        if len(entries) > 1:
+            together = os.path.join(work.name, f"together_{index}.cpp")
+            with open(together, "w") as f:
+                f.write("".join(f'#include "{os.path.join(directory, e["file"])}"\n' for e in entries))
+            if check(list(options) + [together], directory).returncode == 0:
+                return []
+            alone_again += len(entries)
+        verdicts = []
+        for e in entries:
+            r = check(list(options) + [e["file"]], directory)
+            if r.returncode != 0:
+                verdicts.append((e["file"], r.returncode, r.stdout + r.stderr))
+        return verdicts
 
     start = time.monotonic()
     failed = []
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opts.jobs)) as pool:
-            for file, code, text in pool.map(run, units):
-                if code != 0:
+            runs = runs_of(units, commands, max(1, opts.together))
+            for verdicts in pool.map(run, enumerate(runs)):
+                for file, code, text in verdicts:
                     failed.append(file)
                     lines = text.splitlines()
                     print(f"--- {opts.compiler} fails on {file} (exit {code}):")
@@ -105,8 +162,11 @@ def main():
     except FileNotFoundError:
         print(f"clang check: {opts.compiler} is not installed (scripts/install-deps.sh installs it)")
         return 1
+    finally:
+        work.cleanup()
     cpu = os.times()
-    print(f"clang check ({opts.mode}): {len(units)} units, {len(failed)} failed, "
+    print(f"clang check ({opts.mode}): {len(units)} units in {len(runs)} runs ({alone_again} checked alone "
+          f"again), {len(failed)} failed, "
           f"{time.monotonic() - start:.0f} s, {cpu.children_user + cpu.children_system:.0f} CPU s")
     for file in failed:
         print("  failed:", file)

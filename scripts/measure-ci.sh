@@ -16,10 +16,14 @@ load=$(cut -d' ' -f1 /proc/loadavg)
 lines=$(git ls-files src tests tools | xargs grep -cv '^\s*$' | awk -F: '{s += $2} END {print s}')
 export CCACHE_DISABLE=1
 # Wall and CPU seconds of one step; CPU seconds are the figure to trust on a machine shared with others.
+# A failing test still gets its times reported (the run's status says it failed); a failing build does not.
+failed=0
 step() {
   local name=$1; shift
-  /usr/bin/time -f "%e %U %S" -o "$work/$name.time" taskset -c "$cpus" "$@" >"$work/$name.log" 2>&1 \
-    || { tail -50 "$work/$name.log"; exit 1; }
+  /usr/bin/time -f "%e %U %S" -o "$work/$name.time" taskset -c "$cpus" "$@" >"$work/$name.log" 2>&1 && return
+  tail -50 "$work/$name.log"
+  [ "$name" = ctest ] && [ -s "$work/$name.time" ] || exit 1
+  failed=1
 }
 step configure cmake --preset ci
 step build cmake --build --preset ci -j "$jobs"
@@ -28,7 +32,7 @@ grep -E "tests passed" "$work/ctest.log"
 echo "revision $(git rev-parse --short HEAD), cores $cpus (-j $jobs), ccache off, load before start: $load"
 total_wall=0 total_cpu=0
 for name in configure build ctest; do
-  read -r wall user sys <"$work/$name.time"
+  read -r wall user sys < <(tail -1 "$work/$name.time")  # after "Command exited with ..." if it failed
   printf "%-9s %7.1f s wall %7.1f s CPU\n" "$name" "$wall" "$(echo "$user + $sys" | bc)"
   total_wall=$(echo "$total_wall + $wall" | bc); total_cpu=$(echo "$total_cpu + $user + $sys" | bc)
 done
@@ -43,3 +47,4 @@ grep -E 'Test +#[0-9]+: ' "$work/ctest.log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+)
 echo "non-blank lines of src, tests, tools: $lines"
 printf "seconds per 1,000 lines: %.1f wall, %.1f CPU / %d cores\n" "$(echo "$total_wall * 1000 / $lines" | bc -l)" \
   "$(echo "$total_cpu * 1000 / $lines / $jobs" | bc -l)" "$jobs"
+[ "$failed" -eq 0 ]

@@ -77,6 +77,19 @@ Extra | soon"
   else
     echo "FAIL reach: the sample program did not build"; failures=$((failures + 1))
   fi
+  # Objects as the ci preset compiles them (optimised, sanitized, with the options CMakeLists.txt adds for
+  # the check): a global function whose calls the optimiser could inline is still reached, and one that
+  # only an unread table points at is still unreached though the sanitizer registers the table.
+  mkdir -p "$work/reach-ci/CMakeFiles/ql_lamp.dir/Unity"
+  obj="CMakeFiles/ql_lamp.dir/Unity/unity_0_cxx.cxx.o"
+  printf 'namespace lamp { int Helper(int x) { return x * 3 + 1; } int Lit(int y) { return Helper(y) + Helper(y + 1); } }\nint Unused(int) { return 0; }\nstruct Tab { int (*f)(int); };\nTab g_tab[] = { { Unused } };\nint main(int c, char**) { return lamp::Lit(c); }\n' >"$work/reach-ci/a.cpp"
+  if (cd "$work/reach-ci" && g++ -O1 -fsanitize=address,undefined -ffunction-sections -fPIC -fsemantic-interposition -c a.cpp -o "$obj" &&
+      bash "$scripts/check-reach.sh" --capture gc.txt -- g++ -fsanitize=address,undefined -Wl,--gc-sections -Wl,--print-gc-sections "$obj" -o a.out); then
+    reach_ci() { printf '%s\n' "$1" >"$work/tree/src/app/unreached.txt"; (cd "$work/reach-ci" && bash "$scripts/check-reach.sh" --check gc.txt "$work/tree"); }
+    check reach-optimised-sanitized 0 "1 functions of src/ that the client does not reach" reach_ci "Unused | CY"
+  else
+    echo "FAIL reach: the sanitized sample program did not build"; failures=$((failures + 1))
+  fi
 fi
 echo "$((count - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -19,8 +19,17 @@ inline std::filesystem::path DataKitBinary() {
     return folder / "ql-datakit";
 }
 
-// Runs the data kit into the folder, its output silenced; true when it finished without an error.
+// Runs the data kit into the folder, its output silenced; true when it finished without an error. Under
+// CTest the kit has already written its folders for this build, untouched since (QL_KIT_DATA): they are
+// copied instead of running the sanitized kit once more.
 inline bool RunDataKit(const std::filesystem::path& into) {
+    if (const char* made = std::getenv("QL_KIT_DATA"); made && *made) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(std::filesystem::path(made) / "vizud", ec)) return false;
+        std::filesystem::copy(made, into,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks, ec);
+        return !ec;
+    }
     std::string kitPath = DataKitBinary().string(), folder = into.string();
     std::vector<char*> argv{kitPath.data(), folder.data(), nullptr};
     posix_spawn_file_actions_t quiet;

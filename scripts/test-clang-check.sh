@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The verdicts of clang-check.py on a made-up build: units checked together that clash on a file-local
+# name pass (each is checked alone again), and a unit that clang rejects fails, named, whatever it runs
+# with.   test-clang-check.sh <source dir> <work dir>
+set -uo pipefail
+script=$(cd "${1:?source dir}/scripts" && pwd)/clang-check.py
+work=${2:?work dir}
+rm -rf "$work" && mkdir -p "$work/Unity" || exit 1
+unit() { printf '%s\n' "$2" >"$work/Unity/$1"; }
+unit unity_0_cxx.cxx 'static int Local() { return 1; } int A() { return Local(); }'
+unit unity_1_cxx.cxx 'static int Local() { return 2; } int B() { return Local(); }'
+unit unity_2_cxx.cxx 'constexpr int C() { return 3; } static_assert(C() == 3);'
+unit unity_3_cxx.cxx 'int D() { return undeclared_name; }'
+build() {
+  python3 - "$work" "$@" <<'PY'
+import json, sys
+work, names = sys.argv[1], sys.argv[2:]
+json.dump([{"directory": work, "file": f"Unity/{n}", "command": f"g++ -std=c++20 -o {n}.o -c Unity/{n}"}
+           for n in names], open(f"{work}/compile_commands.json", "w"))
+PY
+}
+failures=0
+expect() {
+  local name=$1 want=$2 text=$3
+  out=$(python3 "$script" "$work" --jobs 2 2>&1); got=$?
+  if [ "$got" -ne "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAIL $name: exit $got (wanted $want):"; echo "$out"; failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+build unity_0_cxx.cxx unity_1_cxx.cxx unity_2_cxx.cxx
+expect clash-passes 0 "3 units in 1 runs (3 checked alone again), 0 failed"
+build unity_0_cxx.cxx unity_1_cxx.cxx unity_2_cxx.cxx unity_3_cxx.cxx
+expect rejected-unit-fails 1 "failed: Unity/unity_3_cxx.cxx"
+out=$(python3 "$script" "$work" --jobs 2 2>&1)
+if grep -qE 'failed: Unity/unity_[012]' <<<"$out"; then echo "FAIL only the rejected unit is named:"; echo "$out"; failures=$((failures + 1)); fi
+[ "$failures" -eq 0 ]
