@@ -29,7 +29,8 @@ uint8_t TKesh_Fight::LevelTier(int32_t value, uint8_t scale) {
 bool TKesh_Fight::IsReadyToAct() const { return fighters[0].gauge >= 35; }
 
 int32_t TKesh_Fight::FindUnitByKind(int32_t kind) const {
-    const int32_t n = static_cast<int32_t>(merged.size());
+    // Entries past the cap are left over from an earlier merge: a participant gone since is not found.
+    const int32_t n = std::min<int32_t>(unitCap, static_cast<int32_t>(merged.size()));
     for (int32_t i = 0; i < n; ++i) {
         const Human& h = merged[static_cast<size_t>(i)];
         if (h.present && !h.defeated && !h.carried && h.kind == kind) return i;

@@ -600,7 +600,6 @@ public:
     // ---- the unit tables ----
     int32_t UpdateUnitCounts();
     void MergeUnitTables();
-    int32_t FindLivingByKind(int32_t kind) const;
     int32_t FindById(int32_t id) const;
     static uint8_t DirectionTo(int32_t toX, int32_t toY, int32_t fromX, int32_t fromY, int32_t fallback);
     void RecordUnitTrail(uint8_t table, uint8_t index);
@@ -752,7 +751,7 @@ public:
     static int32_t WeaponCode(int32_t item) { return WeaponClass(item); }
     static int32_t WeaponAttackAction(bool category, int32_t value) { return PlainAttackAction(category, value); }
     bool IsReadyToAct() const;
-    // The first merged-table entry present, not out, not carried and of the kind; -1 none.
+    // The first merged-table entry below the cap present, not out, not carried and of the kind; -1 none.
     int32_t FindUnitByKind(int32_t kind) const;
     bool IsZoneRow(int32_t row) const;
     bool IsWallCell(int32_t row, int32_t column) const;

@@ -83,15 +83,6 @@ void TKesh_Fight::MergeUnitTables() {
     }
 }
 
-int32_t TKesh_Fight::FindLivingByKind(int32_t kind) const {
-    const int32_t n = std::min<int32_t>(unitCap, static_cast<int32_t>(merged.size()));
-    for (int32_t i = 0; i < n; ++i) {
-        const Human& h = merged[static_cast<size_t>(i)];
-        if (h.inUse && !h.defeated && !h.unlabelled && h.kind == kind) return i;
-    }
-    return -1;
-}
-
 int32_t TKesh_Fight::FindById(int32_t id) const {
     if (id == 0) return -1;
     const int32_t n = std::min<int32_t>(unitCap, static_cast<int32_t>(merged.size()));

@@ -46,7 +46,9 @@ std::string SgLe32(int32_t v) {
 // from the list into the zone records with their layout geometry; the towers shoot at the attackers (243)
 // and report whom their shots hit where they land (241), each read by the server's own reader and the hits
 // answered with the fighter's life (216); the battering brings every tower and wall down while the trigger
-// piece stands. Then the client stands in its scene again, out of the battle.
+// piece stands. The server leaves only after the client has answered the lag probe behind the last hits,
+// so however slowly the client runs, it holds the fallen buildings before it leaves. Then the client
+// stands in its scene again, out of the battle.
 TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
     EnterHall();
     if (HasFatalFailure()) return;
@@ -81,6 +83,8 @@ TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
     ASSERT_TRUE(RunUntil([&] { return the<Tzor_SceneCtrl>().sceneNumber == fieldroad::Hall; }, 100));
 
     EXPECT_EQ(Lines("siege report"), 0u) << "a report the server refused";
+    // The leave waited for the client's answer to the lag probe behind the last hits.
+    EXPECT_EQ(Lines("siege: lag answer "), 1u);
     // Every shot reached the server as its layout says: the tower's id, firing (2), the cell of an
     // attacker (the own fighter, or the mate where it stands or where it walked), and nothing more.
     std::vector<std::string> attackerCells;

@@ -29,7 +29,7 @@ struct UnitTablesBench : ::testing::Test {
         TheBattleStateHooks() = BattleStateHooks{};
     }
     Human& Use(Human& h, int32_t id, int32_t kind = 0) {
-        h.inUse = 1;
+        h.inUse = h.present = 1;
         h.id = id;
         h.kind = kind;
         return h;
@@ -82,7 +82,7 @@ TEST_F(UnitTablesBench, MergedTableHoldsTheUsedFightersThenTheUsedUnitsAndTheLoo
     Use(fight->fighters[0], 11, 11).name = "own";
     Use(fight->fighters[1], 12, 12);
     Use(fight->units[0], 100000001, 500).defeated = 1;
-    Use(fight->units[1], 100000002, 500).unlabelled = 1;
+    Use(fight->units[1], 100000002, 500).carried = 1;
     Use(fight->units[2], 100000003, 500);
     Use(fight->units[3], 100000004, 600);
     fight->UpdateUnitCounts();
@@ -94,9 +94,9 @@ TEST_F(UnitTablesBench, MergedTableHoldsTheUsedFightersThenTheUsedUnitsAndTheLoo
         got.emplace_back(fight->merged[i].id, fight->merged[i].sourceTable, fight->merged[i].sourceIndex);
     EXPECT_EQ(got, (std::vector<std::tuple<int, int, int>>{{11, 1, 0},        {12, 1, 1},        {100000001, 2, 0},
                                                            {100000002, 2, 1}, {100000003, 2, 2}, {100000004, 2, 3}}));
-    EXPECT_EQ(fight->FindLivingByKind(500), 4);  // the fallen and the non-combatant are passed over
-    EXPECT_EQ(fight->FindLivingByKind(600), 5);
-    EXPECT_EQ(fight->FindLivingByKind(700), -1);
+    EXPECT_EQ(fight->FindUnitByKind(500), 4);  // the fallen and the carried are passed over
+    EXPECT_EQ(fight->FindUnitByKind(600), 5);
+    EXPECT_EQ(fight->FindUnitByKind(700), -1);
     EXPECT_EQ(fight->FindById(100000002), 3);
     // Entries past the rebuilt ones stay as they were; the look-ups never read past the cap.
     fight->units[3] = {};
@@ -104,14 +104,14 @@ TEST_F(UnitTablesBench, MergedTableHoldsTheUsedFightersThenTheUsedUnitsAndTheLoo
     fight->MergeUnitTables();
     EXPECT_EQ(fight->merged[5].id, 100000004);
     EXPECT_EQ(fight->FindById(100000004), -1);
-    EXPECT_EQ(fight->FindLivingByKind(600), -1);
+    EXPECT_EQ(fight->FindUnitByKind(600), -1);
     // Id 0 is nobody, even when a record in use has it.
     fight->merged[1].id = 0;
     EXPECT_EQ(fight->FindById(0), -1);
     // A cap larger than what was merged stops at the merged table's end.
     fight->unitCap = 250;
     fight->merged.resize(3);
-    EXPECT_EQ(fight->FindLivingByKind(600), -1);
+    EXPECT_EQ(fight->FindUnitByKind(600), -1);
 }
 
 TEST_F(UnitTablesBench, DirectionToSplitsAtTheRatiosAQuarterAndTwo) {

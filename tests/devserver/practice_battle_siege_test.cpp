@@ -111,14 +111,28 @@ TEST(PracticeSiegeRun, RunsFromItsRosterToTheFallOfItsBuildings) {
     EXPECT_EQ(SiegeCount(out, 211), 1u);
     EXPECT_NE(TakeSiegeReport(r.siege, SiegeLanding(PracticeSiegeId(0), SiegeOwn), SiegeSeed, SiegeOwn).find("life 495"),
               std::string::npos);
+    // The fall, the others' leave and the lag probe behind them; the siege waits for the client's answer
+    // however long its clock runs, and leaves a while after the answer.
     out = r.Run(1020, 20000, ended);
-    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended);
     EXPECT_TRUE(r.siege.fellAll);
     EXPECT_EQ(SiegeCount(out, 216), 1u);
     EXPECT_EQ(SiegeCount(out, 230), 2u);
+    ASSERT_EQ(SiegeCount(out, 237), 1u);
+    EXPECT_EQ(uint8_t(out.back()[0]), 237);
+    EXPECT_EQ(out.back().size(), 1u);
+    EXPECT_NE(TakeSiegeReport(r.siege, std::string{char(237), 0, 0}, SiegeSeed, SiegeOwn).find("refused"),
+              std::string::npos);
+    EXPECT_TRUE(r.Run(20020, 25000, ended).empty());
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(TakeSiegeReport(r.siege, std::string{char(237), 3}, SiegeSeed, SiegeOwn), "siege: lag answer 3");
+    EXPECT_TRUE(r.Run(25020, 25020 + PracticeSiegeLeaveMs - 20, ended).empty());
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(r.Run(25020 + PracticeSiegeLeaveMs, 26000, ended).empty());
+    ASSERT_TRUE(ended);
     for (size_t slot : {size_t{0}, size_t{1}, size_t{3}, size_t{4}}) EXPECT_EQ(r.siege.fallen[slot], 1) << slot;
     EXPECT_EQ(r.siege.fallen[2], 0);
-    EXPECT_TRUE(r.Run(20020, 30000, ended).empty());
+    EXPECT_TRUE(r.Run(26020, 30000, ended).empty());
     EXPECT_TRUE(TakeSiegeReport(r.siege, SiegeLanding(PracticeSiegeId(0), SiegeOwn), SiegeSeed, SiegeOwn).empty());
 }
 

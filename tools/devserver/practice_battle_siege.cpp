@@ -151,8 +151,17 @@ bool NotePracticeSiege(PracticeSiege& siege, const std::string& lastStart, const
 }
 
 std::string TakeSiegeReport(PracticeSiege& siege, const std::string& message, uint32_t checkSeed, int32_t ownId) {
-    if (!siege.running || siege.over || message.empty()) return {};
+    if (!siege.running || message.empty()) return {};
     const auto type = static_cast<uint8_t>(message[0]);
+    // The answer to the lag probe that went out with the siege's last hits: the client has taken those
+    // hits, so the leave may follow them. The answer is the type and one byte, the largest lag.
+    if (type == 237 && siege.probed && !siege.probeAnswered) {
+        if (message.size() != 2) return "siege: lag answer of " + std::to_string(message.size()) + " bytes refused";
+        siege.probeAnswered = true;
+        siege.answeredAt = -1;  // the next due step stamps it with its time
+        return "siege: lag answer " + std::to_string(static_cast<uint8_t>(message[1]));
+    }
+    if (siege.over) return {};
     // The list fills records the client's field set-up would otherwise overwrite: it waits for the set-up.
     if (type == 219) siege.clientSetUp = true;
     if (type != 241 && type != 243) return {};
@@ -243,8 +252,14 @@ std::vector<std::string> DuePracticeSiege(PracticeSiege& siege, int64_t now, boo
     if (siege.over && siege.overAt == now) {
         out.push_back(PsgRemoval(PracticeSiegeDefender));
         out.push_back(PsgRemoval(PracticeSiegeMate));
+        // The lag probe (237) follows the last hits: the client answers it once it has taken them, and
+        // only then does the leave count down. A slow link or client never sees the siege leave before
+        // its buildings fall.
+        out.push_back(PracticeBody(237));
+        siege.probed = true;
     }
-    if (siege.over && now >= siege.overAt + PracticeSiegeLeaveMs) {
+    if (siege.probeAnswered && siege.answeredAt < 0) siege.answeredAt = now;
+    if (siege.over && siege.probeAnswered && now >= siege.answeredAt + PracticeSiegeLeaveMs) {
         siege.running = false;
         ended = true;
     }

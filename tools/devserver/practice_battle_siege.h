@@ -7,8 +7,11 @@
 // lands the client reports whom it hit (241), answered with that fighter's life (216, never below 1); a
 // trigger piece firing on a fighter (241) is answered with the piece's capture (242). From
 // PracticeSiegeBatterMs on the attackers batter the pieces (242) until every one has fallen; then, or when
-// PracticeSiegeLimitMs has passed, the siege is over: the other fighters leave (230) and the scene entry
-// (8 and 49) takes the character out of the battle.
+// PracticeSiegeLimitMs has passed, the siege is over: the other fighters leave (230) and a lag probe (237)
+// goes out behind the last hits. PracticeSiegeLeaveMs after the client's answer to it, the scene entry
+// (8 and 49) takes the character out of the battle: the leave follows what the client has taken, not the
+// server's clock, so the client always holds the fallen buildings for a while before it leaves. A client
+// that never answers is taken out by the battle's own limit.
 //
 // The server reads the client's 243 and 241 with readers of its own, written from the message layouts,
 // against what it knows of the siege: a tower or trigger piece of the layout, standing, its id as the
@@ -75,6 +78,8 @@ struct PracticeSiege {
     int64_t startedAt = 0, nextBatter = 0, overAt = -1;
     bool listed = false, walked = false, over = false, fellAll = false;
     bool clientSetUp = false;      // the client reported its field set up (219): the list may come
+    bool probed = false, probeAnswered = false;  // the lag probe behind the last hits, and its answer
+    int64_t answeredAt = -1;
     std::vector<int32_t> hits;     // by slot
     std::vector<uint8_t> fallen;   // by slot
     std::vector<std::string> outbox;
@@ -89,8 +94,8 @@ std::vector<std::string> PracticeSiegeStart(int32_t ownId, uint16_t scene);
 // Returns true when the message started a siege.
 bool NotePracticeSiege(PracticeSiege& siege, const std::string& lastStart, const std::string& sent, int64_t now);
 // A message of the client while the siege runs: a report is read and answered (the answer waits in the
-// outbox); the client's set-up report (219) lets the list go out; the log line, empty when the message
-// is no report or no siege runs.
+// outbox); the client's set-up report (219) lets the list go out; its answer to the lag probe (237) lets
+// the leave go out; the log line, empty when the message is no report or no siege runs.
 std::string TakeSiegeReport(PracticeSiege& siege, const std::string& message, uint32_t checkSeed, int32_t ownId);
 // What the siege sends at `now`: the list, the walk, the answers waiting, the battering, the end. `ended`
 // is set once the character has been sent out of the battle.
