@@ -15,9 +15,7 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "base/global.h"
-#include "crafts/windows/vosk_comchooseform2.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "crafts/handlers/resource_zone_messages.h"
 #include "handlers/scene.h"
 #include "handlers/work_notice_hooks.h"
 #include "hud/shortcut_rows.h"
@@ -144,18 +142,6 @@ void WireAdvancedSkill() {
         };
         list->ShowList(TDask_Form::ScrollMode);
     };
-    a.characterUnderPointer = [] {
-        AdvancedSkillHooks::PickedCharacter picked;
-        auto* windows = find<Tzor_MenuHandler>();
-        const auto* object = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
-        if (!object || object->kind != Tzor_MapObject::Kind::Character || object->characterId == 0) return picked;
-        picked.id = object->characterId;
-        // A player's directory record names the team it is in.
-        auto* players = find<Tzor_PlayerManager>();
-        const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(picked.id)) : nullptr;
-        picked.inTeam = record && record->partyId != 0;
-        return picked;
-    };
 
     AbortActionHooks().stopAdvancedWork = [] {
         if (auto* s = AswSkills()) s->EndBookPractice();
@@ -228,12 +214,6 @@ void WireAdvancedSkill() {
         s->StartWork(s->workKind, s->workObject, tool, value, uses);
         return true;
     };
-    TheResourceZoneHooks().applyWorkResult = [](const std::string& body) {
-        if (auto* s = AswSkills()) s->ApplyWorkResult(body);
-    };
-    TheResourceZoneHooks().applyWorkUpdate = [](const std::string& body) {
-        if (auto* s = AswSkills()) s->ApplyPracticeResult(body, TVosk_ComChooseForm2::practiceFlag);
-    };
 }
 
 void UnwireAdvancedSkill() {
@@ -251,6 +231,4 @@ void UnwireAdvancedSkill() {
     TheItemRowHooks().plantLevelOk = nullptr;
     TheItemRowWindows().toolChoice = nullptr;
     TheWorkNoticeHooks().continueAdvancedWork = nullptr;
-    TheResourceZoneHooks().applyWorkResult = nullptr;
-    TheResourceZoneHooks().applyWorkUpdate = nullptr;
 }

@@ -12,7 +12,6 @@
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
 #include "handlers/helpers.h"
-#include "crafts/handlers/repair_messages.h"
 #include "handlers/result_notices.h"
 #include "player/auto_eat.h"
 #include "player/role_lookups.h"
@@ -97,13 +96,6 @@ void WireCompose() {
     TheResultNoticeHooks().clearRecipeAutoCompose = [] {
         if (auto* w = find<TVosk_ComChooseForm2>()) w->automatic = false;
     };
-    // The repair of another player's item copies the item's recipe from the table the composition
-    // windows read (made here when no window has made it yet).
-    TheRepairHooks().recipeOf = [](uint16_t item) -> std::optional<RecipeRecord> {
-        if (!find<TVosk_ComPos>()) make<TVosk_ComPos>();
-        if (const RecipeRecord* r = find<TVosk_ComPos>()->RecipeOf(item)) return *r;
-        return std::nullopt;
-    };
     TheWindowOpeners().Register(ServiceWindow::ComposeCategory, [](int32_t category) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
         OpenRecipeWindow(static_cast<uint16_t>(category));
@@ -112,7 +104,6 @@ void WireCompose() {
 
 void UnwireCompose() {
     TheWindowOpeners().Unregister({ServiceWindow::ComposeCategory});
-    TheRepairHooks().recipeOf = nullptr;
     // The recipe table belongs to the session's data folder: a repair may have made it without a window.
     destroy<TVosk_ComPos>();
     SetCompositionFacts(nullptr);

@@ -15,8 +15,6 @@
 #include "handlers/effect_timers.h"
 #include "crafts/handlers/furnace_messages.h"
 #include "handlers/helpers.h"
-#include "crafts/handlers/repair_messages.h"
-#include "crafts/handlers/resource_zone_messages.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "platform/files.h"
@@ -52,26 +50,6 @@ void TickLifeTools() {
 }
 
 void WireLifeTools() {
-    // --- repair ---
-    RepairHooks& repair = TheRepairHooks();
-    repair.showWindow = [] { FormInstance<Tmirv_HighLevelSkillRepair>().Open(); };
-    repair.closeWindow = [] {
-        if (auto* w = find<Tmirv_HighLevelSkillRepair>()) w->Close();
-    };
-
-    // --- radar and workers ---
-    ResourceZoneHooks& zones = TheResourceZoneHooks();
-    zones.showRadar = [] {
-        const RadarState& r = TheRadar();
-        FormInstance<Tmirv_Radar>().Restart(r.state, r.kind, r.zone, r.startedAt);
-    };
-    zones.showWorkers = [] {
-        auto& w = FormInstance<Tmirv_PermitWorkerForm>();
-        w.onClosed = [] { TheZoneWorkers() = ZoneWorkersList{}; };
-        w.Show(TheZoneWorkers().zone, TheZoneWorkers().names);
-    };
-    TheRadarHooks().distanceLevel = [] { return TheRadar().state; };
-
     // --- furnace ---
     Tmirv_GoldStoveForm::fastTestPeriod = FastFurnaceSetting();
     AbortActionHooks().closeGoldStove = [] {
@@ -103,12 +81,6 @@ void UnwireLifeTools() {
     // The next session's furnace is what its server tells.
     TheFurnaceState() = FurnaceState{};
     Tmirv_GoldStoveForm::fastTestPeriod = false;
-    TheRadarHooks().distanceLevel = nullptr;
-    ResourceZoneHooks& zones = TheResourceZoneHooks();
-    zones.showRadar = nullptr;
-    zones.showWorkers = nullptr;
-    TheRepairHooks().showWindow = nullptr;
-    TheRepairHooks().closeWindow = nullptr;
     // The windows belong to the session that ends with the wiring.
     CloseFormLater(find<Tmirv_StoneMaker>());
     CloseFormLater(find<Tmirv_GoldStoveForm>());

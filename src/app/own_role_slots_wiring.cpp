@@ -9,7 +9,6 @@
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "battle/targeting.h"
-#include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/contest_state_settings.h"
 #include "handlers/training_owl_messages.h"
 #include "itemwin/zor_itemform.h"
@@ -35,8 +34,6 @@ constexpr int32_t OrsBasicSkillGroups = 15;
 // The selected lightness art sits in this attribute; art 1005 lifts the own move onto the high arc.
 constexpr int32_t OrsLightnessSlot = 95;
 constexpr int64_t OrsHighArcArt = 1005;
-// Strength and constitution: their sum div 8 lowers the essence an advanced work step needs.
-constexpr int32_t OrsStrength = 30, OrsConstitution = 36;
 constexpr int32_t OrsCellMapSide = 151;
 constexpr int32_t OrsLiveEntries = 8;
 constexpr uint8_t OrsNoEntry = 255;
@@ -87,17 +84,6 @@ void OrsRemoveTrainers(Tzor_Man& man) {
 }
 
 // The low six bits of the own character's status flags carry its action; the two high bits stay.
-void OrsSetRoleAction(uint8_t state) {
-    if (Tzor_Man* own = OrsOwnMan())
-        own->actionState = static_cast<uint8_t>((own->actionState & 0xC0) | (state & 0x3F));
-}
-
-int32_t OrsEssenceRelief() {
-    const Tzor_Role* role = OrsRole();
-    if (!role) return 0;
-    return static_cast<uint8_t>(role->Attr(OrsStrength)) + static_cast<uint8_t>(role->Attr(OrsConstitution));
-}
-
 int32_t OrsOwnPortraitPicture() {
     const auto own = OwnSexAndPortrait();
     const auto* db = find<Tzor_CachePicDB>();
@@ -201,9 +187,6 @@ void WireOwnRoleSlots() {
     TrainingOwlHooks& owl = TheTrainingOwlHooks();
     owl.setCompanion = OrsSetTrainer;
     owl.removeCompanions = OrsRemoveTrainers;
-    AdvancedSkillHooks& advanced = TheAdvancedSkillHooks();
-    advanced.setRoleAction = OrsSetRoleAction;
-    advanced.essenceRelief = OrsEssenceRelief;
     // 169/10, the sect contest's end: the values saved when its battle started come back.
     TheContestSettingHooks().restoreBattleValues = [] {
         if (Tzor_Role* role = OrsRole()) RestoreBattleValues(*role);
@@ -237,8 +220,6 @@ void UnwireOwnRoleSlots() {
     TheItemRowHooks().basicSkill = nullptr;
     TheTrainingOwlHooks().setCompanion = nullptr;
     TheTrainingOwlHooks().removeCompanions = nullptr;
-    TheAdvancedSkillHooks().setRoleAction = nullptr;
-    TheAdvancedSkillHooks().essenceRelief = nullptr;
     TheContestSettingHooks().restoreBattleValues = nullptr;
 }
 

@@ -64,19 +64,6 @@ void WireGatheringPointer(Tzor_Cursor& cursor) {
 }
 
 void WireGatheringWork() {
-    WorkHooks& w = TVosk_Work::Hooks();
-    w.targetKind = [] {
-        const auto* draw = find<TVosk_Draw>();
-        return draw ? draw->pickedWorkKind : -1;
-    };
-    w.plotUnderPointer = [] {
-        const auto* draw = find<TVosk_Draw>();
-        return draw ? draw->pickedGroundIndex : 0;
-    };
-    w.clearTargeting = [] {
-        if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
-    };
-
     ComponentHooks& c = TVosk_Draw::Hooks();
     c.farmPlot = [](int32_t plot) -> std::pair<uint8_t, uint16_t> {
         const TVosk_Work* work = Work();

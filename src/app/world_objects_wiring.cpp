@@ -30,12 +30,6 @@ TDask_ItemNpcManager& WowTableMade() {
     return make<TDask_ItemNpcManager>();
 }
 
-// The work area of that number, null when the table holds none.
-TDask_ItemNpc* WowArea(uint16_t area) {
-    auto* table = WowTable();
-    return table ? table->GetObject(table->FindObject(area, TDask_ItemNpc::WorkArea)) : nullptr;
-}
-
 // The walkers of the map ask only while work areas or stalls are shown.
 bool WowCellBlocked(int32_t column, int32_t row) {
     const auto* table = WowTable();
@@ -52,16 +46,6 @@ int32_t WowOwnId() {
 void WireWorldObjects() {
     WorldObjectServicesSlot().Install(&TheWorldObjectActions());
     TheType189Hooks().worldObjects = [](const std::string& objects) { WowTableMade().ApplyWorkAreaList(objects); };
-    TheResourceZoneHooks().storeZoneWorker = [](uint16_t zone, int32_t slot, int32_t id) {
-        TDask_ItemNpc* area = WowArea(zone);
-        if (!area || slot < 2 || slot > 5) return false;
-        area->Workers[static_cast<size_t>(slot - 2)] = id;
-        return true;
-    };
-    TheAdvancedSkillHooks().zoneWorkers = [](uint16_t object) {
-        const TDask_ItemNpc* area = WowArea(object);
-        return area ? area->Workers : std::array<int32_t, 4>{};
-    };
     Tzor_ManManager::Hooks().blockedByObject = WowCellBlocked;
     TheChildHooks().cellTaken = WowCellBlocked;
     Tzor_ItemForm::Hooks().placeTaken = [](int32_t x, int32_t y) {
@@ -107,8 +91,6 @@ void WireWorldObjects() {
 void UnwireWorldObjects() {
     WorldObjectServicesSlot().Install(nullptr);
     TheType189Hooks().worldObjects = nullptr;
-    TheResourceZoneHooks().storeZoneWorker = nullptr;
-    TheAdvancedSkillHooks().zoneWorkers = nullptr;
     Tzor_ManManager::Hooks().blockedByObject = nullptr;
     TheChildHooks().cellTaken = nullptr;
     Tzor_ItemForm::Hooks().placeTaken = nullptr;

@@ -12,7 +12,6 @@
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "battle/targeting.h"
-#include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/training_owl_messages.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform_combat.h"
@@ -72,11 +71,6 @@ TEST_F(RoadOwnRoleSlots, KeptValuesAnswerTheirAskers) {
     role->eventMark = 1;
     EXPECT_TRUE(TKesh_Fight::ReachHooks().event42Flag());
 
-    // Strength and constitution as bytes.
-    role->StoreAttr(30, 40);
-    role->StoreAttr(36, 25);
-    EXPECT_EQ(TheAdvancedSkillHooks().essenceRelief(), 65);
-
     the<Tzor_Cursor>().PendingItemNumber = 23046;
     EXPECT_EQ(combatcommands::Services().pointerItem(), 23046);
 
@@ -89,12 +83,10 @@ TEST_F(RoadOwnRoleSlots, KeptValuesAnswerTheirAskers) {
     EXPECT_FALSE(t.mode15CellBarred(151, 0));
     EXPECT_FALSE(t.mode15CellBarred(0, -1));
 
-    // The advanced work's action goes into the low six bits of the own status flags and is read back.
-    own->actionState = 0xC1;
-    TheAdvancedSkillHooks().setRoleAction(2);
-    EXPECT_EQ(own->actionState, 0xC2);
+    // The own status flags' low six bits are the action state the item form reads.
+    own->actionState = 0xC2;
     EXPECT_EQ(ItemFormChecks::Hooks().ownActionState(), 2);
-    TheAdvancedSkillHooks().setRoleAction(0);
+    own->actionState = 0xC0;
     EXPECT_EQ(ItemFormChecks::Hooks().ownActionState(), 0);
 
     // The portrait byte of the own player record: bit 7 is the female set.

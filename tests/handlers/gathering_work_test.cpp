@@ -4,6 +4,10 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "features/stalls/vosk_work.h"
+#include "media/zor_file.h"
+#include "support/scene_data.h"
+#include "support/tempdir.h"
+#include "world/vosk_draw.h"
 #include "items_fixture.h"
 #include "support/captured_notices.h"
 
@@ -13,17 +17,22 @@ using namespace itemstest;
 
 struct GatheringWork : PointerItemBench {
     std::unique_ptr<CapturedNotices> said;
-    int32_t pointerKind = -1;
-    int32_t pointerPlot = 0;
-    int32_t targetingCleared = 0;
+    // The terrain renderer, whose pick under the pointer names the work target, reads the world-map
+    // base files of a small data folder.
+    static inline std::unique_ptr<TempDir> data;
+    std::unique_ptr<Made<TVosk_Draw>> terrainMade;
+
+    static void SetUpTestSuite() {
+        data = std::make_unique<TempDir>();
+        fixtures::WriteSceneData(data->path());
+    }
+    static void TearDownTestSuite() { data.reset(); }
 
     void SetUp() override {
         PointerItemBench::SetUp();
         said = std::make_unique<CapturedNotices>(CapturedNotices::Keep::Utf8);
-        WorkHooks& h = TVosk_Work::Hooks();
-        h.targetKind = [this] { return pointerKind; };
-        h.plotUnderPointer = [this] { return pointerPlot; };
-        h.clearTargeting = [this] { ++targetingCleared; };
+        SetRoots(data->path(), data->path());
+        if (!find<TVosk_Draw>()) terrainMade = std::make_unique<Made<TVosk_Draw>>();
         SetMap(1500);
         // A seed, kept on the fourth bag page.
         (*items)->SetRecord(40, fixtures::ItemRecordBytes(fixtures::MakeItem(44201, "seed", 34, 100, 1)));
@@ -31,11 +40,14 @@ struct GatheringWork : PointerItemBench {
         Drain();
     }
     void TearDown() override {
-        TVosk_Work::Hooks() = WorkHooks{};
         said.reset();
+        terrainMade.reset();
+        SetRoots(".", ".");
         PointerItemBench::TearDown();
     }
     TVosk_Work& work() { return the<TVosk_Work>(); }
+    // The terrain renderer's pick under the pointer: the work target's kind and the farm plot there.
+    static TVosk_Draw& terrain() { return the<TVosk_Draw>(); }
     void SetMap(uint16_t map) { men().OwnCharacter()->mapNumber = map; }
     void Drain() { Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing(); }
     // The messages queued since the last drain: type, then the fields after the sequence number.
@@ -100,7 +112,7 @@ TEST(WorkAreas, ToolKinds) {
 }
 
 TEST_F(GatheringWork, StartWorkSendsTheStartForTheTargetUnderThePointer) {
-    pointerKind = 1;
+    terrain().pickedWorkKind = 1;
     EXPECT_TRUE(work().StartWork(7600, 2800, 45010, 3, 9));
     EXPECT_EQ(Requests(), std::vector<std::string>{Gather(1, 1, 1, 45010, 3, 9)});
     EXPECT_EQ(texts().back(), "砍树...");
@@ -108,13 +120,13 @@ TEST_F(GatheringWork, StartWorkSendsTheStartForTheTargetUnderThePointer) {
     // A tool that does not fit the target, and a tool that does no work: silently nothing.
     EXPECT_FALSE(work().StartWork(7600, 2800, 45007, 0, 1));
     EXPECT_FALSE(work().StartWork(7600, 2800, 12345, 0, 1));
-    pointerKind = -1;
+    terrain().pickedWorkKind = -1;
     EXPECT_FALSE(work().StartWork(7600, 2800, 45010, 0, 1));
     EXPECT_TRUE(Requests().empty());
 
     // Outside every area the work's text shows but nothing is sent, fishing included.
     for (auto [kind, tool] : {std::pair{1, 45010}, std::pair{2, 45001}, std::pair{3, 45007}}) {
-        pointerKind = kind;
+        terrain().pickedWorkKind = kind;
         EXPECT_FALSE(work().StartWork(50, 50, static_cast<uint16_t>(tool), 0, 1)) << kind;
     }
     EXPECT_TRUE(Requests().empty());
@@ -122,7 +134,7 @@ TEST_F(GatheringWork, StartWorkSendsTheStartForTheTargetUnderThePointer) {
 }
 
 TEST_F(GatheringWork, EssenceAndLevelRefusals) {
-    pointerKind = 1;
+    terrain().pickedWorkKind = 1;
     // need = 30 - (strength + constitution) / 8: 30 - 80/8 = 20.
     role().attrs[30] = 40;
     role().attrs[36] = 40;
@@ -139,7 +151,7 @@ TEST_F(GatheringWork, EssenceAndLevelRefusals) {
 
     // Mining area 59 needs mining at 100 unless the level is waived.
     SetMap(9141);
-    pointerKind = 3;
+    terrain().pickedWorkKind = 3;
     EXPECT_FALSE(work().StartWork(100, 200, 45007, 0, 1));
     EXPECT_EQ(texts().back(), "等级不足 无法在此工作区工作");
     role().lifeSkills[4] = {1, 6, 100, 0};
@@ -151,7 +163,7 @@ TEST_F(GatheringWork, EssenceAndLevelRefusals) {
 }
 
 TEST_F(GatheringWork, WorkClockSendsOneStepPerEightSeconds) {
-    pointerKind = 2;
+    terrain().pickedWorkKind = 2;
     ASSERT_TRUE(work().StartWork(6400, 4200, 45001, 0, 1));
     Drain();
     the<Tzor_Cursor>().mode = 22;
@@ -195,16 +207,17 @@ TEST_F(GatheringWork, AreaStates) {
     EXPECT_EQ(work().AreaState(1, 57), 1);
     EXPECT_EQ(work().AreaState(2, 54), 0);
     the<Tzor_Cursor>().mode = 22;
+    terrain().workPickMode = true;
     role().workProgress = 5;
     work().SetAreaState(9, 1, 0);  // value 0 ends the work pointer whatever the kind
     EXPECT_EQ(the<Tzor_Cursor>().mode, 0);
     EXPECT_EQ(role().workProgress, 0);
-    EXPECT_EQ(targetingCleared, 1);
+    EXPECT_FALSE(terrain().workPickMode);
 }
 
 TEST_F(GatheringWork, SowingAndTillingStartOnAPlot) {
-    pointerKind = 4;
-    pointerPlot = 7;
+    terrain().pickedWorkKind = 4;
+    terrain().pickedGroundIndex = 7;
     EXPECT_FALSE(work().StartWork(0, 0, 45014, 0, 1));  // nothing sown: no request, no notice
     EXPECT_TRUE(work().StartWork(0, 0, 44201, 0, 1));
     std::string sow = bytes::Of({0x5B, 7});
@@ -217,7 +230,7 @@ TEST_F(GatheringWork, SowingAndTillingStartOnAPlot) {
     EXPECT_EQ(work().area, 7);
     EXPECT_TRUE(work().StartWork(0, 0, 45014, 0, 1));
     EXPECT_EQ(Requests(), std::vector<std::string>{Till(7, 1, 45014)});
-    pointerPlot = 21;
+    terrain().pickedGroundIndex = 21;
     EXPECT_FALSE(work().StartWork(0, 0, 44201, 0, 1));
     EXPECT_TRUE(Requests().empty());
 }

@@ -8,7 +8,9 @@
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_gditemmanager.h"
+#include "world/zor_scene.h"
 
 namespace stall_windows_test {
 
@@ -24,18 +26,27 @@ std::string U16(uint16_t v) {
 
 struct StallWindows : ItemBench {
     std::unique_ptr<Made<Tzor_MenuHandler>> manager;
-    bool atStall = false;
-    stallrules::StallPlace place{0, 1, 800, 800, nullptr, nullptr};
     void SetUp() override {
         ItemBench::SetUp();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
-        StallFormHooks& h = TheStallFormHooks();
-        h.ownAtStall = [this] { return atStall; };
-        h.ownPlace = [this] { return place; };
         if (!find<Tzor_GdItemManager>()) make<Tzor_GdItemManager>();
+        StandAt(0, 1, 800, 800);
+    }
+    // The own character on a map of the scene kind, at that point.
+    void StandAt(uint8_t sceneKind, uint16_t map, int32_t x, int32_t y) {
+        scene().sceneKind = sceneKind;
+        Tzor_Man* own = Man(scenetest::OwnId);
+        own->SetMap(map);
+        own->x = x, own->y = y;
+    }
+    // The server shows a street stall of this owner where the owner stands (189/26), one good laid out.
+    static void StallShownFor(int32_t owner) {
+        std::string body(1, char(26));
+        bytes::PutI32(body, owner);
+        body += std::string{1, 0, 1, 1} + U16(Cloth) + char(0);
+        HandleStreetStallMessage(body);
     }
     void TearDown() override {
-        TheStallFormHooks() = StallFormHooks{};
         CloseAll<TB_StallInOutItemForm, TK_StallInOutItemForm, TB_SetItemPriceForm, TK_SetItemPriceForm, TB_InputPriceForm,
                  TK_InputPriceForm, TB_StallTradeForm, TK_StallTradeForm, TB_SetHawkString, TK_SetHawkString,
                  Trald_InputEditForm_Money>();
@@ -137,21 +148,24 @@ TEST_F(StallWindows, SetUpRefusalsThenTheRequest) {
     w.DoAction(2);
     EXPECT_EQ(LastNotice(), "目前随身摊内无任何可供贩卖的物品"_gbk);
     Stocked(Cloth, 12, 10);
-    place = {1, stallrules::MarketMap, 100, 100, nullptr, nullptr};
+    StandAt(1, stallrules::MarketMap, 100, 100);
     w.DoAction(2);
     EXPECT_EQ(LastNotice(), "此地不宜摆摊"_gbk);
-    place = {0, 1, 800, 800, [](int32_t c, int32_t r) { return c == 50 && r == 55; }, nullptr};
+    // Another player's stall stands where the own character is.
+    StandAt(0, 1, 800, 800);
+    Man(OtherId)->x = 820, Man(OtherId)->y = 800;
+    StallShownFor(OtherId);
     w.DoAction(2);
     EXPECT_EQ(LastNotice(), "这个地方太小了"_gbk);
     w.DoAction(3);
     EXPECT_EQ(LastNotice(), "还没摆摊子"_gbk);
     EXPECT_TRUE(Requests().empty());
-    place.blocked = nullptr;
+    Man(scenetest::OwnId)->x = 2000;
     w.DoAction(2);
     EXPECT_EQ(Requests(), std::vector<std::string>{Request(24)});
     EXPECT_EQ(find<TB_StallInOutItemForm>(), nullptr);
 
-    atStall = true;
+    StallShownFor(scenetest::OwnId);
     TB_StallInOutItemForm& again = TB_StallInOutItemForm::Open();
     again.Show();
     EXPECT_EQ(again.ActiveActions(), std::vector<int32_t>{3});

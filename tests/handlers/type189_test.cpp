@@ -8,11 +8,15 @@
 #include "handlers/pass_code_messages.h"
 #include "crafts/handlers/repair_messages.h"
 #include "crafts/handlers/resource_zone_messages.h"
+#include "crafts/windows/mirv_radar.h"
+#include "crafts/windows/mirv_repairform.h"
+#include "features/stalls/vosk_compos.h"
 #include "handlers/routing.h"
 #include "handlers/type189.h"
 #include "hud/bolk_passform.h"
 #include "service_bench.h"
 #include "text/consttexts.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_manmanager.h"
 
 namespace svcbench {
@@ -33,19 +37,13 @@ struct Type189 : ServiceBench {
         t.stallMessageA = [this](const std::string& b) { hooked.push_back("A " + std::to_string(uint8_t(b[0]))); };
         t.stallMessageB = [this](const std::string& b) { hooked.push_back("B " + std::to_string(uint8_t(b[0]))); };
         t.worldObjects = [this](const std::string& b) { hooked.push_back("objects " + std::to_string(b.size())); };
-        RepairHooks& r = TheRepairHooks();
-        r.showWindow = [this] { hooked.push_back("repair shown"); };
-        r.closeWindow = [this] { hooked.push_back("repair closed"); };
-        ResourceZoneHooks& z = TheResourceZoneHooks();
-        z.showRadar = [this] { hooked.push_back("radar shown"); };
-        z.showWorkers = [this] { hooked.push_back("workers shown"); };
-        z.storeZoneWorker = [this](uint16_t zone, int32_t slot, int32_t id) {
-            hooked.push_back("worker " + std::to_string(zone) + "/" + std::to_string(slot) + "=" + std::to_string(id));
-            return true;
-        };
     }
     void TearDown() override {
         CloseRepair();
+        CloseFormLater(find<Tmirv_Radar>());
+        CloseFormLater(find<Tmirv_PermitWorkerForm>());
+        the<Tzor_MenuHandler>().ProcessQueues();
+        destroy<TVosk_ComPos>();
         TheRadar() = RadarState{};
         TheZoneWorkers() = ZoneWorkersList{};
         TheTitledPositions() = TitledPositions{};
@@ -180,9 +178,14 @@ TEST_F(Type189, RadarOpensOnlyOnDataAndItsStateNeedsTheWindow) {
     EXPECT_TRUE(TheRadar().shown);
     EXPECT_EQ(TheRadar().kind, 6);
     EXPECT_EQ(TheRadar().zone, 901);
+    Tmirv_Radar* radar = find<Tmirv_Radar>();
+    ASSERT_NE(radar, nullptr);
+    EXPECT_TRUE(radar->visible);
+    EXPECT_EQ(radar->zone, 901);
     DispatchType189(Sub(5, U8(4)));
     EXPECT_EQ(TheRadar().state, 4);
-    EXPECT_EQ(hooked, (std::vector<std::string>{"radar shown"}));
+    radar->Step(FrameTick);
+    EXPECT_EQ(radar->level, 4);  // the window blinks by the distance the server last reported
 }
 
 TEST_F(Type189, ZoneAuthorisationNamesThePlayerOrTheOwnZone) {
@@ -211,12 +214,28 @@ TEST_F(Type189, TrainingBelowFortyEssenceStopsTheWork) {
 
 TEST_F(Type189, WorkersFillSlotsTwoToFiveAndAFifthEndsTheMessage) {
     NamePlayer(500, "Lan");
+    auto& objects = the<TDask_ItemNpcManager>();
+    const TDask_ItemNpc* zone = objects.GetObject(objects.AddObject(7, TDask_ItemNpc::WorkArea, 800, 800, 1, 0));
+    ASSERT_NE(zone, nullptr);
     DispatchType189(Sub(9, U16(7) + I32(500) + I32(600)));
-    EXPECT_EQ(hooked, (std::vector<std::string>{"worker 7/2=500", "worker 7/3=600", "workers shown"}));
+    EXPECT_EQ(zone->Workers, (std::array<int32_t, 4>{500, 600, 0, 0}));
     EXPECT_EQ(TheZoneWorkers().names, (std::vector<std::string>{"Lan"}));
-    Clear();
+    Tmirv_PermitWorkerForm* window = find<Tmirv_PermitWorkerForm>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->visible);
+    EXPECT_EQ(window->zone, 7);
+    EXPECT_EQ(window->names, (std::vector<std::string>{"Lan"}));
+    window->Close();
+    the<Tzor_MenuHandler>().ProcessQueues();
+    EXPECT_TRUE(TheZoneWorkers().names.empty());  // the next list starts afresh
+    // Without the zone on the map the names are still listed.
+    DispatchType189(Sub(9, U16(8) + I32(500)));
+    EXPECT_EQ(TheZoneWorkers().names, (std::vector<std::string>{"Lan"}));
+    find<Tmirv_PermitWorkerForm>()->Close();
+    the<Tzor_MenuHandler>().ProcessQueues();
     EXPECT_THROW(DispatchType189(Sub(9, U16(7) + I32(1) + I32(2) + I32(3) + I32(4) + I32(5))), RangeError);
-    EXPECT_EQ(hooked.size(), 4u);  // four stored, not shown
+    EXPECT_EQ(zone->Workers, (std::array<int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(find<Tmirv_PermitWorkerForm>(), nullptr);  // four stored, not shown
 }
 
 TEST_F(Type189, RestoreRemovesTheChosenItemEvenWhenItFails) {
@@ -236,6 +255,8 @@ TEST_F(Type189, RepairOfferFillsTheWindowAndACancelClosesIt) {
     DispatchType189(Sub(11, I32(500) + I32(0)));
     EXPECT_EQ(NoticesText(), "Lan要修复你的物品|");
     ASSERT_NE(TheRepairSession(), nullptr);
+    ASSERT_NE(find<Tmirv_HighLevelSkillRepair>(), nullptr);
+    EXPECT_TRUE(find<Tmirv_HighLevelSkillRepair>()->visible);
     DispatchType189(Sub(12, U16(Sword) + U16(3) + U8(0) + U8(1)));
     DispatchType189(Sub(13, U16(58001) + U16(0) + U8(0) + U8(1)));
     DispatchType189(Sub(15, U8(1) + U16(58100) + U16(0) + U8(0) + U8(1)));
@@ -256,7 +277,8 @@ TEST_F(Type189, RepairOfferFillsTheWindowAndACancelClosesIt) {
     EXPECT_EQ(NoticesText(), "对方已取消要修复|");
     EXPECT_EQ(TheRepairSession(), nullptr);
     EXPECT_FALSE(Sk().pickedTarget || Sk().pickedSelf);
-    EXPECT_EQ(hooked, (std::vector<std::string>{"repair closed"}));
+    the<Tzor_MenuHandler>().ProcessQueues();
+    EXPECT_EQ(find<Tmirv_HighLevelSkillRepair>(), nullptr);
     // Without a window the grids have nowhere to go; a cancel still tells the player.
     DispatchType189(Sub(13, U16(58001) + U16(0) + U8(0) + U8(1)));
     DispatchType189(Sub(15, U8(1) + U16(58100) + U16(0) + U8(0) + U8(2)));

@@ -7,10 +7,14 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "crafts/handlers/resource_zone_messages.h"
 #include "crafts/windows/mirv_practiceform.h"
+#include "crafts/windows/mirv_radar.h"
 #include "crafts/windows/vosk_comchooseform2.h"
 #include "handlers/routing.h"
 #include "ui/form_instance.h"
+#include "world/objects/world_objects.h"
+#include "world/zor_mapobject.h"
 #include "service_bench.h"
 
 
@@ -26,6 +30,10 @@ struct AdvancedSkill : svcbench::ServiceBench {
         FrameTick = 1000;
     }
     void TearDown() override {
+        CloseFormLater(find<Tmirv_PermitWorkerForm>());
+        the<Tzor_MenuHandler>().SetUnderPointer(nullptr);
+        the<Tzor_MenuHandler>().ProcessQueues();
+        TheZoneWorkers() = ZoneWorkersList{};
         skills.reset();
         FrameTick = 0;
         svcbench::ServiceBench::TearDown();
@@ -236,8 +244,13 @@ TEST_F(AdvancedSkill, PracticeResultReportsGainsOnlyWhilePending) {
 }
 
 TEST_F(AdvancedSkill, WorkRequestsCarryActionKindObjectAndTool) {
+    Tzor_Man* own = men().OwnCharacter();
+    ASSERT_NE(own, nullptr);
+    own->actionState = 0xC0;  // the high bits are not the work's
     Sk().StartWork(3, 0x1234, 45204, 7, 9);
+    EXPECT_EQ(own->actionState, 0xC2);  // working
     Sk().StopRunningWork();
+    EXPECT_EQ(own->actionState, 0xC0);
     const auto out = TakeSent();
     ASSERT_EQ(out.size(), 2u);
     // type, sub-code, the 4-byte sequence, then the fields
@@ -282,32 +295,54 @@ TEST_F(AdvancedSkill, ExploringOffersAsManyResourcesAsTheGrade) {
 
 // ---- the pick tools and the porter ----
 
+// The pick takes the character under the pointer; the directory says whether it is in a team.
 TEST_F(AdvancedSkill, PartnerPickRefusesTeamedPlayersAndMarksSelf) {
     Sk().heldTool = {45233, 2, 3};
-    Sk().PartnerPicked(600, true);
+    Tzor_MapObject picked(Tzor_MapObject::Kind::Character);
+    the<Tzor_MenuHandler>().SetUnderPointer(&picked);
+    NamePlayer(600, "Lan");
+    NamePlayer(role().id, "Me");
+    auto& players = the<Tzor_PlayerManager>();
+    for (int32_t id : {600, role().id}) players.GetPlayer(players.IndexOfId(id))->partyId = 3;
+    picked.characterId = 600;
+    Sk().OnPartnerPicked();
     EXPECT_EQ(notes->texts.back(), "对方在组队状态下,无法邀请");
     EXPECT_TRUE(TakeSent().empty());
     EXPECT_EQ(Sk().pickedTarget, 0);
+    the<Tzor_MenuHandler>().SetUnderPointer(nullptr);
+    Sk().OnPartnerPicked();  // nobody under the pointer
+    EXPECT_TRUE(TakeSent().empty());
 
-    Sk().PartnerPicked(role().id, true);  // the player himself, whatever his team
+    picked.characterId = role().id;  // the player himself, whatever his team
+    the<Tzor_MenuHandler>().SetUnderPointer(&picked);
+    Sk().OnPartnerPicked();
     EXPECT_EQ(Sk().pickedTarget, 1);
     EXPECT_EQ(Sk().pickedSelf, 1);
     EXPECT_EQ(TakeSent(), (std::vector<std::string>{std::string{char(160), char(11)} + svcbench::I32(role().id) + svcbench::U16(45233) + svcbench::U16(2) + svcbench::U8(3)}));
 }
 
+// The zones on the map keep their workers as the server lists them (189/9).
 TEST_F(AdvancedSkill, WorkerPickRefusesKnownWorkersAndAFullZone) {
-    std::array<int32_t, 4> workers{600, 0, 0, 0};
-    TheAdvancedSkillHooks().zoneWorkers = [&](uint16_t) { return workers; };
+    auto& objects = the<TDask_ItemNpcManager>();
+    const auto listed = [&](uint16_t zone, std::initializer_list<int32_t> ids) {
+        objects.AddObject(zone, TDask_ItemNpc::WorkArea, 300 * zone, 800, 1, 0);
+        std::string m = svcbench::U8(9) + svcbench::U16(zone);
+        for (int32_t id : ids) m += svcbench::I32(id);
+        DispatchGuarded(189, m);
+    };
+    listed(77, {600});
+    listed(78, {1, 2, 3, 4});
+    listed(79, {1});
     Sk().workerObject = 77;
     Sk().WorkerPicked(600);
     EXPECT_EQ(notes->texts.back(), "此人已被授权在此资源区工作");
-    workers = {1, 2, 3, 4};
+    Sk().workerObject = 78;
     Sk().WorkerPicked(600);
     EXPECT_EQ(notes->texts.back(), "授权人数已满");
     EXPECT_TRUE(TakeSent().empty());
-    workers = {1, 0, 0, 0};
+    Sk().workerObject = 79;
     Sk().WorkerPicked(600);
-    EXPECT_EQ(TakeSent(), (std::vector<std::string>{std::string{char(160), char(3)} + svcbench::U16(77) + svcbench::I32(600)}));
+    EXPECT_EQ(TakeSent(), (std::vector<std::string>{std::string{char(160), char(3)} + svcbench::U16(79) + svcbench::I32(600)}));
 }
 
 TEST_F(AdvancedSkill, PorterStoresFiftyOnlyFromFiftySlotsEveryFiveSeconds) {

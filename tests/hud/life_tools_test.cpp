@@ -12,6 +12,7 @@
 #include "crafts/windows/mirv_repairform.h"
 #include "crafts/windows/mirv_stoneform.h"
 #include "crafts/handlers/furnace_messages.h"
+#include "crafts/handlers/resource_zone_messages.h"
 #include "itemwin/dask_grid.h"
 #include "list_fixture.h"
 #include "support/byte_list.h"
@@ -36,7 +37,7 @@ protected:
         manager->ProcessQueues();
         destroy<TVosk_ComPos>();
         TheFurnaceState() = FurnaceState{};
-        TheRadarHooks() = RadarHooks{};
+        TheRadar() = RadarState{};
     }
     std::vector<std::string> Sent(const std::function<void()>& step) {
         const size_t before = Queued().size();
@@ -165,22 +166,26 @@ TEST_F(Repair, CrystalsWaitForAnItemAndOnlyTheOwnerGivesMoneyOrItems) {
 
 // ---- radar ----
 
+// The radar opens on a radar result (189/1: result 1, distance, direction, zone) and blinks by the
+// distance the server reports next (189/5).
 class Radar : public LifeTools {
 protected:
-    uint8_t level = 3;
-    Radar() { TheRadarHooks().distanceLevel = [this] { return level; }; }
+    static Tmirv_Radar& Opened(uint8_t level, uint8_t direction, uint16_t zone) {
+        HandleResourceRadar(Bytes({1, level, direction, zone & 0xFF, zone >> 8}));
+        return *find<Tmirv_Radar>();
+    }
+    static void Distance(uint8_t level) { HandleRadarState(Bytes({level})); }
 };
 
 TEST_F(Radar, ButtonsByDistanceAndTheFiveMinuteCancel) {
-    Tmirv_Radar& r = FormInstance<Tmirv_Radar>();
-    r.Restart(3, 2, 7, FrameTick);
+    Tmirv_Radar& r = Opened(3, 2, 7);
     const uint32_t start = FrameTick;
     Tmirv_Radar::Frame f = r.Step(start);
     EXPECT_FALSE(f.applyShown);
     EXPECT_FALSE(f.cancelShown);
     EXPECT_FALSE(r.Step(start + Tmirv_Radar::CancelAfterMs - 1).cancelShown);
     EXPECT_TRUE(r.Step(start + Tmirv_Radar::CancelAfterMs).cancelShown);
-    level = 0;
+    Distance(0);
     f = r.Step(start + 1);
     EXPECT_TRUE(f.applyShown);
     EXPECT_TRUE(f.cancelShown);
@@ -189,9 +194,8 @@ TEST_F(Radar, ButtonsByDistanceAndTheFiveMinuteCancel) {
 }
 
 TEST_F(Radar, TwelveSweepStepsThenTheBlipBlinksAndSoundsByLevel) {
-    Tmirv_Radar& r = FormInstance<Tmirv_Radar>();
-    r.Restart(4, 9, 7, 1000);  // a direction outside 1..8 shows no direction frame
-    level = 4;
+    FrameTick = 1000;
+    Tmirv_Radar& r = Opened(4, 9, 7);  // a direction outside 1..8 shows no direction frame
     uint32_t now = 1000;
     int directionFrames = 0;
     for (int i = 0; i < 12; ++i) {
@@ -209,7 +213,7 @@ TEST_F(Radar, TwelveSweepStepsThenTheBlipBlinksAndSoundsByLevel) {
     r.Step(now += 281);
     EXPECT_EQ(r.blipFrame, 1);
     EXPECT_EQ(r.pendingSound, nullptr);
-    level = 9;  // beyond the table: the farthest row
+    Distance(9);  // beyond the table: the farthest row
     EXPECT_STREQ(RadarLevelOf(9).sound, "radars5");
     r.Step(now += 2001);
     EXPECT_STREQ(r.pendingSound, "radars5");

@@ -8,7 +8,10 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "crafts/windows/mirv_repairform.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "features/stalls/vosk_compos.h"
+#include "ui/form_instance.h"
 #include "world/own_character.h"
 #include "world/zor_man.h"
 
@@ -48,6 +51,14 @@ void Cancel() {
     CloseRepair();
 }
 
+// The item's recipe from the table the composition windows read (made here when no window has made
+// it yet); product 0 when the table holds none.
+RecipeRecord RecipeOfItem(uint16_t item) {
+    if (!find<TVosk_ComPos>()) make<TVosk_ComPos>();
+    const RecipeRecord* r = find<TVosk_ComPos>()->RecipeOf(item);
+    return r ? *r : RecipeRecord{};
+}
+
 void RemoveFirst(std::vector<RepairCell>& grid, const RepairCell& cell) {
     if (auto it = std::find(grid.begin(), grid.end(), cell); it != grid.end()) grid.erase(it);
 }
@@ -56,15 +67,10 @@ void RemoveFirst(std::vector<RepairCell>& grid, const RepairCell& cell) {
 
 RepairSession* TheRepairSession() { return Session().get(); }
 
-RepairHooks& TheRepairHooks() {
-    static RepairHooks hooks;
-    return hooks;
-}
-
 void CloseRepair() {
     ClearFlags();
     if (!Session()) return;
-    TheRepairHooks().closeWindow();
+    if (auto* w = find<Tmirv_HighLevelSkillRepair>()) w->Close();
     Session().reset();
 }
 
@@ -79,7 +85,7 @@ void HandleRepairOffer(const std::string& rest) {
     }
     if (!Session()) Session() = std::make_unique<RepairSession>();
     Session()->open = true;
-    TheRepairHooks().showWindow();
+    FormInstance<Tmirv_HighLevelSkillRepair>().Open();
 }
 
 void HandleRepairItemPlaced(const std::string& rest) {
@@ -91,7 +97,7 @@ void HandleRepairItemPlaced(const std::string& rest) {
     RepairSession* s = TheRepairSession();
     if (!s) return;
     s->item.push_back(cell);
-    s->recipe = TheRepairHooks().recipeOf(cell.item).value_or(RecipeRecord{});
+    s->recipe = RecipeOfItem(cell.item);
 }
 
 void HandleRepairToolPlaced(const std::string& rest) {

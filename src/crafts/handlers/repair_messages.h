@@ -6,11 +6,9 @@
 // cancellation still tells the player and clears the repair flags.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "features/stalls/vosk_compos.h"
 
 struct RepairCell {
@@ -29,16 +27,6 @@ struct RepairSession {
 };
 // Present from the offer until the repair closes; null otherwise.
 RepairSession* TheRepairSession();
-
-struct RepairHooks {
-    // The repair window opens on the session (made and registered when missing).
-    Hook<void()> showWindow{"RepairHooks.showWindow"};
-    // The window ends its modal state, leaves the manager and is freed.
-    Hook<void()> closeWindow{"RepairHooks.closeWindow"};
-    // The composition recipe of an item, from the recipe table (nothing when it holds none).
-    Hook<std::optional<RecipeRecord>(uint16_t item)> recipeOf{"RepairHooks.recipeOf"};
-};
-RepairHooks& TheRepairHooks();
 
 void HandleRepairOffer(const std::string& rest);
 void HandleRepairItemPlaced(const std::string& rest);

@@ -6,7 +6,11 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "crafts/windows/mirv_radar.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "ui/form_instance.h"
+#include "world/objects/world_objects.h"
 #include "world/own_character.h"
 #include "base/scene_need.h"
 #include "player/zor_role.h"
@@ -30,6 +34,12 @@ std::string DirectoryName(int32_t id, bool* known = nullptr) {
     return p ? p->GetName() : std::string();
 }
 
+// The work area (world object) of the resource zone, null while the map shows none.
+TDask_ItemNpc* ZoneObject(uint16_t zone) {
+    auto* objects = find<TDask_ItemNpcManager>();
+    return objects ? objects->GetObject(objects->FindObject(zone, TDask_ItemNpc::WorkArea)) : nullptr;
+}
+
 }  // namespace
 
 RadarState& TheRadar() {
@@ -40,11 +50,6 @@ RadarState& TheRadar() {
 ZoneWorkersList& TheZoneWorkers() {
     static ZoneWorkersList list;
     return list;
-}
-
-ResourceZoneHooks& TheResourceZoneHooks() {
-    static ResourceZoneHooks hooks;
-    return hooks;
 }
 
 void HandleResourceRadar(const std::string& rest) {
@@ -69,7 +74,7 @@ void HandleResourceRadar(const std::string& rest) {
     radar.state = state;
     radar.zone = zone;
     radar.kind = kind;
-    TheResourceZoneHooks().showRadar();
+    FormInstance<Tmirv_Radar>().Restart(radar.state, radar.kind, radar.zone, radar.startedAt);
 }
 
 void HandleResourceZoneAuthorisation(const std::string& rest) {
@@ -101,9 +106,13 @@ void HandleRadarState(const std::string& rest) {
     if (RadarState& radar = TheRadar(); radar.shown) radar.state = state;
 }
 
-void HandleAdvancedWorkState(const std::string& rest) { TheResourceZoneHooks().applyWorkResult(rest); }
+void HandleAdvancedWorkState(const std::string& rest) {
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->ApplyWorkResult(rest);
+}
 
-void HandleAdvancedWorkUpdate(const std::string& rest) { TheResourceZoneHooks().applyWorkUpdate(rest); }
+void HandleAdvancedWorkUpdate(const std::string& rest) {
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->ApplyPracticeResult(rest, TVosk_ComChooseForm2::practiceFlag);
+}
 
 void HandleAdvancedSkillTraining(const std::string& rest) {
     bytes::Cursor in(rest);
@@ -132,12 +141,14 @@ void HandleResourceZoneWorkers(const std::string& rest) {
         const int32_t id = NonNegativeId(in);
         if (slot > 5) throw RangeError("189/9: more than four workers");
         // Without the zone object the names are still listed.
-        TheResourceZoneHooks().storeZoneWorker(zone, slot, id);
+        if (TDask_ItemNpc* area = ZoneObject(zone)) area->Workers[static_cast<size_t>(slot - 2)] = id;
         bool known = false;
         const std::string name = DirectoryName(id, &known);
         if (known) list.names.push_back(name);
     }
-    TheResourceZoneHooks().showWorkers();
+    auto& window = FormInstance<Tmirv_PermitWorkerForm>();
+    window.onClosed = [] { TheZoneWorkers() = ZoneWorkersList{}; };
+    window.Show(list.zone, list.names);
 }
 
 void HandleRestoreResult(const std::string& rest) {

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
-
 // What the radar window shows; it exists from the first radar result on (shown) until the window closes.
 struct RadarState {
     bool shown = false;
     uint8_t state = 0;
-    uint8_t kind = 0;  // the blip picture: frame number of the 41 x 41 frames
+    uint8_t kind = 0;  // the direction 1..8 in which the resource lies
     uint16_t zone = 0;
     uint32_t startedAt = 0, scannedAt = 0;  // the frame tick the radar was last started
 };
@@ -25,21 +23,6 @@ struct ZoneWorkersList {
     std::vector<std::string> names;
 };
 ZoneWorkersList& TheZoneWorkers();
-
-struct ResourceZoneHooks {
-    // The radar window opens (made and registered when missing) and shows TheRadar().
-    Hook<void()> showRadar{"ResourceZoneHooks.showRadar"};
-    // The workers window takes the focus and shows TheZoneWorkers() modally.
-    Hook<void()> showWorkers{"ResourceZoneHooks.showWorkers"};
-    // The zone object (world object of kind 21) of that id stores a worker in its slot 2..5; false when
-    // the world-object layer holds no such zone.
-    Hook<bool(uint16_t zone, int32_t slot, int32_t id)> storeZoneWorker{"ResourceZoneHooks.storeZoneWorker"};
-    // The advanced-skill object applies a work result (6) or a work update (19): the items gathered go
-    // into the bag and the skill slot is updated.
-    Hook<void(const std::string& block)> applyWorkResult{"ResourceZoneHooks.applyWorkResult"};
-    Hook<void(const std::string& block)> applyWorkUpdate{"ResourceZoneHooks.applyWorkUpdate"};
-};
-ResourceZoneHooks& TheResourceZoneHooks();
 
 void HandleResourceRadar(const std::string& rest);
 void HandleResourceZoneAuthorisation(const std::string& rest);

@@ -4,6 +4,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "crafts/handlers/resource_zone_messages.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/org_window_kit.h"
 #include "hud/hud_button.h"
@@ -14,11 +15,6 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapobject.h"
-
-RadarHooks& TheRadarHooks() {
-    static RadarHooks hooks;
-    return hooks;
-}
 
 const RadarLevel& RadarLevelOf(uint8_t level) {
     static const RadarLevel levels[6] = {{"radarR", 50, "radars1", false, 80},    {"radarR", 80, "radars1", true, 400},
@@ -72,7 +68,8 @@ void Tmirv_Radar::Apply() { SendRadarAnswer(zone, 1); }
 void Tmirv_Radar::CancelSearch() { SendRadarAnswer(zone, 2); }
 
 Tmirv_Radar::Frame Tmirv_Radar::Step(uint32_t now) {
-    if (const auto& source = TheRadarHooks().distanceLevel) level = source();
+    // The distance the server last reported (189/8) once a radar result has come.
+    if (const RadarState& radar = TheRadar(); radar.shown) level = radar.state;
     Frame f;
     f.applyShown = level == 0;
     f.cancelShown = level == 0 || now - searchStart >= CancelAfterMs;

@@ -8,16 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
-
-struct RadarHooks {
-    // The distance level the server last reported (0 on the spot .. 5 far).
-    Hook<uint8_t()> distanceLevel{"RadarHooks.distanceLevel"};
-};
-RadarHooks& TheRadarHooks();
 
 // One row of the distance levels: the blip strip, its blink step and the sound with its period.
 struct RadarLevel {

@@ -4,6 +4,7 @@
 
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "artwin/fyx_faceoffform.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -24,7 +25,10 @@
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_gditemmanager.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 
 using stallrules::IsStallEntryPriced;
 
@@ -98,9 +102,32 @@ void StallDrawText(int32_t font, int32_t x, int32_t y, uint16_t colour, const st
 
 }  // namespace
 
-StallFormHooks& TheStallFormHooks() {
-    static StallFormHooks hooks;
-    return hooks;
+bool OwnStandsAtStall() {
+    const auto* men = find<Tzor_ManManager>();
+    const auto* objects = find<TDask_ItemNpcManager>();
+    return men && objects && objects->FindStall(men->ownId) != nullptr;
+}
+
+stallrules::StallPlace OwnStallPlace() {
+    stallrules::StallPlace place;
+    const uint8_t kind = CurrentSceneKind();
+    place.sceneKind = kind;
+    const auto* men = find<Tzor_ManManager>();
+    if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr) {
+        place.map = own->mapNumber;
+        place.x = own->GetX();
+        place.y = own->GetY();
+    }
+    place.blocked = [kind](int32_t column, int32_t row) {
+        if (IsWalkCellBlocked(kind, column, row)) return true;
+        return kind == 0 && Tzor_ManManager::IsBlockedByObject(column, row);
+    };
+    // A world object's footprint (a sand castle, another stall) takes the place too.
+    place.placeTaken = [](int32_t x, int32_t y) {
+        const auto* objects = find<TDask_ItemNpcManager>();
+        return objects && objects->IsPlaceTaken(x, y);
+    };
+    return place;
 }
 
 namespace {
@@ -234,8 +261,7 @@ void StallStockFormBase::RefreshPrice(uint16_t item, uint16_t value) {
 }
 
 bool StallStockFormBase::AtStall() const {
-    const auto& h = TheStallFormHooks();
-    const bool flag = h.ownAtStall && h.ownAtStall();
+    const bool flag = OwnStandsAtStall();
     if (set == StallSet::Portable) return flag || StallStore().portable.open == 1;
     return flag;
 }
@@ -251,8 +277,7 @@ bool StallStockFormBase::TermRefuses() const {
 bool StallStockFormBase::MovesBlocked(bool& silent) const {
     silent = false;
     if (set == StallSet::Portable && StallStore().portable.open == 1) return silent = true;
-    const auto& h = TheStallFormHooks();
-    if (h.ownAtStall && h.ownAtStall()) {
+    if (OwnStandsAtStall()) {
         StallNotice("摆摊时不能做这件事"_gbk);
         return true;
     }
@@ -383,8 +408,7 @@ std::vector<int32_t> StallStockFormBase::ActiveActions() const {
 }
 
 void StallStockFormBase::DoAction(int32_t action) {
-    const auto& h = TheStallFormHooks();
-    const bool ownAtStall = h.ownAtStall && h.ownAtStall();
+    const bool ownAtStall = OwnStandsAtStall();
     RoleStallStock& stock = StallStore();
     const bool portable = set == StallSet::Portable;
     if (portable && (action == 0 || action == 1 || action == 2) && TermRefuses()) return;
@@ -405,14 +429,16 @@ void StallStockFormBase::DoAction(int32_t action) {
             if (role && (role->carriageId != 0 || role->shipId != 0)) return StallNotice("此地不宜摆摊"_gbk);
             if (ownAtStall) return StallNotice("摊位已经摆好了"_gbk);
             if (stallrules::CountPricedStallKinds(stock) == 0) return StallNotice("目前随身摊内无任何可供贩卖的物品"_gbk);
-            const stallrules::StallPlace place = h.ownPlace ? h.ownPlace() : stallrules::StallPlace{};
+            const stallrules::StallPlace place = OwnStallPlace();
             if (const std::string refusal = stallrules::StallPlaceRefusal(place, set); !refusal.empty())
                 return StallNotice(refusal);
             if (portable) {
-                if (h.openAppearance) h.openAppearance();
+                // The appearance window (carpet 1, figure style 1) sends the set-up.
+                TRald_FaceOffForm2::OpenInstance().Open(1, 1);
                 return Close();
             }
-            if (h.stopOwnCharacter) h.stopOwnCharacter();
+            if (auto* men = find<Tzor_ManManager>())
+                if (Tzor_Man* own = men->OwnCharacter()) own->StopAndSnap();
             SendStallRequest(24, {});
             return Close();
         }

@@ -18,19 +18,11 @@ class TB_ListBox;
 class Tzor_Editor;
 class Tzor_Button;
 
-// What the stall windows need of the layers above them; app/ wires them. Unset: the test answers
-// "free", "not at a stall", and opening the appearance window does nothing.
-struct StallFormHooks {
-    // The own character stands at a stall (its stall flag).
-    Hook<bool()> ownAtStall{"StallFormHooks.ownAtStall"};
-    // The place where the own character stands: scene kind, map, point and the blocked-cell test.
-    Hook<stallrules::StallPlace()> ownPlace{"StallFormHooks.ownPlace"};
-    // Stops the own character where it stands before the street stall is set up.
-    Hook<void()> stopOwnCharacter{"StallFormHooks.stopOwnCharacter"};
-    // The portable stall's appearance window, with carpet 1 and figure style 1; it sends the set-up.
-    Hook<void()> openAppearance{"StallFormHooks.openAppearance"};
-};
-StallFormHooks& TheStallFormHooks();
+// The own character stands at its stall (the world-object table holds a stall of its id).
+bool OwnStandsAtStall();
+// Where the own character stands: scene kind, map, point, the blocked-cell test and the world objects'
+// footprints.
+stallrules::StallPlace OwnStallPlace();
 
 // Sends one stall request (0xA0, sub-code, payload); nothing without a sender.
 void SendStallRequest(uint8_t subCode, const std::string& payload);

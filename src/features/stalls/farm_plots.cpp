@@ -98,7 +98,7 @@ void TVosk_Work::FinishTilling(uint16_t item, uint16_t value, uint8_t uses) {
     area = 0;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
     if (auto* role = find<Tzor_Role>()) role->EndWorkCycle();
-    if (Hooks().clearTargeting) Hooks().clearTargeting();
+    EndTargetPicking();
     workStart = 0;
     workCarry = 0;
 }
@@ -137,7 +137,7 @@ void TVosk_Work::PlantSeed(int32_t owner, int32_t plot, uint16_t seed) {
     p.elapsed = 0;
     if (owner != OwnId()) return;
     area = plot;
-    if (Hooks().clearTargeting) Hooks().clearTargeting();
+    EndTargetPicking();
     auto* role = find<Tzor_Role>();
     if (!role) return;
     BagPage& page = role->Page(4);

@@ -4,6 +4,7 @@
 
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -54,6 +55,19 @@ bool Tmirv_HighLevelSkill::HasSkillLevel(int32_t tier, int32_t skill, int32_t le
 AdvancedSkillHooks& TheAdvancedSkillHooks() {
     static AdvancedSkillHooks hooks;
     return hooks;
+}
+
+void SetOwnWorkAction(uint8_t state) {
+    auto* men = find<Tzor_ManManager>();
+    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr)
+        own->actionState = static_cast<uint8_t>((own->actionState & 0xC0) | (state & 0x3F));
+}
+
+int32_t EssenceRelief() {
+    constexpr int32_t Strength = 30, Constitution = 36;
+    const auto* role = find<Tzor_Role>();
+    if (!role) return 0;
+    return static_cast<uint8_t>(role->Attr(Strength)) + static_cast<uint8_t>(role->Attr(Constitution));
 }
 
 int32_t AdvancedSkillGrade(int32_t level) {

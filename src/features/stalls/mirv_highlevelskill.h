@@ -19,20 +19,13 @@ struct AdvancedSkillHooks {
     // The shared list window: background, title, list id, rows; the answer gets the chosen row (1-based).
     Hook<void(const std::string& title, int32_t listId, const std::vector<std::string>& rows,
               std::function<void(int32_t row)> answer)> showList{"AdvancedSkillHooks.showList"};
-    // The character under the pointer: its id (-1 when no character lies there) and whether it is in a team.
-    struct PickedCharacter {
-        int32_t id = -1;
-        bool inTeam = false;
-    };
-    Hook<PickedCharacter()> characterUnderPointer{"AdvancedSkillHooks.characterUnderPointer"};
-    // The four authorised workers of a resource object (0 for a free place).
-    Hook<std::array<int32_t, 4>(uint16_t object)> zoneWorkers{"AdvancedSkillHooks.zoneWorkers"};
-    // The own character's action state (0 standing, 2 working).
-    Hook<void(uint8_t state)> setRoleAction{"AdvancedSkillHooks.setRoleAction"};
-    // The two attribute bytes whose sum, div 8, lowers the essence a work step needs.
-    Hook<int32_t()> essenceRelief{"AdvancedSkillHooks.essenceRelief"};
 };
 AdvancedSkillHooks& TheAdvancedSkillHooks();
+
+// The own character's work action, kept in the low six bits of its status flags (0 standing, 2 working).
+void SetOwnWorkAction(uint8_t state);
+// Strength and constitution, each as its byte: their sum div 8 lowers the essence a work step needs.
+int32_t EssenceRelief();
 
 // The grade of an advanced-skill level: 0 for 0, 1..6 for 1..29, 7..28 for 30..95, 30 for 100 and 29
 // for every other level.

@@ -21,10 +21,6 @@ namespace {
 
 constexpr uint32_t HlpRepeatMs = 8'000;
 
-void HlpSetRoleAction(uint8_t state) {
-    if (auto& h = TheAdvancedSkillHooks().setRoleAction) h(state);
-}
-
 int64_t HlpEssence() {
     const auto* role = find<Tzor_Role>();
     return role ? role->Attr(22) : 0;
@@ -32,7 +28,7 @@ int64_t HlpEssence() {
 
 // The practice pointer: the animated slot 88 with the action mode on.
 void HlpShowPracticePointer() {
-    HlpSetRoleAction(2);
+    SetOwnWorkAction(2);
     if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(1, 88, "cursor\\Cur29_02.ani");
 }
 
@@ -326,7 +322,7 @@ void Tmirv_HighLevelSkill::Tick(uint32_t now) {
     } else if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode == 88) {
         cursor->SetMode(0);
         cursor->SetActionMode(false);
-        HlpSetRoleAction(0);
+        SetOwnWorkAction(0);
     }
     // 3. The in-use reminder every ten minutes.
     if (reminderTime != 0 && now - reminderTime > 600'000) {

@@ -16,14 +16,14 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
+#include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapobject.h"
 #include "world/zor_mapctrl.h"
 
 namespace {
-
-void HlwSetRoleAction(uint8_t state) {
-    if (auto& h = TheAdvancedSkillHooks().setRoleAction) h(state);
-}
 
 void HlwSendWork(uint8_t action, uint8_t kind, uint16_t object, uint16_t tool, uint16_t value, uint8_t uses) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendWorkRequest(action, kind, object, tool, value, uses, 4);
@@ -55,7 +55,7 @@ void Tmirv_HighLevelSkill::StartWork(uint8_t kind, uint16_t object, uint16_t too
     workObject = object;
     heldTool = {tool, value, uses};
     if (kind != 4) {
-        HlwSetRoleAction(2);
+        SetOwnWorkAction(2);
         notices::Notice("工作中... 自动做进阶技能启动"_gbk);
     }
     HlwSendWork(1, kind, object, tool, value, uses);
@@ -66,7 +66,7 @@ void Tmirv_HighLevelSkill::ContinueWork(uint8_t kind, uint16_t object, uint16_t 
 }
 
 void Tmirv_HighLevelSkill::StopWork(uint8_t kind, uint16_t object, uint16_t tool, uint16_t value, uint8_t uses) {
-    HlwSetRoleAction(0);
+    SetOwnWorkAction(0);
     HlwSendWork(3, kind, object, tool, value, uses);
     SetWorkState(1);
     changedRecord = practisedRecord = 0;
@@ -134,8 +134,7 @@ bool Tmirv_HighLevelSkill::FindToolInBag(uint16_t item, uint16_t& value, uint8_t
 bool Tmirv_HighLevelSkill::HasEnoughEssence() const {
     const auto* role = find<Tzor_Role>();
     if (!role) return false;
-    const auto& relief = TheAdvancedSkillHooks().essenceRelief;
-    const int64_t need = 30 - (relief ? relief() : 0) / 8;
+    const int64_t need = 30 - EssenceRelief() / 8;
     return role->Attr(22) >= need;
 }
 
@@ -277,10 +276,13 @@ void Tmirv_HighLevelSkill::OpenRestoreList(uint16_t tool, uint16_t value, uint8_
 // --- the pick-a-player tools ---
 
 void Tmirv_HighLevelSkill::OnPartnerPicked() {
-    const auto& h = TheAdvancedSkillHooks().characterUnderPointer;
-    if (!h) return;
-    const AdvancedSkillHooks::PickedCharacter c = h();
-    if (c.id >= 0) PartnerPicked(c.id, c.inTeam);
+    auto* windows = find<Tzor_MenuHandler>();
+    const auto* object = windows ? dynamic_cast<Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+    if (!object || object->kind != Tzor_MapObject::Kind::Character || object->characterId == 0) return;
+    // A player's directory record names the team it is in.
+    auto* players = find<Tzor_PlayerManager>();
+    const Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(object->characterId)) : nullptr;
+    PartnerPicked(object->characterId, record && record->partyId != 0);
 }
 
 void Tmirv_HighLevelSkill::PartnerPicked(int32_t id, bool inTeam) {
@@ -303,8 +305,11 @@ void Tmirv_HighLevelSkill::PartnerPicked(int32_t id, bool inTeam) {
 void Tmirv_HighLevelSkill::WorkerPicked(int32_t id) {
     const auto* role = find<Tzor_Role>();
     if (role && id == role->id) return;
+    // The resource zone's authorised workers, as the zone object on the map keeps them (0 a free place).
     std::array<int32_t, 4> workers{};
-    if (auto& h = TheAdvancedSkillHooks().zoneWorkers) workers = h(workerObject);
+    const auto* objects = find<TDask_ItemNpcManager>();
+    if (const TDask_ItemNpc* zone = objects ? objects->GetObject(objects->FindObject(workerObject, TDask_ItemNpc::WorkArea)) : nullptr)
+        workers = zone->Workers;
     if (std::find(workers.begin(), workers.end(), id) != workers.end()) {
         notices::Notice("此人已被授权在此资源区工作"_gbk);
         return;

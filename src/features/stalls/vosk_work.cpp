@@ -7,10 +7,12 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "net/msgsender.h"
 #include "player/role_host.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -97,7 +99,7 @@ int32_t OwnMap() {
 void EndWorkPointer() {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
     if (auto* role = find<Tzor_Role>()) role->EndWorkCycle();
-    if (TVosk_Work::Hooks().clearTargeting) TVosk_Work::Hooks().clearTargeting();
+    EndTargetPicking();
 }
 
 void StopAutoWork(bool carryOn) {
@@ -118,9 +120,8 @@ const std::string& TiredNotice() {
 
 }  // namespace
 
-WorkHooks& TVosk_Work::Hooks() {
-    static WorkHooks hooks;
-    return hooks;
+void EndTargetPicking() {
+    if (auto* terrain = find<TVosk_Draw>()) terrain->workPickMode = false;
 }
 
 TVosk_Work::TVosk_Work() = default;
@@ -155,7 +156,8 @@ int32_t TVosk_Work::FindWorkArea(int32_t x, int32_t y, int32_t kind) const {
     if (kind == 4) {
         const auto* role = find<Tzor_Role>();
         if (role && role->autoWorkKind == 1) return static_cast<int32_t>(role->areaId);
-        return Hooks().plotUnderPointer ? Hooks().plotUnderPointer() : 0;
+        const auto* terrain = find<TVosk_Draw>();
+        return terrain ? terrain->pickedGroundIndex : 0;
     }
     return FindWorkAreaOnMap(OwnMap(), x, y, kind);
 }
@@ -163,9 +165,7 @@ int32_t TVosk_Work::FindWorkArea(int32_t x, int32_t y, int32_t kind) const {
 bool TVosk_Work::HasEnoughEssence() const {
     const auto* role = find<Tzor_Role>();
     if (!role) return false;
-    const int32_t strength = static_cast<uint8_t>(role->Attr(30));
-    const int32_t constitution = static_cast<uint8_t>(role->Attr(36));
-    const int32_t need = 30 - (strength + constitution) / 8;
+    const int32_t need = 30 - EssenceRelief() / 8;
     return static_cast<uint16_t>(role->Attr(22)) >= need;
 }
 
@@ -175,7 +175,8 @@ void TVosk_Work::SendGather(uint8_t sub, uint8_t kind, int32_t workArea, uint16_
 }
 
 bool TVosk_Work::StartWork(int32_t x, int32_t y, uint16_t item, uint16_t value, uint8_t uses) {
-    targetKind = Hooks().targetKind ? Hooks().targetKind() : -1;
+    const auto* terrain = find<TVosk_Draw>();
+    targetKind = terrain ? terrain->pickedWorkKind : -1;
     if (targetKind == -1) return false;
     const uint8_t k = GetToolWorkKind(item);
     if (k == 0) return false;

@@ -7,17 +7,11 @@
 #include <array>
 #include <cstdint>
 
-#include "base/hook.h"
+// The work target under the pointer and the plot there come from the terrain renderer's pick
+// (TVosk_Draw); starting work ends that picking.
 
-// What the work asks of the terrain renderer above it; app/ fills them. Empty: nothing under the pointer.
-struct WorkHooks {
-    // The kind of work target under the pointer: -1 none, 1 tree, 2 fishing spot, 3 rock, 4 farm plot.
-    Hook<int32_t()> targetKind{"WorkHooks.targetKind"};
-    // The farm plot (1..20) under the pointer, 0 none.
-    Hook<int32_t()> plotUnderPointer{"WorkHooks.plotUnderPointer"};
-    // Ends the renderer's work-target picking.
-    Hook<void()> clearTargeting{"WorkHooks.clearTargeting"};
-};
+// Ends the terrain renderer's work-target picking.
+void EndTargetPicking();
 
 class TVosk_Work {
 public:
@@ -39,7 +33,6 @@ public:
     };
 
     TVosk_Work();
-    static WorkHooks& Hooks();
 
     // ---- gathering ----
     uint32_t workStart = 0;     // tick the current work interval began; 0 = clock stopped

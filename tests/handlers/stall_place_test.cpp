@@ -1,10 +1,9 @@
-// A street stall is refused where the footprint of a world object already stands, through the client's
-// own stall wiring.
+// A street stall is refused where the footprint of a world object already stands: the place the stall
+// windows read from the own character and the world-object table.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/stall_wiring.h"
 #include "base/global.h"
 #include "crafts/stall_rules.h"
 #include "crafts/windows/stall_forms.h"
@@ -13,16 +12,15 @@
 
 namespace {
 
-TEST(StallPlaceWiring, AWorldObjectsFootprintRefusesTheStall) {
+TEST(StallPlace, AWorldObjectsFootprintRefusesTheStall) {
     Made<Tzor_ManManager> men;
     men->ownId = 9;
     Tzor_Man* own = men->GetMan(men->AddMan(9));
     ASSERT_NE(own, nullptr);
-    WireStalls();
     const std::string small = "这个地方太小了"_gbk;
     const auto refusal = [&](int32_t x, int32_t y) {
         own->x = x, own->y = y;
-        return stallrules::StallPlaceRefusal(TheStallFormHooks().ownPlace(), StallSet::Street);
+        return stallrules::StallPlaceRefusal(OwnStallPlace(), StallSet::Street);
     };
     EXPECT_EQ(refusal(800, 800), "") << "no world-object layer: the place is free";
     Made<TDask_ItemNpcManager> objects;
@@ -36,7 +34,6 @@ TEST(StallPlaceWiring, AWorldObjectsFootprintRefusesTheStall) {
                           Case{1000, 790, false}, Case{3124, 2018, true}, Case{3125, 1919, false},
                           Case{1300, 1000, false}})
         EXPECT_EQ(refusal(c.x, c.y) == small, c.taken) << c.x << "," << c.y;
-    UnwireStalls();
 }
 
 }  // namespace
