@@ -10,7 +10,6 @@
 #include "pets/handlers/horse_messages.h"
 #include "pets/windows/zor_horseform.h"
 #include "player/zor_role.h"
-#include "sea/transport/cart_goal.h"
 #include "sea/transport/cart_manager.h"
 #include "sea/transport/cart_schedule.h"
 #include "sea/transport/cart_stations.h"
@@ -72,14 +71,6 @@ void RestoreOwnMount() {
 }
 
 void WireCartWindows() {
-    // A click on a standing vehicle that may be boarded opens the destination window; its boarding request
-    // holds further boarding clicks until the manager hears the answer.
-    TheCartHooks().openGoal = [](int32_t vehicleId, int32_t line, int32_t station) {
-        FormInstance<TDask_CartGoal>().OpenForVehicle(vehicleId, line, station);
-    };
-    TheCartGoalHooks().boardingSent = [] {
-        if (auto* carts = find<TDask_CartManager>()) carts->BoardingPending = true;
-    };
     WindowOpeners& openers = TheWindowOpeners();
     openers.Register(
         ServiceWindow::CartTicket,
@@ -124,8 +115,6 @@ void WireCartWindows() {
 }
 
 void UnwireCartWindows() {
-    TheCartHooks().openGoal = nullptr;
-    TheCartGoalHooks().boardingSent = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::CartTicket, ServiceWindow::CartSchedule});
     if (madeCartStations) {
         destroy<TDask_CartStations>();

@@ -232,7 +232,6 @@ void WireHandlerHooks(TForm1& form) {
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows
     WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireShipyardWindows();
-    WireShipyard();  // the ship construction model: control panel, hire question, scene kind 5
     WireCardGift();  // card collection, daily gift, item exchange
     WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery

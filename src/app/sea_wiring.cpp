@@ -23,7 +23,6 @@
 #include "world/scene_change_effect.h"
 #include "world/scene_events/vosk_effects.h"
 #include "world/scene_events/vosk_objects.h"
-#include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -98,12 +97,7 @@ void WireSea() {
     boat.leaveVehicle = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->LeaveVehicle();
     };
-    // The terrain's ship mask: land, obstacles and negative coordinates stop a ship.
     boat.enterDeck = SeaEnterDeck;
-    boat.shipBlockedAt = [](int32_t x, int32_t y) {
-        const auto* terrain = find<TVosk_Draw>();
-        return terrain && terrain->IsSeaAt(x, y);
-    };
     if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->vehicles.steeringShip = [] { return SeaOnDeck(); };
         // Off the deck: the ship sails on with the player at sea.
@@ -172,7 +166,6 @@ void WireSea() {
 void UnwireSea() {
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.leaveVehicle = nullptr;
-    boat.shipBlockedAt = nullptr;
     boat.enterDeck = nullptr;
     Tzor_ManManager::Hooks().sailShip = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) {

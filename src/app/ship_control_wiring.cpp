@@ -6,7 +6,6 @@
 #include "base/global.h"
 #include "battle/deployment.h"
 #include "battle/kesh.h"
-#include "sea/dask_boatmanager.h"
 #include "sea/ship_control.h"
 #include "sea/windows/build_stock.h"
 #include "sea/windows/dask_ctrlboat.h"
@@ -60,11 +59,6 @@ void WireShipControl() {
         if (auto* w = ShipWindow()) w->leaveRequested = true;
     };
 
-    BoatManagerHooks& boat = TheBoatManagerHooks();
-    boat.crewHoldsJob = [] {
-        const auto* w = ShipWindow();
-        return w && w->HoldsCrewJob();
-    };
 
 
     // The private-target window's name goes to the ship-building panel while it exists, else to the
@@ -108,8 +102,6 @@ void WireShipControl() {
 
 void UnwireShipControl() {
     TheServiceHooks().setShipRequestFlag = nullptr;
-    BoatManagerHooks& boat = TheBoatManagerHooks();
-    boat.crewHoldsJob = nullptr;
     Tzor_SelectTalkerForm::otherTarget = nullptr;
     TheBattleScreenHooks().shipWindows = nullptr;
     TheDeploymentHooks().shipWindowState = nullptr;

@@ -4,7 +4,3 @@
 // ask of them.
 void WireShipyardWindows();
 void UnwireShipyardWindows();
-// The building panel and the item window alone (the construction model's hooks, the channel pop-up and
-// the private-target window); part of the above.
-void WireBuildingPanel();
-void UnwireBuildingPanel();

@@ -1,10 +1,8 @@
 #pragma once
-// The ship construction model's ties to the windows above it: the HUD's control panel, the shared
-// question, the building scene's frame, drawing and pointer in scene kind 5, and the self-created arts'
-// ship-building refresh.
+// The ship construction model's ties to the stage: the building scene's frame, drawing and pointer in
+// scene kind 5, and the end of a construction with the game stage.
 #include <cstdint>
 
-void WireShipyard();
 void UnwireShipyard();
 
 // Scene kind 5: the model's frame step, its picture in place of the map, and the pointer.

@@ -39,11 +39,6 @@ int32_t& PendingShipValue() {
     return value;
 }
 
-BuildShipHooks& TheBuildShipHooks() {
-    static BuildShipHooks hooks;
-    return hooks;
-}
-
 TDask_BuildShip& NeedBuildShip() {
     if (auto* model = find<TDask_BuildShip>()) return *model;
     return make<TDask_BuildShip>();
@@ -333,7 +328,7 @@ void TDask_BuildShip::ReturnHeldPart() {
         FillPart(Stock(page, place), held.partId, held.value);
         stockHasRoom = StockCount() < StockLimit;
         ShowReceivingPage(page, place);
-        if (place >= 2) TheBuildShipHooks().showPartButtons();
+        if (place >= 2) shipyardwin::ShowPartButtons();
         return;
     }
     PutHeldOnNewPage();
@@ -414,7 +409,7 @@ void TDask_BuildShip::OpenItemWindow() {
     if (!stockHasRoom) return notices::Notice("仓库已满，无法建造"_gbk);
     if (itemWindowOpen) return;
     itemWindowOpen = true;
-    TheBuildShipHooks().openItemWindow();
+    shipyardwin::OpenItemWindow();
 }
 
 void TDask_BuildShip::ItemWindowClosed() {

@@ -6,8 +6,8 @@
 // the requests of the building scene (156/2..7, 20). While the scene kind is 5 it draws the building scene
 // in place of the map and takes the pointer's presses and releases.
 //
-// Windows above it (the building panel, the ship item window) read its fields and call its operations;
-// it reaches them through BuildShipHooks, which src/app/ sets.
+// Its windows (the building panel, the ship item window) read its fields and call its operations; it
+// opens, closes and marks them directly.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/hook.h"
 #include "sea/ship_files.h"
 
 class Tzor_MrgFile;
@@ -58,26 +57,24 @@ const std::array<std::string, 8>& ShipKindNames();
 // and clears it, so that the shipyard windows and the model share one value below the panel.
 int32_t& PendingShipValue();
 
-// What the model asks of the windows above it.
-struct BuildShipHooks {
-    // The building panel: made, registered and given the focus (its strip 2 buttons hidden on ship type 1).
-    Hook<void()> openPanel{"BuildShipHooks.openPanel"};
-    // The building panel closes (its job bars and channel pop-up with it); nothing when it is not open.
-    Hook<void()> closePanel{"BuildShipHooks.closePanel"};
-    // The ship item window opens (the model has set itemWindowOpen).
-    Hook<void()> openItemWindow{"BuildShipHooks.openItemWindow"};
-    // The panel's previous and next part buttons are shown.
-    Hook<void()> showPartButtons{"BuildShipHooks.showPartButtons"};
-    // A 120-second job bar starts at the panel for worker place 1..4; freeJobBar frees it.
-    Hook<void(uint8_t place)> startJobBar{"BuildShipHooks.startJobBar"};
-    Hook<void(uint8_t place)> freeJobBar{"BuildShipHooks.freeJobBar"};
-    // The HUD's control panel is shown (true) or hidden while the building panel takes its place.
-    Hook<void(bool shown)> showControlPanel{"BuildShipHooks.showControlPanel"};
-    // The shared OK/Cancel question with an id; the answer comes later through the callback.
-    Hook<void(int32_t id, const std::string& prompt, std::function<void(bool ok, int32_t id)> answer)> askWithId{
-        "BuildShipHooks.askWithId"};
-};
-BuildShipHooks& TheBuildShipHooks();
+// The windows the model drives (build_ship_windows.cpp); each does nothing when its window is absent.
+namespace shipyardwin {
+// The building panel: made, registered and given the focus (its strip 2 buttons hidden on ship type 1).
+void OpenPanel();
+// The building panel closes (its job bars and channel pop-up with it), and the ship item window with it.
+void ClosePanel();
+// The ship item window opens (the model has set itemWindowOpen).
+void OpenItemWindow();
+// The panel's previous and next part buttons are shown.
+void ShowPartButtons();
+// A 120-second job bar starts at the panel for worker place 1..4; FreeJobBar frees it.
+void StartJobBar(uint8_t place);
+void FreeJobBar(uint8_t place);
+// The HUD's control panel is shown (true) or hidden while the building panel takes its place.
+void ShowControlPanel(bool shown);
+// The shared OK/Cancel question with an id; the answer comes later through the callback.
+void AskWithId(int32_t id, const std::string& prompt, std::function<void(bool ok, int32_t id)> answer);
+}  // namespace shipyardwin
 
 class TDask_BuildShip {
 public:

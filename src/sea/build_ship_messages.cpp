@@ -120,14 +120,14 @@ void TDask_BuildShip::HandleMessage(std::string_view body) {
             frameTick[i] = 0;
             jobReported[i] = false;
             LoadPicture(workerPartPictures[i], Worker(place).pictureName);
-            if (IsCaptain() || id == OwnId()) TheBuildShipHooks().startJobBar(place);
+            if (IsCaptain() || id == OwnId()) shipyardwin::StartJobBar(place);
             return;
         }
         case 8: {
             const int32_t id = ShipyardCheckedId(c.I32());
             const uint8_t place = ShipyardCheckedPlace(c.U8(), WorkerPlaces);
             c.Require();
-            TheBuildShipHooks().freeJobBar(place);
+            shipyardwin::FreeJobBar(place);
             if (id == OwnId()) return LeaveWithReset();
             return ClearWorker(place);
         }
@@ -188,7 +188,7 @@ void TDask_BuildShip::HireOffer(int32_t hirer, uint8_t partId, uint32_t price, i
     offerTag = tag;
     const std::string prompt = ShipyardPlayerName(hirer) + "愿意出价 "_gbk + std::to_string(price) + "元"_gbk +
                                "聘雇你帮他制造"_gbk + PartName(partId) + "，你是否答应？"_gbk;
-    TheBuildShipHooks().askWithId(partId, prompt, [](bool ok, int32_t id) {
+    shipyardwin::AskWithId(partId, prompt, [](bool ok, int32_t id) {
         if (auto* model = find<TDask_BuildShip>()) model->AnswerHireOffer(ok, static_cast<uint8_t>(id));
     });
 }
@@ -249,7 +249,7 @@ void TDask_BuildShip::EnterScene(std::string_view rest) {
 
 void TDask_BuildShip::PartFinished(int32_t id, int32_t place, uint8_t value) {
     const auto i = static_cast<size_t>(place - 1);
-    TheBuildShipHooks().freeJobBar(static_cast<uint8_t>(place));
+    shipyardwin::FreeJobBar(static_cast<uint8_t>(place));
     jobReported[i] = false;
     const uint8_t partId = static_cast<uint8_t>(Worker(place).partId);
     if (id != captainId && id == OwnId()) {
@@ -299,24 +299,21 @@ void TDask_BuildShip::EnterBuildMode() {
     ShipyardSetSceneKind(5);
     ShipyardResizeScenePictures();
     sceneActive = true;
-    BuildShipHooks& hooks = TheBuildShipHooks();
-    hooks.showControlPanel(false);
-    hooks.openPanel();
+    shipyardwin::ShowControlPanel(false);
+    shipyardwin::OpenPanel();
 }
 
 void TDask_BuildShip::LeaveWithReset() {
     ResetParts();
-    BuildShipHooks& hooks = TheBuildShipHooks();
-    hooks.closePanel();
+    shipyardwin::ClosePanel();
     ShipyardSetSceneKind(1);
-    hooks.showControlPanel(true);
+    shipyardwin::ShowControlPanel(true);
 }
 
 void TDask_BuildShip::LeaveWithRelease() {
-    BuildShipHooks& hooks = TheBuildShipHooks();
-    hooks.closePanel();
+    shipyardwin::ClosePanel();
     ShipyardResizeScenePictures();
     ShipyardSetSceneKind(1);
-    hooks.showControlPanel(true);
+    shipyardwin::ShowControlPanel(true);
     if (find<TDask_BuildShip>() == this) destroy<TDask_BuildShip>();  // this model ends here
 }

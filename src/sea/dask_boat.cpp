@@ -52,12 +52,11 @@ constexpr std::array<std::array<TDask_Boat::Offset, 8>, 3> BowOffsets{{
     {{{0, -66}, {-50, -48}, {-75, 0}, {-50, 48}, {0, 50}, {64, 35}, {75, 0}, {64, -35}}},
 }};
 
-bool ShipMaskBlocked(int32_t x, int32_t y) {
-    const auto& hook = TheBoatManagerHooks().shipBlockedAt;
-    return hook && hook(x, y);
+// The ship control window shows that the player holds a crew job (not standby).
+bool CrewHoldsJob() {
+    const auto* window = find<TDask_CtrlBoat>();
+    return window && window->HoldsCrewJob();
 }
-
-bool BoatHookSays(const Hook<bool()>& hook) { return hook && hook(); }
 
 int32_t BoatSceneNumber() {
     const auto* scene = find<Tzor_SceneCtrl>();
@@ -99,7 +98,7 @@ bool TDask_Boat::BowBlocked() const {
     const Offset o = BowPoint(type, direction);
     const int32_t bx = x + o.dx, by = y + o.dy;
     if (bx < 0 || bx >= sea::MapWidth || by < 0 || by >= sea::MapHeight) return false;
-    return ShipMaskBlocked(bx, by) || ShipMaskBlocked(x, y);
+    return TDask_BoatManager::ShipBlockedAt(bx, by) || TDask_BoatManager::ShipBlockedAt(x, y);
 }
 
 int32_t TDask_Boat::EffectValue() const {
@@ -219,10 +218,9 @@ void TDask_Boat::SteerTo(int32_t tx, int32_t ty) {
 void TDask_Boat::Click() {
     auto* boats = find<TDask_BoatManager>();
     if (!boats || type == 8) return;
-    const BoatManagerHooks& h = TheBoatManagerHooks();
     if (BoatSceneNumber() == SiegeSeaMap && SeaSiegeBattle()) return;
     if (!boats->atSea || boats->boardedShip != this) return;
-    if (id != TDask_BoatManager::OwnId() && BoatHookSays(h.crewHoldsJob)) {
+    if (id != TDask_BoatManager::OwnId() && CrewHoldsJob()) {
         notices::Notice("你不是待命人员，无法到甲板上"_gbk, 0);
     } else {
         boats->GoOnDeck();

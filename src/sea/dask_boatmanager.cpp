@@ -11,6 +11,7 @@
 #include "net/msgsender.h"
 #include "platform/files.h"
 #include "player/zor_role.h"
+#include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -128,4 +129,9 @@ void TDask_BoatManager::ConfirmPutToSea(bool ok) {
     const std::string crew = window ? window->BuildCaptainJobs() : std::string();
     if (!crew.empty()) sender->SendShipCommand(15, crew);
     sender->SendShipCommand(18, std::string(1, '\x01'));
+}
+
+bool TDask_BoatManager::ShipBlockedAt(int32_t x, int32_t y) {
+    const auto* terrain = find<TVosk_Draw>();
+    return terrain && terrain->IsSeaAt(x, y);
 }

@@ -36,10 +36,6 @@ struct BoatManagerHooks {
     Hook<void()> leaveVehicle{"BoatManagerHooks.leaveVehicle"};
     // The deck scene of the boarded ship is loaded (9902 or 9903), the pointer and cart button follow.
     Hook<void(int32_t scene)> enterDeck{"BoatManagerHooks.enterDeck"};
-    // The terrain's ship mask: true where ships cannot go (land).
-    Hook<bool(int32_t x, int32_t y)> shipBlockedAt{"BoatManagerHooks.shipBlockedAt"};
-    // The ship control window shows that the player holds a crew job (not standby).
-    Hook<bool()> crewHoldsJob{"BoatManagerHooks.crewHoldsJob"};
 };
 BoatManagerHooks& TheBoatManagerHooks();
 
@@ -104,6 +100,8 @@ public:
     void SteerBoardedShip(int32_t x, int32_t y);
     // The own character's id (0 without a character manager).
     static int32_t OwnId();
+    // The terrain's ship mask: land, and any point left of or above the map, stops a ship.
+    static bool ShipBlockedAt(int32_t x, int32_t y);
     int32_t IndexOfServerShip(int32_t id) const;
 
     // ---- deck and walking (dask_boatmanager_deck.cpp) ----

@@ -294,7 +294,7 @@ void TDask_BuildShip::StartDrag(int32_t x, int32_t y) {
             if (!IsCaptain()) return ShipyardNotCaptainNotice();
             dragState = c;
             if (c != selectedColumn) {
-                TheBuildShipHooks().showPartButtons();
+                shipyardwin::ShowPartButtons();
                 shownPlace = static_cast<uint8_t>(sel);
             }
             selectedColumn = c;

@@ -6,10 +6,13 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
+#include "../ui/ui_fixture.h"
 #include "base/global.h"
+#include "sea/transport/cart_goal.h"
 #include "sea/transport/cart_manager.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
 #include "features/cart_fixture.h"
@@ -37,17 +40,29 @@ struct CartRiding : ::testing::Test {
     Made<Tzor_Role> role;
     Made<Tzor_GroupManager> groups;
     Made<TDask_CartManager> carts{carttest::Tables()};
+    uitest::RecordingPainter painter;
+    Made<Tzor_MenuHandler> windows;
     CapturedNotices notices{CapturedNotices::Keep::Utf8};
-    std::vector<std::vector<int32_t>> goals;
 
     void SetUp() override {
         FrameTick = 10'000;
         men->ownId = CrOwnId;
         men->AddMan(CrOwnId);
         role->SetOwnId(CrOwnId);
-        TheCartHooks().openGoal = [this](int32_t id, int32_t line, int32_t station) { goals.push_back({id, line, station}); };
     }
-    void TearDown() override { TheCartHooks() = CartHooks{}; }
+    void TearDown() override {
+        OpenedGoal();
+        TheCartHooks() = CartHooks{};
+    }
+    // The destination window a click opened (vehicle, line, station), closed again; empty when none is open.
+    std::vector<int32_t> OpenedGoal() {
+        auto* w = find<TDask_CartGoal>();
+        if (!w) return {};
+        std::vector<int32_t> goal{w->vehicleId, w->line, w->station};
+        w->CloseWindow();
+        windows->ProcessQueues();
+        return goal;
+    }
     Tzor_Man& Own() { return *men->OwnCharacter(); }
     // A vehicle standing at a station (state 2k − 1), with its riders.
     TDask_Cart& Standing(uint16_t id, uint8_t state, const std::string& riders = {}) {
@@ -204,7 +219,7 @@ TEST_F(CartRiding, ClickRefusalsComeInTheirOrder) {
     for (const Case& k : cases) {
         carts->Clear();
         groups->Clear();
-        goals.clear();
+        OpenedGoal();
         notices.texts.clear();
         role->carriageId = k.ridden;
         Own().groupLeader = 0;
@@ -227,10 +242,9 @@ TEST_F(CartRiding, ClickRefusalsComeInTheirOrder) {
         c.Click();
         if (k.notice == nullptr) {
             EXPECT_TRUE(notices.texts.empty()) << k.what;
-            ASSERT_EQ(goals.size(), 1u) << k.what;
-            EXPECT_EQ(goals[0], (std::vector<int32_t>{104, 1, 10})) << k.what;
+            EXPECT_EQ(OpenedGoal(), (std::vector<int32_t>{104, 1, 10})) << k.what;
         } else {
-            EXPECT_TRUE(goals.empty()) << k.what;
+            EXPECT_TRUE(OpenedGoal().empty()) << k.what;
             if (*k.notice) EXPECT_EQ(notices.texts, std::vector<std::string>{k.notice}) << k.what;
             else EXPECT_TRUE(notices.texts.empty()) << k.what;
         }
@@ -244,10 +258,10 @@ TEST_F(CartRiding, APendingBoardingIgnoresClicksAndAPassOpensEveryLine) {
     ASSERT_EQ(role->AddItem(38103, 0, 0, 1), 1);
     carts->BoardingPending = true;
     c.Click();
-    EXPECT_TRUE(goals.empty());
+    EXPECT_TRUE(OpenedGoal().empty());
     carts->BoardingPending = false;
     c.Click();
-    EXPECT_EQ(goals.size(), 1u);
+    EXPECT_FALSE(OpenedGoal().empty());
     EXPECT_TRUE(notices.texts.empty());
 }
 

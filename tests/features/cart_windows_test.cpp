@@ -13,6 +13,7 @@
 #include "base/global.h"
 #include "sea/transport/cart_goal.h"
 #include "sea/transport/cart_lines.h"
+#include "sea/transport/cart_manager.h"
 #include "sea/transport/cart_schedule.h"
 #include "sea/transport/cart_ticket.h"
 #include "pets/handlers/horse_messages.h"
@@ -107,7 +108,6 @@ struct CartWindows : ::testing::Test {
         destroy<Tzor_HorseForm>();
         destroy<Tzor_HorseNameForm>();
         manager->ProcessQueues();
-        TheCartGoalHooks().boardingSent = nullptr;
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     void Hold(uint16_t item, uint16_t value, uint8_t uses = 1) {
@@ -317,8 +317,7 @@ TEST_F(CartWindows, TheTicketChosen) {
 }
 
 TEST_F(CartWindows, BoardingRequests) {
-    int boardings = 0;
-    TheCartGoalHooks().boardingSent = [&] { ++boardings; };
+    Made<TDask_CartManager> carts{cartfile::CartTables{}};
     Hold(38001, TicketValue(1, 7, 10), 3);
     Group(CwOwnId, {4101, 4102});
     TDask_CartGoal& w = FormInstance<TDask_CartGoal>();
@@ -328,7 +327,8 @@ TEST_F(CartWindows, BoardingRequests) {
     std::string expected = Bytes({153, 3, 2, 1, 1}) + Bytes({0x71, 0x94}) + Bytes({0x08, 0x57, 3});
     for (int32_t id : {CwOwnId, 4101, 4102}) bytes::PutI32(expected, id);
     EXPECT_EQ(Sent(), std::vector<std::string>{expected});
-    EXPECT_EQ(boardings, 1);
+    EXPECT_TRUE(carts->BoardingPending) << "further boarding clicks wait for the answer";
+    carts->BoardingPending = false;
     EXPECT_EQ(find<TDask_CartGoal>(), nullptr);
     manager->ProcessQueues();
 
@@ -355,7 +355,7 @@ TEST_F(CartWindows, BoardingRequests) {
     none.ConfirmClick();
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(notes.texts, std::vector<std::string>{"身上无符合的票"});
-    EXPECT_EQ(boardings, 2);
+    EXPECT_TRUE(carts->BoardingPending);
 }
 
 // ---- the timetable ----

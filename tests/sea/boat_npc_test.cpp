@@ -14,6 +14,7 @@
 #include "base/random.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/sea_geometry.h"
+#include "sea_terrain.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
@@ -53,7 +54,6 @@ struct BoatNpcTest : ::testing::Test {
         men->AddMan(NpOwnId);
         scene->sceneNumber = 9804;
     }
-    void TearDown() override { TheBoatManagerHooks().shipBlockedAt = nullptr; }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     TDask_Boat& OwnShip(int32_t x, int32_t y) {
         boats->boardedShipId = NpOwnId;
@@ -196,7 +196,8 @@ TEST_F(BoatNpcTest, TheChaseSteersAtTheTargetAndPastItWhenClose) {
 
 TEST_F(BoatNpcTest, ARunAgroundShipSteersHome) {
     OwnShip(3000, 3000);
-    TheBoatManagerHooks().shipBlockedAt = [](int32_t, int32_t) { return true; };
+    SeaTerrain terrain;
+    terrain.LandWestOf(sea::MapWidth);  // all land: the ship has run aground
     TDask_NpcBoat& n = Pirate(1000, 1000, NpOwnId);
     n.destX = 900;
     n.destY = 900;

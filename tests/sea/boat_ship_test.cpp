@@ -8,10 +8,14 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "../ui/ui_fixture.h"
 #include "sea/dask_boatmanager.h"
+#include "sea/handlers/ship_messages.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "sea/sea_base.h"
 #include "sea/sea_base_facility.h"
 #include "sea_base_records.h"
+#include "sea_terrain.h"
 #include "sea/sea_geometry.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
@@ -48,9 +52,7 @@ struct BoatShipTest : ::testing::Test {
         scene->Shichen = 6;
     }
     void TearDown() override {
-        TheBoatManagerHooks().shipBlockedAt = nullptr;
         TheBoatManagerHooks().enterDeck = nullptr;
-        TheBoatManagerHooks().crewHoldsJob = nullptr;
         ResetSeaBaseState();
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
@@ -107,22 +109,23 @@ TEST_F(BoatShipTest, TheBowStopsTheShipAtTheCoast) {
         uint8_t type;
         uint8_t direction;
         int32_t vx, vy;
-        int32_t blockedBelowX;  // every x below is land
+        int32_t landWestOf;  // every 48-px column left of it is land
         bool stops;
     };
-    // After one step west from x 1000 the ship stands at 987; its bow lies 40, 50 or 75 px further west.
+    // After one step west from x 1013 the ship stands at 1000; its bow lies 40, 50 or 75 px further west.
+    SeaTerrain terrain;
     const Case cases[] = {
-        {5, 2, -100, 0, 930, true},   // bow at 912: land
-        {3, 2, -100, 0, 940, true},   // bow at 937
-        {1, 2, -100, 0, 940, false},  // bow at 947: water, though type 3 would be aground
-        {1, 2, -100, 0, 930, false},  // bow at 947: water
-        {1, 6, 100, 0, 930, false},   // heading east, away from the land
+        {5, 2, -100, 0, 960, true},   // bow at 925: land
+        {3, 2, -100, 0, 960, true},   // bow at 950
+        {1, 2, -100, 0, 960, false},  // bow at 960: water, though type 3 would be aground
+        {1, 2, -100, 0, 912, false},  // bow at 960: water
+        {1, 6, 100, 0, 960, false},   // heading east, away from the land
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " direction " << int(c.direction));
         boats->RemoveBoat(BsOwnId);
-        TDask_Boat& b = Board(c.type, 1000, 1000);
-        TheBoatManagerHooks().shipBlockedAt = [edge = c.blockedBelowX](int32_t x, int32_t) { return x < edge; };
+        TDask_Boat& b = Board(c.type, 1013, 1000);
+        terrain.LandWestOf(c.landWestOf);
         b.state = TDask_Boat::Sailing;
         b.direction = c.direction;
         b.velocityX = c.vx;
@@ -139,7 +142,7 @@ TEST_F(BoatShipTest, TheBowStopsTheShipAtTheCoast) {
     // A bow beyond the map's edge is no coast: the ship sails on to the edge.
     boats->RemoveBoat(BsOwnId);
     TDask_Boat& edge = Board(5, 60, 1000);
-    TheBoatManagerHooks().shipBlockedAt = [](int32_t x, int32_t) { return x < 0; };
+    terrain.LandWestOf(0);
     edge.state = TDask_Boat::Sailing;
     edge.direction = 2;
     edge.velocityX = -100;
@@ -245,14 +248,25 @@ TEST_F(BoatShipTest, AClickOnTheBoardedShipTakesThePlayerOnDeck) {
     own.Click();
     EXPECT_EQ(decks.size(), 1u);
     scene->sceneNumber = 9804;
-    // Crew with a job stay at their post.
+    // Crew with a job stay at their post: the captain's crew list (186/31) and his job orders (186/20)
+    // reach the ship control window, which says who holds a job.
     boats->RemoveBoat(BsOwnId);
     TDask_Boat& crewed = Board(1, 1000, 1000, 4242);
-    TheBoatManagerHooks().crewHoldsJob = [] { return true; };
+    uitest::RecordingPainter painter;
+    Made<TDask_CtrlBoat> window;
+    const auto jobs = [](uint8_t code) {
+        std::string m{char(20), char(1)};
+        bytes::PutI32(m, BsOwnId);
+        return m + static_cast<char>(code);
+    };
+    std::string crewList{char(31)};
+    for (int32_t id : {4242, BsOwnId}) bytes::PutI32(crewList, id);
+    HandleShipMessage(crewList);
+    HandleShipMessage(jobs(10));  // the first gun
     crewed.Click();
     EXPECT_EQ(decks.size(), 1u);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"你不是待命人员，无法到甲板上"});
-    TheBoatManagerHooks().crewHoldsJob = [] { return false; };
+    HandleShipMessage(jobs(0));  // standby
     crewed.Click();
     EXPECT_EQ(decks, (std::vector<int32_t>{9902, 9903}));
 }

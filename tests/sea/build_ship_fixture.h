@@ -1,20 +1,27 @@
 #pragma once
-// A construction model with a sender, a role, the own character and the hooks recorded: what the ship
+// A construction model with a sender, a role, the own character and the windows it drives (the building
+// panel, the ship item window, the control panel it stands in for, the shared question): what the ship
 // construction tests share.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../ui/ui_fixture.h"
+#include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "sea/build_ship.h"
+#include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "sea/windows/build_stock.h"
+#include "sea/windows/do_ship_item.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -45,6 +52,7 @@ inline std::string I32(int32_t v) {
 }
 
 struct BuildShipTest : ::testing::Test {
+    uitest::RecordingPainter painter;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
@@ -52,14 +60,17 @@ struct BuildShipTest : ::testing::Test {
     Made<Tzor_ManManager> men;
     Made<Tzor_PlayerManager> players;
     Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_OKCancelForm> ask;
+    Made<Tzor_ControlForm> hud;
     Made<TDask_BuildShip> model;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    std::vector<std::string> calls;  // hook calls in order
-    std::string askedPrompt;
-    std::function<void(bool, int32_t)> askedAnswer;
 
     void SetUp() override {
         FrameTick = 1000;
+        windows->AddForm(&*ask);
+        ask->SetVisible(false);
+        windows->AddForm(&*hud);
         men->ownId = OwnId;
         men->AddMan(OwnId);
         players->AddPlayer(OwnId);
@@ -67,42 +78,32 @@ struct BuildShipTest : ::testing::Test {
         players->GetPlayer(players->IndexOfId(OwnId))->name = "own";
         players->GetPlayer(players->IndexOfId(OtherId))->name = "other";
         scene->sceneKind = 1;
-        BuildShipHooks& h = TheBuildShipHooks();
-        h.openPanel = [this] { calls.push_back("openPanel"); };
-        h.closePanel = [this] { calls.push_back("closePanel"); };
-        h.openItemWindow = [this] { calls.push_back("openItemWindow"); };
-        h.showPartButtons = [this] { calls.push_back("showPartButtons"); };
-        h.startJobBar = [this](uint8_t p) { calls.push_back("startJobBar " + std::to_string(p)); };
-        h.freeJobBar = [this](uint8_t p) { calls.push_back("freeJobBar " + std::to_string(p)); };
-        h.showControlPanel = [this](bool shown) { calls.push_back(shown ? "showHud" : "hideHud"); };
-        h.askWithId = [this](int32_t, const std::string& prompt, std::function<void(bool, int32_t)> answer) {
-            askedPrompt = GbkToUtf8(prompt);
-            askedAnswer = std::move(answer);
-        };
         model->shipItems = {Item(11, 1), Item(12, 1), Item(15, 1), Item(21, 2), Item(23, 2), Item(61, 6),
                             Item(62, 6), Item(100, 6), Item(104, 6), Item(105, 6), Item(10, 1)};
     }
     void TearDown() override {
-        BuildShipHooks& h = TheBuildShipHooks();
-        h.openPanel = nullptr;
-        h.closePanel = nullptr;
-        h.openItemWindow = nullptr;
-        h.showPartButtons = nullptr;
-        h.startJobBar = nullptr;
-        h.freeJobBar = nullptr;
-        h.showControlPanel = nullptr;
-        h.askWithId = nullptr;
+        if (auto* item = find<TDask_DoShipItem>()) item->Close();
+        if (auto* panel = find<TDask_BuildStock>()) panel->Close();
+        windows->ProcessQueues();
+        windows->RemoveForm(&*hud);
+        windows->RemoveForm(&*ask);
         PendingShipValue() = 0;
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
     TDask_BuildShip& M() { return *model; }
+    // The shown state of the windows once the window manager has run its show and hide queues.
+    bool HudShown() {
+        windows->ProcessQueues();
+        return hud->visible;
+    }
+    TDask_BuildStock* Panel() { return find<TDask_BuildStock>(); }
+    bool Asking() const { return windows->modalWindow == &*ask && ask->visible; }
 
     // The own character as captain of a type-6 ship at berth 3, in the scene.
     void EnterAsCaptain(const std::string& installed = {}, uint8_t type = 6) {
         M().captainId = OwnId;
         M().HandleMessage(Body(4, Bytes({3, type, 4}) + "Wave" + installed));
         Sent();
-        calls.clear();
     }
     void Stock(const std::vector<std::pair<int, int>>& parts) {
         std::string s;

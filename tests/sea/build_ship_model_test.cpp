@@ -37,15 +37,17 @@ TEST_F(BuildShipTest, AStockOfFiftyHasNoRoomAndTheItemWindowRefuses) {
     std::vector<std::pair<int, int>> parts(49, {15, 1});
     Stock(parts);
     M().OpenItemWindow();
-    EXPECT_EQ(calls, std::vector<std::string>{"openItemWindow"});
-    M().ItemWindowClosed();
-    calls.clear();
+    ASSERT_NE(find<TDask_DoShipItem>(), nullptr);
+    EXPECT_TRUE(find<TDask_DoShipItem>()->visible);
+    find<TDask_DoShipItem>()->Close();
+    windows->ProcessQueues();
+    EXPECT_FALSE(M().itemWindowOpen) << "the window's close tells the model";
     parts.push_back({21, 1});
     Stock(parts);  // replaces the first list
     EXPECT_EQ(M().StockCount(), 50);
     EXPECT_FALSE(M().StockHasRoom());
     M().OpenItemWindow();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(find<TDask_DoShipItem>(), nullptr);
     EXPECT_FALSE(M().itemWindowOpen);
     EXPECT_EQ(notes.texts.back(), "仓库已满，无法建造");
 }
@@ -92,7 +94,8 @@ TEST_F(BuildShipTest, AHeldPartJoinsAPageOfItsGroupEvenOutOfView) {
     EXPECT_EQ(M().selectedPlace[5], 2);
     EXPECT_EQ(M().selectedColumn, 3);
     EXPECT_EQ(M().shownPlace, 2);
-    EXPECT_EQ(calls.back(), "showPartButtons");
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->previousPart->visible && Panel()->nextPart->visible);
 
     M().LoadColumnPictures(1);
     M().HoldPart(2, 1, 9);  // a group-9 part comes back while pages 1..7 show
@@ -181,7 +184,9 @@ TEST_F(BuildShipTest, EnteringARebuildTakesTheCaptainFromThePendingValue) {
     EXPECT_EQ(M().captainId, OwnId);
     EXPECT_EQ(PendingShipValue(), 0);
     EXPECT_EQ(scene->sceneKind, 5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"hideHud", "openPanel"}));
+    EXPECT_FALSE(HudShown()) << "the building panel takes the control panel's place";
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->visible);
     EXPECT_EQ(M().berth, 5);
     EXPECT_EQ(M().shipName, "Ab");
     EXPECT_EQ(M().Ship(10).partId, 23);
@@ -227,17 +232,18 @@ TEST_F(BuildShipTest, HireOffersAreAnsweredByWhatTheBagAndSkillsAllow) {
     for (const Case c : {Case{41, true, 3, -1}, Case{41, false, 2, -1}, Case{11, true, 1, OtherId}}) {
         notes.texts.clear();
         M().HandleMessage(Body(2, I32(OtherId) + Bytes({c.part}) + I32(1200) + Bytes({4, 9})));
-        ASSERT_TRUE(askedAnswer);
+        ASSERT_TRUE(Asking());
+        EXPECT_EQ(ask->requestId, c.part);
         EXPECT_EQ(M().captainId, OtherId);
-        askedAnswer(c.ok, c.part);
+        c.ok ? ask->OKClick() : ask->CancelClick();
         EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({156, 3}) + I32(OtherId) + Bytes({4, c.answer, 9})});
         EXPECT_EQ(M().captainId, c.captainAfter);
-        askedAnswer = nullptr;
+        EXPECT_FALSE(Asking());
     }
-    EXPECT_EQ(askedPrompt, "other愿意出价 1200元聘雇你帮他制造part，你是否答应？");
+    EXPECT_EQ(GbkToUtf8(ask->prompt), "other愿意出价 1200元聘雇你帮他制造part，你是否答应？");
     // An offer from a player not in the directory asks nothing.
     M().HandleMessage(Body(2, I32(999) + Bytes({11}) + I32(1) + Bytes({4, 9})));
-    EXPECT_FALSE(askedAnswer);
+    EXPECT_FALSE(Asking());
 }
 
 TEST_F(BuildShipTest, HiredWorkersAnswerIsShownToTheHirer) {
@@ -254,7 +260,9 @@ TEST_F(BuildShipTest, WorkersStartLeaveAndFinish) {
     M().HandleMessage(Body(7, I32(OwnId) + Bytes({1, 12})));
     EXPECT_EQ(M().ownWorkerPlace, 1);
     EXPECT_EQ(M().Worker(2).fittingClass, 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"startJobBar 2", "startJobBar 1"}));
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->HasJobBar(2) && Panel()->HasJobBar(1));
+    EXPECT_FALSE(Panel()->HasJobBar(3));
     // A hired worker's part goes into the captain's stock.
     M().HandleMessage(Body(9, I32(OtherId) + Bytes({2, 44})));
     EXPECT_EQ(Pages(), std::vector<std::vector<int>>{{23}});
@@ -265,8 +273,10 @@ TEST_F(BuildShipTest, WorkersStartLeaveAndFinish) {
     EXPECT_EQ(M().ownWorkerPlace, 0);
     EXPECT_EQ(Pages(), (std::vector<std::vector<int>>{{23}, {12}}));
     M().HandleMessage(Body(7, I32(OtherId) + Bytes({3, 11})));
+    EXPECT_TRUE(Panel()->HasJobBar(3));
     M().HandleMessage(Body(8, I32(OtherId) + Bytes({3})));
     EXPECT_EQ(M().Worker(3).filled, 0);
+    EXPECT_FALSE(Panel()->HasJobBar(3)) << "the leaving worker's bar goes";
     EXPECT_EQ(scene->sceneKind, 5);
 }
 
@@ -274,9 +284,12 @@ TEST_F(BuildShipTest, TheOwnWorkerLeavesWithResetAndEverybodyLeavesWithRelease) 
     M().captainId = OtherId;
     M().HandleMessage(Body(4, Bytes({3, 6, 1}) + "S"));
     M().HandleMessage(Body(7, I32(OwnId) + Bytes({4, 11})));
-    calls.clear();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->HasJobBar(4));
+    EXPECT_FALSE(HudShown());
     M().HandleMessage(Body(9, I32(OwnId) + Bytes({4, 1})));
-    EXPECT_EQ(calls, (std::vector<std::string>{"freeJobBar 4", "closePanel", "showHud"}));
+    EXPECT_EQ(Panel(), nullptr) << "the hired worker's panel closes";
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(scene->sceneKind, 1);
     ASSERT_NE(find<TDask_BuildShip>(), nullptr);  // kept for the next offer
     EXPECT_EQ(M().Worker(4).filled, 0);
@@ -335,7 +348,7 @@ TEST_F(BuildShipTest, TheShipHandlerMakesTheModelForAnOrderOrAnOffer) {
     HandleShipMessage(Body(2, I32(OtherId) + Bytes({11}) + I32(10) + Bytes({4, 9})));
     ASSERT_NE(find<TDask_BuildShip>(), nullptr);
     EXPECT_EQ(find<TDask_BuildShip>()->captainId, OtherId);
-    EXPECT_TRUE(askedAnswer);
+    EXPECT_TRUE(Asking());
 }
 
 }  // namespace

@@ -350,4 +350,28 @@ TEST_F(ShipMessagesTest, AtSeaTheViewFollowsTheHelmOrTheBoardedShip) {
     }
 }
 
+// On the deck the view runs ahead to where the own character walks, not to the ship or the helm.
+TEST_F(ShipMessagesTest, OnDeckTheViewFollowsTheWalkDestination) {
+    Made<Tzor_MapCtrl> map;
+    map->SetMapSize(12800, 9600);
+    Tzor_Man& own = *men->OwnCharacter();
+    own.x = 4000;
+    own.y = 5000;
+    std::string board;
+    bytes::PutI32(board, SmOwnId);
+    board += '\x03';
+    board += '\x00';
+    HandleShipMessage(SmBody(30, board));
+    HandleShipMessage(SmBody(25, std::string(1, '\x01')));
+    Boats().boardedShip->pointer.Click();
+    ASSERT_TRUE(Boats().onDeck);
+    own.displayX = 900;
+    own.displayY = 700;
+    own.WalkDisplayTo(1300, 500);
+    FrameTick += 20;
+    scene->Tick();
+    EXPECT_EQ(std::lround(map->focusX - 0.3f), 1300);
+    EXPECT_EQ(std::lround(map->focusY - 0.6f), 500);
+}
+
 }  // namespace

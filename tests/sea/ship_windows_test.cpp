@@ -16,7 +16,9 @@
 #include "base/global.h"
 #include "sea/ship_control.h"
 #include "sea/transport/cart_manager.h"
+#include "sea/dask_boatmanager.h"
 #include "sea/windows/crew_popup.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "sea/windows/ferry_panel.h"
 #include "sea/windows/ship_channel.h"
 #include "sea/windows/ship_crew_job.h"
@@ -65,8 +67,8 @@ struct ShipWindows : ::testing::Test {
     Made<Tzor_OKCancelForm> ask;
     Made<Tzor_Cursor> cursor;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    ShipControlModel ship;
-    std::vector<int32_t> talkTargets;
+    // The ship control window holds the crew the windows read.
+    TDask_CtrlBoat& ship = make<TDask_CtrlBoat>();
 
     ShipWindows() {
         FrameTick = 50'000;
@@ -75,9 +77,6 @@ struct ShipWindows : ::testing::Test {
         men->ownId = SwOwnId;
         role->SetOwnId(SwOwnId);
         Character(SwOwnId, "captain", 1);
-        ShipCrewWindowHooks& h = TheShipCrewWindowHooks();
-        h.shipModel = [this]() -> const ShipControlModel* { return &ship; };
-        h.setTalkTarget = [this](int32_t id) { talkTargets.push_back(id); };
         ship.crew[1] = {SwOwnId, "captain", 0};
         ship.shipKind = 4;
     }
@@ -86,7 +85,7 @@ struct ShipWindows : ::testing::Test {
         if (auto* w = find<TDask_InvitManGetOnShip>()) w->Close();
         manager->ProcessQueues();
         manager->RemoveForm(&*ask);
-        TheShipCrewWindowHooks() = ShipCrewWindowHooks{};
+        destroy<TDask_CtrlBoat>();
     }
     Tzor_Man& Character(int32_t id, const char* name, uint8_t figure) {
         Tzor_Player* p = players->GetPlayer(players->AddPlayer(id));
@@ -323,6 +322,8 @@ TEST(CrewPopup, TimeTextPadsMonthAndDay) {
 TEST_F(ShipWindows, CrewLinesKeepTheirPlacesAndAClickNamesThePerson) {
     TDask_WorkerPop pop;
     pop.mode = TDask_WorkerPop::Standby;
+    Character(71, "c", 1);
+    Character(72, "f", 1);
     ship.standby[1] = {SwOwnId, "captain", 0};
     ship.standby[3] = {71, "c", 0};
     ship.standby[6] = {72, "f", 0};
@@ -332,9 +333,11 @@ TEST_F(ShipWindows, CrewLinesKeepTheirPlacesAndAClickNamesThePerson) {
     EXPECT_EQ(third.top, pop.top + 55);  // the gap of place 2 stays
     EXPECT_EQ(sixth.left, pop.left + 230);
     pop.MouseDown(0, pop.HotArea(2).left + 1, pop.HotArea(2).top + 1);  // an empty place names nobody
+    EXPECT_EQ(ship.talkTarget, 0);
     pop.MouseDown(0, third.left + 1, third.top + 1);
+    EXPECT_EQ(ship.talkTarget, 71);
     pop.MouseDown(0, sixth.left + 1, sixth.top + 1);
-    EXPECT_EQ(talkTargets, (std::vector<int32_t>{71, 72}));
+    EXPECT_EQ(ship.talkTarget, 72);
 
     pop.mode = TDask_WorkerPop::Guns;
     ship.guns[2] = {73, "g", 11};
@@ -346,15 +349,14 @@ TEST_F(ShipWindows, CrewLinesKeepTheirPlacesAndAClickNamesThePerson) {
 
     // The captain's line: nobody to talk to for the captain himself.
     pop.mode = TDask_WorkerPop::Position;
-    WorkerPopFacts facts;
-    facts.captainId = SwOwnId;
-    facts.ownId = SwOwnId;
-    TheShipCrewWindowHooks().facts = [&facts] { return facts; };
+    Made<TDask_BoatManager> boats{ShipTables{}};
+    boats->boardedShipId = SwOwnId;
     const UiRect captain = pop.HotArea(1);
     pop.MouseDown(0, captain.left + 1, captain.top + 1);
-    facts.ownId = 5;
+    EXPECT_EQ(ship.talkTarget, 72);
+    boats->boardedShipId = 71;  // aboard another's ship
     pop.MouseDown(0, captain.left + 1, captain.top + 1);
-    EXPECT_EQ(talkTargets, (std::vector<int32_t>{71, 72, SwOwnId}));
+    EXPECT_EQ(ship.talkTarget, 71);
 }
 
 // ---- the ferry panel -----------------------------------------------------------------------------------

@@ -249,7 +249,7 @@ void ShipShotLanded(bytes::Cursor& c) {
     if (boats->IsNearView(x, y)) {
         if (hitShip != 0) {
             boats->ShowHitEffects(shotId, shipType, x, y, hitShip, hitKind);  // plays the hit's sound
-        } else if (TheBoatManagerHooks().shipBlockedAt && TheBoatManagerHooks().shipBlockedAt(x, y)) {
+        } else if (TDask_BoatManager::ShipBlockedAt(x, y)) {
             boats->AddFireEffect(shotId, 2, x - 105, y - 185, 0);
             PlaySoundEffect("Ammu01", true);
         } else {

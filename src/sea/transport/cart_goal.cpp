@@ -7,6 +7,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "sea/transport/cart_lines.h"
+#include "sea/transport/cart_manager.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int32_t NoTicketCost = 1'000'000;
 
 }  // namespace
-
-CartGoalHooks& TheCartGoalHooks() {
-    static CartGoalHooks hooks;
-    return hooks;
-}
 
 CartTicketCover ReadCartTicketValue(uint16_t value) {
     return {(value >> 3) & 0x1F, (value >> 8) & 0x07, (value >> 11) & 0x1F};
@@ -154,7 +150,8 @@ void TDask_CartGoal::ConfirmClick() {
         const int32_t persons = group.leads ? static_cast<int32_t>(group.members.size()) + 1 : 1;
         if (FindTicket(positions[static_cast<size_t>(row)], persons)) {
             if (auto* sender = find<Tzor_MsgSender>()) sender->SendTransportCommand(BuildRequest(persons));
-            if (auto& sent = TheCartGoalHooks().boardingSent; sent) sent();
+            // Further boarding clicks wait for the answer.
+            if (auto* carts = find<TDask_CartManager>()) carts->BoardingPending = true;
         } else {
             notices::Notice("身上无符合的票"_gbk, 0);
         }

@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "sea/transport/cart_ticket.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
-
-struct CartGoalHooks {
-    // A boarding request went out: the cart manager ignores further boarding clicks until it is answered.
-    Hook<void()> boardingSent{"CartGoalHooks.boardingSent"};
-};
-CartGoalHooks& TheCartGoalHooks();
 
 // A ticket's coverage as its item value holds it: bits 3..7 the first position, 8..10 the persons, 11..15
 // the last position.

@@ -25,8 +25,6 @@ namespace platform { class Surface; }
 
 // What the vehicles ask of the layers above; app/ wires them. An empty slot is a window that is not there.
 struct CartHooks {
-    // Opens the destination window for the clicked vehicle (made and registered when not open).
-    Hook<void(int32_t vehicleId, int32_t line, int32_t stationCode)> openGoal{"CartHooks.openGoal"};
     // The board-game hall's lobby is open.
     Hook<bool()> casinoOpen{"CartHooks.casinoOpen"};
     // The shared OK/Cancel question; the answer comes back once.

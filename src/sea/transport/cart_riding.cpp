@@ -9,12 +9,15 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "sea/transport/cart_goal.h"
 #include "sea/transport/cart_lines.h"
 #include "sea/transport/cart_manager.h"
 #include "sea/transport/cart_placement_tables.h"
 #include "sea/windows/ferry_panel.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
 #include "world/interior.h"
 #include "world/zor_directory.h"
@@ -367,7 +370,8 @@ void TDask_CartManager::ClickVehicle(TDask_Cart& cart) {
         bool ticket = role->CompareItemCount(uint16_t(LineTable::TicketItem(cart.line)), 0, 1);
         for (uint16_t pass = 38101; pass <= 38105 && !ticket; ++pass) ticket = role->CompareItemCount(pass, 0, 1);
         if (!ticket) return notices::Notice("身上无此路线的车票"_gbk);
-        if (h.openGoal) h.openGoal(cart.id, cart.line, cart.station);
+        // The destination window offers the stops ahead on the vehicle's line.
+        if (find<Tzor_MenuHandler>()) FormInstance<TDask_CartGoal>().OpenForVehicle(cart.id, cart.line, cart.station);
         return;
     }
     if (ridden == cart.id && cart.moving && !cart.boardable) OpenInsideView(cart);

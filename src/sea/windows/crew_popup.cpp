@@ -2,10 +2,16 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "sea/dask_boat.h"
+#include "sea/dask_boatmanager.h"
 #include "sea/ship_control.h"
+#include "sea/transport/cart_manager.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "hud/zor_controlform.h"
 #include "text/consttexts.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -35,22 +41,38 @@ const CrewPlace* CrewPopPlace(const ShipControlModel& ship, uint8_t mode, int32_
 
 const ShipControlModel* CrewPopShip() { return ShipCrewModel(); }
 
+// What the pop-up shows beside the crew: the boarded ship and its captain, the ridden ferry, the shown
+// coordinates' offset and the game clock.
 WorkerPopFacts CrewPopFacts() {
-    const auto& h = TheShipCrewWindowHooks().facts;
-    return h ? h() : WorkerPopFacts{};
+    WorkerPopFacts f;
+    if (const auto* boats = find<TDask_BoatManager>()) {
+        f.captainId = boats->boardedShipId;
+        f.captainName = boats->ownerName;
+        f.zoneName = boats->seaZoneName;
+        if (const TDask_Boat* own = boats->boardedShip) {
+            f.shipName = own->name;
+            f.shipX = own->x;
+            f.shipY = own->y;
+        }
+    }
+    if (const auto* carts = find<TDask_CartManager>()) {
+        if (const TDask_Cart* ridden = carts->GetVehicle(carts->RiddenSlot())) {
+            f.vehicleX = ridden->x;
+            f.vehicleY = ridden->y;
+        }
+    }
+    if (const auto* scene = find<Tzor_SceneCtrl>()) {
+        f.viewX = scene->worldOffsetX;
+        f.viewY = scene->worldOffsetY;
+    }
+    if (const auto& clock = Tzor_ControlForm::panelValues.gameClock) f.clock = clock();
+    if (const auto* men = find<Tzor_ManManager>()) f.ownId = men->ownId;
+    return f;
 }
 
 }  // namespace
 
-ShipCrewWindowHooks& TheShipCrewWindowHooks() {
-    static ShipCrewWindowHooks hooks;
-    return hooks;
-}
-
-const ShipControlModel* ShipCrewModel() {
-    const auto& h = TheShipCrewWindowHooks().shipModel;
-    return h ? h() : nullptr;
-}
+const ShipControlModel* ShipCrewModel() { return find<TDask_CtrlBoat>(); }
 
 TDask_WorkerPop::TDask_WorkerPop() {
     SetBounds(181, 340, 435, 130);
@@ -195,5 +217,6 @@ void TDask_WorkerPop::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (mode < Masts || mode > Position) return;
     const int32_t person = PersonAt(x, y);
     // An empty place's id 0 names nobody.
-    if (person != 0 && TheShipCrewWindowHooks().setTalkTarget) TheShipCrewWindowHooks().setTalkTarget(person);
+    if (person == 0) return;
+    if (auto* ship = find<TDask_CtrlBoat>()) ship->SetTalkTarget(person);
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
 #include "ui/zor_popform.h"
 
 class ShipControlModel;
@@ -25,17 +24,6 @@ struct WorkerPopFacts {
     std::array<int32_t, 4> clock{};      // month 0..11, day 0..29, double hour 0..11, ke 0..7
     int32_t ownId = 0;
 };
-
-// What the crew windows (this pop-up, the job window, the invitation window) read of the game; app/ wires
-// them. Unset ones give no crew and blank facts.
-struct ShipCrewWindowHooks {
-    // The crew of the ship the player is aboard (the ship control window's model), null without one.
-    Hook<const ShipControlModel*()> shipModel{"ShipCrewWindowHooks.shipModel"};
-    Hook<WorkerPopFacts()> facts{"ShipCrewWindowHooks.facts"};
-    // The ship control window's private-talk target.
-    Hook<void(int32_t playerId)> setTalkTarget{"ShipCrewWindowHooks.setTalkTarget"};
-};
-ShipCrewWindowHooks& TheShipCrewWindowHooks();
 
 class TDask_WorkerPop : public Tzor_PopForm {
 public:
@@ -69,5 +57,5 @@ private:
     void DrawLine(int32_t x, int32_t y, const std::string& text, const UiRect& hot, int32_t px, int32_t py);
 };
 
-// The crew model of the ship the player is aboard, null without one (the hook above, unset: null).
+// The crew model of the ship the player is aboard (the ship control window's), null without one.
 const ShipControlModel* ShipCrewModel();
