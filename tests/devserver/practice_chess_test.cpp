@@ -130,7 +130,14 @@ TEST_F(PracticeChessReferee, ResignDrawCheckAndTheNextGame) {
 TEST_F(PracticeChessReferee, TheServersOwnSeatAnswersEveryMove) {
     Say(PcOwner, "/hall");
     Say(PcOwner, "/hall open 9");
-    EXPECT_NE(Say(PcGuest, "/chess bot").log.find("refused"), std::string::npos);
+    // Outside the chess hall the speaker is told how to enter it; no seat is taken.
+    const PracticeHall::Answer outside = Say(PcGuest, "/chess bot");
+    ASSERT_EQ(To(outside, PcGuest).size(), 1u);
+    EXPECT_EQ(To(outside, PcGuest)[0].substr(0, 2), bytes::Of({20, 3}));
+    EXPECT_NE(outside.log.find("not in the hall"), std::string::npos);
+    Say(PcGuest, "/hall");
+    EXPECT_NE(Say(PcGuest, "/chess bot").log.find("refused"), std::string::npos) << "not the first seat";
+    EXPECT_EQ(hall.FindTable(9)->seats[1], 0);
     Say(PcOwner, "/chess bot");
     const PracticeHall::Answer start = Say(PcOwner, "/hall start");
     EXPECT_EQ(To(start, PcOwner).back(), bytes::Of({184, 76}) + PcI32(PcOwner) + PcI32(0) + PcI32(0));

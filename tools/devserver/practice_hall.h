@@ -45,6 +45,8 @@ public:
     // line to the player saying how to get there (the client opens a hall only for the kind its player
     // chose in its own menu).
     static Answer NotInHall(int32_t id, const std::string& what, const std::string& hallName);
+    // Whether the player stands in the hall of that kind, that is: its client chose that kind.
+    bool InHall(int32_t id, uint8_t kind) const;
     // The table the player sits at, if any.
     const Table* TableOf(int32_t id) const;
     const Table* FindTable(uint8_t number) const;
