@@ -59,8 +59,11 @@ TEST_F(GamesNewcomer, OneClickOnTheGamesKeepersNameOpensItsTalk) {
     });
     auto bare = std::make_shared<std::vector<uint16_t>>();
     Do("the screen before", [bare] { *bare = NcScreen(0, 0, 800, 600); });
-    // The pointer rests on the name, the name shows, and one press and release follow.
+    // Names on the map show while Ctrl is held (the every-name option is off for a new character); the
+    // pointer goes to the keeper's name and one press and release follow.
+    Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
     ClickLive("the games keeper", [] { return NpcLabel("游戏师傅"_gbk); });
+    Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
     auto frames = std::make_shared<int32_t>(0);
     Then("its talk with the games to choose", [frames] {
         ++*frames;
