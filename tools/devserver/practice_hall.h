@@ -4,7 +4,7 @@
 // and the stakes 182, 188 and 193 that come before an open) with the server's own reader and answers
 // with the hall messages of type 184 (sub-codes 32..42), each logged with its exact bytes. The chat
 // lines "/hall", "/hall open N", "/hall join N", "/hall start", "/hall leave" and "/hall reset" do the
-// same for a Chinese chess table; all but "/hall" need the speaker in the chess hall.
+// same for a Chinese chess table, for a speaker in the chess hall.
 #include <array>
 #include <cstdint>
 #include <map>
