@@ -79,7 +79,12 @@ TEST_F(ChessHallRoad, BothJoinAMoveIsRelayedAndTheFirstSeatResetsTheTable) {
     EXPECT_EQ(hall.tables[4].seats, (std::array<int32_t, 4>{own, 0, 0, 0}));
 
     // The second player enters, joins and is seated; a second opening of the same table is refused.
-    SecondSays("/hall");
+    second.link.QueueMessage(Raw({152, 22, 2, 1}));  // the second player chooses the chess hall
+    ASSERT_TRUE(RunUntil([&] {
+        return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) {
+            return l.find("#" + std::to_string(other) + " hall page") != std::string::npos;
+        });
+    }));
     SecondSays("/hall join 5");
     ASSERT_TRUE(RunUntil([&] { return hall.tables[4].seats[1] == other && hall.startBlink; }));
     ASSERT_TRUE(RunUntil([&] { return SecondGot(bytes::Of({36, 1})); }));

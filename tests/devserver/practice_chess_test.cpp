@@ -29,6 +29,8 @@ struct PracticeChessReferee : ::testing::Test {
         chess.Sync(hall, a);
         return a;
     }
+    // The kind pop-up's choice of the chess hall, as the client sends it.
+    void Enter(int32_t id) { hall.Request(id, bytes::Of({152, 22, 2, 1})); }
     PracticeHall::Answer Ask(int32_t id, const std::vector<int>& message) {
         std::string raw;
         for (int b : message) raw.push_back(static_cast<char>(b));
@@ -44,7 +46,7 @@ struct PracticeChessReferee : ::testing::Test {
         return out;
     }
     PracticeHall::Answer Playing() {
-        for (int32_t id : {PcOwner, PcGuest}) Say(id, "/hall");
+        for (int32_t id : {PcOwner, PcGuest}) Enter(id);
         Say(PcOwner, "/hall open 7");
         Say(PcGuest, "/hall join 7");
         return Say(PcOwner, "/hall start");
@@ -128,9 +130,16 @@ TEST_F(PracticeChessReferee, ResignDrawCheckAndTheNextGame) {
 }
 
 TEST_F(PracticeChessReferee, TheServersOwnSeatAnswersEveryMove) {
-    Say(PcOwner, "/hall");
+    Enter(PcOwner);
     Say(PcOwner, "/hall open 9");
-    EXPECT_NE(Say(PcGuest, "/chess bot").log.find("refused"), std::string::npos);
+    // Outside the chess hall the speaker is told how to enter it; no seat is taken.
+    const PracticeHall::Answer outside = Say(PcGuest, "/chess bot");
+    ASSERT_EQ(To(outside, PcGuest).size(), 1u);
+    EXPECT_EQ(To(outside, PcGuest)[0].substr(0, 2), bytes::Of({20, 3}));
+    EXPECT_NE(outside.log.find("not in the hall"), std::string::npos);
+    Enter(PcGuest);
+    EXPECT_NE(Say(PcGuest, "/chess bot").log.find("refused"), std::string::npos) << "not the first seat";
+    EXPECT_EQ(hall.FindTable(9)->seats[1], 0);
     Say(PcOwner, "/chess bot");
     const PracticeHall::Answer start = Say(PcOwner, "/hall start");
     EXPECT_EQ(To(start, PcOwner).back(), bytes::Of({184, 76}) + PcI32(PcOwner) + PcI32(0) + PcI32(0));

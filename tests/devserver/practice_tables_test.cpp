@@ -25,9 +25,11 @@ struct PracticeTables : ::testing::Test {
     PracticeHall hall;
     PracticeChess chess;
     PracticeHall::Answer Say(int32_t id, const std::string& line) { return hall.Chat(id, "\x02\x01" + line); }
+    // The kind pop-up's choice of the chess hall, as the client sends it.
+    PracticeHall::Answer Enter(int32_t id) { return hall.Request(id, bytes::Of({152, 22, 2, 1})); }
     // Owner and guest at table 7, the game started.
     void Playing() {
-        for (int32_t id : {PtOwner, PtGuest, PtThird}) Say(id, "/hall");
+        for (int32_t id : {PtOwner, PtGuest, PtThird}) Enter(id);
         Say(PtOwner, "/hall open 7");
         Say(PtGuest, "/hall join 7");
         Say(PtOwner, "/hall start");
@@ -39,8 +41,8 @@ struct PracticeTables : ::testing::Test {
 std::string PtChessEntry(int table) { return bytes::Of({table, 2, 10, 1}) + PtI32(0) + bytes::Of({0}); }
 
 TEST_F(PracticeTables, TheHallAnswersEachRequestToTheRightPlayers) {
-    Say(PtOwner, "/hall");
-    PracticeHall::Answer enter = Say(PtGuest, "/hall");
+    Enter(PtOwner);
+    PracticeHall::Answer enter = Enter(PtGuest);
     ASSERT_EQ(enter.relays.size(), 3u);
     EXPECT_EQ(enter.relays[0].message, bytes::Of({184, 32}));
     EXPECT_EQ(enter.relays[0].ids, std::vector<int32_t>{PtGuest});
@@ -58,7 +60,7 @@ TEST_F(PracticeTables, TheHallAnswersEachRequestToTheRightPlayers) {
     EXPECT_EQ(join.relays[0].message, bytes::Of({184, 36, 1}));
     EXPECT_EQ(join.relays[1].message, bytes::Of({184, 37, 2, 7}) + PtI32(PtGuest));
     // A later entrant sees the table with both seats on page 1.
-    Say(PtThird, "/hall");
+    Enter(PtThird);
     EXPECT_EQ(hall.log[hall.log.size() - 4], bytes::Of({184, 32}) + PtChessEntry(7) + PtI32(PtOwner) + PtI32(PtGuest));
 }
 
@@ -131,7 +133,7 @@ TEST_F(PracticeTables, RequestsThatCannotBeGrantedAreRefused) {
     // A player outside the chess hall (the client opens its hall only for the kind chosen in its own
     // menu) is told to enter it first; no table opens.
     constexpr int32_t outsider = 4009;
-    for (const std::string line : {"/hall open 9", "/hall start"}) {
+    for (const std::string line : {"/hall", "/hall open 9", "/hall start"}) {
         const PracticeHall::Answer a = Say(outsider, line);
         ASSERT_EQ(a.relays.size(), 1u) << line;
         EXPECT_EQ(a.relays[0].message.substr(0, 2), bytes::Of({20, 3})) << line;
@@ -139,6 +141,7 @@ TEST_F(PracticeTables, RequestsThatCannotBeGrantedAreRefused) {
         EXPECT_NE(a.log.find("not in the hall"), std::string::npos) << line;
     }
     EXPECT_EQ(hall.FindTable(9), nullptr);
+    EXPECT_FALSE(hall.InHall(outsider, 2)) << "a page asked on the chat line does not enter the hall";
     EXPECT_EQ(hall.log.size(), logged + 2);
 }
 

@@ -33,6 +33,13 @@ std::vector<uint16_t> DiceScreen(int32_t left, int32_t top, int32_t right, int32
     return out;
 }
 
+// Pixels of the labels' and figures' light colours (much red and green) in a rectangle.
+int32_t LightPixels(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    int32_t n = 0;
+    for (uint16_t p : DiceScreen(left, top, right, bottom)) n += (p >> 11) >= 24 && ((p >> 5) & 63) >= 44;
+    return n;
+}
+
 int32_t DiceChanged(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
     int32_t n = 0;
     for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
@@ -78,6 +85,13 @@ TEST_F(DiceKeeperRoad, BetsThrowWinningsAndLeavingAtTheKeeper) {
         const auto* scene = find<Tzor_SceneCtrl>();
         return Table() && scene && scene->sceneKind == 4 && Table()->Phase == TQuen_DiceHandle::Betting;
     });
+    // The board is the data kit's felt with its labels: the word beside the money figure is drawn in
+    // the labels' light yellow, and the money figure itself is written right of it.
+    Do("the money's label on the board", [] {
+        EXPECT_GT(LightPixels(612, 255, 646, 273), 20) << "no label left of the money";
+        EXPECT_GT(LightPixels(660, 255, 760, 273), 10) << "no money figure";
+        EXPECT_LT(LightPixels(612, 225, 646, 243), 5) << "the felt above the label is plain";
+    });
     auto bare = std::make_shared<std::vector<uint16_t>>();
     Do("the money before, the area without a chip", [before, bare] {
         *before = Money();
@@ -116,6 +130,11 @@ TEST_F(DiceKeeperRoad, BetsThrowWinningsAndLeavingAtTheKeeper) {
     });
     Do("the server agrees", [this] { EXPECT_EQ(Money(), ServerMoney()); });
     EXPECT_EQ(Run(), 0);
+    // The one click on the keeper asked for one table: its event waits for the table instead of firing
+    // again on the next frames.
+    EXPECT_EQ(std::count_if(serverLog.begin(), serverLog.end(),
+                            [](const std::string& l) { return l.find("dice table opened") != std::string::npos; }),
+              1);
 }
 
 }  // namespace

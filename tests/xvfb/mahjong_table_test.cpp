@@ -1,5 +1,5 @@
-// The mahjong table in a real window, tried as a new user would: a typed command opens the mahjong hall
-// with the player's own table, the practice server fills the three other seats and the table's game
+// The mahjong table in a real window. No menu offers the mahjong hall, so the road sets the hall kind the
+// kind list would; then a typed command opens the mahjong hall with the player's own table, the practice server fills the three other seats and the table's game
 // starts; the player presses the start button, then discards on every own turn by clicking the drawn
 // tile (or the last hand tile) until the hand ends and the result board shows.
 #include "xvfb_road.h"
@@ -26,7 +26,7 @@ struct MahjongWindowRoad : XvfbRoad {
 TEST_F(MahjongWindowRoad, APlayerSitsAtAMahjongTableAndPlaysAHandToTheResultBoard) {
     maxFrames = 40000;
     InGame(120);
-    Do("the mahjong hall chosen", [] { ThePanelLooks().boardGameChoice = 3; });
+    Do("the mahjong hall kind, which no menu offers", [] { ThePanelLooks().boardGameChoice = 3; });
     Do("world channel", [] { the<Tzor_ControlForm>().SetChatChannel(0, ""); });
     ClickLive("the chat line", [] { return Centre(*the<Tzor_ControlForm>().chatEditor); });
     Do("type", [] { PushText("/mahjong 5"); });

@@ -266,6 +266,7 @@ PracticeHall::Answer PracticeChess::Chat(int32_t senderId, std::string_view chat
     const PracticeHall::Table* table = hall.TableOf(senderId);
     const std::string verb = words->empty() ? "" : words->front();
     if (verb == "bot") {
+        if (!hall.InHall(senderId, ChessKind)) return PracticeHall::NotInHall(senderId, "chess bot", "象棋");
         if (!table || table->kind != ChessKind || table->seats[0] != senderId || table->state != 1 || table->seats[1] != 0)
             return {{}, "chess bot refused: not the first seat of an open chess table with a free seat"};
         const std::string pass = table->status == 3 ? table->passCode : std::string{};

@@ -273,6 +273,11 @@ PracticeHall::Answer PracticeHall::NotInHall(int32_t id, const std::string& what
     return {{PracticeRelay{std::string{char(20), char(3)} + line, false, {id}}}, what + " refused: not in the hall"};
 }
 
+bool PracticeHall::InHall(int32_t id, uint8_t kind) const {
+    const auto in = players.find(id);
+    return in != players.end() && in->second == kind;
+}
+
 PracticeHall::Answer PracticeHall::Chat(int32_t senderId, std::string_view chatRequest) {
     const auto words = PracticeCommandWords(chatRequest, "hall");
     if (!words) return {};
@@ -280,9 +285,11 @@ PracticeHall::Answer PracticeHall::Chat(int32_t senderId, std::string_view chatR
     const auto ask = [&](std::initializer_list<int> head, std::string_view tail = {}) {
         return Request(senderId, HallMsg(head) + std::string(tail));
     };
+    // A client shows the hall of the kind its player chose in its own menu only: the chat lines act for a
+    // player in the chess hall, and anyone else is told how to enter it.
+    if (!InHall(senderId, Kind))
+        return NotInHall(senderId, "hall request " + (verb.empty() ? std::string("page") : verb), "象棋");
     if (verb.empty()) return ask({152, 22, Kind, 1});
-    if (const auto in = players.find(senderId); in == players.end() || in->second != Kind)
-        return NotInHall(senderId, "hall request " + verb, "象棋");
     const std::optional<uint8_t> number = words->size() == 2 ? HallTableNumber((*words)[1]) : std::nullopt;
     if (verb == "open" || verb == "join") {
         if (!number) return {{}, "hall request " + verb + " refused: no table number"};

@@ -4,7 +4,7 @@
 // and the stakes 182, 188 and 193 that come before an open) with the server's own reader and answers
 // with the hall messages of type 184 (sub-codes 32..42), each logged with its exact bytes. The chat
 // lines "/hall", "/hall open N", "/hall join N", "/hall start", "/hall leave" and "/hall reset" do the
-// same for a Chinese chess table; all but "/hall" need the speaker in the chess hall.
+// same for a Chinese chess table, for a speaker in the chess hall.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -45,6 +45,8 @@ public:
     // line to the player saying how to get there (the client opens a hall only for the kind its player
     // chose in its own menu).
     static Answer NotInHall(int32_t id, const std::string& what, const std::string& hallName);
+    // Whether the player stands in the hall of that kind, that is: its client chose that kind.
+    bool InHall(int32_t id, uint8_t kind) const;
     // The table the player sits at, if any.
     const Table* TableOf(int32_t id) const;
     const Table* FindTable(uint8_t number) const;
