@@ -4,7 +4,6 @@
 #include "handlers/child_messages.h"
 #include "handlers/hq_messages.h"
 #include "handlers/type185.h"
-#include "handlers/wedding_messages.h"
 #include "hud/zor_commandform_rules.h"
 
 void WireKin() {
@@ -16,7 +15,6 @@ void WireKin() {
 
 void UnwireKin() {
     TheHeadquartersHooks() = HeadquartersHooks{};
-    TheWeddingHooks() = WeddingHooks{};
     TheType185Hooks() = Type185Hooks{};
     TheApprenticeHooks() = ApprenticeHooks{};
     TheChildMessageHooks() = ChildMessageHooks{};

@@ -206,12 +206,7 @@ TEST_F(InvitationWindows, PickedFriendGoesIntoTheEditor) {
 }
 
 TEST_F(InvitationWindows, DeliveryReportFillsOneListAndAppendsFailures) {
-    HandleWeddingMessage(B({4, 2}) + NameList({"zz"}));  // no list, no hook: the handler's notice
-    // The client's wiring, as the application sets it.
-    WeddingHooks& h = TheWeddingHooks();
-    h.invitationsOpen = [] { return find<TDask_RcvInvit>() != nullptr; };
-    h.showInvitations = [](std::string_view d) { TDask_RcvInvit::ShowInstance(d); };
-    h.updateInvitations = [](std::string_view d) { the<TDask_RcvInvit>().AddFailedRecipients(d); };
+    HandleWeddingMessage(B({4, 2}) + NameList({"zz"}));  // no list: the handler's notice
     HandleWeddingMessage(B({4, 1}) + NameList({"ann", "bob"}));
     auto* list = find<TDask_RcvInvit>();
     ASSERT_NE(list, nullptr);
@@ -226,7 +221,6 @@ TEST_F(InvitationWindows, DeliveryReportFillsOneListAndAppendsFailures) {
     EXPECT_EQ(list->names, std::vector<std::string>{"dan"});
     EXPECT_EQ(list->entryCount, 1);
     EXPECT_EQ(list->selected, -1);
-    h = WeddingHooks{};
 }
 
 TEST_F(InvitationWindows, DeliveryListScrollsPastTwelveRows) {
