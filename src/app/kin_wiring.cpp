@@ -1,7 +1,6 @@
 #include "app/kin_wiring.h"
 
 #include "handlers/apprentice_messages.h"
-#include "handlers/child_messages.h"
 #include "handlers/hq_messages.h"
 #include "handlers/type185.h"
 #include "hud/zor_commandform_rules.h"
@@ -17,6 +16,5 @@ void UnwireKin() {
     TheHeadquartersHooks() = HeadquartersHooks{};
     TheType185Hooks() = Type185Hooks{};
     TheApprenticeHooks() = ApprenticeHooks{};
-    TheChildMessageHooks() = ChildMessageHooks{};
     TheApprenticeState() = ApprenticeState{};
 }
