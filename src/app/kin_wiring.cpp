@@ -2,7 +2,6 @@
 
 #include "handlers/apprentice_messages.h"
 #include "handlers/hq_messages.h"
-#include "handlers/type185.h"
 #include "hud/zor_commandform_rules.h"
 
 void WireKin() {
@@ -14,7 +13,5 @@ void WireKin() {
 
 void UnwireKin() {
     TheHeadquartersHooks() = HeadquartersHooks{};
-    TheType185Hooks() = Type185Hooks{};
-    TheApprenticeHooks() = ApprenticeHooks{};
     TheApprenticeState() = ApprenticeState{};
 }

@@ -17,6 +17,7 @@
 #include "handlers/hq_messages.h"
 #include "handlers/routing.h"
 #include "handlers/type185.h"
+#include "sea/transport/cart_manager.h"
 #include "handlers/wedding_messages.h"
 #include "society/windows/dask_askmarry.h"
 #include "society/windows/dask_invitations.h"
@@ -78,8 +79,6 @@ struct Kin : ::testing::Test {
         CloseOpen<TDask_RcvInvit>();
         CloseOpen<TDask_AskMarry>();
         TheHeadquartersHooks() = HeadquartersHooks{};
-        TheType185Hooks() = Type185Hooks{};
-        TheApprenticeHooks() = ApprenticeHooks{};
         TheApprenticeState() = ApprenticeState{};
     }
     // A window the messages opened goes with the test.
@@ -189,11 +188,14 @@ TEST_F(Kin, OpenWeddingWindowsAreReusedNotDoubled) {
 // ---- type 185 ----
 
 TEST_F(Kin, Type185RoutesCartCodesWholeAndTheRestWithoutTheSubCode) {
-    std::vector<std::string> carts;
-    TheType185Hooks().cartMessage = [&](const std::string& body) { carts.push_back(body); };
-    for (int sub = 0; sub <= 11; ++sub) Run(185, bytes::Of({sub, 0x55}));
-    ASSERT_EQ(carts.size(), 12u);
-    for (int sub = 0; sub <= 11; ++sub) EXPECT_EQ(carts[static_cast<size_t>(sub)], bytes::Of({sub, 0x55}));
+    // Without the vehicles on this map the cart codes pass by; with them, a vehicle list read from the
+    // sub-code on (id 5, state 1) that lacks its count byte ends the message.
+    const std::string cutList = bytes::Of({1, 5, 0, 1});
+    EXPECT_TRUE(Run(185, cutList));
+    {
+        Made<TDask_CartManager> carts{cartfile::CartTables{}};
+        EXPECT_FALSE(Run(185, cutList));
+    }
 
     // 12 reaches the teach list with the payload only: one whole entry, no stray sub-code.
     Made<TQuen_KFManager> kf;
@@ -205,7 +207,6 @@ TEST_F(Kin, Type185RoutesCartCodesWholeAndTheRestWithoutTheSubCode) {
     // Memory points and the safe box are not handled yet; 49 and above are dropped.
     EXPECT_TRUE(Run(185, bytes::Of({31, 1, 2})));
     EXPECT_TRUE(Run(185, bytes::Of({60})));
-    EXPECT_EQ(carts.size(), 12u);
 }
 
 TEST_F(Kin, ExpelledApprenticeKeepsFourFifthsRounded) {
