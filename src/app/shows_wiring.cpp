@@ -7,7 +7,6 @@
 #include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/ground.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"
 #include "hud/fireworks.h"
@@ -61,9 +60,6 @@ void WireShows() {
         panel->LaunchFirework(37012, 0, 200);
     };
     TheRestEventHooks().startCelebration = [](int32_t step) { ShowsCelebration(step, false); };
-    GroundHooks().removeGushItem = [](uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
-        if (auto* flying = find<TBolk_GushItemMrg>()) flying->RemoveFlying(item, value, x, y, uses);
-    };
     SceneHooks().showsSceneEntry = [](uint16_t, uint16_t) { TBolk_GushItemMrg::FreeInstance(); };
 }
 
@@ -73,7 +69,6 @@ void UnwireShows() {
     Tzor_ItemUse::Hooks().fireworks = nullptr;
     TheItemRowWindows().fireworkText = nullptr;
     TheRestEventHooks().startCelebration = nullptr;
-    GroundHooks().removeGushItem = nullptr;
     SceneHooks().showsSceneEntry = nullptr;
     TBolk_GushItemMrg::FreeInstance();
 }
