@@ -13,7 +13,6 @@
 #include "crafts/windows/vosk_comchooseform2.h"
 #include "handlers/helpers.h"
 #include "crafts/handlers/repair_messages.h"
-#include "handlers/result_notices.h"
 #include "player/auto_eat.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
@@ -93,9 +92,6 @@ void WireCompose() {
     rows.compositionHold = [] {
         if (auto* w = find<TVosk_ComChooseForm1>()) w->held = true;
         if (auto* w = find<TVosk_ComChooseForm2>()) w->held = true;
-    };
-    TheResultNoticeHooks().clearRecipeAutoCompose = [] {
-        if (auto* w = find<TVosk_ComChooseForm2>()) w->automatic = false;
     };
     // The repair of another player's item copies the item's recipe from the table the composition
     // windows read (made here when no window has made it yet).

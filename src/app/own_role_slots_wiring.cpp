@@ -10,7 +10,6 @@
 #include "battle/talk_window.h"
 #include "battle/targeting.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/contest_state_settings.h"
 #include "handlers/training_owl_messages.h"
 #include "itemwin/zor_itemform.h"
 #include "hud/shortcut_rows.h"
@@ -204,10 +203,6 @@ void WireOwnRoleSlots() {
     AdvancedSkillHooks& advanced = TheAdvancedSkillHooks();
     advanced.setRoleAction = OrsSetRoleAction;
     advanced.essenceRelief = OrsEssenceRelief;
-    // 169/10, the sect contest's end: the values saved when its battle started come back.
-    TheContestSettingHooks().restoreBattleValues = [] {
-        if (Tzor_Role* role = OrsRole()) RestoreBattleValues(*role);
-    };
     // A summon token without a target: the pointer carries it until the panel's gift pick takes a player.
     Tzor_ItemForm::Hooks().armGiveTarget = [](uint16_t item) {
         auto* cursor = find<Tzor_Cursor>();
@@ -239,7 +234,6 @@ void UnwireOwnRoleSlots() {
     TheTrainingOwlHooks().removeCompanions = nullptr;
     TheAdvancedSkillHooks().setRoleAction = nullptr;
     TheAdvancedSkillHooks().essenceRelief = nullptr;
-    TheContestSettingHooks().restoreBattleValues = nullptr;
 }
 
 void WireItemActionCursor(Tzor_Cursor& cursor) { cursor.hooks.useItemOnCharacter = OrsUseItemOnCharacter; }
