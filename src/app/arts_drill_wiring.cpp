@@ -7,7 +7,6 @@
 #include "artwin/rald_drillwugon.h"
 #include "base/global.h"
 #include "handlers/helpers.h"
-#include "handlers/martial_records.h"
 #include "hud/zor_commandform_rules.h"
 #include "ui/zor_cursor.h"
 
@@ -24,15 +23,6 @@ bool OpenPracticeFeature(std::string_view what, uint16_t item) {
 }
 
 void WireArtsDrill() {
-    // The practice-point caps are kept by the distribution window while it is open.
-    ThePracticeCapHooks().storeCap = [](int32_t slot, uint16_t art, uint16_t levelCap, int32_t valueCap) {
-        auto* drill = find<Trald_DrillWugon>();
-        if (!drill || slot < 0 || static_cast<size_t>(slot) >= drill->caps.size()) return;
-        drill::CapEntry& e = drill->caps[static_cast<size_t>(slot)];
-        e.art = art;
-        e.levelCap = levelCap;
-        e.valueCap = valueCap;
-    };
     DrillHooks& h = TheDrillHooks();
     h.saveActivity = [](bool refill, int32_t scroll, int32_t x, int32_t y) {
         StageHelperState& s = HelperState();
@@ -55,7 +45,6 @@ void WireArtsDrill() {
 }
 
 void UnwireArtsDrill() {
-    ThePracticeCapHooks().storeCap = nullptr;
     TheDrillHooks() = DrillHooks{};
     PausePracticeHook() = nullptr;
     TheSocialCommandServices().windowExists.Unregister("TDask_DrillWugon");

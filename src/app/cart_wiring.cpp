@@ -8,7 +8,6 @@
 #include "sea/transport/cart_manager.h"
 #include "handlers/battle_start.h"
 #include "handlers/scene.h"
-#include "handlers/type185.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_controlform.h"
 #include "itemwin/zor_itemform.h"
@@ -143,9 +142,6 @@ void WireCartChat(ChatSendServices& chat) {
 }
 
 void WireCarts() {
-    TheType185Hooks().cartMessage = [](const std::string& body) {
-        if (auto* carts = Carts()) carts->HandleMessage(body);
-    };
     // Every map entry: the old map's vehicles go, and an outstanding boarding request with them.
     SceneHooks().cartSceneEntry = [](uint16_t, uint16_t) {
         if (auto* carts = Carts()) {
@@ -198,7 +194,6 @@ void WireCarts() {
 }
 
 void UnwireCarts() {
-    TheType185Hooks().cartMessage = nullptr;
     SceneHooks().cartSceneEntry = nullptr;
     TheCartHooks().casinoOpen = nullptr;
     TheCartHooks().ask = nullptr;

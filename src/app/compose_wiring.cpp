@@ -12,7 +12,6 @@
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
 #include "handlers/helpers.h"
-#include "handlers/result_notices.h"
 #include "player/auto_eat.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
@@ -92,9 +91,6 @@ void WireCompose() {
     rows.compositionHold = [] {
         if (auto* w = find<TVosk_ComChooseForm1>()) w->held = true;
         if (auto* w = find<TVosk_ComChooseForm2>()) w->held = true;
-    };
-    TheResultNoticeHooks().clearRecipeAutoCompose = [] {
-        if (auto* w = find<TVosk_ComChooseForm2>()) w->automatic = false;
     };
     TheWindowOpeners().Register(ServiceWindow::ComposeCategory, [](int32_t category) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);

@@ -6,7 +6,6 @@ void WireContest() {
     WireTournamentWindows();  // the tournament windows
     WireContestDuels();
     WireContestFieldEvents();
-    WireContestEventCounters();
     WireContestEventSwitches();
     WireContestRewards();
 }
@@ -16,7 +15,6 @@ void UnwireContest() {
     UnwireTournamentWindows();  // the tournament windows
     UnwireContestDuels();
     UnwireContestFieldEvents();
-    UnwireContestEventCounters();
     UnwireContestEventSwitches();
     UnwireContestRewards();
 }

@@ -6,6 +6,5 @@ void UnwireContest();
 void WireContestTournaments(), UnwireContestTournaments();  // contest_tournaments_wiring.cpp
 void WireContestDuels(), UnwireContestDuels();  // contest_duels_wiring.cpp
 void WireContestFieldEvents(), UnwireContestFieldEvents();  // contest_field_events_wiring.cpp
-void WireContestEventCounters(), UnwireContestEventCounters();  // contest_event_counters_wiring.cpp
 void WireContestEventSwitches(), UnwireContestEventSwitches();  // contest_event_switches_wiring.cpp
 void WireContestRewards(), UnwireContestRewards();  // contest_rewards_wiring.cpp

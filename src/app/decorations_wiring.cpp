@@ -70,7 +70,6 @@ void WireDecorations() {
             StartTripleEffect(*own);
         }
     };
-    TheTrainingOwlHooks().startTripleEffect = [](Tzor_Man& man) { StartTripleEffect(man); };
 }
 
 void UnwireDecorations() {
@@ -78,7 +77,6 @@ void UnwireDecorations() {
     TheWindowOpeners().Unregister({ServiceWindow::MovingArrow, ServiceWindow::MovingTrap});
     services.hideEffectNpc = nullptr;
     TheSceneEffectHooks().startTripleEffect = nullptr;
-    TheTrainingOwlHooks().startTripleEffect = nullptr;
     destroy<Tmirv_MovingArrow>();
     destroy<Tmirv_MovinGjiguan>();
     ClearTripleEffects();

@@ -9,7 +9,6 @@
 #include "events/event_npcs.h"
 #include "handlers/battle_mines.h"
 #include "handlers/battle_side_events.h"
-#include "handlers/challenge_messages.h"
 #include "hud/zor_controlform.h"
 #include "pets/handlers/mercenary_pet.h"
 #include "platform/files.h"
@@ -38,7 +37,6 @@ void LoadEventNpcPoints() {
 void WireEventMall() {
     LoadEventNpcPoints();
     TheMercenaryPetHooks().battleMines = HandleBattleMines;
-    TheChallengeHooks().battleSideEvent = HandleBattleSideEvent;  // type 50 sub-codes 3..11 in a battle
     auto& side = TheBattleSideHooks();
     side.prepareForBattle = [] { AbortPendingActions(); };
     side.pressCancel = [] {
@@ -68,7 +66,6 @@ void WireEventMall() {
 
 void UnwireEventMall() {
     TheMercenaryPetHooks().battleMines = nullptr;
-    TheChallengeHooks().battleSideEvent = nullptr;
     TheBattleSideHooks() = {};
     TheEventNpcPoints().Clear();
     Tzor_HunterManager::Hooks().eventSceneActive = nullptr;

@@ -3,7 +3,6 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "events/windows/dask_stitchqa.h"
-#include "handlers/merge_lantern_messages.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"
 #include "hud/fireworks.h"
@@ -28,7 +27,6 @@ void WireFireworks() {
         FwRemoveLanterns();
         if (auto* shower = find<TDask_LetCashGift>()) shower->RemoveAll();
     };
-    TheMergeLanternHooks().removeRiddleLanterns = FwRemoveLanterns;
 
     RestEventHooks& h = TheRestEventHooks();
     h.lanternsExist = [] { return FwLanterns() != nullptr; };
@@ -72,7 +70,6 @@ void WireFireworks() {
 void UnwireFireworks() {
     TheFireworkServices().burst = nullptr;
     SceneHooks().eventsSceneEntry = nullptr;
-    TheMergeLanternHooks().removeRiddleLanterns = nullptr;
     RestEventHooks& h = TheRestEventHooks();
     h.lanternsExist = nullptr;
     h.createLanterns = nullptr;

@@ -1,10 +1,7 @@
 #include "app/kin_wiring.h"
 
 #include "handlers/apprentice_messages.h"
-#include "handlers/child_messages.h"
 #include "handlers/hq_messages.h"
-#include "handlers/type185.h"
-#include "handlers/wedding_messages.h"
 #include "hud/zor_commandform_rules.h"
 
 void WireKin() {
@@ -16,9 +13,5 @@ void WireKin() {
 
 void UnwireKin() {
     TheHeadquartersHooks() = HeadquartersHooks{};
-    TheWeddingHooks() = WeddingHooks{};
-    TheType185Hooks() = Type185Hooks{};
-    TheApprenticeHooks() = ApprenticeHooks{};
-    TheChildMessageHooks() = ChildMessageHooks{};
     TheApprenticeState() = ApprenticeState{};
 }

@@ -66,15 +66,9 @@ void WireLifeTools() {
         return true;
     };
     TheItemRowWindows().alchemyHelp = [](const ItemRowUse&) { OpenExplainForm(); };
-
-    // --- crystal refining ---
-    TheEffectTimerHooks().startRefiner = [](uint32_t tick) {
-        if (auto* w = find<Tmirv_StoneMaker>()) w->RestartAt(tick);
-    };
 }
 
 void UnwireLifeTools() {
-    TheEffectTimerHooks().startRefiner = nullptr;
     TheItemRowWindows().alchemyHelp = nullptr;
     FurnaceCancelHook() = nullptr;
     AbortActionHooks().closeGoldStove = nullptr;

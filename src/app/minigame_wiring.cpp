@@ -16,7 +16,6 @@
 #include "events/windows/dask_stitchqa.h"
 #include "games/minigames/minigame_host.h"
 #include "games/windows/dask_casino.h"
-#include "handlers/contest_event_switches.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -221,9 +220,6 @@ void WireMiniGames() {
     effects.setMessageMode = [](int32_t mode) {
         if (auto* notes = find<Tzor_NoteForm>()) notes->displayMode = static_cast<uint8_t>(mode);
     };
-    ContestSwitches().startMiniGame = [](int32_t id) {
-        if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(id);
-    };
 }
 
 void UnwireMiniGames() {
@@ -231,7 +227,6 @@ void UnwireMiniGames() {
     effects.startMiniGame = nullptr;
     effects.clearMiniGameWon = nullptr;
     effects.setMessageMode = nullptr;
-    ContestSwitches().startMiniGame = nullptr;
     GamesServicesSlot().Install(nullptr);
     Slot().reset();
 }

@@ -10,8 +10,6 @@
 #include "society/windows/zor_orginviteform.h"
 #include "society/windows/zor_orgrankform.h"
 #include "society/windows/zor_orgruleform.h"
-#include "handlers/org_messages.h"
-#include "handlers/sect_messages.h"
 #include "hud/zor_commandform_rules.h"
 
 namespace {
@@ -39,28 +37,6 @@ bool OrgWindowOpen(std::string_view window) {
 }  // namespace
 
 void WireOrgWindows() {
-    OrgWindowHooks& org = TheOrgWindowHooks();
-    org.isOpen = OrgWindowOpen;
-    org.showInvitation = [](const std::string& text) { Tzor_AskJoinOrgForm::Open(text); };
-
-    SectWindowHooks& sect = TheSectWindowHooks();
-    sect.mergeQuery = [] {
-        const auto* form = find<TDask_MyFactionForm>();
-        return form && form->mergeCheck != 0;
-    };
-    // The check runs on this block right after: its flag is spent, so a later status opens the status window.
-    sect.statusBlock = [](std::string_view block) {
-        auto* form = find<TDask_MyFactionForm>();
-        if (!form) return std::string(block);
-        if (!block.empty()) form->statusBuffer.assign(block.substr(0, TDask_MyFactionForm::StatusBytes));
-        form->statusBuffer.resize(TDask_MyFactionForm::StatusBytes, '\0');
-        form->mergeCheck = 0;
-        return form->statusBuffer;
-    };
-    sect.closeSectForm = [] {
-        if (auto* form = find<TDask_MyFactionForm>()) form->Close();
-    };
-
     SocialCommandServices& so = TheSocialCommandServices();
     so.ownOrgRank = OwnOrgRank;
     // The organisation windows answer whether they are up; the other windows register their own names.
@@ -70,7 +46,6 @@ void WireOrgWindows() {
     so.openWindow = [](std::string_view window, int32_t) {
         LogInfo("command panel: window " + std::string(window) + " is not built yet");
     };
-
 }
 
 void UnwireOrgWindows() {
@@ -79,11 +54,4 @@ void UnwireOrgWindows() {
     so.openWindow = nullptr;
     so.windowExists = nullptr;
     so.ownOrgRank = nullptr;
-    SectWindowHooks& sect = TheSectWindowHooks();
-    sect.mergeQuery = nullptr;
-    sect.statusBlock = nullptr;
-    sect.closeSectForm = nullptr;
-    OrgWindowHooks& org = TheOrgWindowHooks();
-    org.isOpen = nullptr;
-    org.showInvitation = nullptr;
 }

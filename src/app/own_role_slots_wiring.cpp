@@ -9,8 +9,6 @@
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "battle/targeting.h"
-#include "handlers/contest_state_settings.h"
-#include "handlers/training_owl_messages.h"
 #include "itemwin/zor_itemform.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform.h"
@@ -71,16 +69,6 @@ bool OrsMode15CellBarred(int32_t row, int32_t column) {
     if (!role || row < 0 || column < 0 || row >= OrsCellMapSide || column >= OrsCellMapSide) return false;
     const size_t at = 2 * (static_cast<size_t>(row) * OrsCellMapSide + static_cast<size_t>(column)) + 1;
     return at < role->headquartersMap.size() && role->headquartersMap[at] != 0;
-}
-
-void OrsSetTrainer(Tzor_Man& man, int32_t slot, uint16_t figure) {
-    if (slot == 1) man.SetSecondMaster(figure);
-    else man.SetMaster(figure);
-}
-
-void OrsRemoveTrainers(Tzor_Man& man) {
-    man.RemoveMaster();
-    man.RemoveSecondMaster();
 }
 
 // The low six bits of the own character's status flags carry its action; the two high bits stay.
@@ -184,13 +172,6 @@ void WireOwnRoleSlots() {
     targeting.clearShortcutInUse = OrsClearShortcutInUse;
     targeting.mode15CellBarred = OrsMode15CellBarred;
     TheItemRowHooks().basicSkill = [](int32_t group) { return static_cast<int32_t>(OrsBasicSkill(group)); };
-    TrainingOwlHooks& owl = TheTrainingOwlHooks();
-    owl.setCompanion = OrsSetTrainer;
-    owl.removeCompanions = OrsRemoveTrainers;
-    // 169/10, the sect contest's end: the values saved when its battle started come back.
-    TheContestSettingHooks().restoreBattleValues = [] {
-        if (Tzor_Role* role = OrsRole()) RestoreBattleValues(*role);
-    };
     // A summon token without a target: the pointer carries it until the panel's gift pick takes a player.
     Tzor_ItemForm::Hooks().armGiveTarget = [](uint16_t item) {
         auto* cursor = find<Tzor_Cursor>();
@@ -218,9 +199,6 @@ void UnwireOwnRoleSlots() {
     TheTargetingHooks().clearShortcutInUse = nullptr;
     TheTargetingHooks().mode15CellBarred = nullptr;
     TheItemRowHooks().basicSkill = nullptr;
-    TheTrainingOwlHooks().setCompanion = nullptr;
-    TheTrainingOwlHooks().removeCompanions = nullptr;
-    TheContestSettingHooks().restoreBattleValues = nullptr;
 }
 
 void WireItemActionCursor(Tzor_Cursor& cursor) { cursor.hooks.useItemOnCharacter = OrsUseItemOnCharacter; }

@@ -22,16 +22,12 @@ void WireRestAndCouple() {
     npc.bannerName = [](int32_t place) -> std::string {
         return place >= 1 && place <= 3 ? TheTitledPositions().HolderName(static_cast<size_t>(place - 1)) : std::string();
     };
-    TheTitledPositionHooks().refreshTitleNpcs = [](uint8_t, uint8_t, uint8_t) {
-        if (auto* npcs = find<Tzor_NPCManager>()) npcs->UpdateBannerFigures();
-    };
 }
 
 void UnwireRestAndCouple() {
     TheRestEventHooks() = RestEventHooks{};
     Tzor_NPCManager::Hooks().bannerSide = nullptr;
     Tzor_NPCManager::Hooks().bannerName = nullptr;
-    TheTitledPositionHooks().refreshTitleNpcs = nullptr;
 }
 
 void WireCoupleCursorHooks(Tzor_Cursor& cursor) {

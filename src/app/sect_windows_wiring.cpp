@@ -4,17 +4,11 @@
 
 #include "account/feature_choice_master.h"
 #include "base/global.h"
-#include "handlers/sect_messages.h"
-#include "society/sect_windows.h"
 #include "world/org_state.h"
 #include "world/scene_events/vosk_objects.h"
 #include "world/zor_directory.h"
 
-// The feature and member windows stay behind slots that the sect messages' tests stand in for.
 void WireSectWindows() {
-    auto& hooks = TheSectWindowHooks();
-    hooks.showFeatures = ShowSectFeatures;
-    hooks.showMembers = ShowSectMembers;
     // The sect standing that other features ask about. A position in the main sects' table is its
     // first recorded holder whatever the position asked for.
     TheEventWorldHooks().holdsSectPosition = [](int32_t sect, int32_t id, int32_t) {
@@ -27,7 +21,4 @@ void WireSectWindows() {
 void UnwireSectWindows() {
     TheMasterChoiceHooks().sectTrainee = nullptr;
     TheEventWorldHooks().holdsSectPosition = nullptr;
-    auto& hooks = TheSectWindowHooks();
-    hooks.showMembers = nullptr;
-    hooks.showFeatures = nullptr;
 }

@@ -11,7 +11,6 @@
 #include "artwin/self_art_common.h"
 #include "artwin/wugon_train.h"
 #include "base/global.h"
-#include "handlers/apprentice_messages.h"
 #include "handlers/battle_start.h"
 #include "handlers/martial.h"
 #include "martial/quen_kf_unit.h"
@@ -75,16 +74,6 @@ void ArmPartnerPick() {
         if (auto* c = find<Tzor_Cursor>()) c->CancelAction();
         TDask_MainWugon::PickPartner(id);
     });
-}
-
-Tmirv_WuGonTrainInfo& OfferViewWithInviter() {
-    Tmirv_WuGonTrainInfo& view = OfferView();
-    const ApprenticeState& state = TheApprenticeState();
-    view.InviterId = static_cast<uint32_t>(state.counterpartId);
-    view.InviterName = state.counterpartName;
-    view.FeaturesKnown = state.featuresKnown;
-    view.Features = state.features;
-    return view;
 }
 
 }  // namespace
@@ -204,25 +193,9 @@ void WireSelfArt() {
         }
         if (!w->Open(art, name)) Tmirv_LearnRestriction::CloseInstance();
     };
-
-    ApprenticeHooks& a = TheApprenticeHooks();
-    a.showOfferList = [](int32_t) { OfferViewWithInviter(); };
-    a.showOfferDescription = [](const std::string& text) { OfferViewWithInviter().Fill(text); };
-    a.showSectFeatures = [](bool, const std::array<int32_t, 10>&) { OfferViewWithInviter(); };
-    a.showOwnOffer = [](int32_t) {
-        if (find<Tmirv_WuGonTrain>()) return;
-        auto* w = new Tmirv_WuGonTrain();
-        adopt<Tmirv_WuGonTrain>(w);
-        if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(w);
-    };
 }
 
 void UnwireSelfArt() {
-    ApprenticeHooks& a = TheApprenticeHooks();
-    a.showOwnOffer = nullptr;
-    a.showSectFeatures = nullptr;
-    a.showOfferDescription = nullptr;
-    a.showOfferList = nullptr;
     MasterChoiceHooks& m = TheMasterChoiceHooks();
     m.openLearnRestriction = nullptr;
     m.openTeachingWindow = nullptr;

@@ -7,10 +7,8 @@
 #include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/ground.h"
 #include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"
-#include "handlers/wedding_messages.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
 #include "player/item_use_frame.h"
@@ -61,11 +59,7 @@ void WireShows() {
         panel->fireworkText = text;
         panel->LaunchFirework(37012, 0, 200);
     };
-    TheWeddingHooks().startCelebration = ShowsCelebration;
     TheRestEventHooks().startCelebration = [](int32_t step) { ShowsCelebration(step, false); };
-    GroundHooks().removeGushItem = [](uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) {
-        if (auto* flying = find<TBolk_GushItemMrg>()) flying->RemoveFlying(item, value, x, y, uses);
-    };
     SceneHooks().showsSceneEntry = [](uint16_t, uint16_t) { TBolk_GushItemMrg::FreeInstance(); };
 }
 
@@ -74,9 +68,7 @@ void UnwireShows() {
     Tzor_MapCtrl::Hooks().weddingText = nullptr;
     Tzor_ItemUse::Hooks().fireworks = nullptr;
     TheItemRowWindows().fireworkText = nullptr;
-    TheWeddingHooks().startCelebration = nullptr;
     TheRestEventHooks().startCelebration = nullptr;
-    GroundHooks().removeGushItem = nullptr;
     SceneHooks().showsSceneEntry = nullptr;
     TBolk_GushItemMrg::FreeInstance();
 }

@@ -6,6 +6,7 @@
 #include "account/feature_choice_master.h"
 #include "account/zor_dialogs.h"
 #include "artwin/dask_studywugon.h"
+#include "artwin/wugon_train.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -15,11 +16,31 @@
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "player/zor_role.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
 namespace {
+
+// The offer view (made and registered when missing) with the player who offered and the sect's features.
+Tmirv_WuGonTrainInfo& OfferViewWithInviter() {
+    Tmirv_WuGonTrainInfo& view = OfferView();
+    const ApprenticeState& state = TheApprenticeState();
+    view.InviterId = static_cast<uint32_t>(state.counterpartId);
+    view.InviterName = state.counterpartName;
+    view.FeaturesKnown = state.featuresKnown;
+    view.Features = state.features;
+    return view;
+}
+
+// The master's own offer editor, made when missing.
+void ShowOwnOffer() {
+    if (find<Tmirv_WuGonTrain>()) return;
+    auto* w = new Tmirv_WuGonTrain();
+    adopt<Tmirv_WuGonTrain>(w);
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(w);
+}
 
 using TeachEntry = TQuen_KFManager::TeachEntry;
 
@@ -95,7 +116,7 @@ void TeachList(std::string_view payload) {
             const uint16_t art = in.U16(), level = in.U16();
             AppendTeach(kf->teachList, {art, level, ArtName(kf, art)});
         }
-        if (auto& show = TheApprenticeHooks().showOfferList) show(static_cast<int32_t>(kf->teachList.size()));
+        OfferViewWithInviter();
         return;
     }
     kf->ownTeachList.clear();
@@ -104,7 +125,7 @@ void TeachList(std::string_view payload) {
         AppendTeach(kf->ownTeachList, {art, level, ArtName(kf, art)});
     }
     kf->ownTeachEdit = kf->ownTeachList;
-    if (auto& show = TheApprenticeHooks().showOwnOffer) show(static_cast<int32_t>(kf->ownTeachList.size()));
+    ShowOwnOffer();
     kf->teachChanged = true;
 }
 
@@ -112,7 +133,7 @@ void SectDescription(std::string_view text) {
     const CommandLearningFields* modes = Modes();
     if (modes && modes->studying) return;
     if (modes && (modes->viewingOffer || modes->invited)) {
-        if (auto& show = TheApprenticeHooks().showOfferDescription) show(std::string(text));
+        OfferViewWithInviter().Fill(std::string(text));
         return;
     }
     if (auto* kf = find<TQuen_KFManager>()) {
@@ -224,7 +245,7 @@ void SectFeatures(std::string_view payload) {
         if (i >= state.features.size()) throw RangeError("sect features: more than 10");
         state.features[i] = static_cast<uint8_t>(payload[i]) - 100;
     }
-    if (auto& show = TheApprenticeHooks().showSectFeatures) show(state.featuresKnown, state.features);
+    OfferViewWithInviter();
 }
 
 void LearnResult(std::string_view payload) {
@@ -241,11 +262,6 @@ void LearnResult(std::string_view payload) {
 }
 
 }  // namespace
-
-ApprenticeHooks& TheApprenticeHooks() {
-    static ApprenticeHooks hooks;
-    return hooks;
-}
 
 ApprenticeState& TheApprenticeState() {
     static ApprenticeState state;

@@ -8,20 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/hook.h"
-
-// The master's teaching windows, which the self-created-art and teaching windows own.
-struct ApprenticeHooks {
-    // The offer view (made and registered when missing) lists `count` arts of the teach list.
-    Hook<void(int32_t count)> showOfferList{"ApprenticeHooks.showOfferList"};
-    Hook<void(const std::string& text)> showOfferDescription{"ApprenticeHooks.showOfferDescription"};
-    // The offer view's "门派特色:" line; `known` false shows "尚无门派特色".
-    Hook<void(bool known, const std::array<int32_t, 10>& values)> showSectFeatures{"ApprenticeHooks.showSectFeatures"};
-    // The master's own offer editor (made when missing) shows `count` arts of the own list.
-    Hook<void(int32_t count)> showOwnOffer{"ApprenticeHooks.showOwnOffer"};
-};
-ApprenticeHooks& TheApprenticeHooks();
-
 // What the controller keeps between the messages: the player who asked or offered and the sect's
 // features.
 struct ApprenticeState {

@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "handlers/battle_side_events.h"
 #include "hud/zor_commandform.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -21,17 +22,12 @@ bool OwnFreeToAct() {
 
 }  // namespace
 
-ChallengeHooks& TheChallengeHooks() {
-    static ChallengeHooks hooks;
-    return hooks;
-}
-
 void HandleChallengeEntry(const std::string& body) {
     bytes::Cursor in(body);
     const uint8_t sub = in.U8();
     in.Require();
     if (sub >= 12) return;
-    if (sub >= 3 && (sub >= 10 || find<TKesh_Fight>())) return TheChallengeHooks().battleSideEvent(body);
+    if (sub >= 3 && (sub >= 10 || find<TKesh_Fight>())) return HandleBattleSideEvent(body);
     int32_t challenger = 0;
     if (body.size() > 2) {
         // An id cut short by the end of the body names nobody.

@@ -3,13 +3,6 @@
 // events (3..11), which go to the battle's own handler while a battle runs (10 and 11 always).
 #include <string>
 
-#include "base/hook.h"
-
-struct ChallengeHooks {
-    // The battle-side events of type 50 (the whole body, sub-code first).
-    Hook<void(const std::string& body)> battleSideEvent{"ChallengeHooks.battleSideEvent"};
-};
-ChallengeHooks& TheChallengeHooks();
 
 // Sub-codes 0..11 of type 50, the whole body.
 void HandleChallengeEntry(const std::string& body);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/dask_form.h"
+#include "account/feature_choice_child.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -18,6 +19,7 @@
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "society/windows/dask_viewchild.h"
 #include "text/display.h"
 #include "ui/zor_button.h"
 #include "world/children/child_manager.h"
@@ -126,13 +128,12 @@ bool HandleFamilyCode(uint8_t sub, std::string_view payload) {
             return true;
         }
         case 67: {
-            auto& h = TheChildMessageHooks();
-            if (!(h.viewChildOpen && h.viewChildOpen()) && h.showChildren) h.showChildren(payload);
+            // The shared list window remembers whether the player asked to visit (1) or to take back (2).
+            if (!find<TDask_ViewChild>()) TDask_ViewChild::ShowInstance(NurseryAction(), payload);
             return true;
         }
         case 84: {
-            auto& h = TheChildMessageHooks();
-            if (h.viewChildOpen && h.viewChildOpen() && h.showVisitors) h.showVisitors(payload);
+            if (auto* view = find<TDask_ViewChild>()) view->SetVisitTimes(payload);
             return true;
         }
         case 85:
@@ -171,11 +172,6 @@ void ItemNotice(uint8_t sub, std::string_view payload) {
 }
 
 }  // namespace
-
-ChildMessageHooks& TheChildMessageHooks() {
-    static ChildMessageHooks hooks;
-    return hooks;
-}
 
 
 void ConfirmChildName(bool accepted, const std::string& text) {

@@ -6,18 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/hook.h"
-
-// The child visit window, which the children's windows own.
-struct ChildMessageHooks {
-    Hook<bool()> viewChildOpen{"ChildMessageHooks.viewChildOpen"};
-    // Made, registered and filled with the visit data (a count byte and 63-byte child entries).
-    Hook<void(std::string_view data)> showChildren{"ChildMessageHooks.showChildren"};
-    // The open visit window's visitors (a count byte and 18-byte entries).
-    Hook<void(std::string_view data)> showVisitors{"ChildMessageHooks.showVisitors"};
-};
-ChildMessageHooks& TheChildMessageHooks();
-
 // The sub-code and the payload after it; 88, 89 and the codes outside 61..103 do nothing.
 void HandleChildMessage(uint8_t sub, std::string_view payload);
 // The answer to the naming question of sub-code 85: a good name goes out with the question's key, an

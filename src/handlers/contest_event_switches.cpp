@@ -19,11 +19,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
-
-ContestSwitchHooks& ContestSwitches() {
-    static ContestSwitchHooks hooks;
-    return hooks;
-}
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -356,7 +352,8 @@ void HandlePanelEventState(uint8_t sub, std::string_view body) {
     if (sub == 180) {
         const uint16_t a = bytes::GetU16(body, 1), b = bytes::GetU16(body, 3), c = bytes::GetU16(body, 5);
         if (auto* panel = find<Tzor_ControlForm>()) panel->GameValues = {a, b, c};
-        if (auto& start = ContestSwitches().startMiniGame) start(61 + (b + c) % 4);
+        // The scene controller starts event mini-game 61..64.
+        if (auto* scene = find<Tzor_SceneCtrl>()) scene->StartMiniGame(61 + (b + c) % 4);
         return;
     }
     auto* panel = find<Tzor_ControlForm>();

@@ -5,14 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/hook.h"
-
-// What the switches start in a later subsystem.
-struct ContestSwitchHooks {
-    // The scene controller starts event mini-game 61..64.
-    Hook<void(int32_t game)> startMiniGame{"ContestSwitchHooks.startMiniGame"};
-};
-ContestSwitchHooks& ContestSwitches();
 
 void HandleEventMarks(uint8_t sub, std::string_view body);
 void HandleSceneNpcSwitches(uint8_t sub, std::string_view body);

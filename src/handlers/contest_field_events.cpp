@@ -11,9 +11,11 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
+#include "battle/event_texts.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
+#include "features/events/npc_hero_roles.h"
 #include "features/events/stage_events.h"
 #include "handlers/battle_messages.h"
 #include "hud/zor_commandform.h"
@@ -21,11 +23,6 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
-
-FieldEventTexts& TheFieldEventTexts() {
-    static FieldEventTexts texts;
-    return texts;
-}
 
 namespace {
 
@@ -274,8 +271,8 @@ void StatusEntries(uint8_t sub, std::string_view body) {
         h->statusTimer = 200;
         h->statusShow = 200;
         RestartTimer(*f, 4, caption);
-        FieldEventTexts& texts = TheFieldEventTexts();
-        const std::string skill = sub == 31 ? texts.heroSkillName(status) : texts.specialSkillName(status);
+        // The special skill of hero role n (1..36), or special skill n (1..23).
+        const std::string& skill = sub == 31 ? NpcHeroRoleSkills[status - 1] : SpecialSkills[status];
         notices::Notice(h->name + "中了"_gbk + skill, 0);
     }
 }
@@ -493,7 +490,7 @@ void OwnRank(std::string_view rest) {
 void EffectNotice(std::string_view rest, bool warGod) {
     const uint8_t effect = At(rest, 0);
     if (effect < (warGod ? 15 : 1) || effect > 19) return;
-    const std::string name = TheFieldEventTexts().effectName(effect);
+    const std::string& name = EffectNames[effect];
     notices::Notice((warGod ? "大战神施展"_gbk : "效果:"_gbk) + name, 0);
     if (warGod) return;
     constexpr std::array<uint8_t, 6> Clocked = {5, 6, 7, 8, 11, 12};

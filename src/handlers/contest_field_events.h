@@ -17,13 +17,4 @@ void HandleBattleLists(uint8_t sub, std::string_view body);
 
 #include <string>
 
-#include "base/hook.h"
 
-// The name tables the status and effect notices quote, kept by their owners; app/ wires them.
-struct FieldEventTexts {
-    // The special-skill name of hero role n (1..36), of special skill n (1..23), of effect n (1..19).
-    Hook<std::string(uint8_t role)> heroSkillName{"FieldEventTexts.heroSkillName"};
-    Hook<std::string(uint8_t skill)> specialSkillName{"FieldEventTexts.specialSkillName"};
-    Hook<std::string(uint8_t effect)> effectName{"FieldEventTexts.effectName"};
-};
-FieldEventTexts& TheFieldEventTexts();

@@ -11,6 +11,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "featurewin/rald_newholy.h"
+#include "features/events/npc_hero_roles.h"
 #include "features/events/stage_events.h"
 #include "handlers/conventions.h"
 #include "handlers/helpers.h"
@@ -57,11 +58,6 @@ void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
 }
 
 }  // namespace
-
-ContestRaceHooks& TheContestRaceHooks() {
-    static ContestRaceHooks hooks;
-    return hooks;
-}
 
 std::string FormatOpeningTime(double dateTime) {
     // 2958466 is 10000-01-01.
@@ -163,8 +159,8 @@ void HandleRaceLeaders(uint8_t, std::string_view body) {
         const int32_t id = ids[i - 1];
         text += " " + std::to_string(i) + ".";
         if (IsServerHorse(id)) {
-            ContestRaceHooks& hooks = TheContestRaceHooks();
-            if (hooks.heroRoleName) text += hooks.heroRoleName(i);
+            // The server's own race horses carry the names of the tournament's hero roles.
+            text += NpcHeroRoleNames[i - 1];
         } else if (const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr) {
             text += p->GetName();
         }

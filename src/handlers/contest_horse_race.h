@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/hook.h"
 
 void HandleActivityClosed(uint8_t sub, std::string_view body);
 void HandleRaceLineup(uint8_t sub, std::string_view body);
@@ -16,13 +15,6 @@ void HandleRaceLeaders(uint8_t sub, std::string_view body);
 void HandleRaceMove(uint8_t sub, std::string_view body);
 void HandleHolyBeastLevels(uint8_t sub, std::string_view body);
 void HandleHolyBeastFeeding(uint8_t sub, std::string_view body);
-
-// The server's own race horses carry the names of the tournament's hero roles: role n (1..36) of the
-// hero role table, which the tournament's role choice owns. Unset: the horses go unnamed.
-struct ContestRaceHooks {
-    Hook<std::string(int32_t role)> heroRoleName{"ContestRaceHooks.heroRoleName"};
-};
-ContestRaceHooks& TheContestRaceHooks();
 
 // "yyyy/m/d , hh:mm:ss" of a date-time (days since 1899-12-30, the time of day as the fraction);
 // RangeError for a value outside the years 1899..9999 (or not a number).

@@ -15,16 +15,12 @@
 #include "features/events/stage_events.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
-
-ContestSettingHooks& TheContestSettingHooks() {
-    static ContestSettingHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -47,7 +43,8 @@ void SetCharacterMarks(std::string_view body, uint8_t Tzor_Man::*mark) {
 }
 
 void ResetBattleValues(Tzor_Role& role) {
-    TheContestSettingHooks().restoreBattleValues();
+    // The role's values saved when the battle started come back.
+    RestoreBattleValues(role);
     role.ClearStatusesButSeventeen();
 }
 

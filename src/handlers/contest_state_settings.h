@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/hook.h"
 
 void HandleStateSettings(uint8_t sub, std::string_view body);
 void HandleNpcDialogue(uint8_t sub, std::string_view body);
@@ -14,9 +13,3 @@ void HandleServerRequests(uint8_t sub, std::string_view body);
 void HandleEndSceneEffect(uint8_t sub, std::string_view body);
 void HandleUnequipWeapon(uint8_t sub, std::string_view body);
 
-// What the settings need of the role's battle bookkeeping, which keeps the copies of the role's
-// current values taken before a battle.
-struct ContestSettingHooks {
-    Hook<void()> restoreBattleValues{"ContestSettingHooks.restoreBattleValues"};
-};
-ContestSettingHooks& TheContestSettingHooks();

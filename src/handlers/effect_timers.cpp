@@ -15,6 +15,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "account/feature_choice_list.h"
+#include "crafts/windows/mirv_stoneform.h"
 #include "trade/windows/quen_playertrade.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/helpers.h"
@@ -113,11 +114,6 @@ std::string FixedText(std::string_view record, size_t at, size_t width) {
 
 }  // namespace
 
-EffectTimerHooks& TheEffectTimerHooks() {
-    static EffectTimerHooks hooks;
-    return hooks;
-}
-
 BoardRawLists& TheBoardRawLists() {
     static BoardRawLists lists;
     return lists;
@@ -175,7 +171,8 @@ void HandleTradeExtraValue(const std::string& body) {
 }
 
 void HandleRefiningPointer(const std::string&) {
-    if (auto& start = TheEffectTimerHooks().startRefiner) start(FrameTick);
+    // The crystal refiner takes the tick as both of its start times.
+    if (auto* refiner = find<Tmirv_StoneMaker>()) refiner->RestartAt(FrameTick);
     if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(0, 15, "cursor\\cur40_02.ani");
 }
 

@@ -8,14 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
-
-struct EffectTimerHooks {
-    // The crystal refiner takes the tick as both of its start times (the refining pointer of 188/94).
-    Hook<void(uint32_t tick)> startRefiner{"EffectTimerHooks.startRefiner"};
-};
-EffectTimerHooks& TheEffectTimerHooks();
-
 // The confession board's records as the server sent them (the ranking in arrival order, the roster last
 // received first); the board window reads them decoded from TheConfessionBoardLists().
 struct BoardRawLists {

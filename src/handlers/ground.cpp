@@ -10,14 +10,10 @@
 #include "base/scene_need.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "world/shows/gush_items.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
-
-GroundHandlerHooks& GroundHooks() {
-    static GroundHandlerHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -167,7 +163,8 @@ void HandleItemsRemoved(const std::string& body) {
         if (was == Tzor_GroundItem::PickUpPending)
             FinishUnconfirmed({e.item, e.value, e.uses, e.x, e.y, Tzor_GroundItem::PickUpPending, 0});
         // An item the ground list does not hold is one of the flying items.
-        if (was < 0 && GroundHooks().removeGushItem) GroundHooks().removeGushItem(e.item, e.value, e.uses, e.x, e.y);
+        if (was < 0)
+            if (auto* flying = find<TBolk_GushItemMrg>()) flying->RemoveFlying(e.item, e.value, e.x, e.y, e.uses);
     });
 }
 

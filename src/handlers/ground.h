@@ -5,15 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
-// The flying-items display takes the removed items that the ground list does not hold (app/ wires it).
-struct GroundHandlerHooks {
-    using RemoveGushItem = void(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
-    Hook<RemoveGushItem> removeGushItem{"GroundHandlerHooks.removeGushItem"};
-};
-GroundHandlerHooks& GroundHooks();
-
 void HandleGroundItems(const std::string& body);
 void HandleCorpses(const std::string& body);
 void HandleCorpsesAdded(const std::string& body);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "artwin/dask_recordwugon.h"
+#include "artwin/rald_drillwugon.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -12,11 +13,6 @@
 
 namespace {
 constexpr size_t RecordEntryBytes = 4, CapEntryBytes = 8;
-}
-
-PracticeCapHooks& ThePracticeCapHooks() {
-    static PracticeCapHooks hooks;
-    return hooks;
 }
 
 void HandleArtRecord(const std::string& body) {
@@ -33,13 +29,18 @@ void HandleArtRecord(const std::string& body) {
 
 void HandlePracticeCaps(const std::string& body) {
     const std::string_view entries = std::string_view(body).substr(body.empty() ? 0 : 1);
-    const auto& store = ThePracticeCapHooks().storeCap;
+    // The open practice-point window keeps the caps; nothing is kept without it.
+    auto* drill = find<Trald_DrillWugon>();
     int32_t slot = 0;
     for (size_t at = 0; at < entries.size(); at += CapEntryBytes, ++slot) {
         // A 51st entry, a cut entry or a negative value limit ends the message; the entries before stand.
         if (slot >= PracticeCapSlots || entries.size() - at < CapEntryBytes) throw RangeError();
         const int32_t valueCap = bytes::GetI32(entries, at + 4);
         if (valueCap < 0) throw RangeError();
-        store(slot, bytes::GetU16(entries, at), bytes::GetU16(entries, at + 2), valueCap);
+        if (!drill || static_cast<size_t>(slot) >= drill->caps.size()) continue;
+        drill::CapEntry& e = drill->caps[static_cast<size_t>(slot)];
+        e.art = bytes::GetU16(entries, at);
+        e.levelCap = bytes::GetU16(entries, at + 2);
+        e.valueCap = valueCap;
     }
 }

@@ -3,14 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
-struct PracticeCapHooks {
-    // Cap-table slot k (0..49) of the open practice-point window gets entry k of the answer; the
-    // window keeps them only while it is open (nothing happens without it).
-    Hook<void(int32_t slot, uint16_t art, uint16_t levelCap, int32_t valueCap)> storeCap{"PracticeCapHooks.storeCap"};
-};
-PracticeCapHooks& ThePracticeCapHooks();
 
 // The whole body, sub-code first: 4-byte entries (art u16, level u16) after it. Without a whole entry
 // the player is told there is no record; otherwise the record window is made (or refilled) and shown.

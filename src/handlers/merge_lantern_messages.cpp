@@ -10,6 +10,7 @@
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/shows/guess_lights.h"
 #include "world/wish_lanterns.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -17,11 +18,6 @@
 #include "trade/windows/jewel_box.h"
 #include "trade/windows/mirv_wishmsg.h"
 #include "ui/form_instance.h"
-
-MergeLanternHooks& TheMergeLanternHooks() {
-    static MergeLanternHooks hooks;
-    return hooks;
-}
 
 bool& SectMergePending() {
     static bool pending = false;
@@ -151,7 +147,8 @@ void HandleLanternsEnd(const std::string& body) {
     if (what == 1) {
         if (!find<Tmirv_WhishLightHandler>()) make<Tmirv_WhishLightHandler>();
     } else if (what == 2) {
-        if (auto& remove = TheMergeLanternHooks().removeRiddleLanterns) remove();
+        // The riddle lanterns, when there are any, are all removed and their handler freed.
+        destroy<TDask_GuessLightHandler>();
     } else {
         make<Tmirv_WhishLightHandler>();  // frees the old handler and its lanterns first
     }

@@ -5,14 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/hook.h"
-
-struct MergeLanternHooks {
-    // The riddle lanterns, when there are any, are all removed and their handler freed.
-    Hook<void()> removeRiddleLanterns{"MergeLanternHooks.removeRiddleLanterns"};
-};
-MergeLanternHooks& TheMergeLanternHooks();
-
 // Set while the own sect is about to be merged into another (a merge vote is open).
 bool& SectMergePending();
 

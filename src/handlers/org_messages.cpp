@@ -100,11 +100,6 @@ void MoveMembers(uint16_t from, uint16_t to) {
         if (auto* role = find<Tzor_Role>()) role->SetOrganizationId(to);
 }
 
-bool WindowOpen(std::string_view window) {
-    const auto& open = TheOrgWindowHooks().isOpen;
-    return open && open(window);
-}
-
 void Notice(const std::string& text) { notices::Notice(text, 0); }
 
 std::string Text(std::string_view body, size_t from) {
@@ -199,13 +194,12 @@ void HandleOrgTitle(const std::string& body) {
 
 void HandleOrgInvitation(const std::string& body) {
     const int32_t inviter = IdAt(body, 0);
-    if (WindowOpen("Tzor_AskJoinOrgForm")) return;
+    if (find<Tzor_AskJoinOrgForm>()) return;
     // A sheet cut short ends the message: the window reads all 1807 bytes.
     const std::string_view sheet = bytes::Slice(body, 4, SheetBytes);
     // The answer goes back to the inviter by name: without one there is nobody to answer.
     if (!PlayerOf(inviter)) return;
-    const auto& show = TheOrgWindowHooks().showInvitation;
-    if (show) show(NameOf(inviter) + "@#@" + std::string(sheet));
+    Tzor_AskJoinOrgForm::Open(NameOf(inviter) + "@#@" + std::string(sheet));
 }
 
 void HandleOrgJoinAnswer(const std::string& body) {
@@ -246,7 +240,7 @@ void HandleOrgLeave(const std::string& body) {
 }
 
 void HandleOrgRankView(const std::string& body) {
-    if (WindowOpen("Tzor_ViewOrgRankForm")) return;
+    if (find<Tzor_ViewOrgRankForm>()) return;
     const uint16_t first = bytes::GetU16(body, 0);
     const int64_t second = bytes::GetI64(body, 2);
     const uint16_t third = bytes::GetU16(body, 10);
@@ -254,7 +248,7 @@ void HandleOrgRankView(const std::string& body) {
 }
 
 void HandleOrgRules(const std::string& body) {
-    if (WindowOpen("Tzor_OrgRuleForm")) return;
+    if (find<Tzor_OrgRuleForm>()) return;
     Tzor_OrgRuleForm::Open(body);
 }
 
@@ -294,7 +288,7 @@ void HandleLeaderRecalled(const std::string& body) {
 }
 
 void HandleOrgMembersOnline(const std::string& body) {
-    if (WindowOpen("Tzor_OrgManOnLine")) return;
+    if (find<Tzor_OrgManOnLine>()) return;
     Tzor_OrgManOnLine::Open(body);
 }
 

@@ -9,14 +9,8 @@
 
 #include "base/hook.h"
 
-// What the organisation messages ask of the windows and options above them.
+// What the organisation messages ask of the options above them.
 struct OrgWindowHooks {
-    // Whether the named single-instance window ("Tzor_AskJoinOrgForm", "Tzor_ViewOrgRankForm",
-    // "Tzor_OrgRuleForm", "Tzor_OrgManOnLine") is open now; unset means none is.
-    Hook<bool(std::string_view window)> isOpen{"OrgWindowHooks.isOpen"};
-    // The invitation window, modal: the inviter's name, "@#@" and the 1807-byte sheet; its answer goes to
-    // the organisation directory's join answer.
-    Hook<void(const std::string& invitation)> showInvitation{"OrgWindowHooks.showInvitation"};
     // Game option 73: merge requests are asked only while it is on; unset means off.
     Hook<bool()> acceptMergeRequests{"OrgWindowHooks.acceptMergeRequests"};
 };

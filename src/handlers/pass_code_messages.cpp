@@ -22,6 +22,7 @@
 #include "ui/zor_menuhandler.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
 
 namespace {
 
@@ -82,11 +83,6 @@ TitledPositions& TheTitledPositions() {
     return positions;
 }
 
-TitledPositionHooks& TheTitledPositionHooks() {
-    static TitledPositionHooks hooks;
-    return hooks;
-}
-
 void HandleTitledPositions(const std::string& rest) {
     if (rest.empty()) return;
     // A short body would leave the records half old, half new: it ends the message instead.
@@ -104,8 +100,9 @@ void HandleTitledPositions(const std::string& rest) {
     }
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    // The statue NPCs of the title map take the picture of the holder state of positions 1..3.
     if (own && own->mapNumber == TitleMap)
-        TheTitledPositionHooks().refreshTitleNpcs(t.HolderState(0), t.HolderState(1), t.HolderState(2));
+        if (auto* npcs = find<Tzor_NPCManager>()) npcs->UpdateBannerFigures();
 }
 
 void HandleExchangeCodeResult(const std::string& rest) {

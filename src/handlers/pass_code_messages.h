@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
 
 // The three titled positions as received: 45 bytes each; byte 8 is cleared while the position is vacant,
 // byte 28 is the holder state (0 vacant, 1 and 2 two kinds of holder) and the name, behind a 4-byte
@@ -20,12 +19,6 @@ struct TitledPositions {
     std::string HolderName(size_t n) const;
 };
 TitledPositions& TheTitledPositions();
-
-struct TitledPositionHooks {
-    // The statue NPCs 38, 39 and 36 of map 2800 take the picture of the holder state of positions 1..3.
-    Hook<void(uint8_t first, uint8_t second, uint8_t third)> refreshTitleNpcs{"TitledPositionHooks.refreshTitleNpcs"};
-};
-TitledPositionHooks& TheTitledPositionHooks();
 
 // The online time (75-second units) from which a confession may be asked.
 inline constexpr int64_t ConfessionOnlineTime = 1200;

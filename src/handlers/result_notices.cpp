@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "trade/quen_escort.h"
 #include "trade/vosk_store.h"
 #include "featurewin/form3.h"
@@ -17,11 +18,6 @@
 #include "player/zor_role.h"
 #include "text/display.h"
 #include "world/zor_scene.h"
-
-ResultNoticeHooks& TheResultNoticeHooks() {
-    static ResultNoticeHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -238,7 +234,7 @@ void HandleResultNotice(const std::string& body) {
             return;
         case After::RecipeFailed:
             notice();
-            CallHook(TheResultNoticeHooks().clearRecipeAutoCompose);
+            if (auto* recipes = find<TVosk_ComChooseForm2>()) recipes->automatic = false;
             return StopAutoCompose();
         case After::ExpiredTickets:
             notice();

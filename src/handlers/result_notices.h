@@ -5,14 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
-// The recipe choice window, kept by its own subsystem.
-struct ResultNoticeHooks {
-    // Clears the recipe choice window's auto-compose flag when the window exists.
-    Hook<void()> clearRecipeAutoCompose{"ResultNoticeHooks.clearRecipeAutoCompose"};
-};
-ResultNoticeHooks& TheResultNoticeHooks();
 
 // An empty body ends the message; codes without a text or effect change nothing.
 void HandleResultNotice(const std::string& body);

@@ -19,15 +19,12 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "society/sect_windows.h"
+#include "society/windows/dask_myfactionform.h"
 #include "ui/zor_edit.h"
 #include "world/org_state.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 
-SectWindowHooks& TheSectWindowHooks() {
-    static SectWindowHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -143,8 +140,7 @@ void SectFounded(std::string_view p) {
         role->SetAttribute(60, money < SectFoundingPrice ? 0 : money - SectFoundingPrice);
         role->SetSect(sect);
     }
-    if (!WindowOpen("TDask_MyFactionFeature"))
-        if (const auto& show = TheSectWindowHooks().showFeatures) show(kind, {});
+    ShowSectFeatures(kind, {});
 }
 
 void SectDeposed(std::string_view p) {
@@ -279,10 +275,13 @@ void ItemTaken(std::string_view p) {
 }
 
 void SectStatus(std::string_view p) {
-    auto& h = TheSectWindowHooks();
-    if (h.mergeQuery && h.mergeQuery()) {
-        const std::string_view replacement = p.empty() ? std::string_view() : bytes::Slice(p, 0, StatusBytes);
-        const std::string block = h.statusBlock ? h.statusBlock(replacement) : std::string(replacement);
+    if (auto* form = find<TDask_MyFactionForm>(); form && form->mergeCheck != 0) {
+        // The review reads the window's own block, replaced by this one when it is not empty; the check's
+        // flag is spent, so a later status answer opens the member window.
+        if (!p.empty()) form->statusBuffer.assign(bytes::Slice(p, 0, StatusBytes));
+        form->statusBuffer.resize(TDask_MyFactionForm::StatusBytes, '\0');
+        form->mergeCheck = 0;
+        const std::string& block = form->statusBuffer;
         const uint16_t voters = bytes::GetU16(block, 65), agreeing = bytes::GetU16(block, 96);
         const uint16_t state = bytes::GetU16(block, 100);
         if (state == 0) return Notice("无并派状态"_gbk);
@@ -293,13 +292,12 @@ void SectStatus(std::string_view p) {
         } else {
             Notice("同意票未达半数 无法并派"_gbk);
         }
-        if (h.closeSectForm) h.closeSectForm();
+        form->Close();
         return;
     }
-    if (WindowOpen("TDask_MyFactionMember")) return;
     const auto* panel = find<Tzor_CommandForm>();
     const int32_t mode = OwnIsMaster() && panel && panel->sectWindowMark == 1 ? 1 : 2;
-    if (h.showMembers) h.showMembers(mode, p);
+    ShowSectMembers(mode, p);
 }
 
 }  // namespace
@@ -494,7 +492,7 @@ bool HandleSectMessage(uint8_t sub, std::string_view p) {
         case 20: {
             const std::string_view values = bytes::Slice(p, 0, FeatureBytes);
             if (!WindowOpen("TDask_MyFactionFeature"))
-                if (const auto& show = TheSectWindowHooks().showFeatures) show(0, values);
+                ShowSectFeatures(0, values);
             break;
         }
         case 27:

@@ -6,22 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/hook.h"
-
-// What the sect messages ask of the sect window and of the feature and member windows.
-struct SectWindowHooks {
-    // The feature window with its preset kind, or (kind 0) the server's feature values.
-    Hook<void(uint8_t kind, std::string_view values)> showFeatures{"SectWindowHooks.showFeatures"};
-    // The member window in mode 1 (the master's) or 2 with the status payload.
-    Hook<void(int32_t mode, std::string_view status)> showMembers{"SectWindowHooks.showMembers"};
-    // The sect window is open and waits for its merge review; unset means it does not.
-    Hook<bool()> mergeQuery{"SectWindowHooks.mergeQuery"};
-    // The sect window's 104-byte status block: replaced by `block` when that is not empty, then returned.
-    Hook<std::string(std::string_view block)> statusBlock{"SectWindowHooks.statusBlock"};
-    Hook<void()> closeSectForm{"SectWindowHooks.closeSectForm"};
-};
-SectWindowHooks& TheSectWindowHooks();
-
 // The sect sub-codes of 191, the payload after the sub-code (its offset 0 is body offset 1). False for a
 // sub-code that is not a sect one.
 bool HandleSectMessage(uint8_t sub, std::string_view payload);

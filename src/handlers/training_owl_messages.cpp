@@ -16,6 +16,7 @@
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/man_triple_effect.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "trade/windows/mirv_importantmes.h"
@@ -158,7 +159,6 @@ void HandleHeadquartersNpcTalk(const std::string& body) {
 }
 
 void HandleTrainerStates(const std::string& body) {
-    const TrainingOwlHooks& h = TheTrainingOwlHooks();
     const int32_t own = OwnId();
     for (size_t at = 1; at < body.size(); at += 8) {
         const int32_t id = bytes::GetI32(body, at);
@@ -166,12 +166,15 @@ void HandleTrainerStates(const std::string& body) {
         const auto figure = static_cast<uint16_t>(bytes::GetU32(body, at + 4) & 0xFFFF);
         Tzor_Man* man = ManOf(id);
         if (!man) continue;
+        // A trainer figure follows the character in companion slot B (59000..59999) or A; 0 empties both.
         if (figure != 0) {
-            if (h.setCompanion) h.setCompanion(*man, figure >= 59000 && figure <= 59999 ? 1 : 0, figure);
+            if (figure >= 59000 && figure <= 59999) man->SetSecondMaster(figure);
+            else man->SetMaster(figure);
             continue;
         }
         if (id == own) Say("高手已离开, 从此要自食其力练功了"_gbk);
-        if (h.removeCompanions) h.removeCompanions(*man);
+        man->RemoveMaster();
+        man->RemoveSecondMaster();
     }
 }
 
@@ -205,7 +208,7 @@ void HandleTripleEffect(const std::string& body) {
     Tzor_Man* man = ManOf(id);
     if (!man) return;
     TheTrainingOwlState().tripleEffect.insert(id);
-    if (auto& start = TheTrainingOwlHooks().startTripleEffect) start(*man);
+    StartTripleEffect(*man);
 }
 
 void HandleImportantNotice(const std::string& body) {

@@ -16,11 +16,6 @@ struct TrainingOwlHooks {
     // accepts it; lightning plays its sound and flashes when the map accepts the current kind.
     Hook<void(uint8_t kind, uint8_t strength)> startWeather{"TrainingOwlHooks.startWeather"};
     Hook<void()> lightning{"TrainingOwlHooks.lightning"};
-    // A trainer figure follows the character in companion slot A (0) or B (1); both slots emptied.
-    Hook<void(Tzor_Man& man, int32_t slot, uint16_t figure)> setCompanion{"TrainingOwlHooks.setCompanion"};
-    Hook<void(Tzor_Man& man)> removeCompanions{"TrainingOwlHooks.removeCompanions"};
-    // The three-picture effect starts at the character.
-    Hook<void(Tzor_Man& man)> startTripleEffect{"TrainingOwlHooks.startTripleEffect"};
 };
 TrainingOwlHooks& TheTrainingOwlHooks();
 

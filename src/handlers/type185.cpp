@@ -15,6 +15,7 @@
 #include "handlers/rule_messages.h"
 #include "trade/handlers/safebox_messages.h"
 #include "player/zor_role.h"
+#include "sea/transport/cart_manager.h"
 #include "world/zor_man.h"
 
 namespace {
@@ -47,15 +48,11 @@ void TraineeExpelled(std::string_view payload) {
 
 }  // namespace
 
-Type185Hooks& TheType185Hooks() {
-    static Type185Hooks hooks;
-    return hooks;
-}
-
 void HandleApprenticeAndCartMessage(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     if (sub <= 11) {
-        if (auto& carts = TheType185Hooks().cartMessage) carts(body);
+        // The carriages and boats of this map take the whole body, sub-code first.
+        if (auto* carts = find<TDask_CartManager>()) carts->HandleMessage(body);
         return;
     }
     const std::string_view payload = std::string_view(body).substr(1);

@@ -5,12 +5,4 @@
 // trainee (47).
 #include <string>
 
-#include "base/hook.h"
-
-struct Type185Hooks {
-    // The carriages and boats take the whole body, sub-code first.
-    Hook<void(const std::string& body)> cartMessage{"Type185Hooks.cartMessage"};
-};
-Type185Hooks& TheType185Hooks();
-
 void HandleApprenticeAndCartMessage(const std::string& body);

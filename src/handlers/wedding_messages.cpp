@@ -11,18 +11,22 @@
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "hud/zor_commandform.h"
+#include "society/windows/dask_askmarry.h"
+#include "society/windows/dask_bookwedding.h"
+#include "society/windows/dask_invitations.h"
+#include "society/windows/dask_readinvit.h"
+#include "society/windows/dask_wedgift.h"
 #include "player/zor_role.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
 #include "trade/windows/dask_bonus.h"
 
 namespace {
 
 constexpr uint16_t WeddingPet = 52016;
-
-bool Asks(const Hook<bool()>& open) { return open && open(); }
 
 const Tzor_Player* Known(int32_t id) {
     auto* players = find<Tzor_PlayerManager>();
@@ -38,26 +42,25 @@ int32_t NonNegative(std::string_view payload, size_t at) {
 void BookingResult(std::string_view payload) {
     if (bytes::GetU16(payload, 0) == 0) return notices::Notice("预约失败"_gbk);
     notices::Notice("预约成功"_gbk);
-    WeddingHooks& h = TheWeddingHooks();
     const auto* panel = find<Tzor_CommandForm>();
-    if (Asks(h.giftOpen) || (panel && panel->ownBookingFlag == 1)) return;
+    if (find<TDask_WedGift>() || (panel && panel->ownBookingFlag == 1)) return;
     if (auto* role = find<Tzor_Role>()) {
         // The deposit leaves what is there when the purse holds less; it never wraps.
         const uint32_t money = role->Money();
         role->SetAttribute(60, money - std::min(money, WeddingDeposit));
     }
     notices::Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"_gbk);
-    if (h.showGifts) h.showGifts(1, {});
+    TDask_WedGift::Open(1, {});
 }
 
 void Invitations(std::string_view payload) {
     const uint8_t kind = bytes::At(payload, 0);
     const std::string_view data = payload.substr(1);
-    WeddingHooks& h = TheWeddingHooks();
+    // A delivery report while the list is open fills that list anew: there is only ever one.
     if (kind == 1) {
-        if (h.showInvitations) h.showInvitations(data);
-    } else if (Asks(h.invitationsOpen)) {
-        if (h.updateInvitations) h.updateInvitations(data);
+        TDask_RcvInvit::ShowInstance(data);
+    } else if (auto* list = find<TDask_RcvInvit>()) {
+        list->AddFailedRecipients(data);
     } else {
         notices::Notice("发送喜帖失败"_gbk);
     }
@@ -71,8 +74,13 @@ void Proposal(std::string_view payload) {
         question = (role ? role->GetName() : std::string()) + "，你愿意和"_gbk + p->GetName() +
                    "白头偕老，不离不弃，携手共渡一辈子吗？"_gbk;
     }
-    WeddingHooks& h = TheWeddingHooks();
-    if (!Asks(h.proposalOpen) && h.askMarry) h.askMarry(proposer, question);
+    if (!find<TDask_AskMarry>()) TDask_AskMarry::Open(proposer, question);
+}
+
+// The wedding show on the map: from `step` (0 the start, 65 the closing steps); the second layer when a
+// partner walks with the wedding pet.
+void StartCelebration(int32_t step, bool secondLayer) {
+    if (auto* map = find<Tzor_MapCtrl>()) map->StartCelebration(step, secondLayer);
 }
 
 bool WalksWithWeddingPet(int32_t id) {
@@ -86,7 +94,7 @@ void Married(std::string_view payload) {
     const Tzor_Player* pa = Known(a);
     const Tzor_Player* pb = Known(b);
     if (!pa || !pb) return;
-    if (auto& show = TheWeddingHooks().startCelebration) show(0, WalksWithWeddingPet(a) || WalksWithWeddingPet(b));
+    StartCelebration(0, WalksWithWeddingPet(a) || WalksWithWeddingPet(b));
     notices::Notice("恭喜"_gbk + pa->GetName() + "与"_gbk + pb->GetName() + "结婚"_gbk);
 }
 
@@ -177,18 +185,12 @@ void AskReferrer(const std::string& prompt, bool account) {
 
 }  // namespace
 
-WeddingHooks& TheWeddingHooks() {
-    static WeddingHooks hooks;
-    return hooks;
-}
-
 void HandleWeddingMessage(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     const std::string_view payload = std::string_view(body).substr(1);
-    WeddingHooks& h = TheWeddingHooks();
     switch (sub) {
         case 1: case 16:
-            if (!Asks(h.bookingOpen) && h.showBookings) h.showBookings(sub == 1 ? 1 : 2, payload);
+            if (!find<TDask_BookWedding>()) TDask_BookWedding::Open(sub == 1 ? 1 : 2, payload);
             break;
         case 2: BookingResult(payload); break;
         case 3: {
@@ -208,15 +210,15 @@ void HandleWeddingMessage(const std::string& body) {
             break;
         }
         case 9:
-            if (!Asks(h.giftOpen) && h.showGifts) h.showGifts(2, payload);
+            if (!find<TDask_WedGift>()) TDask_WedGift::Open(2, payload);
             break;
         case 10:
-            if (!Asks(h.invitationOpen) && h.showInvitation) h.showInvitation(payload);
+            if (!find<TDask_ReadInvit>()) TDask_ReadInvit::ShowInstance(payload);
             break;
         case 11: DivorceAsked(payload); break;
         case 12: DivorceResult(payload); break;
         case 13:
-            if (h.startCelebration) h.startCelebration(65, false);
+            StartCelebration(65, false);
             break;
         case 14: PartnerName(payload, true); break;
         case 15: PartnerName(payload, false); break;

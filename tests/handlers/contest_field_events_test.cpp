@@ -67,9 +67,6 @@ struct FieldBench : ::testing::Test {
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        TheFieldEventTexts().heroSkillName = nullptr;
-        TheFieldEventTexts().specialSkillName = nullptr;
-        TheFieldEventTexts().effectName = nullptr;
     }
     void NoBattle() {
         destroy<TKesh_Fight>();
@@ -234,8 +231,6 @@ TEST_F(FieldBench, UnitLifeTakesTheKindsMaximumAndBehaviourAndAnIndexPastTheTabl
 // ---- statuses, effects and labels (31, 43, 45, 118, 119, 191, 196, 197) ----
 
 TEST_F(FieldBench, StatusesShowTheirNoticeAndTimerAndOthersDoNothing) {
-    TheFieldEventTexts().heroSkillName = [](uint8_t n) { return "hero" + std::to_string(n); };
-    TheFieldEventTexts().specialSkillName = [](uint8_t n) { return "special" + std::to_string(n); };
     struct Case {
         uint8_t sub, status;
         const char* notice;  // null: nothing at all
@@ -243,9 +238,10 @@ TEST_F(FieldBench, StatusesShowTheirNoticeAndTimerAndOthersDoNothing) {
     };
     const Case cases[] = {
         {31, 30, nullptr, nullptr},
-        {31, 28, "Bob中了hero28", "4"},
-        {31, 32, "Bob中了hero32", "1"},
-        {43, 21, "Bob中了special21", "3"},
+        // Hero role 28's skill, hero role 32's, special skill 21.
+        {31, 28, "Bob中了银针透骨", "4"},
+        {31, 32, "Bob中了柳叶飞刀", "1"},
+        {43, 21, "Bob中了蚀骨散", "3"},
         {43, 28, nullptr, nullptr},
         {31, 0, "Bob中毒状态已解除", nullptr},
     };
@@ -478,12 +474,11 @@ TEST_F(FieldBench, ModeTwentyEightRankingMarkersAndEffects) {
     Send(Body(207).u8(6));
     EXPECT_EQ(fight->markerCounts[1], 0);
 
-    TheFieldEventTexts().effectName = [](uint8_t n) { return "e" + std::to_string(n); };
     FrameTick = 999;
     Send(Body(207).u8(4).u8(11));
     Send(Body(207).u8(5).u8(14));
     Send(Body(207).u8(5).u8(15));
-    EXPECT_EQ(notes.texts, (std::vector<std::string>{"效果:e11", "大战神施展e15"}));
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{"效果:全军回复", "大战神施展天雷降世"}));
     EXPECT_EQ(BattleScreen().effectTicks[5], 999u);
 }
 

@@ -51,14 +51,12 @@ struct HorseRace : ::testing::Test {
     Made<Tzor_ManManager> men;
     Made<Tzor_PlayerManager> players;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    const ContestRaceHooks savedHooks = TheContestRaceHooks();
 
     void SetUp() override {
         men->ownId = Own;
         Man(Own).SetName("Me");
         Man(Rider).SetName("Rider");
     }
-    void TearDown() override { TheContestRaceHooks() = savedHooks; }
     Tzor_Man& Man(int32_t id) { return *men->GetMan(men->AddMan(id)); }
     void Clear() {
         notes.texts.clear();
@@ -128,14 +126,14 @@ TEST_F(HorseRace, TheOwnRunnersSpeedChangeIsASprintOnlyAboveItsStartingSpeed) {
 }
 
 TEST_F(HorseRace, LeadersAreNamedByHeroRoleOrPlayerAndTheOwnPlaceInNumerals) {
-    TheContestRaceHooks().heroRoleName = [](int32_t role) { return "Hero" + std::to_string(role); };
+    // The server's horses carry the names of hero roles 1..3 by their place.
     Send(Body({85}, {Horse, Horse + 1, Horse + 2}, {3}));
-    EXPECT_EQ(notes.texts, (std::vector<std::string>{"赛马目前领先名次: 1.Hero1 2.Hero2 3.Hero3", "您目前排名第三"}));
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{"赛马目前领先名次: 1.铁剑客 2.青锋侠 3.狂刀", "您目前排名第三"}));
     EXPECT_EQ(notes.colours, (std::vector<uint8_t>{0, 2}));
     for (int place : {0, 8}) {
         Clear();
         Send(Body({85}, {Rider, Absent, Horse}, {place}));
-        EXPECT_EQ(notes.texts, std::vector<std::string>{"赛马目前领先名次: 1.Rider 2. 3.Hero3"}) << place;
+        EXPECT_EQ(notes.texts, std::vector<std::string>{"赛马目前领先名次: 1.Rider 2. 3.狂刀"}) << place;
     }
     Clear();
     Send(Body({85}, {Rider, Rider, Rider}, {7}));

@@ -5,6 +5,7 @@
 #include "battle/kesh_fight.h"
 #include "featurewin/dask_npctalk.h"
 #include "features/events/stage_events.h"
+#include "player/role_lookups.h"
 #include "handlers/contest.h"
 #include "handlers/contest_state_settings.h"
 #include "items_fixture.h"
@@ -25,15 +26,12 @@ std::string U16(uint16_t v) {
 struct ContestSettings : ItemBench {
     std::unique_ptr<Made<StageEvents>> events;
     std::unique_ptr<Made<Tzor_MenuHandler>> manager;
-    int restored = 0;
     void SetUp() override {
         ItemBench::SetUp();
         events = std::make_unique<Made<StageEvents>>();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
-        TheContestSettingHooks().restoreBattleValues = [this] { ++restored; };
     }
     void TearDown() override {
-        TheContestSettingHooks().restoreBattleValues = nullptr;
         if (auto* talk = find<TDask_NpcTalk>()) {
             the<Tzor_MenuHandler>().RemoveForm(talk);
             delete talk;
@@ -67,8 +65,12 @@ TEST_F(ContestSettings, RoleValuesTakeTheirFields) {
 
 TEST_F(ContestSettings, ResetKeepsStatusSeventeen) {
     role().statuses.fill(4);
+    // The values kept when the battle started come back.
+    role().StoreAttr(ContestKeptValueCodes[0], 55);
+    SaveBattleValues(role());
+    role().StoreAttr(ContestKeptValueCodes[0], 3);
     Run(Sub(10));
-    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(role().Attr(ContestKeptValueCodes[0]), 55);
     for (size_t i = 0; i < role().statuses.size(); ++i) EXPECT_EQ(role().statuses[i], i == 17 ? 4 : 0) << i;
 }
 

@@ -21,6 +21,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
+#include "world/games_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -43,7 +44,6 @@ protected:
         OnMap(1000);
     }
     void TearDown() override {
-        ::ContestSwitches() = {};
         Tzor_ControlForm::scoreRankTexts.clear();
         TreasurePoints().fill({});
     }
@@ -415,11 +415,16 @@ TEST_F(SceneSwitches, PairGameLists) {
 }
 
 TEST_F(SceneSwitches, MiniGameValuesPickTheGame) {
-    std::vector<int32_t> started;
-    ::ContestSwitches().startMiniGame = [&](int32_t g) { started.push_back(g); };
+    // The scene controller starts the game through the mini-game host.
+    struct StartedGames final : NoGamesServices {
+        std::vector<int32_t> started;
+        void StartMiniGame(int32_t id) override { started.push_back(id); }
+    } games;
+    GamesServicesSlot().Install(&games);
     Send(Body({180, 9, 0, 7, 0, 2, 0}));
     Send(Body({180, 0, 0, 0xFF, 0xFF, 1, 0}));  // the sum does not wrap at 16 bits
-    EXPECT_EQ(started, (std::vector<int32_t>{62, 61}));
+    GamesServicesSlot().Install(nullptr);
+    EXPECT_EQ(games.started, (std::vector<int32_t>{62, 61}));
     EXPECT_EQ(panel->GameValues, (std::array<uint32_t, 3>{0, 0xFFFF, 1}));
 }
 

@@ -16,6 +16,7 @@
 #include "events/event_lobby.h"
 #include "events/windows/rald_famousfight.h"
 #include "events/windows/rald_quiz.h"
+#include "artwin/rald_drillwugon.h"
 #include "handlers/challenge_messages.h"
 #include "handlers/extended_event.h"
 #include "handlers/flash_pictures.h"
@@ -87,7 +88,6 @@ struct EventLobbyFixture : ::testing::Test {
     ~EventLobbyFixture() override {
         TheEventLobby() = EventLobby{};
         TheEventLobbyHooks() = EventLobbyHooks{};
-        TheChallengeHooks() = ChallengeHooks{};
     }
     Tzor_Man& OnScene(int32_t id, const std::string& name) {
         Tzor_Man& man = *men->GetMan(men->AddMan(id));
@@ -101,22 +101,16 @@ struct EventLobbyFixture : ::testing::Test {
 // ---- entry and challenges ----
 
 TEST_F(EventLobbyFixture, EntryRoutesLowSubCodesByBattleAndTheRestToTheExtendedEvents) {
-    std::vector<int> sideEvents;
-    TheChallengeHooks().battleSideEvent = [&](const std::string& body) { sideEvents.push_back(body[0]); };
-    struct Case {
-        uint8_t sub;
-        bool inBattle;
-        bool toSide;
-    };
-    const Case cases[] = {{0, true, false}, {2, true, false},  {3, true, true},  {3, false, false}, {9, true, true},
-                          {9, false, false}, {10, false, true}, {11, false, true}, {11, true, true}};
-    for (const Case& c : cases) {
-        sideEvents.clear();
-        std::optional<Made<TKesh_Fight>> fight;
-        if (c.inBattle) fight.emplace();
-        HandleEventMessage(Sub(c.sub, {0, 0, 0, 0}));
-        EXPECT_EQ(sideEvents.size(), c.toSide ? 1u : 0u) << int(c.sub) << " battle " << c.inBattle;
+    // In a battle the side events take 3..9: 3 gives the own fighter its sect points.
+    {
+        Made<TKesh_Fight> fight;
+        HandleEventMessage(Sub(3, {7, 0, 0, 0}));
+        EXPECT_EQ(fight->fighters[0].sectPoints, 7);
     }
+    // 10 and 11 are theirs in and out of a battle: 10 locks the battle position.
+    EXPECT_EQ(role->battlePositionLock, 0);
+    HandleEventMessage(Sub(10, {0, 0, 0, 0}));
+    EXPECT_EQ(role->battlePositionLock, 1);
     // 12 and above keep their sub-code: 13 with result 1 is the quiz's "right".
     HandleEventMessage(Sub(13, {1}));
     EXPECT_EQ(Texts(), std::vector<std::string>{"答对了"});
@@ -380,16 +374,20 @@ TEST_F(EventLobbyFixture, HistoryRankingRowsAndServerTablesStayInBounds) {
 // ---- practice limits, conference, arts, flash pictures ----
 
 TEST_F(EventLobbyFixture, PracticeLimitsFillOnlyTheirPlaces) {
-    std::vector<int32_t> slots;
-    ThePracticeCapHooks().storeCap = [&](int32_t slot, uint16_t, uint16_t, int32_t) { slots.push_back(slot); };
+    Made<Tzor_MenuHandler> manager;
+    auto& drill = make<Trald_DrillWugon>();
     std::string body = Sub(23);
     for (int k = 0; k < 3; ++k) body += U16(uint16_t(10 + k)) + U16(5) + I32(100);
     HandleEventMessage(body);
-    EXPECT_EQ(slots, (std::vector<int32_t>{0, 1, 2}));
-    slots.clear();
+    EXPECT_EQ(drill.caps[2].art, 12);
+    EXPECT_EQ(drill.caps[2].valueCap, 100);
+    EXPECT_EQ(drill.caps[3].art, 0);
+    auto& fresh = make<Trald_DrillWugon>();
     EXPECT_THROW(HandleEventMessage(Sub(23) + U16(1) + U16(5) + I32(1) + U16(2) + U16(5) + I32(-1)), RangeError);
-    EXPECT_EQ(slots, std::vector<int32_t>{0});  // the entry before the broken one stands
-    ThePracticeCapHooks().storeCap = nullptr;
+    // The entry before the broken one stands.
+    EXPECT_EQ(fresh.caps[0].art, 1);
+    EXPECT_EQ(fresh.caps[1].art, 0);
+    destroy<Trald_DrillWugon>();
 }
 
 TEST_F(EventLobbyFixture, ConferenceWindowModes) {

@@ -17,7 +17,11 @@
 #include "handlers/hq_messages.h"
 #include "handlers/routing.h"
 #include "handlers/type185.h"
+#include "sea/transport/cart_manager.h"
 #include "handlers/wedding_messages.h"
+#include "society/windows/dask_askmarry.h"
+#include "society/windows/dask_invitations.h"
+#include "society/windows/dask_wedgift.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
@@ -71,11 +75,19 @@ struct Kin : ::testing::Test {
     void TearDown() override {
         // The learning window a teach list opened goes with the test.
         if (find<TDask_StudyWugon>()) destroy<TDask_StudyWugon>();
-        TheWeddingHooks() = WeddingHooks{};
+        CloseOpen<TDask_WedGift>();
+        CloseOpen<TDask_RcvInvit>();
+        CloseOpen<TDask_AskMarry>();
         TheHeadquartersHooks() = HeadquartersHooks{};
-        TheType185Hooks() = Type185Hooks{};
-        TheApprenticeHooks() = ApprenticeHooks{};
         TheApprenticeState() = ApprenticeState{};
+    }
+    // A window the messages opened goes with the test.
+    template <class W> void CloseOpen() {
+        if (W* w = find<W>()) {
+            windows->SetModal(false, w);
+            windows->RemoveForm(w);
+            destroy<W>();
+        }
     }
     // As the message guard does: a short body ends only its own message.
     bool Run(uint32_t type, const std::string& body) {
@@ -97,16 +109,22 @@ TEST_F(Kin, BookingDepositIsTakenOnlyDownToNothing) {
     };
     for (Case c : {Case{1999, 0}, Case{2000, 0}, Case{2001, 1}, Case{0, 0}}) {
         role->SetAttribute(60, c.money);
-        int gifts = 0;
-        TheWeddingHooks().showGifts = [&](uint8_t mode, std::string_view data) { gifts += mode == 1 && data.empty(); };
+        CloseOpen<TDask_WedGift>();
         notes.texts.clear();
         ASSERT_TRUE(Run(174, bytes::Of({2, 3, 0})));
         EXPECT_EQ(role->Money(), c.left) << c.money;
-        EXPECT_EQ(gifts, 1);
+        // The prize window opens for the first setting.
+        ASSERT_NE(find<TDask_WedGift>(), nullptr);
+        EXPECT_EQ(find<TDask_WedGift>()->mode, 1);
         ASSERT_EQ(notes.texts.size(), 2u);
         EXPECT_EQ(notes.texts[0], "预约成功");
     }
-    // A booking the booking window already knows of: the deposit is not taken again.
+    // With the prize window open, or a booking the booking window already knows of: the deposit is not
+    // taken again.
+    role->SetAttribute(60, 5000);
+    Run(174, bytes::Of({2, 1, 0}));
+    EXPECT_EQ(role->Money(), 5000u);
+    CloseOpen<TDask_WedGift>();
     Made<Tzor_CommandForm> panel;
     panel->ownBookingFlag = 1;
     role->SetAttribute(60, 5000);
@@ -149,32 +167,35 @@ TEST_F(Kin, PartnerNamesDivorceAndReferrerTexts) {
 }
 
 TEST_F(Kin, OpenWeddingWindowsAreReusedNotDoubled) {
-    bool open = false;
-    int made = 0;
-    WeddingHooks& h = TheWeddingHooks();
-    h.invitationsOpen = [&] { return open; };
-    h.showInvitations = [&](std::string_view) { ++made, open = true; };
-    int updates = 0;
-    h.updateInvitations = [&](std::string_view) { ++updates; };
-    Run(174, bytes::Of({4, 1, 7}));
-    Run(174, bytes::Of({4, 3, 7}));
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(updates, 1);
-    h.proposalOpen = [] { return false; };
-    std::string question;
-    h.askMarry = [&](int32_t id, const std::string& q) { question = id == Spouse ? GbkToUtf8(q) : ""; };
+    // The delivery list: made by kind 1, a later failure report goes into the open one.
+    Run(174, bytes::Of({4, 1, 3}) + "ann");
+    auto* list = find<TDask_RcvInvit>();
+    ASSERT_NE(list, nullptr);
+    Run(174, bytes::Of({4, 3, 3}) + "bob");
+    EXPECT_EQ(find<TDask_RcvInvit>(), list);
+    EXPECT_EQ(list->names, (std::vector<std::string>{"ann", "bob"}));
+    // The proposal: asked once; a second proposal while it is open is dropped.
     Run(174, bytes::Of({5}) + I32(Spouse));
-    EXPECT_EQ(question, "me，你愿意和amy白头偕老，不离不弃，携手共渡一辈子吗？");
+    auto* ask = find<TDask_AskMarry>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->proposerId, Spouse);
+    EXPECT_EQ(GbkToUtf8(ask->question), "me，你愿意和amy白头偕老，不离不弃，携手共渡一辈子吗？");
+    Run(174, bytes::Of({5}) + I32(Other));
+    EXPECT_EQ(find<TDask_AskMarry>(), ask);
+    EXPECT_EQ(ask->proposerId, Spouse);
 }
 
 // ---- type 185 ----
 
 TEST_F(Kin, Type185RoutesCartCodesWholeAndTheRestWithoutTheSubCode) {
-    std::vector<std::string> carts;
-    TheType185Hooks().cartMessage = [&](const std::string& body) { carts.push_back(body); };
-    for (int sub = 0; sub <= 11; ++sub) Run(185, bytes::Of({sub, 0x55}));
-    ASSERT_EQ(carts.size(), 12u);
-    for (int sub = 0; sub <= 11; ++sub) EXPECT_EQ(carts[static_cast<size_t>(sub)], bytes::Of({sub, 0x55}));
+    // Without the vehicles on this map the cart codes pass by; with them, a vehicle list read from the
+    // sub-code on (id 5, state 1) that lacks its count byte ends the message.
+    const std::string cutList = bytes::Of({1, 5, 0, 1});
+    EXPECT_TRUE(Run(185, cutList));
+    {
+        Made<TDask_CartManager> carts{cartfile::CartTables{}};
+        EXPECT_FALSE(Run(185, cutList));
+    }
 
     // 12 reaches the teach list with the payload only: one whole entry, no stray sub-code.
     Made<TQuen_KFManager> kf;
@@ -186,7 +207,6 @@ TEST_F(Kin, Type185RoutesCartCodesWholeAndTheRestWithoutTheSubCode) {
     // Memory points and the safe box are not handled yet; 49 and above are dropped.
     EXPECT_TRUE(Run(185, bytes::Of({31, 1, 2})));
     EXPECT_TRUE(Run(185, bytes::Of({60})));
-    EXPECT_EQ(carts.size(), 12u);
 }
 
 TEST_F(Kin, ExpelledApprenticeKeepsFourFifthsRounded) {

@@ -10,6 +10,7 @@
 #include "handlers/routing.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
+#include "society/windows/zor_orginviteform.h"
 #include "support/captured_notices.h"
 #include "world/org_state.h"
 #include "ui/zor_menuhandler.h"
@@ -32,8 +33,6 @@ struct OrgMessages : ItemBench {
     std::unique_ptr<Made<Tzor_TextInputForm>> input;
     std::unique_ptr<Made<Tzor_CommandForm>> panel;
     std::unique_ptr<CapturedNotices> said;
-    std::vector<std::string> invitations;
-    std::vector<std::string> openWindows;
     bool mergeOption = true;
 
     void SetUp() override {
@@ -46,15 +45,15 @@ struct OrgMessages : ItemBench {
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
         players.GetPlayer(players.AddPlayer(OwnId))->SetName("me");
-        auto& h = TheOrgWindowHooks();
-        h.isOpen = [this](std::string_view w) {
-            return std::find(openWindows.begin(), openWindows.end(), std::string(w)) != openWindows.end();
-        };
-        h.showInvitation = [this](const std::string& text) { invitations.push_back(text); };
-        h.acceptMergeRequests = [this] { return mergeOption; };
+        TheOrgWindowHooks().acceptMergeRequests = [this] { return mergeOption; };
     }
     void TearDown() override {
         TheOrgWindowHooks() = OrgWindowHooks{};
+        if (auto* invitation = find<Tzor_AskJoinOrgForm>()) {
+            (*windows)->SetModal(false, invitation);
+            (*windows)->RemoveForm(invitation);
+            delete invitation;
+        }
         said.reset();
         panel.reset();
         input.reset();
@@ -122,16 +121,24 @@ TEST_F(OrgMessages, FoundingRenewsAKnownRecordInPlace) {
 }
 
 TEST_F(OrgMessages, InvitationNeedsTheWholeSheetAndNoOpenWindow) {
-    const std::string sheet(1807, 'x');
+    std::string sheet(1807, '\0');
+    sheet.replace(0, 6, std::string(1, char(5)) + "Tiger");
+    // A sheet one byte short, or an inviter the client does not know: no window.
     Run(84, Id(OtherId) + sheet.substr(0, 1806));
-    EXPECT_TRUE(invitations.empty());
-    openWindows = {"Tzor_AskJoinOrgForm"};
+    Run(84, Id(9999) + sheet);
+    EXPECT_EQ(find<Tzor_AskJoinOrgForm>(), nullptr);
     Run(84, Id(OtherId) + sheet);
-    EXPECT_TRUE(invitations.empty());
-    openWindows.clear();
-    Run(84, Id(OtherId) + sheet);
-    ASSERT_EQ(invitations.size(), 1u);
-    EXPECT_EQ(invitations[0], "bob@#@" + sheet);
+    auto* invitation = find<Tzor_AskJoinOrgForm>();
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->inviter, "bob");
+    EXPECT_EQ(invitation->recordText, sheet);
+    EXPECT_EQ(invitation->record.name, "Tiger");
+    // A second invitation while the first is open is dropped; the open one answers the first inviter.
+    Run(84, Id(OwnId) + sheet);
+    EXPECT_EQ(find<Tzor_AskJoinOrgForm>(), invitation);
+    EXPECT_EQ(invitation->inviter, "bob");
+    invitation->Answer(true);
+    EXPECT_EQ(Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing(), std::vector<std::string>{bytes::Of({79, 1}) + Id(OtherId)});
 }
 
 TEST_F(OrgMessages, DiplomacyQuestionsAnswerWithTheirKindAndResultsFollowTheRequester) {

@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "trade/quen_escort.h"
 #include "trade/vosk_store.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "featurewin/form3.h"
 #include "handlers/result_notices.h"
 #include "handlers/routing.h"
@@ -14,11 +15,16 @@ namespace svcbench {
 namespace {
 
 struct Results : ServiceBench {
-    std::vector<std::string> dropped;
+    // The recipe choice window, composing on its own (its check box ticked).
+    std::unique_ptr<Made<TVosk_ComChooseForm2>> recipes;
     void SetUp() override {
         ServiceBench::SetUp();
-        ResultNoticeHooks& h = TheResultNoticeHooks();
-        h.clearRecipeAutoCompose = [this] { dropped.push_back("recipe"); };
+        recipes = std::make_unique<Made<TVosk_ComChooseForm2>>();
+        (*recipes)->automatic = true;
+    }
+    void TearDown() override {
+        recipes.reset();
+        ServiceBench::TearDown();
     }
     void Send(uint8_t code, const std::string& rest = {}) { RouteMessage(26, U8(code) + rest); }
 };
@@ -49,7 +55,7 @@ TEST_F(Results, CodesShowTheirTextsAndOnlyTheirTexts) {
         Send(c.code, c.rest);
         EXPECT_EQ(NoticesText(), c.notices);
     }
-    EXPECT_TRUE(dropped.empty());
+    EXPECT_TRUE((*recipes)->automatic);
     EXPECT_THROW(HandleResultNotice(""), RangeError);
 }
 
@@ -118,7 +124,7 @@ TEST_F(Results, NoRoomLetsTheShopCloseAndComposeCodesStopTheAssistant) {
     EXPECT_EQ(panel->composeSuccesses, 3);
     EXPECT_EQ(GbkToUtf8(panel->successLabel), "成功：3");
     Send(41);
-    EXPECT_EQ(dropped, (std::vector<std::string>{"recipe"}));
+    EXPECT_FALSE((*recipes)->automatic);
     EXPECT_EQ(panel->composeItem, 0);
     EXPECT_FALSE(panel->autoComposeChecked);
     EXPECT_EQ(notes->texts.back(), "等级或原料不够,无法合成");

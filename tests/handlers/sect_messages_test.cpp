@@ -6,6 +6,9 @@
 #include "handlers/lists.h"
 #include "handlers/sect_messages.h"
 #include "items_fixture.h"
+#include "society/windows/dask_myfactionfeature.h"
+#include "society/windows/dask_myfactionform.h"
+#include "society/windows/dask_myfactionmember.h"
 #include "support/captured_notices.h"
 #include "text/dirtyword.h"
 #include "ui/zor_edit.h"
@@ -29,10 +32,6 @@ struct SectMessages : ItemBench {
     std::unique_ptr<Made<TDask_OKCancelForm>> countdown;
     std::unique_ptr<Made<Tzor_TextInputForm>> input;
     std::unique_ptr<CapturedNotices> said;
-    std::vector<std::pair<int, std::string>> features;
-    bool mergeQuery = false;
-    std::string status;
-    int closed = 0;
 
     void SetUp() override {
         ItemBench::SetUp();
@@ -44,17 +43,19 @@ struct SectMessages : ItemBench {
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
         players.GetPlayer(players.AddPlayer(OwnId))->SetName("me");
-        auto& h = TheSectWindowHooks();
-        h.showFeatures = [this](uint8_t kind, std::string_view v) { features.emplace_back(kind, std::string(v)); };
-        h.mergeQuery = [this] { return mergeQuery; };
-        h.statusBlock = [this](std::string_view b) {
-            if (!b.empty()) status = std::string(b);
-            return status;
-        };
-        h.closeSectForm = [this] { ++closed; };
+    }
+    // A sect window the messages left open goes with the test.
+    template <class W> void CloseOpen() {
+        if (W* w = find<W>()) {
+            the<Tzor_MenuHandler>().SetModal(false, w);
+            the<Tzor_MenuHandler>().RemoveForm(w);
+            destroy<W>();
+        }
     }
     void TearDown() override {
-        TheSectWindowHooks() = SectWindowHooks{};
+        CloseOpen<TDask_MyFactionFeature>();
+        CloseOpen<TDask_MyFactionMember>();
+        CloseOpen<TDask_MyFactionForm>();
         the<Tzor_MenuHandler>().RemoveForm(&**countdown);
         said.reset();
         input.reset();
@@ -151,13 +152,16 @@ TEST_F(SectMessages, NameAnswerRefusesEmptyForbiddenAndReservedNames) {
 
 TEST_F(SectMessages, FoundingTakesTheFounderMoneyAndTellsTheOthers) {
     for (auto [money, left] : {std::pair<uint32_t, uint32_t>{3'000'000, 0}, {7'000'000, 2'000'000}}) {
-        features.clear();
+        CloseOpen<TDask_MyFactionFeature>();
         role().SetAttribute(60, money);
         Run(1, Id(OwnId) + U16(30) + char(2) + "Wind");
         EXPECT_EQ(role().Money(), left) << money;
         EXPECT_TRUE(said->texts.empty());
-        ASSERT_EQ(features.size(), 1u);
-        EXPECT_EQ(features[0].first, 2);
+        // The founder's feature window opens with the founding kind's starting values.
+        const auto* features = find<TDask_MyFactionFeature>();
+        ASSERT_NE(features, nullptr);
+        EXPECT_EQ(features->values, *TDask_MyFactionFeature::FeatureBaseTable(2));
+        EXPECT_EQ(features->pool, TDask_MyFactionFeature::FoundingPool);
     }
     ASSERT_NE(Sect(30), nullptr);
     EXPECT_EQ(Sect(30)->masterId, OwnId);
@@ -191,7 +195,6 @@ TEST_F(SectMessages, DepositionKeepsTheSectAndDissolutionRemovesIt) {
 }
 
 TEST_F(SectMessages, MergeReviewNeedsHalfOfAtLeastOneVoter) {
-    mergeQuery = true;
     auto block = [](uint16_t voters, uint16_t agreeing, uint16_t state) {
         std::string b(104, '\0');
         bytes::SetLE(b, 65, voters, 2);
@@ -211,11 +214,25 @@ TEST_F(SectMessages, MergeReviewNeedsHalfOfAtLeastOneVoter) {
         {12, 12, 0, "无并派状态", false},
     };
     for (const Case& c : cases) {
-        closed = 0;
+        // The sect window's merge command waits for this status answer.
+        TDask_MyFactionForm::OpenNew();
+        auto* form = find<TDask_MyFactionForm>();
+        ASSERT_NE(form, nullptr);
+        form->mergeCheck = 1;
         Run(7, block(c.voters, c.agreeing, c.state));
         EXPECT_EQ(said->texts, std::vector<std::string>{c.notice}) << c.voters << "/" << c.agreeing;
         EXPECT_EQ(Sent(), c.review ? std::vector<std::string>{bytes::Of({158, 61})} : std::vector<std::string>{});
-        EXPECT_EQ(closed, c.state ? 1 : 0);
+        // A review or a refusal closes the window; "no merge" leaves it open with its check spent.
+        EXPECT_EQ(find<TDask_MyFactionForm>() == nullptr, c.state != 0) << c.voters << "/" << c.agreeing;
+        if (c.state == 0) {
+            EXPECT_EQ(form->mergeCheck, 0);
+            EXPECT_EQ(bytes::GetU16(form->statusBuffer, 96), c.agreeing);
+            // The next status answer is the member window's.
+            Run(7, block(c.voters, c.agreeing, c.state));
+            EXPECT_NE(find<TDask_MyFactionMember>(), nullptr);
+            EXPECT_TRUE(said->texts.empty());
+        }
+        CloseOpen<TDask_MyFactionForm>();
     }
 }
 

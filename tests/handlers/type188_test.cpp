@@ -362,6 +362,18 @@ TEST_F(Type188, LifeSkillTrainingChecksTheIndexAndTheLimits) {
     }
 }
 
+TEST_F(Type188, TrainerFiguresFollowTheirCharacterInTheirSlot) {
+    Tzor_Man& other = *men().FindMan(itemstest::OtherId);
+    // Figures 59000..59999 walk in the second slot, others in the first; figure 0 sends both away.
+    Route(188, M(62, I32(itemstest::OtherId) + I32(59001) + I32(itemstest::OtherId) + I32(1234)));
+    ASSERT_NE(other.secondMaster, nullptr);
+    ASSERT_NE(other.master, nullptr);
+    Route(188, M(62, I32(itemstest::OtherId) + I32(0)));
+    EXPECT_EQ(other.master, nullptr);
+    EXPECT_EQ(other.secondMaster, nullptr);
+    EXPECT_FALSE(DispatchGuarded(188, M(62, I32(-1) + I32(1234))));
+}
+
 TEST_F(Type188, OwlMarksWeatherAndPlayerMarks) {
     Route(188, M(59, I32(itemstest::OtherId) + I32(9999) + "\1"));  // 9 bytes: two ids
     EXPECT_EQ(TheTrainingOwlState().owlMarked, (std::set<int32_t>{itemstest::OtherId}));

@@ -12,6 +12,8 @@
 #include "society/windows/dask_invitations.h"
 #include "society/windows/dask_readinvit.h"
 #include "society/windows/dask_viewchild.h"
+#include "account/feature_choice_child.h"
+#include "handlers/child_messages.h"
 #include "handlers/wedding_messages.h"
 #include "hud/chat_options.h"
 #include "list_fixture.h"
@@ -206,12 +208,7 @@ TEST_F(InvitationWindows, PickedFriendGoesIntoTheEditor) {
 }
 
 TEST_F(InvitationWindows, DeliveryReportFillsOneListAndAppendsFailures) {
-    HandleWeddingMessage(B({4, 2}) + NameList({"zz"}));  // no list, no hook: the handler's notice
-    // The client's wiring, as the application sets it.
-    WeddingHooks& h = TheWeddingHooks();
-    h.invitationsOpen = [] { return find<TDask_RcvInvit>() != nullptr; };
-    h.showInvitations = [](std::string_view d) { TDask_RcvInvit::ShowInstance(d); };
-    h.updateInvitations = [](std::string_view d) { the<TDask_RcvInvit>().AddFailedRecipients(d); };
+    HandleWeddingMessage(B({4, 2}) + NameList({"zz"}));  // no list: the handler's notice
     HandleWeddingMessage(B({4, 1}) + NameList({"ann", "bob"}));
     auto* list = find<TDask_RcvInvit>();
     ASSERT_NE(list, nullptr);
@@ -226,7 +223,6 @@ TEST_F(InvitationWindows, DeliveryReportFillsOneListAndAppendsFailures) {
     EXPECT_EQ(list->names, std::vector<std::string>{"dan"});
     EXPECT_EQ(list->entryCount, 1);
     EXPECT_EQ(list->selected, -1);
-    h = WeddingHooks{};
 }
 
 TEST_F(InvitationWindows, DeliveryListScrollsPastTwelveRows) {
@@ -276,11 +272,17 @@ TEST_F(InvitationWindows, CardShowsTheWeddingOrSaysItIsOver) {
 }
 
 TEST_F(InvitationWindows, VisitModeShowsMinorsAndTakeBackModeFillsTheList) {
-    // Grown up with intimacies 16 and 15: shown as a stage-4 child; 16 and 16: left out.
-    TDask_ViewChild::ShowInstance(1, ChildList({ChildRecord(1, 5, 16, 15), ChildRecord(2, 5, 16, 16),
-                                                ChildRecord(3, 1, 8, 16, 2, 0)}));
+    // Grown up with intimacies 16 and 15: shown as a stage-4 child; 16 and 16: left out. The list comes
+    // as 191/67 after the player chose to visit.
+    NurseryAction() = 1;
+    HandleChildMessage(67, ChildList({ChildRecord(1, 5, 16, 15), ChildRecord(2, 5, 16, 16),
+                                      ChildRecord(3, 1, 8, 16, 2, 0)}));
     auto* view = find<TDask_ViewChild>();
     ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->children.size(), 2u);
+    // A second list while the window is open is dropped.
+    HandleChildMessage(67, ChildList({ChildRecord(9, 1, 8, 16, 2, 0)}));
+    EXPECT_EQ(find<TDask_ViewChild>(), view);
     ASSERT_EQ(view->children.size(), 2u);
     EXPECT_EQ(view->children[0].stage, 4);
     EXPECT_EQ(view->figure, 10593);
@@ -303,7 +305,7 @@ TEST_F(InvitationWindows, VisitModeShowsMinorsAndTakeBackModeFillsTheList) {
         const auto bits = std::bit_cast<uint64_t>(v);
         for (int k = 0; k < 8; ++k) times += static_cast<char>((bits >> (8 * k)) & 0xFF);
     }
-    view->SetVisitTimes(times + "\1");
+    HandleChildMessage(84, times + "\1");
     EXPECT_EQ(Utf8(view->fatherVisitText), "没有探视过");
     EXPECT_EQ(view->motherVisitText, "2026/3/1,12:00");
     CloseAll<TDask_ViewChild>();
@@ -326,6 +328,7 @@ TEST_F(InvitationWindows, VisitModeShowsMinorsAndTakeBackModeFillsTheList) {
     TDask_ViewChild::ShowInstance(2, ChildList({ChildRecord(1, 1, 1, 1)}));
     EXPECT_EQ(Utf8(Notices().back()), "目前没有成年小孩可以领回");
     manager->ProcessQueues();
+    NurseryAction() = 0;
 }
 
 TEST_F(InvitationWindows, BabyWalksWaypointsThenWandersThenGoesAwayAndComesBack) {

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "artwin/rald_drillwugon.h"
 #include "../ui/ui_fixture.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_recordwugon.h"
@@ -53,7 +54,6 @@ struct ArtsMore : ::testing::Test {
             manager->RemoveForm(share);
             destroy<Tzor_InpowerForm>();
         }
-        ThePracticeCapHooks() = PracticeCapHooks{};
     }
     void Learn(size_t slot, uint16_t art, uint16_t level) {
         role->skills[slot].skill = art;
@@ -329,23 +329,32 @@ TEST_F(ThreeTurn, CloseSendsNothingKeepsTheRecordAndStillPractises) {
 // ---- practice caps (50/23) ----
 
 TEST(PracticeCaps, OnlyTheFiftySlotsAreFilledAndABrokenEntryEndsTheMessage) {
-    std::vector<std::tuple<int32_t, uint16_t, uint16_t, int32_t>> stored;
-    ThePracticeCapHooks().storeCap = [&](int32_t slot, uint16_t art, uint16_t levelCap, int32_t valueCap) {
-        stored.emplace_back(slot, art, levelCap, valueCap);
+    Made<Tzor_MenuHandler> manager;
+    // The open practice-point window keeps the caps: the slots given an art.
+    auto stored = [] {
+        std::vector<std::tuple<int32_t, uint16_t, uint16_t, int32_t>> out;
+        const auto& caps = the<Trald_DrillWugon>().caps;
+        for (size_t k = 0; k < caps.size(); ++k)
+            if (caps[k].art != 0) out.emplace_back(int32_t(k), caps[k].art, caps[k].levelCap, caps[k].valueCap);
+        return out;
     };
+    make<Trald_DrillWugon>();
     std::string body = Wire({23});
     for (int i = 0; i < 60; ++i) body += Wire({i, 4, 101, 0, 2, 0, 0, 0x7F});
     EXPECT_THROW(HandlePracticeCaps(body), RangeError);  // the 51st entry has no slot
-    ASSERT_EQ(stored.size(), 50u);
-    EXPECT_EQ(stored.back(), std::make_tuple(49, uint16_t{0x0431}, uint16_t{101}, int32_t(0x7F000002)));
+    ASSERT_EQ(stored().size(), 50u);
+    EXPECT_EQ(stored().back(), std::make_tuple(49, uint16_t{0x0431}, uint16_t{101}, int32_t(0x7F000002)));
 
-    stored.clear();
+    make<Trald_DrillWugon>();
     EXPECT_THROW(HandlePracticeCaps(Wire({23, 1, 4, 101, 0, 2, 0, 0, 0, 9, 9, 9})), RangeError);  // cut entry
-    EXPECT_EQ(stored.size(), 1u);
-    stored.clear();
+    EXPECT_EQ(stored().size(), 1u);
+    make<Trald_DrillWugon>();
     EXPECT_THROW(HandlePracticeCaps(Wire({23, 1, 4, 101, 0, 2, 0, 0, 0x80})), RangeError);  // negative value cap
-    EXPECT_TRUE(stored.empty());
-    ThePracticeCapHooks() = PracticeCapHooks{};
+    EXPECT_TRUE(stored().empty());
+    destroy<Trald_DrillWugon>();
+    // Without the window the caps go nowhere; a broken entry still ends the message.
+    EXPECT_NO_THROW(HandlePracticeCaps(Wire({23, 1, 4, 101, 0, 2, 0, 0, 0})));
+    EXPECT_THROW(HandlePracticeCaps(Wire({23, 1, 4})), RangeError);
 }
 
 }  // namespace
