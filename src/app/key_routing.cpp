@@ -293,6 +293,12 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
         if (windows.gmFunction == 10)
             if (auto* sender = find<Tzor_MsgSender>())
                 sender->SendGmCommandValue(static_cast<int32_t>(windows.gmTarget), 10, static_cast<int32_t>(windows.gmValue & 0xFFFF));
+        // Function 17 watches the target's battle: the same set-up as the command panel's watch.
+        if (windows.gmFunction == 17 && scene && find<Tzor_MsgSender>()) {
+            auto id = static_cast<int32_t>(windows.gmTarget);
+            scene->FillBattleSetup(id, 1, 0, 1, 2, 6);
+            scene->SendFilledBattleRequest(id, 0, 0);
+        }
         if (!gm.name.empty()) {
             if (notes) notes->AddNotice("使用了GM 特异功能 "_gbk + gm.name, 2);
         }

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "base/bytes.h"
 #include "base/errors.h"
 
 void SortBytes(std::span<uint8_t> buffer, int32_t last) {
@@ -19,13 +18,6 @@ void SortBytes(std::span<uint8_t> buffer, int32_t last) {
 bool FirstByteIsOne(std::string_view text) {
     if (text.empty()) throw RangeError();
     return text[0] == 1;
-}
-
-uint16_t ReadWordLocal(std::string_view text) {
-    bytes::Cursor in(text);
-    const uint16_t word = in.U16();
-    in.Require();
-    return word;
 }
 
 void SetBitField(std::span<uint8_t> base, uint16_t mask, uint32_t index, uint8_t value) {

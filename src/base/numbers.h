@@ -9,8 +9,6 @@ void SortBytes(std::span<uint8_t> buffer, int32_t last);
 inline bool ByteIsOne(uint8_t b) { return b == 1; }
 // RangeError for an empty text.
 bool FirstByteIsOne(std::string_view text);
-// Bytes 1 and 2 little-endian; RangeError when shorter.
-uint16_t ReadWordLocal(std::string_view text);
 // In the 16-bit word at byte offset index / 8 of base, replaces the bits of mask << (index % 8) by
 // those of value. RangeError when the word lies outside base.
 void SetBitField(std::span<uint8_t> base, uint16_t mask, uint32_t index, uint8_t value);

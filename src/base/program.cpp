@@ -22,8 +22,3 @@ std::string GetFileVersionText(const std::string& fileName) {
     return ClientFileVersion;
 }
 
-std::string GetLocalAddress() {
-    std::vector<std::string> addresses = platform::HostAddresses(platform::HostName());
-    if (addresses.empty()) return {};
-    return addresses[std::min<size_t>(addresses.size(), 11) - 1];
-}

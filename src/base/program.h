@@ -15,8 +15,5 @@ extern const char* const ClientFileVersion;
 // empty for any other file.
 std::string GetFileVersionText(const std::string& fileName);
 std::string ProgramFileName();
-
-// The last of the first 11 addresses of the host name; empty when it does not resolve.
-std::string GetLocalAddress();
 // The client runs on no Windows version: 0, as when the version cannot be read.
 inline int GetWindowsVersionCode() { return 0; }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/numbers.h"
+
 namespace {
 
 // "NN ," for every two-digit number: a line is five of these and the first two bytes of a sixth.
@@ -67,7 +69,7 @@ bool CombinationCursor::Next() {
 }
 
 ComposeBet FullWheelBet(std::vector<uint8_t> numbers) {
-    std::sort(numbers.begin(), numbers.end());
+    SortBytes(numbers, static_cast<int32_t>(numbers.size()) - 1);
     return {ComposeKind::FullWheel, std::move(numbers), {}, 0};
 }
 
@@ -78,7 +80,7 @@ ComposeBet SmartWheelBet(std::vector<uint8_t> priority, const std::vector<uint8_
     std::vector<uint8_t> usable;
     for (uint8_t n = 1; n <= 49; ++n) if (!taken[n]) usable.push_back(n);
     if (priority.empty()) return FullWheelBet(std::move(usable));
-    std::sort(priority.begin(), priority.end());
+    SortBytes(priority, static_cast<int32_t>(priority.size()) - 1);
     return {ComposeKind::SmartWheel, std::move(priority), std::move(usable), 0};
 }
 

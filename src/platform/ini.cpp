@@ -18,7 +18,6 @@ struct IniFile::Impl {
 
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
 IniFile::~IniFile() = default;
-IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 bool IniFile::Load(const std::filesystem::path& path) {
     impl_->ini.Reset();

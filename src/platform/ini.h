@@ -12,7 +12,6 @@ class IniFile {
 public:
     IniFile();
     ~IniFile();
-    IniFile& operator=(IniFile&&) noexcept;
 
     // False when the file cannot be read; the object is then empty.
     bool Load(const std::filesystem::path& path);

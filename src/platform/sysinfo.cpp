@@ -1,9 +1,5 @@
 #include "platform/sysinfo.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -76,30 +72,6 @@ SystemLocale GetSystemLocale() {
         if (v && *v) return LocaleFromName(v);
     }
     return {};
-}
-
-std::string HostName() {
-    char buf[256] = {};
-    if (gethostname(buf, sizeof buf - 1) != 0) return {};
-    return buf;
-}
-
-std::vector<std::string> HostAddresses(std::string_view hostName) {
-    std::vector<std::string> out;
-    if (hostName.empty()) return out;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* list = nullptr;
-    if (getaddrinfo(std::string(hostName).c_str(), nullptr, &hints, &list) != 0) return out;
-    for (addrinfo* a = list; a; a = a->ai_next) {
-        if (a->ai_family != AF_INET) continue;
-        char text[INET_ADDRSTRLEN] = {};
-        auto* sin = reinterpret_cast<sockaddr_in*>(a->ai_addr);
-        if (inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text)) out.emplace_back(text);
-    }
-    freeaddrinfo(list);
-    return out;
 }
 
 std::string ExecutablePath() {

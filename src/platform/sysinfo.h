@@ -35,12 +35,6 @@ SystemLocale GetSystemLocale();
 // A POSIX locale name such as "zh_CN.UTF-8" or "en_US".
 SystemLocale LocaleFromName(std::string_view name);
 
-// The machine's host name; empty when it cannot be read.
-std::string HostName();
-// The IPv4 addresses the host name resolves to, dotted, in resolver order; empty when it does not
-// resolve.
-std::vector<std::string> HostAddresses(std::string_view hostName);
-
 // The full path of the running program; empty when it cannot be read.
 std::string ExecutablePath();
 

@@ -37,6 +37,7 @@ public:
         auto* chinese = find<Tzor_Chinese>();
         if (!chinese) return y + lineStep;
         platform::Surface& back = platform::BackSurface();
+        wrapWidth = TextWrapWidth(wrapWidth);
         switch (fontSize) {
         case 1:
             return chinese->DrawText20ToSurface(x, y, style, textColor, backColor, wrapWidth, lineStep, text, back, keyed);

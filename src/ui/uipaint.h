@@ -32,7 +32,8 @@ public:
     virtual void DrawPicRect(int32_t pic, int32_t x, int32_t y, const UiRect& src, bool keyed) = 0;
     // True when the picture is loaded and its pixel at (x, y) is not 0; false outside it and for -1.
     virtual bool IsOpaqueAt(int32_t pic, int32_t x, int32_t y) = 0;
-    // Font size 0, 1 or 2 (cells 8x15, 10x19, 12x24); returns the y below the last line.
+    // Font size 0, 1 or 2 (cells 8x15, 10x19, 12x24); returns the y below the last line. A wrap width of 0
+    // or less keeps the text on one line (see TextWrapWidth).
     virtual int32_t DrawText(int32_t fontSize, int32_t x, int32_t y, int32_t style, uint16_t textColor,
                              uint16_t backColor, int32_t wrapWidth, int32_t lineStep, std::string_view text,
                              bool keyed) = 0;
@@ -41,6 +42,11 @@ public:
     // A 36x36 item icon from the item icon cache.
     virtual void DrawItemIcon(int32_t x, int32_t y, uint32_t icon, bool keyed) = 0;
 };
+
+// The wrap width a painter hands the text renderer. Windows that give no width pass 0; the renderer
+// would start a line before every character that does not fit (so 0 stacks the glyphs one under the
+// other), and a caption is meant to stay on its line.
+inline int32_t TextWrapWidth(int32_t wrapWidth) { return wrapWidth > 0 ? wrapWidth : 0x3FFFFFFF; }
 
 // The painter in force.
 UiPainter& Painter();

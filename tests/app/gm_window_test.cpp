@@ -111,6 +111,20 @@ TEST_F(GmWindow, HotKeysRepeatWhatTheWindowSent) {
     EXPECT_EQ(sent[2], "s" + Le32(77) + "\x03");
 }
 
+TEST_F(GmWindow, AltZWatchesTheBattleOfTheWatchedTarget) {
+    Type(TQuen_GMForm::TargetField, "77");
+    Run(17);
+    Key('Z', Alt);
+    const Strings sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "s" + Le32(77) + "\x11");
+    // The battle request: the target, then kind 1, options A 1 and B 0, the ground mode, C 2 and D 6.
+    ASSERT_GE(sent[1].size(), 11u);
+    EXPECT_EQ(sent[1].substr(0, 8), std::string("\x30") + Le32(77) + std::string("\x01\x01\x00", 3));
+    EXPECT_EQ(sent[1].substr(9, 2), "\x02\x06");
+    EXPECT_EQ(notes->notices.back().text, "使用了GM 特异功能 "_gbk + "观战"_gbk);
+}
+
 TEST_F(GmWindow, AskedItemGoesOutByItsNumber) {
     ids.senior = ParseIdSet("1001");
     SetGameMasterIdsForTest(ids);

@@ -169,8 +169,6 @@ TEST(TextHelpers, BytesAndBits) {
     EXPECT_TRUE(FirstByteIsOne("\x01z"));
     EXPECT_FALSE(FirstByteIsOne("z"));
     EXPECT_THROW(FirstByteIsOne(""), RangeError);
-    EXPECT_EQ(ReadWordLocal("\x34\x12"), 0x1234);
-    EXPECT_THROW(ReadWordLocal("\x34"), RangeError);
     EXPECT_TRUE(ByteIsOne(1));
     EXPECT_EQ(PlayerIdFromItemFields(5, 7), 3 * 65536 + 5);
 
@@ -242,13 +240,10 @@ TEST(Encodings, DateTimeText) {
     EXPECT_EQ(DateTimeToDisplayText(std::numeric_limits<double>::quiet_NaN()), "");
 }
 
-TEST(SystemFacts, VersionAndAddress) {
+TEST(SystemFacts, Version) {
     EXPECT_EQ(GetFileVersionText(ProgramFileName()), ClientFileVersion);
     EXPECT_EQ(GetFileVersionText("/definitely/not/here"), "");
     EXPECT_EQ(GetWindowsVersionCode(), 0);
-    // Whatever the machine's name resolves to, the answer is a dotted address or nothing.
-    std::string a = GetLocalAddress();
-    EXPECT_TRUE(a.empty() || std::count(a.begin(), a.end(), '.') == 3) << a;
 }
 
 }  // namespace

@@ -34,12 +34,6 @@ TEST(SystemInfo, LocaleComesFromTheEnvironment) {
 
 TEST(SystemInfo, MachineFacts) {
     EXPECT_GT(platform::InstalledMemoryBytes(), 64ull << 20);
-    EXPECT_FALSE(platform::HostName().empty());
-    // localhost resolves to the loopback address whatever the machine.
-    auto local = platform::HostAddresses("localhost");
-    EXPECT_NE(std::find(local.begin(), local.end(), "127.0.0.1"), local.end());
-    EXPECT_TRUE(platform::HostAddresses("").empty());
-    EXPECT_TRUE(platform::HostAddresses("no-such-host.invalid").empty());
     EXPECT_FALSE(platform::ExecutablePath().empty());
 }
 

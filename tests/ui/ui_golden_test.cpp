@@ -100,3 +100,32 @@ TEST_F(WindowPicture, WindowWithLabelsButtonsAndScrollBarUnderTheMessageBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// Windows that give a caption no wrap width pass 0: the caption stays on its line (the renderer alone
+// would put every glyph a line lower than the one before), while a real width still wraps.
+TEST_F(WindowPicture, CaptionWithoutWrapWidthStaysOnOneLine) {
+    platform::Surface& back = platform::BackSurface();
+    const auto inked = [&back](int32_t left, int32_t top, int32_t width, int32_t height) {
+        int32_t n = 0;
+        for (int32_t y = top; y < top + height; ++y)
+            for (int32_t x = left; x < left + width; ++x) n += back.PixelAt(x, y) != 0;
+        return n;
+    };
+    const struct {
+        int32_t wrap;
+        int32_t bottom;  // the y below the last line
+        bool secondBeside;
+    } cases[] = {{0, 116, true}, {-3, 116, true}, {400, 116, true}, {8, 132, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wrap);
+        back.Fill(0);
+        EXPECT_EQ(Painter().DrawText(0, 50, 100, 0, 0xFFFF, 0, c.wrap, 16, "AB", true), c.bottom);
+        EXPECT_GT(inked(50, 100, 8, 16), 0);
+        EXPECT_EQ(inked(58, 100, 8, 16) > 0, c.secondBeside);
+        EXPECT_EQ(inked(50, 116, 8, 16) > 0, !c.secondBeside);
+    }
+}
+
+}  // namespace

@@ -44,6 +44,7 @@ public:
         // A text drawn in colour 0 would be lost among the picture's empty pixels.
         if (!keyed || textColor == 0) failed = true;
         if (!text_) return y + lineStep;
+        wrapWidth = TextWrapWidth(wrapWidth);
         switch (fontSize) {
         case 1:
             return text_->DrawText20ToSurface(x, y, style, textColor, backColor, wrapWidth, lineStep, text, target_, keyed);
