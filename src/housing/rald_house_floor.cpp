@@ -110,6 +110,8 @@ bool IsResident(int32_t ownId, int32_t ownerId, int32_t tenantId) {
     return (ownId == ownerId && tenantId == 0) || (tenantId != 0 && ownId == tenantId);
 }
 
+bool FurnitureBusy(int32_t ownId, bool tradeOpen) { return (ownId >= 71 && ownId <= 400) || (ownId > 1900 && tradeOpen); }
+
 HouseFurnitureClick UseOf(uint16_t kind, bool resident) {
     if (kind >= 1 && kind <= 16) return HouseFurnitureClick::OpenBox;
     if (kind >= 17 && kind <= 20) return HouseFurnitureClick::OpenPurchase;

@@ -47,6 +47,9 @@ std::vector<HouseStairCell> StairCells(int32_t map, uint8_t style, uint8_t upper
 std::vector<HouseStairCell> WorkingBlockedCells(int32_t map, uint8_t style);
 // The owner (tenant 0) or the tenant stands in the house.
 bool IsResident(int32_t ownId, int32_t ownerId, int32_t tenantId);
+// Furniture ignores a click from a staff character (ids 71..400), and from a player (id above 1900) while
+// a trade with another player is open, so nothing of the house is used with goods on the trade table.
+bool FurnitureBusy(int32_t ownId, bool tradeOpen);
 HouseFurnitureClick UseOf(uint16_t kind, bool resident);
 // Where the hovered kind's name stands, relative to the map position of its cell (subtracted); nullopt
 // for kinds without a label.

@@ -9,6 +9,7 @@
 #include "housing/mirv_homehandle.h"
 #include "housing/windows/mirv_gameboard.h"
 #include "net/msgsender.h"
+#include "trade/windows/quen_playertrade.h"
 #include "world/interior.h"
 
 int32_t TRALD_KBuildingNPC::LayoutIndexOf(int32_t map) {
@@ -189,8 +190,9 @@ Tzor_MapObject* TRALD_KDraw::ModuleOf(int32_t record) {
 
 HouseFurnitureClick TRALD_KDraw::UseFurniture(int32_t record) {
     if (record < 0 || record >= TRALD_KBuildingNPC::Places) throw RangeError();
-    auto* home = find<Tmirv_homeHandle>();
     const int32_t own = ownId ? ownId() : 0;
+    if (house_floor::FurnitureBusy(own, find<TQuen_PlayerTradeHandle>() != nullptr)) return HouseFurnitureClick::None;
+    auto* home = find<Tmirv_homeHandle>();
     const bool resident = home && house_floor::IsResident(own, home->ownerId, home->tenantId);
     const HouseFurnitureClick use = house_floor::UseOf(KindOfRecord(record), resident);
     auto* sender = find<Tzor_MsgSender>();

@@ -123,11 +123,15 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
     ASSERT_TRUE(RunUntil([&] { return walker.pet->walking != 0; }, 500));
     map.CenterOn(walker.x, walker.y);
     Tfyx_Pet* hovered = nullptr;
-    for (int32_t dy = -60; dy <= 60 && !hovered; dy += 3) {
-        w.pointerX = walker.pet->x - map.viewX;
-        w.pointerY = walker.pet->y - map.viewY + dy;
+    // The pointer moves as the main window hands on a mouse move; each frame starts with no object under
+    // the pointer (the stage controller's pointer record) and the scene's draw picks one.
+    auto pointAt = [&](int32_t x, int32_t y) {
+        w.MouseMove(0, x, y);
         w.SetUnderPointer(nullptr);
         DrawSceneOnStage(back);
+    };
+    for (int32_t dy = -60; dy <= 60 && !hovered; dy += 3) {
+        pointAt(walker.pet->x - map.viewX, walker.pet->y - map.viewY + dy);
         hovered = dynamic_cast<Tfyx_Pet*>(w.UnderPointer());
     }
     ASSERT_EQ(hovered, walker.pet.get());
@@ -146,9 +150,7 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
         return band;
     };
     const std::vector<uint16_t> pointed = nameBand();
-    w.pointerX = w.pointerY = 0;
-    w.SetUnderPointer(nullptr);
-    DrawSceneOnStage(back);
+    pointAt(0, 0);
     // The frame tests the pointer where it is now, even where the pet is drawn before every character.
     EXPECT_NE(w.UnderPointer(), static_cast<Tzor_Object*>(walker.pet.get()));
     const std::vector<uint16_t> away = nameBand();

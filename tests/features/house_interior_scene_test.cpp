@@ -12,8 +12,10 @@
 #include "housing/house_draw.h"
 #include "housing/mirv_homehandle.h"
 #include "housing/rald_house_interior.h"
+#include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "trade/windows/quen_playertrade.h"
 #include "ui/zor_menuhandler.h"
 #include "support/wire_fake_socket.h"
 
@@ -149,6 +151,30 @@ TEST_F(HouseScene, ClicksByResidency) {
     draw->OpenFurnitureCommands(0);
     EXPECT_EQ(home->furnitureSlot, 1);
     EXPECT_EQ(home->furnitureCategory, 7);
+}
+
+TEST_F(HouseScene, StaffAndPlayersWithATradeOpenUseNoFurniture) {
+    Enter(23001);
+    home->tenantId = 9;  // every caller below is a visitor: a click on the bed asks the server at once
+    auto clickBed = [&](int32_t id) {
+        own = id;
+        draw->modules[0].Click();
+        return Sent();
+    };
+    // A staff character's click does nothing, at both ends of the staff ids.
+    EXPECT_TRUE(clickBed(71).empty());
+    EXPECT_TRUE(clickBed(400).empty());
+    EXPECT_EQ(clickBed(401), One({158, 34}));
+    // A player's trade, opened by the server's trade start, holds the furniture until it ends.
+    std::string start;
+    bytes::PutI32(start, 2000);
+    bytes::PutI32(start, 3000);
+    ASSERT_TRUE(DispatchGuarded(31, start));
+    ASSERT_NE(find<TQuen_PlayerTradeHandle>(), nullptr);
+    EXPECT_TRUE(clickBed(2000).empty());
+    EXPECT_EQ(clickBed(1900), One({158, 34}));  // ids up to 1900 are not held by a trade
+    destroy<TQuen_PlayerTradeHandle>();
+    EXPECT_EQ(clickBed(2000), One({158, 34}));
 }
 
 }  // namespace house_interior_scene_test
