@@ -111,9 +111,8 @@ TEST_F(SiegeRoad, TheClientFightsThePracticeSiegeToItsEnd) {
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
-// The mate's walk onto the trigger piece (211) should make the client report the piece firing (241 form 3),
-// answered with its capture (242). On this road the walked fighter's arrival does not reach the trigger
-// step yet, so the report never comes.
+// The mate's walk onto the trigger piece (211) makes the client report the piece firing (241 form 3),
+// answered with its capture (242): the piece shows its capture and is never destroyed.
 TEST_F(SiegeRoad, TheTriggerPieceFiresOnTheMatesArrival) {
     EnterHall();
     if (HasFatalFailure()) return;
