@@ -159,11 +159,6 @@ void WireCarts() {
         const auto* lobby = find<TDask_Casino>();
         return lobby && lobby->visible;
     };
-    cart.ask = [](const std::string& prompt, std::function<void(bool)> answer) {
-        auto* dialog = find<Tzor_OKCancelForm>();
-        if (!dialog) return answer(false);
-        dialog->AskWithId(0, prompt, [answer = std::move(answer)](bool ok, int32_t) { answer(ok); });
-    };
     cart.ridingButtons = ShowRidingButtons;
 
     if (auto* stage = find<Tzor_StageCtrl>()) {
@@ -201,7 +196,6 @@ void UnwireCarts() {
     TheType185Hooks().cartMessage = nullptr;
     SceneHooks().cartSceneEntry = nullptr;
     TheCartHooks().casinoOpen = nullptr;
-    TheCartHooks().ask = nullptr;
     TheCartHooks().ridingButtons = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) {
         Tzor_StageCtrl::VehicleHooks& v = stage->vehicles;
