@@ -155,11 +155,6 @@ void WireCarts() {
         const auto* lobby = find<TDask_Casino>();
         return lobby && lobby->visible;
     };
-    cart.ask = [](const std::string& prompt, std::function<void(bool)> answer) {
-        auto* dialog = find<Tzor_OKCancelForm>();
-        if (!dialog) return answer(false);
-        dialog->AskWithId(0, prompt, [answer = std::move(answer)](bool ok, int32_t) { answer(ok); });
-    };
     cart.ridingButtons = ShowRidingButtons;
 
     if (auto* stage = find<Tzor_StageCtrl>()) {
@@ -196,7 +191,6 @@ void WireCarts() {
 void UnwireCarts() {
     SceneHooks().cartSceneEntry = nullptr;
     TheCartHooks().casinoOpen = nullptr;
-    TheCartHooks().ask = nullptr;
     TheCartHooks().ridingButtons = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) {
         Tzor_StageCtrl::VehicleHooks& v = stage->vehicles;

@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "../ui/ui_fixture.h"
+#include "account/zor_dialogs.h"
 #include "base/global.h"
 #include "sea/transport/cart_goal.h"
 #include "sea/transport/cart_manager.h"
@@ -314,6 +315,19 @@ TEST_F(CartRiding, ClickingTheOwnMovingVehicleOpensTheInsideViewAndTheFellowRide
     // Alighting while the vehicle moves is refused.
     carts->AskAlight();
     EXPECT_EQ(notices.texts.back(), "还未靠站请稍候");
+    // At a station a click on the own vehicle asks before alighting.
+    Made<Tzor_OKCancelForm> ask;
+    windows->AddForm(&*ask);
+    c.moving = 0;
+    c.boardable = 1;
+    c.notTerminal = 1;
+    Own().x = c.x;  // the inside view moved the own character to its seat; the click is made beside the vehicle
+    Own().y = c.y;
+    c.Click();
+    EXPECT_EQ(windows->modalWindow, &*ask);
+    EXPECT_EQ(GbkToUtf8(ask->prompt), "确定要在此站下车？");
+    ask->CancelClick();
+    windows->RemoveForm(&*ask);
 }
 
 }  // namespace

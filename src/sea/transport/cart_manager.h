@@ -27,8 +27,6 @@ namespace platform { class Surface; }
 struct CartHooks {
     // The board-game hall's lobby is open.
     Hook<bool()> casinoOpen{"CartHooks.casinoOpen"};
-    // The shared OK/Cancel question; the answer comes back once.
-    Hook<void(const std::string& prompt, std::function<void(bool ok)> answer)> ask{"CartHooks.ask"};
     // The two riding buttons are queued to show (button B reads "下船" on a ferry, "下车" otherwise) or hide.
     Hook<void(bool show, bool ferry)> ridingButtons{"CartHooks.ridingButtons"};
 };

@@ -2,6 +2,7 @@
 // alight request.
 #include <cmath>
 
+#include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -330,6 +331,19 @@ void TDask_CartManager::OnRidersLeft(int32_t id, std::string_view ids) {
 
 // ---- the player's clicks and the views ----
 
+namespace {
+
+// The shared OK/Cancel question; OK sends the alight request. Without the dialog nobody alights.
+void AskAlightQuestion(const std::string& prompt) {
+    auto* dialog = find<Tzor_OKCancelForm>();
+    if (!dialog) return;
+    dialog->AskWithId(0, prompt, [](bool ok, int32_t) {
+        if (auto* carts = find<TDask_CartManager>()) carts->AlightConfirmed(ok);
+    });
+}
+
+}  // namespace
+
 void TDask_CartManager::ClickVehicle(TDask_Cart& cart) {
     const Tzor_Man* own = CartOwnMan();
     const auto* role = find<Tzor_Role>();
@@ -352,10 +366,7 @@ void TDask_CartManager::ClickVehicle(TDask_Cart& cart) {
             if (ridden != cart.id) return;
             const int32_t rl = ridden / 100;
             const std::string prompt = rl == 5 || rl == 6 ? "确定要在此站下船？"_gbk : "确定要在此站下车？"_gbk;
-            if (h.ask) h.ask(prompt, [](bool ok) {
-                if (auto* carts = find<TDask_CartManager>()) carts->AlightConfirmed(ok);
-            });
-            return;
+            return AskAlightQuestion(prompt);
         }
         bool escort = role->IsCarryingEscortCargo();
         if (group && !escort)
@@ -394,9 +405,7 @@ void TDask_CartManager::AskAlight() {
     const TDask_Cart& c = At(slot);
     if (c.moving || !c.boardable) return notices::Notice("还未靠站请稍候"_gbk);
     const std::string prompt = cartline::IsFerryLine(c.line) ? "确定要在此站下船？"_gbk : "确定要在此站下车？"_gbk;
-    if (auto& ask = TheCartHooks().ask) ask(prompt, [](bool ok) {
-        if (auto* carts = find<TDask_CartManager>()) carts->AlightConfirmed(ok);
-    });
+    AskAlightQuestion(prompt);
 }
 
 void TDask_CartManager::AlightConfirmed(bool ok) {
