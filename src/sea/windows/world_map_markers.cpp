@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "sea/windows/vosk_mapform.h"
+
 namespace worldmap {
 
 namespace {
@@ -69,10 +71,6 @@ constexpr WmRows WmSearchedHidden = {
     {10100, 10102, 0, 0}, {10200, 10201, 0, 0}, {10300, 10311, 0, 0}, {10400, 10404, 0, 0},
 };
 
-// The last word for every kind of marker.
-constexpr WmRows WmOverride = {{1368, 1368, 215, 86}, {1640, 1640, 215, 86}, {15935, 15950, 215, 86},
-                               {16081, 16100, -250, 110}};
-
 struct WmOrigin {
     int32_t map, x, y;
 };
@@ -116,8 +114,10 @@ std::optional<UiPoint> WmTables(int32_t map, bool ownCopy, bool byGroup = true) 
     return p;
 }
 
+// The world map's own offset pages have the last word for every kind of marker (a world point: no view
+// offset taken off here, the drawing takes it off).
 std::optional<UiPoint> WmOverridden(int32_t map, std::optional<UiPoint> p) {
-    if (auto q = WmLookUp(WmOverride, map)) return q;
+    if (UiPoint q; TVosk_MapForm::GetMapOffset(map, 0, 0, q)) return q;
     return p;
 }
 
