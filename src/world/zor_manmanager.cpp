@@ -80,7 +80,7 @@ void Tzor_Man::ReadViewEntry(std::string& payload) {
     const uint8_t dir = in.U8();
     const std::string_view name = SlotText(in, 16);
     const std::string_view nick = SlotText(in, 16);
-    const int16_t sect = in.I16();
+    const uint16_t sect = in.U16();
     const uint16_t guild = in.U16();
     const int16_t party = in.I16();
     const uint8_t readFace = in.U8();

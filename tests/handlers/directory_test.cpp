@@ -100,6 +100,14 @@ TEST_F(Directory, FactionsTakeOnlyTheRecordsTheBodyHolds) {
     EXPECT_EQ(factions.factions[1].name, "other");
     EXPECT_EQ(factions.factions[0].masterId, 1);
     EXPECT_EQ(Player(5)->sectName, "other");
+    // A sect id past 32767 is a sect like any other: the view entry names it from the directory.
+    HandleFactionRecord(std::string("\x01\x00", 2) + record(3, 40000, "high"));
+    std::string high = ViewEntry(6, 1, 1, 1, "b");
+    high[4 + 2 + 39] = static_cast<char>(40000 & 0xFF);
+    high[4 + 2 + 40] = static_cast<char>(40000 >> 8);
+    HandleCharactersInView(high);
+    EXPECT_EQ(Player(6)->sectId, 40000);
+    EXPECT_EQ(Player(6)->sectName, "high");
 }
 
 TEST_F(Directory, OrganisationsRefreshTheNamesShownOnCharacters) {
