@@ -371,10 +371,15 @@ TEST_F(BattleGolden, ABattleDecodesOnlyThePicturesItsFramesDraw) {
                     names.insert(battlepictures::SlotName(slot));
         return names;
     };
+    // A ship put to sea before: its sea set is all the screen holds when the battle starts.
+    battlepictures::LoadSeaPictures(BattleScreen());
+    const TMyImage* fire = battlepictures::Picture(BattleScreen(), battlepictures::SeaLast);
+    ASSERT_NE(fire, nullptr);
     RouteMessage(209, BgBattleStart(own, 1, 8002, StreamHall, false).substr(1));
     ASSERT_NE(find<TKesh_Fight>(), nullptr);
     ASSERT_NE(the<TKesh>().battlePictures, nullptr);
     EXPECT_EQ(made(), std::set<std::string>{});
+    EXPECT_EQ(battlepictures::Picture(the<TKesh>(), battlepictures::SeaLast), fire);
     PlayScript({{std::string{char(235), 0}},
                 {},
                 {BgRoster({{own, 1, 20, 20, 4, 100}, {BgUnitId(10, 1000), 2, 22, 18, 2, 60}})},
