@@ -163,6 +163,8 @@ struct BattleGolden : StreamRoad {
         }
     }
     void TearDown() override {
+        // A ship's sea set outlives its battles until the client ends: so it ends here, as the client's would.
+        if (TKesh* screen = find<TKesh>()) battlepictures::FreeBattlePictures(*screen);
         form->viewInitialised = false;
         form->display.reset();
         if (madeArts) DestroyMartialArts();
