@@ -1,6 +1,7 @@
 // Any bytes as a battle picture archive (searched first, as FightPic\FightP2.mrg is) from which all 72
-// named pictures are made, and as a scene record whose battle layers become an event battle's field. A
-// made picture is whole or absent, and the field never names a cell past the battle state's last one.
+// named pictures are made (each as a battle first draws it, then the sea set), and as a scene record
+// whose battle layers become an event battle's field. A made picture is whole or absent, and the field
+// never names a cell past the battle state's last one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         set.archives[battlepictures::FightP2] = Tzor_MrgFile::FromBytes(bytes);
     } catch (const ClientError&) {
     }
-    battlepictures::MakePictures(set, false);
-    battlepictures::MakePictures(set, true);
+    set.battleSet = true;
+    for (int32_t slot = 1; slot <= battlepictures::SlotCount; ++slot) battlepictures::Picture(set, slot);
+    battlepictures::MakeSeaPictures(set);
     for (const auto& image : set.slots) {
         if (!image) __builtin_trap();
         const Tzor_Mem8bit* pic = image->picture.get();

@@ -65,11 +65,6 @@ void NoteClockError(const char* what, const std::exception& e) {
     LogError(std::string("battle clock: ") + what + ": " + e.what());
 }
 
-uint16_t* Frame(TKesh& screen, int32_t slot) {
-    TMyImage* pic = battlepictures::Picture(screen, slot);
-    return pic ? &pic->frame : nullptr;
-}
-
 bool IsHeadquartersEffectKind(uint16_t kind) {
     return kind == 45006 || kind == 45007 || (kind >= 45023 && kind <= 45027);
 }
@@ -115,7 +110,8 @@ void BattleUndrawnFrame() {
 
 void BattleDrawTalkWindow() {
     TKesh* screen = find<TKesh>();
-    if (!screen) return;
+    // Outside a dialogue the window draws nothing, and its picture need not be made for it.
+    if (!screen || !screen->dialogueRunning) return;
     if (TMyImage* talk = battlepictures::Picture(*screen, TalkWin2Slot)) talk->DrawTalkWindow();
 }
 
@@ -251,14 +247,14 @@ void TKesh::RunAnimationClock() {
     if (now - tick80 > 80) {
         Cycle(phase80A, 10);
         Cycle(phase80B, 28);
-        if (uint16_t* f = Frame(*this, Status9Slot)) Cycle(*f, 11);
-        if (uint16_t* f = Frame(*this, FirstArtSlot)) Cycle(*f, 5);
-        if (uint16_t* f = Frame(*this, TwelveSlot0 + 1)) Cycle(*f, 7);
+        if (uint16_t* f = battlepictures::Frame(*this, Status9Slot)) Cycle(*f, 11);
+        if (uint16_t* f = battlepictures::Frame(*this, FirstArtSlot)) Cycle(*f, 5);
+        if (uint16_t* f = battlepictures::Frame(*this, TwelveSlot0 + 1)) Cycle(*f, 7);
         Human& own = fight->fighters[0];
         if (own.areaCasting)
-            if (uint16_t* f = Frame(*this, TwelveSlot0 + 3)) *f = static_cast<uint16_t>(std::min(*f + 1, 5));
+            if (uint16_t* f = battlepictures::Frame(*this, TwelveSlot0 + 3)) *f = static_cast<uint16_t>(std::min(*f + 1, 5));
         if (own.burstValue != 0)
-            if (uint16_t* f = Frame(*this, TwelveSlot0 + 4); f && ++*f > 5) {
+            if (uint16_t* f = battlepictures::Frame(*this, TwelveSlot0 + 4); f && ++*f > 5) {
                 *f = 5;
                 own.burstValue = 0;
             }

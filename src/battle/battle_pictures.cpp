@@ -1,6 +1,7 @@
-// The battle screen's named pictures. A set is built whole beside the one in use and only then takes its
-// place, so a load that fails half-way (an archive that throws, memory that runs out) never leaves the
-// screen with a mixture of two sets, and the set it replaces is freed with it.
+// The battle screen's named pictures. A battle's set opens its archives beside the set in use and only
+// then takes its place, so a start that fails half-way (an archive that throws, memory that runs out)
+// never leaves the screen with a mixture of two sets. A picture is decoded on its first use and kept
+// until the battle ends: a battle pays only for the pictures it draws, and each of them only once.
 #include "battle/battle_pictures.h"
 
 #include <new>
@@ -44,13 +45,6 @@ constexpr const char* BpNames[SlotCount] = {
     // 72
     "m9_004"};
 
-// The slots before the picture loops, then the loops: the nBArt set, Twelve 1-2 and 12-16, "Table30s",
-// Twelve 3-10, Twelve 11 and "m9_004".
-constexpr std::array<int32_t, SlotCount - (SeaLast - SeaFirst + 1)> BpOrder = {
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46, 47, 48, 49, 50, 51, 52,
-    53, 54, 55, 56, 57, 67, 68, 69, 70, 71, 44, 58, 59, 60, 61, 62, 63, 64, 65, 66, 72};
-
 // Opens one archive for a loader; a file that is there but cannot be read as an archive (cut short, or
 // not an archive at all) is logged by name and counts as closed, so its pictures come from the other
 // archives or not at all.
@@ -91,8 +85,26 @@ BattlePictures::~BattlePictures() = default;
 std::string SlotName(int32_t slot) { return slot >= 1 && slot <= SlotCount ? BpNames[slot - 1] : std::string(); }
 
 TMyImage* Picture(const TKesh& screen, int32_t slot) {
+    return screen.battlePictures ? Picture(*screen.battlePictures, slot) : nullptr;
+}
+
+TMyImage* Picture(BattlePictures& set, int32_t slot) {
+    if (slot < 1 || slot > SlotCount) return nullptr;
+    auto& image = set.slots[static_cast<size_t>(slot - 1)];
+    // A slot once tried keeps its image, with or without a picture: a broken picture is logged once and
+    // not read again every frame.
+    if (!image && set.battleSet && (slot < SeaFirst || slot > SeaLast)) {
+        image = BpMake(slot, SearchArchives(set));
+        image->frame = set.frames[static_cast<size_t>(slot - 1)];
+    }
+    return image.get();
+}
+
+uint16_t* Frame(const TKesh& screen, int32_t slot) {
     if (!screen.battlePictures || slot < 1 || slot > SlotCount) return nullptr;
-    return screen.battlePictures->slots[static_cast<size_t>(slot - 1)].get();
+    BattlePictures& set = *screen.battlePictures;
+    const size_t i = static_cast<size_t>(slot - 1);
+    return set.slots[i] ? &set.slots[i]->frame : &set.frames[i];
 }
 
 TMyImage::Archives SearchArchives(const BattlePictures& set) {
@@ -108,37 +120,57 @@ TMyImage::Archives SearchArchives(const BattlePictures& set) {
             a(FightP3), a(Fight3t), a(Chip2g), kungFu3, a(FightPic)};
 }
 
-void MakePictures(BattlePictures& set, bool seaSet) {
-    const TMyImage::Archives search = SearchArchives(set);
-    if (!seaSet) {
-        for (int32_t slot : BpOrder) set.slots[static_cast<size_t>(slot - 1)] = BpMake(slot, search);
-        return;
-    }
-    for (int32_t slot = SeaFirst; slot <= SeaLast; ++slot) {
-        auto& image = set.slots[static_cast<size_t>(slot - 1)];
-        if (!image) image = BpMake(slot, search);
-    }
-}
-
 void LoadBattlePictures(TKesh& screen) {
     auto set = std::make_unique<BattlePictures>();
     for (size_t i = 0; i < ArchiveCount; ++i) set->archives[i] = BpOpen(i);
-    MakePictures(*set, false);
-    for (auto& archive : set->archives) archive.reset();
-    // The old set, sea pictures and all, goes with the assignment.
+    set->battleSet = true;
+    if (screen.battlePictures)
+        for (int32_t slot = SeaFirst; slot <= SeaLast; ++slot)
+            set->slots[static_cast<size_t>(slot - 1)] = std::move(screen.battlePictures->slots[static_cast<size_t>(slot - 1)]);
+    // The old set's battle pictures go with the assignment.
     screen.battlePictures = std::move(set);
+}
+
+void EndBattlePictures(TKesh& screen) {
+    if (!screen.battlePictures) return;
+    BattlePictures& set = *screen.battlePictures;
+    bool seaSet = false;
+    for (int32_t slot = 1; slot <= SlotCount; ++slot) {
+        auto& image = set.slots[static_cast<size_t>(slot - 1)];
+        if (slot >= SeaFirst && slot <= SeaLast) seaSet = seaSet || image != nullptr;
+        else image.reset();
+    }
+    if (!seaSet) {
+        screen.battlePictures.reset();
+        return;
+    }
+    for (auto& archive : set.archives) archive.reset();
+    set.battleSet = false;
 }
 
 void LoadSeaPictures(TKesh& screen) {
     if (!screen.battlePictures) screen.battlePictures = std::make_unique<BattlePictures>();
     BattlePictures& set = *screen.battlePictures;
-    if (!set.archives[FightM]) set.archives[FightM] = BpOpen(FightM);
-    // The archive is closed again however the making ends.
+    // In a battle the archive stays open for the pictures still to be made; otherwise it is opened for
+    // this call and closed again however the making ends.
+    const bool openedHere = !set.archives[FightM];
+    if (openedHere) set.archives[FightM] = BpOpen(FightM);
     struct Close {
         std::unique_ptr<Tzor_MrgFile>& archive;
-        ~Close() { archive.reset(); }
-    } close{set.archives[FightM]};
-    MakePictures(set, true);
+        bool close;
+        ~Close() {
+            if (close) archive.reset();
+        }
+    } close{set.archives[FightM], openedHere};
+    MakeSeaPictures(set);
+}
+
+void MakeSeaPictures(BattlePictures& set) {
+    const TMyImage::Archives search = SearchArchives(set);
+    for (int32_t slot = SeaFirst; slot <= SeaLast; ++slot) {
+        auto& image = set.slots[static_cast<size_t>(slot - 1)];
+        if (!image) image = BpMake(slot, search);
+    }
 }
 
 void FreeBattlePictures(TKesh& screen) { screen.battlePictures.reset(); }

@@ -85,8 +85,8 @@ int32_t OwnMapNumber() {
 }
 
 int32_t FrameOf(const TKesh& screen, int32_t slot) {
-    const TMyImage* pic = battlepictures::Picture(screen, slot);
-    return pic ? pic->frame : 0;
+    const uint16_t* frame = battlepictures::Frame(screen, slot);
+    return frame ? *frame : 0;
 }
 
 // The active entry of a marker list (1..3) on the cell; null when none.

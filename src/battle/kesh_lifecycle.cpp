@@ -91,8 +91,10 @@ bool TKesh::StartBattle() {
         }
     }
     fight->battleKind = battleKind;
-    // The battle's pictures take several megabytes: they are made for the battle and go with it.
-    if (!battlePictures) battlepictures::LoadBattlePictures(*this);
+    // The battle's pictures take several megabytes: the battle opens their archives, each picture is made
+    // when first drawn, and they go with the battle. A set made only by the ship's loader holds the sea
+    // pictures alone, so a sea battle's start opens the battle's archives beside them.
+    if (!battlePictures || !battlePictures->battleSet) battlepictures::LoadBattlePictures(*this);
     // One generator per battle for every draw that need not match the other clients; the seed is
     // logged so that a replay can set it.
     const uint32_t seed = battleSeed ? *battleSeed : ClientRandom(UINT32_MAX);
@@ -162,7 +164,7 @@ void TKesh::LeaveBattle() {
         if (auto* arts = find<TQuen_KFManager>()) arts->ResetEffects();
         destroy<TKesh_Fight>();
     }
-    battlepictures::FreeBattlePictures(*this);
+    battlepictures::EndBattlePictures(*this);
     started = false;
     setUpPending = battleInfoReady = firstTickPending = false;
     for (auto& mark : teamMarks) mark = {};

@@ -141,8 +141,8 @@ struct Pass {
         out.push_back(std::move(d));
     }
     int32_t PictureFrame(int32_t slot) const {
-        const TMyImage* pic = battlepictures::Picture(screen, slot);
-        return pic ? pic->frame : 0;
+        const uint16_t* frame = battlepictures::Frame(screen, slot);
+        return frame ? *frame : 0;
     }
 
     // ---- the pass ----

@@ -389,8 +389,8 @@ void Draw(TKesh& screen, uint8_t mode, const std::vector<BoardDraw>& draws) {
         // Columns -1 and -2 stand for the frame counters of "Twelve" 3 and 4.
         int32_t column = d.column;
         if (column < 0) {
-            const TMyImage* counter = battlepictures::Picture(screen, TwelveBase + 2 - column);
-            column = counter ? counter->frame : 0;
+            const uint16_t* counter = battlepictures::Frame(screen, TwelveBase + 2 - column);
+            column = counter ? *counter : 0;
         }
         pic->DrawCell(SceneFramePic, mode, d.row, column, d.originX, d.originY, d.width, d.height, d.x, d.y, true, 0);
     }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "devserver/practice_walkers.h"
 #include "handlers/battle_pace.h"
 #include "handlers/battle_rosters.h"
+#include "handlers/routing.h"
 #include "handlers/team_battle.h"
 #include "features/teambattle/team_player_table.h"
 #include "player/npc_data.h"
@@ -161,6 +163,8 @@ struct BattleGolden : StreamRoad {
         }
     }
     void TearDown() override {
+        // A ship's sea set outlives its battles until the client ends: so it ends here, as the client's would.
+        if (TKesh* screen = find<TKesh>()) battlepictures::FreeBattlePictures(*screen);
         form->viewInitialised = false;
         form->display.reset();
         if (madeArts) DestroyMartialArts();
@@ -350,6 +354,47 @@ TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
     // The dialogue step took the line from the scene texts.
     EXPECT_EQ(fight->talkText, BgTalkLine());
     Compare("battle_talk_window");
+}
+
+// The battle pictures a battle holds are the ones its frames draw: its start message opens the picture
+// archives and decodes none, and the frames of the field with the command strip decode the cells and the
+// panel they draw, while the clock steps the frames of pictures nothing draws without decoding them.
+TEST_F(BattleGolden, ABattleDecodesOnlyThePicturesItsFramesDraw) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    // The sea set is the ship's, made when it puts to sea (an earlier test's battle may have made it).
+    const auto made = [] {
+        std::set<std::string> names;
+        const auto& set = the<TKesh>().battlePictures;
+        if (set)
+            for (int32_t slot = 1; slot <= battlepictures::SlotCount; ++slot)
+                if (set->slots[static_cast<size_t>(slot - 1)] && (slot < battlepictures::SeaFirst || slot > battlepictures::SeaLast))
+                    names.insert(battlepictures::SlotName(slot));
+        return names;
+    };
+    // A ship put to sea before: its sea set is all the screen holds when the battle starts.
+    battlepictures::LoadSeaPictures(BattleScreen());
+    const TMyImage* fire = battlepictures::Picture(BattleScreen(), battlepictures::SeaLast);
+    ASSERT_NE(fire, nullptr);
+    RouteMessage(209, BgBattleStart(own, 1, 8002, StreamHall, false).substr(1));
+    ASSERT_NE(find<TKesh_Fight>(), nullptr);
+    ASSERT_NE(the<TKesh>().battlePictures, nullptr);
+    EXPECT_EQ(made(), std::set<std::string>{});
+    EXPECT_EQ(battlepictures::Picture(the<TKesh>(), battlepictures::SeaLast), fire);
+    PlayScript({{std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 100}, {BgUnitId(10, 1000), 2, 22, 18, 2, 60}})},
+                {BgPace({{own, 20, 4}, {BgUnitId(10, 1000), 40, 2}})},
+                {std::string(1, char(198))},
+                {}});
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(made(), (std::set<std::string>{"Chip2", "Table2"}));
+    // "Status9" steps 11 frames on the clock; made now, it starts from where the clock stands.
+    constexpr int32_t Status9 = 45;
+    const uint16_t phase = *battlepictures::Frame(the<TKesh>(), Status9);
+    EXPECT_NE(phase, 0);
+    EXPECT_EQ(battlepictures::Picture(the<TKesh>(), Status9)->frame, phase);
 }
 
 // 216: life values; 239: effect results (code 1 shows "Miss").

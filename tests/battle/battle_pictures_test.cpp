@@ -1,6 +1,6 @@
-// The battle screen's named pictures: every slot filled from the data kit's archives with the picture of
-// its own name, the sea set apart, broken archives left out whole, a second load replacing the first;
-// and an event battle's field taken from a scene layer as it stands.
+// The battle screen's named pictures: every slot made on its first use from the data kit's archives with
+// the picture of its own name, the sea set apart and kept across battles, broken archives left out whole,
+// a second load replacing the first; and an event battle's field taken from a scene layer as it stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +25,8 @@
 namespace {
 
 // Declarations, not a directive: other battle tests have helpers of these names beside them.
-using battlepictures::BattlePictures, battlepictures::FreeBattlePictures, battlepictures::LoadBattlePictures;
+using battlepictures::BattlePictures, battlepictures::EndBattlePictures, battlepictures::FreeBattlePictures;
+using battlepictures::LoadBattlePictures;
 using battlepictures::LoadSeaPictures, battlepictures::Picture;
 using battlepictures::SeaFirst, battlepictures::SeaLast, battlepictures::SlotCount, battlepictures::SlotName;
 
@@ -75,15 +76,19 @@ TEST(BattlePictureSlots, NamesFollowTheSlotTable) {
     for (const auto& [slot, name] : names) EXPECT_EQ(SlotName(slot), name) << slot;
 }
 
-TEST_F(BptKit, LoadMakesEveryNonSeaSlotFromItsOwnNameAndClosesTheArchives) {
+TEST_F(BptKit, ABattleSetMakesEachPictureOnFirstUseFromItsOwnNameAndOnlyOnce) {
     LoadBattlePictures(screen);
+    ASSERT_NE(screen.battlePictures, nullptr);
+    for (const auto& image : screen.battlePictures->slots) EXPECT_EQ(image, nullptr) << "made before its use";
+    for (const auto& a : screen.battlePictures->archives) EXPECT_NE(a, nullptr) << "the battle reads from it later";
     for (int32_t slot = 1; slot <= SlotCount; ++slot) {
         if (BptSea(slot))
             EXPECT_EQ(Picture(screen, slot), nullptr) << slot;
         else
             ExpectKitPicture(slot);
     }
-    ExpectArchivesClosed();
+    const TMyImage* chip = Picture(screen, 1);
+    EXPECT_EQ(Picture(screen, 1), chip);
     EXPECT_EQ(Picture(screen, 0), nullptr);
     EXPECT_EQ(Picture(screen, 73), nullptr);
 }
@@ -98,19 +103,34 @@ TEST_F(BptKit, SeaSetFillsOnlyItsEmptySlotsEvenBeforeTheMainSet) {
     EXPECT_EQ(Picture(screen, SeaLast), fire);
 }
 
-TEST_F(BptKit, SecondLoadReplacesTheWholeSetAndFreeEmptiesEverySlot) {
+TEST_F(BptKit, ASecondLoadOrTheBattlesEndFreesTheBattlePicturesButKeepsTheSeaSet) {
     LoadBattlePictures(screen);
-    LoadSeaPictures(screen);
+    ExpectKitPicture(1);
     const BattlePictures* first = screen.battlePictures.get();
+    LoadSeaPictures(screen);
+    ASSERT_EQ(screen.battlePictures.get(), first);
+    EXPECT_NE(screen.battlePictures->archives[battlepictures::FightM], nullptr) << "closed under the running battle";
+    const TMyImage* fire = Picture(screen, SeaLast);
     LoadBattlePictures(screen);
     EXPECT_NE(screen.battlePictures.get(), first);
-    // The sea set went with the old set; it comes back when a ship next puts to sea.
-    for (int32_t slot = SeaFirst; slot <= SeaLast; ++slot) EXPECT_EQ(Picture(screen, slot), nullptr);
-    ExpectKitPicture(1);
+    EXPECT_EQ(screen.battlePictures->slots[0], nullptr);
+    EXPECT_EQ(Picture(screen, SeaLast), fire);
     ExpectKitPicture(72);
+
+    EndBattlePictures(screen);
+    ExpectArchivesClosed();
+    EXPECT_EQ(Picture(screen, SeaLast), fire) << "the next sea battle's giants";
+    EXPECT_EQ(Picture(screen, 72), nullptr) << "made outside a battle";
+    EXPECT_EQ(screen.battlePictures->slots[71], nullptr);
     FreeBattlePictures(screen);
     for (int32_t slot = 1; slot <= SlotCount; ++slot) EXPECT_EQ(Picture(screen, slot), nullptr) << slot;
     FreeBattlePictures(screen);
+
+    // Without a sea set the battle's end leaves nothing behind.
+    LoadBattlePictures(screen);
+    ExpectKitPicture(1);
+    EndBattlePictures(screen);
+    EXPECT_EQ(screen.battlePictures, nullptr);
 }
 
 TEST_F(BptKit, ABrokenArchiveCostsOnlyItsOwnPicturesAndNoneIsHalfMade) {
@@ -145,7 +165,6 @@ TEST_F(BptKit, ABrokenArchiveCostsOnlyItsOwnPicturesAndNoneIsHalfMade) {
             else
                 ExpectKitPicture(slot);
         }
-        ExpectArchivesClosed();
     }
 }
 
