@@ -11,15 +11,15 @@ included, where clang 14's crashes on this code lay); ir also lowers it to LLVM 
 (clang's own code generation, about 1.5 times the cost); object is a full -O1 compile with the fuzz build's
 sanitizers. Warnings are left to the real builds.
 
-Most of a unit's cost is parsing the headers it shares with the other units of its target, so units
-with the same options are checked several to one clang run (--together), each unit included as a whole
-in turn. Where such a run fails, each of its units is checked again on its own and only those verdicts
-count: two units may declare the same file-local name, which fails them together and neither alone.
+Most of a unit's cost is parsing the headers it shares with the other units of its target, so unity
+batches with the same options are checked several to one clang run (--together), each batch included as
+a whole in turn. Where such a run fails, each of its batches is checked again on its own and only those
+verdicts count: two batches may declare the same file-local name, which fails them together and neither
+alone. A file that the build compiles on its own shares a local name with some other file, and so is
+always checked alone.
 """
 import argparse
-import collections
 import concurrent.futures
-import itertools
 import json
 import os
 import shlex
@@ -67,9 +67,9 @@ def unit_options(command, entry):
 
 
 def runs_of(units, commands, together):
-    """The units in runs of at most `together` units with the same options, batches of one target side by
-    side (they share the most headers); a file compiled alone is kept apart from the files of its own
-    folder, with which it has a name in common."""
+    """The units in runs: batches of one target with the same options `together` to a run (they share the
+    most headers and were formed so that their files' local names differ); a file compiled on its own
+    has a local name in common with another file (why it is not in a batch), so it is checked alone."""
     def batch(e):
         return f"{os.sep}Unity{os.sep}" in os.path.join(e["directory"], e["file"])
 
@@ -79,14 +79,8 @@ def runs_of(units, commands, together):
     runs = []
     for (options, directory), entries in groups.items():
         batches = sorted((e for e in entries if batch(e)), key=lambda e: e["file"])
-        alone = collections.defaultdict(list)
-        for e in entries:
-            if not batch(e):
-                alone[os.path.dirname(e["file"])].append(e)
-        mixed = [e for row in itertools.zip_longest(*alone.values()) for e in row if e is not None]
-        for row in (batches, mixed):
-            for i in range(0, len(row), together):
-                runs.append((options, directory, row[i:i + together]))
+        runs += [(options, directory, batches[i:i + together]) for i in range(0, len(batches), together)]
+        runs += [(options, directory, [e]) for e in entries if not batch(e)]
     return runs
 
 
