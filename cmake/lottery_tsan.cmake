@@ -5,6 +5,7 @@ if(BUILD_TESTING AND NOT QL_FUZZ)
   find_package(GTest REQUIRED)
   add_executable(test_lottery_tsan
     ${CMAKE_SOURCE_DIR}/src/events/compound_bets.cpp
+    ${CMAKE_SOURCE_DIR}/src/base/numbers.cpp
     ${CMAKE_SOURCE_DIR}/tests/lottery/compound_bets_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/lottery/compound_worker_stress_test.cpp)
   foreach(_prop COMPILE_OPTIONS LINK_OPTIONS)
