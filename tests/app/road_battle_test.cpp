@@ -86,7 +86,11 @@ TEST_F(RoadBattle, TheWolfsCatchEntersABattleThatTheServersSceneChangeEnds) {
     EXPECT_EQ(panel->mapCaption, hallName);
     EXPECT_EQ(scene.battleWeather, 0);
     EXPECT_EQ(CurrentMusicName, hallMusic);
-    EXPECT_EQ(the<TKesh>().battlePictures, nullptr);  // and gone with it
+    // The battle's pictures and archives go with it; only a sea set an earlier voyage made may stay.
+    if (const auto& set = the<TKesh>().battlePictures) {
+        EXPECT_FALSE(set->battleSet);
+        for (const auto& archive : set->archives) EXPECT_EQ(archive, nullptr);
+    }
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
