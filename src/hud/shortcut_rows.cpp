@@ -283,6 +283,11 @@ void SrRemember(SrRun& r) {
 
 void SrSetPending(SrRun& r) {
     TheUsedItem() = {r.use.item, r.use.value, r.use.uses};
+    // The bag's item use keeps the same pending item; the treasure dig repeats it.
+    ItemUseState& pending = Tzor_ItemUse::State();
+    pending.rememberedItem = r.use.item;
+    pending.rememberedValue = r.use.value;
+    pending.rememberedUses = r.use.uses;
 }
 
 void SrPick(SrRun& r, const std::string& file, int32_t slot, int32_t handler) {

@@ -4,6 +4,8 @@
 
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
+#include "app/item_families_wiring.h"
+#include "app/itemuse_wiring.h"
 #include "app/weapon_services_wiring.h"
 #include "battle/command_buttons.h"
 #include "featurewin/npc_services.h"
@@ -15,6 +17,17 @@
 #include "trade/windows/dask_treasure.h"
 #include "ui/zor_menuhandler.h"
 #include "base/global.h"
+#include "handlers/routing.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/byte_list.h"
+#include "support/scripted_role_host.h"
+#include "support/table_writer.h"
+#include "support/wire_fake_socket.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -108,6 +121,67 @@ TEST_F(WeaponServicesWiring, TheBagsItemUsesOpenTheirWindowsAndPassOtherNamesOn)
     UnwireWeaponServices();
     Tzor_ItemUse::Hooks().openFeature("TDask_Bonus", 58006, 1);
     EXPECT_EQ(passedOn.back(), "TDask_Bonus");  // the use wired before is back
+}
+
+// The treasure maps used from the bag: a map of the spot-asking kind (37180) becomes the panel's pending
+// item, which the dig of the server's spot repeats; the map item 58100 becomes the pending slot, which
+// OK's item use names.
+TEST_F(WeaponServicesWiring, TreasureMapUsesRecordWhatTheDigAndTheMapUseSend) {
+    const ItemUseHooks before = Tzor_ItemUse::Hooks();
+    WireItemUse();
+    WireItemFamilies();
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView view{*commute};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(37180, "map", 30)));
+    items->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(58100, "sea map", 30)));
+    Made<Tzor_Role> role;
+    ScriptedRoleHost host;
+    std::vector<std::string> used;
+    host.sendUseRequest = [&](uint16_t item, uint16_t value, uint8_t uses, uint8_t count, int32_t) {
+        used.push_back(std::to_string(item) + "/" + std::to_string(value) + "/" + std::to_string(uses) + " x" +
+                       std::to_string(count));
+    };
+    const auto put = [&](int32_t slot, uint16_t item, uint16_t value, uint8_t uses) {
+        BagPage& page = role->Page(role->PageOfItem(item));
+        page.slots[static_cast<size_t>(slot)] = InventorySlot{item, value, uses, 1, 0, 0};
+        page.length = std::max(page.length, slot + 1);
+        ++page.count;
+    };
+    Made<Tzor_ManManager> men;
+    men->ownId = 77;
+    men->AddMan(77);
+    Tzor_Man& own = *men->OwnCharacter();
+    own.SetMap(9806);
+    own.SetX(8736 + 150);
+    own.SetY(2304);
+
+    put(2, 37180, 0x0107, 4);
+    Tzor_ItemUse::UseBagItem(*role, role->PageOfItem(37180), 2);
+    EXPECT_EQ(view.TakeOutgoing(), std::vector<std::string>{fixtures::ByteList({152, 8, 0x3C, 0x91, 0x07, 0x01, 4})});
+    // The server's spot (184/11): the dig names the map item that asked for it.
+    RouteMessage(184, fixtures::ByteList({11, 0x4E, 0x26, 0x20, 0x22, 0x00, 0x09}));
+    ASSERT_NE(find<TDask_Treasure>(), nullptr);
+    EXPECT_EQ(find<TDask_Treasure>()->kind, 0);
+    find<TDask_Treasure>()->Confirm();
+    EXPECT_EQ(view.TakeOutgoing(), std::vector<std::string>{fixtures::ByteList({152, 9, 0x3C, 0x91, 0x07, 0x01, 4})});
+    windows->ProcessQueues();
+
+    put(5, 58100, 3, 1);
+    Tzor_ItemUse::UseBagItem(*role, role->PageOfItem(58100), 5);
+    ASSERT_NE(find<TDask_Treasure>(), nullptr);
+    EXPECT_EQ(find<TDask_Treasure>()->kind, 1);
+    find<TDask_Treasure>()->Confirm();
+    EXPECT_EQ(used, std::vector<std::string>{"58100/3/1 x1"});
+    EXPECT_TRUE(view.TakeOutgoing().empty());
+    windows->ProcessQueues();
+
+    UnwireItemFamilies();
+    Tzor_ItemUse::Hooks() = before;
+    Tzor_ItemUse::State() = ItemUseState{};
 }
 
 }  // namespace

@@ -6,16 +6,14 @@
 #include "base/global.h"
 #include "featurewin/org_window_kit.h"
 #include "hud/hud_button.h"
-#include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
+#include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_controlform_events.h"
 #include "world/zor_manmanager.h"
-
-int32_t TDask_Treasure::pendingSlot = 0;
 
 TDask_Treasure::TDask_Treasure() {
     SetBounds(300, 144, 254, 240);
@@ -46,13 +44,14 @@ void TDask_Treasure::ShowTreasureSpot(uint16_t aMap, uint16_t aX, uint16_t aY, u
 
 void TDask_Treasure::Confirm() {
     if (reachable) {
+        // The panel's pending item is what the item use recorded: the map item 58100's bag slot, or the
+        // treasure map (37180, 41014) whose use asked the server where its spot lies.
+        const ItemUseState& pending = Tzor_ItemUse::State();
         if (kind == 1) {
-            if (auto* role = find<Tzor_Role>()) role->SendUseItem(3, pendingSlot, 0);
+            if (auto* role = find<Tzor_Role>()) role->SendUseItem(3, pending.rememberedSlot, 0);
         } else if (auto* sender = find<Tzor_MsgSender>()) {
-            const auto* panel = find<Tzor_CommandForm>();
-            if (panel)
-                sender->SendGameCommand(9, PackWord(panel->pendingItem) + PackWord(panel->pendingItemValue) +
-                                               std::string(1, static_cast<char>(panel->pendingItemUses)));
+            sender->SendGameCommand(9, PackWord(pending.rememberedItem) + PackWord(pending.rememberedValue) +
+                                           std::string(1, static_cast<char>(pending.rememberedUses)));
         }
     }
     Close();
@@ -73,7 +72,7 @@ void TDask_Treasure::Update(Tzor_MenuHandler& manager) {
 
 void OpenTreasureMapItem(int32_t slot) {
     if (find<TDask_Treasure>()) return;
-    TDask_Treasure::pendingSlot = slot < 0 ? 0 : slot;
+    Tzor_ItemUse::State().rememberedSlot = slot < 0 ? 0 : slot;
     FormInstance<TDask_Treasure>().ShowTreasureSpot(TDask_Treasure::ItemSpotMap, TDask_Treasure::ItemSpotX,
                                                     TDask_Treasure::ItemSpotY, 1);
 }

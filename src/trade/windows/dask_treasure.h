@@ -32,9 +32,8 @@ public:
 
     // The command panel's switch 1, which 169/183 sets (1) and clears (2): digging means worshipping.
     static constexpr int32_t WorshipSwitch = 1;
-    // The bag slot of the map item being used (the item's use of kind 3 names it).
-    static int32_t pendingSlot;
 };
 
-// The use of the item 58100 from the bag slot: nothing while a treasure window is open.
+// The use of the item 58100 from the bag slot: nothing while a treasure window is open; otherwise the
+// slot (0 for a negative one) becomes the command panel's pending slot, which OK's use of kind 3 names.
 void OpenTreasureMapItem(int32_t slot);
