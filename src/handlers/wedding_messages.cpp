@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/account_hooks.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
@@ -168,6 +169,17 @@ void BonusExchanged(std::string_view payload) {
     }
 }
 
+// The referrer account editor starts with the prefix of the server region the login answer announced
+// (the main window's server-kind flags 1..4), "GN" when it announced none.
+std::string ReferrerPrefill() {
+    const auto& kinds = TheAccountHooks().serverKinds;
+    const std::array<uint8_t, 4> flags = kinds ? kinds() : std::array<uint8_t, 4>{};
+    static constexpr const char* Prefixes[4] = {"TD", "JF", "SC", "HK"};
+    for (size_t i = 0; i < flags.size(); ++i)
+        if (flags[i] != 0) return Prefixes[i];
+    return "GN";
+}
+
 // The referrer question leaves the game running underneath: the dialog is not modal.
 void AskReferrer(const std::string& prompt, bool account) {
     OpenBonusWindow(1, {}, false);
@@ -179,7 +191,7 @@ void AskReferrer(const std::string& prompt, bool account) {
         if (account) bonus->OnReferrerAccount(ok, text);
         else bonus->OnReferrerName(ok, text);
     });
-    if (account && input->editor) input->editor->SetText("SC");
+    if (account && input->editor) input->editor->SetText(ReferrerPrefill());
     if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, input);
 }
 

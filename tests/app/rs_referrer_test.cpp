@@ -12,6 +12,7 @@
 #include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "trade/windows/dask_bonus.h"
 
 namespace {
 
@@ -108,6 +109,23 @@ TEST_F(RoadReferrer, ToolUseOnATargetSelectsTheRolesToolFirst) {
     EXPECT_EQ(the<Tzor_Role>().toolKind, 2);
     EXPECT_EQ(the<Tzor_Role>().selectedTool, 45011);
     ASSERT_TRUE(RunUntil([&] { return Logged("request type 95, 6 bytes") == 1; }));
+}
+
+// The bonus window's referrer account question (174/20): its editor starts with the prefix of the server
+// region the practice server's login answer announced (kind 1, the first flag: "TD").
+struct RoadBonusReferrer : RoadReferrer {
+    std::string LauncherAccount() const override { return "tester"; }
+};
+
+TEST_F(RoadBonusReferrer, TheAccountQuestionStartsWithTheLoginsServerRegion) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    RouteMessage(174, std::string(1, '\x14'));
+    Tzor_TextInputForm& input = the<Tzor_TextInputForm>();
+    EXPECT_EQ(input.prompt, "请输入介绍人游戏帐号(※请填完整十码)"_gbk);
+    EXPECT_EQ(input.editor->Text(), "TD");
+    ASSERT_NE(find<TDask_Bonus>(), nullptr);
+    find<TDask_Bonus>()->CloseInstance();
 }
 
 }  // namespace

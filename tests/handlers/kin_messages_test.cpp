@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/account_hooks.h"
 #include "account/zor_textinput.h"
 #include "artwin/dask_studywugon.h"
 #include "base/bytes.h"
@@ -22,6 +23,7 @@
 #include "society/windows/dask_askmarry.h"
 #include "society/windows/dask_invitations.h"
 #include "society/windows/dask_wedgift.h"
+#include "trade/windows/dask_bonus.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
@@ -164,6 +166,32 @@ TEST_F(Kin, PartnerNamesDivorceAndReferrerTexts) {
     EXPECT_EQ(notes.texts.back(), "婚礼已经结束");
     Run(174, bytes::Of({4, 2, 9}));
     EXPECT_EQ(notes.texts.back(), "发送喜帖失败");
+}
+
+TEST_F(Kin, ReferrerAccountEditorStartsWithTheServerRegion) {
+    Made<Tzor_TextInputForm> input;
+    windows->AddForm(&*input);
+    struct Case {
+        std::array<uint8_t, 4> kinds;  // the main window's server-kind flags the login answer raised
+        const char* prefill;
+    } cases[] = {{{1, 0, 0, 0}, "TD"}, {{0, 1, 0, 0}, "JF"}, {{0, 0, 1, 0}, "SC"}, {{0, 0, 0, 1}, "HK"},
+                 {{0, 0, 0, 0}, "GN"}};
+    for (const Case& c : cases) {
+        TheAccountHooks().serverKinds = [&c] { return c.kinds; };
+        ASSERT_TRUE(Run(174, bytes::Of({20})));
+        EXPECT_EQ(input->prompt, G("请输入介绍人游戏帐号(※请填完整十码)"));
+        EXPECT_EQ(input->editor->Text(), c.prefill);
+        ASSERT_NE(find<TDask_Bonus>(), nullptr);
+        find<TDask_Bonus>()->CloseInstance();
+        windows->ProcessQueues();
+    }
+    // The name question keeps its editor empty.
+    ASSERT_TRUE(Run(174, bytes::Of({21})));
+    EXPECT_EQ(input->editor->Text(), "");
+    find<TDask_Bonus>()->CloseInstance();
+    windows->ProcessQueues();
+    TheAccountHooks().serverKinds = nullptr;
+    windows->RemoveForm(&*input);
 }
 
 TEST_F(Kin, OpenWeddingWindowsAreReusedNotDoubled) {
