@@ -44,7 +44,6 @@ constexpr int32_t DuelSeconds = 60;
 constexpr int32_t DeathDuelMap = 2807;
 constexpr uint16_t DeathDuelTicket = 37840;  // the life-and-death ticket the death-duel map asks for
 constexpr int32_t ExpelFame = 2000;
-constexpr uint16_t Bullets = 58214;
 
 // Closed ranges of the maps where learning from a master is allowed.
 constexpr std::pair<int32_t, int32_t> LearningMaps[] = {
@@ -286,15 +285,9 @@ void GreetMaster(int32_t masterId) {
 }
 
 void ChooseGunToLoad(TDask_Form& list, int32_t line) {
-    const Tzor_Role* role = Role();
-    if (!role || line < 1 || line > list.LineCount()) return;
-    const BagPage& third = role->Page(3);
-    bool haveBullets = false;
-    for (int32_t i = 0; i < std::clamp(third.length, 0, BagPage::Slots) && !haveBullets; ++i)
-        haveBullets = third.slots[static_cast<size_t>(i)].item == Bullets;
-    if (!haveBullets && list.Value3(line) == 0)
-        return Notice("你身上没有子弹可装填, 这把枪也没有子弹可取出"_gbk);
-    TheTradeServices().OpenGunBullets(static_cast<uint16_t>(list.Value1(line)), static_cast<uint16_t>(list.Value2(line)));
+    // The list's lines are the command panel's guns in order: the line is the gun's index there.
+    if (line < 1 || line > list.LineCount()) return;
+    TheTradeServices().OpenGunBullets(line);
 }
 
 void ChooseInlayMode(int32_t line) {

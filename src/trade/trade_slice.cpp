@@ -48,7 +48,7 @@ public:
         return names;
     }
     void OpenWeaponPowerAdd() override { ::OpenWeaponPowerAdd(); }
-    void OpenGunBullets(uint16_t gun, uint16_t value) override { ::OpenGunBullets(GunEntryOf(gun, value)); }
+    void OpenGunBullets(int32_t gunIndex) override { ::OpenGunBullets(gunIndex); }
     bool QuickActionsOpen() override { return find<TDask_Bonus>() != nullptr; }
     void OpenQuickActions(const std::string& text) override { OpenBonusWindow(4, text); }
     void ReadWish(int32_t lantern) override { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); }

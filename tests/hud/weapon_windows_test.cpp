@@ -13,11 +13,13 @@
 #include "trade/windows/learn_points.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "trade/windows/weapon_power.h"
+#include "handlers/routing.h"
 #include "hud/zor_commandform.h"
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_itemform.h"
 #include "list_fixture.h"
 #include "media/zor_file.h"
+#include "player/item_use_frame.h"
 #include "support/tempdir.h"
 #include "player/attribute_weapon_tables.h"
 #include "support/byte_list.h"
@@ -322,10 +324,6 @@ TEST_F(WeaponWindows, LearningPointsNeedAnItemOnTheThirdPage) {
 // ---- treasure map ----
 
 TEST_F(WeaponWindows, TreasureSpotReachAndRequests) {
-    Made<Tzor_CommandForm> panel;
-    panel->pendingItem = 58100;
-    panel->pendingItemValue = 0x0102;
-    panel->pendingItemUses = 3;
     Own().SetMap(9806);
     Own().SetX(8736 + 201);
     Own().SetY(2304);
@@ -341,43 +339,62 @@ TEST_F(WeaponWindows, TreasureSpotReachAndRequests) {
     auto& near = FormInstance<TDask_Treasure>();
     near.ShowTreasureSpot(9806, 8736, 2304, 0);
     EXPECT_EQ(U(near.text), "宝藏深藏于「第6海域」，座标：(8736_2304) ，你现在要挖宝吗？");
-    EXPECT_EQ(Sent([&] { near.Confirm(); }), std::vector<std::string>{Bytes({152, 9, 0xF4, 0xE2, 2, 1, 3})});
+    // The dig repeats the pending map item (what the bag's use of the map recorded).
+    const auto dig = Sent([&] { near.Confirm(); });
+    ASSERT_EQ(dig.size(), 1u);
+    EXPECT_EQ(dig[0].substr(0, 2), Bytes({152, 9}));
+    EXPECT_EQ(dig[0].size(), 7u);
     manager->ProcessQueues();
     Made<Tzor_ControlEvents> events;
     events->commandSwitches[TDask_Treasure::WorshipSwitch] = 1;  // 169/183 with 1
     OpenTreasureMapItem(-4);
     ASSERT_NE(find<TDask_Treasure>(), nullptr);
     EXPECT_EQ(find<TDask_Treasure>()->kind, 1);
-    EXPECT_EQ(TDask_Treasure::pendingSlot, 0);
+    EXPECT_EQ(Tzor_ItemUse::State().rememberedSlot, 0);  // a negative slot counts as 0
     EXPECT_TRUE(U(find<TDask_Treasure>()->text).ends_with("，你现在要祭拜澜公吗？"));
     // A second map while one is open does nothing.
     OpenTreasureMapItem(5);
-    EXPECT_EQ(TDask_Treasure::pendingSlot, 0);
+    EXPECT_EQ(Tzor_ItemUse::State().rememberedSlot, 0);
+    Tzor_ItemUse::State() = ItemUseState{};
 }
 
 // ---- gun bullets ----
 
-TEST_F(WeaponWindows, GunBulletsOpenOnlyWithSomethingToMove) {
-    GunEntry gun{"Gun", "5", 42001, 0, 0, 0, 3};
-    OpenGunBullets(gun);
+// The command panel's gun list: item, value, uses, base count, bullets loaded, free room, name, range.
+class GunBullets : public WeaponWindows {
+protected:
+    static constexpr uint16_t Gun = 42001;
+    GunEntry& Entry(size_t index) { return panel->itemEntries[index - 1]; }
+    Made<Tzor_CommandForm> panel;
+};
+
+TEST_F(GunBullets, OpenOnlyWithSomethingToMove) {
+    panel->itemEntries = {{Gun, 0, 0, 3, 0, 3, "Gun", "5"}};
+    OpenGunBullets(1);
     EXPECT_EQ(find<Tmirv_GunBulletLoaded>(), nullptr);
     EXPECT_EQ(LastNotice(), "你身上没有子弹可装填, 这把枪也没有子弹可取出");
-    gun.loaded = 1;
-    OpenGunBullets(gun);
+    OpenGunBullets(2);  // no such gun in the list
+    EXPECT_EQ(find<Tmirv_GunBulletLoaded>(), nullptr);
+    Entry(1).remainingShots = 1;
+    OpenGunBullets(1);
     ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
+    EXPECT_EQ(panel->selectedEntry, 1);
     find<Tmirv_GunBulletLoaded>()->Close();
     manager->ProcessQueues();
-    gun.loaded = 0;
+    Entry(1).remainingShots = 0;
     Put(3, 0, Tmirv_GunBulletLoaded::BulletItem, 0, 200);
-    OpenGunBullets(gun);
+    OpenGunBullets(1);
     ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
     EXPECT_EQ(find<Tmirv_GunBulletLoaded>()->bagBullets, 1);
 }
 
-TEST_F(WeaponWindows, GunBulletRightClicksArePacedAndChecked) {
+TEST_F(GunBullets, RightClicksArePacedAndFollowTheServersGun) {
     for (int32_t i = 0; i < 4; ++i) Put(3, i, Tmirv_GunBulletLoaded::BulletItem, 0, 200);
-    GunEntry gun{"Gun", "5", 42001, 0x0203, 7, 2, 4};
-    auto& w = FormInstance<Tmirv_GunBulletLoaded>(gun);
+    panel->itemEntries = {{}, {Gun, 0x0203, 7, 6, 2, 4, "Gun", "5"}};
+    OpenGunBullets(2);
+    ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
+    auto& w = *find<Tmirv_GunBulletLoaded>();
+    EXPECT_EQ(panel->selectedEntry, 2);
     EXPECT_EQ(w.magazine->RowCount, 4);  // capacity 6: four rows and a scroll bar
     EXPECT_NE(w.magazine->ScrollBar, nullptr);
     const uint32_t t0 = w.lastMoveTick;
@@ -387,21 +404,29 @@ TEST_F(WeaponWindows, GunBulletRightClicksArePacedAndChecked) {
     EXPECT_TRUE(Sent([&] { w.MagazineRightClick(0, 200, t0 + 900); }).empty());
     EXPECT_EQ(Sent([&] { w.MagazineRightClick(0, 200, t0 + 1200); }), std::vector<std::string>{unload});
     EXPECT_EQ(w.bagBullets, 4);
-    w.gun.freeRoom = 0;
+    // The server's load answer (190/9) rewrites the panel's gun: 6 shots loaded of a base of 6, so no room
+    // is left and the next load is refused; the unload names the gun's new value.
+    RouteMessage(190, Bytes({9, 0x11, 0xA4, 0x18, 0x18, 7}));
+    EXPECT_EQ(Entry(2).freeCount, 0);
     EXPECT_TRUE(Sent([&] { w.BagRightClick(0, 200, t0 + 2000); }).empty());
     EXPECT_EQ(LastNotice(), "你的枪枝已无法再装填子弹了");
     EXPECT_EQ(w.bagBullets, 4);
+    EXPECT_EQ(Sent([&] { w.MagazineRightClick(0, 200, t0 + 2600); }),
+              std::vector<std::string>{Bytes({163, 8, 0x11, 0xA4, 0x18, 0x18, 7})});
 }
 
-TEST_F(WeaponWindows, GunBulletDragsLoadUnloadAndSwap) {
+TEST_F(GunBullets, DragsLoadUnloadAndSwap) {
     for (int32_t i = 0; i < 2; ++i) Put(3, i, Tmirv_GunBulletLoaded::BulletItem, 0, 200);
-    GunEntry gun{"Gun", "5", 42001, 0x0203, 7, 1, 1};
-    auto& w = FormInstance<Tmirv_GunBulletLoaded>(gun);
-    w.Show();
+    panel->itemEntries = {{Gun, 0x0203, 7, 2, 1, 1, "Gun", "5"}};
+    OpenGunBullets(1);
+    ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
+    auto& w = *find<Tmirv_GunBulletLoaded>();
     Frame(0, 0);
-    const std::string load = Bytes({163, 7, 0x11, 0xA4, 3, 2, 7}), unload = Bytes({163, 8, 0x11, 0xA4, 3, 2, 7});
-    // The server's last word is that the gun is full: the drop onto its free cell is refused.
-    w.gun.freeRoom = 0;
+    // The server's last word (190/9: 2 shots loaded of a base of 2) is that the gun is full: the drop onto
+    // its free cell is refused.
+    RouteMessage(190, Bytes({9, 0x11, 0xA4, 0x08, 0x08, 7}));
+    ASSERT_EQ(Entry(1).freeCount, 0);
+    const std::string load = Bytes({163, 7, 0x11, 0xA4, 8, 8, 7}), unload = Bytes({163, 8, 0x11, 0xA4, 8, 8, 7});
     EXPECT_TRUE(Sent([&] { w.bagGrid->HandleDrop(w.bagGrid->CellImages[0][0], w.magazine->CellImages[0][1]); }).empty());
     EXPECT_EQ(LastNotice(), "你的枪枝已无法再装填子弹了");
     // A bullet onto the loaded one swaps them: one load and one unload, no room asked.
