@@ -97,16 +97,30 @@ TEST_F(Trade, CancelsGiveTheOwnGoodsBack) {
     EXPECT_EQ(role().Money(), 1000u);
     EXPECT_EQ(Notices().back(), "Server取消交易"_gbk);
 
-    // A new start while a trade is open ends the old one first, its goods back.
+    // The cancellation of an open trade is told twice: once as it comes, once when the table is gone.
     HandleTradeStart(Start(OtherId, TradeOwn));
     HandleTradeItem(Item(TradeOwn, 1, 11001));
-    HandleTradeMoney(Id(TradeOwn) + Id(100));
-    auto* oldWindow = find<TQuen_PlayerTradeItemForm>();
-    HandleTradeStart(Start(OtherId, TradeOwn));
+    const size_t told = Notices().size();
+    RouteMessage(35, State(0, OtherId));
+    EXPECT_EQ(trade(), nullptr);
     EXPECT_EQ(Held(11001), 1);
-    EXPECT_EQ(role().Money(), 1000u);
+    const std::vector<std::string> notices = Notices();
+    EXPECT_EQ(std::vector<std::string>(notices.begin() + std::ptrdiff_t(told), notices.end()),
+              (std::vector<std::string>{"交易取消"_gbk, "交易取消"_gbk}));
+
+    // A new start while a trade is open drops the old table without giving anything back: the server
+    // settles the old trade.
+    RouteMessage(31, Start(OtherId, TradeOwn));
+    RouteMessage(32, Item(TradeOwn, 1, 11001));
+    RouteMessage(33, Id(TradeOwn) + Id(100));
+    auto* oldWindow = find<TQuen_PlayerTradeItemForm>();
+    RouteMessage(31, Start(OtherId, TradeOwn));
+    EXPECT_EQ(Held(11001), 0);
+    EXPECT_EQ(role().Money(), 900u);
     EXPECT_NE(find<TQuen_PlayerTradeItemForm>(), oldWindow);
+    EXPECT_FALSE(the<Tzor_MenuHandler>().IsRegistered(oldWindow));
     EXPECT_EQ(trade()->OwnOfferCount, 0);
+    EXPECT_EQ(trade()->OwnMoney, 0u);
 }
 
 TEST_F(Trade, ACancelWhileTheFinalQuestionIsUpAnswersItNo) {
