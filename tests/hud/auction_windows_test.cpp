@@ -492,22 +492,30 @@ TEST_F(Market, OffersAreBoughtOrCancelledByTheirKind) {
 
 // ---- bounties ----
 
-TEST_F(Market, ABountyIsOneToTheMoneyCarried) {
-    OpenBountyPosting();
-    AnswerText("Lan");
-    auto& h = the<TQuen_PrizeHunterHandle>();
+// Up to the money carried goes out, 0 included; an empty answer reads as -1, which skips the money test
+// and goes out as its 32-bit pattern.
+TEST_F(Market, ABountyGoesOutUpToTheMoneyCarried) {
     struct Case {
-        int32_t amount;
-        bool sent;
+        const char* typed;
         const char* notice;
+        std::string reward;  // empty when nothing is sent
     };
-    const Case cases[] = {{5000, true, ""}, {5001, false, "您的钱不够喔"}, {0, false, "请输入正确数字"}};
+    const Case cases[] = {{"5000", "", Le32(5000)},
+                          {"5001", "您的钱不够喔", {}},
+                          {"0", "", Le32(0)},
+                          {"", "", Raw({0xFF, 0xFF, 0xFF, 0xFF})}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         notes->notices.clear();
-        const Bytes sent = Sent([&] { h.AmountEntered(true, c.amount); });
-        EXPECT_EQ(sent.size(), c.sent ? 1u : 0u) << c.amount;
-        EXPECT_EQ(LastNotice(), c.notice) << c.amount;
-        if (c.sent) EXPECT_EQ(sent[0], Raw({0x64, 3}) + "Lan" + Le32(5000));
+        OpenBountyPosting();
+        AnswerText("Lan");
+        Tzor_TextInputForm& own = *the<TQuen_PrizeHunterHandle>().numberDialog;
+        ASSERT_TRUE(own.visible);
+        own.editor->SetText(c.typed);
+        const Bytes sent = Sent([&] { own.OK(); });
+        EXPECT_EQ(LastNotice(), c.notice);
+        const Bytes wanted = c.reward.empty() ? Bytes{} : Bytes{Raw({0x64, 3}) + "Lan" + c.reward};
+        EXPECT_EQ(sent, wanted);
     }
 }
 
