@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "devserver/practice_scene.h"
 #include "trade/quen_sells.h"
 #include "trade/windows/auction_house.h"
 #include "trade/windows/bounty_hunter.h"
@@ -445,6 +446,43 @@ TEST_F(Market, TheSaleEntryMasksThePasswordAndKeepsNothing) {
     ASSERT_EQ(sent.size(), 1u);
     manager->ProcessQueues();
     EXPECT_EQ(find<Trald_InputPriceForm>(), nullptr);
+}
+
+// While the entry message's test flag is on, the sale window's extra button sends the last sale again,
+// in a later sale window too; an entry without the flag hides the button and forgets the sale.
+TEST_F(Market, WhileTheTestFlagIsOnTheLastSaleGoesAgain) {
+    const auto enter = [&](uint8_t flag) {
+        PracticeRole entered;
+        entered.gameMaster = flag;
+        role->ReadEnterGame(EnterWorldBagPart(entered) + EnterWorldStatsPart(entered));
+    };
+    const auto fresh = [&]() -> Trald_InputPriceForm& {
+        manager->ProcessQueues();
+        return FormInstance<Trald_InputPriceForm>();
+    };
+    enter(1);
+    Trald_InputPriceForm& sale = fresh();
+    ASSERT_TRUE(sale.replayButton->visible);
+    EXPECT_EQ(sale.replayButton->left, 0);
+    EXPECT_EQ(sale.replayButton->top, 0);
+    EXPECT_TRUE(Sent([&] { sale.replayButton->OnClick(); }).empty());  // nothing sent yet
+    sale.editors[0]->SetText("AB123");
+    sale.editors[1]->SetText("secret-pass");
+    sale.editors[4]->SetText("100");
+    const Bytes first = Sent([&] { sale.SubmitSale(); });
+    ASSERT_EQ(first.size(), 1u);
+    Trald_InputPriceForm& later = fresh();
+    EXPECT_EQ(Sent([&] { later.replayButton->OnClick(); }), first);
+
+    later.CloseSale();
+    enter(0);
+    Trald_InputPriceForm& plain = fresh();
+    EXPECT_FALSE(plain.replayButton->visible);
+    EXPECT_TRUE(Sent([&] { plain.replayButton->OnClick(); }).empty());
+    enter(1);
+    plain.Update(*manager);
+    EXPECT_TRUE(plain.replayButton->visible);
+    EXPECT_TRUE(Sent([&] { plain.replayButton->OnClick(); }).empty());
 }
 
 TEST_F(Market, OffersAreBoughtOrCancelledByTheirKind) {
