@@ -169,7 +169,8 @@ void Tzor_MsgSender::SendAuctionSell(uint8_t channelNumber, const StoredItem& it
 }
 
 void Tzor_MsgSender::SendBountyPost(std::string_view target, int32_t reward) {
-    if (target.size() > 255 || reward < 0) return Refuse("100: value does not fit");
+    // The reward goes as its 32-bit pattern: a negative one is the server's to judge.
+    if (target.size() > 255) return Refuse("100: name does not fit");
     std::string m{char(100), static_cast<char>(target.size())};
     m.append(target);
     m += PackDWord(static_cast<uint32_t>(reward));

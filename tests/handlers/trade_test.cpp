@@ -1,6 +1,10 @@
 // The secure trade: the server's echo moves the goods on the client, every end of a trade gives the
 // own goods back or takes the partner's, and nothing of a trade outlives it.
+#include <map>
+
 #include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "crafts/handlers/stall_messages.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "features/events/feature_event_state.h"
@@ -9,6 +13,7 @@
 #include "trade/handlers/trade.h"
 #include "items_fixture.h"
 #include "trade_bench.h"
+#include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "support/table_writer.h"
 #include "world/zor_manmanager.h"
@@ -97,16 +102,30 @@ TEST_F(Trade, CancelsGiveTheOwnGoodsBack) {
     EXPECT_EQ(role().Money(), 1000u);
     EXPECT_EQ(Notices().back(), "Server取消交易"_gbk);
 
-    // A new start while a trade is open ends the old one first, its goods back.
+    // The cancellation of an open trade is told twice: once as it comes, once when the table is gone.
     HandleTradeStart(Start(OtherId, TradeOwn));
     HandleTradeItem(Item(TradeOwn, 1, 11001));
-    HandleTradeMoney(Id(TradeOwn) + Id(100));
-    auto* oldWindow = find<TQuen_PlayerTradeItemForm>();
-    HandleTradeStart(Start(OtherId, TradeOwn));
+    const size_t told = Notices().size();
+    RouteMessage(35, State(0, OtherId));
+    EXPECT_EQ(trade(), nullptr);
     EXPECT_EQ(Held(11001), 1);
-    EXPECT_EQ(role().Money(), 1000u);
+    const std::vector<std::string> notices = Notices();
+    EXPECT_EQ(std::vector<std::string>(notices.begin() + std::ptrdiff_t(told), notices.end()),
+              (std::vector<std::string>{"交易取消"_gbk, "交易取消"_gbk}));
+
+    // A new start while a trade is open drops the old table without giving anything back: the server
+    // settles the old trade.
+    RouteMessage(31, Start(OtherId, TradeOwn));
+    RouteMessage(32, Item(TradeOwn, 1, 11001));
+    RouteMessage(33, Id(TradeOwn) + Id(100));
+    auto* oldWindow = find<TQuen_PlayerTradeItemForm>();
+    RouteMessage(31, Start(OtherId, TradeOwn));
+    EXPECT_EQ(Held(11001), 0);
+    EXPECT_EQ(role().Money(), 900u);
     EXPECT_NE(find<TQuen_PlayerTradeItemForm>(), oldWindow);
+    EXPECT_FALSE(the<Tzor_MenuHandler>().IsRegistered(oldWindow));
     EXPECT_EQ(trade()->OwnOfferCount, 0);
+    EXPECT_EQ(trade()->OwnMoney, 0u);
 }
 
 TEST_F(Trade, ACancelWhileTheFinalQuestionIsUpAnswersItNo) {
@@ -127,14 +146,25 @@ TEST_F(Trade, ACancelWhileTheFinalQuestionIsUpAnswersItNo) {
 // whole.
 struct TradePaths : Trade {
     Tzor_OKCancelForm* dialog = nullptr;
+    Tzor_TextInputForm* input = nullptr;
     void SetUp() override {
         Trade::SetUp();
         dialog = &make<Tzor_OKCancelForm>();
         the<Tzor_MenuHandler>().AddForm(dialog);
+        input = &make<Tzor_TextInputForm>();
+        the<Tzor_MenuHandler>().AddForm(input);
     }
     void TearDown() override {
         the<Tzor_MenuHandler>().RemoveForm(dialog);
+        the<Tzor_MenuHandler>().RemoveForm(input);
+        destroy<Tzor_TextInputForm>();
         Trade::TearDown();
+    }
+    // The money button pressed, and the prompt it opens answered.
+    void AskMoney() { window().moneyButtons[0]->OnClick(); }
+    void Answer(const std::string& typed) {
+        input->editor->SetText(typed);
+        input->OK();
     }
     void Table() {
         role().AddItem(11001, 0, 0, 1);
@@ -183,19 +213,19 @@ TEST_F(TradePaths, BagAndMoneyFollowTheEchoOnEveryPath) {
         {"a take-back the table never saw", {msg(HandleTradeItem, Item(TradeOwn, 2, 11001, 9))}, 0, 0, 700, true, none},
         {"the partner's hat taken back", {msg(HandleTradeItem, Item(OtherId, 2, 12183)), msg(HandleTradeComplete, "")},
          0, 0, 740, false, none},
-        {"money above the purse offers 0",
-         {[](TradePaths& t) { t.window().MoneyEntered(true, 1001); }}, 0, 0, 700, true,
-         bytes::Of({28, 1, 4, 0, 0, 0, 0})},
-        {"whose echo gives the money back",
-         {[](TradePaths& t) { t.window().MoneyEntered(true, 1001); }, msg(HandleTradeMoney, Id(TradeOwn) + Id(0))},
-         0, 0, 1000, true, bytes::Of({28, 1, 4, 0, 0, 0, 0})},
-        {"the whole purse and the table may be offered",
-         {[](TradePaths& t) { t.window().MoneyEntered(true, 1000); }, msg(HandleTradeMoney, Id(TradeOwn) + Id(1000))},
+        // The prompt brings the 300 on the table back to the purse first.
+        {"more than the purse sends nothing",
+         {[](TradePaths& t) { t.AskMoney(); }, [](TradePaths& t) { t.Answer("1001"); }}, 0, 0, 1000, true, none},
+        {"the whole purse may be offered",
+         {[](TradePaths& t) { t.AskMoney(); }, [](TradePaths& t) { t.Answer("1000"); },
+          msg(HandleTradeMoney, Id(TradeOwn) + Id(1000))},
          0, 0, 0, true, bytes::Of({28, 1, 4, 0xE8, 3, 0, 0})},
-        {"a cancelled prompt offers 0", {[](TradePaths& t) { t.window().MoneyEntered(false, -1); }}, 0, 0, 700, true,
+        {"a cancelled prompt offers 0",
+         {[](TradePaths& t) { t.AskMoney(); }, [](TradePaths& t) { t.input->Cancel(); }}, 0, 0, 1000, true,
          bytes::Of({28, 1, 4, 0, 0, 0, 0})},
         {"a negative amount counts as 0", {[](TradePaths& t) { t.window().MoneyEntered(true, -5); }}, 0, 0, 700, true,
          bytes::Of({28, 1, 4, 0, 0, 0, 0})},
+        {"a repeated echo takes the money once", {msg(HandleTradeMoney, Id(TradeOwn) + Id(300))}, 0, 0, 700, true, none},
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.name);
@@ -350,6 +380,83 @@ TEST_F(TradePaths, TheStorageBagGoesOnlyEmptyAndAPressCarriesTheIcon) {
     ASSERT_NE(press(), nullptr);
     ASSERT_EQ(Sent().size(), before + 1);
     EXPECT_EQ(Sent().back(), bytes::Of({28, 1, 3, 1, 4, 0}) + Triple(58276, 0, 1) + bytes::Of({1}));
+}
+
+// The own money offer drawn is the amount typed; the prompt starts from the whole purse, the earlier
+// offer back in it.
+TEST_F(TradePaths, TheOwnOfferShowsWhatWasTypedAndThePromptStartsFromTheWholePurse) {
+    struct Recorder : UiPainter {
+        std::map<std::pair<int32_t, int32_t>, std::string> texts;
+        int32_t FindPic(std::string_view) override { return -1; }
+        void DrawPic(int32_t, int32_t, int32_t, bool) override {}
+        void DrawPicRect(int32_t, int32_t, int32_t, const UiRect&, bool) override {}
+        bool IsOpaqueAt(int32_t, int32_t, int32_t) override { return false; }
+        int32_t DrawText(int32_t, int32_t x, int32_t y, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view t,
+                         bool) override {
+            texts[{x, y}] = std::string(t);
+            return y + 16;
+        }
+        int32_t TextWidth(int32_t, std::string_view t, int32_t) override { return 8 * int32_t(t.size()); }
+        void FillRect(const UiRect&, uint16_t) override {}
+        void DrawItemIcon(int32_t, int32_t, uint32_t, bool) override {}
+    } paint;
+    RouteMessage(31, Start(OtherId, TradeOwn));
+    UiPainter* before = SetPainter(&paint);
+    const auto drawn = [&] {
+        paint.texts.clear();
+        window().Draw();
+        return std::pair{paint.texts[{150 + 305, 30 + 335}], paint.texts[{150 + 162, 30 + 341}]};  // offer, purse
+    };
+    AskMoney();
+    Answer("300");
+    EXPECT_EQ(Sent().back(), bytes::Of({28, 1, 4, 0x2C, 1, 0, 0}));
+    EXPECT_EQ(drawn(), (std::pair<std::string, std::string>{"300", "1000"}));  // the purse waits for the echo
+    RouteMessage(33, Id(TradeOwn) + Id(300));
+    EXPECT_EQ(drawn(), (std::pair<std::string, std::string>{"300", "700"}));
+
+    AskMoney();
+    EXPECT_NE(input->prompt.find("0~1000"), std::string::npos);
+    EXPECT_EQ(drawn(), (std::pair<std::string, std::string>{"0", "1000"}));
+    const size_t sent = Sent().size();
+    Answer("1200");
+    EXPECT_EQ(Sent().size(), sent);
+    EXPECT_EQ(drawn(), (std::pair<std::string, std::string>{"0", "1000"}));
+    EXPECT_EQ(the<Tzor_MenuHandler>().modalWindow, &window());
+    SetPainter(before);
+}
+
+// The portable stall goes on the table only while its time runs: the stall message that freezes it
+// (189/57 with 1) makes a press on it say why and send nothing; another state lets it go again.
+TEST_F(TradePaths, AFrozenPortableStallStaysOffTheTable) {
+    (*items)->SetRecord(100, fixtures::ItemRecordBytes(fixtures::MakeItem(37148, "stall", 30, 200, 1)));
+    role().AddItem(37148, 0, 0, 1);
+    const int32_t page = role().PageOfItem(37148);
+    ASSERT_EQ(page, 3);
+    RouteMessage(31, Start(OtherId, TradeOwn));
+    const auto press = [&] {
+        window().bag.SelectPage(page);
+        for (StorageGridCell* c : window().bag.cells)
+            if (c->visible && c->Shown().item == 37148) {
+                c->MouseDown(0, 0, 0);
+                c->MouseUp(0, 0, 0);
+                return true;
+            }
+        return false;
+    };
+    const std::string offered = bytes::Of({28, 1, 3, 1, 4, 0}) + Triple(37148, 0, 1) + bytes::Of({1});
+    for (uint8_t state : {1, 2, 1}) {
+        SCOPED_TRACE(int(state));
+        HandlePortableStallMessage(bytes::Of({57, state}));
+        const size_t before = Sent().size();
+        ASSERT_TRUE(press());
+        if (state == 1) {
+            EXPECT_EQ(Notices().back(), "摆摊时间冻结中，无法交易"_gbk);
+            EXPECT_EQ(Sent().size(), before);
+        } else {
+            ASSERT_EQ(Sent().size(), before + 1);
+            EXPECT_EQ(Sent().back(), offered);
+        }
+    }
 }
 
 }  // namespace

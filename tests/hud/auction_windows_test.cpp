@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "devserver/practice_scene.h"
 #include "trade/quen_sells.h"
 #include "trade/windows/auction_house.h"
 #include "trade/windows/bounty_hunter.h"
@@ -447,6 +448,43 @@ TEST_F(Market, TheSaleEntryMasksThePasswordAndKeepsNothing) {
     EXPECT_EQ(find<Trald_InputPriceForm>(), nullptr);
 }
 
+// While the entry message's test flag is on, the sale window's extra button sends the last sale again,
+// in a later sale window too; an entry without the flag hides the button and forgets the sale.
+TEST_F(Market, WhileTheTestFlagIsOnTheLastSaleGoesAgain) {
+    const auto enter = [&](uint8_t flag) {
+        PracticeRole entered;
+        entered.gameMaster = flag;
+        role->ReadEnterGame(EnterWorldBagPart(entered) + EnterWorldStatsPart(entered));
+    };
+    const auto fresh = [&]() -> Trald_InputPriceForm& {
+        manager->ProcessQueues();
+        return FormInstance<Trald_InputPriceForm>();
+    };
+    enter(1);
+    Trald_InputPriceForm& sale = fresh();
+    ASSERT_TRUE(sale.replayButton->visible);
+    EXPECT_EQ(sale.replayButton->left, 0);
+    EXPECT_EQ(sale.replayButton->top, 0);
+    EXPECT_TRUE(Sent([&] { sale.replayButton->OnClick(); }).empty());  // nothing sent yet
+    sale.editors[0]->SetText("AB123");
+    sale.editors[1]->SetText("secret-pass");
+    sale.editors[4]->SetText("100");
+    const Bytes first = Sent([&] { sale.SubmitSale(); });
+    ASSERT_EQ(first.size(), 1u);
+    Trald_InputPriceForm& later = fresh();
+    EXPECT_EQ(Sent([&] { later.replayButton->OnClick(); }), first);
+
+    later.CloseSale();
+    enter(0);
+    Trald_InputPriceForm& plain = fresh();
+    EXPECT_FALSE(plain.replayButton->visible);
+    EXPECT_TRUE(Sent([&] { plain.replayButton->OnClick(); }).empty());
+    enter(1);
+    plain.Update(*manager);
+    EXPECT_TRUE(plain.replayButton->visible);
+    EXPECT_TRUE(Sent([&] { plain.replayButton->OnClick(); }).empty());
+}
+
 TEST_F(Market, OffersAreBoughtOrCancelledByTheirKind) {
     Made<Tzor_ManManager> men;
     men->ownId = 42;
@@ -492,22 +530,30 @@ TEST_F(Market, OffersAreBoughtOrCancelledByTheirKind) {
 
 // ---- bounties ----
 
-TEST_F(Market, ABountyIsOneToTheMoneyCarried) {
-    OpenBountyPosting();
-    AnswerText("Lan");
-    auto& h = the<TQuen_PrizeHunterHandle>();
+// Up to the money carried goes out, 0 included; an empty answer reads as -1, which skips the money test
+// and goes out as its 32-bit pattern.
+TEST_F(Market, ABountyGoesOutUpToTheMoneyCarried) {
     struct Case {
-        int32_t amount;
-        bool sent;
+        const char* typed;
         const char* notice;
+        std::string reward;  // empty when nothing is sent
     };
-    const Case cases[] = {{5000, true, ""}, {5001, false, "您的钱不够喔"}, {0, false, "请输入正确数字"}};
+    const Case cases[] = {{"5000", "", Le32(5000)},
+                          {"5001", "您的钱不够喔", {}},
+                          {"0", "", Le32(0)},
+                          {"", "", Raw({0xFF, 0xFF, 0xFF, 0xFF})}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         notes->notices.clear();
-        const Bytes sent = Sent([&] { h.AmountEntered(true, c.amount); });
-        EXPECT_EQ(sent.size(), c.sent ? 1u : 0u) << c.amount;
-        EXPECT_EQ(LastNotice(), c.notice) << c.amount;
-        if (c.sent) EXPECT_EQ(sent[0], Raw({0x64, 3}) + "Lan" + Le32(5000));
+        OpenBountyPosting();
+        AnswerText("Lan");
+        Tzor_TextInputForm& own = *the<TQuen_PrizeHunterHandle>().numberDialog;
+        ASSERT_TRUE(own.visible);
+        own.editor->SetText(c.typed);
+        const Bytes sent = Sent([&] { own.OK(); });
+        EXPECT_EQ(LastNotice(), c.notice);
+        const Bytes wanted = c.reward.empty() ? Bytes{} : Bytes{Raw({0x64, 3}) + "Lan" + c.reward};
+        EXPECT_EQ(sent, wanted);
     }
 }
 

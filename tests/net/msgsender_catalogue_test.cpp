@@ -152,7 +152,7 @@ TEST_F(Catalogue, RefusalsQueueNothingAndLogOnce) {
         {"33 direction 2", [&] { sender->SendBankMoney(2, 1); }, "33: direction"},
         {"34 direction 2", [&] { sender->SendStoreItem(2, {}, 1); }, "34: direction"},
         {"61 empty name", [&] { sender->SendEscortConsign("", {{1, 1, 1}}); }, "61: name"},
-        {"100 negative reward", [&] { sender->SendBountyPost("a", -1); }, "100: value"},
+        {"100 name of 256 bytes", [&] { sender->SendBountyPost(std::string(256, 'a'), 1); }, "100: name"},
         {"147/0", [&] { sender->SendComposeCommand(0, 1, "t"); }, "147: sub-code"},
         {"147/16", [&] { sender->SendComposeCommand(16, 1, "t"); }, "147: sub-code"},
         {"148/24", [&] { sender->SendMiscRequest(24, 1, 1, "t"); }, "148: sub-code"},
@@ -246,6 +246,8 @@ TEST_F(Catalogue, TradeBankEscortAndAuctionLayouts) {
         {"auction sell", [&] { sender->SendAuctionSell(2, it, 3, 1000); },
          [&](uint32_t) { return CatChecked(bytes::Of({53, 2}) + itemBytes + bytes::Of({3}) + CatD(1000)); }},
         {"bounty", [&] { sender->SendBountyPost("ab", 70); }, [](uint32_t) { return bytes::Of({100, 2}) + "ab" + CatD(70); }},
+        {"negative bounty", [&] { sender->SendBountyPost("ab", -1); },
+         [](uint32_t) { return bytes::Of({100, 2}) + "ab" + bytes::Of({0xFF, 0xFF, 0xFF, 0xFF}); }},
         {"licence", [&] { sender->SendBountyLicence(); }, [](uint32_t) { return bytes::Of({101}); }},
     });
 }

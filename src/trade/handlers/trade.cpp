@@ -42,8 +42,8 @@ void HandleTradeStart(const std::string& body) {
     bytes::Cursor in(body);
     const int32_t asker = TrdId(in), asked = TrdId(in);
     if (SecureTradeGateOpen(true)) {
-        // An open trade ends first with its own goods back, so nothing of it is lost or left registered.
-        CancelOpenTrade();
+        // A trade still open here is the server's to settle: its table goes without giving anything back.
+        CloseTrade();
         make<TQuen_PlayerTradeHandle>().SetParties(asker, asked);
         return;
     }
@@ -104,6 +104,7 @@ void HandleTradeState(const std::string& body) {
         notices::Notice("交易取消"_gbk, 0);
         if (!trade) break;
         CancelOpenTrade();
+        notices::Notice("交易取消"_gbk, 0);
         auto* dialog = find<Tzor_OKCancelForm>();
         if (dialog && dialog->visible && dialog->requestId == TQuen_PlayerTradeHandle::CompleteQuestionId)
             dialog->CancelClick();

@@ -42,13 +42,13 @@ void TQuen_PrizeHunterHandle::TargetEntered(bool ok, const std::string& name) {
         });
 }
 
-void TQuen_PrizeHunterHandle::AmountEntered(bool ok, int64_t typed) {
+void TQuen_PrizeHunterHandle::AmountEntered(bool ok, int32_t typed) {
     if (!ok) return;
+    amount = typed;
     const auto* role = find<Tzor_Role>();
     const int64_t money = role ? role->Money() : 0;
-    if (typed <= 0 || typed > INT32_MAX) return notices::Notice("请输入正确数字"_gbk, 0);
-    if (typed > money) return notices::Notice("您的钱不够喔"_gbk, 0);
-    amount = static_cast<int32_t>(typed);
+    // A negative amount is not the player's to pay: the server reads it as it comes and decides.
+    if (typed >= 0 && money < typed) return notices::Notice("您的钱不够喔"_gbk, 0);
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendBountyPost(target, amount);
 }
 

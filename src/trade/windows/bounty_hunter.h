@@ -17,8 +17,9 @@ public:
 
     void AskTarget();
     void TargetEntered(bool ok, const std::string& name);
-    // The amount must lie in 1..the money carried.
-    void AmountEntered(bool ok, int64_t amount);
+    // An amount up to the money carried goes out, 0 included; a negative one goes out without the money
+    // test (the server reads it as unsigned); more than the money carried gives "您的钱不够喔".
+    void AmountEntered(bool ok, int32_t amount);
     void ApplyForLicence();
 
     std::string target;  // GBK

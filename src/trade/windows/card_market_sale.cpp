@@ -10,6 +10,7 @@
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
+#include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
@@ -38,6 +39,13 @@ std::string CsItemRefusal(const std::string& name) {
     const uint8_t c = items->ClassAt(row);
     if (c != 1 && c != 2 && c != 10 && c != 11) return "此样物品不能交易"_gbk;
     return {};
+}
+
+// The last sale sent while the test flag is on. The sale window closes with every sale, so the sale is
+// kept beside it for the next window's replay button; with the flag off nothing of it is kept.
+std::string& CsLastSale() {
+    static std::string last;
+    return last;
 }
 
 CardSaleCheck CsRefuse(const std::string& notice, int32_t editor, bool clear = false) {
@@ -138,6 +146,9 @@ Trald_InputPriceForm::Trald_InputPriceForm() {
     const bool simplified = IsSimplifiedChinese(false);
     okButton = MakeHudButton(this, 56, 358, 48, 20, simplified ? "flw002s" : "flw002", [this] { SubmitSale(); });
     MakeHudButton(this, 178, 358, 48, 20, simplified ? "flw003s" : "flw003", [this] { CloseSale(); });
+    replayButton = MakeHudButton(this, 0, 0, 48, 20, "flw002", [this] { ResendLastSale(); });
+    replayButton->visible = IsStaff();
+    if (!IsStaff()) WipeText(CsLastSale());
     visible = true;
 }
 
@@ -166,10 +177,20 @@ void Trald_InputPriceForm::SubmitSale() {
     }
     if (!c.shownNumber.empty()) editors[CardNumber]->SetText(c.shownNumber);
     if (c.message.empty()) return;
+    std::string& last = CsLastSale();
+    WipeText(last);
+    if (IsStaff()) last = c.message;
     if (auto* link = find<Tzor_Commute>()) link->QueueMessage(c.message);
     WipeText(c.message);
     CloseSale();
     if (auto* market = find<Trald_MonthCard_info_type>()) market->CloseMarket();
+}
+
+void Trald_InputPriceForm::ResendLastSale() {
+    std::string last = CsLastSale();
+    if (!IsStaff() || last.empty()) return;
+    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(last);
+    WipeText(last);
 }
 
 void Trald_InputPriceForm::CloseSale() {
@@ -198,5 +219,6 @@ void Trald_InputPriceForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
     RecordWhenUnderPointer(manager);
+    replayButton->visible = IsStaff();
     UpdateChildren(manager);
 }

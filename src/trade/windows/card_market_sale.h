@@ -1,6 +1,7 @@
 #pragma once
 // The card sale entry: a stored-value card's number and password, and the price asked for it in items,
-// money or both. The password is typed masked; nothing that carries it is kept after the sale goes out.
+// money or both. The password is typed masked; nothing that carries it is kept after the sale goes out,
+// except the last sale while the test flag is on, which a test button sends again.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "ui/zor_menu.h"
 
+class Tzor_Button;
 class Tzor_Editor;
 
 // What a filled-in sale sends, or the refusal and the editor to go back to.
@@ -29,7 +31,10 @@ public:
     Trald_InputPriceForm();
     ~Trald_InputPriceForm() override;
 
+    // Checks the entry and sends the sale (remembered for the replay button while the test flag is on).
     void SubmitSale();
+    // The replay button: the last sale sent goes out again, only while the test flag is on.
+    void ResendLastSale();
     void CloseSale();
     // Focuses editor 0..4 and makes the window modal.
     void FocusEditor(int32_t index);
@@ -40,6 +45,8 @@ public:
 
     std::array<Tzor_Editor*, 5> editors{};
     Tzor_GrBasic* okButton = nullptr;
+    // Shown only while the test flag is on.
+    Tzor_Button* replayButton = nullptr;
 
 private:
     int32_t background_ = -1;

@@ -14,6 +14,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "player/item_guards.h"
+#include "player/role_stalls.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
@@ -26,7 +27,7 @@ namespace {
 
 using TradeSlots = std::array<TQuen_PlayerTradeHandle::Slot, TQuen_PlayerTradeHandle::Slots>;
 
-constexpr uint16_t PtrBeltBag = 40943, PtrStorageBag = 58276, PtrDevilItem = 45030;
+constexpr uint16_t PtrBeltBag = 40943, PtrStorageBag = 58276, PtrDevilItem = 45030, PtrPortableStall = 37148;
 
 bool PtrPut(TradeSlots& slots, int32_t& count, uint16_t item, uint16_t value, uint8_t uses) {
     for (auto& s : slots)
@@ -85,13 +86,19 @@ bool PtrSocketed(uint16_t item) {
     return IsSocketedItem(item, socket);
 }
 
-// The refusal for a bag item by its page; empty when it may go on the table.
 // The storage bag still holds items (set by its store answers, cleared by a take that empties it).
 bool PtrStorageBagInUse() {
     const auto* state = find<FeatureEventState>();
     return state && state->beltBagUsed;
 }
 
+// The portable stall's time stands still (set by the stall messages): the stall may not change hands then.
+bool PtrStallTimeFrozen() {
+    const auto* stock = find<RoleStallStock>();
+    return stock && stock->portable.state == 1;
+}
+
+// The refusal for a bag item by its page; empty when it may go on the table.
 std::string PtrRefusal(const Tzor_Role& role, int32_t page, uint16_t item) {
     const std::string refused = "此物品不可交易"_gbk;
     const bool movable = IsItemMovable(item, itemguard::Strict);
@@ -103,7 +110,8 @@ std::string PtrRefusal(const Tzor_Role& role, int32_t page, uint16_t item) {
         case 3:
             if (item == PtrBeltBag && role.HasBeltItems()) return "请先卸下霹雳腰包上的东西"_gbk;
             if (item == PtrStorageBag && PtrStorageBagInUse()) return "请先取出百纳袋所有物品"_gbk;
-            return PtrThirdPageFree(item) || movable ? std::string() : refused;
+            if (!PtrThirdPageFree(item) && !movable) return refused;
+            return item == PtrPortableStall && PtrStallTimeFrozen() ? "摆摊时间冻结中，无法交易"_gbk : std::string();
         case 4: return movable ? std::string() : refused;
         default: return refused;
     }
@@ -208,7 +216,7 @@ void TQuen_PlayerTradeItemForm::Draw() {
     if (trade) {
         text(284, 50, 0xFFFF, 0xF800, ConvertNameForDisplay(trade->OwnName));
         text(400, 50, 0xFFFF, 0xF800, ConvertNameForDisplay(trade->PartnerName));
-        text(305, 335, 0xF800, 0, std::to_string(trade->OwnMoney));
+        text(305, 335, 0xF800, 0, std::to_string(trade->EnteredMoney));
         text(415, 335, 0xF800, 0, std::to_string(trade->PartnerMoney));
         text(50, 375, 0xF800, 0, std::to_string(trade->OwnSecondNumber));
         text(200, 375, 0xF800, 0, std::to_string(trade->PartnerSecondNumber));
@@ -274,22 +282,27 @@ std::string TQuen_PlayerTradeItemForm::PaddedRange(uint32_t amount, const std::s
 void TQuen_PlayerTradeItemForm::AskMoney() {
     auto* trade = find<TQuen_PlayerTradeHandle>();
     auto* input = find<Tzor_TextInputForm>();
-    if (PtrGameMaster() || !trade || !input) return;
-    // The amount on the table counts as the player's again until the new amount is echoed.
-    input->AskNumber("     请输入金额     "_gbk + PaddedRange(trade->MoneyAvailable(), "两"_gbk), 0,
-                     [](bool ok, int32_t amount) {
-                         if (auto* w = find<TQuen_PlayerTradeItemForm>()) w->MoneyEntered(ok, amount);
-                     });
+    const auto* role = find<Tzor_Role>();
+    if (PtrGameMaster() || !trade || !input || !role) return;
+    // The amount on the table comes back to the purse first: the new amount replaces it, not adds to it.
+    trade->ReturnOwnMoney();
+    input->AskNumber("     请输入金额     "_gbk + PaddedRange(role->Money(), "两"_gbk), 0, [](bool ok, int32_t amount) {
+        if (auto* w = find<TQuen_PlayerTradeItemForm>()) w->MoneyEntered(ok, amount);
+    });
 }
 
 void TQuen_PlayerTradeItemForm::MoneyEntered(bool ok, int32_t amount) {
     auto* trade = find<TQuen_PlayerTradeHandle>();
-    if (!trade) return;
-    const uint32_t wanted = ok ? static_cast<uint32_t>(std::max(amount, 0)) : 0;
-    // An amount above the purse takes the offer back to 0 on the server as well, so the table and the
-    // purse never disagree about where the money is.
-    trade->EnteredMoney = wanted <= trade->MoneyAvailable() ? wanted : 0;
-    PtrSend([&](auto& s) { s.SendTradeMoney(static_cast<int32_t>(trade->EnteredMoney)); });
+    const auto* role = find<Tzor_Role>();
+    if (!trade || !role) return;
+    if (!ok) {
+        trade->EnteredMoney = 0;
+        PtrSend([](auto& s) { s.SendTradeMoney(0); });
+    } else if (const uint32_t wanted = static_cast<uint32_t>(std::max(amount, 0)); wanted <= role->Money()) {
+        trade->EnteredMoney = wanted;
+        PtrSend([&](auto& s) { s.SendTradeMoney(static_cast<int32_t>(wanted)); });
+    }
+    // More than the purse holds goes nowhere, without a word.
     ModalAgain();
 }
 
@@ -408,12 +421,6 @@ void TQuen_PlayerTradeHandle::RemovePartnerItem(uint16_t item, uint16_t value, u
     PtrTake(PartnerOffer, PartnerOfferCount, item, value, uses);
 }
 
-uint32_t TQuen_PlayerTradeHandle::MoneyAvailable() const {
-    const auto* role = find<Tzor_Role>();
-    const uint64_t total = static_cast<uint64_t>(role ? role->Money() : 0) + OwnMoney;
-    return static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX));
-}
-
 const TQuen_PlayerTradeHandle::Slot* TQuen_PlayerTradeHandle::OwnSlotAt(int32_t column, int32_t row) const {
     if (column < 0 || column >= static_cast<int32_t>(Rows) || row < 0 || row >= static_cast<int32_t>(Columns))
         return nullptr;
@@ -444,7 +451,7 @@ void TQuen_PlayerTradeHandle::ReturnOwnItems() {
 void TQuen_PlayerTradeHandle::ReturnOwnMoney() {
     PtrAddMoney(OwnMoney);
     OwnMoney = 0;
-    PartnerConfirmed = 0;
+    EnteredMoney = 0;
 }
 
 void TQuen_PlayerTradeHandle::TakePartnerGoods() {

@@ -99,23 +99,24 @@ public:
     void AddPartnerItem(uint16_t item, uint16_t value, uint8_t uses);
     void RemovePartnerItem(uint16_t item, uint16_t value, uint8_t uses);
     // The server's echo of the own amount on the table: only the change against the last echo leaves
-    // the own money, so a changed offer never takes the money twice. RangeError when the money is short.
+    // the own money, so a repeated echo never takes the money twice. RangeError when the money is short.
     void SetOwnMoney(uint32_t amount);
-    // Everything the own side put on the table goes back: the items to the bag, the money to the purse.
+    // Everything the own side put on the table goes back: the items to the bag, the money to the purse
+    // (the typed amount shown goes back to 0 with it).
     void ReturnOwnItems();
     void ReturnOwnMoney();
     // The trade is done: the partner's money and items come to the own side.
     void TakePartnerGoods();
     // The completion question (id 929) in the shared OK/Cancel dialog.
     void AskComplete();
-    // What the purse plus the own amount on the table make: the most the player can offer.
-    uint32_t MoneyAvailable() const;
     // The offer slot (column x 6 + row) or null outside the grid.
     const Slot* OwnSlotAt(int32_t column, int32_t row) const;
 
     std::array<Slot, Slots> OwnOffer{}, PartnerOffer{};
     int32_t OwnOfferCount = 0, PartnerOfferCount = 0;
+    // The amount the player last typed in, shown as the own money offer.
     uint32_t EnteredMoney = 0;
+    // What the server echoed of the own amount (it has left the purse) and of the partner's.
     uint32_t OwnMoney = 0, PartnerMoney = 0;
     uint32_t MoneyAtStart = 0;
     uint8_t PartnerConfirmed = 0;
