@@ -134,7 +134,8 @@ void StorageGrid::SelectPage(int32_t page) {
     rows.SelectPage(page);
     for (int32_t p = 1; p <= StorageGridRows::Pages; ++p)
         if (auto* tab = tabs[static_cast<size_t>(p - 1)]) tab->SetSelected(p == rows.page);
-    RefreshRows();
+    if (refreshRowsOnTab) RefreshRows();
+    else SetBar();
 }
 
 void StorageGrid::ScrollChanged() {

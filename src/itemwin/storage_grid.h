@@ -87,7 +87,8 @@ public:
                std::function<void(int32_t page, int32_t slot, bool right)> press);
     // Last rows again from the bag, the bar set to the current page.
     void RefreshRows();
-    // A tab press: only that tab selected, its own top row kept.
+    // A tab press: only that tab selected, its own top row kept; the rows are counted again unless the
+    // window keeps those of its making.
     void SelectPage(int32_t page);
     // The bar moved: its position is the current page's top row.
     void ScrollChanged();
@@ -98,6 +99,8 @@ public:
     std::array<Tzor_TabButton*, StorageGridRows::Pages> tabs{};
     std::vector<StorageGridCell*> cells;
     Tzor_ScrollBar* bar = nullptr;
+    // The bank counts the rows only when its window is made; the other windows on every tab press.
+    bool refreshRowsOnTab = true;
 
 private:
     void SetBar();

@@ -38,15 +38,11 @@ std::vector<SavingStuff> StrongBoxStoreEntries(const std::vector<SavingStuff>& t
     return out;
 }
 
-std::vector<SavingStuff> LogisticsStoreEntries(const std::vector<SavingStuff>& table, int32_t units) {
+std::vector<SavingStuff> LogisticsStoreEntries(const std::vector<SavingStuff>& table, int32_t typed) {
     std::vector<SavingStuff> out;
-    int32_t left = units;
-    for (const SavingStuff& e : table) {
-        if (left <= 0) break;
-        const int32_t take = std::min<int32_t>(e.count, left);
-        out.push_back({e.item, e.value, e.uses, static_cast<uint16_t>(take)});
-        left -= take;
-    }
+    if (typed <= 0) return out;
+    const auto count = static_cast<uint16_t>(std::min<int32_t>(typed, 0xFFFF));
+    for (const SavingStuff& e : table) out.push_back({e.item, e.value, e.uses, count});
     return out;
 }
 

@@ -27,8 +27,9 @@ UnitCount CountUnits(const BagPage& page, uint16_t item);
 // A strong-box store of `units` units taken from the table in its order. The wire carries each entry's
 // count in one byte, so an entry above 255 goes out as several entries of at most 255.
 std::vector<SavingStuff> StrongBoxStoreEntries(const std::vector<SavingStuff>& table, int32_t units);
-// A logistics store of `units` units spread over the table in its order (counts are two bytes there).
-std::vector<SavingStuff> LogisticsStoreEntries(const std::vector<SavingStuff>& table, int32_t units);
+// A logistics store: every entry of the table, in its order, with the number typed as its count (two
+// bytes there).
+std::vector<SavingStuff> LogisticsStoreEntries(const std::vector<SavingStuff>& table, int32_t typed);
 // Entry bytes: item u16, value u16, uses u8, then the count as one byte (strong box) or two (porter,
 // logistics).
 std::string StoreEntryBytes(const std::vector<SavingStuff>& entries, bool wideCount);

@@ -166,7 +166,18 @@ TEST_F(RoadShopWindows, BuyTwoSellOneDepositWithdrawStoreFourAndTakeThemBack) {
     // Four medicines stored: a right press on one asks the fee (113 -> 136), the count and the confirmation.
     TheWindowOpeners().Open(ServiceWindow::BankItemWindow, 0);
     ASSERT_NE(find<TQuen_BankItemForm>(), nullptr);
-    the<TQuen_BankItemForm>().CellClicked(RwMedicine, 3, 1, false);
+    {
+        // The medicines' page tab, then a right press on a cell that shows one.
+        auto& store = the<TQuen_BankItemForm>();
+        const int32_t page = Role().PageOfItem(RwMedicine);
+        ASSERT_GE(page, 1);
+        store.bag.tabs[static_cast<size_t>(page - 1)]->OnClick();
+        StorageGridCell* medicine = nullptr;
+        for (StorageGridCell* c : store.bag.cells)
+            if (!medicine && c->Shown().item == RwMedicine) medicine = c;
+        ASSERT_NE(medicine, nullptr);
+        medicine->RightMouseDown(0, 0, 0);
+    }
     ASSERT_TRUE(RunUntil([&] { return Routed(136) == 1; }));
     Type("4");
     ASSERT_EQ(the<Tzor_OKCancelForm>().requestId, 4);

@@ -6,6 +6,9 @@
 #include "trade/quen_bank.h"
 #include "trade/handlers/bank_messages.h"
 #include "trade/windows/bank_forms.h"
+#include "account/zor_textinput.h"
+#include "itemwin/storage_grid.h"
+#include "ui/zor_scroll.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "handlers/routing.h"
@@ -36,6 +39,37 @@ struct Bank : ServiceBench {
         TQuen_BankHandle::Destroy();
         TheBankModule() = BankModule{};
         ServiceBench::TearDown();
+    }
+    // One frame of the window pass with the pointer at (x, y), as the frame loop runs it.
+    void Frame(std::pair<int32_t, int32_t> at) {
+        (*manager)->SetPointer(at.first, at.second);
+        (*manager)->FireEnterLeave();
+        (*manager)->DrawAll();
+    }
+    // A left click through the window manager; a right one to the control under the pointer, as the
+    // game's mouse routing hands it on.
+    void Click(std::pair<int32_t, int32_t> at) {
+        Frame(at);
+        (*manager)->MouseDown(0, 0, at.first, at.second);
+        (*manager)->MouseUp(0, 0, at.first, at.second);
+    }
+    void RightClick(std::pair<int32_t, int32_t> at) {
+        Frame(at);
+        auto* control = dynamic_cast<Tzor_GrBasic*>((*manager)->UnderPointer());
+        ASSERT_NE(control, nullptr);
+        control->RightMouseDown(0, at.first, at.second);
+    }
+    static std::pair<int32_t, int32_t> Centre(const Tzor_GrBasic& c) {
+        const UiRect r = c.ScreenRect();
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // The cells of the store window that show an item after a frame.
+    std::vector<StorageGridCell*> Shown(TQuen_BankItemForm& store) {
+        Frame({0, 0});
+        std::vector<StorageGridCell*> out;
+        for (StorageGridCell* c : store.bag.cells)
+            if (!c->hidden) out.push_back(c);
+        return out;
     }
 };
 
@@ -143,9 +177,64 @@ TEST_F(Bank, ContentsReadASixByteLastEntryAndStopAtAShorterOne) {
     EXPECT_EQ(the<TQuen_BankHandle>().Entries[0].count, 5);
     EXPECT_THROW(HandleBankContents(I32(1) + Entry(Herb, 0, 1, 3) + "abcde"), RangeError);
     EXPECT_EQ(the<TQuen_BankHandle>().EntryCount, 1);  // the earlier list stays
+}
+
+TEST_F(Bank, ContentsBeyondTheThousandAndFirstAreLeftOut) {
+    GetBankHandle().Service = 1;
+    // 1002 distinct keys "45001@0@@1@@@<count>"; "999" sorts last and is the one left out.
     std::string many = I32(1);
-    for (int k = 0; k < 1002; ++k) many += Entry(Herb, 0, 1, 1);
-    EXPECT_THROW(HandleBankContents(many), RangeError);
+    for (int k = 1; k <= 1002; ++k) many += Entry(Herb, 0, 1, static_cast<uint16_t>(k));
+    RouteMessage(40, many);
+    const TQuen_BankHandle& bank = the<TQuen_BankHandle>();
+    ASSERT_EQ(bank.EntryCount, 1001);
+    EXPECT_EQ(bank.Entries[1000].count, 998);
+    for (int32_t k = 0; k < bank.EntryCount; ++k) ASSERT_NE(bank.Entries[static_cast<size_t>(k)].count, 999) << k;
+    const auto* list = find<TQuen_BankReciveObjForm>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->visible);
+    EXPECT_EQ(list->list->lines.size(), 1001u);
+}
+
+// The remittance asks the payee in a dialog of its own, then the amount in the shared number dialog.
+TEST_F(Bank, ARemittanceAsksThePayeeInItsOwnDialogThenTheAmount) {
+    struct Case {
+        const char* payee;
+        const char* amount;  // nullptr: no amount is asked
+        const char* notice;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"Lan", "600", "", true},
+        {"Lan", "1001", "您的钱不够喔|", false},
+        {"", nullptr, "姓名不可为空白|", false},
+    };
+    role().StoreAttr(60, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payee);
+        notes->texts.clear();
+        TakeSent();
+        bankvisit::AskRemittance();
+        auto* named = find<TDask_TextInputForm>();
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(GbkToUtf8(named->prompt), "请输入对方姓名");
+        EXPECT_EQ(the<Tzor_MenuHandler>().modalWindow, named);
+        named->editor->SetText(c.payee);
+        named->OKClick();
+        EXPECT_EQ(find<TDask_TextInputForm>(), nullptr);
+        if (c.amount) {
+            EXPECT_EQ(GbkToUtf8(Input().prompt), "请输入汇款金额");
+            Input().editor->SetText(c.amount);
+            Input().OK();
+        }
+        EXPECT_EQ(NoticesText(), c.notice);
+        const auto sent = TakeSent();
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(sent[0].substr(0, 6), U8(33) + U8(2) + I32(600));
+            EXPECT_EQ(sent[0].substr(sent[0].size() - 3), "Lan");
+        }
+        (*manager)->ProcessQueues();
+    }
 }
 
 // The contents' balance is the limit the typed amount is read against; a refusal ends the visit, so the
@@ -198,7 +287,7 @@ TEST_F(Bank, TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
     // The press gathers the three herbs and asks their fee; the fee asks how many.
     const auto pressHerb = [&] {
         TakeSent();
-        store.CellClicked(Herb, 3, 9, false);
+        store.CellClicked(3, 0, false);
         const auto asked = TakeSent();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(uint8_t(asked[0][0]), 113);
@@ -252,6 +341,70 @@ TEST_F(Bank, TheStorageFeeAsksTheQuantityAndTheAnswersFollowIt) {
     EXPECT_EQ(uint8_t(sent[0][0]), 34);
     EXPECT_TRUE(the<TQuen_BankHandle>().pendingItems.empty());
     EXPECT_EQ(modal(), &store);
+}
+
+// The store window lays the bag out on the storage grid and reads it every frame: a press on a cell is a
+// press on that slot of the shown page, units the server took away and busy slots show empty.
+TEST_F(Bank, TheStoreWindowShowsTheBagLiveAndACellPressStoresFromIt) {
+    role().StoreAttr(60, 1000);
+    Fill(Herb, 3, 0, 3, 9);
+    Fill(Herb, 1, 16, 5, 9);  // a busy slot: counted on the page, never drawn
+    bankvisit::OpenStoreWindow();
+    auto& store = the<TQuen_BankItemForm>();
+    ASSERT_EQ(store.bag.cells.size(), 20u);
+    EXPECT_EQ(store.bag.tabs[0]->left, 76);
+    EXPECT_EQ(store.bag.tabs[0]->top, 139);
+    EXPECT_EQ(store.bag.tabs[3]->left, 226);
+    EXPECT_EQ(store.bag.cells[0]->left, 79);
+    EXPECT_EQ(store.bag.cells[0]->top, 162);
+    EXPECT_EQ(store.bag.cells[6]->left, 119);
+    EXPECT_EQ(store.bag.cells[6]->top, 202);
+    EXPECT_TRUE(Shown(store).empty());  // page 1 holds nothing
+
+    Click(Centre(*store.bag.tabs[2]));
+    EXPECT_EQ(store.bag.rows.page, 3);
+    auto shown = Shown(store);
+    ASSERT_EQ(shown.size(), 3u);
+    // A left press asks the fee of that one unit.
+    TakeSent();
+    Click(Centre(*shown[1]));
+    auto asked = TakeSent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], U8(113) + U16(Herb) + U16(3) + U8(9));
+    EXPECT_TRUE(TheBankModule().StoreSingleItemFlag);
+    RouteMessage(136, U16(Herb) + U16(3) + U8(9) + I32(25));
+    EXPECT_EQ(GbkToUtf8(Ask().prompt), "i45001 此物品储存的费用共要25元请问您愿意储存吗");
+    Ask().CancelClick();
+
+    // A right press asks how many; the three go out in one request.
+    RightClick(Centre(*shown[0]));
+    asked = TakeSent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(uint8_t(asked[0][0]), 113);
+    EXPECT_FALSE(TheBankModule().StoreSingleItemFlag);
+    RouteMessage(136, U16(Herb) + U16(3) + U8(9) + I32(25));
+    EXPECT_EQ(GbkToUtf8(Input().prompt), "您将存入i45001  请输入数量 1..3");
+    Input().editor->SetText("3");
+    Input().OK();
+    Ask().OKClick();
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(0, 9), U8(34) + U8(0) + U16(Herb) + U16(3) + U8(9) + U16(3));
+    // The server's answer takes the units out of the bag, and the next frame shows their cells empty.
+    RouteMessage(39, ItemResult(0, Herb, 3, 3, 925, 9));
+    EXPECT_TRUE(Shown(store).empty());
+}
+
+// The bank counts each page's rows when its window is made; a tab press keeps them.
+TEST_F(Bank, TheStoreWindowKeepsTheRowsOfItsMaking) {
+    Fill(Herb, 12, 0, 0, 9);  // rows 0..2 on page 3
+    bankvisit::OpenStoreWindow();
+    auto& store = the<TQuen_BankItemForm>();
+    Fill(Herb, 20, 0, 0, 9);  // four rows more after the window was made
+    Click(Centre(*store.bag.tabs[2]));
+    EXPECT_EQ(store.bag.bar->maximum, 2);
+    Click(Centre(*store.bag.tabs[0]));
+    EXPECT_EQ(store.bag.bar->maximum, 0);
 }
 
 TEST_F(Bank, OneItemFromThePorterAsksTheFeeAtOnce) {

@@ -91,7 +91,9 @@ TEST_F(StorageServices, StoreEntriesSplitOneByteCountsAndSpreadTheNumberTyped) {
         for (const SavingStuff& e : StrongBoxStoreEntries(table, c.n)) box.push_back(e.count);
         for (const SavingStuff& e : LogisticsStoreEntries(table, c.n)) logistics.push_back(e.count);
         EXPECT_EQ(box, c.counts);
-        EXPECT_EQ(logistics, c.counts);  // never k x n
+        // The logistics centre is told the number typed for every uses group.
+        const std::vector<uint16_t> typed = c.n > 0 ? std::vector<uint16_t>(3, static_cast<uint16_t>(c.n)) : std::vector<uint16_t>{};
+        EXPECT_EQ(logistics, typed);
     }
     EXPECT_EQ(PorterQuantity(49), 49);
     EXPECT_EQ(PorterQuantity(50), 50);
@@ -120,18 +122,22 @@ TEST_F(StorageServices, ARightPressStoresTheNumberTypedFromTheTableInOrder) {
     EXPECT_EQ(CountUnits(role().Page(3), Herb).table.size(), 2u);  // the 9s and the 2 remain
     EXPECT_EQ(role().Money(), 999'720u);
 
-    // A second item kind starts the count afresh; the money test is against n x fee.
+    // A second item kind starts the count afresh; the money test is against n x fee. Too little money
+    // closes the window and ends any porter at the server, in the strong-box mode too.
     Fill(Materials, 2, 0, 0, 1);
     form.CellPressed(3, FirstSlot(Materials), true);
     EXPECT_EQ(form.quantity, 2);
     TakeSent();
     HandleSafeBoxMessage(37, U8(37) + U16(Materials) + I32(600'000));
+    notes->texts.clear();
     form.ConfirmStore(true, 2);
     EXPECT_NE(NoticesText().find("您的钱不够喔"), std::string::npos);
-    EXPECT_TRUE(TakeSent().empty());
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{U8(158) + U8(38)});
+    EXPECT_EQ(find<Tmirv_SaveStuffForm>(), nullptr);
+    EXPECT_EQ(Skills().porterFlag, 0);
 }
 
-TEST_F(StorageServices, TheWithdrawalNoticeWaitsForTheServerAndCountsFitOneByte) {
+TEST_F(StorageServices, TheOneUnitWithdrawalNamesItsItemAsItGoesAndCountsFitOneByte) {
     TheStorageLists().strongBox = {{Herb, 0, 7, 300, "herb"}};
     TheStorageLists().chosenLine = 1;
     strongbox::ShowDialog(1);
@@ -139,15 +145,24 @@ TEST_F(StorageServices, TheWithdrawalNoticeWaitsForTheServerAndCountsFitOneByte)
     dialog.edit->SetText("7788");
     dialog.Confirm();
     EXPECT_EQ(SsHex(TakeSent().at(0)), SsHex(U8(153) + U8(38) + U8(4) + "7788" + Entry(Herb, 0, 7) + U8(1)));
-    EXPECT_EQ(NoticesText(), "");  // a wrong password would read as a success
-    HandleSafeBoxMessage(38, U8(38) + Entry(Herb, 0, 7) + U16(1));
     EXPECT_EQ(NoticesText(), "已成功提领出:herb|");
+    EXPECT_EQ(Held(Herb), 0);  // the unit comes with the server's answer
+    HandleSafeBoxMessage(38, U8(38) + Entry(Herb, 0, 7) + U16(1));
+    EXPECT_EQ(NoticesText(), "已成功提领出:herb|");  // the answer adds no second notice
     EXPECT_EQ(TheStorageLists().strongBox[0].count, 299);
     EXPECT_EQ(Held(Herb), 1);
-    HandleSafeBoxMessage(38, U8(38) + Entry(Herb, 0, 7) + U16(1));
-    EXPECT_EQ(NoticesText(), "已成功提领出:herb|");  // once
+    // The whole notice is cut to 33 bytes.
+    TheStorageLists().strongBox = {{Herb, 0, 7, 3, std::string(30, 'n')}};
+    notes->texts.clear();
+    strongbox::ShowDialog(1);
+    the<Tmirv_ApplyStrongBox>().edit->SetText("7788");
+    the<Tmirv_ApplyStrongBox>().Confirm();
+    EXPECT_EQ(NoticesText(), "已成功提领出:" + std::string(20, 'n') + "|");
+    TakeSent();
+    notes->texts.clear();
 
-    // Mode 2: 255 goes out, 256 does not fit the byte and sends nothing.
+    // Mode 2: 255 goes out, 256 does not fit the byte and sends nothing; neither shows a notice.
+    TheStorageLists().strongBox = {{Herb, 0, 7, 300, "herb"}};
     for (auto [amount, sent] : {std::pair{255, true}, {256, false}}) {
         TheStorageLists().amount = amount;
         strongbox::ShowDialog(2);
@@ -157,6 +172,7 @@ TEST_F(StorageServices, TheWithdrawalNoticeWaitsForTheServerAndCountsFitOneByte)
         ASSERT_EQ(out.size(), sent ? 1u : 0u) << amount;
         if (sent) EXPECT_EQ(uint8_t(out[0].back()), 255);
     }
+    EXPECT_EQ(NoticesText(), "");
     // Renting and ending the rent send the password behind its length.
     strongbox::ShowDialog(0);
     the<Tmirv_ApplyStrongBox>().edit->SetText("abc");
@@ -224,7 +240,7 @@ TEST_F(StorageServices, ThePorterNamesThreeItemsSendsWholeLoadsAndCancelsAnEmpty
     EXPECT_FALSE(strongbox::PorterHired());
 }
 
-TEST_F(StorageServices, TheLogisticsStoreSpreadsTheNumberOverItsEntries) {
+TEST_F(StorageServices, TheLogisticsStoreGivesEveryEntryTheNumberTyped) {
     FillUses(Herb, {5, 9, 5, 9, 2, 5, 9});
     strongbox::OpenLogisticsStore(2);
     auto& form = the<Trald_SaveStuffForm>();
@@ -233,7 +249,8 @@ TEST_F(StorageServices, TheLogisticsStoreSpreadsTheNumberOverItsEntries) {
     form.QuantityEntered(true, 8);
     EXPECT_NE(NoticesText().find("您没有那么多"), std::string::npos);
     form.ConfirmStore(true, 4);
-    EXPECT_EQ(SsHex(TakeSent().at(0)), SsHex(std::string("1y") + U8(2) + Entry(Herb, 0, 5) + U16(3) + Entry(Herb, 0, 9) + U16(1)));
+    EXPECT_EQ(SsHex(TakeSent().at(0)),
+              SsHex(std::string("1y") + U8(2) + Entry(Herb, 0, 5) + U16(4) + Entry(Herb, 0, 9) + U16(4) + Entry(Herb, 0, 2) + U16(4)));
     form.CellPressed(3, FirstSlot(Herb), false);
     form.ConfirmStore(true, 1);
     EXPECT_EQ(SsHex(TakeSent().at(0)), SsHex(std::string("1y") + U8(2) + Entry(Herb, 0, 5) + U16(1)));

@@ -140,8 +140,9 @@ void HandleBankContents(const std::string& body) {
         e.count = bytes::At(body, at + 5) | (body.size() - at >= ContentEntry ? bytes::At(body, at + 6) << 8 : 0);
         entries.push_back(e);
     }
-    if (entries.size() > TQuen_BankHandle::MaxEntries) throw RangeError();
     SortBankEntries(entries);
+    // The visit keeps 1001 records: the entries sorted after them are left out of the list.
+    if (entries.size() > TQuen_BankHandle::MaxEntries) entries.resize(TQuen_BankHandle::MaxEntries);
     std::copy(entries.begin(), entries.end(), bank->Entries.begin());
     bank->EntryCount = static_cast<int32_t>(entries.size());
     m.BankItemsHeld = std::any_of(entries.begin(), entries.end(), [](const BankEntry& e) { return e.count > 0; });

@@ -88,8 +88,6 @@ void Deposited(const std::string& body) {
 
 void Withdrawn(const std::string& body) {
     const uint16_t last = AddEntries(std::string_view(body).substr(1));
-    // Only now, with the units in the bag, is a one-unit withdrawal reported as done.
-    strongbox::WithdrawConfirmed();
     StoredListEntry& e = ChosenEntry(TheStorageLists().strongBox, SafeBoxLines);
     e.count = static_cast<uint16_t>(e.count - std::min(e.count, last));
     if (e.count > 0) RewriteChosenLine(e);

@@ -11,7 +11,6 @@
 #include "base/notices.h"
 #include "trade/quen_bank.h"
 #include "hud/hud_button.h"
-#include "itemwin/dask_grid.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "net/msgsender.h"
 #include "player/item_guards.h"
@@ -184,23 +183,10 @@ void TQuen_BankReciveObjForm::Update(Tzor_MenuHandler& manager) {
 TQuen_BankItemForm::TQuen_BankItemForm() {
     SetBounds(160, 60, 470, 400);
     background_ = Painter().FindPic("frm004");
-    grid = new TDask_Grid(this);
-    grid->SetBounds(0, 0, 320, 240);
-    grid->visible = grid->enabled = true;
-    grid->Setup(0, 0, 0, 1);
-    // A drag never moves an item here: a press asks the fee.
-    grid->DragLocked = true;
-    grid->OnCellClick = [this](uint16_t item, uint16_t value, uint8_t uses, uint8_t, uint16_t, const std::string&) {
-        CellClicked(item, value, uses, true);
-        return false;
-    };
-    grid->OnCellRightClick = [this](uint16_t item, uint16_t value, uint8_t uses, uint8_t, uint16_t, const std::string&) {
-        CellClicked(item, value, uses, false);
-        return false;
-    };
-    grid->OnDropIn = [](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t, const std::string&) { return false; };
-    grid->OnDropReplace = grid->OnDropIn;
-    grid->OnDropInFromCell = grid->OnDropIn;
+    // The rows are counted once, when the visit opens the window; a tab press keeps them.
+    bag.refreshRowsOnTab = false;
+    // No item moves by dragging here: the left button means one unit, the right one a chosen quantity.
+    bag.Build(*this, StorageGrid::Common(), [this](int32_t page, int32_t slot, bool right) { CellClicked(page, slot, !right); });
     MakeHudButton(this, 440, 65, 16, 16, "cls002", [] {
         TheBankModule().PortableBank = false;
         bankvisit::CloseBank();
@@ -211,12 +197,14 @@ TQuen_BankItemForm::~TQuen_BankItemForm() {
     if (find<TQuen_BankItemForm>() == this) forget<TQuen_BankItemForm>(this);
 }
 
-void TQuen_BankItemForm::CellClicked(uint16_t item, uint16_t value, uint8_t uses, bool single) {
+void TQuen_BankItemForm::CellClicked(int32_t page, int32_t slot, bool single) {
     auto* role = find<Tzor_Role>();
-    if (!role || item == 0) return;
-    const int32_t page = role->PageOfItem(item);
-    if (page < 1 || page > 4) return;
-    if (page == 3 && item == BeltBag && role->HasBeltItems()) return Notice("请先卸下霹雳腰包上的东西"_gbk);
+    if (!role || page < 1 || page > 4 || slot < 0 || slot >= BagPage::Slots) return;
+    const InventorySlot& s = role->Slot(page, slot);
+    if (s.item == 0) return;
+    if (page == 3 && s.item == BeltBag && role->HasBeltItems()) return Notice("请先卸下霹雳腰包上的东西"_gbk);
+    const uint16_t item = s.item, value = s.value;
+    const uint8_t uses = s.uses;
     BankModule& m = TheBankModule();
     m.StoreSingleItemFlag = single;
     TQuen_BankHandle& bank = GetBankHandle();
@@ -313,7 +301,8 @@ void WithdrawAmountEntered(bool ok, const std::string& text) {
 void AskRemittance() {
     GetBankHandle();
     HideTalk();
-    if (auto* input = find<Tzor_TextInputForm>()) input->AskText("请输入对方姓名"_gbk, PayeeEntered);
+    // A dialog of its own, made anew for each remittance; the bank names no suggestion list for it.
+    TDask_TextInputForm::Open(0).AskText("请输入对方姓名"_gbk, PayeeEntered);
 }
 
 void PayeeEntered(bool ok, const std::string& text) {

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "itemwin/storage_grid.h"
 #include "ui/zor_menu.h"
-
-class TDask_Grid;
 
 // A text list of 18 lines from its top line; the line under the pointer is red and, after 400 ms, shows
 // its item's description.
@@ -65,16 +64,17 @@ private:
     int32_t background_ = -1;
 };
 
-// The store window: the bag grid; a press gathers the item's units and asks the fee.
+// The store window: the bag grid; a press gathers the item's units and asks the fee. The cells read the
+// bag each frame, so units the server took away, or slots that became busy, show empty at once.
 class TQuen_BankItemForm : public Tzor_Form {
 public:
     TQuen_BankItemForm();
     ~TQuen_BankItemForm() override;
-    // A press on a bag unit: single is the left button (one unit), else a quantity is asked.
-    void CellClicked(uint16_t item, uint16_t value, uint8_t uses, bool single);
+    // A press on a bag slot of a page: single is the left button (one unit), else a quantity is asked.
+    void CellClicked(int32_t page, int32_t slot, bool single);
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
-    TDask_Grid* grid = nullptr;
+    StorageGrid bag;
 
 private:
     int32_t background_ = -1;

@@ -29,13 +29,6 @@
 
 namespace {
 
-// The one-unit withdrawal's notice waits for the server's answer: a wrong password must not read as a
-// success.
-std::string& SbPendingWithdrawNotice() {
-    static std::string text;
-    return text;
-}
-
 void SbNotice(const std::string& text) { notices::Notice(text, 0); }
 Tzor_MsgSender* SbSender() { return find<Tzor_MsgSender>(); }
 
@@ -132,7 +125,8 @@ void Tmirv_ApplyStrongBox::Confirm() {
             m.push_back(static_cast<char>(count));
             s->SendStrongBoxRequest38(m);
             WipeText(m);
-            SbPendingWithdrawNotice() = mode == 1 ? CutGbkWhole("已成功提领出:"_gbk + e.name, 33) : std::string();
+            // The one-unit withdrawal names its item as it goes out; the server's answer adds the unit.
+            if (mode == 1) SbNotice(CutGbkWhole("已成功提领出:"_gbk + e.name, 33));
             break;
         }
         case 3:
@@ -304,12 +298,11 @@ void Tmirv_SaveStuffForm::ConfirmStore(bool ok, int32_t n) {
     if (n <= 0 || !role) return;
     const int64_t due = int64_t{n} * fee;
     if (int64_t{role->Money()} < due) {
-        // Only a porter being set up has anything to cancel at the server.
-        const bool cancel = skills && (porter || skills->porterFlag != 0);
+        // Too little for the fee ends any porter, whichever mode the window is in.
         if (skills) SbResetPorter(*skills, false);
         Close();
         SbNotice("您的钱不够喔"_gbk);
-        if (cancel && sender) sender->SendCancelPorter();
+        if (sender) sender->SendCancelPorter();
         return;
     }
     if (porter && skills) {
@@ -435,13 +428,6 @@ void OpenLogisticsStore(uint8_t category) {
 
 void FeeAnswered(uint16_t item, int32_t fee) {
     if (auto* form = find<Tmirv_SaveStuffForm>()) form->FeeAnswered(item, fee);
-}
-
-void WithdrawConfirmed() {
-    std::string& text = SbPendingWithdrawNotice();
-    if (text.empty()) return;
-    SbNotice(text);
-    text.clear();
 }
 
 bool PorterHired() {

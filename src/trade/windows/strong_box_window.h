@@ -102,8 +102,6 @@ void ChoosePorterStore(int32_t line);
 void OpenLogisticsStore(uint8_t category);
 // The fee answer (185/37).
 void FeeAnswered(uint16_t item, int32_t fee);
-// A withdrawal the server confirmed (185/38): the one-unit withdrawal's notice, once.
-void WithdrawConfirmed();
 // The hired porter and its cancellation (clears it and asks the server to end it).
 bool PorterHired();
 void CancelPorter();
