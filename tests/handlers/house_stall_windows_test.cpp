@@ -243,6 +243,28 @@ TEST_F(HouseStallWindows, AListOfMoreThanTwelveWantedItemsOpensWithTheFirstTwelv
     EXPECT_EQ(Home().purchaseStall.catalogue[12].set, 0);
 }
 
+// A slot id outside 1..12 names no slot the stall could sell to or cancel: that entry is left out and the
+// window opens with the others.
+TEST_F(HouseStallWindows, WantedEntriesWithoutASlotIdAreLeftOutAndTheStallStillOpens) {
+    House(scenetest::OwnId, 0);
+    EXPECT_TRUE(DispatchGuarded(188, U8(17) + Wanted(0, StallSword, 1, 1) + Wanted(4, StallHelm, 2, 50) +
+                                         Wanted(13, StallSword + 2, 3, 3) + Wanted(255, StallSword + 3, 4, 4)));
+    auto* w = find<Tmirv_RegraterForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible);
+    EXPECT_EQ(Home().purchaseStall.wantedCount, 1);
+    EXPECT_EQ(std::make_pair(Home().purchaseStall.wanted[0].marker, Home().purchaseStall.wanted[0].item),
+              std::make_pair(uint8_t{4}, StallHelm));
+    EXPECT_EQ(Home().purchaseStall.catalogue[0].set, 0);
+    EXPECT_EQ(Home().purchaseStall.catalogue[1].set, 1);
+    Frame(0, 0);
+    EXPECT_EQ(painter.icons.size(), 1u);
+    // A cut entry still ends the message.
+    w->Close();
+    (*manager)->ProcessQueues();
+    EXPECT_FALSE(DispatchGuarded(188, U8(17) + Wanted(4, StallHelm, 2, 50) + U8(5) + U16(StallSword)));
+}
+
 TEST_F(HouseStallWindows, PressesOnEmptyWantedCellsAreAnsweredByWhoPresses) {
     House(scenetest::OwnId, 0);
     R188(U8(17) + Wanted(3, StallHelm, 2, 50));
