@@ -140,22 +140,30 @@ StallCart::Pick StallCart::PickRow(HouseSalesStall& stall, int32_t row, uint32_t
     SalesEntry& e = stall.entries[static_cast<size_t>(row)];
     if (!e.occupied) return Pick::NoEntry;
     if (e.selected) return Pick::AlreadyPicked;
-    if (count >= PickLimit) return Pick::TooMany;
     const int64_t next = total + e.price;
     if (e.price < 0 || next > static_cast<int64_t>(carried) || next > MaxMoney) return Pick::TooDear;
     e.selected = 1;
+    const bool tooMany = Marked(stall) > PickLimit;
     Rebuild(stall);
-    return Pick::Added;
+    return tooMany ? Pick::TooMany : Pick::Added;
+}
+
+int32_t StallCart::Marked(const HouseSalesStall& stall) {
+    return static_cast<int32_t>(std::count_if(stall.entries.begin(), stall.entries.end(),
+                                              [](const SalesEntry& e) { return e.occupied && e.selected; }));
 }
 
 void StallCart::Rebuild(const HouseSalesStall& stall) {
+    total = 0;
+    for (const SalesEntry& e : stall.entries)
+        if (e.occupied && e.selected) total += e.price;
+    // Past twelve marks the picks stay what they were: the slots keep showing the first twelve picked.
+    if (Marked(stall) > PickLimit) return;
     picks.fill(StallPick{});
     count = 0;
-    total = 0;
     for (const SalesEntry& e : stall.entries) {
-        if (!e.occupied || !e.selected || count >= PickLimit) continue;
+        if (!e.occupied || !e.selected) continue;
         picks[static_cast<size_t>(count++)] = {e.name, e.item, e.value, e.uses, e.tablePrice, e.price, e.number};
-        total += e.price;
     }
 }
 

@@ -70,10 +70,13 @@ struct StallCart {
 
     enum class Pick { Added, AlreadyPicked, TooDear, TooMany, NoEntry };
     // A click on stall row `row` (0-based). A row that would make the total exceed the carried money or
-    // 6,000,000, or that would be the 13th pick, is refused before it is marked or counted.
+    // 6,000,000 is refused before it is marked or counted. A 13th mark is kept and its price counts in
+    // the total (TooMany), but it never enters the picks.
     Pick PickRow(HouseSalesStall& stall, int32_t row, uint32_t carried);
-    // The picks again from the marked entries, in list order, and the total from their prices.
+    // The total from the prices of every marked entry; the picks again from the marked entries in list
+    // order while there are at most twelve, else the picks stay as they were.
     void Rebuild(const HouseSalesStall& stall);
+    static int32_t Marked(const HouseSalesStall& stall);
     // The buy request's body (entry number, item, value, uses per pick); empty with nothing picked.
     std::string BuyBody() const;
     // After a buy request: the picks, their marks, the count and the total are emptied, so the same

@@ -101,14 +101,23 @@ TEST_F(GameBoard, ScrollingStopsAtTheLastRowAndTheThumbFollows) {
     Frame();
 }
 
-TEST_F(GameBoard, TheCloseButtonTakesThePracticeFlagAlong) {
+// The flag an opener set stays while the controller lives, whether the board closes by its button or by
+// a chosen game; only the end of a game started from it clears it.
+TEST_F(GameBoard, TheHomeGameFlagOutlivesTheBoard) {
     home->gameBoardOpen = 1;
     Tmirv_Game_BoardForm& board = OpenGameBoard();
-    board.CloseWithoutGame();
-    EXPECT_EQ(home->gameBoardOpen, 0);
+    EXPECT_EQ(board.framePieces[0], painter.Pic("brd201"));
+    // The close button at (220, 350), pressed through the window manager.
+    const int32_t x = board.left + 230, y = board.top + 360;
+    manager->SetPointer(x, y);
+    manager->FireEnterLeave();
+    manager->DrawAll();
+    manager->MouseDown(0, 0, x, y);
+    manager->MouseUp(0, 0, x, y);
     Frame();
-    // A chosen game keeps it: the game's end reads it.
-    home->gameBoardOpen = 1;
+    EXPECT_EQ(find<Tmirv_Game_BoardForm>(), nullptr);
+    EXPECT_TRUE(games.started.empty());
+    EXPECT_EQ(home->gameBoardOpen, 1);
     OpenGameBoard();
     ClickRow(2);
     EXPECT_EQ(home->gameBoardOpen, 1);

@@ -145,14 +145,24 @@ TEST_F(StallCartBench, PicksStopAtTheCarriedMoneyAndAtSixMillion) {
     EXPECT_EQ(cart.total, 0);
 }
 
-TEST_F(StallCartBench, TheThirteenthPickIsRefusedBeforeItIsMarked) {
-    for (int k = 0; k < 13; ++k) Sale(k, static_cast<uint16_t>(11001 + k), 10);
-    for (int k = 0; k < 12; ++k) ASSERT_EQ(cart.PickRow(stall, k, 1000), StallCart::Pick::Added);
-    EXPECT_EQ(cart.PickRow(stall, 12, 1000), StallCart::Pick::TooMany);
-    EXPECT_EQ(stall.entries[12].selected, 0);
+TEST_F(StallCartBench, TheThirteenthPickStaysMarkedAndCountsInTheTotalButNotInThePicks) {
+    for (int k = 0; k < 14; ++k) Sale(k, static_cast<uint16_t>(11001 + k), 10);
+    // Rows 2..13 first; row 1, above them in the list, is the thirteenth.
+    for (int k = 1; k <= 12; ++k) ASSERT_EQ(cart.PickRow(stall, k, 1000), StallCart::Pick::Added);
+    EXPECT_EQ(cart.PickRow(stall, 0, 1000), StallCart::Pick::TooMany);
+    EXPECT_EQ(stall.entries[0].selected, 1);
     EXPECT_EQ(cart.count, 12);
-    EXPECT_EQ(cart.total, 120);
-    EXPECT_EQ(cart.picks[11].number, 12);
+    EXPECT_EQ(cart.total, 130);
+    EXPECT_EQ(cart.picks[0].number, 2);
+    EXPECT_EQ(cart.picks[11].number, 13);
+    // The next frame's rebuild keeps it so; the money check counts the thirteenth's price.
+    cart.Rebuild(stall);
+    EXPECT_EQ(std::make_tuple(cart.count, cart.total, cart.picks[0].number), std::make_tuple(12, int64_t{130}, uint8_t{2}));
+    EXPECT_EQ(cart.PickRow(stall, 13, 139), StallCart::Pick::TooDear);
+    EXPECT_EQ(cart.PickRow(stall, 13, 140), StallCart::Pick::TooMany);
+    EXPECT_EQ(cart.total, 140);
+    // Only the twelve picks are bought.
+    EXPECT_EQ(cart.BuyBody().size(), 12u * 6u);
 }
 
 TEST_F(StallCartBench, TheBuyBodyListsThePicksAndABuyResetsTheCart) {

@@ -21,6 +21,7 @@
 #include "handlers/routing.h"
 #include "platform/codepage.h"
 #include "service_bench.h"
+#include "ui/zor_button.h"
 #include "ui/zor_cursor.h"
 
 namespace svcbench {
@@ -139,6 +140,41 @@ TEST_F(HouseMessages, OffersOpenTheAnswerWindowWithTheirTradeKind) {
     R188(U8(35) + U16(22001) + U8(7) + I32(501) + I32(9000));
     EXPECT_EQ(Home().tradeKind, 1);
     EXPECT_EQ(TakeWindows(), std::vector<std::string>{"offer 22001 501 7 9000"});
+}
+
+// The OK button of an offer sends the acceptance and takes the price from the purse at once (the server's
+// later messages bring the confirmed amount); a rent offer makes the player the listed house's tenant.
+TEST_F(HouseMessages, AcceptingAnOfferPaysItsPriceAtOnce) {
+    Rmirv_EmptySpace sold;
+    sold.map = 21002;
+    sold.plot = 1;
+    sold.groundMap = 23201;
+    sold.upperMap = 23202;
+    sold.loanPeriodsLeft = 3;
+    Home().plotRecords.push_back(sold);
+    const auto pressOk = [this] {
+        Tzor_Button& ok = *the<Tmirv_TradeAnsForm>().okButton;
+        const int32_t x = ok.ScreenRect().left + 5, y = ok.ScreenRect().top + 5;
+        (*manager)->SetPointer(x, y);
+        (*manager)->FireEnterLeave();
+        (*manager)->DrawAll();
+        (*manager)->MouseDown(0, 0, x, y);
+        (*manager)->MouseUp(0, 0, x, y);
+        (*manager)->ProcessQueues();
+    };
+    R188(U8(11) + U16(23202) + I32(500) + I32(80));
+    pressOk();
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(12) + U16(23202) + I32(500) + I32(80) + U8(1)});
+    EXPECT_EQ(role().Money(), 920u);
+    EXPECT_EQ(std::make_pair(Home().plotRecords[0].tenantId, Home().plotRecords[0].loanPeriodsLeft),
+              std::make_pair(scenetest::OwnId, uint8_t{0}));
+    EXPECT_TRUE(TakeWindows().empty());
+
+    // A plot dearer than the purse leaves 0, not a wrapped sum.
+    R188(U8(35) + U16(22001) + U8(7) + I32(501) + I32(9000));
+    pressOk();
+    EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(27) + U16(22001) + U8(7) + I32(501) + I32(9000) + U8(1)});
+    EXPECT_EQ(role().Money(), 0u);
 }
 
 TEST_F(HouseMessages, TheOwnPlotListOpensTheMenuOnlyWhenAskedAndWithAHouse) {

@@ -243,6 +243,28 @@ TEST_F(HouseStallWindows, AListOfMoreThanTwelveWantedItemsOpensWithTheFirstTwelv
     EXPECT_EQ(Home().purchaseStall.catalogue[12].set, 0);
 }
 
+// A slot id outside 1..12 names no slot the stall could sell to or cancel: that entry is left out and the
+// window opens with the others.
+TEST_F(HouseStallWindows, WantedEntriesWithoutASlotIdAreLeftOutAndTheStallStillOpens) {
+    House(scenetest::OwnId, 0);
+    EXPECT_TRUE(DispatchGuarded(188, U8(17) + Wanted(0, StallSword, 1, 1) + Wanted(4, StallHelm, 2, 50) +
+                                         Wanted(13, StallSword + 2, 3, 3) + Wanted(255, StallSword + 3, 4, 4)));
+    auto* w = find<Tmirv_RegraterForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible);
+    EXPECT_EQ(Home().purchaseStall.wantedCount, 1);
+    EXPECT_EQ(std::make_pair(Home().purchaseStall.wanted[0].marker, Home().purchaseStall.wanted[0].item),
+              std::make_pair(uint8_t{4}, StallHelm));
+    EXPECT_EQ(Home().purchaseStall.catalogue[0].set, 0);
+    EXPECT_EQ(Home().purchaseStall.catalogue[1].set, 1);
+    Frame(0, 0);
+    EXPECT_EQ(painter.icons.size(), 1u);
+    // A cut entry still ends the message.
+    w->Close();
+    (*manager)->ProcessQueues();
+    EXPECT_FALSE(DispatchGuarded(188, U8(17) + Wanted(4, StallHelm, 2, 50) + U8(5) + U16(StallSword)));
+}
+
 TEST_F(HouseStallWindows, PressesOnEmptyWantedCellsAreAnsweredByWhoPresses) {
     House(scenetest::OwnId, 0);
     R188(U8(17) + Wanted(3, StallHelm, 2, 50));
@@ -371,6 +393,39 @@ TEST_F(HouseStallWindows, ABuyerPicksAndBuysAndOnlyTheAnswersMoveTheMoney) {
     EXPECT_EQ(find<Tmirv_Chandlery_BuyerForm>(), nullptr);
     EXPECT_EQ(TakeSent(), Lines{U8(158) + U8(28)});
     EXPECT_EQ(Home().buyerStall.entries[0].occupied, 0);
+}
+
+// The thirteenth pick is refused with the notice, yet its row stays picked and its price stays in the
+// total; the cells keep showing the first twelve picked, and only those are bought.
+TEST_F(HouseStallWindows, TheThirteenthPickStaysMarkedAndInTheTotal) {
+    House(900, 0);
+    std::string list = U8(24);
+    for (int32_t k = 0; k < 13; ++k) list += Sale(static_cast<uint16_t>(StallSword + k), 10);
+    R188(list);
+    auto& buyer = the<Tmirv_Chandlery_BuyerForm>();
+    const auto step = [&](int32_t y) { Click({buyer.left + 318 + 5, buyer.top + y + 5}); };
+    for (int32_t i = 1; i <= 9; ++i) PressRow(buyer, 135, 79, i);  // entries 2..10
+    for (int32_t k = 0; k < 3; ++k) step(317);
+    ASSERT_EQ(buyer.list.firstRow, 3);
+    for (int32_t i = 7; i <= 9; ++i) PressRow(buyer, 135, 79, i);  // entries 11..13
+    EXPECT_TRUE(TakeNotices().empty());
+    for (int32_t k = 0; k < 3; ++k) step(71);
+    ASSERT_EQ(buyer.list.firstRow, 0);
+    PressRow(buyer, 135, 79, 0);  // entry 1, the thirteenth
+    EXPECT_EQ(TakeNotices(), Lines{"你已经超过收购数量"});
+    EXPECT_EQ(Home().buyerStall.entries[0].selected, 1);
+
+    Frame(0, 0);
+    EXPECT_EQ(painter.TextsOf("130").size(), 1u);  // the purchase total
+    EXPECT_EQ(buyer.cart.count, 12);
+    EXPECT_EQ(buyer.slots[0]->Shown().item, StallSword + 1);
+    EXPECT_EQ(buyer.slots[11]->Shown().item, StallSword + 12);
+
+    buyer.Buy();
+    const Lines sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 2u + 12u * 6u);
+    EXPECT_EQ(static_cast<uint8_t>(sent[0][2]), 2);  // entry 2 first: entry 1 never entered the picks
 }
 
 // A visitor's full list and an item set for sale count in their own stalls: the owner's stall numbers

@@ -3,12 +3,14 @@
 // answer, the authorisation list's scrolling and the attributes window's furniture rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "housing/mirv_homehandle.h"
@@ -19,6 +21,7 @@
 #include "housing/windows/mirv_pickup.h"
 #include "housing/windows/mirv_tradeans.h"
 #include "hud/zor_noteform.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -95,11 +98,26 @@ struct HouseWindows : ::testing::Test {
         r.style = style;
         r.groundMap = Tmirv_homeHandle::HouseMapNumber(map, plot);
     }
-    void BagItem(int32_t slot, uint16_t item, uint16_t value) {
+    void BagItem(int32_t slot, uint16_t item, uint16_t value, uint8_t uses = 0, uint32_t price = 0) {
         InventorySlot& s = role->Slot(3, slot);
         s.item = item;
         s.value = value;
+        s.uses = uses;
+        s.price = price;
         s.present = 1;
+    }
+    // One frame of the window pass with the pointer at (x, y), as the frame loop runs it.
+    void Frame(int32_t x, int32_t y) {
+        manager->SetPointer(x, y);
+        manager->FireEnterLeave();
+        painter.Clear();
+        manager->DrawAll();
+    }
+    // A left click through the window manager.
+    void Click(int32_t x, int32_t y) {
+        Frame(x, y);
+        manager->MouseDown(0, 0, x, y);
+        manager->MouseUp(0, 0, x, y);
     }
     // Types `text` into the input dialog of `mode` and presses OK.
     void Type(uint8_t mode, const std::string& text) {
@@ -405,7 +423,7 @@ TEST_F(HouseWindows, HouseClassesAndDeeds) {
     EXPECT_FALSE(housemenu::DeedMatches(40840, 21000, 1));
 }
 
-TEST_F(HouseWindows, OfferAnswersCarryTheOfferAndLeaveTheMoneyToTheServer) {
+TEST_F(HouseWindows, OfferAnswersCarryTheOfferAndAnAcceptancePaysThePrice) {
     // A rent offer for the house on plot 2 of village 21003, listed among the sold plots.
     Rmirv_EmptySpace sold;
     sold.map = 21003;
@@ -424,7 +442,7 @@ TEST_F(HouseWindows, OfferAnswersCarryTheOfferAndLeaveTheMoneyToTheServer) {
     form->Accept();
     EXPECT_EQ(Sent(), (std::vector<std::string>{HdBytes({158, 12}) + HdLe16(23304) + HdLe32(HdOtherId) +
                                                 HdLe32(4'000'000) + HdBytes({1})}));
-    EXPECT_EQ(role->Money(), 1000u);  // never wraps below zero: the server's answer brings the amount
+    EXPECT_EQ(role->Money(), 0u);  // the price leaves the purse at once; short of it, nothing wraps
     EXPECT_EQ(home->plotRecords[0].tenantId, HdOwnId);
     EXPECT_EQ(home->plotRecords[0].loanPeriodsLeft, 0);
     EXPECT_EQ(find<Tmirv_TradeAnsForm>(), nullptr);
@@ -441,11 +459,23 @@ TEST_F(HouseWindows, OfferAnswersCarryTheOfferAndLeaveTheMoneyToTheServer) {
                                                 HdLe32(50) + HdBytes({2})}));
     manager->ProcessQueues();
 
-    // A negative price is refused at once and never shown.
+    // A plot sale accepted: the price comes off the purse; no sold plot changes.
+    SetMoney(1000);
+    Tmirv_TradeAnsForm::ShowOffer(21003, HdOtherId, 2, 300);
+    find<Tmirv_TradeAnsForm>()->Accept();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{HdBytes({158, 27}) + HdLe16(21003) + HdBytes({2}) + HdLe32(HdOtherId) +
+                                                HdLe32(300) + HdBytes({1})}));
+    EXPECT_EQ(role->Money(), 700u);
+    EXPECT_EQ(home->plotRecords[0].tenantId, HdOwnId);
+    manager->ProcessQueues();
+
+    // A price below zero is shown like any offer and answered by the player; it adds nothing to the purse.
     Tmirv_TradeAnsForm::ShowOffer(21003, HdOtherId, 2, -5);
-    EXPECT_EQ(find<Tmirv_TradeAnsForm>(), nullptr);
+    ASSERT_NE(find<Tmirv_TradeAnsForm>(), nullptr);
+    find<Tmirv_TradeAnsForm>()->Accept();
     EXPECT_EQ(Sent(), (std::vector<std::string>{HdBytes({158, 27}) + HdLe16(21003) + HdBytes({2}) +
-                                                HdLe32(HdOtherId) + HdLe32(uint32_t(-5)) + HdBytes({2})}));
+                                                HdLe32(HdOtherId) + HdLe32(uint32_t(-5)) + HdBytes({1})}));
+    EXPECT_EQ(role->Money(), 700u);
 }
 
 TEST_F(HouseWindows, BattleDropsOffersAndClosesTheAnswerSilently) {
@@ -542,8 +572,7 @@ TEST_F(HouseWindows, AFurnitureCellPressAsksToLayTheHouseOut) {
         men->OwnCharacter()->mapNumber = c.map;
         notes->notices.clear();
         Tmirv_homeAttForm& form = Tmirv_homeAttForm::Open();
-        form.RebuildFurniture();
-        form.MouseDown(0, form.left + 58 + c.dx, form.top + 225 + c.dy);
+        Click(form.left + 58 + c.dx, form.top + 225 + c.dy);
         EXPECT_EQ(Sent(), c.sent) << c.name;
         EXPECT_EQ(LastNotice(), c.notice) << c.name;
         manager->ProcessQueues();
@@ -553,6 +582,44 @@ TEST_F(HouseWindows, AFurnitureCellPressAsksToLayTheHouseOut) {
     EXPECT_EQ(Tmirv_FurnitureItemImage::FurnitureKindOf(49505), 22);
     EXPECT_EQ(Tmirv_FurnitureItemImage::FurnitureKindOf(49522), 17);
     EXPECT_EQ(Tmirv_FurnitureItemImage::FurnitureKindOf(49523), 0);
+}
+
+// The furniture cells draw the carried pieces and, after the pointer rests on one for more than 400 ms,
+// open its tooltip with the slot's price field, placed at the cell's place inside the window.
+TEST_F(HouseWindows, AFurnitureCellsTooltipCarriesThePriceFieldAtItsPlaceInTheWindow) {
+    Made<Tzor_ItemInfoForm> info;
+    for (int32_t i = 0; i < 6; ++i) BagItem(i, static_cast<uint16_t>(49501 + i), static_cast<uint16_t>(10 + i), 3, 900 + i);
+    Tmirv_homeAttForm& form = Tmirv_homeAttForm::Open();
+    Frame(0, 0);
+    ASSERT_EQ(painter.icons.size(), 6u);
+    const auto drawn = std::find_if(painter.icons.begin(), painter.icons.end(), [](const auto& i) { return i.pic == 49506; });
+    ASSERT_NE(drawn, painter.icons.end());
+    EXPECT_EQ(std::make_pair(drawn->x, drawn->y), std::make_pair(form.left + 58 + 40, form.top + 225 + 40));
+
+    // Cell (1, 1) shows entry 5 while the list is at its top.
+    const int32_t x = form.left + 58 + 40 + 18, y = form.top + 225 + 40 + 18;
+    FrameTick = 10'000;
+    Frame(x, y);
+    Frame(x, y);  // the pointer enters the cell
+    FrameTick += 400;
+    Frame(x, y);
+    EXPECT_FALSE(info->visible);
+    FrameTick += 1;
+    Frame(x, y);
+    ASSERT_TRUE(info->visible);
+    EXPECT_EQ(std::make_tuple(info->shownItem, info->shownValue, info->shownUses, info->shownPrice),
+              std::make_tuple(uint16_t{49506}, uint16_t{15}, uint8_t{3}, 905));
+    const std::string& record = table->GetItemRecord(49506);
+    const ItemTipView inWindow = BuildItemTip({49506, 15, 3}, record, 58 + 40, 225 + 40, 905, Tzor_ItemInfoForm::CurrentEnv());
+    EXPECT_EQ(std::make_pair(info->left, info->top), std::make_pair(inWindow.left, inWindow.top));
+    // The press still lays the house out with the piece's kind and closes the window.
+    men->AddMan(HdOwnId);
+    men->OwnCharacter()->mapNumber = 23003;
+    Click(x, y);
+    EXPECT_EQ(Sent(), std::vector<std::string>{HdBytes({157, 1})});
+    manager->ProcessQueues();
+    EXPECT_EQ(find<Tmirv_homeAttForm>(), nullptr);
+    FrameTick = 0;
 }
 
 }  // namespace

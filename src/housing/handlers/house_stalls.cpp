@@ -75,11 +75,13 @@ void HandlePurchaseStallItems(const std::string& body) {
         // The list is not emptied first. The stall holds twelve wanted items: the window takes the first
         // twelve and still opens; what a server sends beyond them has no place.
         if (home && home->purchaseStall.wantedCount >= HousePurchaseStall::Entries) break;
-        const uint8_t marker = ReadSlotId(in);
+        const uint8_t marker = in.U8();
         const uint16_t item = in.U16();
         const uint16_t count = in.U16();
         const int32_t price = house::NonNegative(in);
-        if (!home) continue;
+        // An entry whose slot id is none of the twelve could be neither sold to nor cancelled: it is left
+        // out, and the window opens with the others.
+        if (!home || !housestall::IsSlotId(marker)) continue;
         HousePurchaseStall& stall = home->purchaseStall;
         WantedEntry& e = stall.wanted[stall.wantedCount++];
         e.marker = marker;

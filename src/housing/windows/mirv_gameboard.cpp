@@ -4,7 +4,6 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "housing/mirv_homehandle.h"
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/form_instance.h"
@@ -33,10 +32,11 @@ const std::vector<std::string>& BoardGameNames() {
 Tmirv_Game_BoardForm::Tmirv_Game_BoardForm() {
     SetBounds(Left, Top, Width, Height);
     SetBorderWidth(8);
+    UseFrameStyle2();
     UiPainter& paint = Painter();
     background_ = paint.FindPic("ash004");
     track_ = paint.FindPic("scr004");
-    MakeHudButton(this, 220, 350, 48, 20, IsSimplifiedChinese(false) ? "flw003s" : "flw003", [this] { CloseWithoutGame(); });
+    MakeHudButton(this, 220, 350, 48, 20, IsSimplifiedChinese(false) ? "flw003s" : "flw003", [this] { Close(); });
     MakeHudButton(this, 230, 60, 12, 12, "scr007", [this] { ScrollUp(); });
     MakeHudButton(this, 230, 318, 12, 12, "scr008", [this] { ScrollDown(); });
     thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 231, ThumbMin, 10, 10, ThumbMin, ThumbMax, "scr005");
@@ -70,12 +70,6 @@ void Tmirv_Game_BoardForm::Open() {
 void Tmirv_Game_BoardForm::Close() {
     names.clear();
     CloseFormLater(this);
-}
-
-void Tmirv_Game_BoardForm::CloseWithoutGame() {
-    // No game was started from the board: the next game, started elsewhere, is not the board's practice.
-    if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 0;
-    Close();
 }
 
 void Tmirv_Game_BoardForm::ScrollUp() {

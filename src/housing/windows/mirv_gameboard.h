@@ -19,9 +19,8 @@ public:
 
     // The games listed afresh, then focused and modal.
     void Open();
+    // The board goes; the controller's home-game flag stays as its opener set it.
     void Close();
-    // The close button: the board goes and its practice flag with it.
-    void CloseWithoutGame();
     void ScrollUp();
     void ScrollDown();
     void ThumbDragged();

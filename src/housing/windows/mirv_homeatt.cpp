@@ -24,7 +24,7 @@ namespace {
 
 constexpr int32_t RowThumbTop = 250, RowThumbSpan = 55;
 constexpr int32_t ColumnThumbLeft = 293, ColumnThumbSpan = 155;
-constexpr int32_t GridLeft = 58, GridTop = 225, GridPitch = 40, CellSize = 36;
+constexpr int32_t GridLeft = 58, GridTop = 225, GridPitch = 40, CellSize = StorageGridCell::Size;
 
 Tmirv_homeHandle* AttHome() { return find<Tmirv_homeHandle>(); }
 
@@ -111,7 +111,24 @@ void Tmirv_homeAttForm::InitLists() {
 }
 
 void Tmirv_homeAttForm::MakeFurnitureGrid() {
-    // The twelve cells are drawn by this window from the table; the controller learns who owns them.
+    // The cells read the furniture table of this window; a press lays the house out with the piece's kind.
+    for (int32_t row = 0; row < ShownRows; ++row)
+        for (int32_t column = 0; column < Columns; ++column) {
+            auto* cell = new Tmirv_FurnitureItemImage(this, column, row);
+            cell->SetBounds(GridLeft + GridPitch * column, GridTop + GridPitch * row, CellSize, CellSize);
+            cell->source = [this](const StorageGridCell& self) -> StorageCellItem {
+                const HouseFurnitureEntry* e = ReadyEntryAt(self.column, self.row);
+                return e ? StorageCellItem{e->item, e->value, e->uses} : StorageCellItem{};
+            };
+            cell->priceOf = [this](const Tmirv_FurnitureItemImage& self) -> int32_t {
+                const HouseFurnitureEntry* e = ReadyEntryAt(self.column, self.row);
+                return e ? e->extra : -1;
+            };
+            cell->onPress = [this](StorageGridCell& self, bool right) {
+                if (!right) FurniturePressed(self.column, self.row);
+            };
+            cells.push_back(cell);
+        }
     if (auto* home = AttHome()) {
         home->itemSlotOwner = 1;
         home->itemSlotsReady = 1;
@@ -223,36 +240,26 @@ void Tmirv_homeAttForm::DrawTexts() {
     text(385, 275, Value, std::to_string(home->loanPeriodsLeft) + "期"_gbk);
 }
 
-void Tmirv_homeAttForm::DrawFurnitureGrid() {
-    UiPainter& paint = Painter();
-    for (int32_t row = 0; row < ShownRows; ++row)
-        for (int32_t column = 0; column < Columns; ++column)
-            if (const HouseFurnitureEntry* e = EntryAt(column, row))
-                paint.DrawItemIcon(left + GridLeft + GridPitch * column, top + GridTop + GridPitch * row, e->item, true);
+const HouseFurnitureEntry* Tmirv_homeAttForm::ReadyEntryAt(int32_t column, int32_t row) const {
+    const auto* home = AttHome();
+    return home && home->itemSlotsReady == 1 ? EntryAt(column, row) : nullptr;
 }
 
 void Tmirv_homeAttForm::Draw() {
     Painter().DrawPic(picture, left, top, true);
     DrawHousePicture();
     DrawTexts();
-    DrawFurnitureGrid();
 }
 
-void Tmirv_homeAttForm::MouseDown(uint8_t, int32_t x, int32_t y) {
+void Tmirv_homeAttForm::FurniturePressed(int32_t column, int32_t row) {
     const auto* home = AttHome();
     if (!home || home->itemSlotsReady != 1) return;
-    for (int32_t row = 0; row < ShownRows; ++row)
-        for (int32_t column = 0; column < Columns; ++column) {
-            const int32_t cellX = left + GridLeft + GridPitch * column, cellY = top + GridTop + GridPitch * row;
-            if (!UiRect{cellX, cellY, cellX + CellSize, cellY + CellSize}.Holds(x, y)) continue;
-            // An empty cell names no kind; the request goes all the same, as for any kind below 23.
-            const HouseFurnitureEntry* e = EntryAt(column, row);
-            const auto* men = find<Tzor_ManManager>();
-            const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-            RequestHouseLayout(Tmirv_FurnitureItemImage::FurnitureKindOf(e ? e->item : 0), own ? own->mapNumber : 0);
-            Close();
-            return;
-        }
+    // An empty cell names no kind; the request goes all the same, as for any kind below 23.
+    const HouseFurnitureEntry* e = EntryAt(column, row);
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    RequestHouseLayout(Tmirv_FurnitureItemImage::FurnitureKindOf(e ? e->item : 0), own ? own->mapNumber : 0);
+    Close();
 }
 
 void Tmirv_homeAttForm::Update(Tzor_MenuHandler& manager) {

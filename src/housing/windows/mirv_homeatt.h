@@ -8,6 +8,7 @@
 
 #include "ui/zor_menu.h"
 
+class Tmirv_FurnitureItemImage;
 class Tzor_Button;
 class Tzor_ScrollButton;
 
@@ -47,11 +48,12 @@ public:
     // The entry the grid cell (column, row) shows; null for an empty cell.
     const HouseFurnitureEntry* EntryAt(int32_t column, int32_t row) const;
 
+    // A left press on the furniture cell (column, row) asks to lay the house out with that piece's kind
+    // and closes the window.
+    void FurniturePressed(int32_t column, int32_t row);
+
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
-    // A press on one of the twelve furniture cells asks to lay the house out with that piece's kind and
-    // closes the window.
-    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     std::vector<HouseFurnitureEntry> furnitureTable;
     int32_t topRow = 0, rowCount = 0;
@@ -60,10 +62,14 @@ public:
     Tzor_Button* signButton = nullptr;
     Tzor_ScrollButton* rowThumb = nullptr;
     Tzor_ScrollButton* columnThumb = nullptr;
+    // The twelve furniture cells, row by row; each shows EntryAt(its column, its row) and, after 400 ms
+    // of hovering, its tooltip with the entry's price field.
+    std::vector<Tmirv_FurnitureItemImage*> cells;
 
 private:
     void DrawHousePicture();
     void DrawTexts();
-    void DrawFurnitureGrid();
+    // EntryAt while the controller lets the cells read their table.
+    const HouseFurnitureEntry* ReadyEntryAt(int32_t column, int32_t row) const;
     int32_t housePicture_ = -1;
 };

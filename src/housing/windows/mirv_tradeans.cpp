@@ -11,6 +11,7 @@
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
+#include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
@@ -41,19 +42,6 @@ Tmirv_TradeAnsForm::~Tmirv_TradeAnsForm() { forget<Tmirv_TradeAnsForm>(this); }
 
 void Tmirv_TradeAnsForm::ShowOffer(uint16_t map, int32_t offererId, uint8_t plot, int32_t price) {
     if (TradeBattleRunning()) return;
-    if (price < 0) {
-        // No price below zero is a deal: the offerer hears the refusal, the player sees nothing.
-        LogInfo("house offer with a negative price refused");
-        Tmirv_TradeAnsForm answer;
-        const auto* home = find<Tmirv_homeHandle>();
-        answer.offerKind = home ? home->tradeKind : 0;
-        answer.map = map;
-        answer.offererId = offererId;
-        answer.plot = plot;
-        answer.price = price;
-        answer.SendAnswer(2);
-        return;
-    }
     FormInstance<Tmirv_TradeAnsForm>().Open(map, offererId, plot, price);
 }
 
@@ -98,9 +86,14 @@ void Tmirv_TradeAnsForm::Refuse() {
 
 void Tmirv_TradeAnsForm::Accept() {
     Close();
-    if (price < 0) return;
     SendAnswer(1);
-    // The money is not taken here: the server's answer brings the amount left, so nothing wraps or drifts.
+    // The price leaves the purse at once; the server's later messages bring the confirmed amount. A purse
+    // short of the price shows 0 rather than wrapping, and a price below zero takes nothing (an offer
+    // never adds money here).
+    if (auto* role = find<Tzor_Role>(); role && price > 0) {
+        const uint32_t money = role->Money();
+        role->StoreAttr(60, money > static_cast<uint32_t>(price) ? money - static_cast<uint32_t>(price) : 0);
+    }
     if (offerKind != 0) return;
     auto* home = find<Tmirv_homeHandle>();
     const auto* men = find<Tzor_ManManager>();

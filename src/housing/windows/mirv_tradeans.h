@@ -12,10 +12,12 @@ class Tmirv_TradeAnsForm : public Tzor_Form {
 public:
     Tmirv_TradeAnsForm();
     ~Tmirv_TradeAnsForm() override;
-    // An offer from the server: made and registered when absent, filled and shown modally. An offer with
-    // a negative price is refused at once and not shown.
+    // An offer from the server: made and registered when absent, filled and shown modally (dropped while
+    // a battle runs).
     static void ShowOffer(uint16_t map, int32_t offererId, uint8_t plot, int32_t price);
     void Open(uint16_t map, int32_t offererId, uint8_t plot, int32_t price);
+    // The window goes, the acceptance is sent and the price taken from the purse; a rent offer makes the
+    // player the tenant of the listed house.
     void Accept();
     void Refuse();
     void Close();
