@@ -40,7 +40,7 @@ void WireChildWindow() {
     ChildListHooks& lists = TheChildListHooks();
     // A purchase trip goes the way a sale trip does.
     lists.prepareShoppingRoute = [] {
-        const int32_t city = ChildRouteCity();
+        const int32_t city = TDask_ChildManager::RouteCity();
         StoreChildTrip(city);
         return city;
     };

@@ -78,7 +78,8 @@ void HandleEscortFailure(const std::string& body) {
         }
         if (const std::string text = EscortFailureText(item); !text.empty()) notices::Notice(text, 2);
     });
-    if (auto* pets = find<Tfyx_PetForm>(); pets && pets->visible) pets->RefreshFromRole();
+    // The pet window lives on hidden between openings; its feed grid must not keep items that just left the bag.
+    if (auto* pets = find<Tfyx_PetForm>()) pets->RebuildFeedList();
 }
 
 void HandleChallengeMark(const std::string& body) {

@@ -1,11 +1,14 @@
 // A character's followers: making and freeing them, where each stands in the formation, sending them
 // after the character's moves, and putting them into the frame's draw list and overlay pass.
+#include <climits>
 #include <exception>
 
 #include "base/gbk.h"
 #include "base/global.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
+#include "world/children/child_man.h"
+#include "world/children/child_manager.h"
 #include "world/map_drawlist.h"
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
@@ -57,6 +60,12 @@ void Tzor_Man::RemoveCargo() { cargo.reset(); }
 void Tzor_Man::RemoveCompanion() { companion.reset(); }
 void Tzor_Man::RemoveMaster() { master.reset(); }
 void Tzor_Man::RemoveSecondMaster() { secondMaster.reset(); }
+
+void Tzor_Man::ReleaseChild() {
+    if (!hasChild || id > INT32_MAX - TDask_ChildMan::IdOffset) return;
+    if (const auto* men = find<Tzor_ManManager>(); men && men->ownId == id) return;
+    if (auto* kids = find<TDask_ChildManager>()) kids->RemoveChild(id + TDask_ChildMan::IdOffset);
+}
 
 void Tzor_Man::SetPet(int32_t kind, std::string_view name) {
     if (!pet) pet = std::make_shared<Tfyx_Pet>(*this);

@@ -239,6 +239,7 @@ Tzor_Man* Tzor_ManManager::GetMan(int32_t index) const {
 void Tzor_ManManager::RemoveMan(int32_t id) {
     const int32_t at = IndexOfId(id);
     if (at < 0) return;
+    slots[static_cast<size_t>(at)]->ReleaseChild();
     slots[static_cast<size_t>(at)].reset();
     slotOfId_.erase(id);
     ForgetActionLooks(id);
@@ -289,6 +290,7 @@ void Tzor_ManManager::RefreshFactionNames() {
 void Tzor_ManManager::RefreshForSceneEntry() {
     for (auto& man : slots)
         if (man && man->id != ownId) {
+            man->ReleaseChild();
             slotOfId_.erase(man->id);
             ForgetActionLooks(man->id);
             man.reset();

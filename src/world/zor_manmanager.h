@@ -257,6 +257,9 @@ public:
     // Kind 0..5 (others change nothing); the horse message's kind less one.
     void SetHorse(int32_t kind);
     void RemoveHorse();
+    // Another character's child leaves the children's manager with it; the own child stays, as it
+    // follows its parent from scene to scene. Called before the character leaves the list.
+    void ReleaseChild();
     // Where a follower stands in the formation: (count, slot).
     std::pair<int32_t, int32_t> GetFollowerCount() const;
     std::pair<int32_t, int32_t> GetHorseSlot() const;
@@ -266,7 +269,6 @@ public:
     std::shared_ptr<Tzor_Car> cargo, companion, master, secondMaster;
     std::shared_ptr<Tfyx_Pet> pet;
     std::shared_ptr<Tzor_Horse> horse;
-    uint8_t childFollows = 0;
 
     // ---- drawing state: the status tint shown and its overrides, the emote shown ----
     ManDrawState drawing;
@@ -309,7 +311,7 @@ public:
     uint8_t EventBits = 0;
     uint8_t MarkA = 0, MarkB = 0, MarkC = 0;
     // --- children ---
-    // The character's child is on the scene or known to the children's manager.
+    // The character's child follows it: set when the children's manager learns of the child.
     uint8_t hasChild = 0;
     // --- five-element beads ---
     // Bit n: the character shows bead mark n (0..6).

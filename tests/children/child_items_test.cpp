@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -487,6 +488,58 @@ TEST_F(Travellers, APlayerWhoLeavesTakesItsChildAndItsTravelRecordAlong) {
     EXPECT_EQ(players->IndexOfId(60), -1);
     EXPECT_EQ(kids->FindChild(child), nullptr);
     EXPECT_EQ(travel->IndexOfRecord(child), -1);
+}
+
+TEST_F(Travellers, ACharacterLeavingTheSceneTakesItsChildAlongAndTheOwnChildStays) {
+    ChildHooks& h = TheChildHooks();
+    h.storeTravelRecord = [this](std::string_view entry) { travel->StoreEntry(entry); };
+    auto childOf = [](int32_t parent) {
+        std::string entry(TDask_ChildMan::EntryBytes, '\0');
+        bytes::SetLE(entry, 0, parent + TDask_ChildMan::IdOffset, 4);
+        bytes::SetLE(entry, 33, 400, 2);
+        bytes::SetLE(entry, 35, 300, 2);
+        return entry;
+    };
+    auto drawn = [this] {
+        MapDrawList list;
+        kids->AddVisibleToDrawList(0, 0, list, 0);
+        std::set<int32_t> ids;
+        for (const MapDrawItem& e : list.Items()) ids.insert(kids->GetChild(e.value)->id);
+        return ids;
+    };
+    for (int32_t parent : {40, 41}) {
+        players->AddPlayer(parent);
+        men->AddMan(parent);
+    }
+    // A child list (191 sub-code 82) names the own child and the children of two characters on the scene.
+    RouteMessage(191, std::string("\x52\x03\x00", 3) + childOf(OwnId) + childOf(40) + childOf(41));
+    const int32_t child40 = 40 + TDask_ChildMan::IdOffset, child41 = 41 + TDask_ChildMan::IdOffset;
+    ASSERT_EQ(drawn(), (std::set<int32_t>{child40, child41}));
+
+    std::string gone;
+    bytes::PutI32(gone, 40);
+    RouteMessage(98, gone);  // the character leaves the scene
+    EXPECT_EQ(kids->FindChild(child40), nullptr);
+    EXPECT_EQ(drawn(), std::set<int32_t>{child41});
+    // The player is still known: the travel record stays for its return into view.
+    EXPECT_GE(travel->IndexOfRecord(child40), 0);
+
+    std::string died;
+    bytes::PutI32(died, 41);
+    died += std::string(8, '\0');  // no body left behind
+    bytes::PutU16(died, 0);           // an empty bag
+    died += std::string(50, '\0');   // the short entry
+    RouteMessage(29, died);
+    EXPECT_EQ(men->FindMan(41), nullptr);
+    EXPECT_EQ(kids->FindChild(child41), nullptr);
+    EXPECT_TRUE(drawn().empty());
+
+    // The own child follows its parent from scene to scene and is never released with it.
+    ASSERT_EQ(men->OwnCharacter()->hasChild, 1);
+    std::string ownGone;
+    bytes::PutI32(ownGone, OwnId);
+    RouteMessage(98, ownGone);
+    EXPECT_NE(kids->ownChild, nullptr);
 }
 
 TEST_F(Travellers, AParentComingIntoViewBringsBackItsChildOnlyWhenMarkedAndAtHome) {

@@ -19,6 +19,7 @@
 #include "society/windows/dask_childmenu.h"
 #include "society/windows/dask_kidsmenu.h"
 #include "handlers/child_messages.h"
+#include "handlers/routing.h"
 #include "itemwin/dask_grid.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
@@ -33,6 +34,8 @@
 #include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
 #include "world/children/child_route.h"
+#include "world/children/kid_manager.h"
+#include "world/map_drawlist.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -298,6 +301,70 @@ TEST_F(ChildMenuWindow, ASaleMarksTheStacksSendsTheFirstLineAndStoresTheTrip) {
     EXPECT_EQ(kids->journeyLines, (std::array<int16_t, 3>{0, 0, 0}));
     EXPECT_EQ(kids->ownChild->routeLine[0], 42);
     EXPECT_EQ(find<TDask_ChildMenu>(), nullptr);
+}
+
+// The trip starts from the last world map entered; before any, from the world map of the city the
+// player stands in. After the depart whirl the child walks its first line on that map.
+TEST_F(ChildMenuWindow, ATripLeavesFromTheLastWorldMapAndTheWhirlPutsTheChildOnIt) {
+    Made<TDask_KidManager> travel;
+    TheChildHooks().startLine = [&](TDask_ChildMan& c) { travel->StartLine(c); };
+    routes->LoadLines(fixtures::ChildLineFile(fixtures::SampleRouteLines()));
+    const std::string ownChild = [] {
+        std::string id;
+        bytes::PutI32(id, OwnId + TDask_ChildMan::IdOffset);
+        return id;
+    }();
+    // The server's "travelling" (191 sub-code 76, state 5) and the frames of the whirl; then home again.
+    auto departAndWhirl = [&] {
+        RouteMessage(191, std::string("\x4C") + ownChild + "\x05");
+        for (int frame = 0; frame < 30; ++frame) {
+            FrameTick += 101;
+            kids->Update();
+        }
+        const uint16_t map = kids->ownChild->map;
+        RouteMessage(191, std::string("\x4D") + ownChild);
+        for (int frame = 0; frame < 30; ++frame) {
+            FrameTick += 101;
+            kids->Update();
+        }
+        return map;
+    };
+
+    scene->ChangeScene(1301);  // a shop of the city on world map 1000
+    Page(TDask_ChildMenu::SalePage).ConfirmSale();
+    EXPECT_EQ(kids->journeyLines, (std::array<int16_t, 3>{121, 642, 691}));
+    EXPECT_EQ(departAndWhirl(), 1000);
+
+    // World maps are their own route city (not the 4000 of a map outside the cities); 9804 reads 7000.
+    struct Case {
+        int32_t map;
+        int16_t first;
+        uint16_t childMap;
+    } const cases[] = {{2000, 241, 2000}, {5000, 531, 5000}, {6000, 631, 6000},
+                       {8000, 821, 8000}, {9000, 931, 9000}, {9804, 731, 7000}};
+    for (const Case& k : cases) {
+        scene->ChangeScene(k.map);
+        Page(TDask_ChildMenu::SalePage).ConfirmSale();
+        EXPECT_EQ(kids->journeyLines[0], k.first) << k.map;
+        EXPECT_EQ(departAndWhirl(), k.childMap) << k.map;
+    }
+
+    // On world map 1000 the first line (121) is walked from its waypoint 0, and the child is drawn there.
+    scene->ChangeScene(1000);
+    Page(TDask_ChildMenu::SalePage).ConfirmSale();
+    RouteMessage(191, std::string("\x4C") + ownChild + "\x05");
+    for (int frame = 0; frame < 24; ++frame) {
+        FrameTick += 101;
+        kids->Update();
+    }
+    const TDask_ChildMan& c = *kids->ownChild;
+    EXPECT_EQ(c.map, 1000);
+    EXPECT_EQ(c.waypoint, 0);
+    EXPECT_LE(std::abs(c.x - 100) + std::abs(c.y - 100), 20);
+    MapDrawList list;
+    kids->AddVisibleToDrawList(0, 0, list, 0);
+    EXPECT_EQ(list.Count(), 1);
+    TheChildHooks().startLine = nullptr;
 }
 
 TEST_F(ChildMenuWindow, DepositChecksTheChildsLoadAndSendsTheList) {

@@ -8,14 +8,17 @@
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "handlers/routing.h"
 #include "pets/handlers/pet_values.h"
 #include "net/msgsender.h"
 #include "pets/windows/fyx_petform.h"
 #include "pets/windows/fyx_petitemimage.h"
 #include "pets/windows/fyx_petpointform.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
@@ -141,6 +144,39 @@ TEST_F(PetStatus, FeedGridRowsFollowTheListAndScrollToTheLastFilledRow) {
     w.RebuildFeedList();
     EXPECT_EQ(w.rowCount, 3);
     EXPECT_EQ(w.topRow, 0);
+}
+
+TEST_F(PetStatus, ItemsTakenBackByTheServerLeaveTheFeedGridOpenOrHidden) {
+    // The feed items' kind puts them on the third bag page, where the server's removal looks.
+    Made<Tzor_ItemTable> table;
+    for (uint16_t item : {54001, 54002, 54003}) {
+        std::string r(ItemRecordSize, '\0');
+        r[1] = 'x';
+        bytes::SetLE(r, itemrec::Number, item, 2);
+        r[itemrec::Kind] = 20;
+        table->SetRecord(item - 54000, r);
+    }
+    Bag({54001, 54002, 54003});
+    Tfyx_PetForm& w = Open();
+    ASSERT_EQ(w.feed.size(), 3u);
+    // Message 107: 6-byte entries u16 item, u16 value, u8 uses, u8 count.
+    const auto takeBack = [](uint16_t item) {
+        std::string body;
+        bytes::PutU16(body, item);
+        bytes::PutU16(body, 1);
+        body += Wire({1, 1});
+        return body;
+    };
+    RouteMessage(107, takeBack(54002));
+    ASSERT_EQ(w.feed.size(), 2u);
+    EXPECT_EQ(w.feed[1].item, 54003);
+    // Hidden between openings, the window still drops what left the bag.
+    w.Close();
+    manager->ProcessQueues();
+    ASSERT_FALSE(w.visible);
+    RouteMessage(107, takeBack(54001));
+    ASSERT_EQ(w.feed.size(), 1u);
+    EXPECT_EQ(w.feed[0].item, 54003);
 }
 
 // ---- what the window shows ----

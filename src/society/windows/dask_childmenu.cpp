@@ -19,9 +19,7 @@
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
 #include "world/children/child_manager.h"
-#include "world/children/child_route.h"
 #include "player/zor_role.h"
-#include "world/zor_scene.h"
 
 ChildMenuHooks& TheChildMenuHooks() {
     static ChildMenuHooks hooks;
@@ -83,13 +81,6 @@ int32_t ChildItemPosition(uint16_t item) {
     const auto* t = find<Tzor_ItemTable>();
     if (!t || t->GetItemRecordIndex(item) <= 0) return 0;
     return bytes::At(t->GetItemRecord(item), itemrec::Slot);
-}
-
-int32_t ChildRouteCity() {
-    auto* scene = find<Tzor_SceneCtrl>();
-    if (!scene) return 0;
-    if (scene->lastWorldMap == 0) scene->lastWorldMap = TChild_Route::RouteCityOfMap(scene->sceneNumber);
-    return scene->lastWorldMap == 9804 ? 7000 : scene->lastWorldMap;
 }
 
 TDask_ChildMenu::TDask_ChildMenu(uint8_t aPage) : page(aPage) {

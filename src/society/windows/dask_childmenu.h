@@ -144,9 +144,6 @@ private:
 const std::string& KidsMenuLabel(int32_t index);
 // A 16-pixel text of the child's windows at a screen point.
 void ChildMenuText(int32_t x, int32_t y, uint16_t colour, const std::string& text);
-// The route city of a child's trip: the scene's, set from its map when none was stored (9804 reads
-// as 7000).
-int32_t ChildRouteCity();
 // A trip from the route city: its three lines stored in the child model (step 0); the first line's code.
 uint16_t StoreChildTrip(int32_t city);
 // The first line of the trip copied into the own child's travel record; a city without a line leaves

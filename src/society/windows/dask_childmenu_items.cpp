@@ -313,7 +313,7 @@ void TDask_ChildMenu::ConfirmSale() {
         PutEntry(entries, c->Item, c->Value, c->Uses);
         ++count;
     }
-    const uint16_t firstLine = StoreChildTrip(ChildRouteCity());
+    const uint16_t firstLine = StoreChildTrip(TDask_ChildManager::RouteCity());
     if (count > 0) {
         std::string m;
         bytes::PutU16(m, firstLine);

@@ -117,6 +117,14 @@ public:
     void RemoveOthers();
     void ClearItems();
 
+    // ---- the route city (child_route.cpp) ----
+    // The scene controller keeps the last world map entered as the children's route city; before the
+    // first world map it is taken from the scene's map (a city stands for its own world map).
+    static void SetRouteCity();
+    // Where a journey's lines and a line's walk start: the stored route city (set first when none is),
+    // 9804 read as 7000; 0 without a scene controller.
+    static int32_t RouteCity();
+
     // ---- incoming data ----
     void ReadChildEntry(std::string_view entry);
     // The entries after the leading count; a cut tail is ignored.

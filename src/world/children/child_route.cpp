@@ -6,8 +6,11 @@
 
 #include "base/bytes.h"
 #include "base/filelog.h"
+#include "base/global.h"
 #include "media/zor_file.h"
 #include "platform/files.h"
+#include "world/children/child_manager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -197,6 +200,18 @@ int32_t TChild_Route::RouteCityOfMap(int32_t map) {
     }
     if (map >= 9801 && map <= 9825) city = 7000;
     return city;
+}
+
+void TDask_ChildManager::SetRouteCity() {
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (scene && scene->lastWorldMap == 0) scene->lastWorldMap = TChild_Route::RouteCityOfMap(scene->sceneNumber);
+}
+
+int32_t TDask_ChildManager::RouteCity() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return 0;
+    SetRouteCity();
+    return scene->lastWorldMap == 9804 ? 7000 : scene->lastWorldMap;
 }
 
 int32_t TChild_Route::CityRouteOfCode(int32_t code) {

@@ -67,11 +67,6 @@ uint16_t TDask_KidManager::SceneMap() {
     return own ? own->mapNumber : 0;
 }
 
-int32_t TDask_KidManager::RouteCity() {
-    const int32_t city = TChild_Route::RouteCityOfMap(SceneMap());
-    return city == 9804 ? 7000 : city;
-}
-
 int32_t TDask_KidManager::IndexOfRecord(int32_t childId) const {
     if (childId == 0) return -1;
     for (size_t i = 0; i < records_.size(); ++i)
@@ -360,7 +355,7 @@ void TDask_KidManager::RemoveStale() {
 }
 
 void TDask_KidManager::StartLine(TDask_ChildMan& c) {
-    c.map = static_cast<uint16_t>(RouteCity());
+    c.map = static_cast<uint16_t>(TDask_ChildManager::RouteCity());
     const auto [x0, y0] = LinePoint(c, 0);
     c.x = x0;
     c.y = y0;

@@ -78,9 +78,8 @@ public:
     void NextWaypoint(TDask_ChildMan& child);
     void StartLine(TDask_ChildMan& child);
 
-    // The scene's map, its region and the route city (tests set them; zero: asked of the game).
+    // The map the own character stands on.
     static uint16_t SceneMap();
-    static int32_t RouteCity();
 
 private:
     int32_t RecordFor(int32_t childId);
