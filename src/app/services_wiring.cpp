@@ -26,6 +26,7 @@
 #include "player/zor_role.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/windows/dask_ctrlboat.h"
+#include "trade/windows/vosk_zonestoreresform.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/interior.h"
@@ -202,9 +203,8 @@ void SwWireServiceWindows() {
     });
     // The row gives the list kind; the midwife's list (code 110) is the only one a service fills.
     openers.Register(ServiceWindow::SharedListFill, [](int32_t kind) { FillListWindow(static_cast<uint8_t>(kind), 110, {}); });
-    // The headquarters materials window and the team-battle shop are not part of this client: their
-    // services open nothing.
-    openers.RegisterNoWindow(ServiceWindow::HqMaterials);
+    openers.Register(ServiceWindow::HqMaterials, [](int32_t) { TVosk_ZoneStoreResForm::Open(); });
+    // The team-battle shop is not part of this client: its service opens nothing.
     openers.RegisterNoWindow(ServiceWindow::TeamBattleShop);
 }
 

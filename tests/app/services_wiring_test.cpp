@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "../ui/ui_fixture.h"
 #include "app/event_wiring.h"
 #include "app/services_wiring.h"
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "battle/battle_prep.h"
@@ -19,6 +21,9 @@
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
+#include "trade/windows/vosk_zonestoreresform.h"
+#include "ui/form_instance.h"
+#include "support/captured_notices.h"
 #include "support/scoped_window_openers.h"
 #include "support/wire_fake_socket.h"
 #include "world/monsters.h"
@@ -139,6 +144,108 @@ TEST_F(BattlePrepBench, FifthFighterChoiceDropsTheNextEffectToo) {
     EXPECT_EQ(scene->Effects[0]->number, 2);
     EXPECT_FALSE(scene->effectRunning);
     TheEffectHooks() = EffectHooks{};
+}
+
+// The headquarters NPC's materials service (37) through the scene effect and the app's window openers:
+// the window's buttons set the four quantities, the buy button checks the money and sends one request,
+// and either button ends the effect that the window held.
+struct HqMaterialsBench : uitest::UiBench {
+    ScopedWindowOpeners openers;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView state{*commute};
+    Made<Tzor_MsgSender> sender{5000u};
+    Made<Tzor_Role> role;
+    Made<Tzor_SceneCtrl> scene;
+    Made<TVosk_EventPack> pack;
+    CapturedNotices notes{CapturedNotices::Keep::Utf8};
+    Tzor_StageCtrl stage;
+    HqMaterialsBench() {
+        WireServices();
+        WireEventEngine(stage);
+    }
+    ~HqMaterialsBench() override {
+        if (auto* w = find<TVosk_ZoneStoreResForm>()) CloseFormLater(w);
+        manager->ProcessQueues();
+        TheEffectHooks() = EffectHooks{};
+        TheServiceHooks() = ServiceHooks{};
+    }
+    // The NPC's effect: service 37 of the scene-effect runner.
+    void RunService() {
+        TVosk_Effect& e = scene->AddEffect(nullptr);
+        e.kind = 19;
+        e.number = 37;
+        scene->RunEffect();
+    }
+    // A press and release on the window's control at (x, y) of its client area.
+    void Press(int32_t x, int32_t y) {
+        const int32_t sx = 290 + 8 + x, sy = 85 + 8 + y;
+        Advance(300);
+        Frame(sx, sy);
+        manager->MouseDown(0, LeftButton, sx, sy);
+        manager->MouseUp(0, LeftButton, sx, sy);
+        manager->ProcessQueues();
+    }
+    void Raise(int32_t row) { Press(126, 40 + 20 * row - 1); }
+    void Lower(int32_t row) { Press(206, 40 + 20 * row - 1); }
+    void BuyButton() { Press(130, 295); }
+    void CloseButton() { Press(231, 13); }
+    std::vector<std::string> Sent() {
+        auto out = state.Outgoing();
+        commute->ClearSendLists();
+        return out;
+    }
+};
+
+TEST_F(HqMaterialsBench, TheServiceOpensTheWindowWhoseButtonsBuyInStepsAndEndTheEffect) {
+    Tzor_Form* other = ShownWindow(0, 0, 40, 40);
+    RunService();
+    auto* w = find<TVosk_ZoneStoreResForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible);
+    EXPECT_TRUE(manager->IsOutsideModal(other));  // modal: the rest of the screen takes no press
+    EXPECT_FALSE(manager->IsOutsideModal(w));
+    EXPECT_TRUE(scene->effectRunning);  // held until a button ends it
+    Lower(0);  // a quantity of 0 stays 0
+    EXPECT_EQ(w->quantities[0], 0);
+    Raise(0);
+    Raise(0);
+    Raise(2);
+    Raise(3);
+    Lower(3);
+    EXPECT_EQ(w->quantities, (std::array<int32_t, 4>{20000, 0, 10000, 0}));
+    EXPECT_EQ(w->total, 30000);
+    // One unit of money short: refused, the window and the effect stay.
+    role->StoreAttr(60, 29999);
+    BuyButton();
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{"金钱不足"}));
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(find<TVosk_ZoneStoreResForm>(), w);
+    EXPECT_TRUE(scene->effectRunning);
+    // Enough: stone (2) and steel (3) with their quantities in one request; the window goes.
+    role->StoreAttr(60, 30000);
+    BuyButton();
+    std::string expected{char(147), char(15), char(2)};
+    bytes::PutI32(expected, 20000);
+    expected.push_back(char(3));
+    bytes::PutI32(expected, 10000);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{expected}));
+    EXPECT_EQ(find<TVosk_ZoneStoreResForm>(), nullptr);
+    EXPECT_FALSE(scene->effectRunning);
+    EXPECT_FALSE(manager->IsOutsideModal(other));
+
+    // A new visit starts from zero; the close button sends nothing, buying nothing sends the bare request.
+    RunService();
+    ASSERT_NE(find<TVosk_ZoneStoreResForm>(), nullptr);
+    EXPECT_EQ(the<TVosk_ZoneStoreResForm>().total, 0);
+    CloseButton();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(find<TVosk_ZoneStoreResForm>(), nullptr);
+    EXPECT_FALSE(scene->effectRunning);
+    RunService();
+    BuyButton();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{std::string{char(147), char(15)}}));
+    EXPECT_FALSE(scene->effectRunning);
 }
 
 }  // namespace

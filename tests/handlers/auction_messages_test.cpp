@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "base/frametick.h"
 #include "trade/quen_sells.h"
 #include "trade/handlers/auction_messages.h"
 #include "trade/windows/auction_house.h"
 #include "handlers/routing.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "itemwin/zor_itemform.h"
 #include "ui/form_instance.h"
 #include "service_bench.h"
@@ -66,6 +68,43 @@ TEST_F(Auction, AnOfferReplacesItsChannelAndItsExtraItems) {
     EXPECT_EQ(Channel(2).LeaderName, "");
     EXPECT_EQ(Place(2), 2);
     EXPECT_EQ(Place(1), 3);
+}
+
+// A channel cell draws the current lot the offer brought and, after 400 ms under the pointer, its
+// tooltip; a channel without a lot draws and shows nothing.
+TEST_F(Auction, AChannelCellShowsItsLotsTooltipAfterTheHoverDelay) {
+    Made<Tzor_ItemInfoForm> info;
+    RouteMessage(55, Offer(2, Herb, 1, 900, 4, 300));
+    Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
+    const auto frame = [&](int32_t x, int32_t y) {
+        windows.SetPointer(x, y);
+        windows.FireEnterLeave();
+        painter.Clear();
+        windows.DrawAll();
+    };
+    const int32_t x2 = 168 + 167 + 18, x1 = 168 + 18, y = 98 + 18;
+    FrameTick = 10'000;
+    frame(x2, y);
+    EXPECT_EQ(painter.icons.size(), 1u);
+    ASSERT_FALSE(painter.icons.empty());
+    EXPECT_EQ(std::make_tuple(painter.icons[0].pic, painter.icons[0].x, painter.icons[0].y), std::make_tuple(int32_t{Herb}, 335, 98));
+    frame(x2, y);  // the pointer enters the cell
+    FrameTick += 400;
+    frame(x2, y);
+    EXPECT_FALSE(info->visible);
+    FrameTick += 1;
+    frame(x2, y);
+    ASSERT_TRUE(info->visible);
+    EXPECT_EQ(std::make_tuple(info->shownItem, info->shownValue, info->shownUses, info->shownPrice),
+              std::make_tuple(Herb, uint16_t{2}, uint8_t{5}, -1));
+    // Off the cell the tooltip closes; the empty channel 1 gives none however long the pointer rests.
+    info->SetVisible(false);
+    frame(x1, y);
+    frame(x1, y);
+    FrameTick += 1000;
+    frame(x1, y);
+    EXPECT_FALSE(info->visible);
+    FrameTick = 0;
 }
 
 TEST_F(Auction, BadOffersEndTheMessage) {
@@ -134,6 +173,19 @@ TEST_F(Auction, ListingAndQueueingNameTheChannel) {
     EXPECT_EQ(Place(4), 1);  // the named lot is next
     EXPECT_EQ(Place(3), 3);
     EXPECT_THROW(HandleAuctionResult(Result(2, Herb, 1, -1)), RangeError);
+    // Both read only the channel and the item: a body cut after the item, or with negative numbers in
+    // the fields after it, still gives its notice and moves the queue.
+    const std::string listed = U8(1) + U8(2) + U16(Herb) + U16(6);
+    const std::string queued = U8(8) + U8(3) + U16(Herb) + U16(6);
+    for (const std::string& body : {listed, listed + U8(9) + U8(1) + I32(-5) + I32(-7), queued,
+                                    queued + U8(9) + U8(1) + I32(-5)}) {
+        notes->texts.clear();
+        RouteMessage(56, body);
+        ASSERT_EQ(notes->texts.size(), 1u) << body.size();
+        EXPECT_EQ(notes->texts[0], body[0] == 1 ? "您的i45001已经列入第2拍卖频道" : "您的i45001将在第3频道拍卖");
+    }
+    EXPECT_EQ(Place(3), 1);
+    EXPECT_THROW(HandleAuctionResult(U8(8) + U8(3) + U16(Herb)), RangeError);  // the item's value is missing
 }
 
 TEST_F(Auction, AFinalResultAfterABattleClosedTheWindowClearsTheMark) {

@@ -14,7 +14,10 @@
 #include "features/tablegames/bolk_unit.h"
 #include "trade/windows/mall_store.h"
 #include "trade/windows/rald_monthcard.h"
+#include "handlers/routing.h"
 #include "list_fixture.h"
+#include "media/zor_db_cachepic.h"
+#include "support/ui_art.h"
 #include "ui/form_instance.h"
 #include "ui/zor_edit.h"
 #include "world/zor_manmanager.h"
@@ -394,6 +397,62 @@ TEST_F(Mall, TheRecommendedItemsArriveAndTakeTheirCataloguePrice) {
     EXPECT_EQ(mall.recommendedImages[0]->ItemNumber(), 200);
     EXPECT_EQ(mall.recommendedImages[0]->Price, 20u);
     EXPECT_TRUE(mall.recommendedImages[2]->hidden);
+}
+
+// The catalogue message (93, kind 9, sub-kind 2) makes and opens the mall, and its opening asks the
+// server to open the mall, also on a later catalogue that opens the window again.
+TEST_F(Mall, TheCatalogueMessageOpensTheMallWithTheOpenRequest) {
+    const auto text16 = [](const std::string& t) { return Le16(static_cast<uint16_t>(t.size())) + t; };
+    const std::string catalogue = Raw({9, 2, 1}) + text16("T") + Le16(1) + text16("S") + Le16(1) + Le16(100) + Le16(7);
+    EXPECT_EQ(Sent([&] { RouteMessage(93, catalogue); }), (Bytes{Raw({49, 119})}));
+    TBolk_store& mall = the<TBolk_store>();
+    EXPECT_TRUE(mall.visible);
+    EXPECT_TRUE(mall.catalogueAvailable);
+    EXPECT_TRUE(manager->IsOutsideModal(&*list));  // modal
+    PressTab(1);  // the one bracket under tab 1
+    EXPECT_EQ(mall.goodsImages[0]->ItemNumber(), 100);
+    Press(771 + 8, 12 + 8);  // close: hidden, kept for the next opening
+    EXPECT_FALSE(mall.visible);
+    EXPECT_EQ(Sent([&] { RouteMessage(93, catalogue); }), (Bytes{Raw({49, 119})}));
+    EXPECT_TRUE(mall.visible);
+    EXPECT_EQ(mall.tab, 0);
+}
+
+// The portrait at (34, 32) is the portrait table's frame for the own character's face and the role's
+// look byte, in the tables of the player's sex.
+TEST_F(Mall, ThePortraitFollowsTheFaceTheLookAndTheSex) {
+    fixtures::TempDataRoot root;
+    fixtures::WriteUiArchives(root.path());
+    Made<Tzor_CachePicDB> pictures("pic\\menu.mrg");
+    Made<Tzor_ManManager> men;
+    constexpr int32_t Own = 42;
+    men->ownId = Own;
+    players->GetPlayer(players->AddPlayer(Own))->name = "me";
+    men->GetMan(men->AddMan(Own));
+    struct Case {
+        uint8_t face, look, sex;
+        int32_t set, group, frame;
+    };
+    const Case cases[] = {
+        {0, 5, 1, 0, 1, 5},      // an ordinary face: the look byte's frame
+        {0, 131, 2, 1, 1, 4},    // a look of 128 or more less 127
+        {11, 5, 1, 0, 4, 2},     // the merchant faces have their own frames
+        {140, 5, 2, 1, 4, 11},
+    };
+    OpenItemMall();
+    TBolk_store& mall = the<TBolk_store>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.face) * 1000 + c.look);
+        players->GetPlayer(players->IndexOfId(Own))->face = c.face;
+        role->StoreAttr(230, c.look);
+        role->StoreAttr(64, c.sex);
+        const int32_t expected = pictures->GetFramePic(c.set, c.group, c.frame);
+        ASSERT_GE(expected, 0);
+        painter.Clear();
+        mall.Draw();
+        ASSERT_GE(painter.pics.size(), 2u);
+        EXPECT_EQ(std::make_tuple(painter.pics[1].pic, painter.pics[1].x, painter.pics[1].y), std::make_tuple(expected, 34, 32));
+    }
 }
 
 // ---- card market ----

@@ -114,13 +114,20 @@ void HandleAuctionResult(const std::string& body) {
     const uint8_t channel = bytes::At(body, 1);
     const uint16_t item = bytes::GetU16(body, 2);
     const uint16_t value = bytes::GetU16(body, 4);
-    const uint8_t uses = bytes::At(body, 6), count = bytes::At(body, 7);
-    const int32_t money = NonNegative(body, 8);
-    if (kind == 1) bytes::GetI32(body, 12);
     const std::string name = ItemName(item);
     auto notice = [](const std::string& text) { notices::Notice(text, 0); };
+    // The listing and queueing notices need only the channel and the item: whatever the server puts
+    // after them is not read, so a shorter body still tells the player.
+    if (kind == 1)
+        return notice("您的"_gbk + name + "已经列入"_gbk + "第"_gbk + std::to_string(channel) + "拍卖"_gbk + "频道"_gbk);
+    if (kind == 8) {
+        notice("您的"_gbk + name + "将在"_gbk + "第"_gbk + std::to_string(channel) + "频道"_gbk + "拍卖"_gbk);
+        if (auto* main = QueueShowing()) main->UpdateOwnLots(channel, name);
+        return;
+    }
+    const uint8_t uses = bytes::At(body, 6), count = bytes::At(body, 7);
+    const int32_t money = NonNegative(body, 8);
     switch (kind) {
-        case 1: return notice("您的"_gbk + name + "已经列入"_gbk + "第"_gbk + std::to_string(channel) + "拍卖"_gbk + "频道"_gbk);
         case 2:
             notice("该频道的拍卖物品已满"_gbk);
             return Release(item, value, uses, count);
@@ -145,11 +152,6 @@ void HandleAuctionResult(const std::string& body) {
             notice("拍卖失败"_gbk);
             RemoveOffered(item, value, uses, count);
             return BattleClose();
-        case 8: {
-            notice("您的"_gbk + name + "将在"_gbk + "第"_gbk + std::to_string(channel) + "频道"_gbk + "拍卖"_gbk);
-            if (auto* main = QueueShowing()) main->UpdateOwnLots(channel, name);
-            return;
-        }
         case 9:
             SetMoney(money);
             notice("您已经成功买到"_gbk + name);

@@ -140,6 +140,17 @@ TQuen_SellsMainForm::TQuen_SellsMainForm() {
         listButtons[static_cast<size_t>(c)] =
             MakeHudButton(this, ListX[c], 422, 60, 24, AhPic("saf004", "saf004s"), [c] { AuctionOpenListing(c); });
     }
+    for (int32_t c = 0; c < 4; ++c) {
+        auto* cell = new StorageGridCell(this, 2, c, 0);
+        cell->SetBounds(168 + 167 * c, 98, StorageGridCell::Size, StorageGridCell::Size);
+        cell->source = [c](const StorageGridCell&) {
+            const auto* sells = find<TQuen_SellsHandle>();
+            if (!sells) return StorageCellItem{};
+            const AuctionChannel& ch = sells->Channels[static_cast<size_t>(c)];
+            return StorageCellItem{ch.ItemNumber, ch.ItemValue, ch.Uses};
+        };
+        channelCells[static_cast<size_t>(c)] = cell;
+    }
     pop = new TDask_MySellPop();
     adopt<TDask_MySellPop>(pop);
     if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(pop);
@@ -261,7 +272,6 @@ void TQuen_SellsMainForm::Draw() {
             for (int32_t q = 0; q < 5; ++q)
                 paint.DrawText(0, 113 + 167 * c, 287 + 25 * q, 0, 0xFFFF, 0, 160, 16,
                                ch.ExtraItems[static_cast<size_t>(q)].name, true);
-            if (ch.ItemNumber != 0) paint.DrawItemIcon(168 + 167 * c, 98, ch.ItemNumber, true);
         }
     }
     const auto* m = find<Tzor_MenuHandler>();

@@ -66,6 +66,8 @@ public:
 
     TDask_MySellPop* pop = nullptr;
     std::array<Tzor_GrBasic*, 4> bidButtons{}, listButtons{};
+    // Kind 2: each shows its channel's current lot and its tooltip; a press does nothing.
+    std::array<StorageGridCell*, 4> channelCells{};
     std::array<std::vector<AuctionOwnLot>, 4> ownLots;
     std::vector<std::string> combined;
     std::array<int32_t, 4> headerIndex{-1, -1, -1, -1};

@@ -5,6 +5,7 @@
 
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "artwin/char_portrait.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -13,6 +14,7 @@
 #include "features/tablegames/bolk_scroll.h"
 #include "features/tablegames/bolk_unit.h"
 #include "hud/hud_button.h"
+#include "media/zor_db_cachepic.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
@@ -21,6 +23,8 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -36,6 +40,20 @@ uint8_t MsLastPage(size_t count, size_t perPage) {
 }
 
 Tzor_Role* MsRole() { return find<Tzor_Role>(); }
+
+// The player's portrait: chosen by the own character's face (the merchant faces have their own) and
+// the role's look byte, from the portrait tables of the player's sex; -1 without one.
+int32_t MsPortrait(const Tzor_Role& role) {
+    const auto* pictures = find<Tzor_CachePicDB>();
+    if (!pictures) return -1;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    const PanelPortrait f = PortraitFor(own ? own->GetFace() : 0, static_cast<uint8_t>(role.Attr(230)),
+                                        static_cast<uint8_t>(role.Attr(64)));
+    // The tables hold sets 0..1 and frames 1..16; anything else has no picture.
+    if (f.set < 0 || f.set > 1 || f.frame < 1 || f.frame > 16) return -1;
+    return pictures->GetFramePic(f.set, f.group, f.frame);
+}
 
 uint8_t MsUsesMax(uint16_t item) {
     const auto* items = find<Tzor_ItemTable>();
@@ -471,10 +489,12 @@ void TBolk_store::ShowBulletin(int32_t m) {
 void TBolk_store::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(backgrounds_[0], left, top, true);
+    const Tzor_Role* role = MsRole();
+    if (const int32_t portrait = role ? MsPortrait(*role) : -1; portrait >= 0)
+        paint.DrawPic(portrait, left + 34, top + 32, true);
     paint.DrawPic(backgrounds_[2], left + 664, top + 158, true);
     if (tab == 0) paint.DrawPic(backgrounds_[1], left + 305, top + 147, true);
     paint.DrawPic(backgrounds_[3], left + 605, top + 365, true);
-    const Tzor_Role* role = MsRole();
     auto text = [&](int32_t x, int32_t y, uint16_t colour, const std::string& s) {
         paint.DrawText(0, left + x, top + y, 0, colour, 0, 400, 16, s, true);
     };
@@ -525,11 +545,5 @@ void OpenItemMall() { FormInstance<TBolk_store>().Open(); }
 void OpenItemMallFromCatalogue() {
     TBolk_store& mall = FormInstance<TBolk_store>();
     mall.BuildPages();
-    // The catalogue answers the player's own request: the window opens without asking the server again.
-    mall.SetVisible(true);
-    if (auto* m = find<Tzor_MenuHandler>()) {
-        m->SetFocus(&mall);
-        m->SetModal(true, &mall);
-    }
-    mall.ResetView();
+    mall.Open();
 }
