@@ -123,6 +123,10 @@ public:
     // himself. Both clear when a repair ends.
     uint8_t pickedTarget = 0;
     uint8_t pickedSelf = 0;
+    // The command panel's repair flag: set when a pick-a-player tool starts a repair; while it is set a
+    // craftsman repairing his own item must have the skill the item needs. Cancelling, closing or ending
+    // the repair clears it.
+    bool repairFlag = false;
     // --- the hired servant's furnace runs, the training state and the tool in use (message 188) ---
     uint8_t servantGrade = 0;  // 1..4
     int32_t remainingRuns = 0;
