@@ -80,7 +80,10 @@ uint32_t Tmirv_HighLevelSkill::PracticeBookPeriod(uint16_t book) {
 }
 
 void Tmirv_HighLevelSkill::StartBookPractice(uint16_t book, uint16_t value, uint8_t uses) {
+    // The command panel keeps the book in use, as it keeps a tool: a job saved before a scene change
+    // names it.
     practiceBook = {book, value, uses};
+    heldTool = practiceBook;
     practiceStart = FrameTick != 0 ? FrameTick : 1;
     if (book >= 58679 && book <= 58900) {
         practiceMode = 0;
