@@ -8,12 +8,8 @@
 #include "account/dask_form.h"
 #include "app/item_rows_wiring.h"
 #include "app/mouse_routing.h"
-#include "base/filelog.h"
 #include "base/frametick.h"
-#include "base/settings.h"
 #include "battle/kesh_fight.h"
-#include "platform/files.h"
-#include "platform/ini.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/scene.h"
@@ -115,15 +111,6 @@ void WireAdvancedSkillCursorHooks(Tzor_Cursor& cursor) {
 }
 
 void WireAdvancedSkill() {
-    // The retry time of the 20-minute timers' request, from the program folder's setting\Setting.ini.
-    if (const auto ini = platform::ResolveExisting(GameSettingIniPath().parent_path(), "setting\\Setting.ini")) {
-        platform::IniFile file;
-        if (file.Load(*ini)) {
-            const int64_t seconds = file.ReadInteger("AdvancedSkill", "TimerRetry", 10);
-            if (seconds >= 1 && seconds <= 3600) Tmirv_HighLevelSkill::TimerRetrySetting() = static_cast<uint32_t>(seconds * 1000);
-            else LogError("setting\\Setting.ini: [AdvancedSkill] TimerRetry outside 1..3600 seconds; 10 kept");
-        }
-    }
     AdvancedSkillHooks& a = TheAdvancedSkillHooks();
     a.showList = [](const std::string& title, int32_t listId, const std::vector<std::string>& rows,
                     std::function<void(int32_t)> answer) {

@@ -193,8 +193,6 @@ void SaveGameSettingIni() { WriteIniInteger(GameSettingFile(), "ChineseTranslate
 
 void WriteChineseType(int32_t value) { WriteIniInteger(GameSettingFile(), "ChineseTranslate", "ChineseType", value); }
 
-fs::path GameSettingIniPath() { return GameSettingFile(); }
-
 // ---- setting\Setting.ini ----
 
 const SharedKeys& TheSharedKeys() { return Keys(); }

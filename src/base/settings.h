@@ -46,8 +46,6 @@ void WriteChineseType(int32_t value);
 // Writes one integer key into an existing ini file; a missing file is left missing (returns false).
 bool WriteIniInteger(const std::filesystem::path& file, const std::string& section, const std::string& key,
                      int64_t value);
-// The GameSetting.ini that the functions above use.
-std::filesystem::path GameSettingIniPath();
 
 // ---- setting\Setting.ini ----
 

@@ -9,7 +9,14 @@
 
 #include "app/resume_activity.h"
 #include "base/global.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/helpers.h"
+#include "hud/zor_noteform.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "support/scripted_helper_host.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -67,6 +74,90 @@ TEST_F(ResumeActivity, GatheringGoesOnWithItsPointerAndOtherKindsLeaveTheWorkAlo
     }
     EXPECT_EQ(role->autoWork, Tzor_Role::AutoWork{});
     EXPECT_TRUE(loaded.empty());
+}
+
+// The advanced-skill jobs the stage saved from the controller come back with the new scene: practice
+// with the advanced book or free practice (kind 6) with the kept item, ordinary practice (kind 8) asked
+// for again by skill or by second-table book under the practice pointer; a page boy hired for the job
+// is hired again only with 1000 money.
+struct ResumeJobs : ResumeActivity {
+    WireFakeLink link;
+    void SetUp() override {
+        ResumeActivity::SetUp();
+        make<Tzor_Commute>(link.Factory());
+        make<Tzor_MsgSender>();
+        make<Tzor_NoteForm>();
+        make<Tmirv_HighLevelSkill>();
+        FrameTick = 70'000;
+    }
+    void TearDown() override {
+        destroy<Tmirv_HighLevelSkill>();
+        destroy<Tzor_NoteForm>();
+        destroy<Tzor_MsgSender>();
+        destroy<Tzor_Commute>();
+        FrameTick = 0;
+        ResumeActivity::TearDown();
+    }
+};
+
+TEST_F(ResumeJobs, PracticeJobsGoOnWithTheirItemsAndRequests) {
+    struct Case {
+        const char* what;
+        int32_t job, item, byte, second;
+        uint32_t money;
+        uint8_t mode, kind;
+        std::vector<std::string> sent;
+        bool practicePointer;
+    };
+    const std::string hire{char(158), 55, 1};
+    const Case cases[] = {
+        {"advanced book", 1, 0, 0, 0, 1000, 0, 6, {hire}, false},
+        {"free practice", 3, 0, 0, 0, 999, 1, 6, {}, false},
+        {"ordinary book", 2, 0, 4, 1, 999, 2, 8, {std::string{char(158), 49, 4, 1}}, true},
+        {"second-table book", 2, 63200, 4, 1, 1000, 2, 8, {std::string{char(158), 89, char(0xE0), char(0xF6)}, hire}, true},
+    };
+    for (const Case& c : cases) {
+        HelperState() = {};
+        the<Tzor_NoteForm>().notices.clear();
+        role->StoreAttr(60, c.money);
+        role->SetPageBoy(false);
+        cursor->SetMode(0);
+        cursor->SetActionMode(false);
+        destroy<Tmirv_HighLevelSkill>();
+        make<Tmirv_HighLevelSkill>();
+        helpers.activitySources = [&] {
+            ActivitySources src;
+            src.jobKind = c.job;
+            src.jobItem = c.item;
+            src.jobByte = c.byte;
+            src.jobSecondByte = c.second;
+            src.commandWorkItem = 58700;
+            src.pageBoy = true;
+            return src;
+        };
+        ASSERT_TRUE(SaveActivity()) << c.what;
+        ASSERT_EQ(HelperState().resumeKind, c.kind) << c.what;
+        Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+        ResumeSavedActivity();
+        const Tmirv_HighLevelSkill& skills = the<Tmirv_HighLevelSkill>();
+        EXPECT_EQ(skills.practiceStart, 70'000u) << c.what;
+        EXPECT_EQ(skills.practiceMode, c.mode) << c.what;
+        EXPECT_EQ(role->autoWork.stage, 2) << c.what;
+        EXPECT_EQ(Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing(), c.sent) << c.what;
+        EXPECT_EQ(role->pageBoy, c.money >= 1000) << c.what;
+        EXPECT_EQ(!the<Tzor_NoteForm>().notices.empty() && the<Tzor_NoteForm>().notices.back().text == "金钱不足 无法雇用书僮"_gbk,
+                  c.money < 1000)
+            << c.what;
+        EXPECT_EQ(cursor->mode == 88 && cursor->actionMode, c.practicePointer) << c.what;
+        if (c.job == 1) EXPECT_EQ(skills.practiceBook.item, 58700) << c.what;
+        if (c.kind == 8) {
+            EXPECT_EQ(skills.ordinaryBook, c.item) << c.what;
+            // A book target leaves the skill byte as it was.
+            EXPECT_EQ(std::tuple(skills.ordinarySkill, skills.ordinarySeries),
+                      std::tuple(uint8_t(c.item != 0 ? 0 : c.byte), uint8_t(c.second)))
+                << c.what;
+        }
+    }
 }
 
 }  // namespace

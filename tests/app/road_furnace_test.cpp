@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "devserver/practice_shop.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/helpers.h"
 #include "crafts/windows/mirv_goldstove.h"
 #include "crafts/handlers/furnace_messages.h"
 #include "player/item_use_frame.h"
@@ -19,7 +20,9 @@
 #include "support/font_writer.h"
 #include "support/recipe_fixture.h"
 #include "support/table_writer.h"
+#include "ui/zor_cursor.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ struct RoadFurnace : GameRoad {
         root.Write("dat\\cmpnent.dat", fixtures::RecipeFile({{.product = 0}, {.product = RfTreasure, .materials = {{RfMedicine, 1}}}}));
     }
     void TearDown() override {
+        HelperState() = {};
         Tmirv_GoldStoveForm::fastTestPeriod = false;
         GameRoad::TearDown();
     }
@@ -89,6 +93,43 @@ TEST_F(RoadFurnace, OnePieceIsRefinedAndTheServersResultFillsTheBag) {
     EXPECT_EQ(the<Tmirv_HighLevelSkill>().remainingRuns, 0);
     EXPECT_EQ(w->startTime, 0u) << "the last piece ends the run";
     EXPECT_EQ(Logged("life tools request a0 1d"), 1u) << "no second piece";
+}
+
+// A run under way when the scene changes: the stage keeps it (kind 7: the row and the pieces left), and
+// the new scene's ready message (49) brings the furnace back and asks for the row's piece again under
+// the furnace pointer.
+TEST_F(RoadFurnace, ASavedRunGoesOnWhenTheNextSceneIsReady) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && Routed(119) >= 1; }));
+    the<Tzor_MsgSender>().SendChatLine(1, {}, "/furnace");
+    ASSERT_TRUE(RunUntil([] { return TheFurnaceState().kind == 1; }));
+    Tzor_ItemUse::Hooks().openFeature("alchemy help", 58256, 0);
+    find<Tmirv_ExplainForm>()->Proceed();
+    Tmirv_GoldStoveForm* w = find<Tmirv_GoldStoveForm>();
+    ASSERT_NE(w, nullptr);
+    w->ChooseRecipe(1);
+    w->OnCountEntered(true, "3");
+    ASSERT_TRUE(RunUntil([&] { return w->startTime != 0; }));
+    ASSERT_EQ(Logged("life tools request a0 1d 02 00"), 1u);
+
+    ASSERT_TRUE(SaveActivity());
+    EXPECT_EQ(HelperState().resumeKind, 7);
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    scene.RequestSceneChange(101, 320, 240, 4);
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(scene.sceneNumber, 101);
+    EXPECT_EQ(Logged("life tools request a0 1d 02 00"), 2u) << "the row's piece asked for again";
+    Tmirv_GoldStoveForm* again = find<Tmirv_GoldStoveForm>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->visible);
+    EXPECT_EQ(again->product, RfTreasure);
+    EXPECT_EQ(the<Tmirv_HighLevelSkill>().remainingRuns, 3);
+    // The road has no screen pointer; where one is made it shows the furnace's picture.
+    if (const auto* cursor = find<Tzor_Cursor>()) {
+        EXPECT_EQ(cursor->mode, 89);
+        EXPECT_TRUE(cursor->actionMode);
+    }
 }
 
 }  // namespace

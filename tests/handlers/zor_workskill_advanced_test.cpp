@@ -553,18 +553,18 @@ TEST_F(AdvancedSkill, SlotTwelveEndsByTheCalendar) {
     EXPECT_TRUE(TakeSent().empty());
 }
 
-TEST_F(AdvancedSkill, TwentyMinuteTimerAsksOnceAndAgainOnlyAfterTheRetryTime) {
-    Sk().pillStarts[1] = 1000;
+// A 20-minute timer the server started (188/91) asks every frame once it has run 1,200,000 ms, until the
+// server's answer switches it off.
+TEST_F(AdvancedSkill, TwentyMinuteTimerAsksEveryFrameUntilTheServerSwitchesItOff) {
+    DispatchGuarded(188, std::string{91, 2, 1});  // the second timer, at frame 1000
+    TakeSent();
     const uint32_t due = 1000 + 1'200'000;
     Sk().Tick(due - 1);
     EXPECT_TRUE(TakeSent().empty());
-    for (uint32_t t = due; t < due + 10'000; t += 20) Sk().Tick(t);  // 500 frames
-    EXPECT_EQ(TakeSent(), (std::vector<std::string>{std::string{char(158), char(74), 2, 2}}));
-    Sk().Tick(due + 10'000);
-    EXPECT_EQ(TakeSent().size(), 1u);
-    // The server's answer clears the timer: nothing more goes out.
-    Sk().pillStarts[1] = 0;
-    Sk().Tick(due + 30'000);
+    for (uint32_t t = due; t < due + 100; t += 20) Sk().Tick(t);  // five frames
+    EXPECT_EQ(TakeSent(), std::vector<std::string>(5, std::string{char(158), char(74), 2, 2}));
+    DispatchGuarded(188, std::string{91, 2, 2});
+    Sk().Tick(due + 100);
     EXPECT_TRUE(TakeSent().empty());
 }
 

@@ -12,6 +12,7 @@
 #include "crafts/windows/mirv_repairform.h"
 #include "crafts/windows/mirv_stoneform.h"
 #include "crafts/handlers/furnace_messages.h"
+#include "crafts/handlers/repair_messages.h"
 #include "crafts/handlers/resource_zone_messages.h"
 #include "itemwin/dask_grid.h"
 #include "list_fixture.h"
@@ -19,6 +20,7 @@
 #include "support/recipe_fixture.h"
 #include "ui/form_instance.h"
 #include "ui/zor_edit.h"
+#include "world/zor_mapobject.h"
 
 namespace {
 
@@ -111,7 +113,24 @@ protected:
         make<TVosk_ComPos>(RecipeFile({{.product = 7}, {.product = Blade, .level = 3, .skill1 = 210071, .skill1Level = 40}}));
         role->SetAttribute(60, 500);  // money
     }
+    ~Repair() override { CloseRepair(); }
     Tmirv_HighLevelSkillRepair& Window() { return FormInstance<Tmirv_HighLevelSkillRepair>(); }
+    // The craftsman uses the partner tool on himself; the server opens the repair (189/11) and takes the
+    // item he places (189/12), which the window shows on its next frame.
+    Tmirv_HighLevelSkillRepair& RepairOwnBlade() {
+        Tzor_MapObject self(Tzor_MapObject::Kind::Character);
+        self.characterId = role->id;
+        manager->SetUnderPointer(&self);
+        skills->heldTool = {45233, 2, 3};
+        skills->OnPartnerPicked();
+        manager->SetUnderPointer(nullptr);
+        HandleRepairOffer(Bytes({role->id & 0xFF, role->id >> 8 & 0xFF, 0, 0, 0, 0, 0, 0}));
+        Tmirv_HighLevelSkillRepair& w = *find<Tmirv_HighLevelSkillRepair>();
+        EXPECT_TRUE(w.PlaceItem(Blade, 3, 4));
+        HandleRepairItemPlaced(Bytes({Blade & 0xFF, Blade >> 8, 3, 0, 4, 1}));
+        w.Update(*manager);
+        return w;
+    }
 };
 
 TEST_F(Repair, PlacingAnItemChecksItsClassWearAndKindBeforeTheRequest) {
@@ -162,6 +181,40 @@ TEST_F(Repair, CrystalsWaitForAnItemAndOnlyTheOwnerGivesMoneyOrItems) {
     EXPECT_EQ(Sent([&] { w.Cancel(); }), std::vector<std::string>{Bytes({160, 17, 2})});
     EXPECT_EQ(skills->pickedTarget, 0);
     EXPECT_EQ(find<Tmirv_HighLevelSkillRepair>(), nullptr);
+}
+
+// Picking himself with the tool makes the repair his own: the sword-casting level must reach the
+// recipe's 40 before the repair goes out.
+TEST_F(Repair, ACraftsmanRepairsHisOwnItemOnlyWithTheSkillItNeeds) {
+    role->id = 812;
+    Tmirv_HighLevelSkillRepair& w = RepairOwnBlade();
+    EXPECT_TRUE(skills->repairFlag);
+    role->lifeSkillTier3[7] = 39;
+    EXPECT_TRUE(Sent([&] { w.Repair(); }).empty());
+    EXPECT_EQ(LastNotice(), "技能等级不足..");
+    ASSERT_NE(find<Tmirv_HighLevelSkillRepair>(), nullptr);
+    role->lifeSkillTier3[7] = 40;
+    EXPECT_EQ(Sent([&] { w.Repair(); }), std::vector<std::string>{Bytes({160, 17, 1})});
+    manager->ProcessQueues();
+    EXPECT_EQ(find<Tmirv_HighLevelSkillRepair>(), nullptr);
+}
+
+// The repair flag lasts as long as the repair the tool started: the cancel button and the server's end
+// of the repair (189/17, the other side gone) both clear it with the pick flags.
+TEST_F(Repair, CancellingOrEndingTheRepairClearsTheRepairFlag) {
+    role->id = 812;
+    Tmirv_HighLevelSkillRepair& first = RepairOwnBlade();
+    EXPECT_EQ(Sent([&] { first.Cancel(); }), std::vector<std::string>{Bytes({160, 17, 2})});
+    EXPECT_FALSE(skills->repairFlag);
+    EXPECT_EQ(skills->pickedTarget + skills->pickedSelf, 0);
+    manager->ProcessQueues();
+
+    RepairOwnBlade();
+    ASSERT_TRUE(skills->repairFlag);
+    HandleRepairEnd(Bytes({0x2D, 3, 0, 0, 3}));
+    EXPECT_FALSE(skills->repairFlag);
+    EXPECT_EQ(skills->pickedTarget + skills->pickedSelf, 0);
+    EXPECT_EQ(TheRepairSession(), nullptr);
 }
 
 // ---- radar ----

@@ -69,6 +69,8 @@ RepairSession* TheRepairSession() { return Session().get(); }
 
 void CloseRepair() {
     ClearFlags();
+    // The repair is over: the command panel's repair flag goes with it.
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->repairFlag = false;
     if (!Session()) return;
     if (auto* w = find<Tmirv_HighLevelSkillRepair>()) w->Close();
     Session().reset();

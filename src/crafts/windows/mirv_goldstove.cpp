@@ -207,12 +207,30 @@ void Tmirv_GoldStoveForm::RefineNext() {
         orgwin::Notice("负重超载,无法合成"_gbk);
         return StopRun();
     }
+    SendPiece(index);
+}
+
+void Tmirv_GoldStoveForm::SendPiece(int32_t index) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendFurnaceRequest(index);
     if (auto* cursor = find<Tzor_Cursor>()) {
         cursor->LoadModeCursor(1, FurnaceCursorSlot, "cursor\\Cur64_02.ani");
         cursor->SetMode(FurnaceCursorSlot);
         cursor->SetActionMode(true);
     }
+}
+
+void Tmirv_GoldStoveForm::ResumeRun(int32_t row, int32_t pieces) {
+    auto* skills = find<Tmirv_HighLevelSkill>();
+    if (!skills) return;
+    // A saved row outside 1..6 names no product: the window shows, nothing is asked.
+    const bool known = row >= 1 && row <= goldstove::Rows;
+    skills->furnaceRow = known ? static_cast<uint8_t>(row) : 0;
+    skills->remainingRuns = known ? std::max(pieces, 0) : 0;
+    product = goldstove::ProductOf(row, StoveFacts().mode);
+    skills->furnaceProduct = product;
+    const int32_t index = RecipeIndex();
+    if (index == 0 || skills->remainingRuns == 0) return;
+    SendPiece(index);
 }
 
 void Tmirv_GoldStoveForm::StopRun() {

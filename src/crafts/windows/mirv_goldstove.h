@@ -50,6 +50,9 @@ public:
     void ChooseRecipe(int32_t row);
     void OnCountEntered(bool ok, const std::string& text);
     void RefineNext();
+    // A run saved before a scene change goes on in the new scene: the row (1..6) and the pieces left
+    // come back into the advanced-skill controller, and the row's piece is asked for again.
+    void ResumeRun(int32_t row, int32_t pieces);
     // Every frame with the scene: a piece whose time is up is reported once.
     void Tick(uint32_t now);
     // The hovered row (0..5) of the list: its materials beside the list.
@@ -76,6 +79,8 @@ public:
 
 private:
     int32_t RecipeIndex() const;
+    // The piece request with the recipe's index, under the refining pointer.
+    void SendPiece(int32_t index);
 };
 
 class Tmirv_ExplainForm : public Tzor_Form {

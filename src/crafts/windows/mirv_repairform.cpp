@@ -360,7 +360,8 @@ void Tmirv_HighLevelSkillRepair::SendMoney() {
 void Tmirv_HighLevelSkillRepair::Repair() {
     const TDask_Grid::GridCell* placed = itemGrid->CellAt(0, 0);
     if (!placed || placed->Item == 0) return orgwin::Notice("你尚未放入要修复的物品"_gbk);
-    if (skillCheckFlag && RepairsOwnItem()) {
+    const auto* skills = find<Tmirv_HighLevelSkill>();
+    if (skills && skills->repairFlag && RepairsOwnItem()) {
         const int32_t skill = repairrules::OwnRepairSkillOf(placed->Item);
         const auto* role = find<Tzor_Role>();
         const int32_t level = role && skill >= 0 ? role->lifeSkillTier3[static_cast<size_t>(skill)] : -1;
@@ -371,9 +372,11 @@ void Tmirv_HighLevelSkillRepair::Repair() {
 }
 
 void Tmirv_HighLevelSkillRepair::Cancel() {
-    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->pickedTarget = skills->pickedSelf = 0;
+    auto* skills = find<Tmirv_HighLevelSkill>();
+    if (skills) skills->repairFlag = false;
     Close();
     SendRepair(RepairDecide, std::string(1, '\x02'));
+    if (skills) skills->pickedTarget = skills->pickedSelf = 0;
 }
 
 void Tmirv_HighLevelSkillRepair::Sync(const RepairView& view) {

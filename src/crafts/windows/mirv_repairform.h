@@ -89,8 +89,6 @@ public:
     // The recipe of the placed item (product 0: none) and the item it was placed for.
     RecipeRecord recipe{};
     uint16_t placedItem = 0;
-    // Set while the command panel asks for the skill test of a craftsman repairing his own item.
-    static inline bool skillCheckFlag = true;
 
     Tzor_Button* repairButton = nullptr;
     Tzor_Button* cancelButton = nullptr;

@@ -193,11 +193,6 @@ int64_t Tmirv_HighLevelSkill::ToolRangeSquared(uint16_t tool) {
     }
 }
 
-uint32_t& Tmirv_HighLevelSkill::TimerRetrySetting() {
-    static uint32_t ms = 10'000;
-    return ms;
-}
-
 void Tmirv_HighLevelSkill::ResetForScene() {
     workState = 1;
     workKind = 0;

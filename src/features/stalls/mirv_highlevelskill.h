@@ -123,6 +123,10 @@ public:
     // himself. Both clear when a repair ends.
     uint8_t pickedTarget = 0;
     uint8_t pickedSelf = 0;
+    // The command panel's repair flag: set when a pick-a-player tool starts a repair; while it is set a
+    // craftsman repairing his own item must have the skill the item needs. Cancelling, closing or ending
+    // the repair clears it.
+    bool repairFlag = false;
     // --- the hired servant's furnace runs, the training state and the tool in use (message 188) ---
     uint8_t servantGrade = 0;  // 1..4
     int32_t remainingRuns = 0;
@@ -241,11 +245,6 @@ public:
     // The in-use reminder: the tool named by the server (188/55) and when it was last shown (0: none).
     std::string reminderText;
     uint32_t reminderTime = 0;
-    // The 158/74 request of each 20-minute timer goes once and again only after this time without an
-    // answer; setting\Setting.ini [AdvancedSkill] TimerRetry (seconds, default 10) sets it for new engines.
-    static uint32_t& TimerRetrySetting();
-    uint32_t timerRetryMs = TimerRetrySetting();
-    std::array<uint32_t, 4> timerAsked{};
     void SumWorkBonuses(int32_t mode);
     void SumExtraBonuses();
     void SetZoneBonusLevels(std::string_view body);

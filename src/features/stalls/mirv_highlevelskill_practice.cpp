@@ -80,7 +80,10 @@ uint32_t Tmirv_HighLevelSkill::PracticeBookPeriod(uint16_t book) {
 }
 
 void Tmirv_HighLevelSkill::StartBookPractice(uint16_t book, uint16_t value, uint8_t uses) {
+    // The command panel keeps the book in use, as it keeps a tool: a job saved before a scene change
+    // names it.
     practiceBook = {book, value, uses};
+    heldTool = practiceBook;
     practiceStart = FrameTick != 0 ? FrameTick : 1;
     if (book >= 58679 && book <= 58900) {
         practiceMode = 0;
@@ -329,17 +332,11 @@ void Tmirv_HighLevelSkill::Tick(uint32_t now) {
         notices::Notice(reminderText + " 使用中"_gbk);
         reminderTime = now != 0 ? now : 1;
     }
-    // 4. A 20-minute timer that has run out asks the server once, and again only when no answer has
-    // cleared it within the retry time.
+    // 4. A 20-minute timer that has run out asks the server every frame; the server's answer switches
+    // the timer off (188/91).
     for (size_t i = 0; i < pillStarts.size(); ++i) {
-        if (pillStarts[i] == 0) {
-            timerAsked[i] = 0;
-            continue;
-        }
-        if (now - pillStarts[i] < 1'200'000) continue;
-        if (timerAsked[i] != 0 && now - timerAsked[i] < timerRetryMs) continue;
+        if (pillStarts[i] == 0 || now - pillStarts[i] < 1'200'000) continue;
         if (sender) sender->SendServiceRequest74(HlpBytes({static_cast<uint8_t>(i + 1), 2}));
-        timerAsked[i] = now != 0 ? now : 1;
     }
     // 5. The timed-effect slots.
     TickTimedSlots(now);

@@ -294,6 +294,7 @@ void Tmirv_HighLevelSkill::PartnerPicked(int32_t id, bool inTeam) {
     }
     pickedTarget = 1;
     if (self) pickedSelf = 1;
+    repairFlag = true;
     std::string p;
     bytes::PutI32(p, id);
     bytes::PutU16(p, heldTool.item);
