@@ -256,12 +256,12 @@ void StoreBoardListB(const std::string& body) {
 void HandleLifelongSect(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     auto& role = NeedForMessage<Tzor_Role>();
-    if (sub == 21) role.SetNpcSectLifetimeMember(true);
-    else if (sub == 52) role.SetNpcSectLifetimeMember(false);
+    if (sub == 21) role.SetLifeDisciple(true);
+    else if (sub == 52) role.SetLifeDisciple(false);
     if (sub != 20 || body.size() < 2) return;
     const uint8_t result = bytes::At(body, 1);
     if (result == 1) {
-        role.SetNpcSectLifetimeMember(true);
+        role.SetLifeDisciple(true);
         notices::Notice("设定终身NPC门派成功"_gbk);
     } else if (result == 2) {
         notices::Notice("设定终身NPC门派失败"_gbk);

@@ -109,7 +109,7 @@ bool ItemFormChecks::CheckMasterManual(Tzor_Role& role, uint16_t skill) {
 }
 
 bool ItemFormChecks::CheckNpcSectManual(Tzor_Role& role, uint16_t skill) {
-    if (role.npcSectLifetimeMember == 0) return IcRefuse("你不是NPC门派终身制人员"_gbk);
+    if (role.lifeDisciple == 0) return IcRefuse("你不是NPC门派终身制人员"_gbk);
     if (!role.TestSkillLevel(skill, 100, 2)) return IcRefuse(IcSkillName(skill) + "等级不足"_gbk);
     if (role.Attr(IcSectSkill) < 100) return IcRefuse("门派技能等级不足"_gbk);
     if (role.Attr(IcExperience) < 5'000'000) return IcRefuse("实战经验不足"_gbk);

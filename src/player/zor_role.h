@@ -476,7 +476,6 @@ public:
     // ---- using items from the bag (item_use_frame.cpp, item_use_checks.cpp) ----
     uint8_t quizEventFlag = 0;                           // 1 while the quiz event runs
     uint8_t itemPermissionA = 0, itemPermissionB = 0;  // 31701..31705 and 31706..31708
-    uint8_t npcSectLifetimeMember = 0;
     uint16_t chestKeyItem = 0;
     uint8_t fullFlag = 0;  // 31142 keeps satiety and water full
     // The monthly-fee membership (message 157 sub-codes 3 and 4): chat lines cost no drink while it holds.
@@ -751,7 +750,7 @@ public:
     // --- what the character panels show that has no attribute code ---
     std::array<uint8_t, 8> birthDate{};  // byte 4 the month, byte 5 the day
     int32_t officialRank = 0;             // 0..10 are named
-    uint8_t lifeDisciple = 0;             // 终身弟子 of the own sect
+    uint8_t lifeDisciple = 0;             // 终身弟子 of the own NPC sect (SetLifeDisciple)
     uint16_t practicePoints = 0;
     uint16_t commerceLevel = 0;
     int32_t commerceProficiency = 0;
@@ -966,7 +965,8 @@ public:
     void SetRapport(uint8_t value) { rapport = value; }
     void SetGuardianSmoke(bool on) { guardianSmoke = on ? 1 : 0; }
     void SetMonthlyFee(bool on) { monthlyFee = on ? 1 : 0; }
-    void SetNpcSectLifetimeMember(bool member) { npcSectLifetimeMember = member ? 1 : 0; }
+    // 终身弟子: the lifelong NPC sect messages set and clear it; the sect manuals and the character panel read it.
+    void SetLifeDisciple(bool member) { lifeDisciple = member ? 1 : 0; }
     void SetFeatureWord(uint16_t value) { featureWord = value; }
     void SetLotteryValue(int32_t value) { lotteryValue = value; }
     void SetSlotPrizeFlag(uint8_t flag) { slotPrizeFlag = flag; }

@@ -264,15 +264,15 @@ TEST_F(CoupleRest, TokenTimeAndLifelongSect) {
     EXPECT_EQ(Texts().size(), before);
 
     ASSERT_TRUE(Run(190, bytes::Of({20, 1})));
-    EXPECT_EQ(role().npcSectLifetimeMember, 1);
+    EXPECT_EQ(role().lifeDisciple, 1);
     EXPECT_EQ(Texts().back(), "设定终身NPC门派成功");
     ASSERT_TRUE(Run(190, bytes::Of({52})));
-    EXPECT_EQ(role().npcSectLifetimeMember, 0);
+    EXPECT_EQ(role().lifeDisciple, 0);
     ASSERT_TRUE(Run(190, bytes::Of({20, 2})));
-    EXPECT_EQ(role().npcSectLifetimeMember, 0);
+    EXPECT_EQ(role().lifeDisciple, 0);
     EXPECT_EQ(Texts().back(), "设定终身NPC门派失败");
     ASSERT_TRUE(Run(190, bytes::Of({21})));
-    EXPECT_EQ(role().npcSectLifetimeMember, 1);
+    EXPECT_EQ(role().lifeDisciple, 1);
 }
 
 TEST_F(CoupleRest, ConfessionListsKeepTheirOrderAndBounds) {

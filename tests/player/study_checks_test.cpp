@@ -47,7 +47,7 @@ struct StudyChecks : BagFixture {
         role->StoreAttr(73, 100);
         for (int32_t g : {5, 7, 12, 13}) role->StoreAttr(100 + 2 * g, 100);
         role->SetSkill(1101, 150, 0);
-        role->npcSectLifetimeMember = 1;
+        role->lifeDisciple = 1;
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(StudyChecks, MasterAndNpcSectManualsRefuseInTheirOrder) {
          },
          "基本轻功等级不足"},
         {"master: sect skill last", false, [](Tzor_Role& r) { r.StoreAttr(73, 99); }, "门派技能等级不足"},
-        {"npc sect: not a lifetime member", true, [](Tzor_Role& r) { r.npcSectLifetimeMember = 0; }, "你不是NPC门派终身制人员"},
+        {"npc sect: not a lifetime member", true, [](Tzor_Role& r) { r.lifeDisciple = 0; }, "你不是NPC门派终身制人员"},
         {"npc sect: skill below 100", true, [](Tzor_Role& r) { r.SetSkill(1101, 99, 0); }, "太极剑等级不足"},
         {"npc sect: experience 4,999,999", true, [](Tzor_Role& r) { r.StoreAttr(43, 4'999'999); }, "实战经验不足"},
         {"npc sect: groups before 精", true,
