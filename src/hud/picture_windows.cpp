@@ -9,6 +9,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/society_services.h"
 
 // ---- prize picture ------------------------------------------------------------------------------------
 
@@ -107,6 +108,9 @@ UiRect Tzor_NewInfoForm::EntryRect(int32_t index) const {
 }
 
 void Tzor_NewInfoForm::ShowTopic() {
+    // The organisation topic is the sect help pages, a window of their own, not a full-screen picture
+    // (which would cover them and take their presses).
+    if (selected == SectHelpTopic) return TheSocietyServices().OpenSectHelpPages();
     showing = true;
     LoadPage();
 }

@@ -35,6 +35,7 @@ public:
 class Tzor_NewInfoForm : public Tzor_Form {
 public:
     static constexpr int32_t TopicCount = 13;
+    static constexpr int32_t SectHelpTopic = 12;  // "组织说明", the thirteenth
     Tzor_NewInfoForm();
     ~Tzor_NewInfoForm() override;
 
@@ -42,6 +43,7 @@ public:
     static std::string PageName(int32_t topic, int32_t page, bool simplified);
     UiRect EntryRect(int32_t index) const;  // screen rectangle of topic `index`
 
+    // OK: the selected topic's first picture, or for the organisation topic the sect help pages.
     void ShowTopic();
     void LoadPage();
     void Draw() override;

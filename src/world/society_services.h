@@ -11,6 +11,9 @@ public:
     virtual ~SocietyServices() = default;
     // The headquarters guard's first option: the siege schedule with the text the guard was given.
     virtual void OpenSiegeSchedule(std::string_view /*text*/) {}
+    // The guide window's sect topic: the sect help pages, opened without naming a command to carry on
+    // with afterwards.
+    virtual void OpenSectHelpPages() {}
 };
 
 HostSlot<SocietyServices>& SocietyServicesSlot();

@@ -8,6 +8,10 @@
 #include "base/gbk.h"
 #include "society/windows/dask_myfactionform.h"
 #include "society/windows/simulate_help.h"
+#include "society/society_slice.h"
+#include "hud/picture_windows.h"
+#include "ui/zor_button.h"
+#include "world/society_services.h"
 #include "list_fixture.h"
 #include "media/zor_file.h"
 #include "support/simulate_file.h"
@@ -160,6 +164,32 @@ TEST_F(SimulateWindow, ALeafClosesTheHelpAndItsBoxOpensTheSectWindow) {
     EXPECT_EQ(GbkToUtf8(box->text), "我已了解，继续");
     box->Close();
     EXPECT_NE(find<TDask_MyFactionForm>(), nullptr);
+}
+
+TEST_F(SimulateWindow, TheGuidesOrganisationTopicOpensThePagesWithoutRecordingATopic) {
+    WriteFile(fixtures::SimulateFileBytes(fixtures::SampleSimulatePages()));
+    SocietyServicesSlot().Install(&TheSocietySlice());
+    struct Uninstall {
+        ~Uninstall() { SocietyServicesSlot().Install(nullptr); }
+    } uninstall;
+    SimulateHelpTopic() = 3;  // recorded last by the command panel
+    Made<Tzor_NewInfoForm> guide;
+    auto* ok = dynamic_cast<Tzor_Button*>(guide->Child(0));
+    ASSERT_NE(ok, nullptr);
+    // Another topic's OK shows its picture and opens nothing.
+    ok->MouseDown(LeftButton, ok->left + 1, ok->top + 1);
+    EXPECT_TRUE(guide->showing);
+    EXPECT_EQ(find<TDask_Simulate>(), nullptr);
+    guide->MouseDown(LeftButton, 0, 0);
+    const UiRect entry = guide->EntryRect(Tzor_NewInfoForm::SectHelpTopic);
+    guide->MouseDown(LeftButton, entry.left + 1, entry.top + 1);
+    ok->MouseDown(LeftButton, ok->left + 1, ok->top + 1);
+    EXPECT_FALSE(guide->showing);
+    auto* help = find<TDask_Simulate>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->visible);
+    EXPECT_EQ(help->tour.CurrentIndex(), 0);
+    EXPECT_EQ(SimulateHelpTopic(), 3);
 }
 
 }  // namespace

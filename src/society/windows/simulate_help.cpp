@@ -168,6 +168,10 @@ TDask_Simulate::~TDask_Simulate() {
 
 void TDask_Simulate::OpenTopic(int32_t topic) {
     SimulateHelpTopic() = topic;
+    OpenPages();
+}
+
+void TDask_Simulate::OpenPages() {
     if (auto* open = find<TDask_Simulate>()) orgwin::CloseForm(open);
     auto& help = make<TDask_Simulate>();
     if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(&help);

@@ -77,6 +77,9 @@ public:
     // The command panel's road for help topic 1, 2 or 3: a missing or empty help file gives a notice and
     // no window.
     static void OpenTopic(int32_t topic);
+    // The same window without recording a topic: the guide window's road, whose message box carries on
+    // with whatever topic the command panel recorded last.
+    static void OpenPages();
     // Reads the file and lays out record 0; false (with the notice) when the file holds no record.
     bool Open();
     void LayOutPage();
