@@ -7,11 +7,14 @@
 #include "base/global.h"
 #include "society/windows/dask_myfactionform.h"
 #include "featurewin/org_window_kit.h"
+#include "hud/b_jpganim.h"
 #include "hud/hud_button.h"
 #include "media/zor_file.h"
 #include "platform/files.h"
+#include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -27,6 +30,24 @@ std::string Short(std::string_view record, size_t offset) {
 int32_t CeilDiv(int32_t a, int32_t b) { return a <= 0 ? 0 : (a + b - 1) / b; }
 
 bool InBox(const UiRect& box, int32_t x, int32_t y) { return box.Holds(x, y); }
+
+// Figures 11..18 and 138..145 are merchants, who take no master.
+bool OwnMerchantFigure() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    const uint8_t f = own ? own->GetFigure() : 0;
+    return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
+}
+
+// Becoming an apprentice: only with the master-and-apprentice switch on, for a player with neither a
+// master nor an apprentice who is no merchant; the apprenticeship cut-scene plays, then the pointer
+// picks the master.
+void LookForMaster() {
+    const Tzor_Role* role = find<Tzor_Role>();
+    const auto& on = TheMasterChoiceHooks().masterSwitchOn;
+    if (!role || !on || !on() || role->masterId != 0 || role->CountApprentices() > 0 || OwnMerchantFigure()) return;
+    TB_JPGAnim::Open(1).finished = [] { StartBecomeApprentice(); };
+}
 
 }  // namespace
 
@@ -115,9 +136,7 @@ void ContinueAfterHelp() {
         case 1:
             TakeApprentice();
             break;
-        case 2:
-            StartBecomeApprentice();
-            break;
+        case 2: LookForMaster(); break;
         case 3: TDask_MyFactionForm::OpenNew(); break;
         default: break;
     }
