@@ -183,6 +183,9 @@ TEST_F(SimulateWindow, TheGuidesOrganisationTopicOpensThePagesWithoutRecordingAT
     guide->MouseDown(LeftButton, 0, 0);
     const UiRect entry = guide->EntryRect(Tzor_NewInfoForm::SectHelpTopic);
     guide->MouseDown(LeftButton, entry.left + 1, entry.top + 1);
+    // A second press of the button is taken once its pressed frame has been drawn and has passed.
+    FrameTick += Tzor_Button::PressedFrameMs + 1;
+    ok->Draw();
     ok->MouseDown(LeftButton, ok->left + 1, ok->top + 1);
     EXPECT_FALSE(guide->showing);
     auto* help = find<TDask_Simulate>();
