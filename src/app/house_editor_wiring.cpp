@@ -34,26 +34,6 @@ void HeSetSceneKind(uint8_t kind) {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = kind;
 }
 
-// The furnishing message's opening step: the floor the player stands on goes onto the engine, then the
-// editor re-places it into the working layout with the drawer's stock and the pieces that hold items.
-void HeBeginEditing() {
-    auto* draw = find<TRALD_KDraw>();
-    auto* building = find<TRALD_KBuildingNPC>();
-    auto* editor = find<KHouseEditor>();
-    const auto* scene = find<Tzor_SceneCtrl>();
-    if (!draw || !building) return;
-    draw->PlaceFloor(*building, scene ? scene->sceneNumber : draw->floorMap);
-    if (!editor) return draw->engine->LoadCurrentLayout();
-    std::array<int32_t, KHouseEditor::Categories> stock{};
-    for (size_t i = 0; i < stock.size() && i < draw->categoryCounters.size(); ++i) stock[i] = draw->categoryCounters[i];
-    std::vector<KHouseContents> contents;
-    for (const HouseFurniture& f : draw->toolbarPieces) contents.push_back({f.kind, f.column, f.row});
-    // The editing view starts where the house scene's view stands.
-    if (const auto* map = find<Tzor_MapCtrl>()) draw->engine->Grid.SetView(map->viewX, map->viewY);
-    editor->Open(stock, contents);
-    if (auto* form = find<TRALD_HomeWorkForm>()) form->Refresh();
-}
-
 }  // namespace
 
 void WireHouseEditor() {
@@ -92,7 +72,6 @@ void WireHouseEditorSession() {
     editor->stockChanged = [] {
         if (auto* form = find<TRALD_HomeWorkForm>()) form->Refresh();
     };
-    if (auto* building = find<TRALD_KBuildingNPC>()) building->rebuildPlacement = HeBeginEditing;
 }
 
 void HouseEditorSceneUpdate() {

@@ -79,28 +79,6 @@ KInteriorEngine* HiEngine(uint8_t kind) {
     return nullptr;
 }
 
-// An own character standing on a blocked cell of the new interior steps to the nearest free cell, and
-// the map controller takes the interior's size.
-void HiSettleOwn(KInteriorEngine& engine) {
-    auto* map = find<Tzor_MapCtrl>();
-    Tzor_Man* own = HiOwnMan();
-    if (map) map->SetMapSize(engine.Grid.SpanX, engine.Grid.SpanY);
-    if (!own || !engine.Grid.IsBlockedAtMapPos(own->x, own->y)) return;
-    const InteriorCell at = engine.Grid.MapPosToCell(own->x, own->y);
-    for (int32_t ring = 1; ring <= 12; ++ring)
-        for (int32_t dc = -ring; dc <= ring; ++dc)
-            for (int32_t dr = -ring; dr <= ring; ++dr) {
-                if (std::max(std::abs(dc), std::abs(dr)) != ring || engine.Grid.IsCellBlocked(at.col + dc, at.row + dr)) continue;
-                const InteriorPoint p = engine.Grid.CellToMapPos(at.col + dc, at.row + dr);
-                own->PlaceAt(p.x, p.y, own->direction);
-                if (auto* men = find<Tzor_ManManager>()) {
-                    men->ownX = p.x;
-                    men->ownY = p.y;
-                }
-                return;
-            }
-}
-
 // The scene entry of a house floor: the house's data, the floor's records placed again, the scene set
 // up, the walk grid rebuilt.
 bool HiEnterHouse(int32_t map) {
@@ -117,14 +95,14 @@ bool HiEnterHouse(int32_t map) {
     building->CommitLayoutCount();
     draw->RebuildBlockingGrid();
     if (!draw->sceneShown) return false;
-    HiSettleOwn(*draw->engine);
+    SettleOwnInInterior(*draw->engine);
     return true;
 }
 
 bool HiEnterHeadquarters(int32_t map) {
     auto* draw = find<TVosk_KDraw>();
     if (!draw || !draw->SetUpHeadquartersScene(map) || !draw->sceneShown) return false;
-    HiSettleOwn(*draw->engine);
+    SettleOwnInInterior(*draw->engine);
     return true;
 }
 
@@ -241,33 +219,6 @@ void WireHousingSession() {
     }
     // --- the house floor messages on the house drawer ---
     if (auto* draw = find<TRALD_KDraw>()) draw->ownId = HiOwnId;
-    if (auto* building = find<TRALD_KBuildingNPC>()) {
-        building->rebuildPlacement = [] {
-            auto* draw = find<TRALD_KDraw>();
-            auto* b = find<TRALD_KBuildingNPC>();
-            if (!draw || !b) return;
-            draw->PlaceFloor(*b, HiSceneMap());
-            draw->engine->LoadCurrentLayout();
-        };
-        building->updateModuleFlags = [] {
-            auto* draw = find<TRALD_KDraw>();
-            auto* b = find<TRALD_KBuildingNPC>();
-            if (!draw || !b) return;
-            draw->PlaceFloor(*b, HiSceneMap());
-            draw->UpdateModuleFlags();
-        };
-    }
-    if (auto* draw = find<TRALD_KDraw>()) {
-        draw->setUpHouseScene = [](int32_t map) {
-            if (auto* d = find<TRALD_KDraw>()) d->SetUpHouseScene(map);
-        };
-        draw->rebuildBlockingGrid = [] {
-            auto* d = find<TRALD_KDraw>();
-            if (!d) return;
-            d->RebuildBlockingGrid();
-            HiSettleOwn(*d->engine);
-        };
-    }
 }
 
 void WireHousingInterior() {
@@ -351,15 +302,7 @@ void UnwireHousingInterior() {
     pass.drawPiece = nullptr;
     Tzor_MapCtrl::Hooks().building = nullptr;
     Tzor_NPCManager::Hooks().smallFigures = nullptr;
-    if (auto* building = find<TRALD_KBuildingNPC>()) {
-        building->rebuildPlacement = nullptr;
-        building->updateModuleFlags = nullptr;
-    }
-    if (auto* draw = find<TRALD_KDraw>()) {
-        draw->setUpHouseScene = nullptr;
-        draw->rebuildBlockingGrid = nullptr;
-        draw->ownId = nullptr;
-    }
+    if (auto* draw = find<TRALD_KDraw>()) draw->ownId = nullptr;
     TheHeadquartersHooks().applyLayout = nullptr;
     EventWorldHooks& ev = TheEventWorldHooks();
     ev.mayEnterHouse = nullptr;

@@ -1,5 +1,8 @@
 #include "housing/rald_house_interior.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "account/zor_dialogs.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -11,6 +14,9 @@
 #include "net/msgsender.h"
 #include "trade/windows/quen_playertrade.h"
 #include "world/interior.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 
 int32_t TRALD_KBuildingNPC::LayoutIndexOf(int32_t map) {
     int32_t index = 0;
@@ -127,6 +133,25 @@ void TRALD_KDraw::PlaceFloor(const TRALD_KBuildingNPC& building, int32_t map) {
         if (i < copy.size()) copy[i] = r;
     }
     engine->SelectFurnitureKind(0);
+}
+
+void SettleOwnInInterior(KInteriorEngine& engine) {
+    auto* map = find<Tzor_MapCtrl>();
+    auto* men = find<Tzor_ManManager>();
+    Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (map) map->SetMapSize(engine.Grid.SpanX, engine.Grid.SpanY);
+    if (!own || !engine.Grid.IsBlockedAtMapPos(own->x, own->y)) return;
+    const InteriorCell at = engine.Grid.MapPosToCell(own->x, own->y);
+    for (int32_t ring = 1; ring <= 12; ++ring)
+        for (int32_t dc = -ring; dc <= ring; ++dc)
+            for (int32_t dr = -ring; dr <= ring; ++dr) {
+                if (std::max(std::abs(dc), std::abs(dr)) != ring || engine.Grid.IsCellBlocked(at.col + dc, at.row + dr)) continue;
+                const InteriorPoint p = engine.Grid.CellToMapPos(at.col + dc, at.row + dr);
+                own->PlaceAt(p.x, p.y, own->direction);
+                men->ownX = p.x;
+                men->ownY = p.y;
+                return;
+            }
 }
 
 void TRALD_KDraw::UpdateModuleFlags() { engine->Store.UpdateModuleFlags(); }

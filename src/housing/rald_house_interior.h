@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "housing/rald_house_floor.h"
 #include "world/zor_mapobject.h"
 
@@ -61,10 +60,6 @@ public:
     int32_t currentLayout = 0;
     Layout working{};
     int32_t committedCount = 0;
-    // The interior places the furniture pictures of the current floor again from its layout, and marks
-    // which pieces are modules (cabinets, bookcases and the others that take rights).
-    Hook<void()> rebuildPlacement{"TRALD_KBuildingNPC.rebuildPlacement"};
-    Hook<void()> updateModuleFlags{"TRALD_KBuildingNPC.updateModuleFlags"};
 };
 
 // The clickable object of one furniture record: the pointer finds it on the piece's opaque pixels.
@@ -137,9 +132,8 @@ public:
     std::vector<HouseFurniture> toolbarPieces;
     // The furniture stock not yet placed: (kind, count), at most 77.
     std::vector<std::pair<uint8_t, uint16_t>> stock;
-
-    // The drawer's own work on a new floor: the scene set up for the own map, then the blocking grid
-    // from the placed furniture.
-    Hook<void(int32_t ownMap)> setUpHouseScene{"TRALD_KDraw.setUpHouseScene"};
-    Hook<void()> rebuildBlockingGrid{"TRALD_KDraw.rebuildBlockingGrid"};
 };
+
+// An own character standing on a blocked cell of a new interior (a house floor or a headquarters)
+// steps to the nearest free cell within 12 rings, and the map controller takes the interior's size.
+void SettleOwnInInterior(KInteriorEngine& engine);

@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "devserver/practice_cabinet.h"
 #include "trade/windows/home_cabinet.h"
-#include "housing/handlers/home_furniture_messages.h"
+#include "housing/rald_house_interior.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
@@ -30,14 +30,20 @@ struct RoadHomeCabinet : GameRoad {
         items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(CabinetHerb, "herb", 35, 50, 0)));
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         ThePracticeCabinet() = PracticeCabinet{};
-        TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) { return piece == CabinetPiece ? 2 : 0; };
     }
     void TearDown() override {
-        TheHomeFurnitureHooks().furnitureKind = nullptr;
         destroy<RALD_PlayerBoxHandle>();
         server.log = nullptr;
         ThePracticeCabinet() = PracticeCabinet{};
         GameRoad::TearDown();
+    }
+    // The practice server sends no house floor: the floor the character stands in is laid here, a
+    // cabinet of kind 2 at the piece's place and rugs before it.
+    static void LayCabinet() {
+        auto& building = the<TRALD_KBuildingNPC>();
+        building.ClearLayout();
+        for (uint8_t p = 1; p < CabinetPiece; ++p) building.Place(69, 1, 1);
+        building.Place(2, 1, 1);
     }
     int32_t ClientUnits() {
         const Tzor_Role& role = the<Tzor_Role>();
@@ -54,6 +60,7 @@ struct RoadHomeCabinet : GameRoad {
 TEST_F(RoadHomeCabinet, StoreAndTakeBackKeepTheBagEqualToTheServer) {
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+    LayCabinet();
     Tzor_Role& role = the<Tzor_Role>();
     for (int i = 0; i < 3; ++i) role.AddItem(CabinetHerb, 0, 0, 7);
     const int32_t herbs = ClientUnits();  // with the practice character's own
@@ -104,6 +111,7 @@ TEST_F(RoadHomeCabinet, StoreAndTakeBackKeepTheBagEqualToTheServer) {
 TEST_F(RoadHomeCabinet, APressCarriesTheItemsIconOnThePointerUntilTheRelease) {
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }, 3000));
+    LayCabinet();
     std::unique_ptr<Made<Tzor_Cursor>> madeCursor;
     if (!find<Tzor_Cursor>()) madeCursor = std::make_unique<Made<Tzor_Cursor>>();
     Tzor_Cursor& cursor = the<Tzor_Cursor>();

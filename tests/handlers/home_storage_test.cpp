@@ -12,6 +12,7 @@
 #include "trade/windows/portable_services.h"
 #include "handlers/feature_event_messages.h"
 #include "housing/handlers/home_furniture_messages.h"
+#include "housing/handlers/house_furnishing.h"
 #include "handlers/merge_lantern_messages.h"
 #include "itemwin/dask_grid.h"
 #include "platform/codepage.h"
@@ -48,14 +49,12 @@ std::vector<FurnitureRequest> FurnitureRequests(const std::vector<std::string>& 
 }
 
 struct HomeStorage : ServiceBench {
-    std::map<uint8_t, int32_t> kinds;
     void SetUp() override {
         ServiceBench::SetUp();
         int32_t row = 60;
         for (auto [number, kind, weight] : std::initializer_list<std::tuple<uint16_t, uint8_t, uint8_t>>{
                  {Manual, 30, 1}, {Manual2, 30, 1}, {Jewel, 34, 10}, {48012, 30, 1}})
             (*items)->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), kind, 100, weight)));
-        TheHomeFurnitureHooks().furnitureKind = [this](uint8_t piece) { return kinds.count(piece) ? kinds[piece] : 0; };
     }
     void TearDown() override {
         destroy<RALD_PlayerBoxHandle>();
@@ -63,8 +62,13 @@ struct HomeStorage : ServiceBench {
         ServiceBench::TearDown();
     }
     void Furniture(const std::string& body) { HandleHomeFurniture(body); }
+    // The own floor's layout (187/3) puts the piece's kind at its place, rugs before it; then the use
+    // is permitted.
     void Open(uint8_t piece, int32_t kind) {
-        kinds[piece] = kind;
+        men().FindMan(scenetest::OwnId)->mapNumber = 23301;
+        std::string layout = U8(3) + U8(2) + U8(0);
+        for (uint8_t p = 1; p < piece; ++p) layout += U8(69) + U8(1) + U8(1);
+        HandleHouseLayout(layout + U8(static_cast<uint8_t>(kind)) + U8(1) + U8(1));
         Furniture(U8(5) + U8(piece) + U8(1));
     }
     RALD_PlayerBoxHandle& Box() { return the<RALD_PlayerBoxHandle>(); }
@@ -191,7 +195,6 @@ TEST_F(HomeStorage, UseRefusalsAndMalformedBodies) {
 
 TEST_F(HomeStorage, ModuleNumbersOutsideTheLayoutEndTheirMessage) {
     // A permitted use, the contents and a withdrawal name one of the layout's places 1..120.
-    kinds[0] = kinds[121] = 2;
     for (uint8_t module : {0, 121, 255}) {
         EXPECT_THROW(Furniture(U8(5) + U8(module) + U8(1)), RangeError) << int(module);
         EXPECT_THROW(Furniture(U8(6) + U8(module) + Entry5(Herb, 1, 1)), RangeError) << int(module);

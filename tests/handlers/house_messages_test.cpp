@@ -4,6 +4,7 @@
 
 #include "app/housing_wiring.h"
 #include "base/genuine_reply.h"
+#include "housing/house_editor.h"
 #include "housing/mirv_homehandle.h"
 #include "housing/rald_house_interior.h"
 #include "trade/windows/home_cabinet.h"
@@ -326,6 +327,22 @@ TEST_F(HouseMessages, LayoutsChooseTheInteriorAndFillTheFloor) {
     EXPECT_EQ(building.currentLayout, 2);
     EXPECT_EQ(building.KindOf(1), 5);
     EXPECT_THROW(building.KindOf(121), RangeError);
+}
+
+TEST_F(HouseMessages, ALayoutMakesItsPiecesClickableAndFurnishingOpensTheEditor) {
+    OwnMap(23301);
+    scene().sceneNumber = 23301;
+    // A cabinet (kind 3) stands at place 1 and a rug (kind 70) at place 2: only the cabinet is clicked.
+    R187(U8(3) + U8(2) + U8(0) + U8(3) + U8(1) + U8(1) + U8(70) + U8(2) + U8(2));
+    TRALD_KDraw& draw = the<TRALD_KDraw>();
+    EXPECT_EQ(draw.floorMap, 23301);
+    EXPECT_EQ(draw.KindOfRecord(0), 3);
+    EXPECT_NE(draw.ModuleOf(0), nullptr);
+    EXPECT_EQ(draw.ModuleOf(1), nullptr);
+    // The owner may furnish: the editor opens on the floor.
+    ASSERT_FALSE(the<KHouseEditor>().IsOpen());
+    R187(U8(1) + U16(23301) + U8(1) + U8(0));
+    EXPECT_TRUE(the<KHouseEditor>().IsOpen());
 }
 
 TEST_F(HouseMessages, FurnishingStartsCountsAndCommits) {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "trade/windows/home_cabinet.h"
-#include "housing/handlers/home_furniture_messages.h"
+#include "housing/rald_house_interior.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 
@@ -45,7 +45,10 @@ TEST_F(XvfbCabinet, StoreAnItemAndTakeItBack) {
     auto item = std::make_shared<uint16_t>(0);
     InGame();
     Do("the cabinet is offered", [] {
-        TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) { return piece == 3 ? 1 : 0; };
+        // The practice server sends no house floor: piece 3 of the floor is a cabinet of kind 1.
+        auto& building = the<TRALD_KBuildingNPC>();
+        building.ClearLayout();
+        for (uint16_t kind : {69, 69, 1}) building.Place(kind, 1, 1);
         the<Tzor_Commute>().QueueMessage(std::string("\x02/cabinet 3"));
     });
     Then("the cabinet window", [] { return find<RALD_PlayerBoxItemForm>() != nullptr && find<RALD_PlayerBoxHandle>() != nullptr; });
@@ -62,8 +65,7 @@ TEST_F(XvfbCabinet, StoreAnItemAndTakeItBack) {
         return ServerLogged("cabinet withdrawal: 9d 08 03") && the<Tzor_Role>().CountItemSlots(*item) == *before;
     });
     Do("the cabinet closes", [] { RALD_PlayerBoxHandle::Close(); });
-    Then("the piece released", [this] { return ServerLogged("cabinet released: 9d 0e 03"); },
-         [] { TheHomeFurnitureHooks().furnitureKind = nullptr; });
+    Then("the piece released", [this] { return ServerLogged("cabinet released: 9d 0e 03"); });
     EXPECT_EQ(Run(), 0);
 }
 

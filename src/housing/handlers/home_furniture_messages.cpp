@@ -11,6 +11,7 @@
 #include "housing/handlers/house_furnishing.h"
 #include "housing/handlers/house_permits.h"
 #include "housing/handlers/house_taxes.h"
+#include "housing/rald_house_interior.h"
 #include "player/zor_items.h"
 #include "world/zor_man.h"
 
@@ -51,8 +52,9 @@ void HfUseAnswer(bytes::Cursor& in) {
     in.Require();
     if (result == 1) {
         CurrentFurniturePiece() = HfModule(piece);
-        const auto& kindOf = TheHomeFurnitureHooks().furnitureKind;
-        const int32_t kind = kindOf ? (kindOf(piece) & 0xFF) : 0;
+        // The window is the one of the piece's kind (its low byte) in the floor the player stands on.
+        const auto* building = find<TRALD_KBuildingNPC>();
+        const int32_t kind = building ? (building->KindOf(piece) & 0xFF) : 0;
         switch (FurnitureUseOf(kind)) {
             case FurnitureUse::Cabinet: make<RALD_PlayerBoxHandle>(piece, kind); return;
             case FurnitureUse::Bookcase: make<RALD_PlayerBookHandle>(piece, kind); return;
@@ -98,11 +100,6 @@ void HfWithdrawn(bytes::Cursor& in) {
 }
 
 }  // namespace
-
-HomeFurnitureHooks& TheHomeFurnitureHooks() {
-    static HomeFurnitureHooks hooks;
-    return hooks;
-}
 
 uint8_t& CurrentFurniturePiece() {
     static uint8_t piece = 0;

@@ -6,15 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
-struct HomeFurnitureHooks {
-    // The kind (its low byte) of furniture piece 1..120 in the current floor layout of the house: 1..8
-    // cabinets, 9..16 bookcases; 0 when the layout does not know the piece.
-    Hook<int32_t(uint8_t piece)> furnitureKind{"HomeFurnitureHooks.furnitureKind"};
-};
-HomeFurnitureHooks& TheHomeFurnitureHooks();
-
 // The piece the last permitted use named (0 before any).
 uint8_t& CurrentFurniturePiece();
 

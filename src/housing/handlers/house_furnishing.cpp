@@ -1,5 +1,8 @@
 #include "housing/handlers/house_furnishing.h"
 
+#include <array>
+#include <vector>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -7,12 +10,15 @@
 #include "base/genuine_reply.h"
 #include "base/global.h"
 #include "housing/handlers/house_common.h"
+#include "housing/house_draw.h"
 #include "housing/house_editor.h"
 #include "housing/mirv_homehandle.h"
 #include "housing/rald_house_interior.h"
 #include "housing/windows/house_windows.h"
+#include "housing/windows/rald_homework.h"
 #include "net/zor_comm.h"
 #include "world/scene_events/vosk_objects.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -23,6 +29,28 @@ constexpr uint8_t HouseKind = 8, FurnishingKind = 9;
 
 void SetSceneKind(uint8_t kind) {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = kind;
+}
+
+int32_t SceneMap() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+// The floor the player stands on goes onto the engine, then the editor re-places it into the working
+// layout with the drawer's stock and the pieces that hold items.
+void BeginEditing(TRALD_KBuildingNPC& building, TRALD_KDraw& draw) {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    draw.PlaceFloor(building, scene ? scene->sceneNumber : draw.floorMap);
+    auto* editor = find<KHouseEditor>();
+    if (!editor) return draw.engine->LoadCurrentLayout();
+    std::array<int32_t, KHouseEditor::Categories> stock{};
+    for (size_t i = 0; i < stock.size() && i < draw.categoryCounters.size(); ++i) stock[i] = draw.categoryCounters[i];
+    std::vector<KHouseContents> contents;
+    for (const HouseFurniture& f : draw.toolbarPieces) contents.push_back({f.kind, f.column, f.row});
+    // The editing view starts where the house scene's view stands.
+    if (const auto* map = find<Tzor_MapCtrl>()) draw.engine->Grid.SetView(map->viewX, map->viewY);
+    editor->Open(stock, contents);
+    if (auto* form = find<TRALD_HomeWorkForm>()) form->Refresh();
 }
 
 // The owner or tenant may furnish: the counters, the stock, the placed pieces, then the furnishing scene.
@@ -54,7 +82,7 @@ void StartFurnishing(bytes::Cursor& in) {
         draw->toolbarPieces.push_back({kind, column, row});
     }
     housewin::ShowFurnishingToolbar();
-    if (building) building->rebuildPlacement();
+    if (building && draw) BeginEditing(*building, *draw);
     if (house::SceneKind() == HouseKind) SetSceneKind(FurnishingKind);
     if (draw) draw->selectedFurnitureKind = 0;
     if (building) building->CopySpareLayout();
@@ -127,18 +155,24 @@ void HandleHouseLayout(const std::string& body) {
         in.Require();
         if (building) building->Place(kind, column, row);
     }
-    if (building) building->updateModuleFlags();
+    auto* draw = find<TRALD_KDraw>();
+    // The floor's pieces go onto the interior and the cabinets, bookcases and the others that take
+    // rights become clickable.
+    if (building && draw) {
+        draw->PlaceFloor(*building, SceneMap());
+        draw->UpdateModuleFlags();
+    }
     const uint8_t styleClass = TRALD_KDraw::StyleClassOf(style);
     if (const int32_t scene = TRALD_KDraw::InteriorSceneOf(style, ownMap % 2 != 0); scene != 0)
         HouseInteriorScene() = scene;
     if (auto* objects = find<TVosk_objArray>(); objects && HouseInteriorScene() != 0)
         objects->LoadScene(HouseInteriorScene());
-    auto* draw = find<TRALD_KDraw>();
-    if (draw) draw->setUpHouseScene(ownMap);
+    if (draw) draw->SetUpHouseScene(ownMap);
     if (building) building->CommitLayoutCount();
     if (draw) {
         draw->houseStyleClass = styleClass;
-        draw->rebuildBlockingGrid();
+        draw->RebuildBlockingGrid();
+        SettleOwnInInterior(*draw->engine);
     }
 }
 
