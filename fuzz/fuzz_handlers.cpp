@@ -162,9 +162,8 @@ struct Game {
         WireQuizzes();
         // --- the strong box, porter, escort agency and post office windows the 185, 73 and 77 messages fill ---
         WireStorageServices();
-        // --- the cabinet and bookcase: every piece has a kind, so each use answer reaches a visit ---
+        // --- the cabinet and bookcase: a house layout in the input gives its pieces their kinds ---
         WireHomeStorage();
-        TheHomeFurnitureHooks().furnitureKind = [](uint8_t piece) { return int32_t{piece % 17}; };
         // --- the dice tables: 154 opens them, 155 and 171 move them ---
         WireDice();
         // --- the auction house: results, queues and own lots reach its main window; the catalogue opens the mall ---
