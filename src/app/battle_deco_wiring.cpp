@@ -8,7 +8,6 @@
 #include "battle/score_board.h"
 #include "battle/team_fighters.h"
 #include "battle/unit_renderer.h"
-#include "handlers/battle_start.h"
 #include "hud/zor_controlform.h"
 
 namespace {
@@ -23,11 +22,6 @@ const BattleMarkedCells* BdMarkedCells() {
     return panel ? &panel->battleMarkedCells : nullptr;
 }
 
-void BdResetKind14Tables(int32_t battleValue) {
-    if (Tzor_ControlForm* panel = find<Tzor_ControlForm>())
-        BattleClearMarkedCells(panel->battleMarkedCells, battleValue);
-}
-
 }  // namespace
 
 void WireBattleDecorations() {
@@ -39,7 +33,6 @@ void WireBattleDecorations() {
     frame.cellEffects = BattleDrawCellEffects;
     frame.cellDecorations = BattleDrawCellDecorations;
     TheCellDecorationHooks().markedCells = BdMarkedCells;
-    TheBattleStartHooks().resetKind14Tables = BdResetKind14Tables;
 }
 
 void UnwireBattleDecorations() {
@@ -51,5 +44,4 @@ void UnwireBattleDecorations() {
     frame.cellEffects = nullptr;
     frame.cellDecorations = nullptr;
     TheCellDecorationHooks() = CellDecorationHooks{};
-    TheBattleStartHooks().resetKind14Tables = nullptr;
 }

@@ -1,5 +1,5 @@
 // The battle set-up's reach into the role, the NPC data table, the event objects and the ship window,
-// the set-up steps it carries out, and the battle start's role and pointer flags.
+// and the set-up steps it carries out.
 #include <cstring>
 
 #include "app/battle_wiring.h"
@@ -8,13 +8,11 @@
 #include "battle/deployment.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_start.h"
 #include "handlers/helpers.h"
 #include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
-#include "ui/zor_cursor.h"
 #include "world/scene_events/vosk_objects.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -98,23 +96,6 @@ void WireBattleDeploy() {
         return o.InUse() ? o.name : std::string();
     };
 
-    // The battle start's flags: the role keeps its battle position, the pointer its paired-action lock.
-    BattleStartHooks& start = TheBattleStartHooks();
-    start.clearBattleValues = [] {
-        if (auto* role = find<Tzor_Role>()) role->ClearBattlePreparation();
-    };
-    start.battlePositionLocked = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && role->battlePositionLock != 0;
-    };
-    start.setBattlePosition = [](bool on) {
-        if (auto* role = find<Tzor_Role>()) role->SetBattlePosition(on);
-    };
-    start.pointerResetPending = [] {
-        const auto* cursor = find<Tzor_Cursor>();
-        return cursor && cursor->locked;
-    };
-
     // In the contest battles the panel's bars show the own fighter's battle life and inner power.
     Tzor_ControlForm::panelValues.battle = [] {
         PanelValues::BattleCounters b;
@@ -140,10 +121,5 @@ void UnwireBattleDeploy() {
     steps.layOutCells = nullptr;
     steps.deployParticipants = nullptr;
     TheDeploymentHooks() = DeploymentHooks{};
-    BattleStartHooks& start = TheBattleStartHooks();
-    start.clearBattleValues = nullptr;
-    start.battlePositionLocked = nullptr;
-    start.setBattlePosition = nullptr;
-    start.pointerResetPending = nullptr;
     Tzor_ControlForm::panelValues.battle = nullptr;
 }

@@ -1,11 +1,10 @@
 // The battle picture's services above the battle: the client options its painters follow, and the
-// drifting fog that battle start makes, the frame draws and leaving the battle frees.
+// drifting fog that the frame draws and leaving the battle frees (the battle start makes it).
 #include "base/global.h"
 #include "battle/battle_frame.h"
 #include "battle/battle_text.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_start.h"
 #include "media/zor_graph.h"
 #include "shell/zor_gameset.h"
 #include "world/moving_pic.h"
@@ -14,11 +13,6 @@ void WireBattleFrame() {
     TheBattleTextHooks().gameOption = [](int32_t option) -> uint8_t {
         const Tzor_GameSet* options = find<Tzor_GameSet>();
         return options && option >= 0 && option < Tzor_GameSet::OptionCount ? options->Option(option) : 0;
-    };
-    TheBattleStartHooks().makeMovingPicture = [] {
-        if (find<Tmirv_MovingPic>()) return;
-        const TKesh_Fight* fight = find<TKesh_Fight>();
-        make<Tmirv_MovingPic>(fight ? fight->viewX : 0, fight ? fight->viewY : 0);
     };
     TheBattleScreenHooks().freeMovingPicture = [] { destroy<Tmirv_MovingPic>(); };
     TheBattleFrameHooks().drawMovingPicture = [] {

@@ -47,7 +47,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/art_window_wiring.h"
 #include "app/arts_more_wiring.h"
 #include "app/arts_drill_wiring.h"
 #include "app/arts_panel_wiring.h"
@@ -146,7 +145,6 @@ void WireHandlerHooks(TForm1& form) {
     WireShipControl();  // the ship control window's answers to the ship manager, pointer, panels and battle
     WireCarts();  // carriages and ferries: vehicle messages, riding buttons, the map entry's clean-up
     WireSeaEffects();  // the jumping numbers' picture digits
-    WireArtAndBattleWindows();
     WireArtsStudy();  // learning from a master
     WireHqMenu();  // the headquarters building menu, necklace upgrade and holy beast
     WireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
@@ -364,7 +362,6 @@ void UnwireHandlerHooks() {
     UnwireSelfArt();  // self-created arts, the light designer and preview, teaching
     UnwireArtsStudy();  // learning from a master
     UnwireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
-    UnwireArtAndBattleWindows();
     UnwireArtsMore();
     UnwireArtsDrill();
     UnwireArtsPanel();

@@ -1,4 +1,4 @@
-// The weather's callers and the sky lanterns' option: the battle start and end, interior loads, scene
+// The weather's callers and the sky lanterns' option: the battle end, interior loads, scene
 // changes and scene effects, the server's announced weather and lightning, the catch games' end.
 #include "app/weather_wiring.h"
 
@@ -7,7 +7,6 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_start.h"
 #include "handlers/training_owl_messages.h"
 #include "hud/b_jpganim.h"
 #include "hud/zor_commandform_combat.h"
@@ -40,16 +39,6 @@ void SceneWeatherFollowsMap(int32_t map) {
 }
 
 void WireWeather() {
-    BattleStartHooks& start = TheBattleStartHooks();
-    // The battle remembers the switch as "off" when it is on: the end sets it back through the same word.
-    start.weatherOff = [] {
-        const auto* scene = find<Tzor_SceneCtrl>();
-        return scene && scene->serverWeatherFlag;
-    };
-    start.startWeather = [](int32_t kind, int32_t strength) {
-        if (TB_WeatherManager* w = NeedWeatherManager())
-            w->Start(static_cast<uint8_t>(kind), static_cast<uint8_t>(strength));
-    };
     BattleStateHooks& state = TheBattleStateHooks();
     state.setWeatherOff = [](bool on) {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->serverWeatherFlag = on;
@@ -75,8 +64,6 @@ void WireWeather() {
 }
 
 void UnwireWeather() {
-    TheBattleStartHooks().weatherOff = nullptr;
-    TheBattleStartHooks().startWeather = nullptr;
     TheBattleStateHooks().setWeatherOff = nullptr;
     TheBattleStateHooks().mapWeather = nullptr;
     TQuen_SceneHandle::Hooks().mapWeather = nullptr;

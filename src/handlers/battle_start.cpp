@@ -1,23 +1,45 @@
 #include "handlers/battle_start.h"
 
+#include "artwin/dask_lightform.h"
+#include "artwin/dask_mainwugon.h"
+#include "base/call_hook.h"
 #include "base/errors.h"
 #include "base/global.h"
-#include "battle/battle_files.h"
-#include "battle/kesh.h"
-#include "events/windows/rald_warkind19form.h"
-#include "base/call_hook.h"
-#include "handlers/helpers.h"
 #include "base/scene_need.h"
+#include "battle/battle_files.h"
+#include "battle/battle_prep.h"
+#include "battle/cell_decorations.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "events/windows/rald_warkind19form.h"
+#include "handlers/helpers.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
-#include "battle/battle_prep.h"
+#include "world/moving_pic.h"
+#include "world/shows/weather.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
+
+// The pointer mode that waits with an item command of the command panel, and the bag mark the item
+// carries while the command holds it.
+constexpr int32_t BstItemCommandMode = 47;
+constexpr uint8_t BstCommandMark = 17;
+
+// A battle starting while the pointer waits with an item command: the item loses its bag mark.
+void BstReleasePendingItem() {
+    auto* cursor = find<Tzor_Cursor>();
+    auto* panel = find<Tzor_CommandForm>();
+    auto* role = find<Tzor_Role>();
+    if (!cursor || cursor->mode != BstItemCommandMode || !panel || !role || panel->pendingItem == 0) return;
+    role->ClearSlotMark(panel->pendingItem, panel->pendingItemValue, BstCommandMark, panel->pendingItemUses);
+}
 
 // The own character stops where it stands unless it follows a group it does not lead.
 void BstStopOwnCharacter() {
@@ -54,9 +76,11 @@ void HandleBattleStart(const std::string& body) {
     if (!start) throw RangeError();
     const BattleStartHooks& h = TheBattleStartHooks();
     auto& scene = NeedForMessage<Tzor_SceneCtrl>();
+    auto* role = find<Tzor_Role>();
+    auto* cursor = find<Tzor_Cursor>();
     StopWorkForBattle();
-    CallHook(h.clearBattleValues);
-    CallHook(h.releasePendingItem);
+    if (role) role->ClearBattlePreparation();
+    BstReleasePendingItem();
     BstStopOwnCharacter();
 
     const uint8_t kind = start->mode;
@@ -65,29 +89,37 @@ void HandleBattleStart(const std::string& body) {
     screen.battleNumber = start->screenValue;
     screen.battleKind = kind;
 
-    if (!(h.battlePositionLocked && h.battlePositionLocked()))
-        CallHook(h.setBattlePosition, (kind == 3 && value >= 5609 && value <= 5708) || kind == 5 || kind == 15 || kind == 19);
-    if (kind == 14 && (value == 17133 || value == 211200)) CallHook(h.resetKind14Tables, value);
+    if (role && role->battlePositionLock == 0)
+        role->SetBattlePosition((kind == 3 && value >= 5609 && value <= 5708) || kind == 5 || kind == 15 || kind == 19);
+    if (kind == 14 && (value == 17133 || value == 211200))
+        if (auto* panel = find<Tzor_ControlForm>()) BattleClearMarkedCells(panel->battleMarkedCells, value);
     if (kind == 19) BstShowWarKind19();
     if (const int32_t weather = GetBattleSnowStrength(); weather != 0) {
-        scene.battleWeather = h.weatherOff && h.weatherOff() ? 1 : 2;
-        CallHook(h.startWeather, 1, weather);
+        // The battle remembers the server's weather switch as "off" when it is on: the end sets it back
+        // through the same word.
+        scene.battleWeather = scene.serverWeatherFlag ? 1 : 2;
+        if (TB_WeatherManager* w = NeedWeatherManager()) w->Start(1, static_cast<uint8_t>(weather));
     }
-    if (kind == 8) CallHook(h.setPointerMode, 11);
+    if (kind == 8 && cursor) cursor->SetMode(11);
     try {
         HideWindowsForBattle();
     } catch (const ClientError&) {
         // A window that fails to hide must not keep the battle from starting.
     }
-    if (h.pointerResetPending && h.pointerResetPending()) CallHook(h.resetOwnCharacterState);
+    if (cursor && cursor->locked)
+        if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
     if (kind == 8) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendShipCommand(40, std::string(1, '\x02'));
         CallHook(h.leaveVehicle);
     }
-    if (kind != 9) CallHook(h.closeArtWindows, scene.sceneKind == 11);
+    // A battle of kind 9 is the self-challenge of a creation: its windows stay for the result.
+    if (kind != 9) {
+        TDask_MainWugon::CloseInstance();
+        if (scene.sceneKind == 11) TDask_LightForm::Close();
+    }
 
     if (!screen.StartBattle()) return;
-    if (auto* role = find<Tzor_Role>()) role->ClearCellPlan();
+    if (role) role->ClearCellPlan();
     try {
         if (start->eventObject == 0) scene.PrepareServerBattle(*start);
         else scene.PrepareEventBattle(*start);
@@ -102,6 +134,9 @@ void HandleBattleStart(const std::string& body) {
     screen.movingPicture = false;
     if (kind == 14 && value == 645600 && !screen.movingPicture) {
         screen.movingPicture = true;
-        CallHook(h.makeMovingPicture);
+        if (!find<Tmirv_MovingPic>()) {
+            const TKesh_Fight* fight = find<TKesh_Fight>();
+            make<Tmirv_MovingPic>(fight ? fight->viewX : 0, fight ? fight->viewY : 0);
+        }
     }
 }

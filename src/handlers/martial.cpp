@@ -13,12 +13,16 @@
 #include "base/random.h"
 #include "base/texthelpers.h"
 #include "battle/kesh.h"
-#include "base/call_hook.h"
 #include "handlers/helpers.h"
 #include "base/scene_need.h"
 #include "sea/sea_base.h"
 #include "hud/zor_commandform.h"
+#include "artwin/dask_buildlight.h"
 #include "artwin/dask_drillwugon.h"
+#include "artwin/dask_lightform.h"
+#include "artwin/dask_mainwugon.h"
+#include "artwin/rald_editlight.h"
+#include "features/world/command_rules.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
@@ -26,6 +30,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -56,6 +61,55 @@ void MarClearBusy() {
     if (auto* role = find<Tzor_Role>()) role->SetCreationBusy(false);
 }
 
+bool MarCreationWindowOpen() { return find<TDask_MainWugon>() != nullptr; }
+
+// Mode 1 a new creation; mode 4 the partner mode, side 1 or 2, with the two partner ids. A window of
+// another mode closes first: one creation window at a time.
+void MarOpenCreationWindow(int32_t mode, int32_t side, const std::string& partners) {
+    TDask_MainWugon::CloseInstance();
+    if (mode == 4) TDask_MainWugon::Open(4, side, partners);
+    else TDask_MainWugon::Open(1, -1);
+}
+
+// The creation ends (10, 11): the creation window, the light choice and animation, the preview.
+void MarCloseCreationWindows() {
+    TDask_MainWugon::CloseInstance();
+    TRALD_KFDemo::ClosePreview();
+    TDask_LightForm::Close();
+}
+
+// The light of an art the player already owns changes. The art is the one the panel's light-change
+// request named, else the first of the own self-created arts; the scene becomes the light editor.
+void MarOpenLightChange() {
+    if (find<TDask_LightForm>()) return;
+    auto* kf = find<TQuen_KFManager>();
+    uint16_t art = static_cast<uint16_t>(TheSelfCreateState().LightChangeArt);
+    if (art == 0 && kf)
+        for (const SelfCreatedArt& own : kf->OwnSelfCreated)
+            if (own.Number != 0) {
+                art = own.Number;
+                break;
+            }
+    auto* form = new TDask_LightForm();
+    adopt<TDask_LightForm>(form);
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(form);
+    auto& design = make<TDask_BuildLight>();
+    design.StartLightChange(art);
+    form->FillSounds(design.SoundCount);
+    form->SetVisible(true);
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = 11;
+}
+
+// The joint move's light preview: the light choice hides while it plays; a running preview restarts in
+// mode 2.
+void MarLightPreview(int32_t caster, int32_t partner, uint8_t sound, std::string_view layers) {
+    std::array<int32_t, 4> lights{};
+    for (size_t i = 0; i < 4 && i < layers.size(); ++i) lights[i] = static_cast<uint8_t>(layers[i]);
+    if (auto* form = find<TDask_LightForm>()) form->SetVisible(false);
+    if (auto* preview = find<TRALD_EditLight>()) return preview->Start(caster, partner, 2, SelfArtSoundEntry(sound), lights);
+    make<TRALD_EditLight>().Start(caster, partner, 1, SelfArtSoundEntry(sound), lights);
+}
+
 void MarLearningPoints(int64_t drop) {
     auto& role = NeedForMessage<Tzor_Role>();
     const int64_t points = role.Attr(40);
@@ -66,8 +120,7 @@ void MarPartnerInvitation(bytes::Cursor& in) {
     const int32_t inviter = in.I32();
     in.Require();
     if (inviter < 0) throw RangeError();
-    const SelfCreatedArtHooks& h = TheSelfCreatedArtHooks();
-    if (h.creationWindowOpen && h.creationWindowOpen()) {
+    if (MarCreationWindowOpen()) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendMartialArtCommand(6, PackDWord(static_cast<uint32_t>(inviter)) + '\x02');
         return;
     }
@@ -100,7 +153,7 @@ void MarPartnerAnswer(bytes::Cursor& in) {
             setup.randomSeed = ClientRandom(99999);
             sender->SendBattleRequest(partner, setup, 0, 0);
         }
-        CallHook(TheSelfCreatedArtHooks().setBattleRequested);
+        TheSelfCreateState().BattleRequested = true;
         return;
     }
     if (panel) panel->creationSet = 0;
@@ -110,12 +163,12 @@ void MarPartnerAnswer(bytes::Cursor& in) {
 void MarSelfChallenge(bytes::Cursor& in, std::string_view body) {
     const uint8_t first = in.U8(), second = in.U8();
     in.Require();
-    const SelfCreatedArtHooks& h = TheSelfCreatedArtHooks();
     auto* sender = find<Tzor_MsgSender>();
-    if (first == 1 && second == 1) CallHook(h.challengeWon);
+    if (first == 1 && second == 1)
+        if (auto* window = find<TDask_MainWugon>()) window->AdvanceAfterChallenge();
     if (first == 1 && second == 2) {
         MarNotice("自我挑战失败");
-        CallHook(h.closeCreationWindow);
+        TDask_MainWugon::CloseInstance();
         if (sender) sender->SendMartialArtCommand(10, {});
     }
     if (first != 2) return;
@@ -123,7 +176,7 @@ void MarSelfChallenge(bytes::Cursor& in, std::string_view body) {
     in.Require();
     const bool own = id == OwnCharacterId();
     if (second == 1) {
-        CallHook(h.openCreationWindow, 4, own ? 1 : 2, std::string(bytes::Slice(body, 3, 8)));
+        MarOpenCreationWindow(4, own ? 1 : 2, std::string(bytes::Slice(body, 3, 8)));
     } else if (second == 2) {
         if (own) {
             MarNotice("对方自我挑战失败");
@@ -143,8 +196,7 @@ void MarRefusal(uint8_t reason) {
     MarClearBusy();
     if (reason < texts.size() && texts[reason]) MarNotice(texts[reason]);
     auto* panel = find<Tzor_CommandForm>();
-    const SelfCreatedArtHooks& h = TheSelfCreatedArtHooks();
-    if (reason >= 3 && reason <= 14 && panel && panel->inviteAgain && h.creationWindowOpen && h.creationWindowOpen())
+    if (reason >= 3 && reason <= 14 && panel && panel->inviteAgain && MarCreationWindowOpen())
         if (auto* dialog = find<Tzor_OKCancelForm>())
             dialog->AskWithId(0, "请邀请合体技对象"_gbk, [](bool, int32_t) {});
     if (panel) panel->inviteAgain = false;
@@ -157,16 +209,16 @@ void MarOpenSet(uint8_t set) {
         MarNotice("自创武功套数已满，每个人最多3套");
         return;
     }
-    const SelfCreatedArtHooks& h = TheSelfCreatedArtHooks();
+    // The conditions of the three sets are the server's too: it refuses an unmet one itself (182/14).
     int32_t met = 0, reason = 0;
-    for (int32_t s = 1; s <= 3; ++s) {
-        reason = h.testCreationSet ? h.testCreationSet(s) : 0;
+    for (uint8_t s = 1; s <= 3; ++s) {
+        reason = cmdrule::CheckSelfMadeSetRequirements(s);
         if (reason != 0) break;
         ++met;
     }
     if (set < met) {
         if (auto* panel = find<Tzor_CommandForm>()) panel->creationSet = static_cast<uint8_t>(set + 1);
-        CallHook(h.openCreationWindow, 1, 0, std::string());
+        MarOpenCreationWindow(1, 0, std::string());
         return;
     }
     if (reason >= 1 && reason <= 6) MarNotice(reasons[static_cast<size_t>(reason)]);
@@ -204,17 +256,11 @@ void MarResumePractice() {
 
 }  // namespace
 
-SelfCreatedArtHooks& TheSelfCreatedArtHooks() {
-    static SelfCreatedArtHooks hooks;
-    return hooks;
-}
-
 void HandleSelfCreatedArts(const std::string& body) {
     bytes::Cursor in(body);
     const uint8_t sub = in.U8();
     in.Require();
     const std::string_view rest = std::string_view(body).substr(1);
-    const SelfCreatedArtHooks& h = TheSelfCreatedArtHooks();
     TKesh& screen = BattleScreen();
     screen.lastArtsSubCode = sub;
     if (sub <= 2) screen.requestPending[sub] = false;
@@ -240,7 +286,7 @@ void HandleSelfCreatedArts(const std::string& body) {
     case 6: MarPartnerAnswer(in); break;
     case 7: MarSelfChallenge(in, body); break;
     case 8:
-        if (h.creationWindowOpen && h.creationWindowOpen()) CallHook(h.setArtData, std::string(rest));
+        if (auto* window = find<TDask_MainWugon>()) window->SetPartnerChoice(rest);
         break;
     case 9: {
         const int32_t owner = in.I32(), value = in.I32();
@@ -249,7 +295,7 @@ void HandleSelfCreatedArts(const std::string& body) {
         in.Require();
         if (owner < 0 || value < 0) throw RangeError();
         // The light names run 1..120; another number has no preview.
-        if (light >= 1 && light <= 120) CallHook(h.lightPreview, owner, value, light, std::string(segments));
+        if (light >= 1 && light <= 120) MarLightPreview(owner, value, light, segments);
         break;
     }
     case 10:
@@ -259,11 +305,11 @@ void HandleSelfCreatedArts(const std::string& body) {
         if (sub == 10) MarNotice(result == 1 ? "自创合体技成功" : "自创合体技失败");
         else if (result == 1) MarNotice("自创者取消，自创武功失败");
         else if (result == 2) MarNotice("对方离线，自创武功失败");
-        CallHook(h.closeCreationWindows);
+        MarCloseCreationWindows();
         break;
     }
     case 12:
-        if (bytes::At(rest, 0) == 1) CallHook(h.openLightChoice);
+        if (bytes::At(rest, 0) == 1) MarOpenLightChange();
         else MarNotice("非创始者");
         break;
     case 13:
@@ -294,7 +340,7 @@ void HandleSelfCreatedArts(const std::string& body) {
         NeedForMessage<TQuen_KFManager>().PutOwnSelfCreated(art);
         break;
     }
-    case 17: CallHook(h.clearCreationWait); break;
+    case 17: TheSelfCreateState().CreationWait = false; break;
     case 18: MarOpenSet(bytes::At(rest, 0)); break;
     case 19: NeedForMessage<TQuen_KFManager>().AddFighterStatuses(rest); break;
     case 20: {

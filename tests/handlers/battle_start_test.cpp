@@ -11,33 +11,35 @@
 #include "items_fixture.h"
 #include "handlers/helpers.h"
 #include "artwin/dask_drillwugon.h"
+#include "artwin/dask_mainwugon.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
 #include "ui/zor_menuhandler.h"
+#include "world/shows/weather.h"
 
 namespace {
 
 using namespace itemstest;
+using scenetest::OwnId;
 
 struct BattleStartBench : ItemBench {
     std::unique_ptr<Made<Tzor_MenuHandler>> manager;
-    std::vector<std::pair<int32_t, int32_t>> weather;
-    int position = -1;
+    std::unique_ptr<Made<SceneWeather>> weather;
     void SetUp() override {
         ItemBench::SetUp();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
-        TheBattleStartHooks() = BattleStartHooks{};
-        TheBattleStartHooks().startWeather = [this](int32_t k, int32_t s) { weather.emplace_back(k, s); };
-        TheBattleStartHooks().setBattlePosition = [this](bool on) { position = on; };
+        weather = std::make_unique<Made<SceneWeather>>();
+        role().battlePositionFlag = 7;  // neither value the battle start writes
     }
     void TearDown() override {
-        TheBattleStartHooks() = BattleStartHooks{};
-        TheSelfCreatedArtHooks() = SelfCreatedArtHooks{};
+        TDask_MainWugon::CloseInstance();
+        the<Tzor_MenuHandler>().ProcessQueues();
         if (auto* w = find<Trald_Warkind_19_Form>()) the<Tzor_MenuHandler>().RemoveForm(w);
         destroy<Trald_Warkind_19_Form>();
         destroy<TKesh_Fight>();
         destroy<TKesh>();
         destroy<TQuen_KFManager>();
+        weather.reset();
         manager.reset();
         ItemBench::TearDown();
     }
@@ -60,20 +62,31 @@ TEST_F(BattleStartBench, TheFieldsGoToTheScreenAndTheSetUp) {
     EXPECT_EQ(the<TKesh>().battleKind, 3);
     EXPECT_TRUE(the<TKesh>().started);
     EXPECT_EQ(scene().sceneKind, 2);
-    EXPECT_EQ(position, 1);
+    EXPECT_EQ(role().battlePositionFlag, 1);
     const KeshSetup& setup = the<TKesh_Fight>().setup;
     EXPECT_TRUE(setup.started);
     EXPECT_EQ(setup.mode, 3);
     EXPECT_EQ(setup.ownSide, 2);
-    EXPECT_TRUE(weather.empty());
+    EXPECT_EQ(WeatherManager(), nullptr) << "no snow outside the war battlegrounds";
 }
 
 TEST_F(BattleStartBench, SnowFallsOnTheWarBattlegroundsOfKind3) {
     HandleSelfCreatedArts(bytes::Of({2}) + std::string{char(5630 & 0xFF), char(5630 >> 8)});
     HandleBattleStart(Body(1, 3, 0));
-    EXPECT_EQ(weather, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
-    EXPECT_EQ(position, 0);
+    const TB_WeatherManager* snow = WeatherManager();
+    ASSERT_NE(snow, nullptr);
+    EXPECT_EQ(snow->kind, 1);
+    EXPECT_EQ(snow->particles.size(), static_cast<size_t>(WeatherParticleCount(1, 3)));
+    EXPECT_EQ(role().battlePositionFlag, 0);
     EXPECT_EQ(scene().battleWeather, 2);
+}
+
+// A position the battle side events locked (type 50 sub-code 10) stays through the next battle start.
+TEST_F(BattleStartBench, ALockedBattlePositionIsLeftAsItIs) {
+    RouteMessage(50, bytes::Of({10}));
+    ASSERT_EQ(role().battlePositionLock, 1);
+    RouteMessage(209, Body(1, 4, 0));
+    EXPECT_EQ(role().battlePositionFlag, 1);
 }
 
 TEST_F(BattleStartBench, Kind19OpensItsWindowOnceAndAShortBodyStartsNothing) {
@@ -103,12 +116,11 @@ TEST_F(BattleStartBench, ABattleNumberNearTheTopNamesItsNpcWithoutOverflow) {
 }
 
 TEST_F(BattleStartBench, Kind9LeavesTheArtWindowsOpen) {
-    int closed = 0;
-    TheBattleStartHooks().closeArtWindows = [&](bool) { ++closed; };
-    HandleBattleStart(Body(1, 9, 0));
-    EXPECT_EQ(closed, 0);
-    HandleBattleStart(Body(1, 4, 0));
-    EXPECT_EQ(closed, 1);
+    TDask_MainWugon::Open(1, -1);
+    RouteMessage(209, Body(1, 9, 0));
+    EXPECT_NE(find<TDask_MainWugon>(), nullptr);
+    RouteMessage(209, Body(2, 4, 0));
+    EXPECT_EQ(find<TDask_MainWugon>(), nullptr);
 }
 
 // The cell plan's marks (169/58) belong to one battle: the next battle start clears every cell of it.
@@ -152,6 +164,12 @@ struct SelfCreated : BattleStartBench {
         destroy<Tzor_CommandForm>();
         BattleStartBench::TearDown();
     }
+    // The role meets the conditions of set 1 and falls short of set 2 by its comprehension alone.
+    void MeetFirstSetOnly() {
+        for (auto [code, value] : std::initializer_list<std::pair<int32_t, int64_t>>{
+                 {43, 10'000'000}, {110, 80}, {61, 5'000}, {68, 5'000}, {32, 45}, {40, 65'200}})
+            role().StoreAttr(code, value);
+    }
     static std::string Record(uint16_t number) {
         std::string s;
         bytes::PutU16(s, number);
@@ -183,17 +201,52 @@ TEST_F(SelfCreated, TablePartsWarValuesAndResults) {
     HandleSelfCreatedArts(bytes::Of({14, 2}));
     EXPECT_EQ(Notices().size(), 1u);
 
-    int32_t failing = 2;
-    TheSelfCreatedArtHooks().testCreationSet = [&](int32_t set) { return set == failing ? 5 : 0; };
+    MeetFirstSetOnly();
     HandleSelfCreatedArts(bytes::Of({18, 1}));
     EXPECT_EQ(Notices().back(), "悟性不足"_gbk);
+    EXPECT_EQ(find<TDask_MainWugon>(), nullptr);
     HandleSelfCreatedArts(bytes::Of({18, 3}));
     EXPECT_EQ(Notices().back(), "自创武功套数已满，每个人最多3套"_gbk);
     EXPECT_THROW(HandleSelfCreatedArts(bytes::Of({4})), RangeError);
 }
 
+// The creation window from the messages: a set the role qualifies for opens it, the self-challenge's
+// partner mode takes its place, and the end of a creation closes it.
+TEST_F(SelfCreated, TheCreationWindowOpensForAMetSetAndClosesWithTheResult) {
+    MeetFirstSetOnly();
+    RouteMessage(182, bytes::Of({18, 0}));
+    auto* window = find<TDask_MainWugon>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Mode, 1);
+    EXPECT_TRUE(window->visible);
+    EXPECT_EQ(the<Tzor_CommandForm>().creationSet, 1);
+
+    RouteMessage(182, bytes::Of({7, 2, 1}) + Id(OwnId) + Id(OtherId));
+    window = find<TDask_MainWugon>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Mode, 4);
+    EXPECT_EQ(window->InitiatorId, static_cast<uint32_t>(OwnId));
+    EXPECT_EQ(window->PartnerId, static_cast<uint32_t>(OtherId));
+
+    RouteMessage(182, bytes::Of({10, 1}));
+    EXPECT_EQ(find<TDask_MainWugon>(), nullptr);
+    EXPECT_EQ(Notices().back(), "自创合体技成功"_gbk);
+
+    // The server's wait for a creation ends with 17; a partner's yes asks for the challenge battle.
+    TheSelfCreateState() = SelfCreateState{};
+    TheSelfCreateState().CreationWait = true;
+    RouteMessage(182, bytes::Of({17}));
+    EXPECT_FALSE(TheSelfCreateState().CreationWait);
+    the<Tzor_PlayerManager>().AddPlayer(OtherId);
+    RouteMessage(182, bytes::Of({6}) + Id(OtherId) + bytes::Of({1}));
+    EXPECT_TRUE(TheSelfCreateState().BattleRequested);
+    ASSERT_FALSE(Sent().empty());
+    TheSelfCreateState() = SelfCreateState{};
+}
+
 TEST_F(SelfCreated, AnInvitationWhileCreatingIsRefusedWithoutADialog) {
-    TheSelfCreatedArtHooks().creationWindowOpen = [] { return true; };
+    TDask_MainWugon::Open(1, -1);
+    the<Tzor_Commute>().ClearSendLists();
     HandleSelfCreatedArts(bytes::Of({5}) + Id(OtherId) + bytes::Of({1}));
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({150, 6}) + Id(OtherId) + bytes::Of({2})});
     EXPECT_THROW(HandleSelfCreatedArts(bytes::Of({5}) + Id(-1)), RangeError);
