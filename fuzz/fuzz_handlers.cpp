@@ -40,7 +40,6 @@
 #include "games/tablegames/quen_dice.h"
 #include "games/tablegames/quen_multidice.h"
 #include "handlers/helpers.h"
-#include "handlers/rest_event_messages.h"  // --- stalls and the siege windows ---
 #include "handlers/routing.h"
 #include "handlers/type189.h"
 #include "housing/handlers/home_furniture_messages.h"  // --- the cabinet and bookcase ---
@@ -68,7 +67,6 @@
 #include "society/windows/dask_askmarry.h"
 #include "society/windows/dask_bookwedding.h"
 #include "society/windows/dask_wedgift.h"
-#include "society/windows/org_fight_days.h"
 #include "support/handler_host_double.h"
 #include "support/message_windows.h"
 #include "support/scripted_helper_host.h"
@@ -143,12 +141,9 @@ struct Game {
         helpers.autoSupplyOn = [] { return true; };
         helpers.pointerWorkPhase = [] { return 2; };
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
-        // --- the stall sub-codes of 189 and the siege windows of 181 reach their readers ---
+        // --- the stall sub-codes of 189 reach their readers ---
         TheType189Hooks().stallMessageA = [](const std::string& b) { HandleStreetStallMessage(b); };
         TheType189Hooks().stallMessageB = [](const std::string& b) { HandlePortableStallMessage(b); };
-        TheRestEventHooks().showOrgFightDays = [](std::string_view d) { OpenOrgFightSchedule(d); };
-        TheRestEventHooks().setOrgFightDays = [](std::string_view d) { OpenOrgFightBooking(d); };
-        TheRestEventHooks().showOrgRanks = [](std::string_view d) { OpenOrgRanking(d); };
         // --- the famous-sect camp window: the match messages open, fill and close it ---
         WireFamousFight();
         // --- the deposit window's store totals, the bid list and the war news read what the messages hold ---

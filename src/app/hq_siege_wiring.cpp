@@ -2,10 +2,8 @@
 
 #include "base/global.h"
 #include "featurewin/dask_npctalk.h"
-#include "society/windows/org_fight_days.h"
 #include "crafts/windows/stall_forms.h"
 #include "society/windows/zor_orgrankform.h"
-#include "handlers/rest_event_messages.h"
 #include "crafts/handlers/stall_messages.h"
 #include "handlers/type189.h"
 #include "hud/zor_commandform_rules.h"
@@ -28,10 +26,6 @@ void WireHqSiege() {
     stalls.stallMessageB = [](const std::string& body) { HandlePortableStallMessage(body); };
     TheStallStockHooks().refreshPortableEntry = RefreshPortableStockLine;
 
-    RestEventHooks& rest = TheRestEventHooks();
-    rest.showOrgFightDays = [](std::string_view data) { OpenOrgFightSchedule(data); };
-    rest.setOrgFightDays = [](std::string_view data) { OpenOrgFightBooking(data); };
-    rest.showOrgRanks = [](std::string_view data) { OpenOrgRanking(data); };
     // The owner list's entries 1..8; entry 9 is not kept.
     TheSocialCommandServices().headquartersOwner = [](int32_t entry) { return HeadquartersHolder(entry); };
 
@@ -42,10 +36,6 @@ void WireHqSiege() {
 void UnwireHqSiege() {
     TheWindowOpeners().Unregister({ServiceWindow::HqNpcTalk});
     TheSocialCommandServices().headquartersOwner = nullptr;
-    RestEventHooks& rest = TheRestEventHooks();
-    rest.showOrgRanks = nullptr;
-    rest.setOrgFightDays = nullptr;
-    rest.showOrgFightDays = nullptr;
     TheStallStockHooks().refreshPortableEntry = nullptr;
     Type189Hooks& stalls = TheType189Hooks();
     stalls.stallMessageB = nullptr;

@@ -7,7 +7,6 @@
 #include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/rest_event_messages.h"
 #include "handlers/scene.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
@@ -41,10 +40,6 @@ void ShowsWeddingText(int32_t viewX, int32_t viewY) {
     LaunchTextFirework(viewX + 450, viewY + 450, 7, 1, viewX + 400, viewY + 400, colour, "荣谐伉俪百年好合"_gbk);
 }
 
-void ShowsCelebration(int32_t step, bool wedding) {
-    if (auto* map = find<Tzor_MapCtrl>()) map->StartCelebration(step, wedding);
-}
-
 }  // namespace
 
 void WireShows() {
@@ -59,7 +54,6 @@ void WireShows() {
         panel->fireworkText = text;
         panel->LaunchFirework(37012, 0, 200);
     };
-    TheRestEventHooks().startCelebration = [](int32_t step) { ShowsCelebration(step, false); };
     SceneHooks().showsSceneEntry = [](uint16_t, uint16_t) { TBolk_GushItemMrg::FreeInstance(); };
 }
 
@@ -68,7 +62,6 @@ void UnwireShows() {
     Tzor_MapCtrl::Hooks().weddingText = nullptr;
     Tzor_ItemUse::Hooks().fireworks = nullptr;
     TheItemRowWindows().fireworkText = nullptr;
-    TheRestEventHooks().startCelebration = nullptr;
     SceneHooks().showsSceneEntry = nullptr;
     TBolk_GushItemMrg::FreeInstance();
 }

@@ -12,6 +12,7 @@
 #include "base/notices.h"
 #include "base/settings.h"
 #include "base/texthelpers.h"
+#include "events/windows/dask_stitchqa.h"
 #include "featurewin/dask_npctalk.h"
 #include "society/windows/org_fight_days.h"
 #include "handlers/helpers.h"
@@ -27,6 +28,8 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/shows/guess_lights.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 #include "trade/windows/auction_house.h"
 
@@ -117,7 +120,7 @@ void NpcTalk(int32_t kind, std::string_view payload) {
 void SiegeDays(std::string_view payload) {
     const auto* orgs = find<Tzor_OrgManager>();
     if (orgs && orgs->GetOwnRank() == 1) return NpcTalk(1, payload);
-    if (auto& show = TheRestEventHooks().showOrgFightDays) show(payload);
+    OpenOrgFightSchedule(payload);
 }
 
 void Booking(std::string_view payload) {
@@ -137,38 +140,36 @@ void MiniGameResult(std::string_view payload) {
     scene.EndMiniGame();
 }
 
+bool QuizOpen() { return find<TDask_StitchQA>() != nullptr; }
+
 void EndLanterns() {
-    RestEventHooks& h = TheRestEventHooks();
-    if (h.quizOpen && h.quizOpen() && h.closeQuiz) h.closeQuiz();
-    if (h.lanternsExist && h.lanternsExist() && h.removeLanterns) h.removeLanterns();
+    if (auto* quiz = find<TDask_StitchQA>()) quiz->Close();
+    destroy<TDask_GuessLightHandler>();
 }
 
 // Sub-codes 19..23 and 25 act only while the lantern handler exists.
 void Lanterns(uint8_t sub, std::string_view payload) {
-    RestEventHooks& h = TheRestEventHooks();
-    if (!(h.lanternsExist && h.lanternsExist())) return;
+    auto* lanterns = find<TDask_GuessLightHandler>();
+    if (!lanterns) return;
     bytes::Cursor in(payload);
     switch (sub) {
         case 19:
-        case 25:
-            if (h.setLanternQuestions) h.setLanternQuestions(payload);
-            return;
+        case 25: return lanterns->SetRecords(payload);
         case 20:
-            for (char lantern : payload)
-                if (h.hideLantern) h.hideLantern(static_cast<uint8_t>(lantern));
+            for (char lantern : payload) lanterns->Deactivate(static_cast<uint8_t>(lantern));
             return;
         case 21: {
             const uint8_t lantern = in.U8();
             const uint16_t question = in.U16();
             in.Require();
-            if (h.setLanternQuestion) h.setLanternQuestion(lantern, question);
-            return;
+            return lanterns->SetRecord(lantern, question);
         }
         case 22: {
+            // Only the lantern the player clicked asks its riddle, and never over an open quiz.
             const uint8_t lantern = in.U8();
             in.Require();
-            if (h.quizOpen && h.quizOpen()) return;
-            if (h.currentLantern && h.currentLantern() == lantern && h.openQuiz) h.openQuiz(2, in.Rest());
+            if (QuizOpen() || lanterns->currentLantern != lantern) return;
+            TDask_StitchQA::Open(2, in.Rest(), lantern);
             return;
         }
         case 23: {
@@ -176,8 +177,7 @@ void Lanterns(uint8_t sub, std::string_view payload) {
             const int32_t winner = in.I32();
             const uint16_t prize = in.U16();
             in.Require();
-            if (h.showLanternAnswer) h.showLanternAnswer(lantern, winner, prize);
-            return;
+            return lanterns->SetSolved(lantern, winner, prize);
         }
         default: return;
     }
@@ -319,22 +319,20 @@ void HandleRestAndEventMessage(const std::string& body) {
         case 8: return RestFull(payload);
         case 9: return SiegeDays(payload);
         case 10: return NpcTalk(2, payload);
-        case 11:
-            if (h.setOrgFightDays) h.setOrgFightDays(payload);
-            return;
+        case 11: return OpenOrgFightBooking(payload);
         case 12: return Booking(payload);
         case 15:
-            if (!(h.quizOpen && h.quizOpen()) && h.openQuiz) h.openQuiz(1, payload);
+            if (!QuizOpen()) TDask_StitchQA::Open(1, payload);
             return;
         case 16: return MiniGameResult(payload);
         case 17:
-            if (!(h.lanternsExist && h.lanternsExist()) && h.createLanterns) h.createLanterns();
+            if (!find<TDask_GuessLightHandler>()) make<TDask_GuessLightHandler>();
             return;
         case 18: return EndLanterns();
         case 19: case 20: case 21: case 22: case 23: case 25: return Lanterns(sub, payload);
         case 24:
             if (ReByte(payload) == 1) {
-                if (h.startCelebration) h.startCelebration(70);
+                if (auto* map = find<Tzor_MapCtrl>()) map->StartCelebration(70, false);
             } else {
                 notices::Notice("你猜错了！"_gbk);
             }
@@ -349,9 +347,7 @@ void HandleRestAndEventMessage(const std::string& body) {
         case 31: return AskNewName();
         case 32: return SalesLists(payload);
         case 33: return AnswerCheck();
-        case 34:
-            if (h.showOrgRanks) h.showOrgRanks(payload);
-            return;
+        case 34: return OpenOrgRanking(payload);
         case 35:
             if (h.applyRanking) h.applyRanking(payload);
             return;

@@ -8,10 +8,12 @@
 #include "account/valent_notepop.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "app/fireworks_wiring.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/settings.h"
+#include "events/windows/dask_stitchqa.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/couple_study_messages.h"
 #include "handlers/effect_timers.h"
@@ -20,10 +22,14 @@
 #include "handlers/routing.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
+#include "media/zor_file.h"
 #include "platform/codepage.h"
 #include "support/captured_notices.h"
+#include "support/rocket_art.h"
+#include "support/tempdir.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/shows/guess_lights.h"
 
 using namespace std::string_literals;
 
@@ -67,7 +73,6 @@ struct CoupleRest : ItemBench {
         players.GetPlayer(players.AddPlayer(OtherId))->SetName("amy");
     }
     void TearDown() override {
-        TheRestEventHooks() = RestEventHooks{};
         notes.reset();
         cursor.reset();
         panel.reset();
@@ -413,29 +418,53 @@ TEST_F(CoupleRest, CheckReplyComesFromTheSharedSetting) {
     SetSharedKeysForTest(SharedKeys{});
 }
 
-TEST_F(CoupleRest, LanternMessagesActOnlyWhileTheHandlerExists) {
-    RestEventHooks& h = TheRestEventHooks();
-    bool exists = false;
-    std::vector<std::string> calls;
-    h.lanternsExist = [&] { return exists; };
-    h.createLanterns = [&] { exists = true, calls.push_back("create"); };
-    h.removeLanterns = [&] { exists = false, calls.push_back("remove"); };
-    h.hideLantern = [&](uint8_t n) { calls.push_back("hide " + std::to_string(n)); };
-    h.quizOpen = [] { return false; };
-    h.closeQuiz = [&] { calls.push_back("close"); };
-    h.currentLantern = [] { return 4; };
-    h.openQuiz = [&](int32_t kind, std::string_view q) { calls.push_back("quiz " + std::to_string(kind) + " " + std::string(q)); };
+// The riddle lanterns from the event's start (17) to its end (18): the other sub-codes act only while the
+// lanterns exist, and only the lantern the player clicked opens its riddle.
+TEST_F(CoupleRest, LanternMessagesActOnlyWhileTheLanternsExist) {
+    TempDir dir;
+    const std::string dataBefore = DataRoot(), programBefore = ProgramRoot();
+    SetRoots(dir.path(), dir.path());
+    const auto riddles = fixtures::PracticeRiddles();
+    dir.Write("dat/lightQAs.dat", fixtures::RiddleFileBytes(riddles, TheSharedKeys().quizKeys[1]));
+    WireFireworks();
 
     ASSERT_TRUE(Run(181, bytes::Of({18})));
     ASSERT_TRUE(Run(181, bytes::Of({20, 1, 2})));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(find<TDask_GuessLightHandler>(), nullptr);
     ASSERT_TRUE(Run(181, bytes::Of({17})));
+    auto* lanterns = find<TDask_GuessLightHandler>();
+    ASSERT_NE(lanterns, nullptr);
     ASSERT_TRUE(Run(181, bytes::Of({17})));
+    EXPECT_EQ(find<TDask_GuessLightHandler>(), lanterns) << "a second start keeps the lanterns";
+
     ASSERT_TRUE(Run(181, bytes::Of({20, 1, 2})));
-    ASSERT_TRUE(Run(181, bytes::Of({22, 3}) + "ab"));
-    ASSERT_TRUE(Run(181, bytes::Of({22, 4}) + "ab"));
+    EXPECT_EQ(lanterns->At(1)->active, 0);
+    EXPECT_EQ(lanterns->At(2)->active, 0);
+    EXPECT_EQ(lanterns->At(3)->active, 1);
+    ASSERT_TRUE(Run(181, bytes::Of({21, 4}) + CrU16(2)));
+    EXPECT_EQ(lanterns->At(4)->record, 2);
+    ASSERT_TRUE(Run(181, bytes::Of({23, 5}) + CrI32(OtherId) + CrU16(58214)));
+    EXPECT_EQ(lanterns->At(5)->winner, "amy");
+    EXPECT_EQ(lanterns->At(5)->active, 0) << "a solved lantern asks no more";
+
+    lanterns->At(4)->Click();
+    ASSERT_TRUE(Run(181, bytes::Of({22, 3, 5})));
+    EXPECT_EQ(find<TDask_StitchQA>(), nullptr) << "a lantern nobody clicked";
+    ASSERT_TRUE(Run(181, bytes::Of({22, 4, 5})));
+    auto* quiz = find<TDask_StitchQA>();
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->quizType, 2);
+    EXPECT_EQ(quiz->lantern, 4);
+    ASSERT_EQ(quiz->questions.size(), 1u);
+    EXPECT_EQ(quiz->questions[0].Question, riddles[1].question);
+    EXPECT_EQ(lanterns->riddleOpen, 1);
+
     ASSERT_TRUE(Run(181, bytes::Of({18})));
-    EXPECT_EQ(calls, (std::vector<std::string>{"create", "hide 1", "hide 2", "quiz 2 ab", "remove"}));
+    the<Tzor_MenuHandler>().ProcessQueues();
+    EXPECT_EQ(find<TDask_StitchQA>(), nullptr);
+    EXPECT_EQ(find<TDask_GuessLightHandler>(), nullptr);
+    UnwireFireworks();
+    SetRoots(dataBefore, programBefore);
 }
 
 }  // namespace
