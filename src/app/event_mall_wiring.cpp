@@ -13,8 +13,6 @@
 #include "pets/handlers/mercenary_pet.h"
 #include "platform/files.h"
 #include "player/rule_tables.h"
-#include "world/role_scene.h"  // the abort of pending actions
-#include "ui/zor_menuhandler.h"
 #include "world/interior.h"
 #include "world/monsters.h"
 #include "world/scene_events/vosk_objects.h"
@@ -38,10 +36,6 @@ void WireEventMall() {
     LoadEventNpcPoints();
     TheMercenaryPetHooks().battleMines = HandleBattleMines;
     auto& side = TheBattleSideHooks();
-    side.prepareForBattle = [] { AbortPendingActions(); };
-    side.pressCancel = [] {
-        if (auto* m = find<Tzor_MenuHandler>()) m->MouseDown(1, 0, 16, 0);
-    };
     side.setTimedActionFlag = [] {
         if (auto* form = find<TForm1>()) form->TimedActionFlag = 1;
     };

@@ -16,6 +16,8 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "ui/zor_menuhandler.h"
+#include "world/role_scene.h"
 #include "world/zor_npc.h"
 
 namespace {
@@ -102,7 +104,7 @@ void HandleFightZone(const std::string& body) {
     if (role) role->SetPkZone(true);
     // The preparation is a courtesy to the player: a failure inside it must not undo the fight mode.
     try {
-        if (auto& prepare = TheBattleSideHooks().prepareForBattle; prepare) prepare();
+        AbortPendingActions();
     } catch (const std::exception&) {
     }
 }
@@ -223,7 +225,8 @@ void HandleEffectItemState(const std::string& body) {
         return;
     }
     if (role) role->SetItemEffectActive(false);
-    if (auto& press = TheBattleSideHooks().pressCancel; press) press();
+    // The press of the right button at (16, 0): Cancel of a pick-mode dialog, else the control there.
+    if (auto* windows = find<Tzor_MenuHandler>()) windows->MouseDown(1, 0, 16, 0);
 }
 
 void HandleBattleSideEvent(const std::string& body) {

@@ -9,11 +9,8 @@
 
 #include "base/hook.h"
 
+// What the fights reach in the main window above the handlers; app/ wires it.
 struct BattleSideHooks {
-    // Ends the own character's activity and closes the windows a fight must not leave open.
-    Hook<void()> prepareForBattle{"BattleSideHooks.prepareForBattle"};
-    // The press of the right button at (16, 0): Cancel of a pick-mode dialog, else the control there.
-    Hook<void()> pressCancel{"BattleSideHooks.pressCancel"};
     // The main window's flag that the scene update tests before it times the pointer action.
     Hook<void()> setTimedActionFlag{"BattleSideHooks.setTimedActionFlag"};
 };

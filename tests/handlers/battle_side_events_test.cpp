@@ -16,11 +16,14 @@
 #include "handlers/battle_mines.h"
 #include "handlers/battle_side_events.h"
 #include "handlers/extended_event.h"
+#include "handlers/routing.h"
 #include "pets/handlers/mercenary_pet.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -85,20 +88,21 @@ TEST_F(BattleSide, EventFightRequestsTheGroupsBattle) {
     EXPECT_LT(bytes::GetU32(m, 15), 99999u);
 }
 
+// Entering the fight mode drops what the player had under way: an armed pick of the pointer ends.
 TEST_F(BattleSide, FightZoneOnlyOnTheFourGateMaps) {
-    int prepared = 0;
-    TheBattleSideHooks().prepareForBattle = [&] { ++prepared; };
+    Made<Tzor_Cursor> cursor;
+    cursor->BeginPickTarget([] {});
     men->OwnCharacter()->SetMap(1301);
-    HandleEventMessage(bytes::Of({45, 1}));
+    RouteMessage(50, bytes::Of({45, 1}));
     EXPECT_EQ(role->pkZoneFlag, 0);
+    EXPECT_TRUE(cursor->pickArmed) << "no fight mode, nothing dropped";
     men->OwnCharacter()->SetMap(2800);
-    HandleEventMessage(bytes::Of({45, 1}));
+    RouteMessage(50, bytes::Of({45, 1}));
     EXPECT_EQ(role->pkZoneFlag, 1);
-    EXPECT_EQ(prepared, 1);
+    EXPECT_FALSE(cursor->pickArmed);
     men->OwnCharacter()->SetMap(5);
-    HandleEventMessage(bytes::Of({45, 2}));
+    RouteMessage(50, bytes::Of({45, 2}));
     EXPECT_EQ(role->pkZoneFlag, 0);
-    TheBattleSideHooks() = {};
 }
 
 TEST_F(BattleSide, StatusMarksSetAndClearedByOwnerAndKind) {
@@ -187,13 +191,16 @@ TEST_F(BattleSide, EffectItemStateAndTheCheckReplyFromTheSetting) {
     EXPECT_EQ(view.normalList[0], bytes::Of({0x3C, 4, 3, 2, 1}));
     SetSharedKeysForTest(SharedKeys{});
 
-    int pressed = 0;
-    TheBattleSideHooks().pressCancel = [&] { ++pressed; };
+    // Any other value ends the effect and presses the right button at (16, 0) for the window input.
+    Made<Tzor_MenuHandler> windows;
+    std::vector<std::vector<int32_t>> presses;
+    windows->routeMouseDown = [&](uint8_t button, uint8_t shift, int32_t x, int32_t y) {
+        presses.push_back({button, shift, x, y});
+    };
     role->itemEffectActive = 1;
-    HandleEventMessage(bytes::Of({82, 7}));
+    RouteMessage(50, bytes::Of({82, 7}));
     EXPECT_EQ(role->itemEffectActive, 0);
-    EXPECT_EQ(pressed, 1);
-    TheBattleSideHooks() = {};
+    EXPECT_EQ(presses, (std::vector<std::vector<int32_t>>{{1, 0, 16, 0}}));
 }
 
 TEST_F(BattleSide, SectSkillTimerStartsAndEndsWithTheFightersName) {
