@@ -14,7 +14,9 @@
 #include "artwin/dask_mainwugon.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/moving_pic.h"
 #include "world/shows/weather.h"
 
 namespace {
@@ -121,6 +123,23 @@ TEST_F(BattleStartBench, Kind9LeavesTheArtWindowsOpen) {
     EXPECT_NE(find<TDask_MainWugon>(), nullptr);
     RouteMessage(209, Body(2, 4, 0));
     EXPECT_EQ(find<TDask_MainWugon>(), nullptr);
+}
+
+// Battle value 645600 of kind 14 drifts its fog over the field; a ship battle (kind 8) turns the pointer
+// into its steering mode.
+TEST_F(BattleStartBench, TheFogBattleMakesItsFogAndTheShipBattleItsPointer) {
+    Made<Tzor_Cursor> cursor;
+    RouteMessage(209, Body(1, 14, 645600));
+    ASSERT_EQ(scene().sceneKind, 2);
+    EXPECT_NE(find<Tmirv_MovingPic>(), nullptr);
+    EXPECT_TRUE(the<TKesh>().movingPicture);
+    EXPECT_NE(cursor->mode, 11);
+    destroy<Tmirv_MovingPic>();
+    destroy<TKesh_Fight>();
+
+    RouteMessage(209, Body(2, 8, 0));
+    EXPECT_EQ(cursor->mode, 11);
+    EXPECT_EQ(find<Tmirv_MovingPic>(), nullptr) << "no fog in other battles";
 }
 
 // The cell plan's marks (169/58) belong to one battle: the next battle start clears every cell of it.

@@ -14,6 +14,7 @@
 #include "featurewin/dask_npctalk.h"
 #include "events/events_slice.h"
 #include "events/windows/rald_pop5.h"
+#include "handlers/routing.h"
 #include "society/windows/org_fight_days.h"
 #include "world/event_services.h"
 #include "trade/vosk_store.h"
@@ -203,6 +204,30 @@ TEST_F(HqSiegeWindows, RankingRowsKeepTheirPlaces) {
     OpenOrgRanking(std::string(8, '\0'));
     EXPECT_EQ(&the<TDask_IntegrationRankOrg>(), &w);
     EXPECT_EQ(w.records[0].org, 0);
+}
+
+// The rest and event message (181) opens the three windows from its bytes: 11 the booking, 9 the schedule
+// (the chief talks instead), 34 the ranking.
+TEST_F(HqSiegeWindows, TheRestMessageOpensTheBookingScheduleAndRankingWindows) {
+    RouteMessage(181, B({11, 0xC8, 0xAF}));
+    ASSERT_NE(find<TDask_SetOrgFightDay>(), nullptr);
+    EXPECT_EQ(the<TDask_SetOrgFightDay>().dates[0], "2023/3/15");
+
+    Hold(2, OtherOrg);
+    std::string schedule = B({9});
+    for (int i = 0; i < 8; ++i) schedule += B({0}) + DateTime(i == 1 ? 45000.75 : 0);
+    RouteMessage(181, schedule);
+    ASSERT_NE(find<TDask_ViewOrgFightDay>(), nullptr);
+    Frame(the<TDask_ViewOrgFightDay>());
+    const auto holders = paint.At(the<TDask_ViewOrgFightDay>().left + 145);
+    ASSERT_EQ(holders.size(), 3u);
+    EXPECT_EQ(holders[2].text, "Other");
+
+    std::string ranking = B({34});
+    bytes::PutI32(ranking, OwnOrg), bytes::PutI32(ranking, 900);
+    RouteMessage(181, ranking);
+    ASSERT_NE(find<TDask_IntegrationRankOrg>(), nullptr);
+    EXPECT_EQ(the<TDask_IntegrationRankOrg>().records[0].org, OwnOrg);
 }
 
 // ---- the dialogue ----
