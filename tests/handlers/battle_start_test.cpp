@@ -10,8 +10,11 @@
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
 #include "handlers/helpers.h"
+#include "artwin/dask_buildlight.h"
 #include "artwin/dask_drillwugon.h"
+#include "artwin/dask_lightform.h"
 #include "artwin/dask_mainwugon.h"
+#include "artwin/rald_editlight.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
 #include "ui/zor_cursor.h"
@@ -261,6 +264,41 @@ TEST_F(SelfCreated, TheCreationWindowOpensForAMetSetAndClosesWithTheResult) {
     EXPECT_TRUE(TheSelfCreateState().BattleRequested);
     ASSERT_FALSE(Sent().empty());
     TheSelfCreateState() = SelfCreateState{};
+}
+
+// Only the creator changes a light (12): the light choice opens on the first own art and the scene becomes
+// the light editor until the creation ends (10). The joint move's preview (9) plays light names 1..120.
+TEST_F(SelfCreated, TheLightChangeAndThePreviewOpenFromTheirMessages) {
+    RouteMessage(182, bytes::Of({3}) + Record(0) + Record(5));
+    RouteMessage(182, bytes::Of({12, 0}));
+    EXPECT_EQ(Notices().back(), "非创始者"_gbk);
+    EXPECT_EQ(find<TDask_LightForm>(), nullptr);
+
+    const uint8_t sceneBefore = scene().sceneKind;
+    RouteMessage(182, bytes::Of({12, 1}));
+    ASSERT_NE(find<TDask_LightForm>(), nullptr);
+    EXPECT_TRUE(the<TDask_LightForm>().visible);
+    ASSERT_NE(find<TDask_BuildLight>(), nullptr);
+    EXPECT_EQ(the<TDask_BuildLight>().Kind, 3);
+    EXPECT_EQ(the<TDask_BuildLight>().ArtNumber, 5);
+    EXPECT_EQ(scene().sceneKind, 11);
+
+    const std::string preview = bytes::Of({9}) + Id(OwnId) + Id(OtherId) + bytes::Of({1, 2, 3, 4});
+    RouteMessage(182, preview + bytes::Of({0}));
+    RouteMessage(182, preview + bytes::Of({121}));
+    EXPECT_EQ(find<TRALD_EditLight>(), nullptr);
+    RouteMessage(182, preview + bytes::Of({120}));
+    ASSERT_NE(find<TRALD_EditLight>(), nullptr);
+    EXPECT_EQ(the<TRALD_EditLight>().CasterId, OwnId);
+    EXPECT_EQ(the<TRALD_EditLight>().PartnerId, OtherId);
+    EXPECT_FALSE(the<TDask_LightForm>().visible) << "the choice hides while the preview plays";
+
+    RouteMessage(182, bytes::Of({10, 2}));
+    EXPECT_EQ(find<TDask_LightForm>(), nullptr);
+    EXPECT_EQ(scene().sceneKind, sceneBefore);
+    EXPECT_EQ(Notices().back(), "自创合体技失败"_gbk);
+    destroy<TRALD_EditLight>();
+    destroy<TDask_BuildLight>();
 }
 
 TEST_F(SelfCreated, AnInvitationWhileCreatingIsRefusedWithoutADialog) {
