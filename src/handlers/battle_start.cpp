@@ -77,7 +77,6 @@ void HandleBattleStart(const std::string& body) {
     const BattleStartHooks& h = TheBattleStartHooks();
     auto& scene = NeedForMessage<Tzor_SceneCtrl>();
     auto* role = find<Tzor_Role>();
-    auto* cursor = find<Tzor_Cursor>();
     StopWorkForBattle();
     if (role) role->ClearBattlePreparation();
     BstReleasePendingItem();
@@ -100,13 +99,14 @@ void HandleBattleStart(const std::string& body) {
         scene.battleWeather = scene.serverWeatherFlag ? 1 : 2;
         if (TB_WeatherManager* w = NeedWeatherManager()) w->Start(1, static_cast<uint8_t>(weather));
     }
-    if (kind == 8 && cursor) cursor->SetMode(11);
+    if (kind == 8)
+        if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
     try {
         HideWindowsForBattle();
     } catch (const ClientError&) {
         // A window that fails to hide must not keep the battle from starting.
     }
-    if (cursor && cursor->locked)
+    if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->locked)
         if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
     if (kind == 8) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendShipCommand(40, std::string(1, '\x02'));
