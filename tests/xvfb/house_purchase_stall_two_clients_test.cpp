@@ -6,7 +6,10 @@
 // and the notices say so; resting on a wanted cell shows the item's tooltip with its price; the page
 // buttons move the list and its thumb. A click on the wanted swords asks to sell them, OK sells them and
 // closes the window, and at the next visit only the charm is wanted: it fills the first cell, the second
-// is empty.
+// is empty. In the resident's own house the player in the window is the resident: a wanted cell is not
+// the resident's to sell to, a row opens the quantity and money dialog, whose limits refuse 201 units,
+// and a confirmed item fills the first cell; its row may not be picked twice, and a right click cancels
+// it, which empties the cell again.
 #include "xvfb_two_clients.h"
 
 #include <algorithm>
@@ -299,6 +302,117 @@ TEST_F(XvfbHousePurchaseStall, AVisitorSellsTheWantedSwordsThroughThePurchaseSta
             for (const auto& n : notes->notices) std::fprintf(stderr, "notice: %s\n", GbkToUtf8(n.text).c_str());
         for (size_t i = serverLog.size() > 40 ? serverLog.size() - 40 : 0; i < serverLog.size(); ++i) std::fprintf(stderr, "%s\n", serverLog[i].c_str());
     }
+}
+
+
+TEST_F(XvfbHousePurchaseStall, TheResidentWantsAnItemThroughTheDialogAndCancelsIt) {
+    maxFrames = 7000;
+    InGame();
+    Do("the purse banked and the house given", [] {
+        the<Tzor_MsgSender>().SendBankMoney(0, 1'000'000'000);
+        the<Tzor_Commute>().QueueMessage(Raw({2}, "/ownhouse"));
+    });
+    Then("the server built it, the purse of 32 bits", [this] {
+        return ServerLogged("/ownhouse -> ") && the<Tzor_Role>().Money() <= INT32_MAX;
+    });
+    VisitThePurchaseStall("the visit");
+    auto money = std::make_shared<int64_t>(0);
+    Then("the empty stall window", [] {
+        const auto* w = find<Tmirv_RegraterForm>();
+        const auto* home = find<Tmirv_homeHandle>();
+        return w && w->visible && home && home->purchaseStall.wantedCount == 0 &&
+               home->purchaseStall.catalogue.size() == size_t(BuyRoadGoods);
+    }, [money] { *money = the<Tzor_Role>().Money(); });
+    Do("the pointer off the window", [] { PushMove(20, 30); });
+    Then("a frame drawn since", [] { return true; });
+    auto emptyCell = std::make_shared<std::vector<uint16_t>>();
+    Do("the bare first cell", [emptyCell] { *emptyCell = BuyRoadCellPixels(0, 0); });
+    ClickLive("the first cell", [] { return BuyRoadCell(0, 0); });
+    Then("not the resident's to sell to", [] { return BuyRoadTickerSays("你是收购摊主人 无法点选此栏位左键"_gbk); });
+
+    // The third row: the second sword, 11051.
+    auto thirdRow = [] {
+        const auto& w = the<Tmirv_RegraterForm>();
+        return std::pair(w.left + 150, w.top + Tmirv_RegraterForm::FirstRowY + 2 * Tmirv_RegraterForm::RowPitch + 8);
+    };
+    ClickLive("the third row", thirdRow);
+    Then("the quantity and money dialog", [] {
+        const auto* q = find<Tmirv_InPutQForm>();
+        return q && q->visible;
+    });
+    Do("201 units", [] { PushText("201"); });
+    Do("on to the money", [] { PushKey(SDLK_TAB); });
+    Do("500", [] { PushText("500"); });
+    Do("OK by Enter", [] { PushKey(SDLK_RETURN); });
+    Then("more than 200 units refused, the dialog still open", [] {
+        const auto* q = find<Tmirv_InPutQForm>();
+        return BuyRoadTickerSays("你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"_gbk) && q && q->visible;
+    });
+    Do("back to the quantity", [] { PushKey(SDLK_TAB); });
+    for (int i = 0; i < 3; ++i) Do("rub out a digit", [] { PushKey(SDLK_BACKSPACE); });
+    Do("3 units", [] { PushText("3"); });
+    Do("Enter moves on to the money", [] { PushKey(SDLK_RETURN); });
+    for (int i = 0; i < 3; ++i) Do("rub out a money digit", [] { PushKey(SDLK_BACKSPACE); });
+    Do("600", [] { PushText("600"); });
+    Do("OK by Enter again", [] { PushKey(SDLK_RETURN); });
+    Then("the sword wanted on the server's word, 600 set aside", [money] {
+        const auto* home = find<Tmirv_homeHandle>();
+        return !find<Tmirv_InPutQForm>() && home && home->purchaseStall.wantedCount == 1 &&
+               home->purchaseStall.wanted[0].item == BuyRoadSword + 1 && home->purchaseStall.wanted[0].count == 3 &&
+               the<Tzor_Role>().Money() == *money - 600;
+    });
+    Do("the pointer off the window again", [] { PushMove(20, 30); });
+    Then("a frame drawn since the answer", [] { return true; });
+    Do("the sword in the first cell, its row marked", [emptyCell] {
+        EXPECT_NE(BuyRoadCellPixels(0, 0), *emptyCell);
+        // The wanted row's name is drawn again in yellow (0xFFE0), the first row's is not.
+        const auto& w = the<Tmirv_RegraterForm>();
+        auto yellow = [&w](int32_t row) {
+            const std::vector<uint16_t> name =
+                BuyRoadBlock(w.left + 134, w.top + Tmirv_RegraterForm::FirstRowY + row * Tmirv_RegraterForm::RowPitch, 90, 16);
+            return std::count(name.begin(), name.end(), uint16_t(0xFFE0));
+        };
+        EXPECT_GT(yellow(2), 20);
+        EXPECT_EQ(yellow(0), 0);
+    });
+    ClickLive("the third row again", thirdRow);
+    Then("a wanted row is not picked twice", [] {
+        return BuyRoadTickerSays("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"_gbk) && !find<Tmirv_InPutQForm>();
+    });
+
+    // A right click on the wanted sword asks to cancel it; OK gives the money back and empties the cell.
+    Do("right on the sword: point", [] { PushMove(BuyRoadCell(0, 0).first, BuyRoadCell(0, 0).second); });
+    Do("right on the sword: press", [] { PushButton(true, BuyRoadCell(0, 0).first, BuyRoadCell(0, 0).second, SDL_BUTTON_RIGHT); });
+    Do("right on the sword: release", [] { PushButton(false, BuyRoadCell(0, 0).first, BuyRoadCell(0, 0).second, SDL_BUTTON_RIGHT); });
+    Then("the cancel asked", [] {
+        const auto* ask = find<Tmirv_OkCancelForm>();
+        const auto* home = find<Tmirv_homeHandle>();
+        return ask && ask->visible && home && home->confirmMode == 4 && home->purchaseSlot == 1;
+    });
+    auto okAt = std::make_shared<std::pair<int32_t, int32_t>>();
+    ClickLive("OK", [okAt] {
+        if (const auto* ask = find<Tmirv_OkCancelForm>(); ask && ask->visible) {
+            const UiPoint o = ask->okButton->Origin();
+            *okAt = {o.x + ask->okButton->left + 24, o.y + ask->okButton->top + 10};
+        }
+        return *okAt;
+    });
+    Then("the sword no longer wanted, the money back", [money] {
+        const auto* home = find<Tmirv_homeHandle>();
+        return home && home->purchaseStall.wantedCount == 0 && home->purchaseStall.wanted[0].item == 0 &&
+               the<Tzor_Role>().Money() == *money;
+    });
+    Do("the pointer off the window at the end", [] { PushMove(20, 30); });
+    Then("a frame drawn since the cancel", [] { return true; });
+    Do("the first cell bare again", [emptyCell] { EXPECT_EQ(BuyRoadCellPixels(0, 0), *emptyCell); });
+
+    EXPECT_EQ(Run(), 0);
+    // 11051 = 2b 2b, three units, 600.
+    EXPECT_TRUE(ServerLogged("house stall wanted item set [9e 11 01 2b 2b 03 00 58 02 00 00]"));
+    EXPECT_TRUE(ServerLogged("house stall wanted item cancelled [9e 12 01]"));
+    EXPECT_EQ(ServerLoggedTimes("house stall wanted item set"), 1);
+    if (HasFailure())
+        for (size_t i = serverLog.size() > 40 ? serverLog.size() - 40 : 0; i < serverLog.size(); ++i) std::fprintf(stderr, "%s\n", serverLog[i].c_str());
 }
 
 }  // namespace
