@@ -92,6 +92,24 @@ TEST_F(PracticeHouseStallBooks, AVisitorSellsOnlyWhatTheBagHolds) {
     EXPECT_TRUE(stalls.wanted[2].empty());
 }
 
+TEST_F(PracticeHouseStallBooks, PurchaseGoodsFillTheBagAndSellToAStallThatWantsThem) {
+    const std::string line = std::string{char(2), char(1), char(0)} + "/purchasegoods";
+    const auto given = Send(Visitor, line);
+    ASSERT_EQ(Sent(given), (Subs{"119", "119", "119"})) << given.log;
+    const std::string sword = std::string(1, char(119)) + W16(PracticeHouseStalls::GoodsSword) + W16(0) + char(50) + char(1);
+    EXPECT_EQ(given.relays[0].message, sword);
+    EXPECT_EQ(given.relays[0].ids, std::vector<int32_t>{Visitor});
+    EXPECT_EQ(ledgers[Visitor].Count(PracticeHouseStalls::GoodsSword), 2);
+    EXPECT_EQ(ledgers[Visitor].Count(PracticeHouseStalls::GoodsGuard), 1);
+    EXPECT_TRUE(Send(Visitor, line + "x").log.empty());  // another line is not this one
+
+    ledgers[Resident].money = 1000;
+    Send(Resident, R(17, std::string(1, char(1)) + W16(PracticeHouseStalls::GoodsSword) + W16(2) + W32(500)));
+    EXPECT_EQ(Sent(Send(Visitor, R(19, std::string(1, char(1))))), (Subs{"11", "119", "11", "119", "123", "188/21", "188/23"}));
+    EXPECT_EQ(ledgers[Visitor].Count(PracticeHouseStalls::GoodsSword), 0);
+    EXPECT_EQ(ledgers[Resident].Count(PracticeHouseStalls::GoodsSword), 2);
+}
+
 TEST_F(PracticeHouseStallBooks, TheSalesStallSellsWholePurchasesOrNothing) {
     ledgers[Resident].bag = {{11002, 0, 5}, {11003, 2, 9}};
     ledgers[Visitor].money = 700;

@@ -1,6 +1,7 @@
 #include "devserver/practice_house_stalls.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/bytes.h"
 
@@ -29,6 +30,14 @@ std::string HsPurse(uint32_t money) {
 
 std::string HsUnit(const PracticeShopItem& i) { return HsU16(i.item) + HsU16(i.value) + char(i.uses); }
 
+// A chat line (types 2..4) that is exactly `command`, trailing zero bytes aside.
+bool HsIsChatLine(std::string_view r, std::string_view command) {
+    while (!r.empty() && r.back() == '\0') r.remove_suffix(1);
+    if (r.empty() || uint8_t(r[0]) < 2 || uint8_t(r[0]) > 4) return false;
+    const size_t slash = r.find('/');
+    return slash != std::string_view::npos && r.substr(slash) == command;
+}
+
 Outcome HsDone(const std::string& what, const std::string& request, std::vector<PracticeRelay> relays) {
     std::string log = "house stall " + what + " [" + bytes::Hex(request) + "]";
     for (const PracticeRelay& r : relays) log += " -> " + bytes::Hex(r.message);
@@ -39,6 +48,17 @@ Outcome HsDone(const std::string& what, const std::string& request, std::vector<
 
 PracticeHousing::Outcome PracticeHouseStalls::Request(int32_t ownId, uint16_t map, const std::string& request,
                                                       PracticeHousing& housing, const PracticeHousing::Ledgers& ledgerOf) {
+    if (HsIsChatLine(request, "/purchasegoods")) {
+        PracticeLedger& own = ledgerOf(ownId);
+        if (own.bag.size() + 3 > PracticeShop::BagRoom) return HsDone("purchase goods refused: the bag is full", request, {});
+        std::vector<PracticeRelay> out;
+        for (const uint16_t item : {GoodsSword, GoodsSword, GoodsGuard}) {
+            const PracticeShopItem unit{item, 0, GoodsUses};
+            own.bag.push_back(unit);
+            out.push_back(HsTo(ownId, std::string(1, char(119)) + HsUnit(unit) + char(1)));
+        }
+        return HsDone("purchase goods given", request, std::move(out));
+    }
     if (request.size() < 2 || uint8_t(request[0]) != 158) return {};
     const uint8_t sub = uint8_t(request[1]);
     if (sub < 16 || sub > 29 || sub == 24 || sub == 25 || sub == 26 || sub == 27) return {};

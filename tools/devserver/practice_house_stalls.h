@@ -20,6 +20,9 @@
 //  - 158/23 entries of 6 bytes (a visitor, at most 12, each matching its stall entry): all paid at once
 //    (119 and 123 to the buyer, 188/28; 11 and 188/30 to the resident), or 188/29 with the reason
 //    (1 money, 2 room or goods) and nothing moves.
+//  - the chat line "/purchasegoods" gives the speaker goods the purchase stall's list knows (the data
+//    kit's goods of classes 1 and 2): two swords 11050 and a charm 13040 (119 each, in the bag's
+//    ledger), to sell to a stall that wants them.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,6 +34,9 @@ class PracticeHouseStalls {
 public:
     static constexpr size_t Wanted = 12, PickLimit = 12;
     static constexpr int32_t MostQuantity = 200, MostMoney = 6'000'000;
+    // The goods "/purchasegoods" gives; their records are the data kit's (house_purchase_goods.cpp).
+    static constexpr uint16_t GoodsSword = 11050, GoodsGuard = 13040;
+    static constexpr uint8_t GoodsUses = 50;
 
     struct WantedItem {
         uint8_t slot = 0;
