@@ -143,9 +143,7 @@ struct Game {
         helpers.autoSupplyOn = [] { return true; };
         helpers.pointerWorkPhase = [] { return 2; };
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
-        // --- the stall sub-codes of 189 and the siege windows of 181 reach their readers ---
-        TheType189Hooks().stallMessageA = [](const std::string& b) { HandleStreetStallMessage(b); };
-        TheType189Hooks().stallMessageB = [](const std::string& b) { HandlePortableStallMessage(b); };
+        // --- the siege windows of 181 reach their readers ---
         TheRestEventHooks().showOrgFightDays = [](std::string_view d) { OpenOrgFightSchedule(d); };
         TheRestEventHooks().setOrgFightDays = [](std::string_view d) { OpenOrgFightBooking(d); };
         TheRestEventHooks().showOrgRanks = [](std::string_view d) { OpenOrgRanking(d); };

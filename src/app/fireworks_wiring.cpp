@@ -4,7 +4,6 @@
 #include "base/global.h"
 #include "events/windows/dask_stitchqa.h"
 #include "handlers/rest_event_messages.h"
-#include "handlers/scene.h"
 #include "hud/fireworks.h"
 #include "world/shows/cash_gift.h"
 #include "world/shows/guess_lights.h"
@@ -22,12 +21,6 @@ void WireFireworks() {
     TheFireworkServices().burst = [](int32_t count, int32_t area, int32_t x, int32_t y) {
         if (auto* particles = find<TParticleSystem>()) particles->Burst(x, y, area, count, FrameTick);
     };
-    // Leaving a scene ends the riddle lanterns; a shower drops its gifts and ends at its next update.
-    SceneHooks().eventsSceneEntry = [](uint16_t, uint16_t) {
-        FwRemoveLanterns();
-        if (auto* shower = find<TDask_LetCashGift>()) shower->RemoveAll();
-    };
-
     RestEventHooks& h = TheRestEventHooks();
     h.lanternsExist = [] { return FwLanterns() != nullptr; };
     h.createLanterns = [] {
@@ -69,7 +62,6 @@ void WireFireworks() {
 
 void UnwireFireworks() {
     TheFireworkServices().burst = nullptr;
-    SceneHooks().eventsSceneEntry = nullptr;
     RestEventHooks& h = TheRestEventHooks();
     h.lanternsExist = nullptr;
     h.createLanterns = nullptr;

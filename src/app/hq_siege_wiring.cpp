@@ -7,7 +7,6 @@
 #include "society/windows/zor_orgrankform.h"
 #include "handlers/rest_event_messages.h"
 #include "crafts/handlers/stall_messages.h"
-#include "handlers/type189.h"
 #include "hud/zor_commandform_rules.h"
 #include "player/role_stalls.h"
 #include "world/headquarters_names.h"
@@ -23,9 +22,6 @@ void RefreshPortableStockLine(const StallEntry& entry, int32_t mode, bool onlyVi
 }  // namespace
 
 void WireHqSiege() {
-    Type189Hooks& stalls = TheType189Hooks();
-    stalls.stallMessageA = [](const std::string& body) { HandleStreetStallMessage(body); };
-    stalls.stallMessageB = [](const std::string& body) { HandlePortableStallMessage(body); };
     TheStallStockHooks().refreshPortableEntry = RefreshPortableStockLine;
 
     RestEventHooks& rest = TheRestEventHooks();
@@ -47,7 +43,4 @@ void UnwireHqSiege() {
     rest.setOrgFightDays = nullptr;
     rest.showOrgFightDays = nullptr;
     TheStallStockHooks().refreshPortableEntry = nullptr;
-    Type189Hooks& stalls = TheType189Hooks();
-    stalls.stallMessageB = nullptr;
-    stalls.stallMessageA = nullptr;
 }

@@ -8,7 +8,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/rest_event_messages.h"
-#include "handlers/scene.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
 #include "player/item_use_frame.h"
@@ -60,7 +59,6 @@ void WireShows() {
         panel->LaunchFirework(37012, 0, 200);
     };
     TheRestEventHooks().startCelebration = [](int32_t step) { ShowsCelebration(step, false); };
-    SceneHooks().showsSceneEntry = [](uint16_t, uint16_t) { TBolk_GushItemMrg::FreeInstance(); };
 }
 
 void UnwireShows() {
@@ -69,6 +67,5 @@ void UnwireShows() {
     Tzor_ItemUse::Hooks().fireworks = nullptr;
     TheItemRowWindows().fireworkText = nullptr;
     TheRestEventHooks().startCelebration = nullptr;
-    SceneHooks().showsSceneEntry = nullptr;
     TBolk_GushItemMrg::FreeInstance();
 }
