@@ -19,6 +19,9 @@
 #include "handlers/work_messages.h"
 #include "handlers/work_notice_hooks.h"
 #include "handlers/routing.h"
+#include "artwin/quen_delskillform.h"
+#include "base/frametick.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/quen_gmlists.h"
 #include "games/tablegames/quen_dice.h"
 #include "games/tablegames/quen_multidice.h"
@@ -170,6 +173,50 @@ TEST_F(WorkNotices, ToolWear) {
     HandleToolWear(Triple(45001, 0, 1) + U8s({0}));
     EXPECT_EQ(Held(45001), 0);
     EXPECT_EQ(texts().back(), "i45001 坏掉了!");
+}
+
+// A broken advanced tool hands the work to another of its number from the bag: the pointer takes the
+// work mode again and the work request goes out with the new tool; without one the work stops.
+TEST_F(WorkNotices, ABrokenAdvancedToolIsReplacedFromTheBag) {
+    (*items)->SetRecord(60, fixtures::ItemRecordBytes(fixtures::MakeItem(45204, "i45204", 1, 100, 1)));
+    Made<Tmirv_HighLevelSkill> skills;
+    skills->workKind = 3;
+    skills->workObject = 0x1234;
+    role().AddItem(45204, 7, 0, 1);
+    role().AddItem(45204, 9, 0, 5);
+    Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+    RouteMessage(105, Triple(45204, 7, 1) + U8s({0}));
+    EXPECT_EQ(Held(45204), 1);
+    EXPECT_EQ(cursor->get()->mode, 63);
+    EXPECT_EQ(skills->heldTool.item, 45204);
+    EXPECT_EQ(skills->heldTool.value, 9);
+    EXPECT_FALSE(Sent().empty()) << "the work starts again with the new tool";
+    RouteMessage(105, Triple(45204, 9, 5) + U8s({0}));
+    EXPECT_EQ(Held(45204), 0);
+    EXPECT_EQ(skills->workState, 1) << "no tool left: the work stops";
+}
+
+// The answer to a forgetting request shows an open forget window's life-skill tab anew.
+TEST_F(WorkNotices, ARemovalAnswerShowsTheOpenForgetWindowsLifeSkillsAnew) {
+    Made<Tzor_MenuHandler> windows;
+    TQuen_DelSKillForm& w = TQuen_DelSKillForm::OpenInstance();
+    w.mode = TQuen_DelSKillForm::Handed;
+    w.lifeRows.clear();
+    RouteMessage(122, U8s({3}) + W(2) + U8s({7}));
+    EXPECT_EQ(w.mode, TQuen_DelSKillForm::LifeTab);
+    EXPECT_GE(w.lifeRows.size(), size_t(TQuen_DelSKillForm::LifeSkillRows));
+    TQuen_DelSKillForm::CloseInstance();
+    windows->ProcessQueues();
+}
+
+// The challenge mark shows over a character on the scene; an id not on it is passed over.
+TEST_F(WorkNotices, TheChallengeMarkShowsOverACharacterOnTheScene) {
+    FrameTick = 3'000'000;
+    RouteMessage(126, Id(OtherId));
+    EXPECT_EQ(Man(OtherId)->fightMarkShown, 1);
+    EXPECT_EQ(Man(OtherId)->fightMarkStart, 3'000'000u);
+    EXPECT_NO_THROW(RouteMessage(126, Id(4242)));
+    EXPECT_THROW(RouteMessage(126, U8s({1, 2})), RangeError);
 }
 
 TEST_F(WorkNotices, EscortAndPostJobs) {
