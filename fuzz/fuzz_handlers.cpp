@@ -141,9 +141,6 @@ struct Game {
         helpers.autoSupplyOn = [] { return true; };
         helpers.pointerWorkPhase = [] { return 2; };
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
-        // --- the stall sub-codes of 189 reach their readers ---
-        TheType189Hooks().stallMessageA = [](const std::string& b) { HandleStreetStallMessage(b); };
-        TheType189Hooks().stallMessageB = [](const std::string& b) { HandlePortableStallMessage(b); };
         // --- the famous-sect camp window: the match messages open, fill and close it ---
         WireFamousFight();
         // --- the deposit window's store totals, the bid list and the war news read what the messages hold ---

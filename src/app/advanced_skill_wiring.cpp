@@ -12,8 +12,6 @@
 #include "battle/kesh_fight.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/scene.h"
-#include "handlers/work_notice_hooks.h"
 #include "hud/shortcut_rows.h"
 #include "hud/shortcut_use.h"
 #include "itemwin/zor_itemform.h"
@@ -159,9 +157,6 @@ void WireAdvancedSkill() {
         const auto* s = AswSkills();
         return !s || !s->CanUseLifeTool(item);
     };
-    SceneHooks().advancedWorkSceneEntry = [](uint16_t, uint16_t) {
-        if (auto* s = AswSkills()) s->ResetForScene();
-    };
     TheItemRowHooks().skillLevel = [](int32_t skill) -> int32_t {
         const auto* role = find<Tzor_Role>();
         if (!role) return 0;
@@ -188,19 +183,6 @@ void WireAdvancedSkill() {
         s->heldTool = {use.item, use.value, use.uses};
         s->OpenExploreList(skillClass, tier);
     };
-    // A broken tool: another of the same number from the bag takes over and the work starts again.
-    TheWorkNoticeHooks().continueAdvancedWork = [](uint16_t tool) {
-        auto* s = AswSkills();
-        uint16_t value = 0;
-        uint8_t uses = 0;
-        if (!s || !s->FindToolInBag(tool, value, uses)) return false;
-        if (auto* cursor = find<Tzor_Cursor>()) {
-            cursor->SetMode(63);
-            if (cursor->hooks.setSceneAction) cursor->hooks.setSceneAction(true);
-        }
-        s->StartWork(s->workKind, s->workObject, tool, value, uses);
-        return true;
-    };
 }
 
 void UnwireAdvancedSkill() {
@@ -213,9 +195,7 @@ void UnwireAdvancedSkill() {
     Tzor_ItemUse::Hooks().hasAdvancedSkill = nullptr;
     ShortcutUse().lacksAdvancedSkill = nullptr;
     ShortcutUse().lacksSecondAdvancedSkill = nullptr;
-    SceneHooks().advancedWorkSceneEntry = nullptr;
     TheItemRowHooks().skillLevel = nullptr;
     TheItemRowHooks().plantLevelOk = nullptr;
     TheItemRowWindows().toolChoice = nullptr;
-    TheWorkNoticeHooks().continueAdvancedWork = nullptr;
 }

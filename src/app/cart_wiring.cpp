@@ -7,7 +7,6 @@
 #include "games/windows/dask_casino.h"
 #include "sea/transport/cart_manager.h"
 #include "handlers/battle_start.h"
-#include "handlers/scene.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_controlform.h"
 #include "itemwin/zor_itemform.h"
@@ -142,14 +141,6 @@ void WireCartChat(ChatSendServices& chat) {
 }
 
 void WireCarts() {
-    // Every map entry: the old map's vehicles go, and an outstanding boarding request with them.
-    SceneHooks().cartSceneEntry = [](uint16_t, uint16_t) {
-        if (auto* carts = Carts()) {
-            carts->Clear();
-            carts->BoardingPending = false;
-        }
-    };
-
     CartHooks& cart = TheCartHooks();
     cart.casinoOpen = [] {
         const auto* lobby = find<TDask_Casino>();
@@ -189,7 +180,6 @@ void WireCarts() {
 }
 
 void UnwireCarts() {
-    SceneHooks().cartSceneEntry = nullptr;
     TheCartHooks().casinoOpen = nullptr;
     TheCartHooks().ridingButtons = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) {

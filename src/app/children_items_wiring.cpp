@@ -2,7 +2,6 @@
 
 #include "account/list_fills.h"
 #include "base/global.h"
-#include "handlers/scene.h"
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
@@ -128,8 +127,5 @@ void WireChildItems() {
         for (const ChildItemSlot& s : kids->itemGroups[static_cast<size_t>(group)])
             out.push_back({s.item, static_cast<uint16_t>(s.value), s.uses, s.mark});
         return out;
-    };
-    SceneHooks().attachKid = [](int32_t id, int32_t) {
-        if (auto* t = Travel()) t->ShowChildOfMan(id);
     };
 }

@@ -2,7 +2,6 @@
 
 #include "base/global.h"
 #include "base/notices.h"
-#include "handlers/scene.h"
 #include "net/msgsender.h"
 #include "player/npc_data.h"
 #include "shell/zor_gameset.h"
@@ -79,12 +78,6 @@ void WireChildren() {
         const auto* kids = find<TDask_ChildManager>();
         if (!kids || !kids->ownChild) return std::nullopt;
         return std::pair{kids->ownChild->x, kids->ownChild->y};
-    };
-    SceneHooks().childSceneEntry = [](uint16_t, uint16_t to) {
-        auto* kids = find<TDask_ChildManager>();
-        const auto* men = find<Tzor_ManManager>();
-        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        if (kids && own) kids->EnterScene(own->x, own->y, own->direction, to);
     };
     TVosk_Draw::Hooks().childActivity = []() -> uint8_t {
         const auto* kids = find<TDask_ChildManager>();

@@ -5,17 +5,14 @@
 #include "base/global.h"
 #include "events/windows/rald_pop5.h"
 #include "events/windows/tournament_forms.h"
-#include "handlers/scene.h"
 
 void WireConference() {
     ConferenceDivision() = 0;
-    SceneHooks().conferenceSceneEntry = [](uint16_t, uint16_t) { CloseConferenceMenuOnSceneChange(); };
     TheEntryRequestHooks().showConference = [](uint8_t page, uint8_t mode) {
         if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, page);
     };
 }
 
 void UnwireConference() {
-    SceneHooks().conferenceSceneEntry = nullptr;
     TheEntryRequestHooks().showConference = nullptr;
 }

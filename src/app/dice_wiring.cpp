@@ -12,7 +12,6 @@
 #include "games/minigames/minigame_host.h"
 #include "games/tablegames/quen_dice.h"
 #include "games/tablegames/quen_multidice.h"
-#include "handlers/work_notice_hooks.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
@@ -131,24 +130,9 @@ void WireDice() {
         host->diceTables[0] = {NpcDiceDraw, NpcDiceMouseDown, NpcDiceMouseUp, NpcDiceMouseMove};
         host->diceTables[1] = {TeamDiceDraw, TeamDiceMouseDown, TeamDiceMouseUp, TeamDiceMouseMove};
     }
-    auto& hooks = TheWorkNoticeHooks();
-    hooks.openDiceTable = [](bool party) {
-        return party ? TQuen_MultiDiceHandle::Open() != nullptr : TQuen_DiceHandle::Open() != nullptr;
-    };
-    // The money is read as the role keeps it, an unsigned 32-bit amount (the handler stores the new
-    // money the same way), not as the signed value the handler passes.
-    hooks.diceThrow = [](uint8_t d1, uint8_t d2, uint8_t d3, int32_t, int32_t moneyAfter) {
-        auto* table = TQuen_DiceHandle::Current();
-        if (!table) return false;
-        table->TakeResult(d1, d2, d3, DwServices().Money(), static_cast<uint32_t>(moneyAfter));
-        return true;
-    };
 }
 
 void UnwireDice() {
-    auto& hooks = TheWorkNoticeHooks();
-    hooks.openDiceTable = nullptr;
-    hooks.diceThrow = nullptr;
     if (MiniGameHost* host = InstalledMiniGameHost()) host->diceTables = {};
     DiscardNpcDiceTable();
     DiscardTeamDiceTable();

@@ -14,7 +14,6 @@
 #include "artwin/rald_selectjob_pop.h"
 #include "base/global.h"
 #include "featurewin/bolk_inlay.h"
-#include "handlers/work_notice_hooks.h"
 #include "hud/zor_commandform_combat.h"
 #include "player/zor_role.h"
 #include "world/window_openers.h"
@@ -62,13 +61,6 @@ void WireEquipServices() {
     Trald_SelectJob_Pop::chosen = [](int32_t choice) {
         if (auto* creation = find<Tzor_NewRoleForm>()) creation->TakeProfession(choice);
     };
-    // The server's answer to a forgetting request: an open window shows the life-skill tab anew.
-    TheWorkNoticeHooks().refreshForgetSkills = [] {
-        if (auto* w = find<TQuen_DelSKillForm>()) {
-            w->mode = TQuen_DelSKillForm::LifeTab;
-            w->Refresh();
-        }
-    };
 }
 
 void WireEquipItemRows() {
@@ -85,7 +77,6 @@ void UnwireEquipItemRows() {
 
 void UnwireEquipServices() {
     Trald_SelectJob_Pop::chosen = nullptr;
-    TheWorkNoticeHooks().refreshForgetSkills = nullptr;
     TheMasterChoiceHooks().openCastrationInfo = nullptr;
     combatcommands::Services().openWindow.Unregister("castration information");
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();

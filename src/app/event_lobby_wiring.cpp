@@ -3,15 +3,9 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "events/event_lobby.h"
-#include "handlers/work_notice_hooks.h"
-#include "world/zor_manmanager.h"
 
 void WireEventLobby() {
     TheEventLobby() = EventLobby{};
-    TheWorkNoticeHooks().showChallengeMark = [](int32_t id) {
-        auto* men = find<Tzor_ManManager>();
-        if (Tzor_Man* man = men ? men->FindMan(id) : nullptr) man->ShowFightMark();
-    };
     // The kill list of the kill-count maps: the eight battle mates of the famous-sect battle.
     TKesh_Fight::ThePanelHooks().killRecords = [] {
         std::vector<TKesh_Fight::PanelHooks::KillRecord> records;
@@ -21,7 +15,6 @@ void WireEventLobby() {
 }
 
 void UnwireEventLobby() {
-    TheWorkNoticeHooks().showChallengeMark = nullptr;
     TKesh_Fight::ThePanelHooks().killRecords = nullptr;
     TheEventLobby() = EventLobby{};
 }

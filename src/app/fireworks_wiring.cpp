@@ -3,7 +3,6 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "events/windows/dask_stitchqa.h"
-#include "handlers/scene.h"
 #include "hud/fireworks.h"
 #include "world/shows/cash_gift.h"
 #include "world/shows/guess_lights.h"
@@ -13,20 +12,12 @@ namespace {
 
 TDask_GuessLightHandler* FwLanterns() { return find<TDask_GuessLightHandler>(); }
 
-void FwRemoveLanterns() { destroy<TDask_GuessLightHandler>(); }
-
 }  // namespace
 
 void WireFireworks() {
     TheFireworkServices().burst = [](int32_t count, int32_t area, int32_t x, int32_t y) {
         if (auto* particles = find<TParticleSystem>()) particles->Burst(x, y, area, count, FrameTick);
     };
-    // Leaving a scene ends the riddle lanterns; a shower drops its gifts and ends at its next update.
-    SceneHooks().eventsSceneEntry = [](uint16_t, uint16_t) {
-        FwRemoveLanterns();
-        if (auto* shower = find<TDask_LetCashGift>()) shower->RemoveAll();
-    };
-
     // A lantern click waits while the timed quiz shows a riddle.
     TheGuessLightHooks().riddleShowing = [] { return find<TDask_StitchQA>() != nullptr; };
     // A lantern's quiz asks the riddle that lantern holds, and no other lantern answers while it shows.
@@ -43,7 +34,6 @@ void WireFireworks() {
 
 void UnwireFireworks() {
     TheFireworkServices().burst = nullptr;
-    SceneHooks().eventsSceneEntry = nullptr;
     TheGuessLightHooks().riddleShowing = nullptr;
     TheStitchQuizHooks().lanternRecord = nullptr;
     TheStitchQuizHooks().setLanternQuizOpen = nullptr;

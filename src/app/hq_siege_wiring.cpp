@@ -5,7 +5,6 @@
 #include "crafts/windows/stall_forms.h"
 #include "society/windows/zor_orgrankform.h"
 #include "crafts/handlers/stall_messages.h"
-#include "handlers/type189.h"
 #include "hud/zor_commandform_rules.h"
 #include "player/role_stalls.h"
 #include "world/headquarters_names.h"
@@ -21,9 +20,6 @@ void RefreshPortableStockLine(const StallEntry& entry, int32_t mode, bool onlyVi
 }  // namespace
 
 void WireHqSiege() {
-    Type189Hooks& stalls = TheType189Hooks();
-    stalls.stallMessageA = [](const std::string& body) { HandleStreetStallMessage(body); };
-    stalls.stallMessageB = [](const std::string& body) { HandlePortableStallMessage(body); };
     TheStallStockHooks().refreshPortableEntry = RefreshPortableStockLine;
 
     // The owner list's entries 1..8; entry 9 is not kept.
@@ -37,7 +33,4 @@ void UnwireHqSiege() {
     TheWindowOpeners().Unregister({ServiceWindow::HqNpcTalk});
     TheSocialCommandServices().headquartersOwner = nullptr;
     TheStallStockHooks().refreshPortableEntry = nullptr;
-    Type189Hooks& stalls = TheType189Hooks();
-    stalls.stallMessageB = nullptr;
-    stalls.stallMessageA = nullptr;
 }

@@ -29,7 +29,6 @@
 #include "featurewin/dask_npctalk.h"
 #include "account/feature_choice_list.h"
 #include "account/feature_confirm.h"
-#include "handlers/bulletins.h"
 #include "hud/bolk_normalform.h"
 #include "hud/greeting_card.h"
 #include "hud/shortcut_rows.h"
@@ -395,9 +394,6 @@ void WireItemFamilies() {
     wear.refreshWindows = [] {
         if (auto* bag = find<Tzor_ItemForm>()) bag->RefreshScrollRanges();
     };
-    TheBulletinHooks().ageTimedItems = [](int32_t amount) {
-        if (auto* role = find<Tzor_Role>()) DecayTick(*role, amount);
-    };
 
     // --- what other subsystems read of the role and the item families ---
     ItemFormChecks::Hooks().commandPanelSlot = [] { return Tzor_ItemUse::State().rememberedSlot; };
@@ -493,7 +489,6 @@ void UnwireItemFamilies() {
     use.guardianGod = nullptr;
     use.guardianHoused = nullptr;
     TheItemWearHooks() = ItemWearHooks{};
-    TheBulletinHooks().ageTimedItems = nullptr;
     ItemFormChecks::Hooks().commandPanelSlot = nullptr;
     TheSceneEffectHooks().pendingPanelService = nullptr;
     TheSceneEffectHooks().panelServiceByte = nullptr;

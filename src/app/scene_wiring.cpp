@@ -317,17 +317,11 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     h.probeDirection = keys.probeDirection;
     h.probeReply = {static_cast<char>(keys.probeReply & 0xFF), static_cast<char>(keys.probeReply >> 8)};
     h.leaveStage = [&stage] { stage.LeaveStage(); };
-    h.currentStage = [&stage] { return static_cast<int32_t>(stage.currentStage); };
     h.setWorldAge = [&stage](int32_t age) { stage.worldAge = age; };
     h.option = [](int32_t n) -> int32_t {
         auto* options = find<Tzor_GameSet>();
         return options ? options->Option(n) : 0;
     };
-    h.sendOptionByte = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendOptionByte(v); });
-    h.sendSceneState = WithSender([](Tzor_MsgSender& s, uint8_t v) { s.SendSceneState(v); });
-    h.sendWalkTo = WithSender([](Tzor_MsgSender& s, int32_t x, int32_t y, uint8_t f) {
-        s.SendWalkTo(static_cast<uint16_t>(x), static_cast<uint16_t>(y), f);
-    });
     h.enteredGame = [&stage](const Tzor_Role& role) {
         stage.combatExperienceOverflowCount = role.combatExperienceOverflow;
         NameOwnRoleFromMap();
@@ -345,17 +339,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireChildItems();
     WireGatheringWork();
     WireOrganisations();
-    h.resetLastTarget = [] {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->ResetWalkTarget();
-    };
-    // Scene entry and scene-ready: the stall command of the market scene, the one-byte ready answer
-    // 'r' (no builder of its own: it goes to the transport as it stands) and the end of the hand-over
-    // wait, which frees the input again.
-    h.sendStallCommand = WithSender([](Tzor_MsgSender& s, uint8_t command) { s.SendStallCommand(command, {}); });
-    h.sendSceneReadyAck = [] {
-        if (auto* sender = find<Tzor_MsgSender>())
-            if (find<Tzor_Commute>()) sender->SendActionResultAck();
-    };
+    // The scene-ready message ends the hand-over wait, which frees the input again.
     h.clearHandOverWait = [&stage] { stage.handOverInputLock = 0; };
     h.resumeActivity = ResumeSavedActivity;
 }

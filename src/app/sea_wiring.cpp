@@ -6,16 +6,12 @@
 #include "battle/battle_prep.h"
 #include "battle/field_objects.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/scene.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform_combat.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
-#include "sea/ammunition_manager.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/sea_deck.h"
-#include "sea/sea_geometry.h"
-#include "sea/windows/dask_ctrlboat.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
 #include "world/children/child_manager.h"
@@ -37,27 +33,6 @@ bool SeaOnDeck() {
 uint8_t BoardedType() {
     const auto* boats = Boats();
     return boats && boats->boardedShip ? boats->boardedShip->type : 0;
-}
-
-// Every map entry: outside the sea the manager goes, on a sea map it keeps only the own ship.
-void SeaMapEntry(uint16_t /*from*/, uint16_t to) {
-    TDask_AmmuManager::Clear();
-    // Ashore the ship control window closes (and the control panel comes back) before the manager goes.
-    if (auto* ship = find<TDask_CtrlBoat>(); ship && !sea::IsSeaMap(to)) ship->CloseShipWindow();
-    auto* boats = Boats();
-    if (!boats) return;
-    boats->ClearForSceneChange();
-    if (!sea::IsSeaMap(to)) destroy<TDask_BoatManager>();
-}
-
-// Message 7 on the siege map: the ship of that id takes the reported position.
-void SeaPlaceShip(int32_t id, int32_t x, int32_t y) {
-    auto* boats = Boats();
-    if (!boats) return;
-    if (TDask_Boat* b = boats->FindBoat(id)) {
-        b->x = b->stepX = x;
-        b->y = b->stepY = y;
-    }
 }
 
 // The player goes on the boarded ship's deck: the deck pointer, the deck scene over the sea map, and the
@@ -114,10 +89,6 @@ void WireSea() {
     men.sailShip = [](int32_t x, int32_t y) {
         if (auto* boats = Boats()) boats->SteerBoardedShip(x, y);
     };
-
-    SceneHandlerHooks& scene = SceneHooks();
-    scene.seaSceneEntry = SeaMapEntry;
-    scene.placeShip = SeaPlaceShip;
 
     TheEffectHooks().boatManagerExists = [] { return Boats() != nullptr; };
     TheEventWorldHooks().aboardShip = [] {
@@ -176,8 +147,6 @@ void UnwireSea() {
     TheChildHooks().sendBoatWalkTarget = nullptr;
     Tzor_ManManager::Hooks().seaSceneShown = nullptr;
     Tzor_ManManager::Hooks().shipWalk = nullptr;
-    SceneHooks().seaSceneEntry = nullptr;
-    SceneHooks().placeShip = nullptr;
     TheEffectHooks().boatManagerExists = nullptr;
     TheEventWorldHooks().aboardShip = nullptr;
     Tzor_HunterManager::Hooks().sailingHiddenBoat = nullptr;

@@ -4,7 +4,6 @@
 
 #include "base/global.h"
 #include "games/minigames/bolk_gameunit.h"
-#include "handlers/scene.h"
 #include "pets/windows/bolk_sharkracemenu.h"
 #include "pets/windows/bolk_sharkrecord.h"
 
@@ -15,15 +14,10 @@ void WireSharkGames() {
         bool found = false;
         return SharkRaceOwnerName(id, found);
     };
-    // Walking out of the race room's scene closes the room as its own close button does.
-    SceneHooks().sharkRaceSceneEntry = [](uint16_t, uint16_t) {
-        if (auto* room = find<TBolk_SharkRaceMenu>()) room->Close();
-    };
 }
 
 void UnwireSharkGames() {
     SharkGameHooks& h = TheSharkGameHooks();
     h.sharkColour = nullptr;
     h.entrantName = nullptr;
-    SceneHooks().sharkRaceSceneEntry = nullptr;
 }

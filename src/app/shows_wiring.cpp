@@ -7,7 +7,6 @@
 #include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "handlers/scene.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
 #include "player/item_use_frame.h"
@@ -54,7 +53,6 @@ void WireShows() {
         panel->fireworkText = text;
         panel->LaunchFirework(37012, 0, 200);
     };
-    SceneHooks().showsSceneEntry = [](uint16_t, uint16_t) { TBolk_GushItemMrg::FreeInstance(); };
 }
 
 void UnwireShows() {
@@ -62,6 +60,5 @@ void UnwireShows() {
     Tzor_MapCtrl::Hooks().weddingText = nullptr;
     Tzor_ItemUse::Hooks().fireworks = nullptr;
     TheItemRowWindows().fireworkText = nullptr;
-    SceneHooks().showsSceneEntry = nullptr;
     TBolk_GushItemMrg::FreeInstance();
 }

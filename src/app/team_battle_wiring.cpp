@@ -13,7 +13,6 @@
 #include "battle/targeting.h"
 #include "features/teambattle/team_hero_skills.h"
 #include "events/windows/rald_warkind19form.h"
-#include "handlers/chat.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
 #include "ui/zor_edit.h"
@@ -34,28 +33,6 @@ TeamBattleHooks::SelectedSkill SelectedSkill() {
     s.msSinceUsed = FrameTick - slot->lastUse;
     if (const TeamHeroSkillRow* row = TeamHeroSkills().Row(hud->ownHeroIndex)) s.targetKind = row->targetKind;
     return s;
-}
-
-bool InScenes(int32_t scene, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
-    for (auto [low, high] : ranges)
-        if (scene >= low && scene <= high) return true;
-    return false;
-}
-
-// The chat line of a speaker who is one of the window's players, as its fighter of the battle state.
-std::string WarSceneLine(int32_t scene, int32_t sender, const std::string& text) {
-    const Trald_Warkind_19_Form* hud = Hud();
-    const TKesh_Fight* fight = find<TKesh_Fight>();
-    if (!hud || !fight || !hud->HasPlayer(sender)) return {};
-    const int32_t at = fight->FindFighterById(sender);
-    if (at < 0 || at >= static_cast<int32_t>(fight->fighters.size())) return {};
-    const Human& speaker = fight->fighters[static_cast<size_t>(at)];
-    if (InScenes(scene, {{17001, 17004}})) return "<雁门关> "_gbk + speaker.name + ": " + text;
-    if (InScenes(scene, {{17128, 17129}, {17164, 17172}, {17174, 17175}, {17316, 17333}})) {
-        if (speaker.camp != fight->fighters[0].camp) return {};
-        return (speaker.camp == 1 ? "<日月神教> "_gbk : "<九霄剑盟> "_gbk) + speaker.name + ": " + text;
-    }
-    return {};
 }
 
 }  // namespace
@@ -112,7 +89,6 @@ void WireTeamBattle() {
         if (auto* hud = Hud()) hud->CommandKey(key);
     };
     TheCellOverlayHooks().teamPanelHidden = [] { return Hud() && Hud()->hidden; };
-    ChatHooks().warSceneLine = WarSceneLine;
     // With the control panel hidden the window's own chat line takes the channel.
     Tzor_ChannelPop::otherChannelChoice = [](int32_t index) {
         auto* hud = Hud();
@@ -133,6 +109,5 @@ void UnwireTeamBattle() {
     targeting.teamPanelAcceptsTarget = nullptr;
     TheBattleInputHooks().teamCommandKey = nullptr;
     TheCellOverlayHooks().teamPanelHidden = nullptr;
-    ChatHooks().warSceneLine = nullptr;
     Tzor_ChannelPop::otherChannelChoice = nullptr;
 }

@@ -49,9 +49,6 @@ void WireWeather() {
         InteriorSceneWeather(OwnMap(), role && role->CompareItemCount(SnowCaveItem, 0, 1));
     };
     TheSceneChangeEffectHooks().prepareWeather = [](int32_t target) { SceneWeatherFollowsMap(target); };
-    TrainingOwlHooks& owl = TheTrainingOwlHooks();
-    owl.startWeather = [](uint8_t kind, uint8_t strength) { StartServerWeather(kind, strength); };
-    owl.lightning = [] { StartLightning(TheWeatherState().kind); };
     // Client option 72 shows the sky lanterns.
     TheSkyLanternHooks().lightsOption = [] {
         const auto* options = find<Tzor_GameSet>();
@@ -68,8 +65,6 @@ void UnwireWeather() {
     TheBattleStateHooks().mapWeather = nullptr;
     TQuen_SceneHandle::Hooks().mapWeather = nullptr;
     TheSceneChangeEffectHooks().prepareWeather = nullptr;
-    TheTrainingOwlHooks().startWeather = nullptr;
-    TheTrainingOwlHooks().lightning = nullptr;
     TheSkyLanternHooks().lightsOption = nullptr;
     combatcommands::Services().openWindow.Unregister("castration animation");
 }

@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "base/global.h"
-#include "featurewin/quen_gmlists.h"
 #include "sea/windows/vosk_mapform.h"
 #include "handlers/work_notice_hooks.h"
 #include "hud/bolk_mapform.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
-#include "ui/form_instance.h"
 
 void WireWorkNotices() {
     auto& hooks = TheWorkNoticeHooks();
@@ -28,19 +26,11 @@ void WireWorkNotices() {
                 places.push_back({map->marks[i].scene, map->marks[i].x, map->marks[i].y});
         return places;
     };
-    // Message 154's locked players go to the game master's lock list, emptied first.
-    hooks.showLockList = [](const std::vector<std::string>& lines) {
-        auto& list = FormInstance<TQuen_LockForm>();
-        list.lines = lines;
-        list.lineCount = static_cast<int32_t>(lines.size());
-        list.ShowList();
-    };
 }
 
 void UnwireWorkNotices() {
     auto& hooks = TheWorkNoticeHooks();
     hooks.setContestFlag = nullptr;
     hooks.optionOn = nullptr;
-    hooks.showLockList = nullptr;
     TBolk_MapForm::Hooks().serverMarks = nullptr;
 }

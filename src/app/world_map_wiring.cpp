@@ -9,7 +9,6 @@
 #include "features/world/prison_list.h"
 #include "featurewin/fyx_purelistform.h"
 #include "featurewin/npc_services.h"
-#include "handlers/jail_messages.h"
 #include "hud/bolk_mapform.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform.h"
@@ -69,20 +68,6 @@ void WmwHide(Tzor_GrBasic* w) {
     } else {
         w->visible = false;
     }
-}
-
-// The NPC under the pointer when the escape from jail is picked.
-void WmwStartEscapeBattle() {
-    auto* windows = find<Tzor_MenuHandler>();
-    const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
-    if (!npc || npc->FKind < 10000) return;
-    if (auto* men = find<Tzor_ManManager>())
-        if (Tzor_Man* own = men->OwnCharacter()) own->StopAndSnap();
-    auto* scene = find<Tzor_SceneCtrl>();
-    if (!scene) return;
-    int32_t id = npc->FKind;
-    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
-    scene->SendFilledBattleRequest(id, static_cast<uint16_t>(npc->FNumber), 0);
 }
 
 // The targets the shortcut rows and the item window arm.
@@ -150,8 +135,6 @@ void WireWorldMap() {
         if (kind == 6) return pick::PlaceSandCastle();
         LogInfo("world object kind " + std::to_string(kind) + ": nothing is placed at the pointer");
     };
-    TheJailHooks().attackChosen = pick::StartCaptureBattle;
-    TheJailHooks().startEscapeBattle = WmwStartEscapeBattle;
     Tzor_ItemForm::Hooks().isPrisonMap = IsPrisonMap;
     // The jailer's services make the prisoner list in their list mode; the list keeps the jail they ask
     // for, which a rescue's result asks for again.
@@ -181,7 +164,6 @@ void UnwireWorldMap() {
     TVosk_MapForm::Hooks() = WorldMapHooks{};
     TBolk_MapForm::Hooks().walkDestination = nullptr;
     TheWorldObjectHooks().placeAtPointer = nullptr;
-    TheJailHooks() = JailHooks{};
     Tzor_ItemForm::Hooks().isPrisonMap = nullptr;
     TheServiceHooks().prisonMapOfSect = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::JailList});

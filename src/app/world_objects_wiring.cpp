@@ -9,7 +9,6 @@
 #include "features/stalls/mirv_highlevelskill.h"
 #include "features/world/world_objects_actions.h"
 #include "featurewin/dask_barbecue.h"
-#include "handlers/type189.h"
 #include "hud/fireworks.h"
 #include "hud/shortcut_rows.h"
 #include "itemwin/zor_itemform.h"
@@ -24,11 +23,6 @@
 namespace {
 
 TDask_ItemNpcManager* WowTable() { return find<TDask_ItemNpcManager>(); }
-
-TDask_ItemNpcManager& WowTableMade() {
-    if (auto* table = WowTable()) return *table;
-    return make<TDask_ItemNpcManager>();
-}
 
 // The walkers of the map ask only while work areas or stalls are shown.
 bool WowCellBlocked(int32_t column, int32_t row) {
@@ -45,7 +39,6 @@ int32_t WowOwnId() {
 
 void WireWorldObjects() {
     WorldObjectServicesSlot().Install(&TheWorldObjectActions());
-    TheType189Hooks().worldObjects = [](const std::string& objects) { WowTableMade().ApplyWorkAreaList(objects); };
     Tzor_ManManager::Hooks().blockedByObject = WowCellBlocked;
     TheChildHooks().cellTaken = WowCellBlocked;
     Tzor_ItemForm::Hooks().placeTaken = [](int32_t x, int32_t y) {
@@ -90,7 +83,6 @@ void WireWorldObjects() {
 
 void UnwireWorldObjects() {
     WorldObjectServicesSlot().Install(nullptr);
-    TheType189Hooks().worldObjects = nullptr;
     Tzor_ManManager::Hooks().blockedByObject = nullptr;
     TheChildHooks().cellTaken = nullptr;
     Tzor_ItemForm::Hooks().placeTaken = nullptr;

@@ -13,7 +13,6 @@
 #include "handlers/worn.h"
 #include "handlers/work_messages.h"
 #include "handlers/practice_messages.h"
-#include "handlers/work_notice_hooks.h"
 #include "features/stalls/vosk_work.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "ui/zor_cursor.h"
@@ -60,6 +59,21 @@ void BaShowWorn(int32_t slot, uint16_t item, uint16_t value = 0, uint8_t uses = 
 
 std::string BaEffectName(const TEffectOperator* slot) {
     return slot && slot->GetRecord() ? slot->GetRecord()->messageName : std::string();
+}
+
+// A broken advanced tool: another of the same number from the bag takes over and the work starts
+// again with the pointer in its work mode; false when the bag holds none.
+bool ContinueAdvancedWork(uint16_t tool) {
+    auto* skills = find<Tmirv_HighLevelSkill>();
+    uint16_t value = 0;
+    uint8_t uses = 0;
+    if (!skills || !skills->FindToolInBag(tool, value, uses)) return false;
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        cursor->SetMode(63);
+        if (cursor->hooks.setSceneAction) cursor->hooks.setSceneAction(true);
+    }
+    skills->StartWork(skills->workKind, skills->workObject, tool, value, uses);
+    return true;
 }
 
 }  // namespace
@@ -141,7 +155,7 @@ void HandleToolWear(const std::string& body) {
         StopPointerWork();
     };
     if (std::find(std::begin(AdvancedTools), std::end(AdvancedTools), recordItem) != std::end(AdvancedTools)) {
-        if (TheWorkNoticeHooks().continueAdvancedWork(recordItem)) return;
+        if (ContinueAdvancedWork(recordItem)) return;
         stopWork();
         if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->workState = 1;
         return;

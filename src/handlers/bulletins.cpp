@@ -5,11 +5,16 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "events/windows/daily_gift.h"
+#include "features/events/stage_events.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
 #include "net/msgsender.h"
 #include "platform/clock.h"
+#include "player/item_wear.h"
+#include "player/zor_role.h"
 #include "text/display.h"
+#include "ui/form_instance.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -55,12 +60,16 @@ void BltServerState(const std::string& text) {
 void BltValues(int32_t second, int32_t third) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SetServerValue(static_cast<uint32_t>(third));
     if (second < 0) throw RangeError();
-    const BulletinHooks& h = TheBulletinHooks();
-    if (h.ageTimedItems) h.ageTimedItems(second);
-    if (h.dailyGiftDue && h.dailyGiftDue() && h.openDailyGift) h.openDailyGift();
+    // Every timed item of the player loses that much of its remaining life.
+    if (auto* role = find<Tzor_Role>()) DecayTick(*role, second);
+    // The stage's switch 10 off and its counter 5 above 0: the server offers the gift window.
+    const auto* events = find<StageEvents>();
+    if (events && !events->TestEventFlag(10) && events->FindEventEntry(5).value > 0) OpenDailyGiftWindow();
 }
 
 }  // namespace
+
+void OpenDailyGiftWindow() { FormInstance<TDay_Login>().ShowWindow(); }
 
 BulletinHooks& TheBulletinHooks() {
     static BulletinHooks hooks;

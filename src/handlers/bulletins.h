@@ -6,14 +6,9 @@
 #include <string>
 #include "base/hook.h"
 
+// What the bulletins need of the options above them: the per-character death and kill logs.
 struct BulletinHooks {
-    // The per-character death and kill logs of the options.
     Hook<void(const std::string& entry)> addDeathLog{"BulletinHooks.addDeathLog"}, addKillLog{"BulletinHooks.addKillLog"};
-    // Every timed item of the player loses that much of its remaining life.
-    Hook<void(int32_t amount)> ageTimedItems{"BulletinHooks.ageTimedItems"};
-    // The controller's switch 10 is off and its counter 5 is above 0: the daily-login gift window opens.
-    Hook<bool()> dailyGiftDue{"BulletinHooks.dailyGiftDue"};
-    Hook<void()> openDailyGift{"BulletinHooks.openDailyGift"};
 };
 BulletinHooks& TheBulletinHooks();
 
@@ -28,3 +23,5 @@ void HandleBulletin(const std::string& body);
 void HandleSaleAnnouncement(const std::string& body);
 // Kinds 1..13 place the text (4 takes the three values instead); other kinds show nothing.
 void ShowServerNotice(uint8_t kind, const std::string& text, int32_t first, int32_t second, int32_t third);
+// The daily-login gift window opens (the bulletins' values and the daily-login notice ask for it).
+void OpenDailyGiftWindow();

@@ -1,6 +1,7 @@
 #include "base/notices.h"
 #include "handlers/chat.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "base/texthelpers.h"
+#include "battle/kesh_fight.h"
+#include "events/windows/rald_warkind19form.h"
 #include "handlers/handler_host.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -19,11 +22,6 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
-
-ChatHandlerHooks& ChatHooks() {
-    static ChatHandlerHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -35,6 +33,30 @@ bool IsTeamBattleScene(int32_t s) {
     for (auto [low, high] : Ranges)
         if (s >= low && s <= high) return true;
     return false;
+}
+
+bool InScenes(int32_t scene, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    for (auto [low, high] : ranges)
+        if (scene >= low && scene <= high) return true;
+    return false;
+}
+
+// In the team battle's war scenes a speaker who is one of the war-mode window's players is shown by
+// its fighter's name, with the camp's tag where the camps meet, on channel 6; an empty text when the
+// speaker is none of theirs.
+std::string WarSceneLine(int32_t scene, int32_t sender, const std::string& text) {
+    const auto* hud = find<Trald_Warkind_19_Form>();
+    const auto* fight = find<TKesh_Fight>();
+    if (!hud || !fight || !hud->HasPlayer(sender)) return {};
+    const int32_t at = fight->FindFighterById(sender);
+    if (at < 0 || at >= static_cast<int32_t>(fight->fighters.size())) return {};
+    const Human& speaker = fight->fighters[static_cast<size_t>(at)];
+    if (InScenes(scene, {{17001, 17004}})) return "<雁门关> "_gbk + speaker.name + ": " + text;
+    if (InScenes(scene, {{17128, 17129}, {17164, 17172}, {17174, 17175}, {17316, 17333}})) {
+        if (speaker.camp != fight->fighters[0].camp) return {};
+        return (speaker.camp == 1 ? "<日月神教> "_gbk : "<九霄剑盟> "_gbk) + speaker.name + ": " + text;
+    }
+    return {};
 }
 
 // The channel's tag; empty for a channel without one.
@@ -185,8 +207,8 @@ void HandleChat(const std::string& body) {
     if (channel == 7)
         if (auto* men = find<Tzor_ManManager>())
             if (Tzor_Man* speaker = men->FindMan(sender)) speaker->ShowSpeech(text, true);
-    if (IsTeamBattleScene(scene) && ChatHooks().warSceneLine) {
-        std::string war = ChatHooks().warSceneLine(scene, sender, text);
+    if (IsTeamBattleScene(scene)) {
+        std::string war = WarSceneLine(scene, sender, text);
         if (!war.empty()) {
             notes->AddChatLine(war, 6, sender, 1);
             return;

@@ -3,20 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
 // Senders in this id range are game masters: the server speaks for them.
 constexpr int32_t GameMasterIdFirst = 100;
 constexpr int32_t GameMasterIdLast = 400;
-
-// What the chat line needs of the team battle (app/ wires it): in its war scenes a speaker who is one
-// of the war-mode window's players, or of the hero table, is shown by the fighter's or the hero's name
-// on channel 6. The hook answers that line, or an empty text when the speaker is none of theirs.
-struct ChatHandlerHooks {
-    using WarSceneLine = std::string(int32_t scene, int32_t sender, const std::string& text);
-    Hook<WarSceneLine> warSceneLine{"ChatHandlerHooks.warSceneLine"};
-};
-ChatHandlerHooks& ChatHooks();
 
 void HandleChat(const std::string& body);
 

@@ -8,7 +8,10 @@
 #include "base/notices.h"
 #include "handlers/conventions.h"
 #include "base/scene_need.h"
-#include "handlers/work_notice_hooks.h"
+#include "featurewin/quen_gmlists.h"
+#include "games/tablegames/quen_dice.h"
+#include "games/tablegames/quen_multidice.h"
+#include "ui/form_instance.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "trade/windows/bounty_hunter.h"
@@ -23,7 +26,9 @@ void HandleDiceOrLockList(const std::string& body) {
     const uint8_t sub = in.U8();
     in.Require();
     if (sub == 1 || sub == 3) {
-        TheWorkNoticeHooks().openDiceTable(sub == 3);
+        // The single-player (1) or party (3) table opens unless one of its kind is open already.
+        if (sub == 3) TQuen_MultiDiceHandle::Open();
+        else TQuen_DiceHandle::Open();
         return;
     }
     if (sub != 4) return;
@@ -43,7 +48,11 @@ void HandleDiceOrLockList(const std::string& body) {
         if (id < 0 || index < 1 || index > names.size()) throw RangeError();
         lines.push_back(std::to_string(id) + " " + names[index - 1u] + " " + std::to_string(value));
     });
-    TheWorkNoticeHooks().showLockList(lines);
+    // The game master's lock list is emptied first and shows these lines.
+    auto& list = FormInstance<TQuen_LockForm>();
+    list.lines = std::move(lines);
+    list.lineCount = static_cast<int32_t>(list.lines.size());
+    list.ShowList();
 }
 
 void HandleDiceThrow(const std::string& body) {
@@ -52,8 +61,11 @@ void HandleDiceThrow(const std::string& body) {
     const int32_t after = in.I32();
     in.Require();
     auto& role = NeedForMessage<Tzor_Role>();
-    if (TheWorkNoticeHooks().diceThrow(d1, d2, d3, static_cast<int32_t>(role.Money()), after))
-        role.StoreAttr(60, static_cast<uint32_t>(after));
+    // Only the open single-player table takes a throw; the money is the role's unsigned 32-bit amount.
+    auto* table = TQuen_DiceHandle::Current();
+    if (!table) return;
+    table->TakeResult(d1, d2, d3, int64_t{role.Money()}, static_cast<uint32_t>(after));
+    role.StoreAttr(60, static_cast<uint32_t>(after));
 }
 
 void HandleLotteryTicketBought(const std::string& body) {

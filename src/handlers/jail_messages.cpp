@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
+#include "features/world/pick_actions.h"
 #include "featurewin/fyx_purelistform.h"
 #include "base/scene_need.h"
 #include "net/msgsender.h"
@@ -17,6 +18,8 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
 
 std::string RecordPointNpcName() { return "客栈掌柜"_gbk; }
 
@@ -43,24 +46,34 @@ void JlMessageBox(const std::string& text) {
     if (auto* box = find<Tzor_MessageForm>()) box->ShowMessage(text);
 }
 
+// The escape: the battle request against the NPC under the pointer (ids 10000 and more), the own
+// character stopped where it stands.
+void JlStartEscapeBattle() {
+    auto* windows = find<Tzor_MenuHandler>();
+    const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
+    if (!npc || npc->FKind < 10000) return;
+    if (auto* men = find<Tzor_ManManager>())
+        if (Tzor_Man* own = men->OwnCharacter()) own->StopAndSnap();
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return;
+    int32_t id = npc->FKind;
+    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
+    scene->SendFilledBattleRequest(id, static_cast<uint16_t>(npc->FNumber), 0);
+}
+
 // Mode 3: the own entry's time value decides whether the escape battle may start.
 void JlEscapeCheck(const Tfyx_PureListForm& list) {
     const auto* men = find<Tzor_ManManager>();
     const int32_t own = men ? men->ownId : -1;
     for (const PrisonEntry& e : list.entries) {
         if (e.id != own) continue;
-        if (e.timeValue <= EscapeTimeLimit) return TheJailHooks().startEscapeBattle();
+        if (e.timeValue <= EscapeTimeLimit) return JlStartEscapeBattle();
         return notices::Notice("玩家监禁时间大于三天不能逃狱"_gbk, 0);
     }
     LogInfo("prison list: the own character is not in it, no escape");
 }
 
 }  // namespace
-
-JailHooks& TheJailHooks() {
-    static JailHooks hooks;
-    return hooks;
-}
 
 void HandleJail(const std::string& body) {
     if (body.empty()) throw RangeError("jail message without a sub-code");
@@ -125,7 +138,8 @@ void HandleArrestAnswer(const std::string& rest) {
     in.Skip(4);
     const uint8_t answer = in.U8();
     in.Require();
-    if (answer == 1) return TheJailHooks().attackChosen();
+    // The battle against the character chosen in the command panel, when it may be attacked.
+    if (answer == 1) return pick::StartCaptureBattle();
     const uint16_t sect = NeedForMessage<Tzor_Role>().GetSect();
     if (sect < 10) return;
     if (sect > 41) throw RangeError("sect number outside the sect names");

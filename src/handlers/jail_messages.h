@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
 void HandleJail(const std::string& body);
 void HandlePrisonList(const std::string& rest);
 void HandleRescueResult(const std::string& rest);
@@ -19,12 +17,3 @@ void HandleCharacterItemEffect(const std::string& body);
 inline constexpr int32_t EscapeTimeLimit = 96;
 // Where a rescued prisoner is sent: the game's record point, named by the NPC who keeps it.
 std::string RecordPointNpcName();  // GBK
-
-// The battles the jail answers start through the command panel.
-struct JailHooks {
-    // The battle request against the character chosen in the command panel, when it may be attacked.
-    Hook<void()> attackChosen{"JailHooks.attackChosen"};
-    // The escape: the battle request against the NPC under the pointer (ids 10000 and more).
-    Hook<void()> startEscapeBattle{"JailHooks.startEscapeBattle"};
-};
-JailHooks& TheJailHooks();

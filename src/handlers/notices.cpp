@@ -118,7 +118,7 @@ void NtcDailyLogin(bytes::Cursor& in) {
     const uint16_t date = in.U16();
     role.SetDailyLogin(state, date);
     if ((role.DailyLoginState >> 8) == 0 && !role.DailyGiftShown)
-        if (const auto& open = TheBulletinHooks().openDailyGift) open();
+        OpenDailyGiftWindow();
     role.MarkDailyGiftShown();
 }
 

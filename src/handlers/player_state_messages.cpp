@@ -2,6 +2,7 @@
 
 #include "account/zor_dialogs.h"
 #include "account/zor_talkform.h"
+#include "artwin/quen_delskillform.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -102,6 +103,10 @@ void HandleSkillsRemoved(const std::string& body) {
             role.RemoveSkill(number);
         }
     }
-    TheWorkNoticeHooks().refreshForgetSkills();
+    // An open forget-skill window shows the life-skill tab anew.
+    if (auto* w = find<TQuen_DelSKillForm>()) {
+        w->mode = TQuen_DelSKillForm::LifeTab;
+        w->Refresh();
+    }
     notices::Notice("删除成功"_gbk, 0);
 }

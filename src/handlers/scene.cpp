@@ -22,6 +22,20 @@
 #include "hud/zor_sysform.h"
 #include "artwin/zor_infoform.h"
 #include "artwin/zor_infoform2.h"
+#include "events/windows/rald_pop5.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "net/msgsender.h"
+#include "pets/windows/bolk_sharkracemenu.h"
+#include "sea/ammunition_manager.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/sea_geometry.h"
+#include "sea/transport/cart_manager.h"
+#include "sea/windows/dask_ctrlboat.h"
+#include "world/children/child_manager.h"
+#include "world/children/kid_manager.h"
+#include "world/shows/cash_gift.h"
+#include "world/shows/guess_lights.h"
+#include "world/shows/gush_items.h"
 #include "player/rule_tables.h"
 #include "world/role_scene.h"  // the abort of pending actions
 #include "net/zor_comm.h"
@@ -152,6 +166,28 @@ void ArrangeWindowsForScene(int32_t s) {
 // The own character, made when the scene does not hold it yet.
 Tzor_Man& OwnMan(Tzor_ManManager& men) { return *men.GetMan(men.AddMan(men.ownId)); }
 
+// Ammunition and ships on a map entry: shots drop their scene state; ashore the ship control window
+// closes (and the control panel comes back) before the ship manager goes, on a sea map the manager
+// keeps only the own ship.
+void SeaSceneEntry(uint16_t to) {
+    TDask_AmmuManager::Clear();
+    if (auto* ship = find<TDask_CtrlBoat>(); ship && !sea::IsSeaMap(to)) ship->CloseShipWindow();
+    auto* boats = find<TDask_BoatManager>();
+    if (!boats) return;
+    boats->ClearForSceneChange();
+    if (!sea::IsSeaMap(to)) destroy<TDask_BoatManager>();
+}
+
+// Message 7 on the siege map: the ship of that id takes the reported position.
+void PlaceShip(int32_t id, int32_t x, int32_t y) {
+    auto* boats = find<TDask_BoatManager>();
+    if (!boats) return;
+    if (TDask_Boat* b = boats->FindBoat(id)) {
+        b->x = b->stepX = x;
+        b->y = b->stepY = y;
+    }
+}
+
 bool AnswerProbe(bool probe) {
     if (!probe) return false;
     if (auto* link = find<Tzor_Commute>()) link->QueueMessage(SceneHooks().probeReply);
@@ -197,7 +233,7 @@ void HandlePlaceCharacter(const std::string& body) {
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     if (Tzor_Man* man = men.FindMan(id)) man->PlaceAt(x, y, direction);
     auto* scene = find<Tzor_SceneCtrl>();
-    if (scene && scene->sceneNumber == 9857 && SceneHooks().placeShip) SceneHooks().placeShip(id, x, y);
+    if (scene && scene->sceneNumber == 9857) PlaceShip(id, x, y);
     if (id == men.ownId) {
         men.pathIndex = -1;
         men.ownX = x;
@@ -217,27 +253,36 @@ void HandleSceneEntry(const std::string& body) {
     auto* role = find<Tzor_Role>();
     const SceneHandlerHooks& hooks = SceneHooks();
     const auto from = static_cast<uint16_t>(scene.sceneNumber);
-    auto tell = [&](const Hook<void(uint16_t, uint16_t)>& feature) {
-        if (feature) feature(from, s);
-    };
 
-    tell(hooks.advancedWorkSceneEntry);
-    if (from == 8119 || s == 8119) tell(hooks.mountSceneEntry);
+    // The features that keep state per scene hear of the entry in this order. The advanced life
+    // skill's running work value ends first.
+    if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->ResetForScene();
+    if (from == 8119 || s == 8119)
+        if (hooks.mountSceneEntry) hooks.mountSceneEntry(from, s);
     if (auto* control = find<Tzor_ControlForm>()) control->sceneTimer = s == 2496 ? FrameTick : 0;
     if (s == 17347 && role) role->ClearStateFlag();
     ArrangeWindowsForScene(s);
-    if (from == 8208 && s == 8206) tell(hooks.sharkRaceSceneEntry);
+    // Walking out of the race room's scene closes the room as its own close button does.
+    if (from == 8208 && s == 8206)
+        if (auto* room = find<TBolk_SharkRaceMenu>()) room->Close();
     scene.EndBattle();
-    tell(hooks.seaSceneEntry);
+    SeaSceneEntry(s);
     destroy<TDask_ItemNpcManager>();  // the new map's objects and stalls come with its own messages
-    tell(hooks.showsSceneEntry);
+    TBolk_GushItemMrg::FreeInstance();  // flying items drop their state
 
     scene.sceneEntered = 1;
     if (auto* groups = find<Tzor_GroupManager>()) groups->Clear();
     men.RefreshForSceneEntry();
-    tell(hooks.cartSceneEntry);
-    tell(hooks.eventsSceneEntry);
-    tell(hooks.conferenceSceneEntry);  // --- the conference menu ---
+    // The old map's vehicles go, and an outstanding boarding request with them.
+    if (auto* carts = find<TDask_CartManager>()) {
+        carts->Clear();
+        carts->BoardingPending = false;
+    }
+    // The riddle lanterns end; a cash-gift shower drops its gifts and ends at its next update.
+    destroy<TDask_GuessLightHandler>();
+    if (auto* shower = find<TDask_LetCashGift>()) shower->RemoveAll();
+    // The conference menu's task prompts belong to the scene left behind.
+    CloseConferenceMenuOnSceneChange();
     scene.ResetForSceneChange();
 
     men.ownX = x;
@@ -251,7 +296,7 @@ void HandleSceneEntry(const std::string& body) {
 
     scene.ChangeScene(s);
     // --- children: the own child is placed beside the own character's new point on the new map ---
-    tell(hooks.childSceneEntry);
+    if (auto* kids = find<TDask_ChildManager>()) kids->EnterScene(own.x, own.y, own.direction, s);
     ForgetPointerRecord(true);
     if (s == EffectScene) own.SetItemEffect(EffectItem);
     if (s == 66) {
@@ -262,7 +307,7 @@ void HandleSceneEntry(const std::string& body) {
                 cursor->SetMode(0);
                 cursor->SetActionMode(false);
             }
-        if (hooks.sendStallCommand) hooks.sendStallCommand(25);
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendStallCommand(25, {});
         if (stalls.closeStallWindows) stalls.closeStallWindows();
     }
 }
@@ -335,7 +380,8 @@ void HandleCharactersInViewCompact(const std::string& body) {
             man->guardedCargo = 1;
             man->guardedCargoSince = FrameTick;
         }
-        if (SceneHooks().attachKid) SceneHooks().attachKid(id, men.IndexOfId(id));
+        // A raised child that follows this character is shown beside it.
+        if (auto* kids = find<TDask_KidManager>()) kids->ShowChildOfMan(id);
         // The mark is given by the map the character stands on.
         if (map == EffectScene) man->SetItemEffect(EffectItem);
         if ((scene && scene->sceneLoading) || !parties || !groups) return;

@@ -11,13 +11,12 @@
 
 class Tzor_Role;
 
-// What these handlers need of the layers above them (the stage controller, the options, the request
-// builders); app/ fills them once at start-up. An empty hook does nothing.
+// What these handlers need of the layers above them (the stage controller, the options, the saved
+// activity); app/ fills them once at start-up. An empty hook does nothing. Everything below the
+// handlers (the request builders, the scene's features) they call themselves.
 struct SceneHandlerHooks {
     // Leaves the current stage so that the game stage is entered (message 30).
     Hook<void()> leaveStage{"SceneHandlerHooks.leaveStage"};
-    // The current stage of the stage controller (1 = login); -1 when unknown.
-    Hook<int32_t()> currentStage{"SceneHandlerHooks.currentStage"};
     // The stage controller's world-age counter (message 51).
     Hook<void(int32_t)> setWorldAge{"SceneHandlerHooks.setWorldAge"};
     // A client option switch (0 when the options are not made).
@@ -25,38 +24,10 @@ struct SceneHandlerHooks {
     // The stage controller's hand-over wait: cleared when the scene-ready message arrives on the
     // second link.
     Hook<void()> clearHandOverWait{"SceneHandlerHooks.clearHandOverWait"};
-    // Requests of the scene-ready message and of scene entry.
-    Hook<void(uint8_t)> sendOptionByte{"SceneHandlerHooks.sendOptionByte"};
-    Hook<void()> resetLastTarget{"SceneHandlerHooks.resetLastTarget"};
-    Hook<void()> sendSceneReadyAck{"SceneHandlerHooks.sendSceneReadyAck"};
-    Hook<void(uint8_t)> sendSceneState{"SceneHandlerHooks.sendSceneState"};
-    Hook<void(int32_t x, int32_t y, uint8_t direction)> sendWalkTo{"SceneHandlerHooks.sendWalkTo"};
-    Hook<void(uint8_t command)> sendStallCommand{"SceneHandlerHooks.sendStallCommand"};
     // The saved automatic activity is taken up again after the scene is ready.
     Hook<void()> resumeActivity{"SceneHandlerHooks.resumeActivity"};
-    // Scene entry (message 8) tells the features that keep state per scene, in this order; each is
-    // given the scene being left and the scene entered. The advanced life skill's running work value
-    // ends first.
-    Hook<void(uint16_t from, uint16_t to)> advancedWorkSceneEntry{"SceneHandlerHooks.advancedWorkSceneEntry"};
-    // The mount the own character rides is remembered across the race scene 8119.
+    // The mount the own character rides is remembered across the race scene 8119 (app/ keeps it).
     Hook<void(uint16_t from, uint16_t to)> mountSceneEntry{"SceneHandlerHooks.mountSceneEntry"};
-    // The shark race's menu closes on the way from 8208 to 8206.
-    Hook<void(uint16_t from, uint16_t to)> sharkRaceSceneEntry{"SceneHandlerHooks.sharkRaceSceneEntry"};
-    // Ammunition and ships: shots drop their scene state; outside 9800..9899 the ship steering stops and
-    // the ship manager is freed, inside it only cleans up. Also places a ship named by message 7 in 9857.
-    Hook<void(uint16_t from, uint16_t to)> seaSceneEntry{"SceneHandlerHooks.seaSceneEntry"};
-    Hook<void(int32_t id, int32_t x, int32_t y)> placeShip{"SceneHandlerHooks.placeShip"};
-    // Children: the child and kid managers drop and refresh their scene state; the following child is
-    // placed beside the own character.
-    Hook<void(uint16_t from, uint16_t to)> childSceneEntry{"SceneHandlerHooks.childSceneEntry"};
-    // Flying items drop their state and refresh.
-    Hook<void(uint16_t from, uint16_t to)> showsSceneEntry{"SceneHandlerHooks.showsSceneEntry"};
-    // Riddle lanterns, the cash-gift window, the treasure box and the item NPCs of the scene being left.
-    Hook<void(uint16_t from, uint16_t to)> eventsSceneEntry{"SceneHandlerHooks.eventsSceneEntry"};
-    // A character coming into view (message 97) is told to the raised-child directory, with its index.
-    Hook<void(int32_t id, int32_t index)> attachKid{"SceneHandlerHooks.attachKid"};
-    // The cart manager drops its scene state.
-    Hook<void(uint16_t from, uint16_t to)> cartSceneEntry{"SceneHandlerHooks.cartSceneEntry"};
     // The entry message was read into the own role: the stage controller takes its share of the tail
     // (level value, combat-experience overflow, online-time counter).
     Hook<void(const Tzor_Role&)> enteredGame{"SceneHandlerHooks.enteredGame"};
@@ -66,10 +37,6 @@ struct SceneHandlerHooks {
     uint16_t probeX = 0xFFFF, probeY = 0xFFFE;
     uint8_t probeDirection = 0xFF;
     std::string probeReply = std::string("\x0b\x5a", 2);
-
-    // --- the conference menu ---
-    // A scene entry ends the conference menu's task prompts that belong to the scene left behind.
-    Hook<void(uint16_t from, uint16_t to)> conferenceSceneEntry{"SceneHandlerHooks.conferenceSceneEntry"};
 };
 
 SceneHandlerHooks& SceneHooks();

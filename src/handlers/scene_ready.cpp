@@ -1,6 +1,7 @@
 #include "base/global.h"
 #include "base/scene_need.h"
 #include "handlers/scene.h"
+#include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -17,20 +18,24 @@ void HandleSceneReady(const std::string&) {
     scene.sceneLoading = 0;
 
     if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode == 11) cursor->mode = 0;
-    if (hooks.sendOptionByte) hooks.sendOptionByte(1);
+    auto* sender = find<Tzor_MsgSender>();
+    if (sender) sender->SendOptionByte(1);
     if (scene.regroupPending) {
         if (auto* groups = find<Tzor_GroupManager>()) groups->RebuildFromParties();
         scene.regroupPending = 0;
     }
     if (auto* role = find<Tzor_Role>()) role->SettleOnSceneReady();
-    if (hooks.resetLastTarget) hooks.resetLastTarget();
-    if (hooks.sendSceneReadyAck) hooks.sendSceneReadyAck();
+    if (sender) {
+        sender->ResetWalkTarget();
+        // The one-byte ready answer 'r' goes to the transport as it stands.
+        if (find<Tzor_Commute>()) sender->SendActionResultAck();
+    }
 
     // A follower reports its place so that the group walks on together; the leader walks by its own.
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
-    if (Tzor_Man* own = men.OwnCharacter(); own && own->groupLeader != 0 && own->groupLeader != own->id) {
-        if (hooks.sendSceneState) hooks.sendSceneState(3);
-        if (hooks.sendWalkTo) hooks.sendWalkTo(own->x, own->y, own->direction);
+    if (Tzor_Man* own = men.OwnCharacter(); sender && own && own->groupLeader != 0 && own->groupLeader != own->id) {
+        sender->SendSceneState(3);
+        sender->SendWalkTo(static_cast<uint16_t>(own->x), static_cast<uint16_t>(own->y), own->direction);
     }
     if (hooks.resumeActivity) hooks.resumeActivity();
 }

@@ -87,7 +87,7 @@ void HandleChallengeMark(const std::string& body) {
     const int32_t id = in.I32();
     in.Require();
     auto* men = find<Tzor_ManManager>();
-    if (men && men->FindMan(id)) TheWorkNoticeHooks().showChallengeMark(id);
+    if (Tzor_Man* man = men ? men->FindMan(id) : nullptr) man->ShowFightMark();
 }
 
 void HandleMentorRecommend(const std::string& body) {

@@ -17,14 +17,10 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/man_triple_effect.h"
+#include "world/shows/weather.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "trade/windows/mirv_importantmes.h"
-
-TrainingOwlHooks& TheTrainingOwlHooks() {
-    static TrainingOwlHooks hooks;
-    return hooks;
-}
 
 TrainingOwlState& TheTrainingOwlState() {
     static TrainingOwlState state;
@@ -185,7 +181,6 @@ void HandleWeather(const std::string& body) {
     const uint8_t code = bytes::At(body, 1), strength = bytes::At(body, 2);
     WeatherState& w = TheWeatherState();
     if (strength >= 1 && strength <= 3) w.strength = static_cast<uint8_t>(4 - strength);
-    const TrainingOwlHooks& h = TheTrainingOwlHooks();
     switch (code) {
         case 0: w.kind = 0; w.strength = 0; break;
         case 1: w.kind = 2; break;
@@ -195,11 +190,13 @@ void HandleWeather(const std::string& body) {
         case 5: w.kind = 6; break;
         case 7: w.kind = 2; w.strength = 3; break;
         case 6:
-            if (h.lightning) h.lightning();
+            // Lightning plays its sound and flashes when the map accepts the current kind.
+            StartLightning(w.kind);
             return;
         default: return;  // only the strength changes
     }
-    if (h.startWeather) h.startWeather(w.kind, w.strength);
+    // The scene's weather manager (made when missing) starts the kind when the current map accepts it.
+    StartServerWeather(w.kind, w.strength);
 }
 
 void HandleTripleEffect(const std::string& body) {

@@ -7,17 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/hook.h"
-
 class Tzor_Man;
-
-struct TrainingOwlHooks {
-    // The scene's weather manager (made when missing) starts a kind at a strength when the current map
-    // accepts it; lightning plays its sound and flashes when the map accepts the current kind.
-    Hook<void(uint8_t kind, uint8_t strength)> startWeather{"TrainingOwlHooks.startWeather"};
-    Hook<void()> lightning{"TrainingOwlHooks.lightning"};
-};
-TrainingOwlHooks& TheTrainingOwlHooks();
 
 // The weather the last 188/64 left: kind and strength.
 struct WeatherState {

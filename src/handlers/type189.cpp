@@ -18,12 +18,20 @@
 #include "handlers/question_elixir.h"
 #include "crafts/handlers/repair_messages.h"
 #include "crafts/handlers/resource_zone_messages.h"
+#include "crafts/handlers/stall_messages.h"
 #include "handlers/rule_messages.h"
 #include "base/scene_need.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "world/objects/world_objects.h"
 
 namespace {
+
+// The world-object layer takes the object list, made first when missing.
+TDask_ItemNpcManager& WorldObjectTable() {
+    if (auto* table = find<TDask_ItemNpcManager>()) return *table;
+    return make<TDask_ItemNpcManager>();
+}
 
 // Up to 16 entries of 8 bytes overwrite the slots from the first; slots after the last entry keep theirs.
 void AdvancedSkillSlots(std::string_view rest) {
@@ -107,17 +115,12 @@ void SlotBonus(std::string_view rest) {
 
 }  // namespace
 
-Type189Hooks& TheType189Hooks() {
-    static Type189Hooks hooks;
-    return hooks;
-}
-
 void DispatchType189(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
     const std::string rest = body.substr(1);
     switch (sub) {
     case 1: HandleResourceRadar(rest); break;
-    case 2: TheType189Hooks().worldObjects(rest); break;
+    case 2: WorldObjectTable().ApplyWorkAreaList(rest); break;
     case 3: HandleResourceZoneAuthorisation(rest); break;
     case 4: AdvancedSkillSlots(rest); break;
     case 5: HandleRadarState(rest); break;
@@ -137,7 +140,7 @@ void DispatchType189(const std::string& body) {
     case 20: HandleEffectValues(body); break;
     case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
     case 32: case 33:
-        TheType189Hooks().stallMessageA(body);
+        HandleStreetStallMessage(body);
         break;
     case 34: HandleServantState(body); break;
     case 35: HandleFurnaceStarted(body); break;
@@ -146,7 +149,7 @@ void DispatchType189(const std::string& body) {
     case 38: AnswerClientMark(); break;
     case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: case 49: case 50: case 51:
     case 52: case 53: case 54: case 55: case 56: case 57: case 58: case 59: case 60:
-        TheType189Hooks().stallMessageB(body);
+        HandlePortableStallMessage(body);
         break;
     case 61: OfflinePracticeResult(rest); break;
     case 62: NeedForMessage<Tzor_Role>().SetSlotPrizeFlag(bytes::At(rest, 0)); break;

@@ -12,7 +12,10 @@
 #include "app/mouse_routing.h"
 #include "base/global.h"
 #include "sea/ammunition_manager.h"
-#include "handlers/scene.h"
+#include "base/bytes.h"
+#include "handlers/routing.h"
+#include "world/zor_man.h"
+#include "world/zor_scene.h"
 #include "ui/zor_cursor.h"
 #include "world/zor_manmanager.h"
 
@@ -67,7 +70,12 @@ TEST_F(SnowballRoad, AThrownSnowballFliesLandsAndBursts) {
     ASSERT_TRUE(RunUntil([&] { return the<TDask_AmmuManager>().FireCount == 1; }, 50));
 
     // Every map entry frees the manager.
-    SceneHooks().seaSceneEntry(1, 2);
+    const Tzor_Man* own = the<Tzor_ManManager>().OwnCharacter();
+    ASSERT_NE(own, nullptr);
+    std::string entry;
+    for (int32_t v : {the<Tzor_SceneCtrl>().sceneNumber, own->x, own->y}) bytes::PutU16(entry, static_cast<uint16_t>(v));
+    bytes::PutU8(entry, own->direction);
+    RouteMessage(8, entry);
     EXPECT_EQ(find<TDask_AmmuManager>(), nullptr);
 }
 

@@ -25,7 +25,6 @@
 #include "features/teambattle/team_hero_skills.h"
 #include "features/teambattle/team_player_table.h"
 #include "events/windows/rald_warkind19form.h"
-#include "handlers/chat.h"
 #include "handlers/team_battle.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -271,22 +270,6 @@ TEST_F(TeamBattleHud, TalkTargetsAndWarSceneChat) {
     talker->Apply();
     EXPECT_EQ(notices.texts, std::vector<std::string>{"无名 不在游戏中"});
     UnwireShipControl();
-
-    // A speaker among the window's players is shown by its fighter's name in the war scenes.
-    fight.usedFighters = 3;
-    Human& friendOf = fight.fighters[2];
-    friendOf.id = 6300;
-    friendOf.inUse = 1;
-    friendOf.name = "阿福"_gbk;
-    friendOf.camp = own.camp = 1;
-    auto& line = ChatHooks().warSceneLine;
-    EXPECT_EQ(line(17002, 6300, "hi"), "") << "not one of the window's players";
-    ASSERT_TRUE(hud->SetPlayer(6, 6300));
-    EXPECT_EQ(GbkToUtf8(line(17002, 6300, "hi")), "<雁门关> 阿福: hi");
-    EXPECT_EQ(GbkToUtf8(line(17320, 6300, "hi")), "<日月神教> 阿福: hi");
-    friendOf.camp = 2;
-    EXPECT_EQ(line(17320, 6300, "hi"), "") << "a fighter of the other camp";
-    EXPECT_EQ(line(17050, 6300, "hi"), "");
 }
 
 TEST_F(TeamBattleHud, TheChannelButtonFocusesTheWindowsChatLineWhileThePanelIsHidden) {

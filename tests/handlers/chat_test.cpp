@@ -5,7 +5,10 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/settings.h"
+#include "battle/kesh_fight.h"
+#include "events/windows/rald_warkind19form.h"
 #include "handlers/chat.h"
+#include "handlers/routing.h"
 #include "hook_recorder.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -184,6 +187,47 @@ TEST_F(ChatFixture, MaskedWarScenesHideTheSpeaker) {
     HandleChat(Chat(7, 5001, "boo"));
     HandleChat(Chat(6, 5001, "team"));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"<轻>蒙面人: boo"_gbk, "<伺服器>"_gbk + "alice: team"}));
+}
+
+TEST_F(ChatFixture, InTheWarScenesAPlayerOfTheWarWindowSpeaksAsItsFighter) {
+    Made<Tzor_SceneCtrl> scene;
+    Made<TKesh_Fight> fight;
+    fight->usedFighters = 3;
+    fight->fighters[0].camp = 1;  // the own side
+    Human& speaker = fight->fighters[2];
+    speaker.id = 5001;
+    speaker.inUse = 1;
+    speaker.name = "阿福"_gbk;
+    Trald_Warkind_19_Form& hud = Trald_Warkind_19_Form::Open();
+    struct Case {
+        uint16_t scene;
+        bool listed;
+        uint8_t camp;
+        std::string line;
+        int32_t kind;
+    };
+    const std::string plain = "<全>"_gbk + "alice: hi";
+    const Case cases[] = {
+        {17002, false, 1, plain, 1},  // not one of the window's players
+        {17002, true, 1, "<雁门关> 阿福: hi"_gbk, 6},
+        {17320, true, 1, "<日月神教> 阿福: hi"_gbk, 6},
+        {17320, true, 2, plain, 1},   // a fighter of the other camp
+        {17050, true, 1, plain, 1},   // a war scene without fighter names
+        {640, true, 1, plain, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        hud.players = {};
+        if (c.listed) ASSERT_TRUE(hud.SetPlayer(6, 5001));
+        speaker.camp = c.camp;
+        scene->sceneNumber = c.scene;
+        notes->chatLines.clear();
+        RouteMessage(4, Chat(1, 5001, "hi"));
+        ASSERT_EQ(notes->chatLines.size(), 1u);
+        EXPECT_EQ(notes->chatLines[0].text, c.line);
+        EXPECT_EQ(notes->chatLines[0].kind, c.kind);
+    }
+    destroy<Trald_Warkind_19_Form>();
 }
 
 TEST_F(ChatFixture, TheServerMutesAndFreesTheChat) {

@@ -7,6 +7,10 @@
 #include "trade/windows/received_objects_form.h"
 #include "handlers/bulletins.h"
 #include "handlers/notices.h"
+#include "handlers/routing.h"
+#include "events/windows/daily_gift.h"
+#include "features/events/stage_events.h"
+#include "ui/zor_menuhandler.h"
 #include "hud/notice_table.h"
 #include "hud/zor_noteform2.h"
 #include "items_fixture.h"
@@ -38,21 +42,23 @@ TEST(NoticeTable, BoundsAndSharedTexts) {
 
 struct Notices93 : ItemBench {
     std::unique_ptr<Made<Tzor_NoteForm2>> second;
+    std::unique_ptr<Made<Tzor_MenuHandler>> windows;  // the daily-gift window registers with it
     std::vector<std::string> deaths, kills;
-    int giftOpened = 0;
     void SetUp() override {
         ItemBench::SetUp();
         second = std::make_unique<Made<Tzor_NoteForm2>>();
+        windows = std::make_unique<Made<Tzor_MenuHandler>>();
         TheBulletinHooks() = BulletinHooks{};
         TheBulletinHooks().addDeathLog = [this](const std::string& e) { deaths.push_back(e); };
         TheBulletinHooks().addKillLog = [this](const std::string& e) { kills.push_back(e); };
-        TheBulletinHooks().openDailyGift = [this] { ++giftOpened; };
         TheServerAnnouncements() = {};
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
     }
     void TearDown() override {
         TheBulletinHooks() = BulletinHooks{};
+        if (auto* gift = find<TDay_Login>()) gift->Close();
+        windows.reset();
         second.reset();
         ItemBench::TearDown();
     }
@@ -89,14 +95,39 @@ TEST_F(Notices93, BulletinKindsPlaceTheirTexts) {
     HandleBulletin(K({3}, "目前伺服器的时间为"_gbk + "2026/3/2 9:05"));
     EXPECT_EQ(TheServerAnnouncements().serverTimeText, "2026/3/2 9:05");
 
-    int32_t aged = -1;
-    TheBulletinHooks().ageTimedItems = [&](int32_t a) { aged = a; };
-    HandleBulletin(K({4}, Id(1) + Id(60)));
-    EXPECT_EQ(aged, 60);
-    EXPECT_THROW(HandleBulletin(K({4}, Id(1) + Id(60) + Id(-1))), RangeError);
-    EXPECT_THROW(HandleBulletin(K({4}, Id(1))), RangeError);
     HandleSaleAnnouncement("pots");
     EXPECT_NE(Chat().back().find("<卖>: "_gbk + "pots"), std::string::npos);
+}
+
+// Kind 4's second value ages the timed items of the bag; the daily-login gift window opens when the
+// stage's switch 10 is off and its counter 5 is above 0.
+TEST_F(Notices93, BulletinValuesAgeTheTimedItemsAndOfferTheDailyGift) {
+    BagPage& timed = role().Page(4);
+    timed.slots[0] = {34001, 0, 100, 1, 0};
+    timed.count = timed.length = 1;
+    ++role().totalCount;
+    RouteMessage(20, K({4}, Id(1) + Id(60)));
+    EXPECT_EQ(role().Page(4).slots[0].uses, 40);
+    EXPECT_EQ(find<TDay_Login>(), nullptr) << "no stage events: no gift";
+
+    Made<StageEvents> events;
+    events->SetEventEntry(1, 5, 0);
+    RouteMessage(20, K({4}, Id(1) + Id(0)));
+    EXPECT_EQ(find<TDay_Login>(), nullptr) << "counter 5 at 0";
+    events->SetEventEntry(1, 5, 2);
+    events->SetEventFlag(10, true);
+    RouteMessage(20, K({4}, Id(1) + Id(0)));
+    EXPECT_EQ(find<TDay_Login>(), nullptr) << "switch 10 on";
+    events->SetEventFlag(10, false);
+    RouteMessage(20, K({4}, Id(1) + Id(0)));
+    ASSERT_NE(find<TDay_Login>(), nullptr);
+    EXPECT_TRUE((*windows)->IsRegistered(find<TDay_Login>()));
+    EXPECT_EQ(role().Page(4).slots[0].uses, 40);
+
+    // A negative age ends the message before anything ages; a short body ends it at once.
+    EXPECT_THROW(HandleBulletin(K({4}, Id(1) + Id(60) + Id(-1))), RangeError);
+    EXPECT_THROW(HandleBulletin(K({4}, Id(1))), RangeError);
+    EXPECT_EQ(role().Page(4).slots[0].uses, 40);
 }
 
 TEST_F(Notices93, KindsShowTheirNoticesAndEmptyOnesQueueNothing) {
@@ -174,8 +205,11 @@ TEST_F(Notices93, TheReceivedObjectsListKeepsFiftyAndGivesOneUp) {
 
 TEST_F(Notices93, DailyGiftOpensOncePerLoginAndRankingsAreBounded) {
     HandleNoticeMessage(K({4, 1, 3, 0, 9, 0}));
+    TDay_Login* gift = find<TDay_Login>();
+    ASSERT_NE(gift, nullptr);
+    gift->Close();
     HandleNoticeMessage(K({4, 1, 3, 0, 9, 0}));
-    EXPECT_EQ(giftOpened, 1);
+    EXPECT_EQ(find<TDay_Login>(), nullptr) << "once per login";
     EXPECT_EQ(role().DailyLoginState, 3);
     std::string ranking = K({8, 2, 2});
     ranking += std::string(1, 2) + Id(70) + Text16("ann");

@@ -1,6 +1,8 @@
 #include "scene_fixture.h"
 
 #include "base/errors.h"
+#include "handlers/routing.h"
+#include "sea/dask_boatmanager.h"
 #include "hud/zor_noteform.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
@@ -100,6 +102,24 @@ TEST_F(SceneCharacters, PlacingTheOwnIdClearsItsWalkEvenWhenNotOnTheScene) {
     EXPECT_EQ(Man(5)->x, 70);
     EXPECT_EQ(Man(5)->direction, 1);  // kept to 0..7
     EXPECT_THROW(HandlePlaceCharacter(Place(5, 1, 1, 1).substr(0, 8)), RangeError);
+}
+
+// On the siege map 9857 a place names a ship too: the ship of that id takes the place; elsewhere the
+// ships stay where they sail.
+TEST_F(SceneCharacters, OnTheSiegeMapAPlaceMovesTheShipOfThatId) {
+    Made<TDask_BoatManager> boats;
+    TDask_Boat* ship = boats->BoatAt(boats->AddBoat(77, 1, "junk", 10, 20, 100, 100));
+    ASSERT_NE(ship, nullptr);
+    scene().ChangeScene(9850);
+    RouteMessage(7, Place(77, 300, 400, 2));
+    EXPECT_EQ(ship->x, 10);
+    scene().ChangeScene(9857);
+    RouteMessage(7, Place(77, 300, 400, 2));
+    EXPECT_EQ(ship->x, 300);
+    EXPECT_EQ(ship->stepX, 300);
+    EXPECT_EQ(ship->y, 400);
+    EXPECT_EQ(ship->stepY, 400);
+    EXPECT_NO_THROW(RouteMessage(7, Place(78, 1, 1, 2)));  // no ship of that id
 }
 
 TEST_F(SceneCharacters, PlacingOnAMap) {

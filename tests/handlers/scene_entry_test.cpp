@@ -22,6 +22,12 @@
 #include "artwin/zor_infoform2.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/routing.h"
+#include "sea/ammunition_manager.h"
+#include "sea/dask_boatmanager.h"
+#include "sea/transport/cart_manager.h"
+#include "world/shows/guess_lights.h"
 #include "itemwin/zor_itemform.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
@@ -42,21 +48,31 @@ std::string Entry(uint16_t s, uint16_t x, uint16_t y, uint8_t dir) {
     return b;
 }
 
-// The scene bench with the game windows built, as the game stage has them.
+// The scene bench with the game windows built, as the game stage has them, and the request builder.
 struct SceneEntry : SceneBench {
+    WireFakeLink link;
     void SetUp() override {
         SceneBench::SetUp();
+        make<Tzor_Commute>(link.Factory());
+        make<Tzor_MsgSender>();
         make<Tzor_MenuHandler>();
         BuildGameWindows();
-        SceneHooks().sendStallCommand = [this](uint8_t c) { stallCommands.push_back(c); };
     }
     void TearDown() override {
         FreeGameWindows();
         destroy<Tzor_MenuHandler>();
+        destroy<Tzor_MsgSender>();
+        destroy<Tzor_Commute>();
         SceneBench::TearDown();
     }
     bool Shown(Tzor_GrBasic* w) { return w && w->visible; }
-    std::vector<uint8_t> stallCommands;
+    // The stall commands (type 160) sent since the last call, by their sub-code.
+    std::vector<uint8_t> StallCommands() {
+        std::vector<uint8_t> out;
+        for (const std::string& m : Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing())
+            if (m.size() >= 2 && uint8_t(m[0]) == 160) out.push_back(uint8_t(m[1]));
+        return out;
+    }
 };
 
 TEST_F(SceneEntry, PutsTheOwnCharacterInTheNewSceneAndDropsTheOldOnes) {
@@ -77,7 +93,7 @@ TEST_F(SceneEntry, PutsTheOwnCharacterInTheNewSceneAndDropsTheOldOnes) {
     EXPECT_EQ(scene().sceneLoading, 1);
     EXPECT_EQ(scene().sceneEntered, 1);
     EXPECT_EQ(the<Tzor_MenuHandler>().lastMoveTime, FrameTick);
-    EXPECT_TRUE(stallCommands.empty());
+    EXPECT_TRUE(StallCommands().empty());
     EXPECT_THROW(HandleSceneEntry(Entry(1, 1, 1, 1).substr(0, 6)), RangeError);
 }
 
@@ -113,12 +129,36 @@ TEST_F(SceneEntry, SceneTimerStallsAndEffects) {
     HandleSceneEntry(Entry(2496, 1, 1, 0));
     EXPECT_EQ(the<Tzor_ControlForm>().sceneTimer, FrameTick);
     the<Tzor_Role>().StoreAttr(60, 500);
-    HandleSceneEntry(Entry(66, 1, 1, 0));
+    StallCommands();
+    RouteMessage(8, Entry(66, 1, 1, 0));
     EXPECT_EQ(the<Tzor_ControlForm>().sceneTimer, 0u);
     EXPECT_EQ(the<Tzor_Role>().Money(), 0u);
-    EXPECT_EQ(stallCommands, std::vector<uint8_t>{25});
+    EXPECT_EQ(StallCommands(), std::vector<uint8_t>{25});
     HandleSceneEntry(Entry(3345, 1, 1, 0));
     EXPECT_EQ(Man(OwnId)->effectItem, 10102);
+}
+
+// The features that keep state per scene drop what belongs to the scene left behind.
+TEST_F(SceneEntry, FeaturesDropTheStateOfTheSceneLeftBehind) {
+    auto& skills = make<Tmirv_HighLevelSkill>();
+    skills.workState = 3;
+    skills.workKind = 2;
+    skills.workObject = 77;
+    auto& carts = make<TDask_CartManager>();
+    carts.BoardingPending = true;
+    make<TDask_GuessLightHandler>();
+    make<TDask_AmmuManager>();
+    make<TDask_BoatManager>();
+    RouteMessage(8, Entry(640, 120, 130, 6));
+    EXPECT_EQ(skills.workState, 1);
+    EXPECT_EQ(skills.workKind, 0);
+    EXPECT_EQ(skills.workObject, 0);
+    EXPECT_FALSE(carts.BoardingPending);
+    EXPECT_EQ(find<TDask_GuessLightHandler>(), nullptr) << "the riddle lanterns end";
+    EXPECT_EQ(find<TDask_AmmuManager>(), nullptr) << "shots drop with the scene";
+    EXPECT_EQ(find<TDask_BoatManager>(), nullptr) << "ashore the ship manager goes";
+    destroy<TDask_CartManager>();
+    destroy<Tmirv_HighLevelSkill>();
 }
 
 // Entering the world from the login stage: the stage controller, its game windows and scene managers
@@ -233,30 +273,39 @@ TEST_F(EnterWorld, ADamagedEntryLeavesTheStageAsItWas) {
 
 TEST_F(EnterWorld, SceneReadyFinishesTheChangeOnce) {
     HandleEnterWorld(Body(StateBlock({}, 45, ShortEntry(1200, 64, 96), "")));
-    std::vector<std::string> sent;
-    auto& h = SceneHooks();
-    h.sendOptionByte = [&](uint8_t b) { sent.push_back("option " + std::to_string(b)); };
-    h.sendSceneReadyAck = [&] { sent.push_back("ready"); };
-    h.sendSceneState = [&](uint8_t b) { sent.push_back("state " + std::to_string(b)); };
-    h.sendWalkTo = [&](int32_t x, int32_t y, uint8_t) { sent.push_back("walk " + std::to_string(x) + "," + std::to_string(y)); };
-    // The own character follows a walking group it does not lead.
-    the<Tzor_ManManager>().OwnCharacter()->groupLeader = 5;
+    Tzor_CommuteTestView link(the<Tzor_Commute>());
+    link.TakeOutgoing();
+    const std::string option = bytes::Of({36, 5, 1}), ready = "r", state = bytes::Of({18, 3});
+    Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
+    std::string walk = bytes::Of({7, 1});
+    bytes::PutU16(walk, 64);
+    bytes::PutU16(walk, 96);
+    bytes::PutU8(walk, own.direction);
+    // The own character follows a walking group it does not lead: it reports its place, even the one
+    // it last walked to (the ready message forgets the last walk target).
+    the<Tzor_MsgSender>().SendWalkTo(64, 96, own.direction);
+    link.TakeOutgoing();
+    own.groupLeader = 5;
     the<Tzor_Role>().cappedValue = 900;
     the<Tzor_Role>().workMark = 1;
-    HandleSceneReady("");
+    RouteMessage(49, "");
     EXPECT_EQ(the<Tzor_Role>().cappedValue, 750);
     EXPECT_EQ(the<Tzor_Role>().workMark, 0);
     EXPECT_EQ(the<Tzor_SceneCtrl>().sceneLoading, 0);
-    EXPECT_EQ(sent, (std::vector<std::string>{"option 1", "ready", "state 3", "walk 64,96"}));
-    sent.clear();
-    HandleSceneReady("");
-    EXPECT_TRUE(sent.empty());
+    std::vector<std::string> sent = link.TakeOutgoing();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0], option);
+    EXPECT_EQ(sent[1], ready);
+    EXPECT_EQ(sent[2], state);
+    EXPECT_EQ(sent[3].substr(0, walk.size()), walk);
+    RouteMessage(49, "");
+    EXPECT_TRUE(link.TakeOutgoing().empty());
 
     // A leader sends no scene state or walk.
     the<Tzor_SceneCtrl>().ChangeScene(1201);
-    the<Tzor_ManManager>().OwnCharacter()->groupLeader = OwnId;
-    HandleSceneReady("");
-    EXPECT_EQ(sent, (std::vector<std::string>{"option 1", "ready"}));
+    own.groupLeader = OwnId;
+    RouteMessage(49, "");
+    EXPECT_EQ(link.TakeOutgoing(), (std::vector<std::string>{option, ready}));
     the<Tzor_Role>().cappingByte = 1;
     the<Tzor_SceneCtrl>().ChangeScene(1202);
     HandleSceneReady("");

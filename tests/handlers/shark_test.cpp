@@ -16,7 +16,7 @@
 #include "games/minigames/bolk_sharkrace.h"
 #include "games/minigames/minigame_host.h"
 #include "features/tablegames/bolk_unit.h"
-#include "handlers/scene.h"
+#include "handlers/routing.h"
 #include "pets/handlers/shark_messages.h"
 #include "minigames/host_services_double.h"
 #include "net/msgsender.h"
@@ -472,9 +472,20 @@ TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
     EXPECT_EQ(RunningSharkRace(), nullptr);
     HandleSharkMessage(List({}));
     EXPECT_TRUE(Room().visible);
-    // Walking out of the race room's scene closes it as its close button does.
+    // Walking out of the race room's scene closes it as its close button does; another way out of
+    // the scene leaves it open.
+    auto entry = [](uint16_t map) {
+        std::string b;
+        for (uint16_t v : {map, uint16_t(100), uint16_t(100)}) bytes::PutU16(b, v);
+        return b + Of({0});
+    };
+    RouteMessage(8, entry(8208));
     Sent();
-    SceneHooks().sharkRaceSceneEntry(8208, 8206);
+    RouteMessage(8, entry(8207));
+    EXPECT_TRUE(Room().visible);
+    RouteMessage(8, entry(8208));
+    EXPECT_TRUE(Sent().empty());
+    RouteMessage(8, entry(8206));
     EXPECT_FALSE(Room().visible);
     EXPECT_EQ(Sent(), std::vector<std::string>{Cmd({20})});
     UnwireSharkGames();

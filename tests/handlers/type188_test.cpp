@@ -18,6 +18,9 @@
 #include "ui/form_instance.h"
 #include "trade/windows/strong_box_window.h"
 #include "handlers/scene.h"
+#include "world/shows/weather.h"
+#include "world/zor_scene.h"
+#include "base/frametick.h"
 #include "handlers/training_owl_messages.h"
 #include "handlers/type188.h"
 #include "player/zor_items.h"
@@ -382,13 +385,30 @@ TEST_F(Type188, OwlMarksWeatherAndPlayerMarks) {
     EXPECT_TRUE(TheTrainingOwlState().owlMarked.empty());
     EXPECT_FALSE(DispatchGuarded(188, M(58, I32(-3))));
 
-    std::vector<std::pair<int, int>> started;
-    TheTrainingOwlHooks().startWeather = [&](uint8_t k, uint8_t s) { started.emplace_back(k, s); };
+    // The weather starts on a map that takes every kind; lightning flashes the scene.
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    scene.ChangeScene(1400);
+    auto weatherKind = [] { return WeatherManager() ? int(WeatherManager()->kind) : -1; };
     Route(188, M(64, U8(7) + U8(1)));
+    EXPECT_EQ(weatherKind(), 2);
     Route(188, M(64, U8(2) + U8(1)));
+    EXPECT_EQ(weatherKind(), 3);
     Route(188, M(64, U8(9) + U8(2)));  // only the strength
+    EXPECT_EQ(weatherKind(), 3);
+    EXPECT_EQ(TheWeatherState().strength, 2);
+    FrameTick += 500;
+    Route(188, M(64, U8(6) + U8(0)));
+    EXPECT_TRUE(scene.stormActive);
+    EXPECT_EQ(scene.lastFlashTick, FrameTick);
     Route(188, M(64, U8(0) + U8(2)));
-    EXPECT_EQ(started, (std::vector<std::pair<int, int>>{{2, 3}, {3, 3}, {0, 0}}));
+    EXPECT_EQ(weatherKind(), 0);
+    EXPECT_FALSE(scene.stormActive);
+    // A map without weather keeps none, and lightning does not flash there.
+    scene.ChangeScene(640);
+    Route(188, M(64, U8(1) + U8(1)));
+    EXPECT_EQ(weatherKind(), 0);
+    Route(188, M(64, U8(6) + U8(0)));
+    EXPECT_FALSE(scene.stormActive);
 
     NamePlayer(itemstest::OtherId, "other");
     Route(188, M(63, I32(itemstest::OtherId) + I32(4242)));

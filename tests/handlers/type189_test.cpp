@@ -18,6 +18,7 @@
 #include "text/consttexts.h"
 #include "world/objects/world_objects.h"
 #include "world/zor_manmanager.h"
+#include "player/role_stalls.h"
 
 namespace svcbench {
 namespace {
@@ -28,15 +29,10 @@ std::string Slot(uint8_t kind, uint8_t skill, uint16_t level, int32_t experience
 }
 
 struct Type189 : ServiceBench {
-    std::vector<std::string> hooked;  // "<hook> <first byte>" per call
     std::unique_ptr<Made<Tmirv_HighLevelSkill>> skills;
     void SetUp() override {
         ServiceBench::SetUp();
         skills = std::make_unique<Made<Tmirv_HighLevelSkill>>();
-        Type189Hooks& t = TheType189Hooks();
-        t.stallMessageA = [this](const std::string& b) { hooked.push_back("A " + std::to_string(uint8_t(b[0]))); };
-        t.stallMessageB = [this](const std::string& b) { hooked.push_back("B " + std::to_string(uint8_t(b[0]))); };
-        t.worldObjects = [this](const std::string& b) { hooked.push_back("objects " + std::to_string(b.size())); };
     }
     void TearDown() override {
         CloseRepair();
@@ -53,7 +49,6 @@ struct Type189 : ServiceBench {
     }
     Tmirv_HighLevelSkill& Sk() { return the<Tmirv_HighLevelSkill>(); }
     void Clear() {
-        hooked.clear();
         notes->texts.clear();
         notes->colours.clear();
         TakeSent();
@@ -62,23 +57,33 @@ struct Type189 : ServiceBench {
 
 // ---- routing and the small state messages ----
 
-TEST_F(Type189, EachSubCodeReachesItsOwnerAndTheRestAreDropped) {
-    struct Case {
-        uint8_t sub;
-        const char* hook;  // what the routing must reach, "" for nothing
+// The object list reaches the world-object table, made when missing; the street (21..33) and portable
+// (41..60) stall sub-codes reach the stall stock.
+TEST_F(Type189, ObjectListsAndStallSubCodesReachTheirTables) {
+    destroy<TDask_ItemNpcManager>();
+    std::string area = U16(59001) + I32(itemstest::OtherId) + U16(9) + U16(1600) + U16(1600) + U8(1);
+    RouteMessage(189, Sub(2, area));
+    auto* objects = find<TDask_ItemNpcManager>();
+    ASSERT_NE(objects, nullptr);
+    EXPECT_GE(objects->FindObject(9, TDask_ItemNpc::WorkArea), 0);
+    EXPECT_THROW(RouteMessage(189, Sub(2, area.substr(0, 12))), RangeError);
+
+    auto stocked = [] {
+        const StallEntry* e = the<RoleStallStock>().Entry(11001, 0);
+        return e ? int(e->count) : 0;
     };
-    const Case cases[] = {
-        {2, "objects 3"}, {21, "A 21"}, {33, "A 33"}, {41, "B 41"}, {60, "B 60"},
-        // dropped
-        {0, ""}, {18, ""}, {39, ""}, {40, ""}, {70, ""}, {75, ""}, {255, ""},
-    };
+    RouteMessage(189, Sub(21, U16(11001) + U16(0) + U16(7) + U8(0)));
+    EXPECT_EQ(stocked(), 7);
+    RouteMessage(189, Sub(41, U16(11001) + U16(0) + U16(3) + U8(0)));
+    EXPECT_EQ(stocked(), 10);
+}
+
+TEST_F(Type189, UnlistedSubCodesAreDropped) {
     const auto before = role().lifeSkills;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.sub));
+    for (uint8_t sub : {0, 18, 39, 40, 70, 75, 255}) {
+        SCOPED_TRACE(int(sub));
         Clear();
-        RouteMessage(189, Sub(c.sub, std::string{1, 2, 3}));
-        EXPECT_EQ(hooked.empty() ? "" : hooked[0], c.hook);
-        EXPECT_LE(hooked.size(), 1u);
+        RouteMessage(189, Sub(sub, std::string{1, 2, 3}));
         EXPECT_TRUE(notes->texts.empty());
         EXPECT_TRUE(TakeSent().empty());
     }

@@ -18,6 +18,13 @@
 #include "handlers/small_notices.h"
 #include "handlers/work_messages.h"
 #include "handlers/work_notice_hooks.h"
+#include "handlers/routing.h"
+#include "artwin/quen_delskillform.h"
+#include "base/frametick.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "featurewin/quen_gmlists.h"
+#include "games/tablegames/quen_dice.h"
+#include "games/tablegames/quen_multidice.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
@@ -166,6 +173,50 @@ TEST_F(WorkNotices, ToolWear) {
     HandleToolWear(Triple(45001, 0, 1) + U8s({0}));
     EXPECT_EQ(Held(45001), 0);
     EXPECT_EQ(texts().back(), "i45001 坏掉了!");
+}
+
+// A broken advanced tool hands the work to another of its number from the bag: the pointer takes the
+// work mode again and the work request goes out with the new tool; without one the work stops.
+TEST_F(WorkNotices, ABrokenAdvancedToolIsReplacedFromTheBag) {
+    (*items)->SetRecord(60, fixtures::ItemRecordBytes(fixtures::MakeItem(45204, "i45204", 1, 100, 1)));
+    Made<Tmirv_HighLevelSkill> skills;
+    skills->workKind = 3;
+    skills->workObject = 0x1234;
+    role().AddItem(45204, 7, 0, 1);
+    role().AddItem(45204, 9, 0, 5);
+    Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+    RouteMessage(105, Triple(45204, 7, 1) + U8s({0}));
+    EXPECT_EQ(Held(45204), 1);
+    EXPECT_EQ(cursor->get()->mode, 63);
+    EXPECT_EQ(skills->heldTool.item, 45204);
+    EXPECT_EQ(skills->heldTool.value, 9);
+    EXPECT_FALSE(Sent().empty()) << "the work starts again with the new tool";
+    RouteMessage(105, Triple(45204, 9, 5) + U8s({0}));
+    EXPECT_EQ(Held(45204), 0);
+    EXPECT_EQ(skills->workState, 1) << "no tool left: the work stops";
+}
+
+// The answer to a forgetting request shows an open forget window's life-skill tab anew.
+TEST_F(WorkNotices, ARemovalAnswerShowsTheOpenForgetWindowsLifeSkillsAnew) {
+    Made<Tzor_MenuHandler> windows;
+    TQuen_DelSKillForm& w = TQuen_DelSKillForm::OpenInstance();
+    w.mode = TQuen_DelSKillForm::Handed;
+    w.lifeRows.clear();
+    RouteMessage(122, U8s({3}) + W(2) + U8s({7}));
+    EXPECT_EQ(w.mode, TQuen_DelSKillForm::LifeTab);
+    EXPECT_GE(w.lifeRows.size(), size_t(TQuen_DelSKillForm::LifeSkillRows));
+    TQuen_DelSKillForm::CloseInstance();
+    windows->ProcessQueues();
+}
+
+// The challenge mark shows over a character on the scene; an id not on it is passed over.
+TEST_F(WorkNotices, TheChallengeMarkShowsOverACharacterOnTheScene) {
+    FrameTick = 3'000'000;
+    RouteMessage(126, Id(OtherId));
+    EXPECT_EQ(Man(OtherId)->fightMarkShown, 1);
+    EXPECT_EQ(Man(OtherId)->fightMarkStart, 3'000'000u);
+    EXPECT_NO_THROW(RouteMessage(126, Id(4242)));
+    EXPECT_THROW(RouteMessage(126, U8s({1, 2})), RangeError);
 }
 
 TEST_F(WorkNotices, EscortAndPostJobs) {
@@ -412,24 +463,53 @@ TEST_F(WorkNotices, DiceLotteryAndLicence) {
     draw[3] = char(0x80);
     EXPECT_THROW(HandleLotteryDraw(draw), RangeError);
 
-    std::vector<std::string> lines;
-    TheWorkNoticeHooks().showLockList = [&](const std::vector<std::string>& l) { lines = l; };
+    // The game master's lock list shows the lines of the message, emptied first.
+    Made<Tzor_MenuHandler> windows;
     auto entry = [](int32_t id, uint8_t index, uint16_t value) {
         return Id(id) + U8s({index}) + W(value) + U8s({0, 0});
     };
     const std::string names = U8s({4, 2, 2, 'a', 'b', 1, 'c'});
-    HandleDiceOrLockList(names + entry(7, 1, 30) + entry(8, 2, 31) + entry(9, 1, 32));
-    EXPECT_EQ(lines, (std::vector<std::string>{"7 ab 30", "8 c 31", "9 ab 32"}));
-    lines.clear();
-    EXPECT_THROW(HandleDiceOrLockList(names + entry(7, 3, 30)), RangeError);
-    EXPECT_THROW(HandleDiceOrLockList(U8s({4, 42})), RangeError);
-    EXPECT_TRUE(lines.empty());  // a damaged list is not shown
+    RouteMessage(154, names + entry(7, 1, 30) + entry(8, 2, 31) + entry(9, 1, 32));
+    ASSERT_NE(find<TQuen_LockForm>(), nullptr);
+    EXPECT_TRUE(windows->IsRegistered(find<TQuen_LockForm>()));
+    EXPECT_EQ(the<TQuen_LockForm>().lines, (std::vector<std::string>{"7 ab 30", "8 c 31", "9 ab 32"}));
+    EXPECT_EQ(the<TQuen_LockForm>().lineCount, 3);
+    RouteMessage(154, names + entry(8, 2, 40));
+    EXPECT_EQ(the<TQuen_LockForm>().lines, std::vector<std::string>{"8 c 40"});
+    EXPECT_THROW(RouteMessage(154, names + entry(7, 3, 30)), RangeError);
+    EXPECT_THROW(RouteMessage(154, U8s({4, 42})), RangeError);
+    EXPECT_EQ(the<TQuen_LockForm>().lines, std::vector<std::string>{"8 c 40"});  // a damaged list is not shown
+    windows->RemoveForm(find<TQuen_LockForm>());
+    destroy<TQuen_LockForm>();
 
     // Without an open table the throw changes nothing.
     std::string dice = U8s({1, 2, 3});
     bytes::PutI32(dice, 50);
-    HandleDiceThrow(dice);
+    RouteMessage(155, dice);
     EXPECT_EQ(role().Money(), 6000u);
+    // Sub-code 1 opens the single-player table, which takes the throw and the new money; a face
+    // outside 1..6 ends the throw with the money as it was.
+    RouteMessage(154, U8s({1}));
+    TQuen_DiceHandle* table = TQuen_DiceHandle::Current();
+    ASSERT_NE(table, nullptr);
+    std::string bad = U8s({1, 7, 3});
+    bytes::PutI32(bad, 50);
+    EXPECT_THROW(RouteMessage(155, bad), RangeError);
+    EXPECT_EQ(role().Money(), 6000u);
+    dice = U8s({2, 3, 4});
+    bytes::PutI32(dice, 7000);
+    RouteMessage(155, dice);
+    EXPECT_EQ(table->Phase, TQuen_DiceHandle::Result);
+    EXPECT_EQ(table->Winnings, 1000);
+    EXPECT_EQ(role().Money(), 7000u);
+    RouteMessage(154, U8s({1}));
+    EXPECT_EQ(TQuen_DiceHandle::Current(), table) << "one table at a time";
+    // Sub-code 3 opens the party table.
+    EXPECT_EQ(TQuen_MultiDiceHandle::Current(), nullptr);
+    RouteMessage(154, U8s({3}));
+    EXPECT_NE(TQuen_MultiDiceHandle::Current(), nullptr);
+    DiscardNpcDiceTable();
+    DiscardTeamDiceTable();
 
     // Whatever the answer, the bounty controller goes with its own number dialog.
     OpenBountyLicence();

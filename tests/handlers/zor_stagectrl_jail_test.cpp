@@ -3,6 +3,8 @@
 #include "feature_event_fixture.h"
 #include "handlers/feature_event_messages.h"
 #include "handlers/jail_messages.h"
+#include "handlers/routing.h"
+#include "world/zor_npc.h"
 
 namespace featuretest {
 using itemstest::Id;
@@ -123,19 +125,20 @@ TEST_F(Campfires, SandCastlesAndWishTreesLoadTheirGroups) {
 }
 
 struct Jail : FeatureBench {
-    std::vector<std::string> calls;
     void SetUp() override {
         FeatureBench::SetUp();
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.AddPlayer(itemstest::OtherId))->name = "prisoner";
-        TheJailHooks().startEscapeBattle = [this] { calls.push_back("escape"); };
-        TheJailHooks().attackChosen = [this] { calls.push_back("attack"); };
-    }
-    void TearDown() override {
-        TheJailHooks() = JailHooks{};
-        FeatureBench::TearDown();
     }
     static std::string Entry(int32_t id, int32_t time) { return Id(id) + Id(time); }
+    // The battle requests (type 48) sent since the last call, by the scene object they name (an NPC's
+    // number; its id then goes as 0).
+    std::vector<uint16_t> BattleObjects() {
+        std::vector<uint16_t> out;
+        for (const std::string& m : Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing())
+            if (m.size() >= 21 && uint8_t(m[0]) == 48) out.push_back(bytes::GetU16(m, 19));
+        return out;
+    }
 };
 
 TEST_F(Jail, PrisonListOfNoneAndOfTwoEntries) {
@@ -154,13 +157,24 @@ TEST_F(Jail, PrisonListOfNoneAndOfTwoEntries) {
     EXPECT_THROW(HandleJail(Body(1, Unread2 + Entry(-1, 3))), RangeError);
 }
 
+// The escape asks for a battle against the jailer under the pointer (NPC ids from 10000).
 TEST_F(Jail, EscapeCheckComparesTheOwnTimeWith96) {
     FormInstance<Tfyx_PureListForm>().mode = 3;
-    HandleJail(Body(1, Unread2 + Entry(itemstest::OtherId, 500) + Entry(scenetest::OwnId, 96)));
-    EXPECT_EQ(calls, std::vector<std::string>{"escape"});
-    HandleJail(Body(1, Unread2 + Entry(scenetest::OwnId, 97)));
-    EXPECT_EQ(calls.size(), 1u);
+    Tzor_NPC jailer;
+    jailer.FKind = 10005;
+    jailer.FNumber = 3;
+    (*manager)->SetUnderPointer(&jailer);
+    BattleObjects();
+    RouteMessage(175, Body(1, Unread2 + Entry(itemstest::OtherId, 500) + Entry(scenetest::OwnId, 96)));
+    EXPECT_EQ(BattleObjects(), std::vector<uint16_t>{3});
+    RouteMessage(175, Body(1, Unread2 + Entry(scenetest::OwnId, 97)));
+    EXPECT_TRUE(BattleObjects().empty());
     EXPECT_EQ(LastNotice(), "玩家监禁时间大于三天不能逃狱");
+    // A character or an NPC below 10000 under the pointer is no jailer.
+    jailer.FKind = 9999;
+    RouteMessage(175, Body(1, Unread2 + Entry(scenetest::OwnId, 96)));
+    EXPECT_TRUE(BattleObjects().empty());
+    (*manager)->SetUnderPointer(nullptr);
 }
 
 TEST_F(Jail, RescueAskForTheListAgainWhateverTheResult) {
@@ -186,8 +200,10 @@ TEST_F(Jail, RescueAskForTheListAgainWhateverTheResult) {
 }
 
 TEST_F(Jail, ArrestAnswerAndLooks) {
-    HandleJail(Body(3, Id(0) + U8s({1})));
-    EXPECT_EQ(calls, std::vector<std::string>{"attack"});
+    // Agreed without a target chosen in the command panel: no battle is asked for.
+    BattleObjects();
+    RouteMessage(175, Body(3, Id(0) + U8s({1})));
+    EXPECT_TRUE(Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing().empty());
     role().SetSect(42);
     EXPECT_THROW(HandleJail(Body(3, Id(0) + U8s({0}))), RangeError);
     role().SetSect(9);
