@@ -32,8 +32,6 @@ void WireHqSiege() {
     rest.showOrgFightDays = [](std::string_view data) { OpenOrgFightSchedule(data); };
     rest.setOrgFightDays = [](std::string_view data) { OpenOrgFightBooking(data); };
     rest.showOrgRanks = [](std::string_view data) { OpenOrgRanking(data); };
-    // The owner list's entries 1..8; entry 9 is not kept.
-    TheSocialCommandServices().headquartersOwner = [](int32_t entry) { return HeadquartersHolder(entry); };
 
     TheWindowOpeners().Register(ServiceWindow::HqNpcTalk, [](int32_t kind) { OpenNpcTalk(kind, {}); },
                                 [] { return find<TDask_NpcTalk>() != nullptr; });
@@ -41,7 +39,6 @@ void WireHqSiege() {
 
 void UnwireHqSiege() {
     TheWindowOpeners().Unregister({ServiceWindow::HqNpcTalk});
-    TheSocialCommandServices().headquartersOwner = nullptr;
     RestEventHooks& rest = TheRestEventHooks();
     rest.showOrgRanks = nullptr;
     rest.setOrgFightDays = nullptr;
