@@ -10,6 +10,7 @@
 #include "media/zor_db.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
+#include "net/zor_comm.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "world/zor_followers.h"
@@ -20,6 +21,14 @@
 #include "world/scene_light.h"
 
 void WireFollowers() {
+    // No scene of this client sets the scene controller's small-figure flag: the NPCs, followers and
+    // children draw full size.
+    Tzor_NPCManager::Hooks().smallFigures = [] { return false; };
+    // On the second server's link, names carry their home server's short name.
+    Tzor_ManManager::Hooks().crossServer = [] {
+        const auto* link = find<Tzor_Commute>();
+        return link && link->OnSecondLink();
+    };
     // A character's event moves its followers, then its child.
     Tzor_ManManager::Hooks().followers = [](Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
         FollowersOnEvent(man, event);

@@ -1,7 +1,5 @@
 #include "app/game_session.h"
-#include "app/house_editor_wiring.h"
-#include "app/housing_interior_wiring.h"
-#include "app/hq_editor_wiring.h"
+#include "housing/house_editor_scene.h"
 #include "app/scene_wiring.h"
 
 #include <iterator>
@@ -23,6 +21,8 @@
 #include "games/tablegames/quen_multidice.h"
 #include "handlers/account.h"
 #include "housing/house_editor.h"
+#include "housing/housing_scene.h"
+#include "housing/hq_editor_scene.h"
 #include "housing/hq_interior.h"
 #include "housing/mirv_homehandle.h"
 #include "housing/rald_house_interior.h"
@@ -264,9 +264,9 @@ void StartGameSession() {
     // An existing character is named by the login answer already; a new one only by the entry message.
     if (auto* role = find<Tzor_Role>()) role->SetName(TheLoginRecord().characterName);
     WireSessionDirectories();
-    WireHousingSession();
-    WireHouseEditorSession();
-    WireHqEditorSession();
+    AttachHousingSession();
+    AttachHouseEditor();
+    AttachHeadquartersEditor();
 }
 
 void NameOwnRoleFromMap() {

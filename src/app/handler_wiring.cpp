@@ -2,9 +2,7 @@
 #include "app/storage_services_wiring.h"
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
-#include "app/house_editor_wiring.h"
-#include "app/housing_interior_wiring.h"
-#include "app/hq_editor_wiring.h"
+#include "app/hq_editor_battle.h"
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/sea_slice_wiring.h"
 #include "app/crafts_wiring.h"
@@ -71,6 +69,7 @@
 #include "battle/kesh.h"
 #include "games/windows/dask_casino.h"
 #include "featurewin/form3.h"
+#include "housing/hq_editor_scene.h"
 #include "hud/dask_notepop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
@@ -171,7 +170,6 @@ void WireHandlerHooks(TForm1& form) {
     WireShopBank();  // the NPC shop, the bank and the received objects
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
-    WireKin();  // children, weddings, type 185, master and apprentice, headquarters
     WireHqDeposit();  // the item deposit window, the headquarters bids and war news
     WireWedding();  // the proposal, wedding booking and prize windows
     WireChildWindow();  // the own child's window and command menu
@@ -218,9 +216,7 @@ void WireHandlerHooks(TForm1& form) {
     WireHomeStorage();  // the jewel box and the portable service windows
     WireHousing();  // the housing slice's door for the core and the house floors' furniture kinds
     WireWorldMap();  // the world map's markers, the jail list, the target picks
-    WireHousingInterior();  // plots, doors, house and headquarters interiors
-    WireHouseEditor();  // the house layout editor, furniture stock and home game board
-    WireHqEditor();  // the headquarters layout editor, its designs and building windows, siege drawing
+    WireHqEditorBattle();  // the headquarters drawer in the battles: siege layout, pieces and beasts
     WireAuction();  // auction house, item mall, card market, bounties
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office
@@ -299,9 +295,8 @@ void UnwireHandlerHooks() {
     UnwireStorageServices();
     UnwireMachines();
     UnwireAuction();
-    UnwireHqEditor();
-    UnwireHouseEditor();
-    UnwireHousingInterior();
+    UnwireHqEditorBattle();
+    ResetHeadquartersEditor();
     UnwireWorldMap();
     UnwireHousing();
     UnwireEvents();

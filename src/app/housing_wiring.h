@@ -1,4 +1,4 @@
 #pragma once
-// The housing messages in the running client: what they ask of the house floors that the stage keeps.
+// Installs the housing slice as the core's door to it (world/housing_services.h).
 void WireHousing();
 void UnwireHousing();

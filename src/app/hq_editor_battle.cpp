@@ -15,6 +15,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_renderer.h"
 #include "housing/house_draw.h"
+#include "housing/hq_editor_scene.h"
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
 #include "features/vosk_kbuildingnpc.h"
@@ -114,20 +115,6 @@ void HqeMirrorSiegeLayout() {
     }
 }
 
-KSceneRef HqeSceneRef() {
-    KSceneRef s;
-    const auto* draw = find<TVosk_KDraw>();
-    const auto* scene = find<Tzor_SceneCtrl>();
-    s.map = draw ? draw->map : 0;
-    s.sceneKind = scene ? scene->sceneKind : 6;
-    if (const auto* fight = find<TKesh_Fight>()) {
-        s.battleRunning = true;
-        s.battleKind = fight->battleKind != 0 ? fight->battleKind : fight->setup.mode;
-        s.battleground = fight->setup.map;
-    }
-    return s;
-}
-
 void HqeWireBattle() {
     BattleFrameHooks& frame = TheBattleFrameHooks();
     frame.drawPieceHit = [](int32_t x, int32_t y, int32_t n) {
@@ -197,13 +184,6 @@ void HqeWireBattle() {
 }
 
 }  // namespace
-
-std::pair<int32_t, int32_t>& HqEditorBeastCell() {
-    static std::pair<int32_t, int32_t> cell{0, 0};
-    return cell;
-}
-
-KSceneRef HqEditorSceneRef() { return HqeSceneRef(); }
 
 void WireHqEditorBattle() { HqeWireBattle(); }
 

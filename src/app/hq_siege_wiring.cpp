@@ -22,15 +22,11 @@ void RefreshPortableStockLine(const StallEntry& entry, int32_t mode, bool onlyVi
 void WireHqSiege() {
     TheStallStockHooks().refreshPortableEntry = RefreshPortableStockLine;
 
-    // The owner list's entries 1..8; entry 9 is not kept.
-    TheSocialCommandServices().headquartersOwner = [](int32_t entry) { return HeadquartersHolder(entry); };
-
     TheWindowOpeners().Register(ServiceWindow::HqNpcTalk, [](int32_t kind) { OpenNpcTalk(kind, {}); },
                                 [] { return find<TDask_NpcTalk>() != nullptr; });
 }
 
 void UnwireHqSiege() {
     TheWindowOpeners().Unregister({ServiceWindow::HqNpcTalk});
-    TheSocialCommandServices().headquartersOwner = nullptr;
     TheStallStockHooks().refreshPortableEntry = nullptr;
 }

@@ -1,6 +1,6 @@
 #include "app/item_families_wiring.h"
 
-#include "app/housing_interior_wiring.h"
+#include "app/minigame_wiring.h"
 
 #include <cmath>
 #include <functional>

@@ -6,7 +6,7 @@
 
 #include "account/zor_textinput.h"
 #include "app/game_windows.h"
-#include "app/house_editor_wiring.h"
+#include "housing/house_editor_scene.h"
 #include "app/main_form.h"
 #include "artwin/dask_drillwugon.h"
 #include "base/gbk.h"

@@ -1,4 +1,3 @@
 #pragma once
-// The family and headquarters messages (children, weddings, type 185, master and apprentice,
-// headquarters) and what they need of the rest of the client.
-void WireKin(), UnwireKin();  // kin_wiring.cpp
+// The family messages (children, weddings, type 185, master and apprentice): their state at shutdown.
+void UnwireKin();  // kin_wiring.cpp

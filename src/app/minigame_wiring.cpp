@@ -16,6 +16,7 @@
 #include "events/windows/dask_stitchqa.h"
 #include "games/minigames/minigame_host.h"
 #include "games/windows/dask_casino.h"
+#include "housing/mirv_homehandle.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -27,11 +28,13 @@
 #include "world/games_services.h"
 #include "world/scene_events/vosk_effects.h"
 #include "world/scene_events/vosk_event.h"
-#include "world/scene_input.h"
 #include "world/shows/weather.h"
 #include "world/zor_scene.h"
 
 namespace {
+
+// The command panel's toy flag: item 58464 started the jigsaw.
+bool ItemGameFlag = false;
 
 class ClientMiniGameServices final : public MiniGameServices {
 public:
@@ -127,21 +130,16 @@ public:
         cursor->hooks.loadFile(17, "cursor\\Cur80_03.ani");
         cursor->hooks.loadFile(18, "cursor\\Cur80_04.ani");
     }
-    bool ToyFlag() override {
-        auto& h = TheMiniGameInputHooks();
-        return h.itemGameFlag && h.itemGameFlag();
-    }
+    // The command panel's toy flag (item 58464 started the jigsaw) and the home game board's flag: a
+    // game started from either ends as a practice game.
+    bool ToyFlag() override { return ItemGameFlag; }
     bool HomeFlag() override {
-        auto& h = TheMiniGameInputHooks();
-        return h.homeGameFlag && h.homeGameFlag();
+        const auto* home = find<Tmirv_homeHandle>();
+        return home && home->gameBoardOpen != 0;
     }
     void ClearPracticeFlags() override {
-        auto& h = TheMiniGameInputHooks();
-        if (ToyFlag()) {
-            if (h.clearItemGameFlag) h.clearItemGameFlag();
-        } else if (h.clearHomeGameFlag) {
-            h.clearHomeGameFlag();
-        }
+        if (ToyFlag()) ItemGameFlag = false;
+        else if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 0;
     }
     void FreeWeatherManager() override {
         ::FreeWeatherManager();
@@ -206,6 +204,8 @@ void RunMiniGameBranch(int32_t result, int32_t position) {
     }
 }
 
+void SetItemGameFlag() { ItemGameFlag = true; }
+
 void WireMiniGames() {
     auto& installed = Slot();
     installed = std::make_unique<Installed>();
@@ -229,4 +229,5 @@ void UnwireMiniGames() {
     effects.setMessageMode = nullptr;
     GamesServicesSlot().Install(nullptr);
     Slot().reset();
+    ItemGameFlag = false;
 }

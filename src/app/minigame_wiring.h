@@ -9,3 +9,5 @@ MiniGameHost* InstalledMiniGameHost();
 // or a loss (0); other results and a script naming no such effect or event branch nowhere.
 #include <cstdint>
 void RunMiniGameBranch(int32_t result, int32_t position);
+// Using item 58464 starts the jigsaw as a toy: its end is a practice end.
+void SetItemGameFlag();

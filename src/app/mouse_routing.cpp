@@ -1,7 +1,7 @@
 #include "app/chat_wiring.h"
 #include "app/advanced_skill_wiring.h"
 #include "app/world_objects_wiring.h"
-#include "app/house_editor_wiring.h"
+#include "housing/house_editor_scene.h"
 #include "app/mouse_routing.h"
 
 #include "app/own_role_slots_wiring.h"

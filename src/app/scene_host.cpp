@@ -1,8 +1,6 @@
 #include "app/scene_host.h"
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
-#include "app/house_editor_wiring.h"
-#include "app/housing_interior_wiring.h"
-#include "app/hq_editor_wiring.h"
+#include "housing/house_editor_scene.h"
 #include "app/life_tools_wiring.h"
 #include "app/sea_ammo_wiring.h"  // the flying balls over the scene
 #include "app/sea_base_wiring.h"
@@ -29,6 +27,8 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "handlers/scene.h"
+#include "housing/housing_scene.h"
+#include "housing/hq_editor_scene.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "itemwin/manual_study.h"

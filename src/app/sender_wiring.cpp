@@ -7,10 +7,10 @@
 
 #include "app/feature_event_wiring.h"
 #include "app/handler_wiring.h"
-#include "app/hq_editor_wiring.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
+#include "housing/hq_editor_scene.h"
 #include "hud/zor_commandform.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/dask_studywugon.h"
@@ -62,7 +62,7 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         if (auto* role = find<Tzor_Role>()) role->SelectWorkTool(item);
     };
     WireGmSenderHooks(sender);
-    WireHqEditorSender(sender);
+    AttachHeadquartersSender(sender);
     WireItemFamilySender(sender);  // the race course the walk checks
     WireJailLogClock(sender);
     sender.programFolder = [] {

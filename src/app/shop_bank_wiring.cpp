@@ -14,7 +14,6 @@
 #include "trade/windows/npc_shop_form.h"
 #include "trade/windows/received_objects_form.h"
 #include "crafts/windows/vosk_comchooseform2.h"
-#include "handlers/hq_messages.h"
 #include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_items.h"
@@ -24,43 +23,12 @@
 #include "world/window_openers.h"
 #include "world/zor_scene.h"
 
-namespace {
-
-
-std::string BoxLine(const HeadquartersBoxEntry& e) {
-    const auto* items = find<Tzor_ItemTable>();
-    char name[64];
-    std::snprintf(name, sizeof name, "%-15s", items ? items->NameOf(e.item).c_str() : "");
-    return name + std::string(" X ") + std::to_string(e.count);
-}
-
-// The headquarters box answers through the bank's withdrawal list.
-void ShowBoxItems(const std::vector<HeadquartersBoxEntry>& entries, const std::vector<HeadquartersBoxEntry>& flat) {
-    TQuen_BankHandle& bank = GetBankHandle();
-    bank.EntryCount = 0;
-    std::vector<std::string> lines;
-    for (const HeadquartersBoxEntry& e : entries) {
-        if (bank.EntryCount >= static_cast<int32_t>(TQuen_BankHandle::MaxEntries)) break;
-        bank.Entries[static_cast<size_t>(bank.EntryCount++)] = {e.item, e.count, e.value, e.uses};
-        lines.push_back(BoxLine(e));
-    }
-    if (flat.empty()) return bankvisit::HideStoredItems();
-    bankvisit::ShowStoredItems(lines);
-}
-
-}  // namespace
-
 bool ShopOrRecipeWindowOpen() {
     const auto* recipes = find<TVosk_ComChooseForm2>();
     return find<TVosk_Store_Form>() || (recipes && recipes->visible);
 }
 
 void WireShopBank() {
-
-    HeadquartersHooks& hq = TheHeadquartersHooks();
-    hq.showStoredItems = ShowBoxItems;
-
-
     ServiceHooks& services = TheServiceHooks();
     services.storedRequest = [] {
         const auto* panel = find<Tzor_ControlForm>();
@@ -76,6 +44,4 @@ void UnwireShopBank() {
     ServiceHooks& services = TheServiceHooks();
     TheWindowOpeners().Unregister({ServiceWindow::BankAskDeposit, ServiceWindow::BankItemWindow, ServiceWindow::BankAskRemitName});
     services.storedRequest = nullptr;
-    HeadquartersHooks& hq = TheHeadquartersHooks();
-    hq.showStoredItems = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/crafts_services.h"
+#include "world/housing_services.h"
 #include "world/zor_manmanager.h"
 #include "world/trade_services.h"
 
@@ -150,7 +151,7 @@ void Trald_ZoneCompound_Pop::OpenHolyBeast() {
 void Trald_ZoneCompound_Pop::AskRing() {
     const auto& hooks = TheHqMenuHooks();
     if (hooks.battleRunning && hooks.battleRunning()) return;
-    if (hooks.zoneToolbarOpen && hooks.zoneToolbarOpen()) return;
+    if (TheHousingServices().HeadquartersToolbarOpen()) return;
     const int32_t map = OwnMapNumber();
     if (map < 9606 || map > 9613) return;
     const auto* role = find<Tzor_Role>();

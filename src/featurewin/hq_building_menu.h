@@ -33,8 +33,6 @@ struct HqMenuHooks {
     Hook<int32_t()> ownRank{"HqMenuHooks.ownRank"};
     // Whether a battle runs; empty: none.
     Hook<bool()> battleRunning{"HqMenuHooks.battleRunning"};
-    // Whether the headquarters building toolbar is open; empty: it is not.
-    Hook<bool()> zoneToolbarOpen{"HqMenuHooks.zoneToolbarOpen"};
     // Opens the weapon attribute window unless it is open.
     // Draws a figure frame with its top-left corner at (x, y) on the back surface.
     Hook<void(int32_t figure, int32_t frame, int32_t x, int32_t y)> drawFigure{"HqMenuHooks.drawFigure"};

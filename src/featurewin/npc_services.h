@@ -96,11 +96,9 @@ struct ServiceHooks {
     Hook<void(int32_t target)> setBidTarget{"ServiceHooks.setBidTarget"};       // the organisation manager's bid target
     Hook<void(bool ok, int32_t price)> sendBid{"ServiceHooks.sendBid"};    // the organisation manager's bid, paced
     Hook<void()> requestArenaEntry{"ServiceHooks.requestArenaEntry"};
-    Hook<void()> leaveHouse{"ServiceHooks.leaveHouse"};                       // the house's exit road, scene change included
     Hook<void()> setShipHomeArea{"ServiceHooks.setShipHomeArea"};
     Hook<void()> setShipRequestFlag{"ServiceHooks.setShipRequestFlag"};
     Hook<void()> clearSlotVariant5{"ServiceHooks.clearSlotVariant5"};
-    Hook<void()> setHomeGameBoardFlag{"ServiceHooks.setHomeGameBoardFlag"};
     Hook<void(int32_t seconds)> startPointerPractice{"ServiceHooks.startPointerPractice"};  // stays running until the practice ends
     Hook<void()> hideEffectNpc{"ServiceHooks.hideEffectNpc"};
     // The jail list's prison map for an NPC's sect; the spouse's id when the player directory knows the

@@ -7,6 +7,7 @@
 #include "featurewin/service_rows.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "world/housing_services.h"
 #include "world/sea_services.h"
 #include "world/zor_scene.h"
 
@@ -33,7 +34,7 @@ void GrpHqNpc(const Row&, const Ctx&) {
 }
 
 void GrpLeaveHouse(const Row&, const Ctx&) {
-    if (auto& h = TheServiceHooks(); h.leaveHouse) h.leaveHouse();
+    TheHousingServices().LeaveHouse();
 }
 
 void GrpShipCommand(const Row& r, const Ctx&) {
@@ -105,7 +106,7 @@ void GrpBombBoat(const Row&, const Ctx&) {
 
 void GrpGameBoard(const Row&, const Ctx&) {
     Open(ServiceWindow::HomeGameBoard, 0);
-    if (auto& h = TheServiceHooks(); h.setHomeGameBoardFlag) h.setHomeGameBoardFlag();
+    TheHousingServices().NoteHomeGameBoardOpened();
 }
 
 constexpr CheckRow GrpTraditional = Need(F::SimplifiedDisplay, Cmp::Eq, 0);

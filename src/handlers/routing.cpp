@@ -58,7 +58,7 @@
 #include "handlers/team_battle.h"
 #include "handlers/ten_board.h"
 // --- weddings, type 185, headquarters ---
-#include "handlers/hq_messages.h"
+#include "housing/handlers/hq_messages.h"
 #include "handlers/type185.h"
 #include "handlers/type188.h"
 #include "housing/handlers/home_furniture_messages.h"

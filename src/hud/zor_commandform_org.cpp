@@ -20,6 +20,8 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/headquarters_names.h"
+#include "world/housing_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -284,8 +286,7 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
         if (rank < 1 || rank >= 3) return Notice("二阶以上才能布置"_gbk);
         if (CurrentSceneKind() != 6) return Notice("必须在总坛内才可布置"_gbk);
         if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(0, 65, "cursor\\cur40_02.ani");
-        if (auto& layout = TheSocialCommandServices().startHeadquartersLayout) layout();
-        else cmdrules::OpenWindow("StartHeadquartersLayout");
+        TheHousingServices().StartHeadquartersLayout();
         form.lastOrgListRequest = FrameTick;
         return;
     case 5025: {
@@ -315,7 +316,7 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
         const auto& hooks = TheSocialCommandServices();
         const uint16_t own = OgOwnOrgId();
         for (int32_t entry = 1; entry <= 8; ++entry) {
-            if (own == 0 || !hooks.headquartersOwner || hooks.headquartersOwner(entry) != own) continue;
+            if (own == 0 || HeadquartersHolder(entry) != own) continue;
             if (!leader) return Notice("您不是帮主,无法使用此指令"_gbk);
             if (cmdrules::WindowExists("TInputEditForm")) return;
             if (hooks.headquartersUpgraded && hooks.headquartersUpgraded(entry)) cmdrules::OpenWindow("TInputEditForm", entry);

@@ -22,8 +22,6 @@ struct SocialCommandServices {
     NameDispatch<void(std::string_view window, int32_t mode)> openWindow{"SocialCommandServices.openWindow"};
     // Whether such a window exists now ("Tzor_OrgRuleForm", "Tzor_OrgManOnLine", ...).
     NameDispatch<bool(std::string_view window)> windowExists{"SocialCommandServices.windowExists"};
-    // The headquarters layout mode of the building editor.
-    Hook<void()> startHeadquartersLayout{"SocialCommandServices.startHeadquartersLayout"};
 
     // The NPC under the pointer at a pick: its number (-1 none) and sect byte; unset reads the scene.
     Hook<std::pair<int32_t, int32_t>()> pickedNpc{"SocialCommandServices.pickedNpc"};
@@ -39,8 +37,7 @@ struct SocialCommandServices {
     Hook<int32_t()> ownOrgRank{"SocialCommandServices.ownOrgRank"};
     // The stage controller's on-line counter in ke (48 per hour).
     Hook<int32_t()> onlineKe{"SocialCommandServices.onlineKe"};
-    // Headquarters entry 1..8: its owning organisation and whether it was upgraded.
-    Hook<uint16_t(int32_t entry)> headquartersOwner{"SocialCommandServices.headquartersOwner"};
+    // Headquarters entry 1..8: whether it was upgraded.
     Hook<bool(int32_t entry)> headquartersUpgraded{"SocialCommandServices.headquartersUpgraded"};
 };
 SocialCommandServices& TheSocialCommandServices();

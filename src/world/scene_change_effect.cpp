@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "world/housing_services.h"
 #include "world/map_names.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -111,7 +112,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     }
     lastSceneChangeTarget = uint32_t(target);
     if (h.prepareWeather) h.prepareWeather(target);
-    if (target % 2 == 1 && target >= 23000 && target <= 25000 && !(h.mayEnterHouse && h.mayEnterHouse(target)))
+    if (target % 2 == 1 && target >= 23000 && target <= 25000 && !TheHousingServices().MayEnterHouse(target))
         return EndEffect();
     int32_t x = 0, y = 0;
     SceneChangeTargetPoint(target, e.cellX, e.cellY, x, y);

@@ -15,7 +15,6 @@ struct SceneChangeEffectHooks {
     Hook<void(const std::string& text)> addNoticeLine{"SceneChangeEffectHooks.addNoticeLine"};
     // The target map's weather (the map-weather manager, when it exists).
     Hook<void(int32_t target)> prepareWeather{"SceneChangeEffectHooks.prepareWeather"};
-    Hook<bool(int32_t map)> mayEnterHouse{"SceneChangeEffectHooks.mayEnterHouse"};
     // The own character: stop where it stands, be placed, the map's focus, the selection cleared.
     Hook<void()> stopOwn{"SceneChangeEffectHooks.stopOwn"};
     Hook<void(int32_t x, int32_t y, uint8_t facing)> placeOwn{"SceneChangeEffectHooks.placeOwn"};

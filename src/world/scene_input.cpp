@@ -16,11 +16,6 @@
 #include "world/scene_host.h"
 #include "world/games_services.h"
 
-MiniGameInputHooks& TheMiniGameInputHooks() {
-    static MiniGameInputHooks hooks;
-    return hooks;
-}
-
 void CarveBeeKey(uint8_t& lives, uint16_t key, uint8_t shift) {
     constexpr uint8_t all = KeyShiftBit | KeyAltBit | KeyCtrlBit;
     if (key == 45 && (shift & all) == all && lives < 15) ++lives;

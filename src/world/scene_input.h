@@ -1,20 +1,7 @@
 #pragma once
-// What the scene controller's input helpers reach of the running mini-game: the game objects live in
-// the mini-game subsystem, which app/ wires in here. An empty slot is a game object that does not exist.
+// The scene controller's input helpers for the running mini-game.
 #include <cstdint>
-#include <functional>
 #include <string>
-#include "base/hook.h"
-
-struct MiniGameInputHooks {
-    // The item-started game flag of the command panel and the housing controller's home-game flag.
-    Hook<bool()> itemGameFlag{"MiniGameInputHooks.itemGameFlag"};
-    Hook<void()> clearItemGameFlag{"MiniGameInputHooks.clearItemGameFlag"}, clearHomeGameFlag{"MiniGameInputHooks.clearHomeGameFlag"};
-    // --- the mini-game host's additions ---
-    // The home game board's flag: a game chosen there ends as a practice game.
-    Hook<bool()> homeGameFlag{"MiniGameInputHooks.homeGameFlag"};
-};
-MiniGameInputHooks& TheMiniGameInputHooks();
 
 // Shift state bits of a key event.
 constexpr uint8_t KeyShiftBit = 1, KeyAltBit = 2, KeyCtrlBit = 4;

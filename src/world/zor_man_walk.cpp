@@ -6,6 +6,7 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
+#include "world/housing_services.h"
 #include "world/world_terrain.h"
 #include "world/zor_directory.h"
 #include "world/action_looks.h"
@@ -221,7 +222,7 @@ void Tzor_ManManager::WalkInterior(int32_t mapX, int32_t mapY) {
     const auto* scene = find<Tzor_SceneCtrl>();
     const int32_t map = scene ? scene->sceneNumber : 0;
     const bool homeMap = (map >= 21000 && map <= 21009) || (map >= 22000 && map <= 22006);
-    if (homeMap && Hooks().housingClick && Hooks().housingClick(mapX, mapY)) return;
+    if (homeMap && TheHousingServices().PressHousingMap(mapX, mapY)) return;
     ClickWalkInterior(mapX, mapY);
 }
 

@@ -334,8 +334,6 @@ struct ManManagerHooks {
     // A click on the world map while the own role is aboard a ship whose sea scene is not shown sails
     // the ship there.
     Hook<void(int32_t x, int32_t y)> sailShip{"ManManagerHooks.sailShip"};
-    // On the home maps the housing controller sees an interior click first; true when it used it.
-    Hook<bool(int32_t x, int32_t y)> housingClick{"ManManagerHooks.housingClick"};
     // World objects that block walk clicks (stalls) on a 16-pixel cell.
     Hook<bool(int32_t column, int32_t row)> blockedByObject{"ManManagerHooks.blockedByObject"};
     // The own lightness art: its kind and the own level of it; empty when none is equipped.

@@ -65,8 +65,6 @@ struct MapCtrlHooks {
     // The Ctrl key is held (ground items on top, ships last) and the option that draws corpses on top.
     Hook<bool()> ctrlKeyHeld{"MapCtrlHooks.ctrlKeyHeld"};
     Hook<bool()> corpsesOnTop{"MapCtrlHooks.corpsesOnTop"};
-    // The building of a house or headquarters interior (scene kind 6 or 8); empty or null: none.
-    Hook<const BuildingGrid*(uint8_t kind)> building{"MapCtrlHooks.building"};
     // Where the own child stands, nothing without one.
     Hook<std::optional<std::pair<int32_t, int32_t>>()> ownChildPosition{"MapCtrlHooks.ownChildPosition"};
     // --- wedding show ---

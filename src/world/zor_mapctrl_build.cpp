@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdlib>
 
+#include "world/housing_services.h"
 #include "world/zor_mapctrl.h"
 
 const BuildingGrid* CurrentBuilding() {
     const uint8_t kind = CurrentSceneKind();
     if (kind != 6 && kind != 8) return nullptr;
-    const auto& hook = Tzor_MapCtrl::Hooks().building;
-    return hook ? hook(kind) : nullptr;
+    return TheHousingServices().InteriorBuilding(kind);
 }
 
 namespace {

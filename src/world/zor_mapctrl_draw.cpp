@@ -8,6 +8,7 @@
 #include "world/children/child_manager.h"
 #include "world/emotes.h"
 #include "world/interior.h"
+#include "world/housing_services.h"
 #include "world/interior_pass.h"
 #include "world/man_draw.h"
 #include "world/man_effects.h"
@@ -132,12 +133,12 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             const ElementDrawPoint& p = points[static_cast<size_t>(i)];
             drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);
         }
-    } else if ((kind == 6 || kind == 8) && TheInteriorPassHooks().collect) {
+    } else if (kind == 6 || kind == 8) {
         // The building's ground and floor pieces go down first; its standing pieces sort with the
         // characters by their own depth keys.
         static thread_local std::vector<InteriorStandingPiece> standing;
         standing.clear();
-        TheInteriorPassHooks().collect(kind, viewX, viewY, standing);
+        TheHousingServices().CollectInteriorPieces(kind, viewX, viewY, standing);
         MapDrawAddObjects(drawList, kind, viewX, viewY);
         for (const InteriorStandingPiece& p : standing) drawList.AddSlot(MapDrawKind::Element, p.entry, p.anchorX, p.sortY);
     } else {
@@ -176,7 +177,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                 break;
             case MapDrawKind::Element:
                 if (interior) interior->DrawElement(viewX, viewY, e.value, 0, 0);
-                else if (kind == 6 || kind == 8) TheInteriorPassHooks().drawPiece(kind, viewX, viewY, e.value);
+                else if (kind == 6 || kind == 8) TheHousingServices().DrawInteriorPiece(kind, viewX, viewY, e.value);
                 break;
             case MapDrawKind::Npc:
                 if (auto* npcs = find<Tzor_NPCManager>())

@@ -16,6 +16,7 @@
 #include "hud/zor_commandform_rules.h"
 #include "media/zor_file.h"
 #include "support/captured_notices.h"
+#include "world/housing_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -42,7 +43,7 @@ TEST_F(HqEditorRoad, TheLeaderPlacesAGateAndSavesTheDesign) {
     draw.SetUpHeadquartersScene(9606);
     the<Tzor_SceneCtrl>().sceneKind = 6;
 
-    TheSocialCommandServices().startHeadquartersLayout();
+    TheHousingServices().StartHeadquartersLayout();
     ASSERT_TRUE(RunUntil([&] { return find<TVosk_ZoneWorkForm>() != nullptr; }));
     EXPECT_TRUE(Logged("headquarters layout opened on 9606 [93 04 86 25]"));
     EXPECT_EQ(the<Tzor_SceneCtrl>().sceneKind, 7);

@@ -15,14 +15,19 @@
 #include "base/global.h"
 #include "handlers/apprentice_messages.h"
 #include "handlers/child_messages.h"
-#include "handlers/hq_messages.h"
 #include "handlers/routing.h"
+#include "housing/hq_interior.h"
+#include "housing/windows/vosk_zone.h"
 #include "handlers/type185.h"
 #include "sea/transport/cart_manager.h"
 #include "handlers/wedding_messages.h"
 #include "society/windows/dask_askmarry.h"
 #include "society/windows/dask_invitations.h"
 #include "society/windows/dask_wedgift.h"
+#include "society/windows/org_compete_news.h"
+#include "society/society_slice.h"
+#include "trade/quen_bank.h"
+#include "trade/windows/bank_forms.h"
 #include "trade/windows/dask_bonus.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
@@ -33,6 +38,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/society_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -80,7 +86,11 @@ struct Kin : ::testing::Test {
         CloseOpen<TDask_WedGift>();
         CloseOpen<TDask_RcvInvit>();
         CloseOpen<TDask_AskMarry>();
-        TheHeadquartersHooks() = HeadquartersHooks{};
+        CloseOpen<TDask_OrgCompetePrice>();
+        CloseOpen<TVosk_ZoneStoreForm>();
+        CloseOpen<TQuen_BankReciveObjForm>();
+        if (find<TQuen_BankHandle>()) destroy<TQuen_BankHandle>();
+        SocietyServicesSlot().Install(nullptr);
         TheApprenticeState() = ApprenticeState{};
     }
     // A window the messages opened goes with the test.
@@ -351,38 +361,46 @@ TEST_F(Kin, BidResultsNameTheSite) {
     EXPECT_TRUE(notes.texts.empty());
     EXPECT_FALSE(Run(180, ""));
 
-    std::vector<HeadquartersBid> shown;
-    TheHeadquartersHooks().showBids = [&](uint8_t, const std::vector<HeadquartersBid>& bids) { shown = bids; };
-    Run(180, bytes::Of({1, 2, 3}) + "abc" + bid + "\x02" + "xy");  // the second entry is cut
-    EXPECT_TRUE(shown.empty());
+    // The bids open the society slice's list window; an open list is not refreshed.
+    SocietyServicesSlot().Install(&TheSocietySlice());
+    EXPECT_FALSE(Run(180, bytes::Of({1, 2, 3}) + "abc" + bid + "\x02" + "xy"));  // the second entry is cut
+    EXPECT_EQ(find<TDask_OrgCompetePrice>(), nullptr);
     Run(180, bytes::Of({1, 2, 3}) + "abc" + bid);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].organisation, "abc");
-    EXPECT_EQ(shown[0].amount, 150000);
+    const TDask_OrgCompetePrice& list = the<TDask_OrgCompetePrice>();
+    EXPECT_EQ(list.column1, std::vector<std::string>{"1_abc"});
+    EXPECT_EQ(list.column2, std::vector<std::string>{"150000"});
+    Run(180, bytes::Of({1, 2, 3}) + "xyz" + bid);
+    EXPECT_EQ(list.column1, std::vector<std::string>{"1_abc"});
 }
 
 TEST_F(Kin, StockAndBoxesInsideTheHeadquartersBuildings) {
     Tzor_Man& own = *men->GetMan(men->AddMan(Own));
     own.mapNumber = 9608;
-    std::vector<HeadquartersStockEntry> stock;
-    int refreshed = 0;
-    TheHeadquartersHooks().showBuildingStock = [&](const std::vector<HeadquartersStockEntry>& e) { stock = e; };
-    TheHeadquartersHooks().refreshBuildingStock = [&] { ++refreshed; };
-    Run(180, bytes::Of({7}) + U16(9608) + "\0\0\0\0"s + bytes::Of({12, 1, 0, 0, 0, 96, 2, 0, 0, 0}));
-    ASSERT_EQ(stock.size(), 1u);
-    EXPECT_EQ(stock[0].kind, 96);
-    EXPECT_EQ(refreshed, 1);
-    Run(180, bytes::Of({7}) + U16(9000) + "\0\0\0\0"s);
-    EXPECT_EQ(refreshed, 1);  // another map's stock
+    // The stock window lists what is not hidden inside the buildings; another map's stock is not ours.
+    Made<TVosk_KDraw> draw;
+    Run(180, bytes::Of({7}) + U16(9608) + "\0\0\0\0"s + bytes::Of({12, 1, 0, 0, 0, 96, 2, 0, 3, 0}));
+    TVosk_ZoneStoreForm& store = the<TVosk_ZoneStoreForm>();
+    ASSERT_EQ(store.entries.size(), 1u);
+    EXPECT_EQ(store.entries[0].kind, 96);
+    EXPECT_EQ(store.entries[0].total, 2);
+    EXPECT_EQ(store.entries[0].used, 3);
+    store.visible = false;
+    Run(180, bytes::Of({7}) + U16(9000) + "\0\0\0\0"s + bytes::Of({96, 5, 0, 0, 0}));
+    EXPECT_FALSE(store.visible);
+    EXPECT_EQ(store.entries[0].total, 2);
 
-    std::vector<HeadquartersBoxEntry> flat{{1, 1, 1, 1}};
-    TheHeadquartersHooks().showStoredItems = [&](auto&, const std::vector<HeadquartersBoxEntry>& f) { flat = f; };
-    Run(180, bytes::Of({10, 0, 0}));
-    EXPECT_TRUE(flat.empty());
-    EXPECT_EQ(notes.texts.back(), "您没有任何物品");
+    // The box's entries go to the bank's withdrawal list; an empty box hides its window.
     Run(180, bytes::Of({10, 0, 1}) + U16(40001) + U16(0) + "\x05\x03");
-    EXPECT_EQ(flat.size(), 3u);
     EXPECT_EQ(notes.texts.back(), "你无权使用此柜");
+    ASSERT_NE(find<TQuen_BankReciveObjForm>(), nullptr);
+    EXPECT_TRUE(find<TQuen_BankReciveObjForm>()->visible);
+    EXPECT_EQ(the<TQuen_BankHandle>().EntryCount, 1);
+    EXPECT_EQ(the<TQuen_BankHandle>().Entries[0].item, 40001);
+    Run(180, bytes::Of({10, 0, 0}));
+    windows->ProcessQueues();
+    EXPECT_EQ(notes.texts.back(), "您没有任何物品");
+    EXPECT_FALSE(find<TQuen_BankReciveObjForm>()->visible);
+    EXPECT_EQ(the<TQuen_BankHandle>().EntryCount, 0);
 
     // Someone else lays out: named when known, the layout mode follows.
     scene->headquartersLayoutMode = 0;

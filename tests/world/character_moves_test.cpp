@@ -20,6 +20,7 @@
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/tempdir.h"
+#include "world/housing_services.h"
 #include "world/man_pictures.h"
 #include "handlers/walking.h"
 #include "world/man_util.h"
@@ -47,6 +48,14 @@ TEST(CharacterHelpers, ItemLinksBecomeNamesOrVanish) {
     links = ItemLinkHooks{};
 }
 
+// The housing door as the map controller asks it: the test's building in house scenes (kind 8).
+struct HouseBuildingDoor final : HousingServices {
+    explicit HouseBuildingDoor(const BuildingGrid& b) : building(b) { HousingServicesSlot().Install(this); }
+    ~HouseBuildingDoor() override { HousingServicesSlot().Install(nullptr); }
+    const BuildingGrid* InteriorBuilding(uint8_t kind) override { return kind == 8 ? &building : nullptr; }
+    const BuildingGrid& building;
+};
+
 // A building of plain rectangular cells, 48 x 16 pixels each, whose blocked cells the test sets.
 class BoxBuilding : public BuildingGrid {
 public:
@@ -67,7 +76,6 @@ protected:
         scene->sceneKind = 8;
         men->ownId = BuildOwnId;
         men->AddMan(BuildOwnId);
-        Tzor_MapCtrl::Hooks().building = [this](uint8_t kind) { return kind == 8 ? &house : nullptr; };
         ManManagerHooks& h = Tzor_ManManager::Hooks();
         h.requestWalk = [this](uint16_t x, uint16_t y) { requests.emplace_back(x, y); };
     }
@@ -94,6 +102,7 @@ protected:
     Made<Tzor_MapCtrl> map;
     Made<WalkFinders> finders;
     BoxBuilding house;
+    HouseBuildingDoor door{house};
     std::vector<std::pair<int32_t, int32_t>> requests;
 };
 

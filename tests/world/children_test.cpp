@@ -15,6 +15,7 @@
 #include "base/global.h"
 #include "handlers/child_messages.h"
 #include "world/children/child_manager.h"
+#include "world/housing_services.h"
 #include "world/map_drawlist.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -93,6 +94,14 @@ public:
         return u < 0 || v < 0 || u >= 300 || v >= 300 || blocked.count({u, v}) != 0;
     }
     std::set<std::pair<int32_t, int32_t>> blocked;
+};
+
+// The housing door as the map controller asks it: the test's building in house scenes (kind 8).
+struct HouseBuildingDoor final : HousingServices {
+    explicit HouseBuildingDoor(const BuildingGrid& b) : building(b) { HousingServicesSlot().Install(this); }
+    ~HouseBuildingDoor() override { HousingServicesSlot().Install(nullptr); }
+    const BuildingGrid* InteriorBuilding(uint8_t kind) override { return kind == 8 ? &building : nullptr; }
+    const BuildingGrid& building;
 };
 
 class Children : public ::testing::Test {
@@ -445,7 +454,6 @@ protected:
         // The search window starts at the cell under the view's corner, nine cells of v before it.
         map->viewX = 3 * 48;
         map->viewY = 15 * 16;
-        Tzor_MapCtrl::Hooks().building = [this](uint8_t kind) { return kind == 8 ? &house : nullptr; };
     }
     // Every leg between the child and its waypoints meets no blocked point at 6-pixel steps of its
     // longer axis.
@@ -461,6 +469,7 @@ protected:
         }
     }
     BoxBuilding house;
+    HouseBuildingDoor door{house};
 };
 
 TEST_F(ChildInterior, AClearLineIsOneWaypointAndAWallIsPulledRoundAtItsCorner) {

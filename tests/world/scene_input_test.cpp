@@ -39,11 +39,9 @@ struct InputBench : ::testing::Test {
     } games;
     void SetUp() override {
         FrameTick = 40'000;
-        TheMiniGameInputHooks() = MiniGameInputHooks{};
         GamesServicesSlot().Install(&games);
     }
     void TearDown() override {
-        TheMiniGameInputHooks() = MiniGameInputHooks{};
         GamesServicesSlot().Install(nullptr);
     }
     std::vector<std::string> Sent() const { return state.Outgoing(); }

@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "support/golden.h"
+#include "world/housing_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(XvfbRoad, TheLeaderWallsTheOuterGroundAndItsBeastStands) {
         const auto* draw = find<TVosk_KDraw>();
         return HqRoadSceneMap() == 9606 && draw && draw->sceneShown;
     });
-    Do("the layout service", [] { TheSocialCommandServices().startHeadquartersLayout(); });
+    Do("the layout service", [] { TheHousingServices().StartHeadquartersLayout(); });
     Then("the editor with the stock", [this] {
         return find<TVosk_ZoneWorkForm>() != nullptr && ServerLogged("headquarters layout opened on 9606 [93 04 86 25]");
     });

@@ -12,6 +12,7 @@
 #include "media/lzss.h"
 #include "media/zor_file.h"
 #include "player/zor_role.h"
+#include "world/housing_services.h"
 #include "world/scene_events/vosk_event.h"
 
 namespace {
@@ -102,8 +103,8 @@ bool TVosk_Object::HitTest(int32_t px, int32_t py) const {
             // Housing maps: the door remembers where it leads, and a closed house is no door.
             if (events.empty()) throw RangeError();
             const int32_t m = pack->GetDoorTarget(events.front());
-            if (hooks.setHouseDoor) hooks.setHouseDoor(m);
-            if (m % 100 != 0 && m >= 23000 && m <= 24999 && !(hooks.mayEnterHouse && hooks.mayEnterHouse(m)))
+            TheHousingServices().SetHouseDoor(m);
+            if (m % 100 != 0 && m >= 23000 && m <= 24999 && !TheHousingServices().MayEnterHouse(m))
                 return false;
         }
         return true;

@@ -79,9 +79,6 @@ struct EventWorldHooks {
     Hook<bool(int32_t x, int32_t y)> seaAt{"EventWorldHooks.seaAt"};
     Hook<bool(int32_t column, int32_t row)> cellBlocked{"EventWorldHooks.cellBlocked"};
     Hook<bool(int32_t row, int32_t column)> interiorBlocked{"EventWorldHooks.interiorBlocked"};
-    // Housing: whether a house map may be entered, and the door the housing controller remembers.
-    Hook<bool(int32_t map)> mayEnterHouse{"EventWorldHooks.mayEnterHouse"};
-    Hook<void(int32_t map)> setHouseDoor{"EventWorldHooks.setHouseDoor"};
     // The NPC manager makes the NPC of an NPC-list entry.
     Hook<void(int32_t listIndex)> makeNpc{"EventWorldHooks.makeNpc"};
     // Encounters: the advanced-skill item-58524 state; the own sailing ship's walk counter (null when the

@@ -1,15 +1,11 @@
 #pragma once
-// The house layout editor in the running client: the toolbar and stock window the furnishing messages
-// open, the editing scene (kind 9) with its frame, drawing, presses and arrow keys, and the home game
-// board with its practice flag.
+// The house layout editor's editing scene (kind 9): its frame, drawing, presses and arrow keys.
 #include <cstdint>
 
 class Tzor_MenuHandler;
 
-void WireHouseEditor();
-void UnwireHouseEditor();
 // The game session's editor on the house drawer: the engine's placing slots and the opening step.
-void WireHouseEditorSession();
+void AttachHouseEditor();
 
 // The editing scene's frame: the press acts on the cell under the pointer.
 void HouseEditorSceneUpdate();

@@ -1,4 +1,4 @@
-#include "app/house_editor_wiring.h"
+#include "housing/house_editor_scene.h"
 
 #include <array>
 #include <vector>
@@ -16,7 +16,6 @@
 #include "net/msgsender.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
-#include "world/scene_input.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
@@ -36,29 +35,7 @@ void HeSetSceneKind(uint8_t kind) {
 
 }  // namespace
 
-void WireHouseEditor() {
-    // The board's flag: a game started from it ends as a practice game.
-    MiniGameInputHooks& games = TheMiniGameInputHooks();
-    games.homeGameFlag = [] {
-        const auto* home = find<Tmirv_homeHandle>();
-        return home && home->gameBoardOpen != 0;
-    };
-    games.clearHomeGameFlag = [] {
-        if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 0;
-    };
-    TheServiceHooks().setHomeGameBoardFlag = [] {
-        if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 1;
-    };
-}
-
-void UnwireHouseEditor() {
-    MiniGameInputHooks& games = TheMiniGameInputHooks();
-    games.homeGameFlag = nullptr;
-    games.clearHomeGameFlag = nullptr;
-    TheServiceHooks().setHomeGameBoardFlag = nullptr;
-}
-
-void WireHouseEditorSession() {
+void AttachHouseEditor() {
     auto* editor = find<KHouseEditor>();
     if (!editor) return;
     editor->Attach();

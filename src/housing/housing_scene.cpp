@@ -1,4 +1,4 @@
-#include "app/housing_interior_wiring.h"
+#include "housing/housing_scene.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,6 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
-#include "handlers/hq_messages.h"
 #include "housing/handlers/house_common.h"
 #include "housing/house_draw.h"
 #include "housing/hq_interior.h"
@@ -20,8 +19,6 @@
 #include "housing/rald_house_interior.h"
 #include "housing/windows/house_windows.h"
 #include "media/zor_tpu_chin.h"
-#include "net/zor_comm.h"
-#include "pets/windows/fyx_mercenaryform.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
@@ -37,9 +34,6 @@
 #include "world/zor_scene.h"
 
 namespace {
-
-// The command panel's toy flag: item 58464 started the jigsaw.
-bool ItemGameFlag = false;
 
 Tzor_Man* HiOwnMan() {
     const auto* men = find<Tzor_ManManager>();
@@ -161,8 +155,6 @@ void HiDrawLabels(const std::vector<HouseLabel>& labels, platform::Surface& back
 
 }  // namespace
 
-void SetItemGameFlag() { ItemGameFlag = true; }
-
 bool HousingSceneLoaded(uint8_t kind, int32_t map) {
     auto* home = find<Tmirv_homeHandle>();
     if (home) {
@@ -198,7 +190,7 @@ void DrawHousingTexts(platform::Surface& back) {
         if (auto* font = find<Tzor_Chinese>()) font->DrawTextToSurface(label->x, label->y, 0, 0xFFE0, 0, 300, 20, label->text, back, true);
 }
 
-void WireHousingSession() {
+void AttachHousingSession() {
     auto* houses = find<TRALD_KDraw>();
     auto* headquarters = find<TVosk_KDraw>();
     for (KInteriorEngine* engine : {houses ? houses->engine.get() : nullptr, headquarters ? headquarters->engine.get() : nullptr}) {
@@ -221,99 +213,58 @@ void WireHousingSession() {
     if (auto* draw = find<TRALD_KDraw>()) draw->ownId = HiOwnId;
 }
 
-void WireHousingInterior() {
-    // --- the interiors' engines in the map controller's pass ---
-    InteriorPassHooks& pass = TheInteriorPassHooks();
-    pass.collect = [](uint8_t kind, int32_t viewX, int32_t viewY, std::vector<InteriorStandingPiece>& out) {
-        KInteriorEngine* engine = HiEngine(kind);
-        if (!engine) return;
-        if (auto* draw = find<TRALD_KDraw>(); kind == 8 && draw) engine->UpperDoorState = draw->upperDoorState;
-        // The pointer the pieces' hit test looks under.
-        if (const auto* windows = find<Tzor_MenuHandler>()) engine->Grid.SetPointer(windows->pointerX, windows->pointerY);
-        static thread_local std::vector<int32_t> list;
-        engine->CollectForMapDraw(viewX, viewY, list);
-        for (int32_t i : list) {
-            const KDrawEntry& e = engine->Draw.Entries[1][static_cast<size_t>(i)];
-            out.push_back({i, e.AnchorX, e.SortY});
-        }
-    };
-    pass.drawPiece = [](uint8_t kind, int32_t viewX, int32_t viewY, int32_t entry) {
-        // Headquarters pieces join their walls and show their siege damage.
-        if (auto* hq = find<TVosk_KDraw>(); kind == 6 && hq && HiEngine(kind) == hq->engine.get())
-            return HqDrawPlacedPiece(*hq, viewX, viewY, 0, false, entry);
-        if (KInteriorEngine* engine = HiEngine(kind)) engine->DrawPlacedPiece(viewX, viewY, 0, false, entry);
-    };
-    Tzor_MapCtrl::Hooks().building = [](uint8_t kind) -> const BuildingGrid* {
-        static std::unique_ptr<EngineBuildingGrid> house, headquarters;
-        KInteriorEngine* engine = HiEngine(kind);
-        if (!engine) return nullptr;
-        auto& slot = kind == 8 ? house : headquarters;
-        if (!slot || &slot->Grid() != &engine->Grid) slot = std::make_unique<EngineBuildingGrid>(engine->Grid);
-        return slot.get();
-    };
-    // The house and headquarters scenes draw their figures full size: none of their scenes sets the
-    // scene controller's small-figure flag.
-    Tzor_NPCManager::Hooks().smallFigures = [] { return false; };
-    // --- the headquarters layout message ---
-    TheHeadquartersHooks().applyLayout = [](const std::vector<HeadquartersLaidPiece>& pieces) {
-        auto* draw = find<TVosk_KDraw>();
-        if (!draw) return;
-        std::vector<TVosk_KDraw::Placed> placed;
-        for (const HeadquartersLaidPiece& p : pieces) placed.push_back({p.kind, p.column, p.row});
-        draw->ApplyLayout(placed);
-    };
-    // --- doors into houses: a house map opens only where a house stands ---
-    EventWorldHooks& ev = TheEventWorldHooks();
-    ev.mayEnterHouse = [](int32_t map) { return HiHouseBuilt(map); };
-    ev.setHouseDoor = [](int32_t map) {
-        auto* home = find<Tmirv_homeHandle>();
-        if (!home || map < 23000 || map > 24999 || map % 100 == 0) return;
-        home->pointedHouseMap = static_cast<uint16_t>(map);
-        home->pointedHouseValid = true;
-    };
-    TheSceneChangeEffectHooks().mayEnterHouse = [](int32_t map) { return HiHouseBuilt(map); };
-    TheServiceHooks().leaveHouse = HiLeaveHouse;
-    // --- presses on the housing maps ---
-    ManManagerHooks& men = Tzor_ManManager::Hooks();
-    men.housingClick = [](int32_t x, int32_t y) {
-        auto* home = find<Tmirv_homeHandle>();
-        if (!home) return false;
-        home->ownId = HiOwnId();
-        home->plotClickConsumed = false;
-        home->PlotMouseDown(x, y, HiSceneMap());
-        const bool used = home->plotClickConsumed;
-        home->plotClickConsumed = false;
-        return used;
-    };
-    // On the second server's link, names carry their home server's short name.
-    men.crossServer = [] {
-        const auto* link = find<Tzor_Commute>();
-        return link && link->OnSecondLink();
-    };
-    // --- the toy flag of the command panel ---
-    MiniGameInputHooks& games = TheMiniGameInputHooks();
-    games.itemGameFlag = [] { return ItemGameFlag; };
-    games.clearItemGameFlag = [] { ItemGameFlag = false; };
+namespace housing_scene {
+
+void CollectStandingPieces(uint8_t kind, int32_t viewX, int32_t viewY, std::vector<InteriorStandingPiece>& out) {
+    KInteriorEngine* engine = HiEngine(kind);
+    if (!engine) return;
+    if (auto* draw = find<TRALD_KDraw>(); kind == 8 && draw) engine->UpperDoorState = draw->upperDoorState;
+    // The pointer the pieces' hit test looks under.
+    if (const auto* windows = find<Tzor_MenuHandler>()) engine->Grid.SetPointer(windows->pointerX, windows->pointerY);
+    static thread_local std::vector<int32_t> list;
+    engine->CollectForMapDraw(viewX, viewY, list);
+    for (int32_t i : list) {
+        const KDrawEntry& e = engine->Draw.Entries[1][static_cast<size_t>(i)];
+        out.push_back({i, e.AnchorX, e.SortY});
+    }
 }
 
-void UnwireHousingInterior() {
-    InteriorPassHooks& pass = TheInteriorPassHooks();
-    pass.collect = nullptr;
-    pass.drawPiece = nullptr;
-    Tzor_MapCtrl::Hooks().building = nullptr;
-    Tzor_NPCManager::Hooks().smallFigures = nullptr;
-    if (auto* draw = find<TRALD_KDraw>()) draw->ownId = nullptr;
-    TheHeadquartersHooks().applyLayout = nullptr;
-    EventWorldHooks& ev = TheEventWorldHooks();
-    ev.mayEnterHouse = nullptr;
-    ev.setHouseDoor = nullptr;
-    TheSceneChangeEffectHooks().mayEnterHouse = nullptr;
-    TheServiceHooks().leaveHouse = nullptr;
-    ManManagerHooks& men = Tzor_ManManager::Hooks();
-    men.housingClick = nullptr;
-    men.crossServer = nullptr;
-    MiniGameInputHooks& games = TheMiniGameInputHooks();
-    games.itemGameFlag = nullptr;
-    games.clearItemGameFlag = nullptr;
-    ItemGameFlag = false;
+void DrawStandingPiece(uint8_t kind, int32_t viewX, int32_t viewY, int32_t entry) {
+    // Headquarters pieces join their walls and show their siege damage.
+    if (auto* hq = find<TVosk_KDraw>(); kind == 6 && hq && HiEngine(kind) == hq->engine.get())
+        return HqDrawPlacedPiece(*hq, viewX, viewY, 0, false, entry);
+    if (KInteriorEngine* engine = HiEngine(kind)) engine->DrawPlacedPiece(viewX, viewY, 0, false, entry);
 }
+
+const BuildingGrid* Building(uint8_t kind) {
+    static std::unique_ptr<EngineBuildingGrid> house, headquarters;
+    KInteriorEngine* engine = HiEngine(kind);
+    if (!engine) return nullptr;
+    auto& slot = kind == 8 ? house : headquarters;
+    if (!slot || &slot->Grid() != &engine->Grid) slot = std::make_unique<EngineBuildingGrid>(engine->Grid);
+    return slot.get();
+}
+
+bool HouseBuilt(int32_t map) { return HiHouseBuilt(map); }
+
+void SetHouseDoor(int32_t map) {
+    auto* home = find<Tmirv_homeHandle>();
+    if (!home || map < 23000 || map > 24999 || map % 100 == 0) return;
+    home->pointedHouseMap = static_cast<uint16_t>(map);
+    home->pointedHouseValid = true;
+}
+
+void LeaveHouse() { HiLeaveHouse(); }
+
+bool PressPlot(int32_t x, int32_t y) {
+    auto* home = find<Tmirv_homeHandle>();
+    if (!home) return false;
+    home->ownId = HiOwnId();
+    home->plotClickConsumed = false;
+    home->PlotMouseDown(x, y, HiSceneMap());
+    const bool used = home->plotClickConsumed;
+    home->plotClickConsumed = false;
+    return used;
+}
+
+}  // namespace housing_scene

@@ -1,6 +1,4 @@
-#include "app/hq_editor_wiring.h"
-
-#include "app/hq_editor_battle.h"
+#include "housing/hq_editor_scene.h"
 
 #include <algorithm>
 #include <array>
@@ -10,17 +8,15 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/kesh_fight.h"
 #include "base/notices.h"
 #include "housing/house_draw.h"
 #include "housing/hq_editor.h"
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
-#include "trade/windows/bank_forms.h"
 #include "featurewin/hq_building_menu.h"
 #include "housing/windows/vosk_boxselect.h"
 #include "housing/windows/vosk_zone.h"
-#include "handlers/helpers.h"
-#include "handlers/hq_messages.h"
 #include "media/mainrole.h"
 #include "media/zor_tpu_chin.h"
 #include "hud/zor_commandform_rules.h"
@@ -40,32 +36,6 @@ uint8_t HqePrevButtons = 0;
 
 int32_t HqeOwnMap() { return OwnMapNumber(); }
 
-void HqeSend(uint8_t sub, uint16_t value, std::string_view body) {
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendComposeCommand(sub, value, body);
-}
-
-void StartHeadquartersLayout() {
-    const int32_t map = HqeOwnMap();
-    if (map / 100 != 96 && map / 100 != 97) return notices::Notice("在总坛内才能布置"_gbk, 0);
-    HqeSend(4, static_cast<uint16_t>(map), {});
-}
-
-// The editor opens with the stock of each category.
-void HqeShowLayoutPieces(bool, const std::vector<std::pair<uint8_t, uint16_t>>& pieces) {
-    auto* draw = find<TVosk_KDraw>();
-    auto* scene = find<Tzor_SceneCtrl>();
-    if (!draw) return;
-    TVosk_ZoneWorkForm& bar = TVosk_ZoneWorkForm::Open(*draw);
-    bar.LayOutForPlace();
-    for (const auto& [kind, amount] : pieces) bar.editor.SetCategoryStock(kind, amount);
-    KInteriorEngine& e = *draw->engine;
-    e.BeginEditing();
-    if (scene && scene->sceneKind == 6) scene->sceneKind = 7;
-    e.SelectFurnitureKind(0);
-    e.EditMode = HqPlace;
-    if (auto* map = find<Tzor_MapCtrl>()) e.Grid.SetView(map->viewX, map->viewY);
-    bar.RefreshList();
-}
 
 // The beast's slot follows the holy-beast record of the headquarters it stands in; its figure is drawn
 // as a character at the cell and, under the pointer, its name above it.
@@ -74,9 +44,10 @@ void HqeDrawBeastFigure(KInteriorEngine& engine, uint16_t picture, int32_t x, in
     if (slotIndex < 0) return;
     hq_siege::BeastSlot& slot = hq_siege::BeastSlots()[static_cast<size_t>(slotIndex)];
     if (const int32_t site = hq_siege::HolyBeastSiteOfMap(HqeOwnMap()); site != 0) {
-        const StageHelperState& holy = HelperState();
-        const auto n = static_cast<size_t>(site);
-        slot = hq_siege::BeastSlotFromHolyBeast(holy.beastGrown[n], holy.beastStage[n], holy.beastPicture[n]);
+        // The stage keeps the holy-beast records; the building menu's slot reads them.
+        const auto& record = TheHqMenuHooks().beastRecord;
+        const HqBeastRecord holy = record ? record(site) : HqBeastRecord{};
+        slot = hq_siege::BeastSlotFromHolyBeast(holy.branch, holy.level, holy.figure);
     }
     static constexpr uint16_t Kinds[8] = {93, 94, 95, 97, 96, 160, 161, 162};
     const uint16_t kind = Kinds[slotIndex];
@@ -98,50 +69,36 @@ void HqeDrawBeastFigure(KInteriorEngine& engine, uint16_t picture, int32_t x, in
     else font->DrawTextToPic(label.x, label.y, 0, label.colour, 0, 400, 18, *label.text, *engine.Target, true);
 }
 
-void HqeShowBoxChoice() {
-    const auto* windows = find<Tzor_MenuHandler>();
-    TVosk_BoxSelectMenu::Open(windows ? windows->pointerX : 300, windows ? windows->pointerY : 200);
-}
 
 }  // namespace
 
-void WireHqEditor() {
-    TheSocialCommandServices().startHeadquartersLayout = StartHeadquartersLayout;
-    HeadquartersHooks& h = TheHeadquartersHooks();
-    h.showLayoutPieces = HqeShowLayoutPieces;
-    h.buildingStockOpen = [] {
-        const auto* w = find<TVosk_ZoneStoreForm>();
-        return w && w->visible;
-    };
-    h.showBuildingStock = [](const std::vector<HeadquartersStockEntry>& entries) {
-        auto* draw = find<TVosk_KDraw>();
-        if (!draw) return;
-        TVosk_ZoneStoreForm& w = TVosk_ZoneStoreForm::Open(*draw);
-        w.entries.clear();
-        for (const HeadquartersStockEntry& e : entries) w.AddStockEntry(e.kind, e.count, e.value);
-    };
-    h.refreshBuildingStock = [] {
-        if (auto* w = find<TVosk_ZoneStoreForm>()) w->FillStockList();
-    };
-    h.showBoxChoice = HqeShowBoxChoice;
-    TheHqMenuHooks().zoneToolbarOpen = [] { return find<TVosk_ZoneWorkForm>() != nullptr; };
-    WireHqEditorBattle();
+std::pair<int32_t, int32_t>& HqEditorBeastCell() {
+    static std::pair<int32_t, int32_t> cell{0, 0};
+    return cell;
 }
 
-void UnwireHqEditor() {
-    TheSocialCommandServices().startHeadquartersLayout = nullptr;
-    HeadquartersHooks& h = TheHeadquartersHooks();
-    h.showLayoutPieces = nullptr;
-    h.buildingStockOpen = nullptr;
-    h.showBuildingStock = nullptr;
-    h.refreshBuildingStock = nullptr;
-    h.showBoxChoice = nullptr;
-    TheHqMenuHooks().zoneToolbarOpen = nullptr;
-    UnwireHqEditorBattle();
+KSceneRef HqEditorSceneRef() {
+    KSceneRef s;
+    const auto* draw = find<TVosk_KDraw>();
+    const auto* scene = find<Tzor_SceneCtrl>();
+    s.map = draw ? draw->map : 0;
+    s.sceneKind = scene ? scene->sceneKind : 6;
+    if (const auto* fight = find<TKesh_Fight>()) {
+        s.battleRunning = true;
+        s.battleKind = fight->battleKind != 0 ? fight->battleKind : fight->setup.mode;
+        s.battleground = fight->setup.map;
+    }
+    return s;
+}
+
+bool HqToolbarOpen() { return find<TVosk_ZoneWorkForm>() != nullptr; }
+
+void ResetHeadquartersEditor() {
     HqePrevButtons = 0;
+    HqEditorBeastCell() = {0, 0};
 }
 
-void WireHqEditorSession() {
+void AttachHeadquartersEditor() {
     auto* draw = find<TVosk_KDraw>();
     if (!draw) return;
     draw->sceneRef = HqEditorSceneRef;
@@ -174,7 +131,7 @@ void WireHqEditorSession() {
     }
 }
 
-void WireHqEditorSender(Tzor_MsgSender& sender) {
+void AttachHeadquartersSender(Tzor_MsgSender& sender) {
     sender.headquartersEditing = [] { return HqLockedCabinet(); };
 }
 
