@@ -541,7 +541,19 @@ TEST_F(Guardian, PietyOfferingsAndEffectCeilingDecideWhatTheButtonsDo) {
     // Effect 1 at 60: eight points reach 68, the ninth 69, the tenth is refused.
     find<TRald_God_Angel>()->PointsClick();
     TRald_God_Angel_Point& p = *find<TRald_God_Angel_Point>();
-    for (int i = 0; i < 10; ++i) p.IncreaseClick(1);
+    // Ten quick presses on effect 1's plus within one frame tick: each one counts.
+    Tzor_GrBasic* plus = nullptr;
+    for (int32_t c = 0; c < p.ChildCount(); ++c)
+        if (p.Child(c)->left == 198 && p.Child(c)->top == 98) plus = p.Child(c);
+    ASSERT_NE(plus, nullptr);
+    const UiRect at = plus->ScreenRect();
+    for (int i = 0; i < 10; ++i) {
+        manager->SetPointer(at.left + 5, at.top + 5);
+        manager->FireEnterLeave();
+        manager->DrawAll();
+        manager->MouseDown(0, 0, at.left + 5, at.top + 5);
+        manager->MouseUp(0, 0, at.left + 5, at.top + 5);
+    }
     EXPECT_EQ(p.added[0], 9);
     EXPECT_EQ(notes.texts.back(), "已达投点上限..");
     p.OkClick();
