@@ -2,6 +2,7 @@
 // through the 183 sub-codes that bring them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -485,6 +486,21 @@ TEST_F(Devil, GrowthSetsTheStageAndHungerTheBar) {
     EXPECT_FALSE(find<TB_DevilForm>()->visible);  // the values arrive while it is hidden
     const std::pair<int32_t, int32_t> bars[] = {{12, 84}, {24, 167}, {1, 7}, {200, 167}};
     for (auto [hunger, width] : bars) EXPECT_EQ(TB_DevilForm::HungerFillWidth(hunger), width) << hunger;
+    // Hunger 12 fills 84 pixels of the bar, drawn inside its frame rather than under it.
+    Handle(PtWire({50, 3, 12}));
+    find<TB_DevilForm>()->ShowModal();
+    painter.pics.clear();
+    manager->DrawAll();
+    const int32_t fill = painter.FindPic("sghost04"), frame = painter.FindPic("sghost03");
+    const auto drawn = [&](int32_t pic, int32_t srcTop) {
+        return std::find_if(painter.pics.begin(), painter.pics.end(),
+                            [&](const auto& p) { return p.pic == pic && p.src.top == srcTop; });
+    };
+    const auto fillAt = drawn(fill, 0), frameAt = drawn(frame, 37);
+    ASSERT_NE(fillAt, painter.pics.end());
+    ASSERT_NE(frameAt, painter.pics.end());
+    EXPECT_EQ(fillAt->src.right, 84);
+    EXPECT_GT(fillAt, frameAt);
 
     // A skill named at stage 1 is put back to none by a later growth below the mature stage.
     Handle(PtWire({50, 4, 2}));
