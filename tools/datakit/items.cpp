@@ -24,7 +24,7 @@ std::vector<fixtures::ItemSpec> CardKitItems();  // cards_kit.cpp
 std::vector<fixtures::ItemSpec> WorldObjectItems();  // world_objects_kit.cpp
 std::vector<fixtures::ItemSpec> ShipyardKitItems();  // shipyard_kit.cpp
 std::vector<fixtures::ItemSpec> HouseFurnitureItems();  // house_editor_art.cpp
-std::vector<fixtures::ItemSpec> LittleDevilItems();  // pet_trade_art.cpp
+std::vector<fixtures::ItemSpec> PetKitItems();  // pet_trade_art.cpp
 }
 
 namespace {
@@ -41,7 +41,7 @@ void WriteTables(const datakit::Folders& f) {
     for (const fixtures::ItemSpec& item : datakit::WorldObjectItems()) supplementItems.push_back(item);  // camp fires, sand, food
     for (const fixtures::ItemSpec& item : datakit::ShipyardKitItems()) supplementItems.push_back(item);  // ship materials
     for (const fixtures::ItemSpec& item : datakit::HouseFurnitureItems()) supplementItems.push_back(item);  // furniture
-    for (const fixtures::ItemSpec& item : datakit::LittleDevilItems()) supplementItems.push_back(item);  // the little devil
+    for (const fixtures::ItemSpec& item : datakit::PetKitItems()) supplementItems.push_back(item);  // the little devil and a guardian god
     datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes(supplementItems, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;
