@@ -18,7 +18,7 @@ public:
     // showing it.
     virtual bool MercenaryListExists() const { return false; }
     virtual void ShowMercenaryList() {}
-    // A newly given horse asks for its name.
+    // A right click on the own horse opens its menu (rename it or discard it).
     virtual void OpenHorseNaming() {}
     // The shark race room or its table is shown (shortcuts and spar invitations wait while it is).
     virtual bool SharkRaceRoomOpen() const { return false; }

@@ -1,6 +1,7 @@
 // The pet pack window, the pet's item answers (183/35..38) and the pet errand window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -420,6 +421,14 @@ TEST_F(PetErrand, SwitchingErrandsEmptiesTheChoiceAndCancelClearsTheFlags) {
     EXPECT_EQ(w.chosenCount, 1);
     w.NextModeClick();
     EXPECT_EQ(w.errand, Trald_PetLifeSkillForm::Repair);
+    // The title names the pet with up to 13 bytes of its name.
+    role->pets[1].name = "Mimi-the-quick-one";
+    painter.texts.clear();
+    manager->DrawAll();
+    const auto titled = std::find_if(painter.texts.begin(), painter.texts.end(),
+                                     [](const auto& t) { return t.x == 248 && t.y == 372; });
+    ASSERT_NE(titled, painter.texts.end());
+    EXPECT_EQ(titled->text, "让 "_gbk + "Mimi-the-quic " + "去钱庄修复物品"_gbk);
     EXPECT_EQ(w.chosenCount, 0);
     EXPECT_EQ(w.chosen.Count(), 0);
     EXPECT_EQ(w.petItems.Count(), 1);

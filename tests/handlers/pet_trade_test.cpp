@@ -2,6 +2,7 @@
 // through the 183 sub-codes that bring them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -340,34 +341,63 @@ struct PetShop : PetTradeBase {
         w->ShowStore();
         return *w;
     }
+    uint32_t savedTick = FrameTick;
+    ~PetShop() override { FrameTick = savedTick; }
+    // A left click through the window manager after one frame of the window pass, then the frame's
+    // queued hides; a second passes first, so that a button pressed before has come back up.
+    void Click(int32_t x, int32_t y) {
+        FrameTick += 1000;
+        manager->SetPointer(x, y);
+        manager->FireEnterLeave();
+        manager->DrawAll();
+        manager->MouseDown(0, 0, x, y);
+        manager->MouseUp(0, 0, x, y);
+        manager->ProcessQueues();
+    }
+    // The centre of a control at (x, y) of the shop's client area.
+    void ClickClient(const Tfyx_PetStoreForm& w, int32_t x, int32_t y) {
+        const UiPoint o = w.cells.front()->Origin();
+        Click(o.x + x, o.y + y);
+    }
+    void ClickCell(const Tfyx_PetStoreForm& w, int32_t position) {
+        ClickClient(w, 45 + 40 * (position % 5) + 18, 133 + 40 * (position / 5) + 18);
+    }
+    void ClickBuy(const Tfyx_PetStoreForm& w) { ClickClient(w, 136 + 37, 348 + 15); }
 };
 
-TEST_F(PetShop, PositionsBuyTheirPetsAndAnEmptyCellBuysNothing) {
+TEST_F(PetShop, ClickedCellsBuyByTheirPositionsAndAnEmptyCellSendsItsCode) {
     Tfyx_PetStoreForm& w = Open();
     EXPECT_EQ(ThePetStore().Count(), 14);
     EXPECT_EQ(w.rowCount, 6);
     struct Case {
         int32_t position;
-        std::vector<std::string> sent;
-        uint32_t price;
+        std::string sent;
+        std::string priceLabel;
+        bool figure;
     };
     const Case cases[] = {
-        {7, {PtWire({151, 7, 1, 12})}, 5000},
-        {13, {PtWire({151, 7, 1, 19})}, 7000},
-        {14, {}, 0},
+        {7, PtWire({151, 7, 1, 12}), "5000", true},
+        {13, PtWire({151, 7, 1, 19}), "7000", true},
+        {14, PtWire({151, 7, 1, 20}), "0", false},  // an empty cell: no figure, price 0
     };
     for (const Case& c : cases) {
         w.ShowStore();
-        w.SelectEntry(c.position);
-        EXPECT_EQ(w.price, c.price) << c.position;
-        w.BuyClick();
-        EXPECT_EQ(Sent(), c.sent) << c.position;
+        ClickCell(w, c.position);
+        EXPECT_EQ(w.priceLabel, c.priceLabel) << c.position;
+        EXPECT_EQ(w.figure != 0, c.figure) << c.position;
+        ClickBuy(w);
+        EXPECT_EQ(Sent(), std::vector<std::string>{c.sent}) << c.position;
+        EXPECT_FALSE(w.visible) << c.position;
         EXPECT_EQ(manager->modalWindow, nullptr);
     }
+    // Without a selection buying only closes the window.
     w.ShowStore();
-    w.BuyClick();
+    ClickBuy(w);
     EXPECT_TRUE(Sent().empty());
-    for (int i = 0; i < 5; ++i) w.ListDown();
+    EXPECT_FALSE(w.visible);
+    // The down button stops at a top row of 2, where the last occupied row is at the top.
+    w.ShowStore();
+    for (int i = 0; i < 5; ++i) ClickClient(w, 249 + 8, 274 + 10);
     EXPECT_EQ(w.topRow, 2);
 }
 
@@ -456,6 +486,21 @@ TEST_F(Devil, GrowthSetsTheStageAndHungerTheBar) {
     EXPECT_FALSE(find<TB_DevilForm>()->visible);  // the values arrive while it is hidden
     const std::pair<int32_t, int32_t> bars[] = {{12, 84}, {24, 167}, {1, 7}, {200, 167}};
     for (auto [hunger, width] : bars) EXPECT_EQ(TB_DevilForm::HungerFillWidth(hunger), width) << hunger;
+    // Hunger 12 fills 84 pixels of the bar, drawn inside its frame rather than under it.
+    Handle(PtWire({50, 3, 12}));
+    find<TB_DevilForm>()->ShowModal();
+    painter.pics.clear();
+    manager->DrawAll();
+    const int32_t fill = painter.FindPic("sghost04"), frame = painter.FindPic("sghost03");
+    const auto drawn = [&](int32_t pic, int32_t srcTop) {
+        return std::find_if(painter.pics.begin(), painter.pics.end(),
+                            [&](const auto& p) { return p.pic == pic && p.src.top == srcTop; });
+    };
+    const auto fillAt = drawn(fill, 0), frameAt = drawn(frame, 37);
+    ASSERT_NE(fillAt, painter.pics.end());
+    ASSERT_NE(frameAt, painter.pics.end());
+    EXPECT_EQ(fillAt->src.right, 84);
+    EXPECT_GT(fillAt, frameAt);
 
     // A skill named at stage 1 is put back to none by a later growth below the mature stage.
     Handle(PtWire({50, 4, 2}));

@@ -284,6 +284,34 @@ TEST_F(Shark, APillMovesOnePointAndFreePointsComeBackOnlyFromThisOpening) {
     EXPECT_EQ(notes.texts.back(), "已达属性下限");
 }
 
+TEST_F(Shark, ThePointButtonsCountEveryPressEvenWithinThePressedLook) {
+    TheSharkRecord().SetByte(SharkRecord::PointsAt, 3);
+    TBolk_SharkPoint& w = FormInstance<TBolk_SharkPoint>();
+    w.Open(0, 0, {});
+    // Four quick presses within one frame tick on strength's plus: three points, then no more to place.
+    const int32_t plusX = w.left + 116 + 7, plusY = w.top + 65 + 7;
+    for (int i = 0; i < 4; ++i) {
+        manager->SetPointer(plusX, plusY);
+        manager->FireEnterLeave();
+        manager->DrawAll();
+        manager->MouseDown(0, 0, plusX, plusY);
+        manager->MouseUp(0, 0, plusX, plusY);
+    }
+    EXPECT_EQ(w.current[0], 53);
+    EXPECT_EQ(w.freePoints, 0);
+    // And two quick presses on its minus take two back.
+    const int32_t minusX = w.left + 136 + 7;
+    for (int i = 0; i < 2; ++i) {
+        manager->SetPointer(minusX, plusY);
+        manager->FireEnterLeave();
+        manager->DrawAll();
+        manager->MouseDown(0, 0, minusX, plusY);
+    }
+    EXPECT_EQ(w.current[0], 51);
+    w.OkClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{Cmd({18, 51, 50, 50, 50, 2})});
+}
+
 // ---- the race room ----
 
 struct SharkRace : Shark {
@@ -524,7 +552,19 @@ TEST_F(Guardian, PietyOfferingsAndEffectCeilingDecideWhatTheButtonsDo) {
     // Effect 1 at 60: eight points reach 68, the ninth 69, the tenth is refused.
     find<TRald_God_Angel>()->PointsClick();
     TRald_God_Angel_Point& p = *find<TRald_God_Angel_Point>();
-    for (int i = 0; i < 10; ++i) p.IncreaseClick(1);
+    // Ten quick presses on effect 1's plus within one frame tick: each one counts.
+    Tzor_GrBasic* plus = nullptr;
+    for (int32_t c = 0; c < p.ChildCount(); ++c)
+        if (p.Child(c)->left == 198 && p.Child(c)->top == 98) plus = p.Child(c);
+    ASSERT_NE(plus, nullptr);
+    const UiRect at = plus->ScreenRect();
+    for (int i = 0; i < 10; ++i) {
+        manager->SetPointer(at.left + 5, at.top + 5);
+        manager->FireEnterLeave();
+        manager->DrawAll();
+        manager->MouseDown(0, 0, at.left + 5, at.top + 5);
+        manager->MouseUp(0, 0, at.left + 5, at.top + 5);
+    }
     EXPECT_EQ(p.added[0], 9);
     EXPECT_EQ(notes.texts.back(), "已达投点上限..");
     p.OkClick();

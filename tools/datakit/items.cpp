@@ -25,6 +25,7 @@ std::vector<fixtures::ItemSpec> WorldObjectItems();  // world_objects_kit.cpp
 std::vector<fixtures::ItemSpec> ShipyardKitItems();  // shipyard_kit.cpp
 std::vector<fixtures::ItemSpec> HouseFurnitureItems();  // house_editor_art.cpp
 std::vector<fixtures::ItemSpec> HousePurchaseGoods();   // house_purchase_goods.cpp
+std::vector<fixtures::ItemSpec> PetKitItems();  // pet_trade_art.cpp
 }
 
 namespace {
@@ -42,6 +43,7 @@ void WriteTables(const datakit::Folders& f) {
     for (const fixtures::ItemSpec& item : datakit::ShipyardKitItems()) supplementItems.push_back(item);  // ship materials
     for (const fixtures::ItemSpec& item : datakit::HouseFurnitureItems()) supplementItems.push_back(item);  // furniture
     for (const fixtures::ItemSpec& item : datakit::HousePurchaseGoods()) supplementItems.push_back(item);  // the purchase stall's goods
+    for (const fixtures::ItemSpec& item : datakit::PetKitItems()) supplementItems.push_back(item);  // the little devil and a guardian god
     datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes(supplementItems, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;

@@ -333,6 +333,9 @@ const auto CatalogueARows = std::to_array<Row>({
     // --- the pass code: the acknowledgement (1) and a typed code (2 + four bytes) ---
     CatASub(49, 171, 171, 3, 3 + 4),
     CatASub(49, 30, 30, 3, 3),  // --- the stunt point: stunt 1..5 ---
+    // --- the guardian god: follow, stop following and possess (the guardian), end the possession, and the
+    // points placed (the guardian and six counts) ---
+    CatASub(49, 143, 145, 3, 3), CatASub(49, 146, 146, 2, 2), CatASub(49, 147, 147, 9, 9),
     // --- the cross-server lobby: join (id), leave, camp, close or open, expel, mode, create (a name of 1..16
     // bytes), dissolve and start, confirm and withdraw ---
     CatASub(49, 0x21, 0x21, 6, 6), CatASub(49, 0x22, 0x22, 3, 3), CatASub(49, 0x23, 0x24, 4, 4),

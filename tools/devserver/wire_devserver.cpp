@@ -729,6 +729,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- memory points ---
             break;
         case 49:
+            if (s.inWorld)  // --- the guardian god's window (practice_guardian.h) ---
+                if (PracticeGuardian::Answer g = guardian_.Request(s.ownId, message); !g.log.empty()) {
+                    Log(s, g.log);
+                    for (const std::string& reply : g.replies) Send(s, s.codec.Encode(reply));
+                    break;
+                }
             if (CrossRequest(s, message)) break;  // --- the cross-server lobby (practice_crossserver.h) ---
             // --- the prize machines and the poke board (practice_machines.h) ---
             if (s.inWorld)
@@ -825,6 +831,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
             if (s.inWorld)  // --- the pet pack and pet errands ---
                 for (const std::string& m : AnswerPetPackRequest(s.ownId, message)) Send(s, s.codec.Encode(m));
             if (s.inWorld) Deliver(ThePracticePetTrade().Relay(s.ownId, message));  // --- pet trade and pet shop ---
+            if (s.inWorld)  // --- the little devil ---
+                if (PracticeDevil::Answer a = devil_.Request(s.ownId, message); !a.log.empty()) {
+                    Log(s, a.log);
+                    for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+                }
             if (s.inWorld) {  // --- errand news for the other players ---
                 std::vector<int32_t> others;
                 for (const auto& other : sessions_)
@@ -1204,6 +1215,18 @@ void DevServer::Chat(Session& s, const std::string& message) {
     // --- item wear, escort cargo and the race (practice_items_wear.h) ---
     if (s.inWorld)
         if (PracticeItemWear::Answer a = items_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
+    // --- the guardian god's item and records (practice_guardian.h) ---
+    if (s.inWorld)
+        if (PracticeGuardian::Answer a = guardian_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
+    // --- the little devil's item and foods (practice_devil.h) ---
+    if (s.inWorld)
+        if (PracticeDevil::Answer a = devil_.Chat(s.ownId, message); !a.log.empty()) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
             return Log(s, a.log);
         }

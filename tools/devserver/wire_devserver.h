@@ -52,6 +52,8 @@
 #include "devserver/practice_campfire.h"  // --- camp fires and roasting ---
 #include "devserver/practice_world_objects.h"  // --- grills, sand castles, the wish tree, work areas ---
 #include "devserver/practice_items_wear.h"  // --- item wear, escort cargo and the race ---
+#include "devserver/practice_devil.h"  // --- the little devil ---
+#include "devserver/practice_guardian.h"  // --- the guardian god ---
 #include "devserver/practice_sea_shots.h"  // --- thrown snowballs ---
 #include "devserver/practice_ship_crew.h"  // --- one ship for two sailors ---
 #include "devserver/practice_ship_supply.h"  // --- ship supplies ---
@@ -389,6 +391,8 @@ private:
     PracticeCampfires campfires_;  // --- camp fires and roasting ---
     PracticeWorldObjects worldObjects_;  // --- grills, sand castles, the wish tree, work areas ---
     PracticeItemWear items_;  // --- item wear, escort cargo and the race ---
+    PracticeDevil devil_;  // --- the little devil ---
+    PracticeGuardian guardian_;  // --- the guardian god ---
     PracticeSnowballs snowballs_;  // --- thrown snowballs ---
     PracticeShipCrew shipCrew_;  // --- one ship for two sailors ---
     PracticeShipSupply shipSupply_{[this](int32_t id) -> uint32_t& { return shop_.LedgerOf(id).money; }};  // --- ship supplies ---

@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/tablegames/bolk_unit.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
 #include "pets/windows/bolk_sharkmenu.h"
@@ -15,8 +16,14 @@ TBolk_SharkPoint::TBolk_SharkPoint() {
     SetBounds(250, 150, 254, 240);
     backgroundPicture = Painter().FindPic("ash002");
     for (int32_t i = 0; i < Attributes; ++i) {
-        MakeHudButton(this, 116, 65 + 20 * i, 15, 15, "new005", [this, i] { IncreaseClick(i); });
-        MakeHudButton(this, 136, 65 + 20 * i, 15, 15, "new006", [this, i] { DecreaseClick(i); });
+        // Every press counts, also one inside the pressed look of the last: points go on as fast as
+        // the player clicks.
+        MakeHudButton<TBolk_AddButton>(this, 116, 65 + 20 * i, 15, 15, "new005")->OnPress = [this, i](int32_t) {
+            IncreaseClick(i);
+        };
+        MakeHudButton<TBolk_AddButton>(this, 136, 65 + 20 * i, 15, 15, "new006")->OnPress = [this, i](int32_t) {
+            DecreaseClick(i);
+        };
     }
     MakeHudButton(this, 225, 13, 16, 16, "cls002", [this] { Close(); })->cursorId = 9;
     MakeHudButton(this, 70, 200, 48, 20, "yes001", [this] { OkClick(); });

@@ -120,8 +120,9 @@ uint8_t Tfyx_PetStoreForm::PetCode(int32_t p) {
 }
 
 void Tfyx_PetStoreForm::BuyClick() {
-    // Only a cell that holds a pet buys: an empty one would name a pet the shop does not sell.
-    if (selection != 0 && ThePetStore().At(selection - 1))
+    // Any selected cell sends its code, an empty one too: the server alone knows what it sells, and a
+    // code it does not sell comes back as a failed purchase.
+    if (selection != 0)
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendPetStoreCommand(1, PetCode(selection));
     Close();
 }

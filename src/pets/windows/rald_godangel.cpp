@@ -5,6 +5,7 @@
 
 #include "account/feature_choice_list.h"
 #include "account/zor_dialogs.h"
+#include "account/zor_newrole.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -264,8 +265,13 @@ TRald_God_Angel_Point::TRald_God_Angel_Point() {
     MakeHudButton(this, 260, 5, 16, 16, "cls002", [this] { Close(); });
     MakeHudButton(this, 110, 277, 56, 30, "saf001", [this] { OkClick(); });
     for (int32_t i = 1; i <= GuardianRecord::Effects; ++i) {
-        MakeHudButton(this, 198, 74 + 24 * i, 11, 11, "lottery2", [this, i] { IncreaseClick(i); });
-        MakeHudButton(this, 236, 74 + 24 * i, 11, 11, "lottery3", [this, i] { DecreaseClick(i); });
+        // Every press counts, also one inside the pressed look of the last.
+        MakeHudButton<Tzor_AddButton>(this, 198, 74 + 24 * i, 11, 11, "lottery2")->OnPress = [this, i](int32_t) {
+            IncreaseClick(i);
+        };
+        MakeHudButton<Tzor_AddButton>(this, 236, 74 + 24 * i, 11, 11, "lottery3")->OnPress = [this, i](int32_t) {
+            DecreaseClick(i);
+        };
     }
     GuardianRecord r;
     uint8_t index = 0;

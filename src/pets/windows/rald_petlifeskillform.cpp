@@ -537,7 +537,8 @@ void Trald_PetLifeSkillForm::Draw() {
     paint.DrawPicRect(icons_, 364, 120, UiRect{errand * 22, iconRow, errand * 22 + 22, iconRow + 22}, true);
     const auto* role = find<Tzor_Role>();
     if (!role || role->currentPet == 0) return;
-    std::string petName = role->GetPetName().substr(0, 10);
+    // The title has room for 13 bytes of the name.
+    const std::string petName = role->GetPetName().substr(0, 13);
     const std::string title = "让 "_gbk + petName + " " + ErrandRows()[static_cast<size_t>(errand)].title;
     paint.DrawText(0, 248, 372, 0, 31, 0, 250, 30, title, true);
     if (!learnt[static_cast<size_t>(errand)]) {

@@ -297,12 +297,13 @@ void TB_DevilForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
     UiPainter& paint = Painter();
-    // The pictures lie beneath the labels, buttons and grid.
-    paint.DrawPic(portrait_, left + 325, top + 40, true);
-    if (hungerFill > 0) paint.DrawPicRect(hungerArt_, left + 110, top + 40, UiRect{0, 0, hungerFill, 22}, true);
-    paint.DrawPic(gridArt_, left + 45, top + 105, true);
-    paint.DrawPicRect(plate_, left + 106, top + 36, UiRect{0, 37, 175, 67}, true);
+    // The pictures lie beneath the labels, buttons and grid, the last made first: the name plate, the
+    // hunger frame, the grid backdrop, then the hunger fill inside its frame and the portrait frame.
     paint.DrawPicRect(plate_, left + 303, top + 200, UiRect{0, 0, 172, 36}, true);
+    paint.DrawPicRect(plate_, left + 106, top + 36, UiRect{0, 37, 175, 67}, true);
+    paint.DrawPic(gridArt_, left + 45, top + 105, true);
+    if (hungerFill > 0) paint.DrawPicRect(hungerArt_, left + 110, top + 40, UiRect{0, 0, hungerFill, 22}, true);
+    paint.DrawPic(portrait_, left + 325, top + 40, true);
     const auto label = [&](int32_t x, int32_t y, const std::string& s) {
         if (!s.empty()) paint.DrawText(0, left + x, top + y, 0, 0x0841, 0, std::max(100, paint.TextWidth(0, s, 0)), 12, s, true);
     };
