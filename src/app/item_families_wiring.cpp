@@ -8,6 +8,7 @@
 
 #include "account/dask_form.h"
 #include "account/list_actions.h"
+#include "account/list_fills.h"
 #include "account/list_item_use.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
@@ -196,8 +197,10 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     if (name == "disguise") return IfwRowWindow("Tmirv_CutBBInfoForm", mode, c);
     if (name == "prospecting") return IfwRowWindow("exploring choice", mode, c);
     if (name == "gathering") return IfwRowWindow("restoring choice", mode, c);
-    if (name == "medicine chest") return IfwRowWindow("FillListWindow", 102, c);
-    if (name == "list window") return IfwRowWindow("FillListWindow", mode, c);
+    // An item row names the client list by its sub-kind; the shortcut bar's "FillListWindow" row names the
+    // kind instead, so the rows fill the list themselves.
+    if (name == "medicine chest") return FillListWindow(255, 102, {}), true;
+    if (name == "list window") return FillListWindow(255, static_cast<uint8_t>(mode), {}), true;
     if (name == "teleport place") {
         IfwKeepOnPanel(c);
         if (const auto& travel = TheItemRowWindows().travel) return travel(IfwUse(c), mode), true;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "account/dask_form.h"
 #include "account/zor_textinput.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -30,7 +31,7 @@ struct RoadPlayer : GameRoad {
         GameRoad::SetUp();
         int32_t row = 1;
         // Kind 30: items with their own use test, on bag page 3.
-        for (uint16_t number : {37339, 37340, 37466, 37750, 58264})
+        for (uint16_t number : {37339, 37340, 37466, 37750, 58264, 58276, 58414})
             items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i", 30, 1)));
         server.log = [this](const std::string& line) { serverLog.push_back(line); };
         // The shared text dialog, as the start-up makes it (hidden, on the window manager).
@@ -147,6 +148,34 @@ TEST_F(RoadPlayer, TheRenameItemAsksForTheNameAndSendsIt) {
     const int32_t letter = Give(role, 37466, 1);
     Tzor_ItemUse::UseBagItem(role, 3, letter);
     EXPECT_EQ(Code(role, letter), 0);
+}
+
+// Items whose row opens one of the client's own lists name it by its sub-kind: the list shown is that
+// one, whatever list the shortcut bar's rows open by kind.
+TEST_F(RoadPlayer, AnItemOpensTheClientListItsRowNames) {
+    EnterGame();
+    Tzor_Role& role = the<Tzor_Role>();
+    windows->AddForm(&make<TDask_Form>());
+    auto& list = the<TDask_Form>();
+    struct Case {
+        uint16_t item;
+        const char* title;
+        bool useRequest;
+    } cases[] = {{58414, "产婆功能", true}, {58276, "百纳袋", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        list.SetVisible(false);
+        const int32_t slot = Give(role, c.item, 1);
+        ASSERT_GE(slot, 0);
+        const size_t before = UseRequests();
+        Tzor_ItemUse::UseBagItem(role, 3, slot);
+        EXPECT_TRUE(list.visible);
+        EXPECT_EQ(GbkToUtf8(list.title), c.title);
+        RunUntil([&] { return UseRequests() > before; }, 30);
+        EXPECT_EQ(UseRequests() > before, c.useRequest);
+    }
+    windows->RemoveForm(&list);
+    destroy<TDask_Form>();
 }
 
 TEST_F(RoadPlayer, LearningPointsAreStoredInBattleOnlyWithTheOption) {

@@ -18,6 +18,7 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
 #include "net/msgsender.h"
+#include "player/item_use_frame.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
@@ -27,6 +28,8 @@
 namespace {
 
 using roadpeer::Raw;
+
+constexpr uint16_t MidwifeCallItem = 58414;
 
 struct InvitationRoad : GameRoad {
     roadpeer::SecondPlayer second;
@@ -39,6 +42,8 @@ struct InvitationRoad : GameRoad {
         afterFrame = [this] { second.Frame(); };
         // The card keeps to bag page 3, as the data kit's item table has it.
         items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(InvitationCardItem, "card", 30, 1)));
+        // The midwife's call of the practice bag, on bag page 3 as the data kit has it.
+        items->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(MidwifeCallItem, "bell", 38, 10)));
         // The shared list window the client's start-up makes: the take-back list fills it.
         windows->AddForm(&make<TDask_Form>());
         the<TDask_Form>().SetVisible(false);
@@ -109,6 +114,39 @@ TEST_F(InvitationRoad, APlayerInvitesAnotherWhoReadsTheCard) {
     read.MouseDown(0, 0, 0);
     Frame();
     EXPECT_EQ(find<TDask_ReadInvit>(), nullptr);
+}
+
+// The player's own road to the nursery: the midwife's call from the start bag lists her services, whose
+// nursery line lists the nursery's, whose visit line brings the children to see.
+TEST_F(InvitationRoad, TheMidwifesCallFromTheBagLeadsToTheNurseryVisit) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_CommandForm>(); }));
+    Tzor_Role& role = the<Tzor_Role>();
+    int32_t page = 0, slot = -1;
+    for (int32_t p = 1; p <= 3 && slot < 0; ++p)
+        for (int32_t i = 0; i < role.Page(p).length && slot < 0; ++i)
+            if (role.Page(p).slots[static_cast<size_t>(i)].item == MidwifeCallItem) page = p, slot = i;
+    ASSERT_GE(slot, 0) << "the start bag holds the midwife's call";
+    Tzor_ItemUse::UseBagItem(role, page, slot);
+    Frame();
+    auto& list = the<TDask_Form>();
+    const auto clickLine = [&](int32_t index) {
+        const UiRect r = list.LineRect(index);
+        list.MouseDown(LeftButton, r.left + 2, r.top + 4);
+        Frame();
+    };
+    ASSERT_TRUE(list.visible);
+    ASSERT_GE(list.LineCount(), 2);
+    EXPECT_EQ(GbkToUtf8(list.LineText(2)), "育婴中心");
+    clickLine(1);
+    ASSERT_TRUE(list.visible);
+    EXPECT_EQ(GbkToUtf8(list.title), "育婴中心");
+    clickLine(0);  // visit
+    ASSERT_TRUE(RunUntil([&] { return find<TDask_ViewChild>() != nullptr && !the<TDask_ViewChild>().fatherVisitText.empty(); }));
+    EXPECT_EQ(the<TDask_ViewChild>().children[0].name, "Bao");
+    EXPECT_TRUE(Logged("visit list " + bytes::Hex(Raw({164, 6}))));
+    the<TDask_ViewChild>().Close();
+    Frame();
 }
 
 TEST_F(InvitationRoad, ThePlayerVisitsTheChildrenOrTakesTheGrownUpBack) {

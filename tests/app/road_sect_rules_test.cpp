@@ -214,4 +214,28 @@ TEST_F(SectRulesRoad, TheMasterEditsAndTheMemberReadsWhatTheServerHolds) {
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 
+// A player of the running practice server reaches the sect windows by the chat line: it leads a sect
+// of its own, which the client learns, and the status answer opens the duty assignment of its master.
+TEST_F(SectRulesRoad, TheChatLineGivesThePlayerASectWhoseStatusWindowOpens) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_NoteForm>(); }));
+    own = Stage().ownCharacterId;
+    the<Tzor_MsgSender>().SendChatLine(1, {}, "/practicesect");
+    ASSERT_TRUE(RunUntil([&] { return find<TDask_MyFactionMember>() != nullptr; }));
+    ASSERT_EQ(server.SectRules().sects.size(), 1u);
+    const uint16_t id = Held().id;
+    auto& sects = the<Tzor_FactionManager>();
+    ASSERT_GE(sects.IndexOfId(id), 0);
+    EXPECT_TRUE(sects.IsMaster(id, own));
+    EXPECT_EQ(the<Tzor_Role>().GetSect(), id);
+    auto* status = find<TDask_MyFactionMember>();
+    EXPECT_EQ(status->mode, 1);
+    EXPECT_EQ(status->status.sectName, "练习派"_gbk);
+    EXPECT_EQ(std::string(sectwin::TrimControls(status->status.master)), the<Tzor_Role>().GetName());
+    EXPECT_TRUE(Logged("practice sect " + std::to_string(id) + " status sent"));
+    status->Close();
+    windows->ProcessQueues();
+    EXPECT_EQ(Stage().droppedMessages, 0u);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/bytes.h"
 #include "devserver/practice_sect_rules.h"
@@ -119,6 +120,36 @@ TEST_F(PracticeSectRulesTest, KeepsTheMastersChangesAndSendsThemBack) {
     // Everyone in the sect reads the same status.
     EXPECT_EQ(server.Relay(Member, Req({161, 9})).relays.at(0).message, Req({191, 7}) + server.StatusBody(Held()));
     EXPECT_EQ(server.requestsRead.size(), 6u);
+}
+
+// The chat line gives the speaker a sect of its own once, told to everyone, and its status each time;
+// other lines and other message types are not its business.
+TEST(PracticeSectChat, TheSpeakerLeadsASectOfItsOwnAndIsSentItsStatus) {
+    PracticeSectRules server;
+    EXPECT_TRUE(server.Chat(Stranger, "Dee", Req({2}, "hello")).empty());
+    EXPECT_TRUE(server.Chat(Stranger, "Dee", Req({161}, "/practicesect")).empty());
+    EXPECT_TRUE(server.sects.empty());
+
+    const auto first = server.Chat(Stranger, "Dee", Req({2}, "/practicesect"));
+    ASSERT_EQ(server.sects.size(), 1u);
+    const PracticeSectRules::Sect& sect = server.sects[0];
+    EXPECT_GE(sect.id, 99);  // a player-founded sect
+    EXPECT_EQ(sect.master, Stranger);
+    ASSERT_EQ(sect.members.size(), 1u);
+    EXPECT_EQ(sect.members[0].name, "Dee");
+    ASSERT_EQ(first.size(), 3u);  // the faction record, the membership, the status
+    EXPECT_TRUE(first[0].toEveryone);
+    EXPECT_TRUE(first[1].toEveryone);
+    EXPECT_EQ(first[2].message, Req({191, 7}) + server.StatusBody(sect));
+    EXPECT_FALSE(first[2].toEveryone);
+    EXPECT_EQ(first[2].ids, std::vector<int32_t>{Stranger});
+
+    const auto again = server.Chat(Stranger, "Dee", Req({2}, "/practicesect"));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].message, first[2].message);
+    EXPECT_EQ(server.sects.size(), 1u);
+    // The sect answers the sect requests as a scripted one does.
+    EXPECT_EQ(server.Relay(Stranger, Req({161, 9})).relays.at(0).message, first[2].message);
 }
 
 }  // namespace

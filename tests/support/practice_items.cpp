@@ -84,6 +84,8 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     ItemSpec renamed = MakeItem(10001, Gbk("练习长剑"), 0, 60, 3, 6);
     Dress(renamed, 2);
     std::vector<ItemSpec> out{renamed, MakeItem(50042, Gbk("练习票券"), 40, 1, 1)};
+    // The midwife's call of the starting bag: ten uses, each calling up the midwife's services.
+    out.push_back(MakeItem(58414, Gbk("练习产婆铃"), 38, 10, 1));
     // --- items the movement guards name: two switchable items and a bound one (class 9) ---
     out.push_back(MakeItem(11178, Gbk("练习启用剑"), 1, 255, 2));
     out.push_back(MakeItem(26098, Gbk("练习启用符"), 16, 1, 1));

@@ -42,6 +42,8 @@ const PracticeRole& ThePracticeRole() {
         r.bag = {{11001, 0, 50}, {11001, 0, 50}, {20001, 3, 1}, {45001, 0, 30}, {58119, 0, 1}};
         // A hat to put on and a pill to take, for a player trying out the bag window.
         r.bag.insert(r.bag.end(), {{12001, 0, 50}, {31001, 0, 1}});
+        // The midwife's bell, whose use calls up the midwife's services and through them the nursery.
+        r.bag.push_back({58414, 0, 10});
         r.worn[5] = {11001, 0, 50};
         r.attrs = {{21, 120}, {22, 100}, {23, 800}, {24, 650}, {25, 90}, {26, 90}, {27, 300}, {28, 400},
                    {30, 20}, {31, 18}, {32, 25}, {33, 12}, {34, 16}, {35, 14}, {36, 22}, {40, 1500},

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "base/gbk.h"
 
 namespace {
 
 constexpr uint8_t PsrRequest = 161, PsrNewsType = 191, PsrFactionRecord = 67;
+constexpr uint16_t PsrChatSectBase = 900;
 
 std::string PsrNews(uint8_t sub) { return std::string{char(PsrNewsType), static_cast<char>(sub)}; }
 
@@ -58,6 +60,26 @@ std::vector<PracticeRelay> PracticeSectRules::Script(Sect sect) {
         out.push_back({joined, true, {}});
     }
     sects.push_back(std::move(sect));
+    return out;
+}
+
+std::vector<PracticeRelay> PracticeSectRules::Chat(int32_t speaker, const std::string& speakerName,
+                                                  std::string_view chatRequest) {
+    const uint8_t type = bytes::At(chatRequest, 0);
+    if (type < 2 || type > 4 || chatRequest.find("/practicesect") == std::string_view::npos) return {};
+    std::vector<PracticeRelay> out;
+    if (!SectOf(speaker)) {
+        Sect sect;
+        // Above the founding road's ids, so the two kinds of practice sect never share one.
+        sect.id = static_cast<uint16_t>(PsrChatSectBase + sects.size());
+        sect.name = "练习派"_gbk;
+        sect.master = speaker;
+        sect.members.push_back({speaker, speakerName.substr(0, 16), 1, {}});
+        sect.rules[0] = "同门相亲"_gbk;
+        sect.money = 100000;
+        out = Script(std::move(sect));
+    }
+    out.push_back({PsrNews(7) + StatusBody(*SectOf(speaker)), false, {speaker}});
     return out;
 }
 

@@ -49,6 +49,10 @@ public:
     // The sect of the script: its faction record (67) and every member's sect (191/10) go to everyone.
     std::vector<PracticeRelay> Script(Sect sect);
     Outcome Relay(int32_t senderId, std::string_view request);
+    // The chat line "/practicesect": the speaker leads a sect of its own (made on the first line and told
+    // to everyone as Script does) and is sent its status, as a status request would bring it, so the
+    // status window opens. Empty for any other line.
+    std::vector<PracticeRelay> Chat(int32_t speaker, const std::string& speakerName, std::string_view chatRequest);
 
     // The payloads this server sends (after type and sub-code).
     std::string RulesBlock(const Sect& s) const;

@@ -1032,6 +1032,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
             return Log(s, a.log);
         }
+    if (s.inWorld)  // --- a sect of the speaker's own and its status on "/practicesect" (practice_sect_rules.h) ---
+        if (const auto relays = sectRules_.Chat(s.ownId, PracticeCharacterName(s.ownId), message); !relays.empty()) {
+            Deliver(relays);
+            return Log(s, "practice sect " + std::to_string(sectRules_.SectOf(s.ownId)->id) + " status sent");
+        }
     if (s.inWorld)  // --- the horse stable's list on "/stable" (practice_stable.h) ---
         if (PracticeStableAnswer a = stable_.Chat(s.ownId, message); !a.log.empty()) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
