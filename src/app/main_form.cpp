@@ -180,8 +180,9 @@ void TForm1::DXTimer1Timer() {
         return;
     }
     if (stage && stage->ready) {
+        // DrawStage clears what its stage leaves uncovered: a second clear here would cost a pass over
+        // the whole picture every frame.
         platform::Surface& back = platform::BackSurface();
-        back.Fill(0);
         stage->DrawStage(back);
         if (auto* windows = find<Tzor_MenuHandler>()) windows->DrawAll();
         if (battleFrame) DrawBattlePanels();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/png.h"
@@ -23,6 +24,7 @@ struct Display::Sdl {
     bool softwareRenderer = false;
     bool videoInit = false;
     SDL_Cursor* pointer = nullptr;
+    std::vector<SDL_Rect> rects;  // the bands of the frame being sent, kept for the next frame
     ~Sdl() {
         if (pointer) SDL_FreeCursor(pointer);
         if (texture) SDL_DestroyTexture(texture);
@@ -193,32 +195,41 @@ void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width,
     if (!pixels || width <= 0 || height <= 0 || pitchBytes < 2 * width) return;
     const int32_t w = std::min(width, ViewWidth), h = std::min(height, ViewHeight);
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
-    // The rows from `top` to `bottom` hold every change.
-    int32_t top = h, bottom = 0;
+    // The changed rows as bands of rows [first, end): a figure walking at the top and another at the
+    // bottom send two small bands, not the whole screen between them. Bands a few rows apart are
+    // joined, as each band is a request of its own.
+    constexpr int32_t JoinGap = 8;
+    bands_.clear();
     for (int32_t y = 0; y < h; ++y) {
         uint16_t* row = &last_[size_t(y) * ViewWidth];
         if (std::memcmp(row, src + size_t(y) * pitchBytes, size_t(w) * 2) == 0) continue;
         std::memcpy(row, src + size_t(y) * pitchBytes, size_t(w) * 2);
-        top = std::min(top, y);
-        bottom = y + 1;
+        if (!bands_.empty() && y - bands_.back().second <= JoinGap) bands_.back().second = y + 1;
+        else bands_.emplace_back(y, y + 1);
     }
     ++presented_;
     // A picture equal to the one the window shows is not sent again: a still screen then costs the
     // comparison only, unless the window lost its contents (uncovered, resized) meanwhile.
-    if (!sdl_ || (top >= bottom && !windowStale_)) return;
-    if (windowStale_) top = 0, bottom = ViewHeight;
+    if (!sdl_ || (bands_.empty() && !windowStale_)) return;
+    if (windowStale_) bands_.assign(1, {0, ViewHeight});
     windowStale_ = false;
     // A window of the picture's own size takes the changed rows straight into its buffer, and only
     // those rows go to the X server: no texture, no clearing, no second copy of the whole picture.
     if (SDL_Surface* surface = sdl_->softwareRenderer ? SDL_GetWindowSurface(sdl_->window) : nullptr;
         surface && surface->w == ViewWidth && surface->h == ViewHeight && !SDL_MUSTLOCK(surface)) {
-        const int32_t rows = bottom - top;
-        if (SDL_ConvertPixels(ViewWidth, rows, SDL_PIXELFORMAT_RGB565, &last_[size_t(top) * ViewWidth],
-                              ViewWidth * 2, surface->format->format,
-                              static_cast<uint8_t*>(surface->pixels) + size_t(top) * size_t(surface->pitch),
-                              surface->pitch) == 0) {
-            const SDL_Rect band{0, top, ViewWidth, rows};
-            SDL_UpdateWindowSurfaceRects(sdl_->window, &band, 1);
+        sdl_->rects.clear();
+        bool converted = true;
+        for (const auto& [top, bottom] : bands_) {
+            const int32_t rows = bottom - top;
+            converted = SDL_ConvertPixels(ViewWidth, rows, SDL_PIXELFORMAT_RGB565, &last_[size_t(top) * ViewWidth],
+                                          ViewWidth * 2, surface->format->format,
+                                          static_cast<uint8_t*>(surface->pixels) + size_t(top) * size_t(surface->pitch),
+                                          surface->pitch) == 0;
+            if (!converted) break;
+            sdl_->rects.push_back(SDL_Rect{0, top, ViewWidth, rows});
+        }
+        if (converted) {
+            SDL_UpdateWindowSurfaceRects(sdl_->window, sdl_->rects.data(), static_cast<int>(sdl_->rects.size()));
             return;
         }
     }

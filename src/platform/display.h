@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -103,6 +104,7 @@ private:
     int64_t presented_ = 0;
     std::vector<uint16_t> last_;  // the last presented picture, ViewWidth × ViewHeight
     bool windowStale_ = true;     // the window must be drawn again even if the picture is unchanged
+    std::vector<std::pair<int32_t, int32_t>> bands_;  // the rows changed by the last frame, [first, end)
     std::deque<InputEvent> pushed_;
     uint8_t buttons_ = 0;         // mouse buttons held, as shift-state bits
     const CursorFrame* shownPointer_ = nullptr;

@@ -192,15 +192,21 @@ void Tzor_StageCtrl::Tick() {
 
 void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
     Host().FireEnterLeave();
-    back.Fill(0);
     if (currentStage <= NewRole) {
+        // A background that covers the view unkeyed overwrites every pixel: clearing first would only
+        // cost a pass over the picture each frame of a still screen.
+        const bool covers = stageBackground && stageBackground->Loaded && !stageBackground->KeyFlag &&
+                            stageBackground->Width >= back.Width() && stageBackground->Height >= back.Height();
+        if (!covers) back.Fill(0);
         if (!stageBackground || !stageBackground->Loaded) return;
         platform::LockedPixels px = back.Lock();
         Tzor_PlainPic target;
         target.Borrow(px.pixels, px.width, px.height, px.pitch);
         target.Draw(0, 0, *stageBackground, true);
         back.Unlock();
-    } else if (currentStage == Game) {
+    } else {
+        back.Fill(0);
+        if (currentStage != Game) return;
         Host().DrawScene(back);
         DrawJumpLifeBar(back);  // the jumping game's life bar, over the composed frame
         DrawRunningJigsawGrid(back);  // --- the jigsaw's grid lines over the scene ---

@@ -9,8 +9,15 @@ LightHooks& TheLightHooks() {
     return hooks;
 }
 
+namespace {
+uint64_t glowsCombined = 0;
+}  // namespace
+
+uint64_t GlowsCombined() { return glowsCombined; }
+
 void CombineGlow(const GlowPicture& glow, int32_t cx, int32_t cy, uint16_t* light, GlowBlend blend) {
     if (!light || !glow.pixels || glow.width <= 0 || glow.height <= 0) return;
+    ++glowsCombined;
     constexpr int32_t W = 800, H = 600;
     // Division toward zero, as the centre is given.
     const int32_t left = cx - glow.width / 2, top = cy - glow.height / 2;

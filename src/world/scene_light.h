@@ -23,6 +23,9 @@ enum class GlowBlend { Max, MaxDoubled };
 // The glow centred on (cx, cy) (corner rounded toward zero), clipped to the 800 x 600 light picture.
 void CombineGlow(const GlowPicture& glow, int32_t cx, int32_t cy, uint16_t* light,
                  GlowBlend blend = GlowBlend::MaxDoubled);
+// How many glows have been combined into light pictures so far: the frame's light fill compares it to
+// know whether its picture still holds nothing but the last fill.
+uint64_t GlowsCombined();
 // Glow pair `level` (1..4, anything else draws nothing), its second picture when `second`, centred on
 // the screen point, through the light hooks.
 void DrawGlowAt(int32_t level, bool second, int32_t cx, int32_t cy, GlowBlend blend);

@@ -23,6 +23,7 @@
 #include "world/monsters.h"
 #include "world/scene_events/vosk_event.h"
 #include "world/scene_host.h"
+#include "world/scene_light.h"
 #include "world/sea_services.h"
 #include "world/vosk_draw.h"
 #include "world/zor_directory.h"
@@ -286,8 +287,33 @@ void Tzor_SceneCtrl::FillLightMask() {
     const Tzor_Role* role = find<Tzor_Role>();
     const int16_t value = static_cast<int16_t>(fullyLit ? 64 : std::clamp(brightness, 0, 0x7FFF));
     // Unconscious: the scene seen through the diagonal half-light pattern.
-    if (!fullyLit && role && role->statuses[9] != 0) FillLightPattern800(light, value, ViewHeight);
+    const bool pattern = !fullyLit && role && role->statuses[9] != 0;
+    // A picture that holds the same fill as last frame, with no glow combined into it since, is left as
+    // it is: in daylight no glow shows, and refilling it every frame cost a pass over 960 KB.
+    struct Fill {
+        const uint16_t* pixels = nullptr;
+        int16_t value = 0;
+        bool pattern = false;
+        uint64_t glows = 0;
+        bool operator==(const Fill&) const = default;
+    };
+    static Fill last;
+    const Fill now{light, value, pattern, GlowsCombined()};
+    // A picture made again at a freed one's address holds whatever was there: a few samples of the
+    // expected fill catch that.
+    const auto holdsFill = [&] {
+        const uint16_t v = static_cast<uint16_t>(value), h = static_cast<uint16_t>(int16_t(value / 2));
+        for (int32_t row = 0; row < ViewHeight; row += 97)
+            for (int32_t column = row % 7; column < ViewWidth; column += 131) {
+                const uint16_t want = !pattern ? v : ((column - row) & 3) == 0 ? v : ((column - row) & 3) == 3 ? 0 : h;
+                if (light[row * ViewWidth + column] != want) return false;
+            }
+        return true;
+    };
+    if (now == last && holdsFill()) return;
+    if (pattern) FillLightPattern800(light, value, ViewHeight);
     else FillRows800(light, static_cast<uint16_t>(value), ViewHeight);
+    last = now;
 }
 
 void Tzor_SceneCtrl::DrawScene() {

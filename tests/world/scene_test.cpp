@@ -12,7 +12,9 @@
 #include "player/zor_role.h"
 #include "support/scripted_notices.h"
 #include "support/scripted_scene_host.h"
+#include "media/zor_graph.h"
 #include "world/map_names.h"
+#include "world/scene_light.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
@@ -286,6 +288,36 @@ TEST_F(SceneFrame, LightMaskFollowsKindAndUnconsciousness) {
     scene->DrawScene();
     EXPECT_EQ(light[3], 64);
     the<Tzor_Role>().statuses[9] = 0;
+}
+
+// The light picture is only filled again when needed: whatever the last frame left in it beyond the
+// fill (a glow, a picture made anew) is gone from the next frame.
+TEST_F(SceneFrame, EachFrameStartsFromAPlainLightFill) {
+    scene->brightness = 40;
+    scene->sceneKind = 0;
+    scene->DrawScene();
+    uint16_t* light = Tzor_SceneCtrl::LightPicture();
+    ASSERT_NE(light, nullptr);
+    // A lantern's glow of 4 x 4 words of 90 at (100, 50), as a frame's glow drawers combine it.
+    const std::vector<uint16_t> glow(16, 90);
+    CombineGlow({4, 4, 8, glow.data()}, 102, 52, light, GlowBlend::Max);
+    ASSERT_EQ(light[50 * 800 + 100], 90);
+    scene->DrawScene();
+    EXPECT_EQ(light[50 * 800 + 100], 40);
+    EXPECT_EQ(light[53 * 800 + 103], 40);
+    // Frames with the same fill and no glow keep it; a new brightness fills again.
+    scene->DrawScene();
+    EXPECT_EQ(light[12345], 40);
+    scene->brightness = 41;
+    scene->DrawScene();
+    EXPECT_EQ(light[12345], 41);
+    // A light picture made anew (the shipyard resizes the scene pictures) holds no fill yet.
+    LightMapPic.SetSize(800, 600);
+    light = Tzor_SceneCtrl::LightPicture();
+    std::fill_n(light, 800 * 600, uint16_t(7));
+    scene->DrawScene();
+    EXPECT_EQ(light[0], 41);
+    EXPECT_EQ(light[599 * 800 + 799], 41);
 }
 
 }  // namespace
