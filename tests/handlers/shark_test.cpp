@@ -15,6 +15,7 @@
 #include "features/events/stage_events.h"
 #include "games/minigames/bolk_sharkrace.h"
 #include "games/minigames/minigame_host.h"
+#include "features/tablegames/bolk_scroll.h"
 #include "features/tablegames/bolk_unit.h"
 #include "handlers/routing.h"
 #include "pets/handlers/shark_messages.h"
@@ -32,6 +33,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
 #include "world/games_services.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -154,7 +156,7 @@ TEST_F(Shark, ThirteenItemsScrollToRowThreeAndAClickUsesTheRecordItsCellShows) {
     for (int32_t i = 0; i < 13; ++i) PutShark(20 + i, 54101, static_cast<uint16_t>(100 + i), 1);
     TBolk_SharkMenu& menu = Menu();
     EXPECT_EQ(menu.count, 13);
-    EXPECT_EQ(menu.scrollMax, 3);
+    EXPECT_EQ(menu.ScrollMax(), 3);
     menu.ScrollTo(1);
     // Cell 1 now shows record 4 (the fifth item): that one is used, not the one after it.
     EXPECT_EQ(menu.cells[0]->Value, 104);
@@ -183,7 +185,54 @@ TEST_F(Shark, ThirteenItemsScrollToRowThreeAndAClickUsesTheRecordItsCellShows) {
 
     destroy<TBolk_SharkMenu>();
     role->Page(3) = {};
-    EXPECT_EQ(Menu().scrollMax, 0);
+    EXPECT_EQ(Menu().ScrollMax(), 0);
+}
+
+TEST_F(Shark, TheDraggedThumbPicksTheRowsShownAndTheArrowsMoveItBack) {
+    for (int32_t i = 0; i < 13; ++i) PutShark(20 + i, 54101, static_cast<uint16_t>(100 + i), 1);
+    painter.SetSize("Scr003", 24, 20);
+    painter.SetSize("BolkB017U", 20, 18);
+    TBolk_SharkMenu& menu = Menu();
+    const Tzor_ScrollButton& thumb = *menu.scroll->Thumb;
+    EXPECT_EQ(thumb.top, 240);
+    auto frame = [&](int32_t x, int32_t y) {
+        manager->SetPointer(x, y);
+        manager->FireEnterLeave();
+        manager->DrawAll();
+    };
+    auto drag = [&](int32_t fromY, int32_t toY) {
+        const int32_t x = menu.left + 248 + 10;
+        frame(x, menu.top + fromY);
+        manager->MouseDown(0, LeftButton, x, menu.top + fromY);
+        manager->MouseMove(LeftButton, x, menu.top + toY);
+    };
+
+    // 68 pixels of travel for four rows: 40 down stands for the third row, and the cells follow at once.
+    drag(250, 290);
+    EXPECT_EQ(thumb.top, 280);
+    EXPECT_EQ(menu.ScrollPosition(), 2);
+    EXPECT_EQ(menu.cells[0]->Value, 108);
+    // Let go, the thumb settles where that row stands.
+    manager->MouseUp(0, LeftButton, menu.left + 258, menu.top + 290);
+    EXPECT_EQ(thumb.top, 240 + 68 * 2 / 3);
+    EXPECT_EQ(menu.cells[0]->Value, 108);
+
+    // Dragged past the end it stops at 308 on the last row, which holds one record.
+    drag(thumb.top + 10, 500);
+    manager->MouseUp(0, LeftButton, menu.left + 258, 500);
+    EXPECT_EQ(thumb.top, 308);
+    EXPECT_EQ(menu.cells[0]->Value, 112);
+    EXPECT_FALSE(menu.cells[1]->visible);
+
+    // The up arrow steps one row back and the thumb goes with it.
+    const int32_t upX = menu.left + 252 + 5, upY = menu.top + 217 + 5;
+    frame(upX, upY);
+    manager->MouseDown(0, LeftButton, upX, upY);
+    manager->MouseUp(0, LeftButton, upX, upY);
+    EXPECT_EQ(menu.ScrollPosition(), 2);
+    EXPECT_EQ(thumb.top, 240 + 68 * 2 / 3);
+    EXPECT_EQ(menu.cells[0]->Value, 108);
+    EXPECT_TRUE(menu.cells[4]->visible);
 }
 
 TEST_F(Shark, TheTenthMoveStonePillIsAllowedAndAnEleventhRefusedBeforeAnyWindow) {

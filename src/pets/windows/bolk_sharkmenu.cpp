@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/tablegames/bolk_scroll.h"
 #include "features/tablegames/bolk_unit.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
@@ -49,7 +50,6 @@ TBolk_SharkMenu::TBolk_SharkMenu() {
     SetBounds(133, 90, 534, 420);
     UiPainter& paint = Painter();
     background = paint.FindPic("BolkF005");
-    thumbPicture = paint.FindPic("Scr003");
     animationPicture = paint.FindPic("BolkSAni1");
     animationBackdrop = paint.FindPic("BolkSF1");
     sharkPicture = paint.FindPic("BolkS1");
@@ -59,8 +59,19 @@ TBolk_SharkMenu::TBolk_SharkMenu() {
                                              [this] { GameClick(); },  [this] { PointsClick(); },
                                              [this] { RenameClick(); }, [this] { AbandonClick(); }};
     for (int32_t i = 0; i < 6; ++i) MakeHudButton(this, 28 + 81 * i, 367, 72, 28, pictures[i], actions[i]);
-    MakeHudButton(this, 252, 217, 20, 18, "BolkB017U", [this] { ScrollTo(scrollPosition - 1); });
-    MakeHudButton(this, 252, 332, 20, 18, "BolkB017D", [this] { ScrollTo(scrollPosition + 1); });
+    // One position is one row of four; the thumb travels over 240..308 whatever its height.
+    scroll = std::make_unique<TBolk_Scroll>(this, 1);
+    scroll->UpButton->SetBounds(252, 217, 20, 18);
+    scroll->UpButton->picture = paint.FindPic("BolkB017U");
+    scroll->DownButton->SetBounds(252, 332, 20, 18);
+    scroll->DownButton->picture = paint.FindPic("BolkB017D");
+    scroll->Thumb->SetBounds(248, 235, 24, 100);
+    scroll->Thumb->picture = paint.FindPic("Scr003");
+    scroll->Thumb->SetMinPos(ThumbTop);
+    scroll->Thumb->SetMaxPos(ThumbBottom);
+    scroll->SetPageSize(Columns);
+    scroll->OnChange = [this] { RefreshCells(); };
+    scroll->SetMaxPosition(0);
     for (int32_t r = 0; r < Rows; ++r)
         for (int32_t c = 0; c < Columns; ++c) {
             auto* cell = new TBolk_ItemImage(this);
@@ -72,7 +83,11 @@ TBolk_SharkMenu::TBolk_SharkMenu() {
     visible = false;
 }
 
-TBolk_SharkMenu::~TBolk_SharkMenu() { forget<TBolk_SharkMenu>(this); }
+TBolk_SharkMenu::~TBolk_SharkMenu() {
+    // The scroll's children call into it: it goes before the window frees them.
+    scroll.reset();
+    forget<TBolk_SharkMenu>(this);
+}
 
 void TBolk_SharkMenu::Request(std::string_view bytes) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendSharkGameCommand(bytes);
@@ -125,15 +140,17 @@ void TBolk_SharkMenu::CollectItems() {
                 records[static_cast<size_t>(count++)] = {s.item, s.value, s.uses, 0, state, slot};
             }
     }
-    scrollMax = count == 0 ? 0 : (count - 1) / Columns;
-    scrollPosition = std::clamp(scrollPosition, 0, scrollMax);
+    // A shorter list keeps the view on its last row.
+    const int32_t highest = count == 0 ? 0 : (count - 1) / Columns;
+    scroll->SetMaxPosition(highest);
+    ScrollTo(ScrollPosition());
 }
 
 void TBolk_SharkMenu::RefreshCells() {
     for (int32_t r = 0; r < Rows; ++r)
         for (int32_t c = 0; c < Columns; ++c) {
             TBolk_ItemImage* cell = cells[static_cast<size_t>(r * Columns + c)];
-            const int32_t k = Columns * (scrollPosition + r) + c;
+            const int32_t k = Columns * (ScrollPosition() + r) + c;
             if (k < count && records[static_cast<size_t>(k)].item != 0) {
                 const SharkItemRecord& rec = records[static_cast<size_t>(k)];
                 cell->SetItem(rec.item, rec.value, rec.uses, rec.spare, rec.state);
@@ -146,9 +163,13 @@ void TBolk_SharkMenu::RefreshCells() {
 }
 
 void TBolk_SharkMenu::ScrollTo(int32_t position) {
-    scrollPosition = std::clamp(position, 0, scrollMax);
-    RefreshCells();
+    scroll->SetPosition(std::clamp(position, 0, ScrollMax()));
+    scroll->PlaceThumb();
 }
+
+int32_t TBolk_SharkMenu::ScrollPosition() const { return scroll->Position; }
+
+int32_t TBolk_SharkMenu::ScrollMax() const { return scroll->MaxPosition; }
 
 void TBolk_SharkMenu::SetInUse(SharkItemRecord& r, uint8_t state) {
     r.state = state;
@@ -161,7 +182,7 @@ void TBolk_SharkMenu::ItemCellClick(int32_t cell) {
     selected = -1;
     if (cell < 1 || cell > Cells) return;
     // The record the cell shows (row by row from the first shown row).
-    const int32_t k = Columns * scrollPosition + (cell - 1);
+    const int32_t k = Columns * ScrollPosition() + (cell - 1);
     if (k >= count) return;
     SharkItemRecord& rec = records[static_cast<size_t>(k)];
     if (rec.item == 0 || rec.state == InUse) return;
@@ -307,8 +328,6 @@ void TBolk_SharkMenu::Draw() {
     for (size_t i = 0; i < TextCount; ++i)
         paint.DrawText(0, left + 309, top + 189 + 23 * static_cast<int32_t>(i), 0, 0xFFFF, 0, 220, 16,
                        *labels[i] + texts[i], true);
-    const int32_t thumbY = scrollMax == 0 ? ThumbTop : ThumbTop + (ThumbBottom - ThumbTop) * scrollPosition / scrollMax;
-    paint.DrawPic(thumbPicture, left + 248, top + thumbY, true);
 }
 
 void TBolk_SharkMenu::Update(Tzor_MenuHandler& manager) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 
 class Tzor_Button;
 class TBolk_ItemImage;
+class TBolk_Scroll;
 
 // One shark item found in the bag.
 struct SharkItemRecord {
@@ -48,7 +50,10 @@ public:
     void ItemCellClick(int32_t cell);
     // The selected record back to normal, with its bag slot (a refused use, a cancelled point window).
     void ReleaseSelected();
+    // The first row shown, held within the rows the items fill; the thumb follows and the cells refresh.
     void ScrollTo(int32_t position);
+    int32_t ScrollPosition() const;
+    int32_t ScrollMax() const;
 
     void TrainClick();
     void GameClick();
@@ -67,10 +72,11 @@ public:
     std::array<SharkItemRecord, MaxRecords> records{};
     int32_t count = 0;
     int32_t selected = -1;
-    int32_t scrollPosition = 0, scrollMax = 0;
+    // The rows: two arrows and a drag thumb, children of the window.
+    std::unique_ptr<TBolk_Scroll> scroll;
     std::array<std::string, TextCount> texts;
     std::array<TBolk_ItemImage*, Cells> cells{};
-    int32_t background = -1, sharkPicture = -1, thumbPicture = -1, animationPicture = -1, animationBackdrop = -1;
+    int32_t background = -1, sharkPicture = -1, animationPicture = -1, animationBackdrop = -1;
     bool animating = false;
     uint32_t animationStart = 0;
     int32_t animationX = 0, animationY = 0;
