@@ -16,11 +16,9 @@
 #include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "app/game_session.h"
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
-#include "app/house_editor_wiring.h"  // --- the house layout editor, its stock window and the game board ---
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
-#include "app/housing_interior_wiring.h"  // --- the house and headquarters drawers ---
+#include "app/housing_wiring.h"  // --- the housing slice: interiors, layout editors, the game board ---
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
-#include "app/hq_editor_wiring.h"  // --- the headquarters layout editor ---
 #include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
 #include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
 #include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
@@ -28,6 +26,9 @@
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
 #include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
+#include "housing/house_editor_scene.h"
+#include "housing/housing_scene.h"
+#include "housing/hq_editor_scene.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
@@ -167,18 +168,16 @@ struct Game {
         // --- the supply window: 186/45 and the ship control window's 33 and 73 open it with their lists ---
         WireShipyardWindows();
         // --- the house floors and the headquarters layout reach the interior engines ---
-        WireHousingInterior();
-        WireHousingSession();
+        WireHousing();
+        AttachHousingSession();
         // --- the offer answer, the rights list and the house tax menu open on 188/11, 35, 7, 31 and 187/9 ---
         WireHouseWindows();
         // --- 187/1 opens the house layout editor on the house drawer, 187/4 its stock window ---
-        WireHouseEditor();
-        WireHouseEditorSession();
+        AttachHouseEditor();
         // --- the sea base: 194 fills its editor, depot and beast windows; 188/82..90 reach the facilities ---
         WireSeaBase();
         // --- the headquarters editor's toolbar, stock window and cabinet menu (180/5-9) ---
-        WireHqEditor();
-        WireHqEditorSession();
+        AttachHeadquartersEditor();
     }
     void Settle() {
         // --- world objects animate once, as the scene's tick has them ---
