@@ -251,7 +251,8 @@ void Tzor_SceneCtrl::SendFilledBattleRequest(int32_t targetId, uint16_t sceneObj
 
 void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
     auto& h = TheBattlePrepHooks();
-    const std::array<BattlePreset, 12> presets = TheHousingServices().BattlePresets();
+    std::array<BattlePreset, 12> presets{};
+    TheHousingServices().FillBattlePresets(presets);
     for (const BattlePreset& p : presets)
         if (p.value != 0 && (!BpFits(p.column, 251) || !BpFits(p.row, 251) || !BpFits(p.value, 65535)))
             throw RangeError();

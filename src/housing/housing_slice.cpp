@@ -48,7 +48,7 @@ public:
     void PlaceBattleFurniture(uint8_t kind, uint8_t column, uint8_t row) override { hq_battle::PlaceFurniture(kind, column, row); }
     void PlaceBattleFixedPieces() override { hq_battle::PlaceFixedPieces(); }
     void RebuildBattleBlockingGrid() override { hq_battle::RebuildBlockingGrid(); }
-    std::array<BattlePreset, 12> BattlePresets() const override { return hq_battle::Presets(); }
+    void FillBattlePresets(std::array<BattlePreset, 12>& presets) const override { presets = hq_battle::Presets(); }
     void DrawBattlePiece(int32_t xOffset, int32_t yOffset, uint8_t, uint8_t blend, int32_t piece) override {
         hq_battle::DrawPiece(xOffset, yOffset, blend, piece);
     }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/hook.h"
-#include "battle/battle_prep.h"
 
+struct BattlePreset;
 class BuildingGrid;
 struct InteriorStandingPiece;
 
@@ -72,8 +72,9 @@ public:
     virtual void PlaceBattleFurniture(uint8_t /*kind*/, uint8_t /*column*/, uint8_t /*row*/) {}
     virtual void PlaceBattleFixedPieces() {}
     virtual void RebuildBattleBlockingGrid() {}
-    // The stage's twelve preset cells of a headquarters battle.
-    virtual std::array<BattlePreset, 12> BattlePresets() const { return {}; }
+    // The stage's twelve preset cells of a headquarters battle, written over `presets` (which the caller
+    // gives empty; left so when the slice holds none).
+    virtual void FillBattlePresets(std::array<BattlePreset, 12>& /*presets*/) const {}
     // Battle piece `piece` (the n-th placed piece) drawn with the view at (-xOffset, -yOffset); `blend`
     // 10 draws it see-through, 1..9 tinted.
     virtual void DrawBattlePiece(int32_t /*xOffset*/, int32_t /*yOffset*/, uint8_t /*look*/, uint8_t /*blend*/,

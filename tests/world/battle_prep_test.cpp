@@ -30,7 +30,7 @@ struct FurnishingDoor final : HousingServices {
         HousingServicesSlot().Install(this);
     }
     ~FurnishingDoor() override { HousingServicesSlot().Install(nullptr); }
-    std::array<BattlePreset, 12> BattlePresets() const override { return presets; }
+    void FillBattlePresets(std::array<BattlePreset, 12>& out) const override { out = presets; }
     void SetUpBattleHeadquarters(int32_t map) override { placed.push_back("hq " + std::to_string(map)); }
     void ClearBattleLayout() override { placed.push_back("clear"); }
     void PlaceBattleFixedPieces() override { placed.push_back("fixed"); }
