@@ -25,6 +25,7 @@
 #include "handlers/battle_actions.h"
 #include "hud/zor_noteform.h"
 #include "player/npc_data.h"
+#include "world/housing_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -40,8 +41,7 @@ void BzNotice(const std::string& text) {
 }
 
 bool BzBuildingSlot(int32_t slot) {
-    const auto& source = TheFigureUnitSources().buildingSlot;
-    return source.Set() && source(slot).present;
+    return TheHousingServices().BeastBuildingSlot(slot).present;
 }
 
 // The drawing reads and writes a zone record through one view at a time (hit byte, flash, state). The

@@ -2,7 +2,6 @@
 #include "app/storage_services_wiring.h"
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
-#include "app/hq_editor_battle.h"
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/sea_slice_wiring.h"
 #include "app/crafts_wiring.h"
@@ -216,7 +215,6 @@ void WireHandlerHooks(TForm1& form) {
     WireHomeStorage();  // the jewel box and the portable service windows
     WireHousing();  // the housing slice's door for the core and the house floors' furniture kinds
     WireWorldMap();  // the world map's markers, the jail list, the target picks
-    WireHqEditorBattle();  // the headquarters drawer in the battles: siege layout, pieces and beasts
     WireAuction();  // auction house, item mall, card market, bounties
     WireMachines();  // the prize-group choice of the slot-machine NPC and service 160, the special box
     WireStorageServices();  // strong box, porter, logistics store, escort agency, post office
@@ -295,7 +293,6 @@ void UnwireHandlerHooks() {
     UnwireStorageServices();
     UnwireMachines();
     UnwireAuction();
-    UnwireHqEditorBattle();
     ResetHeadquartersEditor();
     UnwireWorldMap();
     UnwireHousing();

@@ -21,6 +21,7 @@
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
 #include "player/rule_tables.h"
+#include "world/housing_services.h"
 #include "world/interior.h"
 #include "world/zor_scene.h"
 
@@ -144,15 +145,15 @@ void TKesh::DrawSiegeHits() {
         const int32_t zone = pieces[i];
         BattleZoneState* z = h.zoneRecord(zone);
         if (!z || z->hit != 2 || z->state != 0) continue;
-        h.drawPieceHit(-fight->viewX, -fight->viewY, static_cast<int32_t>(i));
+        TheHousingServices().DrawSiegePieceHit(-fight->viewX, -fight->viewY, static_cast<int32_t>(i));
         RedrawZoneFloor(zone);
         // A byte: a piece hit for more than 255 frames in a row is not expected; it wraps.
         ++z->flash;
-        h.setFlashValue(z->flash);
+        TheHousingServices().SetSiegeFlash(z->flash);
         if (z->flash > 20) {
             if (z->life < 1) {
                 z->state = 2;
-                h.setPieceState(zone, 2);
+                TheHousingServices().SetSiegePieceState(zone, 2);
             }
             z->hit = 0;
         }
@@ -167,7 +168,8 @@ void TKesh::RedrawZoneFloor(int32_t zone) {
     const int32_t n = fight->highestCell, r = z->row, c = z->column;
     for (int32_t row = std::max(r - 3, 0); row <= std::min(r + 3, n); ++row)
         for (int32_t column = std::max(c - 3, 0); column <= std::min(c + 3, n); ++column)
-            if (h.zoneAreaTest(zone, row, column)) h.drawFloorCell(-fight->viewX, -fight->viewY, column, row, zone);
+            if (h.zoneAreaTest(zone, row, column))
+                TheHousingServices().DrawSiegeFloorCell(-fight->viewX, -fight->viewY, column, row, zone);
 }
 
 void TKesh::RunAnimationClock() {

@@ -47,14 +47,8 @@ struct BattleFrameHooks {
     Hook<BattleZoneState*(int32_t zone)> zoneRecord{"BattleFrameHooks.zoneRecord"};
     // The cell (row, column) lies in zone z's area.
     Hook<bool(int32_t zone, int32_t row, int32_t column)> zoneAreaTest{"BattleFrameHooks.zoneAreaTest"};
-    // The headquarters drawer: its placed pieces' zone numbers in order; a piece drawn again in its hit
-    // look; one floor cell drawn again; the flash value it draws the hit look with; a destroyed piece.
+    // The headquarters drawer's placed pieces' zone numbers in order (the housing door draws them).
     Hook<std::vector<int32_t>()> placedPieces{"BattleFrameHooks.placedPieces"};
-    Hook<void(int32_t x, int32_t y, int32_t piece)> drawPieceHit{"BattleFrameHooks.drawPieceHit"};
-    using FloorCellDraw = void(int32_t x, int32_t y, int32_t column, int32_t row, int32_t zone);
-    Hook<FloorCellDraw> drawFloorCell{"BattleFrameHooks.drawFloorCell"};
-    Hook<void(uint8_t flash)> setFlashValue{"BattleFrameHooks.setFlashValue"};
-    Hook<void(int32_t zone, uint8_t state)> setPieceState{"BattleFrameHooks.setPieceState"};
 };
 BattleFrameHooks& TheBattleFrameHooks();
 

@@ -15,6 +15,7 @@
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "player/npc_data.h"
+#include "world/housing_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -64,13 +65,13 @@ int32_t BpRemapHeadquartersMap(int32_t map) {
 }
 
 void BpFurnish(int32_t map, const std::vector<PlacementRecord>* records) {
-    auto& h = TheBattlePrepHooks();
-    if (h.setUpHeadquarters) h.setUpHeadquarters(map);
-    if (h.clearLayout) h.clearLayout();
-    if (records && h.placeFurniture)
-        for (const PlacementRecord& p : *records) h.placeFurniture(p.kind, p.column, p.row);
-    if (h.placeFixedPieces) h.placeFixedPieces();
-    if (h.rebuildBlockingGrid) h.rebuildBlockingGrid();
+    HousingServices& housing = TheHousingServices();
+    housing.SetUpBattleHeadquarters(map);
+    housing.ClearBattleLayout();
+    if (records)
+        for (const PlacementRecord& p : *records) housing.PlaceBattleFurniture(p.kind, p.column, p.row);
+    housing.PlaceBattleFixedPieces();
+    housing.RebuildBattleBlockingGrid();
 }
 
 std::optional<std::string> BpReadDataFile(const std::string& name) {
@@ -250,7 +251,8 @@ void Tzor_SceneCtrl::SendFilledBattleRequest(int32_t targetId, uint16_t sceneObj
 
 void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
     auto& h = TheBattlePrepHooks();
-    const std::array<BattlePreset, 12> presets = h.presets ? h.presets() : std::array<BattlePreset, 12>{};
+    std::array<BattlePreset, 12> presets{};
+    TheHousingServices().FillBattlePresets(presets);
     for (const BattlePreset& p : presets)
         if (p.value != 0 && (!BpFits(p.column, 251) || !BpFits(p.row, 251) || !BpFits(p.value, 65535)))
             throw RangeError();

@@ -2,7 +2,8 @@
 // Battle preparation: the battle request the client fills before asking for a battle, and the battle
 // state's set-up when the server's battle start (209) arrives. The scene controller's methods are
 // declared in zor_scene.h; this header holds what they read: the battle start, the event war record and
-// the hooks to the terrain, headquarters, event engine and stage controller, which app/ wires.
+// the hooks to the terrain, event engine and stage controller, which app/ wires (the headquarters set-up
+// goes to the housing door).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -72,11 +73,6 @@ struct BattlePrepHooks {
     Hook<int32_t(int32_t x, int32_t y)> nearestAreaNumber{"BattlePrepHooks.nearestAreaNumber"};
     // Nothing without a ship manager; else the current ship's kind.
     Hook<std::optional<int32_t>()> shipKind{"BattlePrepHooks.shipKind"};
-    Hook<std::array<BattlePreset, 12>()> presets{"BattlePrepHooks.presets"};
-    // Headquarters scene of a battle map: set up (with position, map size and view), cleared, furnished.
-    Hook<void(int32_t map)> setUpHeadquarters{"BattlePrepHooks.setUpHeadquarters"};
-    Hook<void()> clearLayout{"BattlePrepHooks.clearLayout"}, placeFixedPieces{"BattlePrepHooks.placeFixedPieces"}, rebuildBlockingGrid{"BattlePrepHooks.rebuildBlockingGrid"};
-    Hook<void(uint8_t kind, uint8_t column, uint8_t row)> placeFurniture{"BattlePrepHooks.placeFurniture"};
     // The event engine: objects of the scene, war records of the effect table, outcome events, wait flag.
     Hook<std::string(uint16_t object)> eventObjectName{"BattlePrepHooks.eventObjectName"};
     Hook<int32_t(uint16_t object)> eventObjectType{"BattlePrepHooks.eventObjectType"};

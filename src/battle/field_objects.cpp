@@ -9,6 +9,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
 #include "player/rule_tables.h"
+#include "world/housing_services.h"
 #include "world/interior.h"
 #include "world/zor_scene.h"
 
@@ -223,7 +224,7 @@ void BattleDrawObject(int32_t position) {
             scene->DrawElement(plan.element->xOffset, plan.element->yOffset, plan.element->element, plan.element->frame,
                                plan.element->blend);
     if (plan.piece)
-        h.drawPlacedPiece(plan.piece->xOffset, plan.piece->yOffset, plan.piece->look, plan.piece->blend,
-                          plan.piece->piece);
+        TheHousingServices().DrawBattlePiece(plan.piece->xOffset, plan.piece->yOffset, plan.piece->look,
+                                             plan.piece->blend, plan.piece->piece);
     if (plan.bar) screen->DrawBar(35, 2, plan.bar->life, plan.bar->y, plan.bar->x);
 }

@@ -72,9 +72,6 @@ inline constexpr int32_t MaxPlacedPieces = 2500, MaxZoneRecord = 1500, MaxSceneE
 struct FieldObjectHooks {
     // Zone record z for the drawing; false when there is none.
     Hook<bool(int32_t zone, BattleZonePiece& piece)> zonePiece{"FieldObjectHooks.zonePiece"};
-    // The headquarters drawer draws placed piece n at its position less the offsets, in a look and blend.
-    using PieceDraw = void(int32_t xOffset, int32_t yOffset, uint8_t look, uint8_t blend, int32_t piece);
-    Hook<PieceDraw> drawPlacedPiece{"FieldObjectHooks.drawPlacedPiece"};
     // The own ship's kind byte (0 when not at sea).
     Hook<uint8_t()> shipKind{"FieldObjectHooks.shipKind"};
 };

@@ -13,6 +13,7 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "player/npc_data.h"
+#include "world/housing_services.h"
 #include "world/man_pictures.h"
 #include "world/zor_manmanager.h"
 
@@ -44,11 +45,6 @@ const BuildingShift* ShiftOf(int32_t figure) {
 
 }  // namespace
 
-FigureUnitHooks& TheFigureUnitHooks() {
-    static FigureUnitHooks hooks;
-    return hooks;
-}
-
 void BattleBuildingOffsetAt(int32_t figure, int32_t level, int32_t& x, int32_t& y) {
     const BuildingShift* s = ShiftOf(figure);
     if (!s || level < 1 || level > 5) return;
@@ -59,8 +55,7 @@ void BattleBuildingOffsetAt(int32_t figure, int32_t level, int32_t& x, int32_t& 
 void BattleBuildingOffset(int32_t figure, int32_t& x, int32_t& y) {
     const BuildingShift* s = ShiftOf(figure);
     if (!s) return;
-    FigureUnitHooks& h = TheFigureUnitHooks();
-    BattleBuildingOffsetAt(figure, h.buildingLevel ? h.buildingLevel(s->slot) : 0, x, y);
+    BattleBuildingOffsetAt(figure, TheHousingServices().BeastBuildingLevel(s->slot), x, y);
 }
 
 
@@ -279,8 +274,7 @@ void FuBody(FuUnit& u, const TKesh* screen) {
         if (f.battleKind == 15) return u.Full(u.Recolour());
         const int32_t slot = BattleBuildingSlotOfMap(FuSceneMapNumber());
         if (slot == 0) return;
-        FigureUnitSources& src = TheFigureUnitSources();
-        const FigureUnitSources::BuildingSlot b = src.buildingSlot ? src.buildingSlot(slot) : FigureUnitSources::BuildingSlot{};
+        const HousingServices::BeastBuilding b = TheHousingServices().BeastBuildingSlot(slot);
         if (!b.present) return u.Full(u.Recolour());
         int32_t x = u.x, y = u.y;
         BattleBuildingOffset(kind, x, y);

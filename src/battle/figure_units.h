@@ -48,12 +48,6 @@ void SetFigureUnitCanvas(FigureUnitCanvas* canvas);
 
 // What the stage controller and the control panel hold for the figure units.
 struct FigureUnitSources {
-    // An organisation building slot 1..8: present, and the figure it shows.
-    struct BuildingSlot {
-        bool present = false;
-        int32_t figure = 0;
-    };
-    Hook<BuildingSlot(int32_t slot)> buildingSlot{"FigureUnitSources.buildingSlot"};
     // The king aura's side (1 or 2 while it shows) and the millisecond tick it was set at; cleared when
     // stale.
     struct KingAura {

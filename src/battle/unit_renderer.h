@@ -25,11 +25,6 @@ void BattleBuildingOffset(int32_t figure, int32_t& x, int32_t& y);
 void BattleBuildingOffsetAt(int32_t figure, int32_t level, int32_t& x, int32_t& y);
 // Draw kind 1 of BattleDrawField: the figure unit (merged index).
 void BattleDrawFigureUnit(int32_t merged, int32_t x, int32_t y, int32_t frame, int32_t facing);
-// The level (1..5) of organisation building slot 1..8, held by the stage controller; 0 for none.
-struct FigureUnitHooks {
-    Hook<int32_t(int32_t slot)> buildingLevel{"FigureUnitHooks.buildingLevel"};
-};
-FigureUnitHooks& TheFigureUnitHooks();
 
 // ---- giant units (giant_units.cpp) ----
 // The three giant effects, started and stepped by the giant drawing and the per-frame pass.

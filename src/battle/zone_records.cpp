@@ -10,6 +10,7 @@
 #include "battle/zones.h"
 #include "features/vosk_kbuildingnpc.h"
 #include "player/npc_data.h"
+#include "world/housing_services.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ void BattleTriggerZones(TKesh_Fight& f, int32_t row, int32_t column, uint8_t cam
         SiegeBuilding& b = f.siegeBuildings[static_cast<size_t>(z)];
         if (!BattleIsTriggerKind(b.kind) || b.ownerCamp == camp || b.state != 0) continue;
         b.flashCounter = 0;
-        if (const auto& flash = TheBattleFrameHooks().setFlashValue) flash(0);
+        TheHousingServices().SetSiegeFlash(0);
         b.activity = HitPlaying;
         BattleSendCommand(241, 3, z);
     }

@@ -15,6 +15,7 @@
 #include "features/vosk_kbuildingnpc.h"
 #include "handlers/battle_messages.h"
 #include "player/npc_data.h"
+#include "world/housing_services.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void ApplyHits(TKesh_Fight& f, TVosk_KBuildingNPC* layout, size_t slot, uint8_t 
     const bool capture = SiegeIsCapturePoint(b.kind);
     if (hitMessage && capture) {
         b.captureStep = 0;
-        TheBattleFrameHooks().setFlashValue(0);
+        TheHousingServices().SetSiegeFlash(0);
         b.activity = CaptureShown;
     }
     if (Between(b.kind, 45023, 45028)) {

@@ -18,6 +18,7 @@
 #include "features/vosk_kbuildingnpc.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
+#include "world/housing_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 
@@ -130,7 +131,7 @@ void BuildingLife(TKesh_Fight& f, std::string_view body) {
         b.hits = life;
         if (SiegeIsCapturePoint(b.kind)) {
             b.captureStep = 0;
-            TheBattleFrameHooks().setFlashValue(0);
+            TheHousingServices().SetSiegeFlash(0);
             b.activity = CaptureShown;
             continue;
         }

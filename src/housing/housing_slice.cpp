@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "housing/handlers/hq_messages.h"
 #include "housing/housing_scene.h"
+#include "housing/hq_battle.h"
 #include "housing/hq_editor_scene.h"
 #include "housing/mirv_homehandle.h"
 #include "world/housing_services.h"
@@ -41,6 +42,25 @@ public:
     bool PressHousingMap(int32_t x, int32_t y) override { return housing_scene::PressPlot(x, y); }
     void StartHeadquartersLayout() override { ::StartHeadquartersLayout(); }
     bool HeadquartersToolbarOpen() const override { return HqToolbarOpen(); }
+    std::pair<int32_t, int32_t> HeadquartersCell() const override { return HqEditorBeastCell(); }
+    void SetUpBattleHeadquarters(int32_t map) override { hq_battle::SetUpHeadquarters(map); }
+    void ClearBattleLayout() override { hq_battle::ClearLayout(); }
+    void PlaceBattleFurniture(uint8_t kind, uint8_t column, uint8_t row) override { hq_battle::PlaceFurniture(kind, column, row); }
+    void PlaceBattleFixedPieces() override { hq_battle::PlaceFixedPieces(); }
+    void RebuildBattleBlockingGrid() override { hq_battle::RebuildBlockingGrid(); }
+    void FillBattlePresets(std::array<BattlePreset, 12>& presets) const override { presets = hq_battle::Presets(); }
+    void DrawBattlePiece(int32_t xOffset, int32_t yOffset, uint8_t, uint8_t blend, int32_t piece) override {
+        hq_battle::DrawPiece(xOffset, yOffset, blend, piece);
+    }
+    void DrawSiegePieceHit(int32_t x, int32_t y, int32_t piece) override { hq_battle::DrawPieceHit(x, y, piece); }
+    void DrawSiegeFloorCell(int32_t x, int32_t y, int32_t column, int32_t row, int32_t) override {
+        hq_battle::DrawFloorCell(x, y, column, row);
+    }
+    void SetSiegeFlash(uint8_t flash) override { hq_battle::SetFlash(flash); }
+    void SetSiegePieceState(int32_t zone, uint8_t state) override { hq_battle::SetPieceState(zone, state); }
+    int32_t BeastBuildingLevel(int32_t slot) const override { return hq_battle::BeastLevel(slot); }
+    BeastBuilding BeastBuildingSlot(int32_t slot) const override { return hq_battle::BeastSlot(slot); }
+    bool SiegeAt(int32_t hq) const override { return hq_battle::SiegeAt(hq); }
     void NoteHomeGameBoardOpened() override {
         if (auto* home = find<Tmirv_homeHandle>()) home->gameBoardOpen = 1;
     }

@@ -3,12 +3,15 @@
 // which the slice implements and app/ installs at start-up. Until then the null implementation below
 // answers as a client without a housing controller would, so a test that makes no housing slice runs the
 // core alone.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/hook.h"
 
+struct BattlePreset;
 class BuildingGrid;
 struct InteriorStandingPiece;
 
@@ -56,6 +59,43 @@ public:
     virtual void StartHeadquartersLayout() {}
     // Whether the headquarters building toolbar is open.
     virtual bool HeadquartersToolbarOpen() const { return false; }
+    // The guardian beast cell the headquarters editor last placed (column, row; 0, 0: none), which the
+    // interior draw marks.
+    virtual std::pair<int32_t, int32_t> HeadquartersCell() const { return {0, 0}; }
+
+    // ---- the headquarters in a battle ----
+    // The battle's headquarters scene: set up for battle map `map`, its layout cleared, furnished from
+    // the battle's placement file (furniture kind 1..162 at a cell), its fixed pieces placed, and its
+    // walk grid rebuilt once furnished (the battle's copy of the layout follows).
+    virtual void SetUpBattleHeadquarters(int32_t /*map*/) {}
+    virtual void ClearBattleLayout() {}
+    virtual void PlaceBattleFurniture(uint8_t /*kind*/, uint8_t /*column*/, uint8_t /*row*/) {}
+    virtual void PlaceBattleFixedPieces() {}
+    virtual void RebuildBattleBlockingGrid() {}
+    // The stage's twelve preset cells of a headquarters battle, written over `presets` (which the caller
+    // gives empty; left so when the slice holds none).
+    virtual void FillBattlePresets(std::array<BattlePreset, 12>& /*presets*/) const {}
+    // Battle piece `piece` (the n-th placed piece) drawn with the view at (-xOffset, -yOffset); `blend`
+    // 10 draws it see-through, 1..9 tinted.
+    virtual void DrawBattlePiece(int32_t /*xOffset*/, int32_t /*yOffset*/, uint8_t /*look*/, uint8_t /*blend*/,
+                                 int32_t /*piece*/) {}
+    // A siege hit on battle piece `piece` drawn with the view at (-x, -y), blinking with the flash value.
+    virtual void DrawSiegePieceHit(int32_t /*x*/, int32_t /*y*/, int32_t /*piece*/) {}
+    // The floor under a hit piece of zone `zone` drawn again at cell (column, row).
+    virtual void DrawSiegeFloorCell(int32_t /*x*/, int32_t /*y*/, int32_t /*column*/, int32_t /*row*/,
+                                    int32_t /*zone*/) {}
+    virtual void SetSiegeFlash(uint8_t /*flash*/) {}
+    // A siege piece of layout record `zone` took state `state` (2: fallen).
+    virtual void SetSiegePieceState(int32_t /*zone*/, uint8_t /*state*/) {}
+    // The guardian beast's building slot 1..8: its level, whether it stands and the figure it shows.
+    struct BeastBuilding {
+        bool present = false;
+        int32_t figure = 0;
+    };
+    virtual int32_t BeastBuildingLevel(int32_t /*slot*/) const { return 0; }
+    virtual BeastBuilding BeastBuildingSlot(int32_t /*slot*/) const { return {}; }
+    // Whether headquarters `hq` is under siege now.
+    virtual bool SiegeAt(int32_t /*hq*/) const { return false; }
 };
 
 inline HostSlot<HousingServices>& HousingServicesSlot() {

@@ -63,8 +63,6 @@ struct InteriorHooks {
     Hook<void()> clearEventFlags{"InteriorHooks.clearEventFlags"};
     // The weather of the snow maps, run by every load outside battles.
     Hook<void()> mapWeather{"InteriorHooks.mapWeather"};
-    // The cell the headquarters picture cache recorded last; (0, 0) when none.
-    Hook<std::pair<int32_t, int32_t>()> headquartersCell{"InteriorHooks.headquartersCell"};
 };
 
 // An element of layer 3 that the draw pass sorts with the characters: its slot and its depth.

@@ -96,7 +96,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
         int32_t hq = target % 100;
         if (hq > 5) hq -= 5;
         if (hq < 1 || hq > 8) return EndEffect();
-        if (h.siegeAt && h.siegeAt(hq)) {
+        if (TheHousingServices().SiegeAt(hq)) {
             const std::string text = "开战期间,请找总坛看守员"_gbk;
             if (!(h.noticeListHolds && h.noticeListHolds(text)) && h.addNoticeLine) h.addNoticeLine(text);
             return EndEffect();

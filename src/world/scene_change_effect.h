@@ -9,8 +9,6 @@
 struct SceneChangeEffectHooks {
     Hook<bool()> inTeam{"SceneChangeEffectHooks.inTeam"}, teamLeader{"SceneChangeEffectHooks.teamLeader"};
     Hook<void()> clearAutoWork{"SceneChangeEffectHooks.clearAutoWork"};
-    // A siege runs at headquarters 1..8.
-    Hook<bool(int32_t headquarters)> siegeAt{"SceneChangeEffectHooks.siegeAt"};
     Hook<bool(const std::string& text)> noticeListHolds{"SceneChangeEffectHooks.noticeListHolds"};
     Hook<void(const std::string& text)> addNoticeLine{"SceneChangeEffectHooks.addNoticeLine"};
     // The target map's weather (the map-weather manager, when it exists).

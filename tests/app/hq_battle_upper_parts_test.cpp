@@ -10,17 +10,17 @@
 
 #include "app/battle_siege_wiring.h"
 #include "app/battle_wiring.h"
-#include "app/hq_editor_battle.h"
 #include "base/global.h"
-#include "battle/field_objects.h"
 #include "battle/kesh_fight.h"
 #include "housing/house_draw.h"
+#include "housing/housing_slice.h"
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
 #include "media/zor_file.h"
 #include "support/house_kind_files.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
+#include "world/housing_services.h"
 
 namespace {
 
@@ -73,12 +73,12 @@ struct HqBattleUpperParts : ::testing::Test {
         fight->siegeBuildings[0].present = 1;
         fight->siegeBuildings[0].code = 100;
         WireBattleSiege();
-        WireHqEditorBattle();
+        HousingServicesSlot().Install(&TheHousingSlice());
         Tzor_PlainPic::Observer = &recorder;
     }
     void TearDown() override {
         Tzor_PlainPic::Observer = nullptr;
-        UnwireHqEditorBattle();
+        HousingServicesSlot().Install(nullptr);
         UnwireBattleSiege();
         destroy<TKesh_Fight>();
         destroy<TVosk_KDraw>();
@@ -86,7 +86,7 @@ struct HqBattleUpperParts : ::testing::Test {
     // The battle's object drawing of placed piece 0.
     std::vector<int32_t> DrawPiece() {
         recorder.seen.clear();
-        TheFieldObjectHooks().drawPlacedPiece(400, 100, 0, 0, 0);  // the view at (-400, -100)
+        TheHousingServices().DrawBattlePiece(400, 100, 0, 0, 0);  // the view at (-400, -100)
         return recorder.seen;
     }
 };

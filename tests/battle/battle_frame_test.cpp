@@ -26,6 +26,7 @@
 #include "support/tempdir.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "world/housing_services.h"
 
 namespace {
 
@@ -364,15 +365,22 @@ TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
     piece.column = 1;
     piece.hit = 2;
     piece.life = 0;
-    int hits = 0, floors = 0, fallen = 0;
-    std::vector<int> flashes;
+    // The housing door that draws the headquarters pieces, counting what the battle asks of it.
+    struct SiegeDoor final : HousingServices {
+        int hits = 0, floors = 0, fallen = 0;
+        std::vector<int> flashes;
+        SiegeDoor() { HousingServicesSlot().Install(this); }
+        ~SiegeDoor() override { HousingServicesSlot().Install(nullptr); }
+        void DrawSiegePieceHit(int32_t, int32_t, int32_t index) override { hits += index == 0; }
+        void DrawSiegeFloorCell(int32_t, int32_t, int32_t, int32_t, int32_t) override { ++floors; }
+        void SetSiegeFlash(uint8_t f) override { flashes.push_back(f); }
+        void SetSiegePieceState(int32_t z, uint8_t s) override { fallen += z == 3 && s == 2; }
+    } door;
+    int &hits = door.hits, &floors = door.floors, &fallen = door.fallen;
+    std::vector<int>& flashes = door.flashes;
     h.placedPieces = [] { return std::vector<int32_t>{3}; };
     h.zoneRecord = [&piece](int32_t z) { return z == 3 ? &piece : nullptr; };
     h.zoneAreaTest = [](int32_t, int32_t row, int32_t column) { return row <= 2 && column <= 2; };
-    h.drawPieceHit = [&hits](int32_t, int32_t, int32_t index) { hits += index == 0; };
-    h.drawFloorCell = [&floors](int32_t, int32_t, int32_t, int32_t, int32_t) { ++floors; };
-    h.setFlashValue = [&flashes](uint8_t f) { flashes.push_back(f); };
-    h.setPieceState = [&fallen](int32_t z, uint8_t s) { fallen += z == 3 && s == 2; };
     fight->highestCell = 10;
     fight->battleKind = 4;
     screen->DrawSiegeHits();

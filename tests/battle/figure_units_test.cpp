@@ -16,9 +16,20 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "player/npc_data.h"
+#include "world/housing_services.h"
 #include "world/zor_manmanager.h"
 
 namespace {
+
+// The housing door as the figure units ask it: the guardian beasts' building slots and levels.
+struct BeastDoor final : HousingServices {
+    std::function<int32_t(int32_t)> level;
+    std::function<BeastBuilding(int32_t)> building;
+    BeastDoor() { HousingServicesSlot().Install(this); }
+    ~BeastDoor() override { HousingServicesSlot().Install(nullptr); }
+    int32_t BeastBuildingLevel(int32_t slot) const override { return level ? level(slot) : 0; }
+    BeastBuilding BeastBuildingSlot(int32_t slot) const override { return building ? building(slot) : BeastBuilding{}; }
+};
 
 TEST(FigureUnits, BuildingOffsetsFollowTheSlotLevel) {
     struct Case {
@@ -37,7 +48,8 @@ TEST(FigureUnits, BuildingOffsetsFollowTheSlotLevel) {
 
 TEST(FigureUnits, BuildingOffsetAsksTheFiguresOwnSlot) {
     int32_t asked = 0;
-    TheFigureUnitHooks().buildingLevel = [&asked](int32_t slot) {
+    BeastDoor door;
+    door.level = [&asked](int32_t slot) {
         asked = slot;
         return 5;
     };
@@ -46,7 +58,6 @@ TEST(FigureUnits, BuildingOffsetAsksTheFiguresOwnSlot) {
     EXPECT_EQ(std::make_tuple(asked, x, y), std::make_tuple(4, 80, 40));
     BattleBuildingOffset(41391, x, y);
     EXPECT_EQ(std::make_tuple(asked, x, y), std::make_tuple(6, 140, 60));
-    TheFigureUnitHooks().buildingLevel = nullptr;
 }
 
 using FuCall = std::variant<BattleRoleCall, BattleFigureCall, BattleLabelCall, FigureStripCall, FigureTextCall>;
@@ -82,6 +93,7 @@ struct FigureBench : ::testing::Test {
     Made<Tzor_ManManager> men;
     Made<TKesh_Fight> fight;
     FuRecorder rec;
+    BeastDoor beasts;
     void SetUp() override {
         SetFigureUnitCanvas(&rec);
         BattleScreen();
@@ -104,7 +116,8 @@ struct FigureBench : ::testing::Test {
     void TearDown() override {
         SetFigureUnitCanvas(nullptr);
         TheFigureUnitSources() = FigureUnitSources{};
-        TheFigureUnitHooks().buildingLevel = nullptr;
+        beasts.level = nullptr;
+        beasts.building = nullptr;
         destroy<TKesh>();
     }
     void Record(int32_t at, int32_t figure) {
@@ -205,10 +218,8 @@ TEST_F(FigureBench, EachKindOfUnitDrawsItsCalls) {
          [](FigureBench& b) {
              b.U().kind = 44007;
              b.men->OwnCharacter()->mapNumber = 9609;
-             TheFigureUnitSources().buildingSlot = [](int32_t slot) {
-                 return FigureUnitSources::BuildingSlot{slot == 4, 44107};
-             };
-             TheFigureUnitHooks().buildingLevel = [](int32_t slot) { return slot == 4 ? 5 : 0; };
+             b.beasts.building = [](int32_t slot) { return HousingServices::BeastBuilding{slot == 4, 44107}; };
+             b.beasts.level = [](int32_t slot) { return slot == 4 ? 5 : 0; };
          },
          {Full(180, 240, 0, 2, 44107)}},
         {"a building on a map outside the eight slots is not drawn",

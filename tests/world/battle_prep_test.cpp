@@ -17,9 +17,27 @@
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
 #include "battle/battle_prep.h"
+#include "world/housing_services.h"
 #include "world/zor_scene.h"
 
 namespace {
+
+// The housing door as the battle start furnishes a headquarters battle: each step noted in order.
+struct FurnishingDoor final : HousingServices {
+    std::vector<std::string>& placed;
+    const std::array<BattlePreset, 12>& presets;
+    FurnishingDoor(std::vector<std::string>& p, const std::array<BattlePreset, 12>& s) : placed(p), presets(s) {
+        HousingServicesSlot().Install(this);
+    }
+    ~FurnishingDoor() override { HousingServicesSlot().Install(nullptr); }
+    void FillBattlePresets(std::array<BattlePreset, 12>& out) const override { out = presets; }
+    void SetUpBattleHeadquarters(int32_t map) override { placed.push_back("hq " + std::to_string(map)); }
+    void ClearBattleLayout() override { placed.push_back("clear"); }
+    void PlaceBattleFixedPieces() override { placed.push_back("fixed"); }
+    void PlaceBattleFurniture(uint8_t k, uint8_t c, uint8_t r) override {
+        placed.push_back(std::to_string(k) + "@" + std::to_string(c) + "," + std::to_string(r));
+    }
+};
 
 struct BattlePrepBench : ::testing::Test {
     TempDir dir;
@@ -31,6 +49,7 @@ struct BattlePrepBench : ::testing::Test {
     BattleWar war;
     std::vector<std::string> placed;
     std::array<BattlePreset, 12> presets{};
+    FurnishingDoor housing{placed, presets};
     std::pair<int32_t, int32_t> outcome{-1, -1};
     int waitResult = -1;
     int64_t experience = 1000;
@@ -47,13 +66,6 @@ struct BattlePrepBench : ::testing::Test {
         h.findBattleground = [](int32_t x, int32_t y, int32_t f) { return x * 1000 + y * 10 + f; };
         h.combatExperience = [this] { return experience; };
         h.groupHasMembers = [this] { return groupMembers; };
-        h.presets = [this] { return presets; };
-        h.setUpHeadquarters = [this](int32_t map) { placed.push_back("hq " + std::to_string(map)); };
-        h.clearLayout = [this] { placed.push_back("clear"); };
-        h.placeFixedPieces = [this] { placed.push_back("fixed"); };
-        h.placeFurniture = [this](uint8_t k, uint8_t c, uint8_t r) {
-            placed.push_back(std::to_string(k) + "@" + std::to_string(c) + "," + std::to_string(r));
-        };
         h.warRecord = [this](uint16_t) { return &war; };
         h.eventObjectName = [](uint16_t o) { return "obj" + std::to_string(o); };
         h.outcomeEvents = [this] { return outcome; };

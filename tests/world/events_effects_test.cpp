@@ -8,6 +8,7 @@
 #include "support/event_writer.h"
 #include "support/scripted_notices.h"
 #include "support/scripted_scene_host.h"
+#include "world/housing_services.h"
 #include "world/scene_change_effect.h"
 #include "world/scene_events/vosk_effects.h"
 #include "world/scene_events/vosk_event.h"
@@ -17,6 +18,14 @@ using namespace fixtures;
 
 namespace {
 
+// The housing door as the headquarters doors ask it: a siege runs at headquarters 1 while `siege` holds.
+struct SiegeDoor final : HousingServices {
+    const bool& siege;
+    explicit SiegeDoor(const bool& s) : siege(s) { HousingServicesSlot().Install(this); }
+    ~SiegeDoor() override { HousingServicesSlot().Install(nullptr); }
+    bool SiegeAt(int32_t hq) const override { return siege && hq == 1; }
+};
+
 class EffectKinds : public ::testing::Test {
 protected:
     TVosk_EventPack* pack = nullptr;
@@ -25,6 +34,7 @@ protected:
     std::vector<std::string> notices, sent;
     int32_t org = 7, owner = 7;
     bool siege = false, inTeam = false, leader = false;
+    SiegeDoor housing{siege};
     ScriptedSceneHost h;
     ScriptedNotices said;
 
@@ -43,7 +53,6 @@ protected:
         auto& s = TheSceneChangeEffectHooks();
         s.inTeam = [this] { return inTeam; };
         s.teamLeader = [this] { return leader; };
-        s.siegeAt = [this](int32_t hq) { return siege && hq == 1; };
         s.addNoticeLine = [this](const std::string& t) { notices.push_back(t); };
         s.noticeListHolds = [this](const std::string& t) { return std::count(notices.begin(), notices.end(), t) > 0; };
     }
