@@ -154,9 +154,20 @@ void WireEventCharacters() {
     };
 }
 
-void WireEventEngine(Tzor_StageCtrl& stage) {
+namespace {
+
+// The stage is looked up on each call: the event hooks outlive a stage that a road or a restart tears
+// down, and a held reference would read freed memory.
+int32_t StageOwnId() {
+    const auto* stage = find<Tzor_StageCtrl>();
+    return stage ? stage->ownCharacterId : 0;
+}
+
+}  // namespace
+
+void WireEventEngine() {
     EventWorldHooks& w = TheEventWorldHooks();
-    w.ownId = [&stage] { return stage.ownCharacterId; };
+    w.ownId = StageOwnId;
     w.ownMap = [] {
         Tzor_Man* own = EvwOwn();
         return own ? int32_t(own->mapNumber) : 0;
@@ -200,10 +211,10 @@ void WireEventEngine(Tzor_StageCtrl& stage) {
         return screen && screen->HasTooLittleMemory(0);
     };
     // The sect master, as the sect directory records it for the own character's sect.
-    w.isSectMaster = [&stage] {
+    w.isSectMaster = [] {
         const auto* sects = find<Tzor_FactionManager>();
         const auto* role = find<Tzor_Role>();
-        return sects && role && sects->IsMaster(role->GetSect(), stage.ownCharacterId);
+        return sects && role && sects->IsMaster(role->GetSect(), StageOwnId());
     };
 
     // The practice effect shows the practice pointer of its kind in action mode.

@@ -7,7 +7,7 @@
 
 class Tzor_StageCtrl;
 class TVosk_EventPack;
-void WireEventEngine(Tzor_StageCtrl& stage);
+void WireEventEngine();
 // The NPC and monster managers build their characters from the event pack's NPC and monster lists; a
 // click on an NPC and a monster that catches the own character fire the object's events.
 void WireEventCharacters();

@@ -328,7 +328,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     };
     WireSceneController(stage);
     WireMonsters();
-    WireEventEngine(stage);
+    WireEventEngine();
     WireWalking();
     WireSceneChanges();
     WireDirectories();

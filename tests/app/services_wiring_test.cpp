@@ -132,7 +132,7 @@ TEST_F(BattlePrepBench, StableServicesFollowTheOwnCharactersMount) {
 // that still runs.
 TEST_F(BattlePrepBench, FifthFighterChoiceDropsTheNextEffectToo) {
     Tzor_StageCtrl stage;
-    WireEventEngine(stage);
+    WireEventEngine();
     for (int32_t number : {37, 1, 2}) {
         TVosk_Effect& e = scene->AddEffect(nullptr);
         e.kind = 27;
@@ -162,7 +162,7 @@ struct HqMaterialsBench : uitest::UiBench {
     Tzor_StageCtrl stage;
     HqMaterialsBench() {
         WireServices();
-        WireEventEngine(stage);
+        WireEventEngine();
     }
     ~HqMaterialsBench() override {
         if (auto* w = find<TVosk_ZoneStoreResForm>()) CloseFormLater(w);
