@@ -11,10 +11,10 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "games/minigames/bolk_gameunit.h"
 #include "games/minigames/bolk_sharkrace.h"
 #include "games/minigames/minigame_host.h"
 #include "pets/handlers/shark_messages.h"
+#include "player/pet_services.h"
 #include "media/zor_graph.h"
 #include "minigames/host_services_double.h"
 #include "ui/zor_menuhandler.h"
@@ -24,6 +24,11 @@
 
 namespace {
 
+// The race room's player list names entrant id as "p<id>".
+struct NamedEntrants final : PetServices {
+    std::string SharkRaceEntrantName(int32_t id) const override { return "p" + std::to_string(id); }
+};
+
 struct SharkRaceWorld {
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_ManManager> men;
@@ -31,11 +36,12 @@ struct SharkRaceWorld {
     Made<Tzor_MenuHandler> windows;
     HostServicesDouble services;
     MiniGameHost host{services};
+    NamedEntrants pets;
     SharkRaceWorld() {
         men->ownId = 7;
         SceneFramePic.SetSize(800, 600);
         GamesServicesSlot().Install(&host);
-        TheSharkGameHooks().entrantName = [](int32_t id) { return "p" + std::to_string(id); };
+        PetServicesSlot().Install(&pets);
         scene->raceStakeKind = 1;
         scene->raceStake = 2'000'000'000;
     }

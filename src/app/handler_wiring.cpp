@@ -23,13 +23,7 @@
 #include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
 #include "app/system_menu_wiring.h"
-#include "app/pets_mercenary_wiring.h"
-#include "app/pets_pack_wiring.h"
-#include "app/pet_trade_wiring.h"
 #include "app/shop_bank_wiring.h"
-#include "app/pets_skill_wiring.h"
-#include "app/shark_wiring.h"
-#include "app/shark_games_wiring.h"
 #include "app/feature_confirm_wiring.h"
 #include "app/feature_lists_wiring.h"
 #include "app/command_panel_answers_wiring.h"
@@ -47,7 +41,6 @@
 #include "app/arts_more_wiring.h"
 #include "app/arts_drill_wiring.h"
 #include "app/arts_panel_wiring.h"
-#include "app/pets_status_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
 #include "app/lottery_wiring.h"
@@ -158,14 +151,9 @@ void WireHandlerHooks(TForm1& form) {
     WireContest();
     WireMiniGames();  // the mini-game host
     WireLottery();  // the number lottery's ticket window
-    WirePetStatus();  // pet status and growth point windows
-    WirePetsMercenary();  // the mercenary window's openers
-    WirePetsSkill();  // the pet skill and life-skill choice windows
-    WirePetsPack();  // the pet pack and pet errand windows
     WireChatMenuHooks();
     WireNumberLottery();  // the number lottery's draw option and prize window
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
-    WirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     WireShopBank();  // the NPC shop, the bank and the received objects
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
@@ -177,8 +165,6 @@ void WireHandlerHooks(TForm1& form) {
     WireInvitations();  // wedding invitations, the invitation card and the child visits
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
-    WireSharks();  // the pet shark, shark race and guardian god windows
-    WireSharkGames();  // shark training, feeding and the race view
     WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points
@@ -199,7 +185,7 @@ void WireHandlerHooks(TForm1& form) {
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     WireTrade();  // the trade slice's door for the core
     WireCrafts();  // the crafts slice's door for the core
-    WirePets();  // the pets slice's door for the core and the other slices
+    WirePets();  // the pets slice: its door for the core and the other slices, its windows' openers
     WireEvents();  // the events slice's door for the core
     WireSociety();  // the society slice's door for the core
     WireSeaSlice();  // the sea slice's door for the core
@@ -329,8 +315,6 @@ void UnwireHandlerHooks() {
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards
-    UnwireSharkGames();
-    UnwireSharks();
     UnwireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireInvitations();  // wedding invitations, the invitation card and the child visits
@@ -343,7 +327,6 @@ void UnwireHandlerHooks() {
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // the ranking boards, the tool-set list and the confession board
     UnwireShopBank();  // the NPC shop, the bank and the received objects
-    UnwirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
     UnwireTopUp();  // the top-up windows, the QR manager and the expired-account cards
@@ -366,9 +349,6 @@ void UnwireHandlerHooks() {
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice
     UnwireNumberLottery();  // the number lottery's draw option and prize window
-    UnwirePetsPack();  // the pet pack and pet errand windows
-    UnwirePetsSkill();
-    UnwirePetStatus();
     UnwireHqMenu();
-    UnwirePetsMercenary();
+    UnwirePets();
 }

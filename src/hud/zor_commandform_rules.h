@@ -25,9 +25,8 @@ struct SocialCommandServices {
 
     // The NPC under the pointer at a pick: its number (-1 none) and sect byte; unset reads the scene.
     Hook<std::pair<int32_t, int32_t>()> pickedNpc{"SocialCommandServices.pickedNpc"};
-    // The own character's pet companion: present, and out or training.
+    // The own character has its pet companion with it.
     Hook<bool()> petCompanion{"SocialCommandServices.petCompanion"};
-    Hook<bool()> petAway{"SocialCommandServices.petAway"};
     Hook<bool()> contestRunning{"SocialCommandServices.contestRunning"};  // a contest of the stage controller
     Hook<bool()> petTradeOption{"SocialCommandServices.petTradeOption"};  // the pet-trade switch of the options
     Hook<bool()> inBattle{"SocialCommandServices.inBattle"};

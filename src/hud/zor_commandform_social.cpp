@@ -15,6 +15,7 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "hud/pettrade_pick.h"
+#include "player/pet_services.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "itemwin/zor_itemform.h"
@@ -101,7 +102,7 @@ bool SoPetCompanionHere() {
         Notice("目前无Q宝跟随,无法使用此指令"_gbk);
         return false;
     }
-    if (SoAsk(SoHooks().petAway, false)) {
+    if (ThePetServices().PetAway()) {
         Notice("Q宝外出或修行去,无法使用此指令"_gbk);
         return false;
     }

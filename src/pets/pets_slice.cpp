@@ -1,19 +1,64 @@
 #include "pets/pets_slice.h"
 
+#include <string>
+
+#include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
+#include "hud/zor_commandform_rules.h"
+#include "pets/windows/bolk_sharkmenu.h"
+#include "pets/windows/bolk_sharkpoint.h"
 #include "pets/windows/bolk_sharkracemenu.h"
+#include "pets/windows/bolk_sharkrecord.h"
 #include "pets/windows/fyx_mercenaryform.h"
+#include "pets/windows/fyx_petform.h"
+#include "pets/windows/fyx_petstoreform.h"
+#include "pets/windows/mirv_petskillform.h"
+#include "pets/windows/rald_godangel.h"
 #include "pets/windows/rald_petbankform.h"
 #include "pets/windows/tb_devilform.h"
 #include "pets/windows/zor_horseform.h"
+#include "player/item_use_frame.h"
+#include "player/pet_services.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
-#include "player/pet_services.h"
+#include "world/window_openers.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 
 namespace {
+
+Tzor_Man* OwnCharacter() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+// The merchant's services: 1 the hire list, 2 collect (the list request has gone out; the answer shows
+// the window).
+void OpenMercenaryService(int32_t arg) {
+    if (arg == 1) {
+        const auto* role = find<Tzor_Role>();
+        if (role && role->HasMaxMercenaries()) {
+            notices::Notice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"_gbk, 0);
+            return;
+        }
+        Tfyx_MercenaryForm& w = MercenaryFormInstance();
+        w.pendingMode = 1;
+        w.records = HireRecords();
+        w.ShowMode(1);
+    } else if (arg == 2) {
+        Tfyx_MercenaryForm& w = MercenaryFormInstance();
+        w.pendingMode = 2;
+        w.Hide();
+    }
+}
+
+void OpenSharkMenu(int32_t) {
+    TBolk_SharkMenu& menu = FormInstance<TBolk_SharkMenu>();
+    if (TheSharkRecord().Id() != 0) menu.Show();
+    else notices::Notice("你没有鲨鱼了！"_gbk);
+}
 
 class PetsSlice final : public PetServices {
 public:
@@ -60,10 +105,31 @@ public:
     }
     bool PetCarriesLoadItem() const override {
         const auto* pack = find<Trald_PetBankForm>();
-        const auto* men = find<Tzor_ManManager>();
-        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        const Tzor_Man* own = OwnCharacter();
         const Tfyx_Pet* companion = own ? own->pet.get() : nullptr;
         return (pack && pack->PackHoldsBackpack()) || (companion && companion->backpack != 0);
+    }
+    // Out on an errand, out playing or practising: the pet windows wait for it to come back.
+    bool PetAway() const override {
+        const Tzor_Man* own = OwnCharacter();
+        const Tfyx_Pet* companion = own ? own->pet.get() : nullptr;
+        if (!companion) return false;
+        for (size_t k = 1; k <= 6; ++k)
+            if (companion->errandFlags[k]) return true;
+        return companion->OutPlaying() || companion->resting != 0;
+    }
+    // The own character shows its companion with the following mercenary's name and kind.
+    void MercenaryChanged() override {
+        Tzor_Man* own = OwnCharacter();
+        const auto* role = find<Tzor_Role>();
+        if (!own || !role || own->companionKind == 0) return;
+        own->companionKind = static_cast<uint16_t>(role->GetMercenaryKind());
+        own->companionName = role->GetMercenaryName();
+    }
+    uint8_t SharkColour() const override { return TheSharkRecord().Byte(SharkRecord::KindAt); }
+    std::string SharkRaceEntrantName(int32_t id) const override {
+        bool found = false;
+        return SharkRaceOwnerName(id, found);
     }
 };
 
@@ -72,4 +138,29 @@ public:
 PetServices& ThePetsSlice() {
     static PetsSlice slice;
     return slice;
+}
+
+void RegisterPetsWindows() {
+    WindowOpeners& openers = TheWindowOpeners();
+    openers.Register(ServiceWindow::MercenaryWindow, OpenMercenaryService);
+    openers.Register(ServiceWindow::PetStore, [](int32_t) { FormInstance<Tfyx_PetStoreForm>().ShowStore(); });
+    openers.Register(ServiceWindow::PetSkillChoice, [](int32_t) { Tmirv_SelSkillForm::OpenInstance(); });
+    openers.Register(ServiceWindow::SharkMenu, OpenSharkMenu);
+    openers.Register(ServiceWindow::SharkRace, [](int32_t) { FormInstance<TBolk_SharkRaceMenu>().Show(); });
+    TheSocialCommandServices().openWindow.Register("Tfyx_PetForm", [](int32_t) { Tfyx_PetForm::OpenInstance(); });
+    Tzor_ItemUse::Hooks().openFeature.Register("guardian god", [](uint16_t item, int32_t) { OpenGuardianForItem(item); });
+}
+
+void UnregisterPetsWindows() {
+    TheWindowOpeners().Unregister({ServiceWindow::MercenaryWindow, ServiceWindow::PetStore,
+                                   ServiceWindow::PetSkillChoice, ServiceWindow::SharkMenu,
+                                   ServiceWindow::SharkRace});
+    TheSocialCommandServices().openWindow.Unregister("Tfyx_PetForm");
+    Tzor_ItemUse::Hooks().openFeature.Unregister("guardian god");
+    destroy<TBolk_SharkPoint>();
+    destroy<TBolk_SharkMenu>();
+    destroy<TBolk_SharkRaceMenu>();
+    destroy<TRald_God_Angel_Point>();
+    destroy<TRald_God_Angel>();
+    TheSharkRecord() = {};
 }

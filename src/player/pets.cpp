@@ -12,9 +12,8 @@ constexpr uint16_t PetLoadItemBonus = 20;
 void PetMirror(const char* field, int64_t value, const std::string& text = {}) {
     if (auto& h = ThePetHooks(); h.petChanged) h.petChanged(field, value, text);
 }
-void MercMirror(const char* field, int64_t value) {
-    if (auto& h = ThePetHooks(); h.mercenaryChanged) h.mercenaryChanged(field, value);
-}
+// The own character's companion shows the following mercenary.
+void MercMirror() { ThePetServices().MercenaryChanged(); }
 
 struct PetFieldRow {
     const char* name;
@@ -97,11 +96,11 @@ int32_t Tzor_Role::GetMercenaryQi() const { auto* m = CurrentMercenary(); return
 int32_t Tzor_Role::GetMercenaryMaxQi() const { auto* m = CurrentMercenary(); return m ? m->maxQi : 0; }
 int32_t Tzor_Role::GetMercenaryMode() const { auto* m = CurrentMercenary(); return m ? m->mode : 0; }
 
-void Tzor_Role::SetMercenaryLevel(uint16_t v) { if (auto* m = CurrentMercenary()) { m->level = v; MercMirror("level", v); } }
-void Tzor_Role::SetMercenaryExp(int32_t v) { if (auto* m = CurrentMercenary()) { m->experience = v; MercMirror("exp", v); } }
-void Tzor_Role::SetMercenaryQi(int32_t v) { if (auto* m = CurrentMercenary()) { m->qi = v; MercMirror("qi", v); } }
-void Tzor_Role::SetMercenaryMaxQi(int32_t v) { if (auto* m = CurrentMercenary()) { m->maxQi = v; MercMirror("maxqi", v); } }
-void Tzor_Role::SetMercenaryMode(uint8_t v) { if (auto* m = CurrentMercenary()) { m->mode = v; MercMirror("mode", v); } }
+void Tzor_Role::SetMercenaryLevel(uint16_t v) { if (auto* m = CurrentMercenary()) { m->level = v; MercMirror(); } }
+void Tzor_Role::SetMercenaryExp(int32_t v) { if (auto* m = CurrentMercenary()) { m->experience = v; MercMirror(); } }
+void Tzor_Role::SetMercenaryQi(int32_t v) { if (auto* m = CurrentMercenary()) { m->qi = v; MercMirror(); } }
+void Tzor_Role::SetMercenaryMaxQi(int32_t v) { if (auto* m = CurrentMercenary()) { m->maxQi = v; MercMirror(); } }
+void Tzor_Role::SetMercenaryMode(uint8_t v) { if (auto* m = CurrentMercenary()) { m->mode = v; MercMirror(); } }
 
 bool Tzor_Role::HasMaxMercenaries() const {
     for (int32_t i = 1; i <= 4; ++i)

@@ -41,10 +41,8 @@ struct PetRecord {
     int32_t boardedAt = 0;  // game time stamp (ke) of the day the pet was boarded
 };
 
-// Mirrors of the current pet and mercenary on the own character's map record.
+// Mirrors of the current pet on the own character's map record.
 struct PetHooks {
-    // A mercenary field changed ("level", "exp", "qi", "maxqi", "mode").
-    Hook<void(const char* field, int64_t value)> mercenaryChanged{"PetHooks.mercenaryChanged"};
     // A pet field changed on a shown companion ("tameness", ..., "name" with the text in `text`).
     Hook<void(const char* field, int64_t value, const std::string& text)> petChanged{"PetHooks.petChanged"};
     // The pet kind changed: the own character makes its companion or the companion takes the kind.

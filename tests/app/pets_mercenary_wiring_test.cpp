@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "app/pets_mercenary_wiring.h"
 #include "app/pets_wiring.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
@@ -25,12 +24,10 @@ struct MercenaryWiring : ::testing::Test {
     void SetUp() override {
         destroy<Tfyx_MercenaryForm>();  // a session run before may have left one
         destroy<Tfyx_ListForm>();
-        WirePetsMercenary();
         WirePets();
     }
     void TearDown() override {
-        UnwirePetsMercenary();
-        PetServicesSlot().Install(nullptr);
+        UnwirePets();
         destroy<Tfyx_MercenaryForm>();
         destroy<Tfyx_ListForm>();
     }

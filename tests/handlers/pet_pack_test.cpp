@@ -86,7 +86,7 @@ struct PetItemsBase : ::testing::Test {
         WirePets();
     }
     ~PetItemsBase() override {
-        PetServicesSlot().Install(nullptr);
+        UnwirePets();
         ThePetItemStore() = PetItemStore{};
         if (auto* w = find<Trald_PetBankForm>()) w->Close();
         if (auto* w = find<Trald_PetLifeSkillForm>()) w->Close();

@@ -6,13 +6,13 @@
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
-#include "app/pets_skill_wiring.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "pets/handlers/pet_money.h"
 #include "net/msgsender.h"
+#include "pets/pets_slice.h"
 #include "pets/windows/fyx_petform.h"
 #include "pets/windows/mirv_petskillform.h"
 #include "pets/windows/rald_inputeditform.h"
@@ -79,9 +79,9 @@ int32_t SkillRowY(int32_t row) { return 85 + 120 + 21 * row + 8; }
 TEST_F(PetSkill, TheStatusWindowsSkillButtonOpensTheSkillWindowWithTheRolesValues) {
     role->pets[1].skills[2].experience = 30;
     role->pets[1].innateExperience = 12;
-    WirePetsSkill();
+    RegisterPetsWindows();
     Tfyx_PetForm::OpenInstance().SkillsClick();
-    UnwirePetsSkill();
+    UnregisterPetsWindows();
     manager->ProcessQueues();
     EXPECT_EQ(find<Tfyx_PetForm>(), nullptr);
     auto* w = find<Tmirv_PetSkillForm>();
@@ -149,9 +149,9 @@ TEST_F(PetSkill, AnUnlearntLifeSkillIsRefusedWithTheCompanionsNameAndTheWindowSt
 
 // Row i of the choice window (left 300, top 200) starts at y 245 + 23 i.
 TEST_F(PetSkill, TheChoiceWindowSendsAnUndevelopedSkillAndRefusesADevelopedOne) {
-    WirePetsSkill();
+    RegisterPetsWindows();
     TheWindowOpeners().Open(ServiceWindow::PetSkillChoice, 0);
-    UnwirePetsSkill();
+    UnregisterPetsWindows();
     Tmirv_SelSkillForm* w = find<Tmirv_SelSkillForm>();
     ASSERT_NE(w, nullptr);
 

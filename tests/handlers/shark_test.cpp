@@ -7,7 +7,6 @@
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
-#include "app/shark_games_wiring.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/global.h"
@@ -19,6 +18,7 @@
 #include "features/tablegames/bolk_unit.h"
 #include "handlers/routing.h"
 #include "pets/handlers/shark_messages.h"
+#include "pets/pets_slice.h"
 #include "minigames/host_services_double.h"
 #include "net/msgsender.h"
 #include "pets/windows/bolk_sharkmenu.h"
@@ -28,6 +28,7 @@
 #include "pets/windows/bolk_smallmenu.h"
 #include "pets/windows/rald_godangel.h"
 #include "player/guardians.h"
+#include "player/pet_services.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
@@ -511,7 +512,10 @@ TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
     HostServicesDouble services;
     MiniGameHost host(services);
     GamesServicesSlot().Install(&host);
-    WireSharkGames();
+    PetServicesSlot().Install(&ThePetsSlice());
+    struct Uninstall {
+        ~Uninstall() { PetServicesSlot().Install(nullptr); }
+    } uninstall;
     players->GetPlayer(players->AddPlayer(8))->name = "You";
     HandleSharkMessage(List({}));
     Sent();
@@ -565,7 +569,6 @@ TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
     RouteMessage(8, entry(8206));
     EXPECT_FALSE(Room().visible);
     EXPECT_EQ(Sent(), std::vector<std::string>{Cmd({20})});
-    UnwireSharkGames();
     GamesServicesSlot().Install(nullptr);
 }
 

@@ -14,14 +14,15 @@ struct PetBench : ::testing::Test {
     // The pets slice's answer to whether the pet carries its load item.
     struct LoadItem final : PetServices {
         bool carried = false;
+        int mercenaryChanges = 0;
         bool PetCarriesLoadItem() const override { return carried; }
+        void MercenaryChanged() override { ++mercenaryChanges; }
     } pets;
     bool& loadItem = pets.carried;
     void SetUp() override {
         PetHooks& h = ThePetHooks();
         h = PetHooks{};
         h.petChanged = [this](const char* f, int64_t v, const std::string&) { mirrored.push_back(f + std::to_string(v)); };
-        h.mercenaryChanged = [this](const char* f, int64_t v) { mirrored.push_back(f + std::to_string(v)); };
         PetServicesSlot().Install(&pets);
     }
     void TearDown() override {
@@ -99,9 +100,11 @@ TEST_F(PetBench, CurrentSlotGuardsGettersAndSetters) {
     role->currentMercenary = 5;
     role->SetMercenaryLevel(3);
     EXPECT_EQ(role->GetMercenaryLevel(), 0);
+    EXPECT_EQ(pets.mercenaryChanges, 0);  // no mercenary in slot 5: the companion keeps its looks
     role->currentMercenary = 1;
     role->SetMercenaryLevel(3);
     EXPECT_EQ(role->GetMercenaryLevel(), 3);
+    EXPECT_EQ(pets.mercenaryChanges, 1);
 }
 
 TEST_F(PetBench, ComparisonsOnTheCurrentPet) {
