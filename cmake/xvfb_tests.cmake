@@ -6,11 +6,22 @@ if(TARGET test_xvfb)
   target_link_libraries(test_xvfb PRIVATE SDL2::SDL2)
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
-    # The whole-client runs read the data kit's folders, made once for the build (kit_data).
-    set(_xvfb_data ${QL_KIT_DATA})
-    add_test(NAME test_xvfb_x11 COMMAND ${XVFB_RUN} -a $<TARGET_FILE:test_xvfb> --gtest_color=no --gtest_brief=1)
-    set_tests_properties(test_xvfb_x11 PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR} FIXTURES_REQUIRED kit_data
-      ENVIRONMENT "QL_SOURCE_DIR=${CMAKE_SOURCE_DIR};SDL_VIDEODRIVER=x11;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0;SDL_AUDIODRIVER=dummy;QL_XVFB_REQUIRED=1;QL_XVFB_DATA=${_xvfb_data};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/xvfb/lsan.supp")
+    # The whole-client runs read and write the data kit's folders (settings, option files, logs), so each
+    # shard plays in a copy of its own made from the untouched kit; the shards let two cores share the
+    # longest entry of the run. Each shard's throwaway X server looks for a free display from its own
+    # number up, so shards starting together never race for one display.
+    set(QL_TEST_SHARDS_xvfb 3 CACHE STRING "Shards the X11 road program runs in, each a CTest entry of its own")
+    set(_env "QL_SOURCE_DIR=${CMAKE_SOURCE_DIR};SDL_VIDEODRIVER=x11;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0;SDL_AUDIODRIVER=dummy;QL_XVFB_REQUIRED=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/xvfb/lsan.supp")
+    foreach(_k RANGE 1 ${QL_TEST_SHARDS_xvfb})
+      set(_test test_xvfb_x11_${_k}of${QL_TEST_SHARDS_xvfb})
+      set(_dir ${CMAKE_BINARY_DIR}/run/${_test})
+      math(EXPR _index "${_k} - 1")
+      math(EXPR _display "100 + 20 * ${_k}")
+      file(MAKE_DIRECTORY ${_dir})
+      add_test(NAME ${_test} COMMAND sh -c "rm -rf '${_dir}/kit-data' && cp -a '${QL_KIT_DATA}.pristine' '${_dir}/kit-data' && exec '${XVFB_RUN}' -a -n ${_display} '$<TARGET_FILE:test_xvfb>' --gtest_color=no --gtest_brief=1")
+      set_tests_properties(${_test} PROPERTIES WORKING_DIRECTORY ${_dir} FIXTURES_REQUIRED kit_data COST 400
+        ENVIRONMENT "${_env};QL_XVFB_DATA=${_dir}/kit-data;GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS_xvfb};GTEST_SHARD_INDEX=${_index}")
+    endforeach()
   else()
     message(STATUS "xvfb-run not found: the X11 editor typing test is not registered (scripts/install-deps.sh)")
   endif()
