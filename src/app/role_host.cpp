@@ -24,6 +24,7 @@
 #include "net/netcommon.h"
 #include "player/role_host.h"
 #include "player/item_guards.h"  // the item movement guards
+#include "player/item_use_frame.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
@@ -204,14 +205,8 @@ public:
     void RebuildSkillLists() override { RebuildMartialArtsPanel(); }
 
     // ---- the advanced life skills ----
-    bool HungerGuard() override {
-        const auto* skills = find<Tmirv_HighLevelSkill>();
-        return skills && skills->breadBonus;
-    }
-    bool ThirstGuard() override {
-        const auto* skills = find<Tmirv_HighLevelSkill>();
-        return skills && skills->waterBonus;
-    }
+    bool HungerGuard() override { return Tzor_ItemUse::State().breadFlag != 0; }
+    bool ThirstGuard() override { return Tzor_ItemUse::State().waterFlag != 0; }
     void SumWorkBonuses(int32_t afterUnequip) override {
         if (auto* skills = find<Tmirv_HighLevelSkill>()) {
             skills->SumWorkBonuses(afterUnequip);

@@ -5,8 +5,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "features/stalls/mirv_highlevelskill.h"
 #include "base/scene_need.h"
+#include "player/item_use_frame.h"
 #include "player/zor_role.h"
 
 void HandleGuestChat(const std::string& body) {
@@ -22,15 +22,17 @@ void HandleGuestChat(const std::string& body) {
 
 void HandleProficiencyBoost(const std::string& body) {
     const uint8_t sub = bytes::At(body, 0);
-    auto* skills = find<Tmirv_HighLevelSkill>();
+    // The flags are the ones the bread, the water and the doubling pills set when used: ending them
+    // lets the doubling pills be used again and the hunger and thirst fall once more.
+    ItemUseState& used = Tzor_ItemUse::State();
     if (sub == 27) {
-        if (skills) skills->breadBonus = false;
+        used.breadFlag = 0;
         notices::Notice("法国面包饱食度时效已过"_gbk);
     } else if (sub == 28) {
-        if (skills) skills->waterBonus = false;
+        used.waterFlag = 0;
         notices::Notice("矿泉水饮水度时效已过"_gbk);
     } else if (sub >= 24 && sub <= 29) {
-        if (skills) skills->proficiencyDoubled = false;
+        used.doubling = 0;
         notices::Notice("你的熟练度加倍加成状态 已经结束了"_gbk);
     }
 }

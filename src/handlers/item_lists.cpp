@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "account/dask_form.h"
 #include "base/bytes.h"
+#include "itemwin/item_lists.h"
 #include "trade/windows/mall_store.h"
 #include "base/scene_need.h"
 #include "player/zor_role.h"
@@ -15,8 +17,13 @@ void HandleItemLists(const std::string& body) {
     in.Require();
     Tzor_Role& role = NeedForMessage<Tzor_Role>();
     const std::string_view list = std::string_view(body).substr(2);
-    // The exchange list comes with its own window; the catalogue opens the item mall.
-    if (which == 1) return role.ReadExchangeList(list);
+    // The command panel asked for the list the player wants to see: it opens once it is here, as the
+    // catalogue opens the item mall.
+    if (which == 1) {
+        role.ReadExchangeList(list);
+        if (auto* window = find<TDask_Form>(); window && role.syncInfo.exchangeReceived) ShowCoinExchangeList(*window);
+        return;
+    }
     if (which != 2) return;
     role.ReadMallCatalogue(list);
     if (role.syncInfo.catalogueReceived && find<Tzor_MenuHandler>()) OpenItemMallFromCatalogue();

@@ -68,8 +68,10 @@ void SetPlayerMarks(const std::string& body, bool second) {
     const int32_t own = OwnId();
     for (size_t at = 1; at + 4 <= body.size(); at += 4) {
         const int32_t id = bytes::GetI32(body, at);
-        if (!players || players->IndexOfId(id) < 0) continue;
-        (second ? st.markB : st.markA).insert(id);
+        Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+        if (!record) continue;
+        // The labels draw a marked name with a blue (A) or purple (B) second colour.
+        (second ? record->purpleName : record->blueName) = 1;
         if (id == own) (second ? st.ownMarkB : st.ownMarkA) = true;
     }
 }

@@ -16,11 +16,12 @@ struct WeatherState {
 WeatherState& TheWeatherState();
 
 // The marks these messages set: the owl's flag, the characters the owl marked or that show the
-// three-picture effect, and the player marks A and B (the own player's copies apart).
+// three-picture effect, and the own player's copies of the name marks A and B (the marks themselves
+// are on the player records).
 struct TrainingOwlState {
     bool owlFlag = false;
     bool ownMarkA = false, ownMarkB = false;
-    std::set<int32_t> owlMarked, tripleEffect, markA, markB;
+    std::set<int32_t> owlMarked, tripleEffect;
 };
 TrainingOwlState& TheTrainingOwlState();
 

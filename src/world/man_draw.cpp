@@ -276,7 +276,7 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     if (man.lifeSkillTitle != 0 && h.tradeTitlesShown && h.tradeTitlesShown()) line(TradeTitle(man.lifeSkillTitle), Honour);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);
-    line(record->GetDisplayName(), colour);
+    line(record->GetDisplayName(), colour, record->purpleName ? 0xA815 : record->blueName ? 0x001F : 0);
 }
 
 void DrawManShortLabel(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {

@@ -40,6 +40,8 @@ public:
     // --- children ---
     // The player has a child the server has listed.
     uint8_t hasChild = 0;
+    // --- the two name marks the server lists (188/63 and 188/96): the name's second colour ---
+    uint8_t blueName = 0, purpleName = 0;
 
     const std::string& GetName() const { return name; }
     void SetName(std::string_view text) { name = std::string(text.substr(0, NameBytes)); }

@@ -15,6 +15,7 @@
 #include "base/settings.h"
 #include "events/windows/dask_stitchqa.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "player/item_use_frame.h"
 #include "handlers/couple_study_messages.h"
 #include "handlers/effect_timers.h"
 #include "handlers/guest_chat.h"
@@ -328,15 +329,36 @@ TEST_F(CoupleRest, GuestChatLinesAndExpiries) {
     EXPECT_FALSE(Run(199, bytes::Of({9}) + CrI32(-1) + "x"));
     EXPECT_EQ(notes->chatLines.size(), 2u);
 
-    auto& skills = the<Tmirv_HighLevelSkill>();
-    skills.breadBonus = skills.waterBonus = skills.proficiencyDoubled = true;
-    ASSERT_TRUE(Run(190, bytes::Of({27})));
-    EXPECT_EQ(Texts().back(), "法国面包饱食度时效已过");
-    EXPECT_FALSE(skills.breadBonus);
+    // The doubling pill's flag is the one its use sets: the server's expiry lets the next pill be used.
+    (*items)->SetRecord(42, fixtures::ItemRecordBytes(fixtures::MakeItem(28185, "p", 21, 100, 1)));
+    (*items)->SetRecord(43, fixtures::ItemRecordBytes(fixtures::MakeItem(31128, "f", 21, 100, 1)));
+    (*items)->SetRecord(44, fixtures::ItemRecordBytes(fixtures::MakeItem(31129, "w", 21, 100, 1)));
+    auto use = [&](uint16_t item) {
+        role().AddItem(item, 0, 0, 1);
+        const int32_t page = role().PageOfItem(item);
+        const BagPage& p = role().Page(page);
+        for (int32_t i = 0; i < p.length; ++i)
+            if (p.slots[size_t(i)].item == item) return Tzor_ItemUse::UseBagItem(role(), page, i);
+        FAIL() << "item " << item << " not in the bag";
+    };
+    Tzor_ItemUse::State() = ItemUseState{};
+    use(28185);
+    EXPECT_EQ(Texts().back(), "你现在是熟练度加倍加成状态!");
+    use(28185);
+    EXPECT_EQ(Texts().back(), "药效尚未消除 无法使用此物品");
     ASSERT_TRUE(Run(190, bytes::Of({25})));
     EXPECT_EQ(Texts().back(), "你的熟练度加倍加成状态 已经结束了");
-    EXPECT_FALSE(skills.proficiencyDoubled);
-    EXPECT_TRUE(skills.waterBonus);
+    use(28185);
+    EXPECT_EQ(Texts().back(), "你现在是熟练度加倍加成状态!");
+    // The bread's flag keeps the hunger from falling until its own expiry; the water's is left alone.
+    use(31128);
+    EXPECT_EQ(Texts().back(), "吃了法国面包 饱食度将维持一天");
+    use(31129);
+    ASSERT_TRUE(Run(190, bytes::Of({27})));
+    EXPECT_EQ(Texts().back(), "法国面包饱食度时效已过");
+    EXPECT_EQ(Tzor_ItemUse::State().breadFlag, 0);
+    EXPECT_EQ(Tzor_ItemUse::State().waterFlag, 1);
+    Tzor_ItemUse::State() = ItemUseState{};
     ASSERT_TRUE(Run(190, bytes::Of({50}) + CrU16(58204) + CrU16(0) + "\x00"s));
     EXPECT_EQ(Texts().back(), "武防镶嵌成功");
     EXPECT_EQ(Held(58204), 1);

@@ -4,6 +4,9 @@
 #include "base/gbk.h"
 #include "handlers/directory.h"
 #include "handlers/party.h"
+#include "handlers/routing.h"
+#include "world/children/child_man.h"
+#include "world/children/kid_manager.h"
 #include "hud/zor_noteform.h"
 
 using namespace scenetest;
@@ -214,6 +217,45 @@ TEST_F(Directory, FigureOverrideSavesTheHoldersFigureOnceAndGivesItBack) {
     EXPECT_EQ(players.figureOverrideId, 0);
     EXPECT_EQ(players.savedFigure, 0);
     EXPECT_THROW(HandlePartyAndHonours(std::string("\x08", 1)), RangeError);
+}
+
+// A roster entry whose sect id has its top bit set, through the routing table.
+TEST_F(Directory, RosterSectIdsAreUnsigned) {
+    std::string entry = PlayerEntry(41, "sai");
+    entry[4 + 1 + 3 + 1 + 2] = '\x34';  // sect id 0x9234, little-endian
+    entry[4 + 1 + 3 + 1 + 3] = '\x92';
+    RouteMessage(64, entry);
+    ASSERT_NE(Player(41), nullptr);
+    EXPECT_EQ(Player(41)->sectId, 0x9234);
+}
+
+// A player who leaves takes the travel record of its child (the player's id + 30,000,000) along;
+// another player's traveller stays.
+TEST_F(Directory, ADepartingPlayerTakesItsTravellingChildAlong) {
+    auto travel = [](int32_t childId) {
+        std::string e;
+        bytes::PutI32(e, childId);
+        e += std::string("\x01\x02", 2) + std::string(6, '\0');
+        e += Slot("kid", 16);
+        bytes::PutU8(e, 5);     // travelling
+        bytes::PutU16(e, 0);    // route code
+        bytes::PutU8(e, 0);     // seconds
+        bytes::PutU16(e, 0);    // mount looks
+        return e;
+    };
+    HandlePlayerRecords(PlayerEntry(50, "pa") + PlayerEntry(51, "pb"));
+    const int32_t kidA = 50 + TDask_ChildMan::IdOffset, kidB = 51 + TDask_ChildMan::IdOffset;
+    RouteMessage(191, std::string(1, '\x65') + std::string(2, '\x02') + travel(kidA) + travel(kidB));
+    auto& kids = the<TDask_KidManager>();
+    ASSERT_GE(kids.IndexOfRecord(kidA), 0);
+    ASSERT_GE(kids.IndexOfRecord(kidB), 0);
+    std::string gone;
+    bytes::PutI32(gone, 50);
+    bytes::PutU8(gone, 0);
+    RouteMessage(5, gone);
+    EXPECT_EQ(Player(50), nullptr);
+    EXPECT_EQ(kids.IndexOfRecord(kidA), -1);
+    EXPECT_GE(kids.IndexOfRecord(kidB), 0);
 }
 
 }  // namespace

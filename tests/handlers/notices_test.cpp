@@ -9,6 +9,8 @@
 #include "handlers/notices.h"
 #include "handlers/routing.h"
 #include "events/windows/daily_gift.h"
+#include "account/dask_form.h"
+#include "player/sync_lists.h"
 #include "features/events/stage_events.h"
 #include "ui/zor_menuhandler.h"
 #include "hud/notice_table.h"
@@ -163,6 +165,22 @@ TEST_F(Notices93, KindsShowTheirNoticesAndEmptyOnesQueueNothing) {
     std::string six = K({5, 1, 0, 6});
     for (int i = 0; i < 6; ++i) six += Id(1) + Text16("");
     EXPECT_THROW(HandleNoticeMessage(six), RangeError);
+}
+
+// The coin-exchange command asks for the list it lacks; the answer opens the list at once.
+TEST_F(Notices93, TheCoinExchangeAnswerOpensItsList) {
+    Made<TDask_Form> list;
+    (*windows)->AddForm(&*list);
+    std::string body = K({9, 1, 1, 0});
+    bytes::PutU16(body, 11001);
+    bytes::PutU16(body, 25);
+    RouteMessage(93, body);
+    EXPECT_EQ(list->title, "娱乐币兑换"_gbk);
+    ASSERT_EQ(list->lines.size(), 1u);
+    EXPECT_EQ(list->lines[0].substr(0, 6), "i11001");
+    EXPECT_TRUE(list->visible);
+    (*windows)->RemoveForm(&*list);
+    ExchangeList().clear();
 }
 
 TEST_F(Notices93, TheReceivedObjectsListKeepsFiftyAndGivesOneUp) {

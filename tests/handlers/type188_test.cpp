@@ -410,9 +410,16 @@ TEST_F(Type188, OwlMarksWeatherAndPlayerMarks) {
     Route(188, M(64, U8(6) + U8(0)));
     EXPECT_FALSE(scene.stormActive);
 
+    // The name marks go onto the listed players' records, where the labels read them; unknown ids
+    // make no record.
     NamePlayer(itemstest::OtherId, "other");
+    auto& players = the<Tzor_PlayerManager>();
     Route(188, M(63, I32(itemstest::OtherId) + I32(4242)));
-    EXPECT_EQ(TheTrainingOwlState().markA, (std::set<int32_t>{itemstest::OtherId}));
+    EXPECT_EQ(players.GetPlayer(players.IndexOfId(itemstest::OtherId))->blueName, 1);
+    EXPECT_EQ(players.GetPlayer(players.IndexOfId(itemstest::OtherId))->purpleName, 0);
+    EXPECT_EQ(players.IndexOfId(4242), -1);
+    Route(188, M(96, I32(itemstest::OtherId)));
+    EXPECT_EQ(players.GetPlayer(players.IndexOfId(itemstest::OtherId))->purpleName, 1);
 }
 
 TEST_F(Type188, SectMergeAsksOnlyWithTheSwitchOnAndRenamesTheOwnSect) {

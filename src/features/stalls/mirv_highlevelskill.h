@@ -146,8 +146,6 @@ public:
     std::array<int32_t, 3> pillDefence{};
     // The end of the large double-practice pill (days since 30 December 1899, 0 none).
     double bigPracticePillEnd = 0;
-    // Timed food, drink and proficiency-doubling bonuses; the server ends each.
-    bool breadBonus = false, waterBonus = false, proficiencyDoubled = false;
 
     // ===== the work engine =====
     static constexpr size_t SkillRecords = 16;
