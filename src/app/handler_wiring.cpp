@@ -15,7 +15,7 @@
 #include "app/housing_wiring.h"  // the housing messages and the house floors
 #include "app/ship_windows_wiring.h"  // the ferry panel and the crew windows
 #include "app/shipyard_windows_wiring.h"  // new ship, supply, building panel and ship item windows
-#include "app/shipyard_wiring.h"  // the ship construction model and its scene
+#include "sea/ship_building_scene.h"  // the ship construction model and its scene
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -283,7 +283,7 @@ void UnwireHandlerHooks() {
     UnwireReels();
     UnwireSeaBase();
     UnwireCardGift();
-    UnwireShipyard();  // the construction model ends with the game stage
+    EndShipBuildingScene();  // the construction model ends with the game stage
     UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireShipyardWindows();
     UnwireItemFamilies();

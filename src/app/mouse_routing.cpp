@@ -7,7 +7,7 @@
 #include "app/own_role_slots_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
-#include "app/shipyard_wiring.h"
+#include "sea/ship_building_scene.h"
 #include "app/sea_base_wiring.h"
 
 #include "app/children_items_wiring.h"

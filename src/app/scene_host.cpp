@@ -5,7 +5,7 @@
 #include "app/sea_ammo_wiring.h"  // the flying balls over the scene
 #include "app/sea_base_wiring.h"
 #include "app/self_art_wiring.h"
-#include "app/shipyard_wiring.h"
+#include "sea/ship_building_scene.h"
 #include "app/weather_wiring.h"  // the scene's weather
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "features/stalls/mirv_highlevelskill.h"
