@@ -13,7 +13,7 @@
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/events_wiring.h"  // the events slice's door
 #include "app/housing_wiring.h"  // the housing messages and the house floors
-#include "app/ship_windows_wiring.h"  // the ferry panel and the crew windows
+#include "sea/windows/ship_windows_session.h"  // the ferry panel and the crew windows
 #include "app/shipyard_windows_wiring.h"  // new ship, supply, building panel and ship item windows
 #include "sea/ship_building_scene.h"  // the ship construction model and its scene
 #include "app/shows_wiring.h"
@@ -222,7 +222,7 @@ void WireHandlerHooks(TForm1& form) {
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireWorldObjects();  // the world-object table: map blocks, placing, work areas, the wish and roasting
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows
-    WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
+    AttachShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireShipyardWindows();
     WireCardGift();  // card collection, daily gift, item exchange
     WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
@@ -284,7 +284,7 @@ void UnwireHandlerHooks() {
     UnwireSeaBase();
     UnwireCardGift();
     EndShipBuildingScene();  // the construction model ends with the game stage
-    UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
+    DetachShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireShipyardWindows();
     UnwireItemFamilies();
     UnwireWorldObjects();
