@@ -120,7 +120,7 @@ void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
-#include "app/harbour_wiring.h"
+#include "sea/windows/harbour_session.h"
 #include "app/sea_base_wiring.h"
 
 namespace {
@@ -227,7 +227,7 @@ void WireHandlerHooks(TForm1& form) {
     WireCardGift();  // card collection, daily gift, item exchange
     WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery
-    WireHarbour();  // the shipyard menu, market and ship lists
+    AttachHarbour();  // the shipyard menu, market and ship lists
     WireHouseWindows();  // the house windows
 }
 
@@ -279,7 +279,7 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireHouseWindows();
-    UnwireHarbour();
+    DetachHarbour();
     UnwireReels();
     UnwireSeaBase();
     UnwireCardGift();
