@@ -225,7 +225,7 @@ void WireHandlerHooks(TForm1& form) {
     AttachShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireShipyardWindows();
     WireCardGift();  // card collection, daily gift, item exchange
-    WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
+    WireSeaBase();  // the organisation rank view's feeding figures from the sea base
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery
     AttachHarbour();  // the shipyard menu, market and ship lists
     WireHouseWindows();  // the house windows

@@ -8,7 +8,7 @@
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
 #include "sea/ship_building_scene.h"
-#include "app/sea_base_wiring.h"
+#include "sea/sea_base_scene.h"
 
 #include "app/children_items_wiring.h"
 #include "app/child_window_wiring.h"

@@ -3,7 +3,7 @@
 #include "housing/house_editor_scene.h"
 #include "app/life_tools_wiring.h"
 #include "sea/sea_shots.h"  // the flying balls over the scene
-#include "app/sea_base_wiring.h"
+#include "sea/sea_base_scene.h"
 #include "app/self_art_wiring.h"
 #include "sea/ship_building_scene.h"
 #include "app/weather_wiring.h"  // the scene's weather
