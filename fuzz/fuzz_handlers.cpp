@@ -21,7 +21,7 @@
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
 #include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
 #include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
-#include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
+#include "app/sea_base_wiring.h"  // --- the rank view's feeding figures from the sea base ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
 #include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---

@@ -13,9 +13,9 @@
 #include "app/home_storage_wiring.h"  // cabinet, jewel box, storage bag, portable service windows
 #include "app/events_wiring.h"  // the events slice's door
 #include "app/housing_wiring.h"  // the housing messages and the house floors
-#include "app/ship_windows_wiring.h"  // the ferry panel and the crew windows
+#include "sea/windows/ship_windows_session.h"  // the ferry panel and the crew windows
 #include "app/shipyard_windows_wiring.h"  // new ship, supply, building panel and ship item windows
-#include "app/shipyard_wiring.h"  // the ship construction model and its scene
+#include "sea/ship_building_scene.h"  // the ship construction model and its scene
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
@@ -113,7 +113,7 @@ void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/world_objects_wiring.h"
 #include "app/item_families_wiring.h"
 #include "app/ship_control_wiring.h"
-#include "app/harbour_wiring.h"
+#include "sea/windows/harbour_session.h"
 #include "app/sea_base_wiring.h"
 
 namespace {
@@ -208,12 +208,12 @@ void WireHandlerHooks(TForm1& form) {
     WireWeaponServices();  // weapon upgrade, gun bullets, the bonus window and the attribute-weapon tables
     WireWorldObjects();  // the world-object table: map blocks, placing, work areas, the wish and roasting
     WireItemFamilies();  // wear, automatic eating, race markers and the bag's family rows
-    WireShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
+    AttachShipWindows();  // ferry panel, crew pop-up, crew job and invitation windows
     WireShipyardWindows();
     WireCardGift();  // card collection, daily gift, item exchange
-    WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
+    WireSeaBase();  // the organisation rank view's feeding figures from the sea base
     WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery
-    WireHarbour();  // the shipyard menu, market and ship lists
+    AttachHarbour();  // the shipyard menu, market and ship lists
     WireHouseWindows();  // the house windows
 }
 
@@ -265,12 +265,12 @@ void WireGmSenderHooks(Tzor_MsgSender& sender) {
 
 void UnwireHandlerHooks() {
     UnwireHouseWindows();
-    UnwireHarbour();
+    DetachHarbour();
     UnwireReels();
     UnwireSeaBase();
     UnwireCardGift();
-    UnwireShipyard();  // the construction model ends with the game stage
-    UnwireShipWindows();  // the ferry panel and the crew windows close with the game stage
+    EndShipBuildingScene();  // the construction model ends with the game stage
+    DetachShipWindows();  // the ferry panel and the crew windows close with the game stage
     UnwireShipyardWindows();
     UnwireItemFamilies();
     UnwireWorldObjects();

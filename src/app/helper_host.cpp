@@ -125,6 +125,10 @@ public:
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
         if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
     }
+    std::pair<uint8_t, uint16_t> StageAutoWork() override {
+        const auto* stage = find<Tzor_StageCtrl>();
+        return stage ? std::pair<uint8_t, uint16_t>{stage->autoWork.kind, stage->autoWork.tool} : std::pair<uint8_t, uint16_t>{0, 0};
+    }
     // The rating answers the panel's evaluate command, whose target it remembers by name.
     std::string CommandTargetName() override {
         auto* panel = find<Tzor_CommandForm>();

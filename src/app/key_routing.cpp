@@ -1,4 +1,4 @@
-#include "app/sea_base_wiring.h"
+#include "sea/sea_base_scene.h"
 #include "app/key_routing.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 #include "app/own_role_slots_wiring.h"
 #include "app/compose_wiring.h"  // the composition windows
 #include "app/self_art_wiring.h"
-#include "app/shipyard_wiring.h"
-#include "app/sea_base_wiring.h"
+#include "sea/ship_building_scene.h"
+#include "sea/sea_base_scene.h"
 
 #include "app/children_items_wiring.h"
 #include "app/child_window_wiring.h"
@@ -21,7 +21,7 @@
 #include "account/zor_dialogs.h"
 #include "app/key_routing.h"
 #include "app/work_wiring.h"
-#include "app/sea_ammo_wiring.h"  // the snowball pointer's ammunition manager
+#include "sea/sea_shots.h"  // the snowball pointer's ammunition manager
 #include "app/ship_control_wiring.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -532,7 +532,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     WireComposeCursorHooks(cursor);  // mode 48's end: the next automatic composition step
     WireWorldObjectCursorHooks(cursor);  // the roast pointer, the essence check, the placing step
     WireAdvancedSkillCursorHooks(cursor);  // mode 63's end: the advanced work goes on or ends
-    WireSeaAmmunitionCursor(cursor);  // mode 57: the ammunition manager is made before the throw
+    AttachAmmunitionPointer(cursor);  // mode 57: the ammunition manager is made before the throw
     WireShipControlCursor(cursor);  // mode 46: the ship control window's aimed shot
     WireItemActionCursor(cursor);  // modes 70 and 71: the carried item acts on another character
     cursor.hooks.practiceWindowClick = [] {

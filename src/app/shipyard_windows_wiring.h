@@ -1,6 +1,5 @@
 #pragma once
-// The shipyard's windows: the new ship window, the supply window, the ship-building panel and the ship
-// item window, and what the ship messages, the ship control window, the channel pop-up and the editors
-// ask of them.
+// The shipyard's windows judge a ship's name by the stage helpers' name rule, which lives with the
+// message handlers above the sea slice; this glue hands it to them and attaches the windows.
 void WireShipyardWindows();
 void UnwireShipyardWindows();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/hook.h"
 
@@ -73,6 +74,9 @@ public:
     virtual bool StartAutoWorkCycle(int32_t kind) = 0;
     // Automatic work stops: the role's work state, the pointer's mode, the map's work flag and mark.
     virtual void StopAutoWork() = 0;
+    // The stage controller's copy of the automatic work as it last started (kept past scene changes,
+    // cleared when it stops or the player walks through a door): its kind (0 none) and tool.
+    virtual std::pair<uint8_t, uint16_t> StageAutoWork() = 0;
     // The command panel's current target, the skills panel, the faction directory's pending flag and
     // the own sect rank and values.
     virtual std::string CommandTargetName() = 0;
@@ -113,6 +117,7 @@ public:
     void StartWorkAtTarget() override {}
     bool StartAutoWorkCycle(int32_t) override { return false; }
     void StopAutoWork() override {}
+    std::pair<uint8_t, uint16_t> StageAutoWork() override { return {0, 0}; }
     std::string CommandTargetName() override { return {}; }
     void RebuildSkillLists() override {}
     void ClearFactionPending() override {}

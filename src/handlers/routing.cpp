@@ -108,10 +108,10 @@ void HandleType185(const std::string& body) { HandleApprenticeAndCartMessage(bod
 void HandleType188(const std::string& body) { DispatchType188(body); }
 void HandleType189(const std::string& body) { DispatchType189(body); }
 void HandleSeaBaseMessage(const std::string& body) { seabase::HandleSeaBase(body); }
-// A ship that sets out takes up the activity the handlers saved before it (fishing goes on from deck).
+// A ship that sets out takes up the stage's automatic work of kind 4 (work at sea goes on from deck).
 void HandleShipMessageWithSavedActivity(const std::string& body) {
-    const StageHelperState& state = HelperState();
-    HandleShipMessage(body, {state.resumeKind, state.resumeItem, [] { TheHelperHost().StartAutoWorkCycle(2); }});
+    const auto [kind, tool] = TheHelperHost().StageAutoWork();
+    HandleShipMessage(body, {kind, tool, [] { TheHelperHost().StartAutoWorkCycle(2); }});
 }
 
 // 157 sub-code 6 is the organisation ranking, 3 and 4 set and clear the monthly-fee membership, 1, 2

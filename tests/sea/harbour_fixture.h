@@ -11,7 +11,7 @@
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "app/harbour_wiring.h"
+#include "sea/windows/harbour_session.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -72,7 +72,7 @@ struct HarbourBench : ::testing::Test {
         role->SetOwnId(OwnId);
         players->AddPlayer(OwnId);
         men->AddMan(OwnId);
-        WireHarbour();
+        AttachHarbour();
         TheShipyardWindowHooks().acceptableName = [this](const std::string& name) {
             return std::find(refusedNames.begin(), refusedNames.end(), name) == refusedNames.end();
         };
@@ -83,7 +83,7 @@ struct HarbourBench : ::testing::Test {
         if (auto* w = find<TDask_MainSelForm>()) w->Close();
         if (auto* w = find<TDask_DoNewBoat>()) w->Close();
         manager->ProcessQueues();
-        UnwireHarbour();
+        DetachHarbour();
         TheShipyardWindowHooks() = ShipyardWindowHooks{};
         PendingShipValue() = 0;
         for (Tzor_Form* f : Shared()) manager->RemoveForm(f);

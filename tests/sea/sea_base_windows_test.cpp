@@ -9,6 +9,7 @@
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "app/sea_base_wiring.h"
+#include "sea/sea_base_scene.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"

@@ -17,15 +17,21 @@
 #include "sea/dask_boatmanager.h"
 #include "sea/windows/dask_ctrlboat.h"
 #include "sea/handlers/ship_messages.h"
+#include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "sea/sea_slice.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/battle_art.h"
 #include "support/captured_notices.h"
 #include "support/font_writer.h"
+#include "support/scripted_helper_host.h"
+#include "support/table_writer.h"
+#include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_cursor.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -372,6 +378,84 @@ TEST_F(ShipMessagesTest, OnDeckTheViewFollowsTheWalkDestination) {
     scene->Tick();
     EXPECT_EQ(std::lround(map->focusX - 0.3f), 1300);
     EXPECT_EQ(std::lround(map->focusY - 0.6f), 500);
+}
+
+// Work at sea that the player started on the deck goes on when the ship sets out again (after the crew
+// changed, say): the sailor is put back on the deck, the tool's next cycle works the same spot and the
+// pointer shows the work pointer. Without the stage's automatic work of kind 4 the ship only sets out.
+TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
+    fixtures::TempDataRoot root;
+    fixtures::WriteBattleArt(root.path());
+    for (const bool working : {true, false}) {
+        SCOPED_TRACE(working ? "working at sea" : "not working");
+        Made<Tzor_Cursor> cursor;
+        Made<Tzor_ItemTable> items;
+        std::vector<std::pair<int32_t, std::string>> pointerFiles;
+        cursor->hooks.loadFile = [&](int32_t slot, const std::string& file) {
+            pointerFiles.emplace_back(slot, file);
+            return true;
+        };
+        // The stage keeps the copy the role hands it; the pointer's own mode follows the role's work.
+        ScriptedRoleHost roleHost;
+        ScriptedHelperHost helperHost;
+        std::pair<uint8_t, uint16_t> stageWork{0, 0};
+        int32_t pointerMode = 0;
+        std::function<void()> pick;
+        std::vector<std::pair<int32_t, int32_t>> worked;
+        roleHost.copyAutoWorkToStage = [&](const Tzor_Role& r, bool clear) {
+            stageWork = clear ? std::pair<uint8_t, uint16_t>{0, 0} : std::pair<uint8_t, uint16_t>{r.autoWorkKind, r.autoTool};
+        };
+        roleHost.pointerMode = [&] { return pointerMode; };
+        roleHost.setPointerMode = [&](int32_t m) { pointerMode = m; };
+        roleHost.armPickTarget = [&](std::function<void()> onClick) { pick = std::move(onClick); };
+        roleHost.pointerMapPoint = [] { return std::pair<int32_t, int32_t>{1210, 930}; };
+        roleHost.onBoat = [] { return true; };
+        roleHost.tryWorkAt = [&](int32_t x, int32_t y, uint8_t, uint16_t, uint16_t) {
+            worked.emplace_back(x, y);
+            return true;
+        };
+        helperHost.stageAutoWork = [&] { return stageWork; };
+        helperHost.startAutoWorkCycle = [&](int32_t mode) { return role->StartAutoWorkCycle(mode); };
+
+        std::string board;
+        bytes::PutI32(board, SmOwnId);
+        board += '\x03';
+        board += '\x00';
+        RouteMessage(186, SmBody(30, board));
+        RouteMessage(186, SmBody(25, std::string(1, '\x01')));
+        ASSERT_TRUE(Boats().atSea);
+        if (working) {
+            // On deck with the net (a tool of the third bag page): the player points at the water and clicks.
+            items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(45010, "net", 35, 10, 1, 0)));
+            ASSERT_GE(role->AddItem(45010, 0, 0, 1), 0);
+            role->BeginToolWork(45010, 0, 1);
+            pointerMode = 21;
+            ASSERT_TRUE(pick);
+            pick();
+            ASSERT_EQ(stageWork.first, 4);
+        }
+        // The voyage ends and the ship sets out again.
+        RouteMessage(186, SmBody(25, std::string(1, '\x02')));
+        RouteMessage(186, SmBody(30, board));
+        pointerFiles.clear();
+        RouteMessage(186, SmBody(25, std::string(1, '\x01')));
+        ASSERT_TRUE(Boats().atSea);
+        if (working) {
+            EXPECT_TRUE(Boats().onDeck);
+            ASSERT_EQ(worked.size(), 2u) << "the click, then the cycle the setting out starts";
+            EXPECT_EQ(worked[1], (std::pair<int32_t, int32_t>{1210, 930}));
+            EXPECT_EQ(role->workProgress, 5);
+            EXPECT_EQ(cursor->mode, 22);
+            EXPECT_EQ(pointerFiles, (std::vector<std::pair<int32_t, std::string>>{{22, "cursor\\cur43_01.ani"}}));
+        } else {
+            EXPECT_FALSE(Boats().onDeck);
+            EXPECT_TRUE(worked.empty());
+            EXPECT_EQ(cursor->mode, 11);
+        }
+        RouteMessage(186, SmBody(25, std::string(1, '\x02')));
+        destroy<TDask_CtrlBoat>();
+        destroy<TDask_BoatManager>();
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "../features/cart_fixture.h"
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
-#include "app/ship_windows_wiring.h"
+#include "sea/windows/ship_windows_session.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -369,10 +369,10 @@ struct FerryPanel : ShipWindows {
     FerryPanel() {
         manager->AddForm(&*panel);
         panel->SetVisible(true);
-        WireShipWindows();
+        AttachShipWindows();
     }
     ~FerryPanel() override {
-        UnwireShipWindows();
+        DetachShipWindows();
         manager->ProcessQueues();
         manager->RemoveForm(&*panel);
     }

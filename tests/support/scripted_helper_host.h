@@ -35,6 +35,7 @@ public:
     std::function<void()> startWorkAtTarget;
     std::function<bool(int32_t kind)> startAutoWorkCycle;
     std::function<void()> stopAutoWork;
+    std::function<std::pair<uint8_t, uint16_t>()> stageAutoWork;
     std::function<std::string()> commandTargetName;
     std::function<void()> rebuildSkillLists, clearFactionPending, clearSectStanding;
     std::function<ActivitySources()> activitySources;
@@ -74,6 +75,9 @@ public:
         return startAutoWorkCycle ? startAutoWorkCycle(kind) : NullHelperHost::StartAutoWorkCycle(kind);
     }
     void StopAutoWork() override { Run(stopAutoWork); }
+    std::pair<uint8_t, uint16_t> StageAutoWork() override {
+        return stageAutoWork ? stageAutoWork() : NullHelperHost::StageAutoWork();
+    }
     std::string CommandTargetName() override {
         return commandTargetName ? commandTargetName() : NullHelperHost::CommandTargetName();
     }

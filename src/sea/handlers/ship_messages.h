@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-// The activity saved before the ship set out, which the message handlers keep: kind 4 is fishing, which
-// goes on from the deck with the pointer of the tool it used, starting the next automatic cycle.
+// The stage's automatic work when the ship sets out: kind 4 is work at sea, which goes on from the deck
+// with the pointer of the tool it used, starting the next automatic cycle.
 struct SavedShipActivity {
     uint8_t kind = 0;
     uint16_t tool = 0;

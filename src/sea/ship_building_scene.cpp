@@ -1,4 +1,4 @@
-#include "app/shipyard_wiring.h"
+#include "sea/ship_building_scene.h"
 
 #include "base/frametick.h"
 #include "base/global.h"
@@ -28,6 +28,4 @@ void ShipBuildingSceneMouseUp(int32_t kind, int32_t x, int32_t y) {
     if (auto* model = find<TDask_BuildShip>()) model->MouseUp(x, y);
 }
 
-void UnwireShipyard() {
-    destroy<TDask_BuildShip>();  // a construction ends with the game stage
-}
+void EndShipBuildingScene() { destroy<TDask_BuildShip>(); }

@@ -1,4 +1,4 @@
-#include "app/sea_ammo_wiring.h"
+#include "sea/sea_shots.h"
 
 #include "base/global.h"
 #include "sea/ammunition_manager.h"
@@ -7,7 +7,7 @@
 #include "ui/zor_cursor.h"
 #include "world/zor_mapctrl.h"
 
-void WireSeaAmmunitionCursor(Tzor_Cursor& cursor) {
+void AttachAmmunitionPointer(Tzor_Cursor& cursor) {
     cursor.hooks.ensureAmmunition = [] { TDask_AmmuManager::Ensure(); };
 }
 

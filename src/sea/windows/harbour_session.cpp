@@ -1,4 +1,4 @@
-#include "app/harbour_wiring.h"
+#include "sea/windows/harbour_session.h"
 
 #include "account/list_actions.h"
 #include "account/list_fills.h"
@@ -31,7 +31,7 @@ void HarbourSetHomeArea() {
 
 }  // namespace
 
-void WireHarbour() {
+void AttachHarbour() {
     TheWindowOpeners().Register(ServiceWindow::ShipyardMenu, TDask_MainSelForm::OpenFromService,
                                 [] { return find<TDask_MainSelForm>() != nullptr; });
     TheServiceHooks().setShipHomeArea = HarbourSetHomeArea;
@@ -60,7 +60,7 @@ void WireHarbour() {
     };
 }
 
-void UnwireHarbour() {
+void DetachHarbour() {
     TheWindowOpeners().Unregister({ServiceWindow::ShipyardMenu});
     TheServiceHooks().setShipHomeArea = nullptr;
     ListActionHooks& lists = TheListActionHooks();

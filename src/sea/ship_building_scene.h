@@ -1,9 +1,10 @@
 #pragma once
-// The ship construction model's ties to the stage: the building scene's frame, drawing and pointer in
-// scene kind 5, and the end of a construction with the game stage.
+// The shipyard's building scene (scene kind 5) as the stage runs it: the construction model's frame,
+// drawing and pointer, and the end of a construction with the game stage.
 #include <cstdint>
 
-void UnwireShipyard();
+// The game stage ends: a construction under way ends with it.
+void EndShipBuildingScene();
 
 // Scene kind 5: the model's frame step, its picture in place of the map, and the pointer.
 void ShipBuildingSceneUpdate();

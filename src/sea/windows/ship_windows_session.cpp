@@ -1,4 +1,4 @@
-#include "app/ship_windows_wiring.h"
+#include "sea/windows/ship_windows_session.h"
 
 #include "base/global.h"
 #include "sea/windows/ferry_panel.h"
@@ -6,7 +6,7 @@
 #include "sea/windows/ship_invite.h"
 #include "ui/zor_cursor.h"
 
-void WireShipWindows() {
+void AttachShipWindows() {
     // An abandoned pick of a player to invite brings the invitation window back.
     if (auto* cursor = find<Tzor_Cursor>())
         cursor->hooks.showInviteAboard = [] {
@@ -14,7 +14,7 @@ void WireShipWindows() {
         };
 }
 
-void UnwireShipWindows() {
+void DetachShipWindows() {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->hooks.showInviteAboard = nullptr;
     // Windows of a voyage or journey that is over with the game stage.
     CloseFerryPanel();
