@@ -24,7 +24,6 @@
 #include "app/sea_base_wiring.h"  // --- the rank view's feeding figures from the sea base ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
-#include "app/wedding_wiring.h"  // --- the proposal, calendar and prize windows ---
 #include "app/world_objects_wiring.h"  // --- camp fires, castles, the wish tree and work areas ---
 #include "housing/house_editor_scene.h"
 #include "housing/housing_scene.h"
@@ -146,8 +145,6 @@ struct Game {
         WireFamousFight();
         // --- the deposit window's store totals, the bid list and the war news read what the messages hold ---
         WireHqDeposit();
-        // --- the proposal, calendar and prize windows: closed after each input, so each one reaches the reader ---
-        WireWedding();
         // --- the repair, radar, workers and furnace windows take what the 189 sub-codes carry ---
         WireLifeTools();
         WireFireworks();

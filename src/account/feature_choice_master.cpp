@@ -20,6 +20,7 @@
 #include "world/scene_events/vosk_effects.h"
 #include "world/trade_services.h"
 #include "world/window_openers.h"
+#include "world/org_state.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -254,7 +255,7 @@ void PickMasterToLearn() {
     if (id == role->id) return;
     const Tzor_Player* target = PlayerOf(id);
     if (!target || target->sectId != role->GetSect()) return Notice("只能跟同门派的人学武消点"_gbk);
-    if (Ask(TheMasterChoiceHooks().sectTrainee) && id != role->masterId)
+    if (TheOrgState().traineeFlag == 1 && id != role->masterId)
         return Notice("你是见习生只能跟师父学武消点"_gbk);
     Tzor_Man* own = OwnMan();
     if (!own || !IsMasterLearningMap(own->mapNumber)) return Notice("必须在家里面或各城镇内景才能向师父学武消点"_gbk);

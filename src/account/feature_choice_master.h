@@ -20,8 +20,6 @@ struct MasterChoiceHooks {
     // The gun's bullet window for the gun of the line.
     // The options' master-and-apprentice switch (option 79).
     Hook<bool()> masterSwitchOn{"MasterChoiceHooks.masterSwitchOn"};
-    // The player is a trainee of the sect.
-    Hook<bool()> sectTrainee{"MasterChoiceHooks.sectTrainee"};
     // The stage controller waits for the answer to a duel invitation.
     Hook<void()> markDuelWaiting{"MasterChoiceHooks.markDuelWaiting"};
 };

@@ -50,8 +50,6 @@ struct FeatureConfirmHooks {
     // The command panel's answers to the rename prompts.
     Hook<void(bool ok, const std::string& text)> setNewNickname{"FeatureConfirmHooks.setNewNickname"};
     Hook<void(bool ok, const std::string& text)> sendNewName{"FeatureConfirmHooks.sendNewName"};
-    // The scene controller keeps the name of a member expelled from outside the directory for the answer.
-    Hook<void(const std::string& name)> keepExpelledName{"FeatureConfirmHooks.keepExpelledName"};
     // The composition windows: the recipe window in a category; the category window set up for a tool.
     Hook<void(uint16_t category)> openRecipeCategory{"FeatureConfirmHooks.openRecipeCategory"};
     Hook<void(uint16_t tool)> openToolCategory{"FeatureConfirmHooks.openToolCategory"};

@@ -16,6 +16,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -249,7 +250,8 @@ void ExpelGangMember(TDask_Form& list, bool ok, int32_t line) {
         if (player) {
             s->SendExpelMember(player->id, {});
         } else {
-            if (auto& keep = TheFeatureConfirmHooks().keepExpelledName) keep(name);
+            // The organisation messages show this name for a player outside the directory.
+            if (auto* orgs = find<Tzor_OrgManager>()) orgs->rankChangeName = name;
             s->SendExpelMember(0, name);
         }
     }

@@ -30,7 +30,6 @@
 #include "app/rest_couple_wiring.h"
 #include "app/hq_siege_wiring.h"
 #include "app/stall_wiring.h"
-#include "app/wedding_wiring.h"  // the proposal, wedding booking and prize windows
 #include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
 #include "app/house_windows_wiring.h"  // the house attributes window, housing dialogs, command menu, offers, rights list
 #include "app/weapon_services_wiring.h"  // weapon upgrade, learning points, treasure map, bullets, bonus window
@@ -45,9 +44,8 @@
 #include "app/team_battle_wiring.h"
 #include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
-#include "app/kin_wiring.h"
 #include "app/child_window_wiring.h"
-#include "app/org_windows_wiring.h"
+#include "app/social_wiring.h"
 #include "app/hq_deposit_wiring.h"
 #include "app/handler_host.h"
 #include "app/helper_host.h"
@@ -55,6 +53,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "net/msgsender.h"
+#include "handlers/apprentice_messages.h"
 #include "handlers/bulletins.h"
 #include "handlers/helpers.h"
 #include "trade/handlers/trade.h"
@@ -75,7 +74,6 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "app/contest_wiring.h"
-#include "app/invitation_wiring.h"
 #include "app/minigame_wiring.h"
 #include "app/main_form.h"
 #include "shell/zor_gameset.h"
@@ -98,7 +96,6 @@ void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
-#include "app/sect_windows_wiring.h"
 #include "app/work_notice_wiring.h"
 #include "app/event_lobby_wiring.h"
 #include "app/event_mall_wiring.h"
@@ -158,11 +155,8 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireHqDeposit();  // the item deposit window, the headquarters bids and war news
-    WireWedding();  // the proposal, wedding booking and prize windows
     WireChildWindow();  // the own child's window and command menu
-    WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
-    WireSectWindows();  // sect status and duties, rules and punishments, features, notes
-    WireInvitations();  // wedding invitations, the invitation card and the child visits
+    WireUnnamedCommandWindows();  // the command panel's log of a window nobody named
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     WireEventTexts();  // the panel's event counter and score boards
@@ -317,13 +311,11 @@ void UnwireHandlerHooks() {
     UnwireEventTexts();  // the panel's event counter and score boards
     UnwireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
-    UnwireInvitations();  // wedding invitations, the invitation card and the child visits
-    UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
-    UnwireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
+    UnwireUnnamedCommandWindows();
+    UnwireSociety();  // the society door and the command panel's organisation, sect and help windows
     UnwireChildWindow();  // the own child's window and command menu
-    UnwireWedding();  // the proposal, wedding booking and prize windows
     UnwireHqDeposit();  // the item deposit window, the headquarters bids and war news
-    UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
+    TheApprenticeState() = ApprenticeState{};  // the master-and-apprentice answers waiting
     UnwireMail();  // the mail windows, the confession letter and the pass-code window
     UnwireBoards();  // the ranking boards, the tool-set list and the confession board
     UnwireShopBank();  // the NPC shop, the bank and the received objects

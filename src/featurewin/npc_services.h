@@ -101,10 +101,8 @@ struct ServiceHooks {
     Hook<void()> clearSlotVariant5{"ServiceHooks.clearSlotVariant5"};
     Hook<void(int32_t seconds)> startPointerPractice{"ServiceHooks.startPointerPractice"};  // stays running until the practice ends
     Hook<void()> hideEffectNpc{"ServiceHooks.hideEffectNpc"};
-    // The jail list's prison map for an NPC's sect; the spouse's id when the player directory knows the
-    // spouse's name.
+    // The jail list's prison map for an NPC's sect.
     Hook<uint16_t(int32_t sect)> prisonMapOfSect{"ServiceHooks.prisonMapOfSect"};
-    Hook<std::optional<int32_t>()> spouseOnlineId{"ServiceHooks.spouseOnlineId"};
 };
 ServiceHooks& TheServiceHooks();
 

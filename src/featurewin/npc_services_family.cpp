@@ -9,6 +9,7 @@
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/zor_man.h"
 
 namespace svc {
 namespace {
@@ -50,10 +51,14 @@ void FamMarry(const Row&, const Ctx&) {
 void FamDivorce(const Row&, const Ctx&) {
     FamAsk(FamDivorceAsk, [](bool ok) {
         if (!ok) return;
-        auto& h = TheServiceHooks();
-        const std::optional<int32_t> id = h.spouseOnlineId ? h.spouseOnlineId() : std::nullopt;
-        if (!id) return NoticeUtf8("此人目前不在线上");
-        Sender().SendDivorce(*id);
+        // The divorce asks for the spouse by name: only a spouse the player directory knows is on line.
+        const auto* role = find<Tzor_Role>();
+        auto* players = find<Tzor_PlayerManager>();
+        const Tzor_Player* spouse = role && players && !role->spouseName.empty()
+                                        ? players->GetPlayer(players->IndexOfName(role->spouseName))
+                                        : nullptr;
+        if (!spouse) return NoticeUtf8("此人目前不在线上");
+        Sender().SendDivorce(spouse->id);
     });
 }
 

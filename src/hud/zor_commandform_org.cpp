@@ -58,18 +58,8 @@ std::string OgOwnOrgName() {
     return org ? org->name : std::string{};
 }
 
-// 1 leader .. 5, -1 when the own character is not among the members. The wired slot reads each seat's
-// rank; without it the leader's seat alone is told apart and another member counts as the lowest rank.
-int32_t OgOwnRank() {
-    if (auto& rank = TheSocialCommandServices().ownOrgRank) return rank();
-    auto* orgs = find<Tzor_OrgManager>();
-    const Tzor_Organization* org = orgs ? orgs->GetOrg(orgs->IndexOfId(OgOwnOrgId())) : nullptr;
-    const int32_t own = cmdrules::OwnId();
-    if (!org || own == 0) return -1;
-    for (size_t slot = 0; slot < org->memberIds.size(); ++slot)
-        if (org->memberIds[slot] == own) return slot == 0 ? 1 : 5;
-    return -1;
-}
+// 1 leader .. 5, -1 when the own character is not among the members.
+int32_t OgOwnRank() { return OwnOrgRank(); }
 
 std::string_view OgTrim(std::string_view s) {
     const size_t first = s.find_first_not_of(' ');

@@ -32,8 +32,6 @@ struct SocialCommandServices {
     Hook<bool()> inBattle{"SocialCommandServices.inBattle"};
     // The map's size in pixels, for the affection circle's edge test.
     Hook<std::pair<int32_t, int32_t>()> mapPixelSize{"SocialCommandServices.mapPixelSize"};
-    // The own organisation rank (1 leader .. 5, -1 not found); unset reads the organisation directory.
-    Hook<int32_t()> ownOrgRank{"SocialCommandServices.ownOrgRank"};
     // The stage controller's on-line counter in ke (48 per hour).
     Hook<int32_t()> onlineKe{"SocialCommandServices.onlineKe"};
     // Headquarters entry 1..8: whether it was upgraded.

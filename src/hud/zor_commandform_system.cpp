@@ -25,6 +25,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/society_services.h"
 #include "world/trade_services.h"
 
 SystemCommandServices& TheSystemCommandServices() {
@@ -93,7 +94,7 @@ void SafeTrade() {
 void SendInvitation() {
     auto* role = find<Tzor_Role>();
     if (!role || role->CountItemSlots(WeddingInvitationItem) <= 0) return notices::Notice("身上没有喜帖"_gbk, 0);
-    Open(TheSystemCommandServices().openSendInvitation);
+    TheSocietyServices().OpenSendInvitation();
 }
 
 void AuctionSearch() {

@@ -18,8 +18,6 @@ class Tzor_CommandForm;
 struct SystemCommandServices {
     // The stage controller's forbidden-word test of a typed name.
     Hook<bool(const std::string& text)> forbiddenWord{"SystemCommandServices.forbiddenWord"};
-    // A new wedding-invitation sending window, registered and opened.
-    Hook<void()> openSendInvitation{"SystemCommandServices.openSendInvitation"};
     // The points-prize window: whether it exists, and making, registering and opening it.
     Hook<bool()> pointsPrizeOpen{"SystemCommandServices.pointsPrizeOpen"};
     Hook<void()> openPointsPrize{"SystemCommandServices.openPointsPrize"};

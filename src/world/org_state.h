@@ -34,3 +34,7 @@ struct OrgState {
 OrgState& TheOrgState();
 // A new stage: nothing carried over.
 void ResetOrgState();
+
+// The own rank in the own organisation: the last of the 15 seats holding the own id gives its rank (the
+// rank the server set, else the rank of the seat's row); -1 when no seat holds it.
+int32_t OwnOrgRank();

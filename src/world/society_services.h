@@ -23,6 +23,8 @@ public:
     virtual bool HeadquartersBidsOpen() const { return false; }
     virtual void ShowHeadquartersBids(const std::string& /*site*/,
                                       const std::vector<std::pair<std::string, int64_t>>& /*bids*/) {}
+    // The command panel's wedding-invitation command: a new sending window, registered and opened.
+    virtual void OpenSendInvitation() {}
 };
 
 HostSlot<SocietyServices>& SocietyServicesSlot();

@@ -4,6 +4,7 @@
 
 #include "account/dask_form.h"
 #include "features/service_bench.h"
+#include "world/zor_man.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -145,13 +146,14 @@ TEST_F(GroupBench, FamilyTable) {
 TEST_F(GroupBench, FamilyAnswersAndPicks) {
     role->StoreAttr(67, 9);
     TheServiceHooks().fact = [](ServiceFact f) { return f == F::SpouseNamed ? 1 : 0; };
-    std::optional<int32_t> spouse;
-    TheServiceHooks().spouseOnlineId = [&] { return spouse; };
+    // The spouse is on line when the player directory knows the spouse's name.
+    Made<Tzor_PlayerManager> players;
+    role->SetPartnerName(true, "Wife");
     RunNpcService(21);
     ASSERT_EQ(asked, (std::vector<std::string>{"你确定要离婚吗？"}));
     answer(true);
     EXPECT_EQ(notices, (std::vector<std::string>{"此人目前不在线上"}));
-    spouse = 0x01020304;
+    players->GetPlayer(players->AddPlayer(0x01020304))->SetName("Wife");
     answer(true);
     EXPECT_EQ(Sent(), (std::vector<std::string>{B({138, 11, 4, 3, 2, 1})}));
 

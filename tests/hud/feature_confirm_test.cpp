@@ -407,8 +407,7 @@ TEST_F(FeatureConfirm, TheInstalledHandlerFollowsTheModeAndTheMemoryListKind) {
 // ---- gang expulsion ----
 
 TEST_F(FeatureConfirm, ExpellingAMemberKeepsTheListOpenAndScrolledBack) {
-    std::vector<std::string> kept;
-    TheFeatureConfirmHooks().keepExpelledName = [&](const std::string& name) { kept.push_back(name); };
+    Made<Tzor_OrgManager> orgs;
     AddPlayer(0x01020304, "Known");
     list->closeOnClick = false;
     for (int i = 0; i < 14; ++i) Lines({{"line", 0, i == 12 ? "Known" : i == 13 ? "Away" : "Me"}});
@@ -432,7 +431,7 @@ TEST_F(FeatureConfirm, ExpellingAMemberKeepsTheListOpenAndScrolledBack) {
     ASSERT_EQ(away.size(), 1u);
     EXPECT_EQ(away[0].substr(0, 5), B({80, 0, 0, 0, 0}));
     EXPECT_NE(away[0].find("Away"), std::string::npos);
-    EXPECT_EQ(kept, Strings{"Away"});
+    EXPECT_EQ(orgs->rankChangeName, "Away") << "the answer names the member outside the directory";
 
     AskExpelGangMember(*list, 2);
     EXPECT_EQ(Answer(false), Strings{});

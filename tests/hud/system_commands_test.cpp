@@ -24,6 +24,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/society_services.h"
 #include "world/trade_services.h"
 #include "world/zor_scene.h"
 
@@ -62,10 +63,16 @@ struct SystemCommandWindows : ::testing::Test {
         void OpenItemMall() override { opened->emplace_back("mall"); }
         void OpenReceivedObjects() override { opened->emplace_back("received"); }
     } trade;
+    struct SocietyWindows final : SocietyServices {
+        std::vector<std::string>* opened = nullptr;
+        void OpenSendInvitation() override { opened->emplace_back("invitation"); }
+    } society;
 
     SystemCommandWindows() {
         trade.opened = &opened;
         TradeServicesSlot().Install(&trade);
+        society.opened = &opened;
+        SocietyServicesSlot().Install(&society);
         role->id = ScOwnId;
         men->ownId = ScOwnId;
         for (int32_t id : {ScOwnId, ScOtherId}) {
@@ -87,7 +94,6 @@ struct SystemCommandWindows : ::testing::Test {
         s.pickedCharacter = [this] { return picked; };
         auto& w = TheSystemCommandServices();
         auto record = [this](const char* name) { return [this, name] { opened.emplace_back(name); }; };
-        w.openSendInvitation = record("invitation");
         w.openPointsPrize = record("points prize");
         w.openItemExchange = record("exchange");
         w.openDailyGift = record("daily gift");
@@ -95,6 +101,7 @@ struct SystemCommandWindows : ::testing::Test {
     }
     ~SystemCommandWindows() override {
         TradeServicesSlot().Install(nullptr);
+        SocietyServicesSlot().Install(nullptr);
         Tzor_CommandForm::services = CommandPanelServices{};
         TheSystemCommandServices() = SystemCommandServices{};
         TheChatOptions().options = nullptr;

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "player/zor_role.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/zor_directory.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -117,11 +118,27 @@ TEST_F(EventConditions, SectPositionAndLifeSkill) {
     c.secondValue = 2;
     EXPECT_FALSE(Check(c));  // no sect, though the first comparison holds
     role->SetSect(11);
-    TheEventWorldHooks().holdsSectPosition = [](int32_t sect, int32_t, int32_t p) { return sect == 11 && p == 2; };
+    role->SetOwnId(700);
+    EXPECT_FALSE(Check(c));  // no sect table known
+    // The sect honours message names the first holders; only the first place counts, for any position.
+    auto& sects = make<Tzor_FactionManager>();
+    auto honours = [&](int32_t first) {
+        std::string p{"\x01\x0B\x02", 3};
+        for (int32_t id : {first, 9}) p += std::string{static_cast<char>(id & 0xFF), static_cast<char>((id >> 8) & 0xFF), 0, 0};
+        (void)sects.ReadHonours(p);
+    };
+    honours(700);
     EXPECT_TRUE(Check(c));
     c.secondComparison = 1;  // positions 3..7
     c.secondValue = 3;
+    EXPECT_TRUE(Check(c));
+    c.secondComparison = 4;  // not holding position 3
     EXPECT_FALSE(Check(c));
+    honours(701);  // another player leads the sect
+    EXPECT_TRUE(Check(c));
+    c.secondComparison = 3;
+    EXPECT_FALSE(Check(c));
+    destroy<Tzor_FactionManager>();
 
     c = Kind(32);
     c.subKind = 4;

@@ -95,20 +95,6 @@ std::array<int32_t, 15> PlaceOrgSeats(const std::vector<OrgRankEntry>& entries) 
     return seat;
 }
 
-int32_t OwnOrgRank() {
-    const auto* role = find<Tzor_Role>();
-    const Tzor_Organization* org = OwnOrgRecord();
-    if (!role || !org || role->id == 0) return -1;
-    const auto& ranks = TheOrgState().Ranks(org->id);
-    int32_t rank = -1;
-    for (size_t s = 0; s < Tzor_Organization::Members; ++s) {
-        if (org->memberIds[s] != role->id) continue;
-        const int32_t rowRank = s == 0 ? 1 : s <= 2 ? 2 : s <= 6 ? 3 : 4;
-        rank = ranks[s] != 0 ? ranks[s] : rowRank;
-    }
-    return rank;
-}
-
 // ---- the rank view ----
 
 Tzor_ViewOrgRankForm::Tzor_ViewOrgRankForm() {

@@ -12,6 +12,7 @@
 #include "base/hook.h"
 #include "ui/zor_menu.h"
 #include "ui/zor_popform.h"
+#include "world/org_state.h"  // OwnOrgRank
 
 class Tzor_Button;
 class Tzor_Editor;
@@ -30,9 +31,6 @@ std::string PaddedMemberName(std::string_view name);
 // The entry shown on each of the 15 seat labels (-1 none): rank 1 seat 1, rank 2 the first free of 2-3,
 // rank 3 of 4-7, rank 4 of 8-15; further entries of a full rank and other ranks are not shown.
 std::array<int32_t, 15> PlaceOrgSeats(const std::vector<OrgRankEntry>& entries);
-// The own rank in the own organisation: the last of the 15 seats holding the own id gives its rank (the
-// rank the server set, else the rank of the seat's row); -1 when no seat holds it.
-int32_t OwnOrgRank();
 
 // What the rank view reads of the headquarters and their holy beasts.
 struct OrgRankFacts {

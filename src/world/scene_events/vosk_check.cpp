@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "player/zor_role.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/zor_directory.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -103,8 +104,9 @@ bool CheckKind32(const Tzor_Role& role, const TVosk_Condition& c) {
         if (c.firstComparison >= 1 && c.firstComparison <= 4 && !CheckCompare(s, c.firstComparison, c.firstValue))
             return false;
         if (s == 0 || r < 1 || r > 7) return false;
-        auto& h = TheEventWorldHooks();
-        auto holds = [&](int32_t p) { return h.holdsSectPosition && h.holdsSectPosition(s, role.id, p); };
+        // A position in the main sects' table is its first recorded holder whatever the position asked for.
+        const auto* sects = find<Tzor_FactionManager>();
+        auto holds = [&](int32_t) { return sects && sects->IsFirstPlace(s, role.id); };
         auto holdsAny = [&](int32_t from, int32_t to) {
             for (int32_t p = from; p <= to; ++p)
                 if (holds(p)) return true;

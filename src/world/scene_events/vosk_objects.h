@@ -88,7 +88,6 @@ struct EventWorldHooks {
     Hook<int32_t()> sailingShipKind{"EventWorldHooks.sailingShipKind"};
     // Conditions the role alone cannot answer.
     Hook<bool()> isSectMaster{"EventWorldHooks.isSectMaster"}, mazeMarksComplete{"EventWorldHooks.mazeMarksComplete"};
-    Hook<bool(int32_t sect, int32_t id, int32_t position)> holdsSectPosition{"EventWorldHooks.holdsSectPosition"};
     // The pointer's map point (the event pointer shows over trigger areas).
     Hook<std::pair<int32_t, int32_t>()> pointerMapPoint{"EventWorldHooks.pointerMapPoint"};
     // Whether the message window's notice list already holds exactly that text.

@@ -1,14 +1,15 @@
-// The organisation windows as the client wires them: the help carries on with its topic, and unwiring gives
-// the command panel's slots back.
+// The society slice as the client wires it: the help carries on with its topic, the command panel opens
+// the slice's windows by name, and unwiring takes them back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/feature_choice_wiring.h"
-#include "app/org_windows_wiring.h"
+#include "app/society_wiring.h"
 #include "base/global.h"
 #include "society/windows/dask_myfactionform.h"
+#include "society/windows/rald_expelgang.h"
 #include "society/windows/simulate_help.h"
 #include "hud/b_jpganim.h"
 #include "hud/zor_commandform_rules.h"
@@ -20,19 +21,20 @@
 
 namespace {
 
-struct OrgWindowsWiring : ::testing::Test {
+struct SocietyWiring : ::testing::Test {
     Made<Tzor_MenuHandler> manager;
     Made<Tzor_Role> role;
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    void SetUp() override { WireOrgWindows(); }
+    void SetUp() override { WireSociety(); }
     void TearDown() override {
         if (auto* form = find<TDask_MyFactionForm>()) form->Close();
+        if (auto* expel = find<TRald_ExpelGang>()) expel->CloseGang();
         manager->ProcessQueues();
-        UnwireOrgWindows();
+        UnwireSociety();
     }
 };
 
-TEST_F(OrgWindowsWiring, TheHelpCarriesOnWithTakingAnApprentice) {
+TEST_F(SocietyWiring, TheHelpCarriesOnWithTakingAnApprentice) {
     SimulateHelpTopic() = 1;
     ContinueAfterHelp();  // no teaching set up yet
     ASSERT_FALSE(notes.texts.empty());
@@ -41,7 +43,7 @@ TEST_F(OrgWindowsWiring, TheHelpCarriesOnWithTakingAnApprentice) {
 
 // Looking for a master after the help: the apprenticeship cut-scene plays only when becoming an
 // apprentice is possible, and its end arms the master pick.
-TEST_F(OrgWindowsWiring, TheHelpPlaysTheApprenticeshipCutSceneThenPicksTheMaster) {
+TEST_F(SocietyWiring, TheHelpPlaysTheApprenticeshipCutSceneThenPicksTheMaster) {
     Made<Tzor_GameSet> options;
     Made<Tzor_Cursor> cursor;
     WireFeatureChoices();
@@ -82,11 +84,17 @@ TEST_F(OrgWindowsWiring, TheHelpPlaysTheApprenticeshipCutSceneThenPicksTheMaster
     }
 }
 
-TEST_F(OrgWindowsWiring, UnwiringGivesThePanelsSlotsBack) {
-    EXPECT_TRUE(TheSocialCommandServices().ownOrgRank);
-    UnwireOrgWindows();
-    EXPECT_FALSE(TheSocialCommandServices().ownOrgRank);
-    WireOrgWindows();
+TEST_F(SocietyWiring, ThePanelOpensTheSlicesWindowsByNameUntilUnwired) {
+    cmdrules::OpenWindow("TRald_ExpelGang");
+    ASSERT_NE(find<TRald_ExpelGang>(), nullptr);
+    EXPECT_EQ(manager->modalWindow, find<TRald_ExpelGang>());
+    find<TRald_ExpelGang>()->CloseGang();
+    manager->ProcessQueues();
+    EXPECT_FALSE(TheSocialCommandServices().windowExists("Tzor_OrgRuleForm"));
+    UnwireSociety();
+    cmdrules::OpenWindow("TRald_ExpelGang");
+    EXPECT_EQ(find<TRald_ExpelGang>(), nullptr);
+    WireSociety();
 }
 
 }  // namespace

@@ -1,4 +1,0 @@
-#pragma once
-// The wedding invitation windows (sending, delivery list, the card) and the child visit window.
-void WireInvitations();
-void UnwireInvitations();
