@@ -46,7 +46,7 @@
 #include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
 #include "app/kin_wiring.h"
-#include "app/child_window_wiring.h"
+#include "app/children_wiring.h"
 #include "app/org_windows_wiring.h"
 #include "app/hq_deposit_wiring.h"
 #include "app/handler_host.h"
@@ -159,7 +159,7 @@ void WireHandlerHooks(TForm1& form) {
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireHqDeposit();  // the item deposit window, the headquarters bids and war news
     WireWedding();  // the proposal, wedding booking and prize windows
-    WireChildWindow();  // the own child's window and command menu
+    WireChildren();  // the own child's window, command menu and the options' answers for children
     WireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
     WireSectWindows();  // sect status and duties, rules and punishments, features, notes
     WireInvitations();  // wedding invitations, the invitation card and the child visits
@@ -320,7 +320,7 @@ void UnwireHandlerHooks() {
     UnwireInvitations();  // wedding invitations, the invitation card and the child visits
     UnwireSectWindows();  // sect status and duties, rules and punishments, features, notes
     UnwireOrgWindows();  // organisation ranks, rules, invitation and expelling; the sect window and help pages
-    UnwireChildWindow();  // the own child's window and command menu
+    UnwireChildren();  // the own child's window, command menu and the options' answers for children
     UnwireWedding();  // the proposal, wedding booking and prize windows
     UnwireHqDeposit();  // the item deposit window, the headquarters bids and war news
     UnwireKin();  // children, weddings, type 185, master and apprentice, headquarters
