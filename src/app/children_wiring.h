@@ -1,9 +1,6 @@
 #pragma once
-// The children's manager and what it needs of the rest of the client.
-#include "world/zor_manmanager.h"
-
-class Tzor_Man;
-
+// The children's answers that only the shell's options and the handlers' name rules know (the name
+// switch, the recycled and restricted items, the own filter flags, the purchase goods, an acceptable
+// child name), and the child window's own wiring, installed and removed together.
 void WireChildren();
-// A character starting a move, a jump or a speed change takes its child along (the followers' event).
-void ChildFollowsMan(Tzor_Man& man, ManManagerHooks::FollowerEvent event);
+void UnwireChildren();

@@ -1,7 +1,5 @@
 #include "app/follower_wiring.h"
 
-#include "app/children_wiring.h"
-
 #include <array>
 
 #include "base/global.h"
@@ -13,6 +11,7 @@
 #include "net/zor_comm.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
+#include "world/children/child_links.h"
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"

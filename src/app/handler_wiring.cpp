@@ -44,7 +44,7 @@
 #include "app/team_battle_wiring.h"
 #include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
-#include "app/child_window_wiring.h"
+#include "app/children_wiring.h"
 #include "app/social_wiring.h"
 #include "app/hq_deposit_wiring.h"
 #include "app/handler_host.h"
@@ -155,7 +155,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBoards();  // the ranking boards, the tool-set list and the confession board
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireHqDeposit();  // the item deposit window, the headquarters bids and war news
-    WireChildWindow();  // the own child's window and command menu
+    WireChildren();  // the own child's window, command menu and the options' answers for children
     WireUnnamedCommandWindows();  // the command panel's log of a window nobody named
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
@@ -313,7 +313,7 @@ void UnwireHandlerHooks() {
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireUnnamedCommandWindows();
     UnwireSociety();  // the society door and the command panel's organisation, sect and help windows
-    UnwireChildWindow();  // the own child's window and command menu
+    UnwireChildren();  // the own child's window, command menu and the options' answers for children
     UnwireHqDeposit();  // the item deposit window, the headquarters bids and war news
     TheApprenticeState() = ApprenticeState{};  // the master-and-apprentice answers waiting
     UnwireMail();  // the mail windows, the confession letter and the pass-code window

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "account/feature_choice_child.h"
-#include "app/children_items_wiring.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "hud/vosk_grouppicform.h"
@@ -19,6 +18,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_menuhandler.h"
+#include "world/children/child_links.h"
 #include "world/children/child_manager.h"
 #include "world/vosk_draw.h"
 #include "world/zor_directory.h"

@@ -10,8 +10,6 @@
 #include "sea/ship_building_scene.h"
 #include "sea/sea_base_scene.h"
 
-#include "app/children_items_wiring.h"
-#include "app/child_window_wiring.h"
 #include "app/rest_couple_wiring.h"
 #include <algorithm>
 #include <iterator>
@@ -32,6 +30,7 @@
 #include "sea/windows/dask_ctrlboat.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "sea/windows/vosk_mapform.h"
+#include "society/windows/child_window_links.h"
 #include "hud/bolk_mapform.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
@@ -53,6 +52,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_image.h"
 #include "ui/zor_menuhandler.h"
+#include "world/children/child_links.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_mapobject.h"

@@ -22,8 +22,6 @@
 #include "platform/surface.h"
 
 #include "account/zor_dialogs.h"
-#include "app/children_items_wiring.h"
-#include "app/children_wiring.h"
 #include "app/org_wiring.h"
 #include "app/work_wiring.h"  // the gathering work and farm plots
 #include "base/errors.h"
@@ -335,8 +333,6 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireBag();
     WireItemUse();
     WireMapDrawing();
-    WireChildren();
-    WireChildItems();
     WireGatheringWork();
     WireOrganisations();
     // The scene-ready message ends the hand-over wait, which frees the input again.

@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "world/chat_text.h"
+#include "world/children/child_manager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
@@ -62,9 +63,9 @@ bool FindFreeSpotInBuilding(int32_t x, int32_t y, int32_t radius, int32_t facing
     const BuildingGrid* b = CurrentBuilding();
     const auto* map = find<Tzor_MapCtrl>();
     if (!b || !map) return false;
-    const auto& child = Tzor_MapCtrl::Hooks().ownChildPosition;
-    const auto from = child ? child() : std::nullopt;
-    const BuildingCell start = from ? b->MapPosToCell(from->first, from->second) : b->MapPosToCell(x, y);
+    const auto* kids = find<TDask_ChildManager>();
+    const TDask_ChildMan* child = kids ? kids->ownChild : nullptr;
+    const BuildingCell start = child ? b->MapPosToCell(child->x, child->y) : b->MapPosToCell(x, y);
     const RingPoints ring = RingPointsOnEllipse(x, y, radius);
     for (uint8_t k : FreeSpotOrder[static_cast<size_t>(facing)]) {
         const BuildingCell c = b->MapPosToCell(ring.x[k], ring.y[k]);

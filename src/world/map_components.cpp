@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "media/zor_file.h"
+#include "world/children/child_manager.h"
 #include "world/vosk_draw.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -231,7 +232,8 @@ bool TVosk_Draw::DrawComponent(TVosk_Com& com, int32_t X, int32_t Y, int32_t ins
             pickedWorkKind = WorkKindOfId(pickedComponentId);
             if (h.setPointerPicture) h.setPointerPicture(67);
             childPicked = true;
-            childActivity = h.childActivity ? h.childActivity() : -1;
+            const auto* kids = find<TDask_ChildManager>();
+            childActivity = kids ? kids->workKind : 0;
             return true;
         }
     }

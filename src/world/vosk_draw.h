@@ -94,8 +94,6 @@ struct ComponentHooks {
     // point lies in one, else nothing.
     Hook<std::optional<uint8_t>(int32_t x, int32_t y, int32_t kind)> workAreaFlag{"ComponentHooks.workAreaFlag"};
     Hook<void(int32_t picture)> setPointerPicture{"ComponentHooks.setPointerPicture"};
-    // The child system's current activity byte.
-    Hook<uint8_t()> childActivity{"ComponentHooks.childActivity"};
 };
 
 // One slot of the component picture cache.

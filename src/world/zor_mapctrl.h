@@ -65,8 +65,6 @@ struct MapCtrlHooks {
     // The Ctrl key is held (ground items on top, ships last) and the option that draws corpses on top.
     Hook<bool()> ctrlKeyHeld{"MapCtrlHooks.ctrlKeyHeld"};
     Hook<bool()> corpsesOnTop{"MapCtrlHooks.corpsesOnTop"};
-    // Where the own child stands, nothing without one.
-    Hook<std::optional<std::pair<int32_t, int32_t>>()> ownChildPosition{"MapCtrlHooks.ownChildPosition"};
     // --- wedding show ---
     // The wedding wish as a text firework, for the view at (viewX, viewY); dropped when all ten fly.
     Hook<void(int32_t viewX, int32_t viewY)> weddingText{"MapCtrlHooks.weddingText"};

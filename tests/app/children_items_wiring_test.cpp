@@ -6,13 +6,13 @@
 
 #include "../hud/list_fixture.h"
 #include "account/list_fills.h"
-#include "app/children_items_wiring.h"
 #include "app/children_wiring.h"
 #include "base/bytes.h"
 #include "base/global.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "shell/zor_gameset.h"
+#include "world/children/child_links.h"
 #include "world/children/child_manager.h"
 #include "world/children/kid_manager.h"
 #include "world/zor_man.h"
@@ -31,8 +31,6 @@ TEST(ChildItemsWiring, WoodWorkInAreaThreeAndASupplyGoOutAsChildCommands) {
     men->ownId = 9;
     men->AddMan(9);
     Made<TDask_ChildManager> kids;
-    WireChildren();
-    WireChildItems();
     kids->AddChild(9 + TDask_ChildMan::IdOffset);
     ASSERT_NE(kids->ownChild, nullptr);
     kids->ownChild->PlaceAt(300, 200, 4);
@@ -50,8 +48,6 @@ TEST(ChildItemsWiring, WoodWorkInAreaThreeAndASupplyGoOutAsChildCommands) {
     ChildRecoverInnerPower(500);
     ChildRecoverInnerPower(50);
     EXPECT_EQ(view.Outgoing().size(), before + 1);
-    TheChildHooks() = {};
-    TheKidHooks() = {};
 }
 
 class ChildShopList : public listtest::ListBench {};
@@ -68,14 +64,13 @@ TEST_F(ChildShopList, TheShoppingListOffersThePurchasableGoodsNotWhatTheChildCar
     Made<Tzor_GameSet> options;
     Made<TDask_ChildManager> kids;
     kids->AddItem(HerbItem, 0, 5);
-    WireChildItems();
+    WireChildren();
 
     FillListWindow(255, 111, {});
     EXPECT_EQ(list->values1, (std::vector<int32_t>{12001, 11001}));
     ASSERT_EQ(list->lineStrings.size(), 2u);
     EXPECT_EQ(list->lineStrings[0], "12001@0@3");
-    TheChildHooks() = {};
-    TheKidHooks() = {};
+    UnwireChildren();
 }
 
 }  // namespace

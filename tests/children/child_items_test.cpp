@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "sea/dask_boatmanager.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/child_messages.h"
 #include "handlers/routing.h"
+#include "net/msgsender.h"
 #include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
 #include "support/child_route_files.h"
+#include "support/wire_fake_socket.h"
 #include "world/children/child_manager.h"
 #include "world/children/child_route.h"
 #include "world/children/kid_manager.h"
@@ -91,9 +96,6 @@ protected:
         men->OwnCharacter()->mapNumber = 1000;
         scene->sceneNumber = 1000;
         for (size_t i = 0; i < Items.size(); ++i) table->SetRecord(static_cast<int32_t>(i + 1), Record(Items[i]));
-        ChildHooks& h = TheChildHooks();
-        h.sendCommand = [this](uint8_t sub, std::string_view p) { sent.push_back(std::to_string(sub) + ": " + Hex(p)); };
-        h.notice = [this](const std::string& t) { notices.push_back(t); };
         kids->AddChild(OwnChildId);
         kids->ownChild->PlaceAt(400, 300, 4);
     }
@@ -109,7 +111,19 @@ protected:
     Made<Tzor_MapCtrl> map;
     Made<Tzor_ItemTable> table;
     Made<TDask_ChildManager> kids;
-    std::vector<std::string> sent, notices;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
+    Tzor_CommuteTestView view{*commute};
+    CapturedNotices notices;
+    // The child commands (164) the client queued so far, as "sub-code: payload".
+    std::vector<std::string>& Sent() {
+        for (const std::string& m : view.TakeOutgoing())
+            if (m.size() >= 2 && static_cast<uint8_t>(m[0]) == 164)
+                sentLog.push_back(std::to_string(static_cast<uint8_t>(m[1])) + ": " + Hex(std::string_view(m).substr(2)));
+        return sentLog;
+    }
+    std::vector<std::string> sentLog;
 };
 
 TEST_F(ChildItems, StacksSortIntoTheirKindsGroupAndTotalsCountStacksAndEquipmentUpToSlotEight) {
@@ -201,17 +215,17 @@ TEST_F(ChildItems, EquippingReturnsTheWornStackFirstAndSlotsOutsideOneToNineAreD
 }
 
 TEST_F(ChildItems, ItemMessagesFollowTheServerAndMoveStacksFromAndToTheBag) {
-    std::vector<std::string> bag;
-    int32_t attribute60 = 0;
-    KidHooks& k = TheKidHooks();
-    k.removeBagItem = [&](uint16_t item, int16_t, uint8_t) { bag.push_back("-" + std::to_string(item)); };
-    k.addBagItem = [&](uint16_t item, int16_t, uint8_t) { bag.push_back("+" + std::to_string(item)); };
-    k.setParentAttribute = [&](int32_t code, int32_t v) { if (code == 60) attribute60 = v; };
+    // The parent's bag: one stack as it lies, one offered (state 20) to somebody.
+    Made<Tzor_Role> role;
+    role->AddItem(100, 1, 0, 1);
+    role->AddItem(300, 2, 20, 2);
+    ASSERT_EQ(role->CountItemSlots(100) + role->CountItemSlots(300), 2);
 
     HandleChildMessage(69, ItemEntry(100, 1, 1) + ItemEntry(300, 2, 2) + "\x01\x02");  // a cut tail
-    EXPECT_EQ(bag, (std::vector<std::string>{"-100", "-300"}));
+    EXPECT_EQ(role->CountItemSlots(100), 0);
+    EXPECT_EQ(role->CountItemSlots(300), 0);
     HandleChildMessage(70, ItemEntry(100, 1, 1));
-    EXPECT_EQ(bag.back(), "+100");
+    EXPECT_EQ(role->CountItemSlots(100), 1);
     EXPECT_EQ(Slot(0, 0).item, 0);
 
     std::string added("\x00", 1);
@@ -225,7 +239,7 @@ TEST_F(ChildItems, ItemMessagesFollowTheServerAndMoveStacksFromAndToTheBag) {
     bytes::PutI32(removed, 1234);
     removed += '\x00';
     HandleChildMessage(75, removed + ItemEntry(44201, 0, 9));
-    EXPECT_EQ(attribute60, 1234);
+    EXPECT_EQ(role->Attr(60), 1234);
     EXPECT_EQ(kids->CountItems(44201, 9), 2);
 
     std::string uses;
@@ -264,10 +278,10 @@ TEST_F(ChildItems, SuppliesStopAtTheThresholdAndEachStackIsAskedForWithItsOwnVal
     };
     for (const SupplyCase& c : cases) {
         kids->ClearItems();
-        sent.clear();
+        Sent().clear();
         for (const ChildItemSlot& s : c.group3) kids->AddItem(s.item, s.value, s.uses);
         EXPECT_EQ(kids->UseSupplies(27, c.current, c.threshold), !c.sent.empty()) << c.what;
-        EXPECT_EQ(sent, c.sent) << c.what;
+        EXPECT_EQ(Sent(), c.sent) << c.what;
         std::vector<uint16_t> left;
         for (const ChildItemSlot& s : kids->itemGroups[2])
             if (s.item) left.push_back(s.item);
@@ -282,13 +296,13 @@ TEST_F(ChildItems, WoodWorkInAreaThreeSendsTheFirstCarriedAxe) {
     kids->AddItem(45010, 0, 1);
     kids->workKind = 1;
     kids->StartWorkAt(400 - 100, 300 - 50, 100, 50, 3);
-    ASSERT_EQ(sent, (std::vector<std::string>{"16: 01 03 D2 AF"}));
+    ASSERT_EQ(Sent(), (std::vector<std::string>{"16: 01 03 D2 AF"}));
     EXPECT_EQ(kids->ownChild->workArea, 3);
     EXPECT_EQ(kids->ownChild->workItem, 45010);
 
     // Areas the work places cannot hold send nothing and keep the kind.
     for (int32_t area : {-1, 0, 21, 300}) kids->StartWorkAt(300, 250, 100, 50, area);
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Sent().size(), 1u);
     EXPECT_EQ(kids->workKind, 1);
 }
 
@@ -296,24 +310,24 @@ TEST_F(ChildItems, FarmingNamesTheFirstToolAndSeedsAndRefusalsExplainThemselves)
     kids->workKind = 4;
     kids->AddItem(44203, 0, 1);
     kids->StartWorkAt(400, 300, 0, 0, 2);
-    EXPECT_EQ(notices.back(), "小孩身上没有此技能的工具"_gbk);  // seeds but no tool
+    EXPECT_EQ(notices.texts.back(), "小孩身上没有此技能的工具"_gbk);  // seeds but no tool
     EXPECT_EQ(kids->workKind, 0);
 
     kids->workKind = 4;
     kids->AddItem(45026, 0, 1);
     kids->AddItem(44201, 0, 1);
     kids->StartWorkAt(400, 300, 0, 0, 2);
-    EXPECT_EQ(sent, (std::vector<std::string>{"16: 04 02 D6 AF A9 AC"}));  // 45014 even with 45026
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"16: 04 02 D6 AF A9 AC"}));  // 45014 even with 45026
 
     kids->ClearItems();
     kids->AddItem(45026, 0, 1);
     kids->StartWorkAt(400, 300, 0, 0, 2);
-    EXPECT_EQ(notices.back(), "没有种子"_gbk);
+    EXPECT_EQ(notices.texts.back(), "没有种子"_gbk);
 
     kids->workKind = 1;
     kids->AddItem(45010, 0, 1);
     kids->StartWorkAt(400 + 200, 300, 0, 0, 2);
-    EXPECT_EQ(notices.back(), "距离太远，无法工作"_gbk);
+    EXPECT_EQ(notices.texts.back(), "距离太远，无法工作"_gbk);
     EXPECT_EQ(kids->workKind, 0);
 }
 
@@ -491,8 +505,6 @@ TEST_F(Travellers, APlayerWhoLeavesTakesItsChildAndItsTravelRecordAlong) {
 }
 
 TEST_F(Travellers, ACharacterLeavingTheSceneTakesItsChildAlongAndTheOwnChildStays) {
-    ChildHooks& h = TheChildHooks();
-    h.storeTravelRecord = [this](std::string_view entry) { travel->StoreEntry(entry); };
     auto childOf = [](int32_t parent) {
         std::string entry(TDask_ChildMan::EntryBytes, '\0');
         bytes::SetLE(entry, 0, parent + TDask_ChildMan::IdOffset, 4);
@@ -562,12 +574,6 @@ TEST_F(Travellers, AParentComingIntoViewBringsBackItsChildOnlyWhenMarkedAndAtHom
 }
 
 TEST_F(Travellers, AChildBackBesideAParentAboardAShipSitsInItsBoatAndIsDrawnOnTheDeck) {
-    ChildHooks& h = TheChildHooks();
-    h.setTravelState = [this](int32_t id, uint8_t state) { travel->SetState(id, state); };
-    h.showChildOfMan = [this](int32_t parent) { return travel->ShowChildOfMan(parent); };
-    h.markParent = [this](int32_t parent, bool mark) {
-        if (Tzor_Player* p = players->GetPlayer(players->IndexOfId(parent))) p->hasChild = mark ? 1 : 0;
-    };
     constexpr int32_t Parent = 30, Child = Parent + TDask_ChildMan::IdOffset;
     players->AddPlayer(Parent);
     Tzor_Man& parent = *men->GetMan(men->AddMan(Parent));
@@ -596,6 +602,31 @@ TEST_F(Travellers, AChildBackBesideAParentAboardAShipSitsInItsBoatAndIsDrawnOnTh
     });
     ASSERT_NE(at, drawn.Items().end());
     EXPECT_EQ(std::pair(at->secondaryKey, at->primaryKey), std::pair(c->boatX, c->boatY));
+}
+
+// The ship flags of the characters in view (186/82, five-byte records) seat each parent's child in its
+// boat or take it out; a byte other than 1 is 0, a character not in view is skipped, and a cut record
+// raises after the records before it took effect.
+TEST_F(Travellers, ShipFlagsFromTheServerSeatAParentsChildInItsBoat) {
+    constexpr int32_t Parent = 30, Other = 31;
+    men->AddMan(Parent);
+    kids->AddChild(Parent + TDask_ChildMan::IdOffset);
+    TDask_ChildMan& c = *kids->ChildOfParent(Parent);
+    auto flags = [](std::initializer_list<std::pair<int32_t, uint8_t>> records) {
+        std::string body(1, '\x52');
+        for (const auto& [id, flag] : records) {
+            bytes::PutI32(body, id);
+            body += static_cast<char>(flag);
+        }
+        return body;
+    };
+    RouteMessage(186, flags({{Other, 1}, {Parent, 1}}));
+    EXPECT_EQ(c.boat, 1);
+    EXPECT_EQ(men->FindMan(Parent)->crew, 1);
+    RouteMessage(186, flags({{Parent, 2}}));
+    EXPECT_EQ(c.boat, 0);
+    EXPECT_THROW(RouteMessage(186, flags({{Parent, 1}}) + "\x1E\x00"), RangeError);
+    EXPECT_EQ(c.boat, 1);
 }
 
 }  // namespace child_items_test

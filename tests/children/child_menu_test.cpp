@@ -10,7 +10,7 @@
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "app/child_window_wiring.h"
+#include "society/windows/child_window_links.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -307,7 +307,6 @@ TEST_F(ChildMenuWindow, ASaleMarksTheStacksSendsTheFirstLineAndStoresTheTrip) {
 // player stands in. After the depart whirl the child walks its first line on that map.
 TEST_F(ChildMenuWindow, ATripLeavesFromTheLastWorldMapAndTheWhirlPutsTheChildOnIt) {
     Made<TDask_KidManager> travel;
-    TheChildHooks().startLine = [&](TDask_ChildMan& c) { travel->StartLine(c); };
     routes->LoadLines(fixtures::ChildLineFile(fixtures::SampleRouteLines()));
     const std::string ownChild = [] {
         std::string id;
@@ -364,7 +363,6 @@ TEST_F(ChildMenuWindow, ATripLeavesFromTheLastWorldMapAndTheWhirlPutsTheChildOnI
     MapDrawList list;
     kids->AddVisibleToDrawList(0, 0, list, 0);
     EXPECT_EQ(list.Count(), 1);
-    TheChildHooks().startLine = nullptr;
 }
 
 TEST_F(ChildMenuWindow, DepositChecksTheChildsLoadAndSendsTheList) {

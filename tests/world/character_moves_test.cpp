@@ -20,6 +20,7 @@
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/tempdir.h"
+#include "world/children/child_manager.h"
 #include "world/housing_services.h"
 #include "world/man_pictures.h"
 #include "handlers/walking.h"
@@ -196,7 +197,11 @@ TEST_F(HouseWalk, FreeSpotsNextToACharacterMustBeWalkableFromTheChild) {
     for (int32_t du = -1; du <= 1; ++du)
         for (int32_t dv = -1; dv <= 1; ++dv)
             if (du != 0 || dv != 0) house.blocked.insert({p3.u + du, p3.v + dv});
-    Tzor_MapCtrl::Hooks().ownChildPosition = [x, y] { return std::optional(std::pair(x, y)); };
+    // The own child stands on the character's point.
+    Made<TDask_ChildManager> kids;
+    kids->AddChild(men->ownId + TDask_ChildMan::IdOffset);
+    ASSERT_NE(kids->ownChild, nullptr);
+    kids->ownChild->PlaceAt(x, y, 0);
     ASSERT_TRUE(FindFreeSpotAround(x, y, 90, 0, fx, fy));
     EXPECT_EQ(std::pair(fx, fy), std::pair(ring.x[5], ring.y[5]));
     scene->sceneKind = 6;  // no headquarters building: nothing is free

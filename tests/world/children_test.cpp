@@ -8,13 +8,16 @@
 #include <tuple>
 #include <vector>
 
-#include "app/children_wiring.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "support/captured_notices.h"
 #include "handlers/child_messages.h"
+#include "world/children/child_links.h"
 #include "world/children/child_manager.h"
+#include "world/children/kid_manager.h"
+#include "world/interior.h"
 #include "world/housing_services.h"
 #include "world/map_drawlist.h"
 #include "world/zor_man.h"
@@ -114,12 +117,8 @@ protected:
         Own().mapNumber = 1000;
         Own().x = 400;
         Own().y = 300;
-        ChildHooks& h = TheChildHooks();
-        h.cellTaken = [this](int32_t c, int32_t r) { return mask.count({c, r}) != 0; };
-        h.setTravelState = [this](int32_t id, uint8_t state) { travel.emplace_back(id, state); };
-        h.markParent = [this](int32_t parent, bool mark) { marks.emplace_back(parent, mark); };
-        h.notice = [this](const std::string& t) { notices.push_back(t); };
-        h.startLine = [this](TDask_ChildMan&) { ++linesStarted; };
+        players->AddPlayer(OwnId);
+        TheChildHooks().cellTaken = [this](int32_t c, int32_t r) { return mask.count({c, r}) != 0; };
     }
     void TearDown() override {
         TheChildHooks() = {};
@@ -150,17 +149,21 @@ protected:
     Made<Tzor_ManManager> men;
     Made<Tzor_MapCtrl> map;
     Made<TDask_ChildManager> kids;
+    Made<TDask_KidManager> travels;
+    CapturedNotices notices;
     std::set<std::pair<int32_t, int32_t>> mask;
-    std::vector<std::pair<int32_t, uint8_t>> travel;
-    std::vector<std::pair<int32_t, bool>> marks;
-    std::vector<std::string> notices;
-    int linesStarted = 0;
+    // The player directory's has-child mark of a parent.
+    bool Marked(int32_t parent) {
+        const Tzor_Player* p = players->GetPlayer(players->IndexOfId(parent));
+        return p && p->hasChild != 0;
+    }
 };
 
 // ---- the list and the block ----
 
 TEST_F(Children, ChildListSkipsTravellersKeepsKnownChildrenInPlaceAndIgnoresACutTail) {
     men->AddMan(7);
+    players->AddPlayer(7);
     EntrySpec a{.id = 7 + TDask_ChildMan::IdOffset, .name = std::string(20, 'n'), .nameLength = 20};
     EntrySpec traveller{.id = 8 + TDask_ChildMan::IdOffset, .state = 5};
     EntrySpec gone{.id = 9 + TDask_ChildMan::IdOffset, .state = 6};
@@ -174,7 +177,10 @@ TEST_F(Children, ChildListSkipsTravellersKeepsKnownChildrenInPlaceAndIgnoresACut
     EXPECT_EQ(c->direction, 4);
     EXPECT_EQ(c->shownEquipment[1].item, 27068);
     EXPECT_EQ(men->FindMan(7)->hasChild, 1);
-    EXPECT_EQ(marks, (std::vector<std::pair<int32_t, bool>>{{7, true}}));
+    EXPECT_TRUE(Marked(7));
+    // The list keeps the child's travel record, and the travellers' entries are not stored.
+    EXPECT_GE(travels->IndexOfRecord(a.id), 0);
+    EXPECT_EQ(travels->IndexOfRecord(traveller.id), -1);
     const int32_t x = c->x, y = c->y;
 
     // The same child again, moved and in another state: only state, figure and face change.
@@ -255,6 +261,11 @@ TEST_F(Children, OwnChildBlockIsReadWholeAndARepeatRefreshesLooksButNotThePlace)
 
 TEST_F(Children, StateMessagesReachTheChildAndItsTravelRecord) {
     MakeOwnChild(400, 300);
+    std::string record(TDask_ChildMan::EntryBytes, '\0');
+    bytes::SetLE(record, 0, OwnChildId, 4);
+    travels->StoreEntry(record);
+    players->GetPlayer(players->IndexOfId(OwnId))->hasChild = 1;
+    auto travelState = [&] { return travels->Record(travels->IndexOfRecord(OwnChildId))->state; };
     const std::string id("\x85\xC3\xC9\x01", 4);  // 30,000,005
     Send(65, id + "xiao");
     EXPECT_EQ(kids->ownChild->GetName(), "xiao");
@@ -263,13 +274,13 @@ TEST_F(Children, StateMessagesReachTheChildAndItsTravelRecord) {
     EXPECT_TRUE(kids->ownChild->effectFlags & TDask_ChildMan::FadeBit);  // the depart whirl
     Send(94, std::string(1, '\x02'));
     EXPECT_EQ(kids->ownChild->state, 2);
-    EXPECT_EQ(travel.back(), (std::pair<int32_t, uint8_t>{OwnChildId, 7}));  // whatever the byte
+    EXPECT_EQ(travelState(), 7);  // whatever the byte
     Send(79, id);
     EXPECT_EQ(kids->ownChild->state, 7);
-    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"工具或种子用完，小孩停止做技能"_gbk});
     Send(78, id);
     EXPECT_EQ(kids->ownChild, nullptr);
-    EXPECT_EQ(marks.back(), (std::pair<int32_t, bool>{OwnId, false}));
+    EXPECT_FALSE(Marked(OwnId));
     // Messages about unknown children or cut short change nothing.
     EXPECT_THROW(Send(76, std::string("\x01\x02", 2)), RangeError);  // the message guard drops it
     Send(77, id);
@@ -417,8 +428,13 @@ TEST_F(Children, OnTheDeckTheOwnChildSailsItsBoatPlaceAfterItsParent) {
     ChildHooks& h = TheChildHooks();
     h.seaMode = [] { return true; };
     h.sendBoatWalkTarget = [&](int32_t x, int32_t y) { boatWalks.emplace_back(x, y); };
-    std::set<std::pair<int32_t, int32_t>> deck;
-    h.sceneBlocked = [&](int32_t column, int32_t row) { return deck.count({column, row}) != 0; };
+    // The deck scene, free but for the column the test walls off below.
+    Made<TQuen_SceneHandle> scene20;
+    scene20->columns = 60;
+    scene20->rows = 40;
+    auto block = [&](int32_t column, int32_t row) {
+        scene20->blockedGrid[static_cast<size_t>(row) * TQuen_SceneHandle::GridSide + static_cast<size_t>(column)] = 1;
+    };
     Tzor_ManManager::Hooks().followers = ChildFollowsMan;
     Own().displayX = 100;
     Own().displayY = 200;
@@ -436,7 +452,7 @@ TEST_F(Children, OnTheDeckTheOwnChildSailsItsBoatPlaceAfterItsParent) {
     // A wall of deck cells across the way: the first leg goes round it and the tick sails the next
     // leg, telling the ship where the child walks.
     const int32_t fromX = c.boatX, fromY = c.boatY;
-    for (int r = 0; r <= 20; ++r) deck.insert({15, r});
+    for (int r = 0; r <= 20; ++r) block(15, r);
     Own().displayX = 504;
     Own().WalkDisplayTo(104, 200);
     EXPECT_EQ(kids->pathStep, 1);
@@ -577,6 +593,7 @@ TEST_F(Children, TheDrawListOrderIsTheOneOfOfferingEachChildInSlotOrder) {
 
 TEST_F(Children, TheWhirlDepartsToFullBrightnessAndArrivesBackToNone) {
     TDask_ChildMan& c = MakeOwnChild(400, 300);
+    c.cityRoute = 3;
     kids->StartFade(0, 1);
     std::vector<int> levels;
     for (int step = 0; step < 24; ++step) {
@@ -586,7 +603,9 @@ TEST_F(Children, TheWhirlDepartsToFullBrightnessAndArrivesBackToNone) {
     }
     EXPECT_EQ(c.effectLevel, 255);
     EXPECT_FALSE(c.effectFlags & TDask_ChildMan::FadeBit);
-    EXPECT_EQ(linesStarted, 1);
+    // The depart whirl ends by starting the child's line.
+    EXPECT_EQ(c.cityRoute, 255);
+    EXPECT_EQ(c.waypoint, 0);
     EXPECT_EQ(levels[4], 0);
     EXPECT_EQ(levels[5], 10);  // every sixth step
 
@@ -598,7 +617,13 @@ TEST_F(Children, TheWhirlDepartsToFullBrightnessAndArrivesBackToNone) {
     EXPECT_EQ(c.effectLevel, 0);
     EXPECT_FALSE(c.effectFlags & TDask_ChildMan::FadeBit);
 
-    // Departing for good: the child goes at the 24th step.
+    // Departing for good, standing (the whirl turns only while the child stands, so the line's first
+    // leg is walked out first): the child goes at the 24th step.
+    for (int f = 0; f < 5000 && c.action != TDask_ChildMan::Standing; ++f) {
+        FrameTick += 20;
+        kids->Update();
+    }
+    ASSERT_EQ(c.action, TDask_ChildMan::Standing);
     kids->StartFade(0, 3);
     for (int step = 0; step < 24; ++step) {
         FrameTick += 101;

@@ -15,6 +15,8 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "world/children/child_manager.h"
+#include "world/children/child_services.h"
+#include "world/children/kid_manager.h"
 #include "world/map_drawlist.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -167,8 +169,7 @@ void TDask_ChildMan::StepFade() {
                 if (effectStep == 24) {
                     effectStep = 0;
                     effectFlags &= static_cast<uint8_t>(~FadeBit);
-                    ChildHooks& h = TheChildHooks();
-                    if (h.startLine) h.startLine(*this);
+                    if (auto* t = kidsvc::Travels()) t->StartLine(*this);
                 }
                 if (sixth) effectLevel = effectLevel + 10 >= 40 ? 255 : static_cast<uint8_t>(effectLevel + 10);
                 break;
@@ -275,7 +276,7 @@ void TDask_ChildMan::DrawMounted(int32_t sx, int32_t sy, bool small, int32_t tin
 void TDask_ChildMan::DrawBody(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     ChildHooks& h = TheChildHooks();
     if (action == Standing) TickWork();  // --- work animation ---
-    const int32_t tint = LooksTint(h.shichen ? h.shichen() : 6);
+    const int32_t tint = LooksTint(kidsvc::Shichen());
     const int32_t sx = x - viewX, sy = y - viewY;
     const uint8_t kind = CurrentSceneKind();
     if (kind == 0) {
@@ -295,7 +296,7 @@ void TDask_ChildMan::DrawBody(int32_t viewX, int32_t viewY, Tzor_PlainPic& targe
     }
     if (kind != 1 && kind != 6 && kind != 8) return;
     if (OwnOnHiddenMap()) return;
-    const bool small = Asked(h.smallFigures);
+    const bool small = kidsvc::SmallFigures();
     if (effectFlags == 0) {
         if (riding) DrawMounted(sx, sy, small, tint, target);
         else DrawPlain(sx, sy, small, tint, target);
@@ -307,7 +308,6 @@ void TDask_ChildMan::DrawBody(int32_t viewX, int32_t viewY, Tzor_PlainPic& targe
 
 void TDask_ChildMan::DrawInBoat(int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
     if (CurrentSceneKind() != 0) return;
-    ChildHooks& h = TheChildHooks();
     auto* composer = find<Tmainrole>();
     if (!composer) return;
     RoleLooks looks;
@@ -316,7 +316,7 @@ void TDask_ChildMan::DrawInBoat(int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     looks.direction = direction;
     looks.frame = frame;
     looks.items = WornLooks(shownEquipment);
-    looks.tint = LooksTint(h.shichen ? h.shichen() : 6);
+    looks.tint = LooksTint(kidsvc::Shichen());
     RoleDrawing d;
     d.x = boatX - viewX;
     d.y = boatY - viewY;

@@ -9,7 +9,9 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "player/zor_items.h"
+#include "player/zor_role.h"
 #include "world/children/child_manager.h"
+#include "world/children/child_services.h"
 #include "world/children/kid_manager.h"
 #include "world/man_util.h"
 
@@ -231,14 +233,13 @@ bool TDask_ChildManager::UseSupplies(int32_t attribute, int32_t current, int32_t
         if (crosses) break;
     }
     if (taken.empty()) return false;
-    const ChildHooks& h = TheChildHooks();
     for (const Taken& t : taken) {
         std::string payload;
         bytes::PutU16(payload, t.stack.item);
         bytes::PutU16(payload, static_cast<uint16_t>(t.stack.value));
         bytes::PutU8(payload, t.stack.uses);
         for (int32_t i = 0; i < t.count; ++i)
-            if (h.sendCommand) h.sendCommand(27, payload);
+            kidsvc::SendCommand(27, payload);
     }
     return true;
 }
@@ -253,12 +254,15 @@ bool TDask_ChildManager::ReadItemMessage(uint8_t sub, std::string_view payload) 
         case 69:
             eachEntry([&](ChildItemSlot s) {
                 AddItem(s.item, s.value, s.uses);
-                if (k.removeBagItem) k.removeBagItem(s.item, s.value, s.uses);
+                // The stack left the bag in state 0, or in state 20 when it was offered.
+                if (auto* role = find<Tzor_Role>())
+                    if (role->RemoveItem(s.item, static_cast<uint16_t>(s.value), 0, s.uses) == 0)
+                        role->RemoveItem(s.item, static_cast<uint16_t>(s.value), 20, s.uses);
             });
             return true;
         case 70:
             eachEntry([&](ChildItemSlot s) {
-                if (k.addBagItem) k.addBagItem(s.item, s.value, s.uses);
+                if (auto* role = find<Tzor_Role>()) role->AddItem(s.item, static_cast<uint16_t>(s.value), 0, s.uses);
                 TakeItem(1, s.item, s.uses, s.value);
             });
             return true;
@@ -299,7 +303,7 @@ bool TDask_ChildManager::ReadItemMessage(uint8_t sub, std::string_view payload) 
         case 75: {
             const int32_t value = c.I32();
             c.U8();
-            if (k.setParentAttribute) k.setParentAttribute(60, value);
+            if (auto* role = find<Tzor_Role>()) role->SetAttribute(60, value);
             eachEntry([&](ChildItemSlot s) { TakeItem(2, s.item, s.uses, s.value); });
             return true;
         }

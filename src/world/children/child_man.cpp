@@ -6,6 +6,8 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "world/children/child_manager.h"
+#include "world/children/child_services.h"
+#include "world/children/kid_manager.h"
 #include "world/game_calendar.h"
 #include "world/man_util.h"
 #include "world/zor_manmanager.h"
@@ -66,8 +68,7 @@ void TDask_ChildMan::ReadEntry(std::string_view entry) {
     map = ChildSceneMap();
     if (mount != 0) {
         riding = 1;
-        ChildHooks& h = TheChildHooks();
-        mountLooks = h.mountLooks ? h.mountLooks(mount) : 0;
+        mountLooks = kidsvc::MountLooks(mount);
     }
 }
 
@@ -152,8 +153,7 @@ bool TDask_ChildMan::WalkStep(int32_t& px, int32_t& py) {
 void TDask_ChildMan::ArriveAtEnd() {
     action = Standing;
     if (Travelling()) {
-        ChildHooks& h = TheChildHooks();
-        if (h.nextWaypoint) h.nextWaypoint(*this);
+        if (auto* t = kidsvc::Travels()) t->NextWaypoint(*this);
     }
 }
 
@@ -167,8 +167,7 @@ void TDask_ChildMan::Step(bool own) {
     }
     if (own && Travelling() && FrameTick - travelReportTick > 300'000u) {
         action = Standing;
-        ChildHooks& h = TheChildHooks();
-        if (h.sendCommand) h.sendCommand(29, {});
+        kidsvc::SendCommand(29, {});
         travelReportTick = FrameTick;
         return;
     }

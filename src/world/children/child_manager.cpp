@@ -6,6 +6,8 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "world/children/child_services.h"
+#include "world/children/kid_manager.h"
 #include "world/man_util.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -32,14 +34,10 @@ uint16_t SceneMap() {
     return own ? own->mapNumber : 0;
 }
 
-void MarkParent(int32_t childId, bool mark) {
-    ChildHooks& h = TheChildHooks();
-    if (h.markParent) h.markParent(childId - TDask_ChildMan::IdOffset, mark);
-}
+void MarkParent(int32_t childId, bool mark) { kidsvc::MarkParent(childId - TDask_ChildMan::IdOffset, mark); }
 
 void SetTravelState(int32_t childId, uint8_t state) {
-    ChildHooks& h = TheChildHooks();
-    if (h.setTravelState) h.setTravelState(childId, state);
+    if (auto* t = kidsvc::Travels()) t->SetState(childId, state);
 }
 
 // The has-child flag of a parent standing on the scene.
@@ -147,14 +145,14 @@ void TDask_ChildManager::ReadChildEntry(std::string_view entry) {
 }
 
 void TDask_ChildManager::ReadChildList(std::string_view payload) {
-    ChildHooks& h = TheChildHooks();
+    auto* travels = kidsvc::Travels();
     const size_t n = TDask_ChildMan::EntryBytes;
     for (size_t at = 0; at + n <= payload.size(); at += n) {
         const std::string_view entry = payload.substr(at, n);
         const uint8_t state = bytes::At(entry, 29);
         if (state == 5 || state == 6) continue;
         ReadChildEntry(entry);
-        if (h.storeTravelRecord) h.storeTravelRecord(entry);
+        if (travels) travels->StoreEntry(entry);
         const int32_t id = static_cast<int32_t>(bytes::GetLE(entry, 0, 4));
         MarkParent(id, true);
         if (state == 4)
@@ -283,13 +281,12 @@ void TDask_ChildManager::ChildRemoved(int32_t id) {
 }
 
 void TDask_ChildManager::ChildStopped(int32_t id) {
-    ChildHooks& h = TheChildHooks();
     if (TDask_ChildMan* c = FindChild(id)) {
         if (c->state == 4) StopWorking(*c);
         c->state = 7;
-        if (h.clearWorkPick) h.clearWorkPick();
+        kidsvc::ClearWorkPick();
         workKind = 0;
-        if (c == ownChild && h.notice) h.notice("工具或种子用完，小孩停止做技能"_gbk);
+        if (c == ownChild) kidsvc::Notice("工具或种子用完，小孩停止做技能"_gbk);
     }
     SetTravelState(id, 7);
 }
@@ -313,8 +310,7 @@ int32_t TDask_ChildManager::PlaceNearParent(int32_t id, int32_t slot) {
         // A child not on the map comes back through the travel records, which place it beside its
         // parent (in the parent's cart or boat) themselves.
         if (slot == -1) {
-            ChildHooks& h = TheChildHooks();
-            if (h.showChildOfMan) h.showChildOfMan(id - TDask_ChildMan::IdOffset);
+            if (auto* t = kidsvc::Travels()) t->ShowChildOfMan(id - TDask_ChildMan::IdOffset);
             return IndexOfChild(id);
         }
     }
@@ -348,6 +344,5 @@ void TDask_ChildManager::EnterScene(int32_t x, int32_t y, uint8_t d, uint16_t m)
         ownChild->map = m;
         if (const Tzor_Man* own = OwnCharacter()) ownChild->speed = own->speed;
     }
-    ChildHooks& h = TheChildHooks();
-    if (h.showTravellers) h.showTravellers();
+    if (auto* t = kidsvc::Travels()) t->ShowTravellers();
 }

@@ -25,40 +25,21 @@ namespace platform {
 class Surface;
 }
 
-// What the children need of other subsystems; app/ fills them.
+// What the children need of subsystems they may not call directly; app/ fills them. The core's own
+// services (the travel records, the player directory, the scene's cells, the clock, the notices, the
+// child command) are called directly (child_services.h).
 struct ChildHooks {
-    // The travelling-children directory: a list entry stored, a record's state, a hidden child shown
-    // beside its parent (its slot or -1), the travellers started after a scene entry, stale records.
-    Hook<void(std::string_view entry)> storeTravelRecord{"ChildHooks.storeTravelRecord"};
-    Hook<void(int32_t childId, uint8_t state)> setTravelState{"ChildHooks.setTravelState"};
-    Hook<int32_t(int32_t parentId)> showChildOfMan{"ChildHooks.showChildOfMan"};
-    Hook<void()> showTravellers{"ChildHooks.showTravellers"};
-    Hook<void()> removeStale{"ChildHooks.removeStale"};
-    Hook<void(TDask_ChildMan& child)> startLine{"ChildHooks.startLine"};
-    Hook<void(TDask_ChildMan& child)> nextWaypoint{"ChildHooks.nextWaypoint"};
-    // The player directory's has-child mark of a parent.
-    Hook<void(int32_t parentId, bool mark)> markParent{"ChildHooks.markParent"};
-    // The work places of the map: a seed planted, a plot taken or freed; the map's work pick cleared.
+    // The work places of the map: a seed planted, a plot taken or freed.
     Hook<void(int32_t childId, uint8_t area, uint16_t item)> plantSeed{"ChildHooks.plantSeed"};
     Hook<void(uint8_t area, uint8_t value)> setPlotUsed{"ChildHooks.setPlotUsed"};
-    Hook<void()> clearWorkPick{"ChildHooks.clearWorkPick"};
-    // The looks number of an NPC data record (a mount).
-    Hook<uint16_t(uint16_t npc)> mountLooks{"ChildHooks.mountLooks"};
     // A 16-pixel world cell under a world object's footprint.
     Hook<bool(int32_t column, int32_t row)> cellTaken{"ChildHooks.cellTaken"};
     // The boat controller's sea mode and its walk report; the cart manager's carriage mode.
     Hook<bool()> seaMode{"ChildHooks.seaMode"};
     Hook<void(int32_t x, int32_t y)> sendBoatWalkTarget{"ChildHooks.sendBoatWalkTarget"};
     Hook<bool()> carriageMode{"ChildHooks.carriageMode"};
-    // A 20-pixel scene cell the scene handler blocks (the sea scene's path).
-    Hook<bool(int32_t column, int32_t row)> sceneBlocked{"ChildHooks.sceneBlocked"};
-    // The game clock's double hour 0..11, the small-figure rooms and the name option.
-    Hook<int32_t()> shichen{"ChildHooks.shichen"};
-    Hook<bool()> smallFigures{"ChildHooks.smallFigures"};
+    // The options' name switch.
     Hook<bool()> showNames{"ChildHooks.showNames"};
-    Hook<void(const std::string& text)> notice{"ChildHooks.notice"};
-    // The child command family 164 with its sub-code.
-    Hook<void(uint8_t subCode, std::string_view payload)> sendCommand{"ChildHooks.sendCommand"};
 };
 ChildHooks& TheChildHooks();
 

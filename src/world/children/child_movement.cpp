@@ -8,6 +8,8 @@
 #include "base/global.h"
 #include "net/netcommon.h"
 #include "world/children/child_manager.h"
+#include "world/children/child_services.h"
+#include "world/children/kid_manager.h"
 #include "world/man_util.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -143,11 +145,10 @@ void TDask_ChildManager::PathOnGrid(int32_t x, int32_t y, int32_t cell, bool sea
         }
         const int32_t columns = sea ? 41 : 51, rows = sea ? 31 : 39;
         if (finder_.Columns() != columns || finder_.Rows() != rows) finder_.SetSize(columns, rows);
-        ChildHooks& h = TheChildHooks();
         for (int32_t r = 0; r < rows; ++r)
             for (int32_t col = 0; col < columns; ++col) {
                 bool blocked;
-                if (sea) blocked = h.sceneBlocked && h.sceneBlocked(ox + col, oy + r);
+                if (sea) blocked = kidsvc::SceneBlocked(ox + col, oy + r);
                 else blocked = IsWalkCellBlocked(0, ox + col, oy + r) || IsCellTaken(ox + col, oy + r);
                 finder_.SetCell(col, r, blocked ? Tzor_FindPath::Blocked : Tzor_FindPath::Free);
             }
@@ -294,8 +295,8 @@ void TDask_ChildManager::Update() {
             LogError(std::string("child step: ") + e.what());
         }
     }
-    ChildHooks& h = TheChildHooks();
-    if (h.removeStale) h.removeStale();
+    if (auto* t = kidsvc::Travels()) t->RemoveStale();
+    const ChildHooks& h = TheChildHooks();
     if (!ownChild || ownChild->action != TDask_ChildMan::Standing || pathStep < 1) return;
     TDask_ChildMan& c = *ownChild;
     switch (CurrentSceneKind()) {

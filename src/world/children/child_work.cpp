@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "world/children/child_manager.h"
+#include "world/children/child_services.h"
 #include "world/children/kid_manager.h"
 
 namespace {
@@ -23,9 +24,7 @@ bool IsSeed(int32_t item) {
     return false;
 }
 
-void Notice(const std::string& text) {
-    if (const auto& n = TheChildHooks().notice) n(text);
-}
+void Notice(const std::string& text) { kidsvc::Notice(text); }
 
 }  // namespace
 
@@ -98,7 +97,7 @@ void TDask_ChildManager::StartWorkAt(int32_t pointerX, int32_t pointerY, int32_t
     } else {
         bytes::PutU16(payload, static_cast<uint16_t>(item));
     }
-    if (const auto& send = TheChildHooks().sendCommand) send(16, payload);
+    kidsvc::SendCommand(16, payload);
     if (ownChild) {
         ownChild->workArea = static_cast<uint8_t>(area);
         ownChild->workItem = static_cast<uint16_t>(item);

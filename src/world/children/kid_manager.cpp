@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "world/children/child_manager.h"
+#include "world/children/child_services.h"
 #include "world/children/child_route.h"
 #include "world/man_util.h"
 #include "world/zor_man.h"
@@ -56,7 +57,7 @@ bool IsCityRegion(int32_t region) { return region > 12 && region != 98; }
 void Send(uint8_t sub, uint16_t value) {
     std::string payload;
     bytes::PutU16(payload, value);
-    if (const auto& send = TheChildHooks().sendCommand) send(sub, payload);
+    kidsvc::SendCommand(sub, payload);
 }
 
 }  // namespace
@@ -246,11 +247,10 @@ void TDask_KidManager::ReadTravelList(std::string_view payload) {
     auto* kids = find<TDask_ChildManager>();
     const auto* route = find<TChild_Route>();
     const int32_t region = GetSceneCityGroup();
-    const ChildHooks& h = TheChildHooks();
     for (size_t at = 2; at + TravelEntryBytes <= payload.size(); at += TravelEntryBytes) {
         const std::string_view entry = payload.substr(at, TravelEntryBytes);
         const int32_t id = static_cast<int32_t>(bytes::GetU32(entry, 0));
-        if (h.markParent) h.markParent(id - TDask_ChildMan::IdOffset, true);
+        kidsvc::MarkParent(id - TDask_ChildMan::IdOffset, true);
         const int32_t index = StoreTravel(entry);
         if (index < 0 || !kids) continue;
         const KidRecord& r = records_[static_cast<size_t>(index)];

@@ -13,12 +13,9 @@ class TDask_ChildMan;
 class TDask_ChildManager;
 class TChild_Route;
 
-// What the children's items and travels need of other subsystems; app/ fills them.
+// What the children's items and work need of the work component and of the child window above the
+// core; app/ and the child window fill them.
 struct KidHooks {
-    // The parent's bag: a stack placed on the child leaves it, a stack taken back returns to it.
-    Hook<void(uint16_t item, int16_t value, uint8_t uses)> removeBagItem{"KidHooks.removeBagItem"};
-    Hook<void(uint16_t item, int16_t value, uint8_t uses)> addBagItem{"KidHooks.addBagItem"};
-    Hook<void(int32_t attribute, int32_t value)> setParentAttribute{"KidHooks.setParentAttribute"};
     // The work component's work area of a kind at a map point; -1 when there is none.
     Hook<int32_t(int32_t mapX, int32_t mapY, int32_t kind)> findWorkArea{"KidHooks.findWorkArea"};
     // The work component marks a work area's plot (the first step of a work cycle).

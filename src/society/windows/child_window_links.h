@@ -1,6 +1,6 @@
 #pragma once
-// The own child's window and command menu joined to the child model, the lists, the options and the
-// map click.
+// The own child's window, command menu and kids menu joined to the child model, the item windows and
+// the lists, and a click on a child of the map. Only the options' answers stay with app/.
 class Tzor_MapObject;
 
 void WireChildWindow();

@@ -1,16 +1,14 @@
-#include "app/child_window_wiring.h"
-
-#include <algorithm>
+#include "society/windows/child_window_links.h"
 
 #include "account/feature_choice_child.h"
+#include "account/list_fills.h"
 #include "base/global.h"
+#include "hud/zor_optionsform.h"
+#include "itemwin/dask_grid.h"
+#include "itemwin/zor_itemform.h"
 #include "society/windows/child_menu_rules.h"
 #include "society/windows/dask_childmenu.h"
 #include "society/windows/dask_kidsmenu.h"
-#include "handlers/helpers.h"
-#include "handlers/work_notice_hooks.h"
-#include "hud/zor_optionsform.h"
-#include "shell/zor_gameset.h"
 #include "world/children/child_manager.h"
 #include "world/children/kid_manager.h"
 #include "world/zor_mapobject.h"
@@ -47,25 +45,28 @@ void WireChildWindow() {
     lists.copyShoppingRoute = [](int32_t city) { CopyChildTripLine(childmenu::SaleRouteOf(city).first); };
     lists.openPickUpSettings = [] { OpenChildPage(TDask_ChildMenu::PickPage); };
     Tzor_SpecialForm::Hooks().openMaterialFilter = [] { OpenChildPage(TDask_ChildMenu::OwnFilterPage); };
-    TheWorkNoticeHooks().recyclesItem = [](uint16_t item) {
-        const auto* options = find<Tzor_GameSet>();
-        if (!options || options->Option(86) == 0) return false;
-        const auto& list = options->DiscardList;
-        return std::find(list.begin(), list.end(), item) != list.end();
+
+    Tzor_ItemForm::Hooks().childOut = [] {
+        const auto* kids = find<TDask_ChildManager>();
+        return kids && kids->ownChild != nullptr;
     };
-    ChildMenuHooks& menu = TheChildMenuHooks();
-    menu.isRestricted = [](uint16_t item) {
-        auto* options = find<Tzor_GameSet>();
-        return options && options->IsRestrictedItem(false, item);
+    ListFillSources& fills = TheListFillSources();
+    fills.childTotalItemWeight = [] {
+        const auto* kids = find<TDask_ChildManager>();
+        return kids ? kids->TotalItemWeight() : 0;
     };
-    menu.ownFilterFlags = []() -> uint8_t* {
-        auto* options = find<Tzor_GameSet>();
-        return options ? options->ResourceKeepFlags.data() : nullptr;
+    fills.childUsedSlots = [] {
+        const auto* kids = find<TDask_ChildManager>();
+        return kids ? kids->CountUsedSlots() : 0;
     };
-    menu.rebuildDiscardList = [] {
-        if (auto* options = find<Tzor_GameSet>()) options->RebuildDiscardList();
+    TDask_Grid::childItemsOf = [](int32_t group) {
+        std::vector<TDask_Grid::GridItemEntry> out;
+        const auto* kids = find<TDask_ChildManager>();
+        if (!kids || group < 0 || group > 3) return out;
+        for (const ChildItemSlot& s : kids->itemGroups[static_cast<size_t>(group)])
+            out.push_back({s.item, static_cast<uint16_t>(s.value), s.uses, s.mark});
+        return out;
     };
-    TheKidsMenuHooks().acceptableName = [](const std::string& text) { return IsAcceptableName(text); };
 }
 
 void UnwireChildWindow() {
@@ -78,7 +79,9 @@ void UnwireChildWindow() {
     lists.copyShoppingRoute = nullptr;
     lists.openPickUpSettings = nullptr;
     Tzor_SpecialForm::Hooks().openMaterialFilter = nullptr;
-    TheWorkNoticeHooks().recyclesItem = nullptr;
-    TheChildMenuHooks() = ChildMenuHooks{};
-    TheKidsMenuHooks() = KidsMenuHooks{};
+    Tzor_ItemForm::Hooks().childOut = nullptr;
+    ListFillSources& fills = TheListFillSources();
+    fills.childTotalItemWeight = nullptr;
+    fills.childUsedSlots = nullptr;
+    TDask_Grid::childItemsOf = nullptr;
 }
