@@ -1,7 +1,8 @@
 // The games as a new player first meets them in a real window, checked on the screen's pixels: one click
 // on the games keeper's name (the label shows only under the pointer) opens its talk; the hall opened
 // from the command panel is drawn over the column of the side buttons, and the five-in-a-row board the
-// server's own player starts replaces them there.
+// server's own player starts replaces them there; the player's stones and the server's answers show
+// on the board's points.
 #include "hall_road.h"
 
 #include <memory>
@@ -39,6 +40,19 @@ struct GamesNewcomer : HallRoad {
     static std::pair<int32_t, int32_t> Centre(const Tzor_GrBasic& c) {
         const UiRect r = c.ScreenRect();
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // The pixels of one board point's square.
+    static std::vector<uint16_t> PointSquare(int32_t x, int32_t y) {
+        const int32_t left = TB_BoardTable::HitLeft + TB_BoardTable::HitStep * x;
+        const int32_t top = TB_BoardTable::HitTop + TB_BoardTable::HitStep * y;
+        return NcScreen(left + 3, top + 3, left + TB_BoardTable::HitStep - 3, top + TB_BoardTable::HitStep - 3);
+    }
+    static int32_t StonesOf(uint8_t colour) {
+        const auto* five = find<TB_GoBang>();
+        int32_t n = 0;
+        for (int32_t x = 0; five && x < TB_BoardTable::Size; ++x)
+            for (int32_t y = 0; y < TB_BoardTable::Size; ++y) n += five->At(x, y).stone == colour;
+        return n;
     }
     void Say(const std::string& line) {
         ClickLive("the chat line for " + line, [] { return Centre(*the<Tzor_ControlForm>().chatEditor); });
@@ -98,7 +112,40 @@ TEST_F(GamesNewcomer, TheHallAndTheBoardItStartsAreDrawnOverTheSideButtonsColumn
     Do("the board's screen has no side buttons", [buttons] {
         EXPECT_GT(NcChanged(*buttons, SideColumn()), 0.8) << "the side buttons show over the board";
     });
+    // Three stones of the player's, each answered by the server's seat; the empty board is what every
+    // point looked like before a stone.
+    auto empty = std::make_shared<std::vector<std::vector<uint16_t>>>();
+    Then("the player's turn as black", [] {
+        const auto* five = find<TB_GoBang>();
+        return five && five->OwnColour == 1 && five->TurnTimers[0].Running;
+    });
+    Do("the empty board", [empty] {
+        for (int32_t x = 0; x < TB_BoardTable::Size; ++x)
+            for (int32_t y = 0; y < TB_BoardTable::Size; ++y) empty->push_back(PointSquare(x, y));
+    });
+    for (int32_t move = 0; move < 3; ++move) {
+        const int32_t x = 7, y = 5 + move;
+        Click("a stone on 7," + std::to_string(y), TB_BoardTable::HitLeft + TB_BoardTable::HitStep * x + 10,
+              TB_BoardTable::HitTop + TB_BoardTable::HitStep * y + 10);
+        Then("the server's seat answers stone " + std::to_string(move + 1), [x, y, move] {
+            const auto* five = find<TB_GoBang>();
+            return five && five->At(x, y).stone == 1 && StonesOf(2) == move + 1 && five->TurnTimers[0].Running;
+        });
+        Do("both stones drawn on their points", [empty, x, y] {
+            const auto square = [&](int32_t px, int32_t py) { return (*empty)[size_t(px * TB_BoardTable::Size + py)]; };
+            EXPECT_GT(NcChanged(square(x, y), PointSquare(x, y)), 0.3) << "the player's stone is not drawn";
+            const auto& five = the<TB_GoBang>();
+            for (int32_t bx = 0; bx < TB_BoardTable::Size; ++bx)
+                for (int32_t by = 0; by < TB_BoardTable::Size; ++by)
+                    if (five.At(bx, by).stone == 2)
+                        EXPECT_GT(NcChanged(square(bx, by), PointSquare(bx, by)), 0.3)
+                            << "the server's stone at " << bx << "," << by << " is not drawn";
+            EXPECT_LT(NcChanged(square(0, 14), PointSquare(0, 14)), 0.1) << "an empty corner point changed";
+        });
+    }
     EXPECT_EQ(Run(), 0);
+    for (const char* request : {"board table request 98 6e 01 01 01 07 05", "board table request 98 6e 01 01 01 07 07"})
+        EXPECT_TRUE(ServerLogged(request)) << request;
 }
 
 }  // namespace
