@@ -14,6 +14,7 @@
 #include "games/minigames/bolk_gameunit.h"
 #include "games/minigames/bolk_sharkrace.h"
 #include "games/minigames/minigame_host.h"
+#include "player/pet_services.h"
 #include "pets/handlers/shark_messages.h"
 #include "media/zor_graph.h"
 #include "minigames/host_services_double.h"
@@ -24,6 +25,11 @@
 
 namespace {
 
+// Every race entrant is named "p" and its id, as the race room would name it.
+struct NamedEntrants final : PetServices {
+    std::string SharkRaceEntrantName(int32_t id) const override { return "p" + std::to_string(id); }
+};
+
 struct SharkRaceWorld {
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_ManManager> men;
@@ -31,11 +37,12 @@ struct SharkRaceWorld {
     Made<Tzor_MenuHandler> windows;
     HostServicesDouble services;
     MiniGameHost host{services};
+    NamedEntrants entrants;
     SharkRaceWorld() {
         men->ownId = 7;
         SceneFramePic.SetSize(800, 600);
         GamesServicesSlot().Install(&host);
-        TheSharkGameHooks().entrantName = [](int32_t id) { return "p" + std::to_string(id); };
+        PetServicesSlot().Install(&entrants);
         scene->raceStakeKind = 1;
         scene->raceStake = 2'000'000'000;
     }

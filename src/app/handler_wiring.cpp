@@ -29,7 +29,6 @@
 #include "app/shop_bank_wiring.h"
 #include "app/pets_skill_wiring.h"
 #include "app/shark_wiring.h"
-#include "app/shark_games_wiring.h"
 #include "app/feature_confirm_wiring.h"
 #include "app/feature_lists_wiring.h"
 #include "app/command_panel_answers_wiring.h"
@@ -177,7 +176,6 @@ void WireHandlerHooks(TForm1& form) {
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     WireSharks();  // the pet shark, shark race and guardian god windows
-    WireSharkGames();  // shark training, feeding and the race view
     WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points
@@ -328,7 +326,6 @@ void UnwireHandlerHooks() {
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards
-    UnwireSharkGames();
     UnwireSharks();
     UnwireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots

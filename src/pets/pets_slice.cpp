@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "pets/windows/bolk_sharkracemenu.h"
+#include "pets/windows/bolk_sharkrecord.h"
 #include "pets/windows/fyx_mercenaryform.h"
 #include "pets/windows/rald_petbankform.h"
 #include "pets/windows/tb_devilform.h"
@@ -64,6 +65,11 @@ public:
         const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
         const Tfyx_Pet* companion = own ? own->pet.get() : nullptr;
         return (pack && pack->PackHoldsBackpack()) || (companion && companion->backpack != 0);
+    }
+    uint8_t SharkColour() const override { return TheSharkRecord().Byte(SharkRecord::KindAt); }
+    std::string SharkRaceEntrantName(int32_t id) const override {
+        bool found = false;
+        return SharkRaceOwnerName(id, found);
     }
 };
 

@@ -3,6 +3,7 @@
 // mercenary window): one door, which the slice implements and app/ installs at start-up. Until then the
 // null implementation below answers, doing nothing, so a test that makes no pets slice runs the core alone.
 #include <cstdint>
+#include <string>
 
 #include "base/hook.h"
 
@@ -27,6 +28,10 @@ public:
     // A plot's house purchase: the mercenary window in its house-catalogue mode, the plot's first house
     // kind shown first.
     virtual void OpenHouseCatalogue(uint8_t /*firstKind*/) {}
+    // The own pet shark's colour byte (1 black, 2 blue, 3 green, 4 red), which shark training draws.
+    virtual uint8_t SharkColour() const { return 1; }
+    // The name of a shark race entrant in the race room's player list ("" when it holds none).
+    virtual std::string SharkRaceEntrantName(int32_t /*id*/) const { return {}; }
 };
 
 HostSlot<PetServices>& PetServicesSlot();

@@ -7,7 +7,8 @@
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
-#include "app/shark_games_wiring.h"
+#include "pets/pets_slice.h"
+#include "player/pet_services.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/global.h"
@@ -511,7 +512,7 @@ TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
     HostServicesDouble services;
     MiniGameHost host(services);
     GamesServicesSlot().Install(&host);
-    WireSharkGames();
+    PetServicesSlot().Install(&ThePetsSlice());
     players->GetPlayer(players->AddPlayer(8))->name = "You";
     HandleSharkMessage(List({}));
     Sent();
@@ -565,7 +566,7 @@ TEST_F(SharkRace, RaceMessagesStartTheRaceViewAndTheRoomWorksAgainAfterIt) {
     RouteMessage(8, entry(8206));
     EXPECT_FALSE(Room().visible);
     EXPECT_EQ(Sent(), std::vector<std::string>{Cmd({20})});
-    UnwireSharkGames();
+    PetServicesSlot().Install(nullptr);
     GamesServicesSlot().Install(nullptr);
 }
 

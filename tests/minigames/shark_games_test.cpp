@@ -18,6 +18,7 @@
 #include "games/minigames/bolk_trainshark.h"
 #include "games/tablegames/bolk_ani.h"
 #include "games/tablegames/bolk_game.h"
+#include "player/pet_services.h"
 #include "support/captured_notices.h"
 #include "world/zor_manmanager.h"
 #include "minigames/table_game_fixture.h"
@@ -314,12 +315,19 @@ std::string Result(int32_t id, uint16_t wins, uint16_t losses) {
     return r;
 }
 
+// The pets slice's race room as the race reads it: every entrant is named "p" and its id.
+struct NamedEntrants final : PetServices {
+    std::string SharkRaceEntrantName(int32_t id) const override { return "p" + std::to_string(id); }
+};
+
 struct SharkRace : SharkGames {
     std::unique_ptr<TBolk_SharkRace> race = std::make_unique<TBolk_SharkRace>();
+    NamedEntrants entrants;
     SharkRace() {
         men->ownId = 302;
-        TheSharkGameHooks().entrantName = [](int32_t id) { return "p" + std::to_string(id); };
+        PetServicesSlot().Install(&entrants);
     }
+    ~SharkRace() override { PetServicesSlot().Install(nullptr); }
     // Five entrants 301..305 in lanes 1..5, the terrain 2, 3, 1.
     void FiveEntrants() {
         std::string body = bytes::Of({2, 3, 1});

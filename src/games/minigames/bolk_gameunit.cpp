@@ -279,11 +279,6 @@ void TBolk_GameUnit::Draw() const {
     if (Picture2) DrawSlice(X2, Y, SrcRect2);
 }
 
-SharkGameHooks& TheSharkGameHooks() {
-    static SharkGameHooks hooks;
-    return hooks;
-}
-
 std::string_view SharkSheetOfColour(int32_t colour) {
     switch (colour) {
         case 2: return "A_S_Blue";

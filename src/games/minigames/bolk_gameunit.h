@@ -105,17 +105,6 @@ private:
     SharkSheets* sheets_ = nullptr;
 };
 
-#include "base/hook.h"
-
-// What the shark games ask of the windows above them.
-struct SharkGameHooks {
-    // The own pet shark's colour byte (1 black, 2 blue, 3 green, 4 red).
-    Hook<uint8_t()> sharkColour{"SharkGameHooks.sharkColour"};
-    // The name of a race entrant in the race room's player list ("" when it holds none).
-    Hook<std::string(int32_t id)> entrantName{"SharkGameHooks.entrantName"};
-};
-SharkGameHooks& TheSharkGameHooks();
-
 // The shark sheet of a colour byte; a colour outside 1..4 takes the black sheet.
 std::string_view SharkSheetOfColour(int32_t colour);
 // Sends [159] + payload (the shark games' requests).

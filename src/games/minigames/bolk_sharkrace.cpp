@@ -14,6 +14,7 @@
 #include "games/minigames/minigame_host.h"
 #include "games/tablegames/bolk_ani.h"
 #include "games/tablegames/bolk_game.h"
+#include "player/pet_services.h"
 #include "ui/kit_paint.h"
 #include "world/games_services.h"
 #include "world/zor_scene.h"
@@ -144,7 +145,7 @@ void TBolk_SharkRace::SetUp(std::string_view body) {
         e.playerId = c.I32();
         e.colour = c.U8();
         e.speed = std::bit_cast<double>(c.U64());
-        e.name = TheSharkGameHooks().entrantName ? TheSharkGameHooks().entrantName(e.playerId) : std::string();
+        e.name = ThePetServices().SharkRaceEntrantName(e.playerId);
         e.gaveUp = 0;
         if (e.playerId == own) OwnIndex = static_cast<uint8_t>(EntrantCount);
         ++EntrantCount;

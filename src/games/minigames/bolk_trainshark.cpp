@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "games/tablegames/bolk_ani.h"
 #include "games/tablegames/bolk_game.h"
+#include "player/pet_services.h"
 #include "ui/kit_paint.h"
 #include "world/games_services.h"
 
@@ -25,7 +26,7 @@ TBolk_TrainShark::TBolk_TrainShark(const MiniGameArgs&) {
         b->Setup(0, 0, 28, 25, 1, 2);
         b->Visible = 0;
     }
-    const uint8_t colour = TheSharkGameHooks().sharkColour ? TheSharkGameHooks().sharkColour() : 1;
+    const uint8_t colour = ThePetServices().SharkColour();
     const std::string_view sheet = SharkSheetOfColour(colour);
     Shark = std::make_unique<TBolk_GameUnit>(&Sheets, sheet, 8, &Field);
     Shark->Setup(268, 243, 123, 50, 600, 3);
