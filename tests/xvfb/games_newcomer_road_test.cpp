@@ -13,6 +13,7 @@
 #include "games/tablegames/b_gobang.h"
 #include "hud/zor_controlform.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "ui/zor_edit.h"
 
 namespace {
@@ -32,6 +33,18 @@ double NcChanged(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
     size_t n = 0;
     for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
     return double(n) / double(a.size());
+}
+
+// The left Ctrl key going down (true) or up, as a player holds it: the key event and the keyboard state.
+void CtrlKey(bool down) {
+    HoldKeys(down ? KMOD_LCTRL : KMOD_NONE);
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDLK_LCTRL;
+    e.key.keysym.scancode = SDL_SCANCODE_LCTRL;
+    e.key.keysym.mod = SDL_GetModState();
+    PushSdlEvent(e);
 }
 
 struct GamesNewcomer : HallRoad {
@@ -73,11 +86,13 @@ TEST_F(GamesNewcomer, OneClickOnTheGamesKeepersNameOpensItsTalk) {
     });
     auto bare = std::make_shared<std::vector<uint16_t>>();
     Do("the screen before", [bare] { *bare = NcScreen(0, 0, 800, 600); });
-    // Names on the map show while Ctrl is held (the every-name option is off for a new character); the
-    // pointer goes to the keeper's name and one press and release follow.
-    Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
+    // Names on the map show while Ctrl is held (the every-name option is off for a new character, and
+    // the road makes it so, as an earlier road may have saved it on); the Ctrl key goes down, the pointer
+    // goes to the keeper's name and one press and release follow.
+    Do("every name shown only with Ctrl", [] { the<Tzor_GameSet>().SetOption(64, 0); });
+    Do("ctrl down", [] { CtrlKey(true); });
     ClickLive("the games keeper", [] { return NpcLabel("游戏师傅"_gbk); });
-    Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
+    Do("ctrl up", [] { CtrlKey(false); });
     auto frames = std::make_shared<int32_t>(0);
     Then("its talk with the games to choose", [frames] {
         ++*frames;
