@@ -11,7 +11,7 @@
 
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
-#include "app/dice_wiring.h"  // --- the dice tables ---
+#include "app/games_wiring.h"  // --- the dice tables ---
 #include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
 #include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "app/game_session.h"

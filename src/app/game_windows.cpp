@@ -18,7 +18,7 @@
 #include "app/rules_wiring.h"
 #include "app/social_wiring.h"
 #include "app/system_menu_wiring.h"
-#include "app/tablegames_kit_wiring.h"  // table games widget kit
+#include "games/games_slice.h"  // table games widget kit
 #include "app/window_wiring.h"
 #include "artwin/zor_infoform.h"
 #include "artwin/zor_infoform2.h"
@@ -154,7 +154,7 @@ void BuildGameWindows() {
     WireWindowServices();
     WireBagWindows();
     WireSocialCommands();
-    WireTableGamesKit();
+    AttachTableGamesKit();
     // The command panel's headquarters depot query and assistant switch open their windows by name.
     TheSocialCommandServices().openWindow.Register("TWemo_InquireDepotForm", [](int32_t) { FormInstance<TWemo_InquireDepotForm>(); });
     TheSocialCommandServices().openWindow.Register("TForm3", [](int32_t mode) {
@@ -170,7 +170,7 @@ TVosk_MapForm& WorldMapWindow() { return Kept<TVosk_MapForm>(); }
 void FreeGameWindows() {
     UnwireWorldMapWindows();
     UnwireSocialCommands();
-    UnwireTableGamesKit();
+    DetachTableGamesKit();
     TheSocialCommandServices().openWindow.Unregister("TWemo_InquireDepotForm");
     TheSocialCommandServices().openWindow.Unregister("TForm3");
     UnwireChat();

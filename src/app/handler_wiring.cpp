@@ -1,4 +1,4 @@
-#include "app/dice_wiring.h"
+#include "app/games_wiring.h"  // the mini-game host and the dice tables
 #include "app/storage_services_wiring.h"
 #include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
@@ -74,7 +74,6 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "app/contest_wiring.h"
-#include "app/minigame_wiring.h"
 #include "app/main_form.h"
 #include "shell/zor_gameset.h"
 

@@ -1,6 +1,6 @@
 #include "app/item_families_wiring.h"
 
-#include "app/minigame_wiring.h"
+#include "games/games_slice.h"
 
 #include <cmath>
 #include <functional>

@@ -9,7 +9,7 @@
 
 #include "road_fixture.h"
 
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "app/mouse_routing.h"
 #include "artwin/dask_drillwugon.h"
 #include "base/global.h"

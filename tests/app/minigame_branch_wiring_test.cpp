@@ -2,7 +2,7 @@
 // script that names no such effect or event ends the game without a branch instead of failing.
 #include <gtest/gtest.h>
 
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "base/global.h"
 #include "games/minigames/minigame_host.h"
 #include "support/event_writer.h"

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/bytes.h"

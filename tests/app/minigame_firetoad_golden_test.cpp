@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "base/global.h"
 #include "base/nowms.h"
 #include "base/random.h"

@@ -2,7 +2,7 @@
 // mode 1 again.
 #include <gtest/gtest.h>
 
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "base/global.h"
 #include "games/minigames/minigame_host.h"
 #include "hud/zor_noteform.h"

@@ -13,7 +13,7 @@
 #include "replay_road.h"
 
 #include "account/zor_talkform.h"
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "app/scene_wiring.h"
 #include "base/gbk.h"
 #include "devserver/practice_minigames.h"

@@ -11,7 +11,7 @@
 #include "replay_road.h"
 
 #include "account/zor_talkform.h"
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "app/mouse_routing.h"
 #include "base/gbk.h"
 #include "games/minigames/dask_jigsaw.h"

@@ -2,8 +2,8 @@
 // it: a click on the keeper opens the dice table, the cup shakes, two stakes are typed in (each leaves
 // the shown money at once), the bets go to the server, whose dice and new money come back; the cup
 // rises, the winnings show, another game is asked for and taken, and the leave button ends the table
-// with the money the server holds. The stake's chip is checked on the screen's pixels, not only in
-// the table's state.
+// with the money the server holds. The areas' labels and the stake's chip are checked on the screen's
+// pixels, not only in the table's state.
 #include "xvfb_road.h"
 
 #include <memory>
@@ -91,6 +91,14 @@ TEST_F(DiceKeeperRoad, BetsThrowWinningsAndLeavingAtTheKeeper) {
         EXPECT_GT(LightPixels(612, 255, 646, 273), 20) << "no label left of the money";
         EXPECT_GT(LightPixels(660, 255, 760, 273), 10) << "no money figure";
         EXPECT_LT(LightPixels(612, 225, 646, 243), 5) << "the felt above the label is plain";
+    });
+    // Each of the 26 areas the table takes bets on shows its label inside the rectangle the table reads
+    // (the light edge left out), so a player sees what a click there bets on.
+    Do("every betting area labelled where the table reads it", [] {
+        for (size_t i = 0; i < Table()->Areas.size(); ++i) {
+            const auto& r = Table()->Areas[i].rect;
+            EXPECT_GT(LightPixels(r.Left + 3, r.Top + 3, r.Right - 2, r.Bottom - 2), 3) << "area " << i << " unlabelled";
+        }
     });
     auto bare = std::make_shared<std::vector<uint16_t>>();
     Do("the money before, the area without a chip", [before, bare] {

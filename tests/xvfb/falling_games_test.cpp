@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "account/zor_talkform.h"
-#include "app/minigame_wiring.h"
+#include "app/games_wiring.h"
 #include "base/gbk.h"
 #include "games/minigames/fyx_carvebee.h"
 #include "games/minigames/fyx_magicball.h"

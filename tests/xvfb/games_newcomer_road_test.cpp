@@ -1,7 +1,8 @@
 // The games as a new player first meets them in a real window, checked on the screen's pixels: one click
 // on the games keeper's name (the label shows only under the pointer) opens its talk; the hall opened
 // from the command panel is drawn over the column of the side buttons, and the five-in-a-row board the
-// server's own player starts replaces them there.
+// server's own player starts replaces them there; the player's stones and the server's answers show
+// on the board's points.
 #include "hall_road.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "games/tablegames/b_gobang.h"
 #include "hud/zor_controlform.h"
 #include "platform/surface.h"
+#include "shell/zor_gameset.h"
 #include "ui/zor_edit.h"
 
 namespace {
@@ -33,12 +35,37 @@ double NcChanged(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
     return double(n) / double(a.size());
 }
 
+// The left Ctrl key going down (true) or up, as a player holds it: the key event and the keyboard state.
+void CtrlKey(bool down) {
+    HoldKeys(down ? KMOD_LCTRL : KMOD_NONE);
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDLK_LCTRL;
+    e.key.keysym.scancode = SDL_SCANCODE_LCTRL;
+    e.key.keysym.mod = SDL_GetModState();
+    PushSdlEvent(e);
+}
+
 struct GamesNewcomer : HallRoad {
     // The side buttons' column: five buttons from the top of the screen to 309.
     static std::vector<uint16_t> SideColumn() { return NcScreen(760, 4, 796, 300); }
     static std::pair<int32_t, int32_t> Centre(const Tzor_GrBasic& c) {
         const UiRect r = c.ScreenRect();
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // The pixels of one board point's square.
+    static std::vector<uint16_t> PointSquare(int32_t x, int32_t y) {
+        const int32_t left = TB_BoardTable::HitLeft + TB_BoardTable::HitStep * x;
+        const int32_t top = TB_BoardTable::HitTop + TB_BoardTable::HitStep * y;
+        return NcScreen(left + 3, top + 3, left + TB_BoardTable::HitStep - 3, top + TB_BoardTable::HitStep - 3);
+    }
+    static int32_t StonesOf(uint8_t colour) {
+        const auto* five = find<TB_GoBang>();
+        int32_t n = 0;
+        for (int32_t x = 0; five && x < TB_BoardTable::Size; ++x)
+            for (int32_t y = 0; y < TB_BoardTable::Size; ++y) n += five->At(x, y).stone == colour;
+        return n;
     }
     void Say(const std::string& line) {
         ClickLive("the chat line for " + line, [] { return Centre(*the<Tzor_ControlForm>().chatEditor); });
@@ -59,11 +86,13 @@ TEST_F(GamesNewcomer, OneClickOnTheGamesKeepersNameOpensItsTalk) {
     });
     auto bare = std::make_shared<std::vector<uint16_t>>();
     Do("the screen before", [bare] { *bare = NcScreen(0, 0, 800, 600); });
-    // Names on the map show while Ctrl is held (the every-name option is off for a new character); the
-    // pointer goes to the keeper's name and one press and release follow.
-    Do("ctrl down", [] { HoldKeys(KMOD_LCTRL); });
+    // Names on the map show while Ctrl is held (the every-name option is off for a new character, and
+    // the road makes it so, as an earlier road may have saved it on); the Ctrl key goes down, the pointer
+    // goes to the keeper's name and one press and release follow.
+    Do("every name shown only with Ctrl", [] { the<Tzor_GameSet>().SetOption(64, 0); });
+    Do("ctrl down", [] { CtrlKey(true); });
     ClickLive("the games keeper", [] { return NpcLabel("游戏师傅"_gbk); });
-    Do("ctrl up", [] { HoldKeys(KMOD_NONE); });
+    Do("ctrl up", [] { CtrlKey(false); });
     auto frames = std::make_shared<int32_t>(0);
     Then("its talk with the games to choose", [frames] {
         ++*frames;
@@ -98,7 +127,40 @@ TEST_F(GamesNewcomer, TheHallAndTheBoardItStartsAreDrawnOverTheSideButtonsColumn
     Do("the board's screen has no side buttons", [buttons] {
         EXPECT_GT(NcChanged(*buttons, SideColumn()), 0.8) << "the side buttons show over the board";
     });
+    // Three stones of the player's, each answered by the server's seat; the empty board is what every
+    // point looked like before a stone.
+    auto empty = std::make_shared<std::vector<std::vector<uint16_t>>>();
+    Then("the player's turn as black", [] {
+        const auto* five = find<TB_GoBang>();
+        return five && five->OwnColour == 1 && five->TurnTimers[0].Running;
+    });
+    Do("the empty board", [empty] {
+        for (int32_t x = 0; x < TB_BoardTable::Size; ++x)
+            for (int32_t y = 0; y < TB_BoardTable::Size; ++y) empty->push_back(PointSquare(x, y));
+    });
+    for (int32_t move = 0; move < 3; ++move) {
+        const int32_t x = 7, y = 5 + move;
+        Click("a stone on 7," + std::to_string(y), TB_BoardTable::HitLeft + TB_BoardTable::HitStep * x + 10,
+              TB_BoardTable::HitTop + TB_BoardTable::HitStep * y + 10);
+        Then("the server's seat answers stone " + std::to_string(move + 1), [x, y, move] {
+            const auto* five = find<TB_GoBang>();
+            return five && five->At(x, y).stone == 1 && StonesOf(2) == move + 1 && five->TurnTimers[0].Running;
+        });
+        Do("both stones drawn on their points", [empty, x, y] {
+            const auto square = [&](int32_t px, int32_t py) { return (*empty)[size_t(px * TB_BoardTable::Size + py)]; };
+            EXPECT_GT(NcChanged(square(x, y), PointSquare(x, y)), 0.3) << "the player's stone is not drawn";
+            const auto& five = the<TB_GoBang>();
+            for (int32_t bx = 0; bx < TB_BoardTable::Size; ++bx)
+                for (int32_t by = 0; by < TB_BoardTable::Size; ++by)
+                    if (five.At(bx, by).stone == 2)
+                        EXPECT_GT(NcChanged(square(bx, by), PointSquare(bx, by)), 0.3)
+                            << "the server's stone at " << bx << "," << by << " is not drawn";
+            EXPECT_LT(NcChanged(square(0, 14), PointSquare(0, 14)), 0.1) << "an empty corner point changed";
+        });
+    }
     EXPECT_EQ(Run(), 0);
+    for (const char* request : {"board table request 98 6e 01 01 01 07 05", "board table request 98 6e 01 01 01 07 07"})
+        EXPECT_TRUE(ServerLogged(request)) << request;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "games/tablegames/bolk_ani.h"
 #include "games/tablegames/bolk_game.h"
+#include "player/pet_services.h"
 #include "ui/kit_paint.h"
 #include "player/pet_services.h"
 #include "world/games_services.h"

@@ -20,7 +20,7 @@ namespace {
 
 constexpr PicRect BloodCell0{0, 0, 144, 94}, BloodCell1{144, 0, 288, 94};
 constexpr uint32_t RoadMs = 60, RunMs = 130, BleedMs = 200, WeaponStepMs = 100, WeaponFlightMs = 500,
-                   RiseMs = 20, FallMs = 260, BlowMs = 20, BlowLandsMs = 300, SwingMs = 500;
+                   RiseMs = 20, FallMs = 260, StrikeBlowMs = 20, BlowLandsMs = 300, SwingMs = 500;
 constexpr int32_t GroundY = 217, RiseStep = 200, TopY = GroundY - 15 * RiseStep, FallStep = 1000;
 constexpr int32_t WeaponStartX = 292, WeaponStartY = 255;
 // Where the blood of a cut assassin shows, from his picture's place.
@@ -218,7 +218,7 @@ void Tmirv_KillAssassin::Draw() {
     DrawSwordsman(now);
 
     if (Hurt && !Jumping) {
-        mirv::DrawCell(PlayerX + 200, PlayerY + 25, BloodPic, StrikeClock.HasElapsed(BlowMs) ? BloodCell0 : BloodCell1);
+        mirv::DrawCell(PlayerX + 200, PlayerY + 25, BloodPic, StrikeClock.HasElapsed(StrikeBlowMs) ? BloodCell0 : BloodCell1);
         if (StrikeClock.HasElapsed(BlowLandsMs)) {
             Hurt = 0;
             Over = 1;
