@@ -50,7 +50,6 @@
 #include "app/pets_status_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
-#include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
 #include "app/kin_wiring.h"
 #include "app/child_window_wiring.h"
@@ -66,6 +65,7 @@
 #include "handlers/helpers.h"
 #include "trade/handlers/trade.h"
 #include "battle/kesh.h"
+#include "events/lottery_windows.h"
 #include "games/windows/dask_casino.h"
 #include "featurewin/form3.h"
 #include "housing/hq_editor_scene.h"
@@ -157,13 +157,13 @@ void WireHandlerHooks(TForm1& form) {
     WireTeamBattle();
     WireContest();
     WireMiniGames();  // the mini-game host
-    WireLottery();  // the number lottery's ticket window
+    AttachLotteryWindows();  // the number lottery's ticket and prize windows
     WirePetStatus();  // pet status and growth point windows
     WirePetsMercenary();  // the mercenary window's openers
     WirePetsSkill();  // the pet skill and life-skill choice windows
     WirePetsPack();  // the pet pack and pet errand windows
     WireChatMenuHooks();
-    WireNumberLottery();  // the number lottery's draw option and prize window
+    WireNumberLottery();  // the number lottery's draw option
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WirePetTrade();  // the pet trade, pet shop, boarded pets and little devil
     WireShopBank();  // the NPC shop, the bank and the received objects
@@ -361,11 +361,11 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireBattleFeatureWindows();
     UnwireTeamBattle();
-    UnwireLottery();  // the number lottery's ticket window
+    DetachLotteryWindows();  // the number lottery's ticket and prize windows
     UnwireContest();
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice
-    UnwireNumberLottery();  // the number lottery's draw option and prize window
+    UnwireNumberLottery();  // the number lottery's draw option
     UnwirePetsPack();  // the pet pack and pet errand windows
     UnwirePetsSkill();
     UnwirePetStatus();
