@@ -25,6 +25,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "world/event_services.h"
 #include "world/trade_services.h"
 
 SystemCommandServices& TheSystemCommandServices() {
@@ -103,9 +104,8 @@ void AuctionSearch() {
 }
 
 void PointsPrize() {
-    const auto& exists = TheSystemCommandServices().pointsPrizeOpen;
-    if ((exists && exists()) || HandOver()) return;
-    Open(TheSystemCommandServices().openPointsPrize);
+    if (TheEventServices().PointsPrizeOpen() || HandOver()) return;
+    TheEventServices().OpenPointsPrize();
 }
 
 void QueueSyncRequest(const std::string& request) {

@@ -20,9 +20,6 @@ struct SystemCommandServices {
     Hook<bool(const std::string& text)> forbiddenWord{"SystemCommandServices.forbiddenWord"};
     // A new wedding-invitation sending window, registered and opened.
     Hook<void()> openSendInvitation{"SystemCommandServices.openSendInvitation"};
-    // The points-prize window: whether it exists, and making, registering and opening it.
-    Hook<bool()> pointsPrizeOpen{"SystemCommandServices.pointsPrizeOpen"};
-    Hook<void()> openPointsPrize{"SystemCommandServices.openPointsPrize"};
     // New item-exchange and daily-gift windows, registered and shown.
     Hook<void()> openItemExchange{"SystemCommandServices.openItemExchange"};
     Hook<void()> openDailyGift{"SystemCommandServices.openDailyGift"};

@@ -16,6 +16,19 @@ public:
     // menu's timer ends it), and its task page opened when the story's last line is read.
     virtual bool ConferenceMenuOpen() { return false; }
     virtual void OpenConferenceTask(int32_t /*mode*/, uint32_t /*talkTick*/) {}
+    // The quiz contest is under way while its window is up or the role carries the quiz-event mark; the
+    // command panel refuses its commands then.
+    virtual bool QuizUnderway() { return false; }
+    // The conference menu, made when it is not up, in a mode and page: a siege join refused for the
+    // conference's tokens.
+    virtual void ShowConference(uint8_t /*mode*/, uint8_t /*page*/) {}
+    // The prize hall's tournament NPC: the tournament window on its second mode, page 251, unless it is up.
+    virtual void OpenTournamentHall() {}
+    // The famous-sect camp window is up: the command panel's commands stop silently then.
+    virtual bool FamousFightOpen() { return false; }
+    // The quiz points' prize window: whether it is up, and making and opening it.
+    virtual bool PointsPrizeOpen() { return false; }
+    virtual void OpenPointsPrize() {}
     // The tables the cross-server messages fill: the name of sect 101..139 of server 1..200 (empty when
     // none came), which labels that server's characters, and the self-created arts of servers 1..200,
     // where the arts' names and effects of those characters are looked up (null when no slice keeps them).

@@ -24,6 +24,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/event_services.h"
 #include "world/trade_services.h"
 #include "world/zor_scene.h"
 
@@ -62,10 +63,19 @@ struct SystemCommandWindows : ::testing::Test {
         void OpenItemMall() override { opened->emplace_back("mall"); }
         void OpenReceivedObjects() override { opened->emplace_back("received"); }
     } trade;
+    // The events slice's points prize window, as its door opens it.
+    struct EventWindows final : EventServices {
+        std::vector<std::string>* opened = nullptr;
+        bool pointsPrizeUp = false;
+        bool PointsPrizeOpen() override { return pointsPrizeUp; }
+        void OpenPointsPrize() override { opened->emplace_back("points prize"); }
+    } events;
 
     SystemCommandWindows() {
         trade.opened = &opened;
         TradeServicesSlot().Install(&trade);
+        events.opened = &opened;
+        EventServicesSlot().Install(&events);
         role->id = ScOwnId;
         men->ownId = ScOwnId;
         for (int32_t id : {ScOwnId, ScOtherId}) {
@@ -88,13 +98,13 @@ struct SystemCommandWindows : ::testing::Test {
         auto& w = TheSystemCommandServices();
         auto record = [this](const char* name) { return [this, name] { opened.emplace_back(name); }; };
         w.openSendInvitation = record("invitation");
-        w.openPointsPrize = record("points prize");
         w.openItemExchange = record("exchange");
         w.openDailyGift = record("daily gift");
         w.openCardCollection = record("cards");
     }
     ~SystemCommandWindows() override {
         TradeServicesSlot().Install(nullptr);
+        EventServicesSlot().Install(nullptr);
         Tzor_CommandForm::services = CommandPanelServices{};
         TheSystemCommandServices() = SystemCommandServices{};
         TheChatOptions().options = nullptr;
@@ -119,7 +129,7 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         {"auction search with 9999", 8017, [](auto& f) { f.role->SetAttribute(60, 9999); }, "钱不够"},
         {"points prize in hand-over", 8021, [](auto& f) { f.handOver = true; }, ""},
         {"points prize already open", 8021,
-         [](auto&) { TheSystemCommandServices().pointsPrizeOpen = [] { return true; }; }, ""},
+         [](auto& f) { f.events.pointsPrizeUp = true; }, ""},
         {"coin exchange in hand-over", 8022, [](auto& f) { f.handOver = true; }, ""},
         {"mall in hand-over", 8023, [](auto& f) { f.handOver = true; }, ""},
     };
@@ -127,7 +137,7 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         Made<Tzor_SceneCtrl> scene;
         contest = onBoat = dropLocked = handOver = false;
         options.fill(1);
-        TheSystemCommandServices().pointsPrizeOpen = nullptr;
+        events.pointsPrizeUp = false;
         notes->notices.clear();
         opened.clear();
         pickPicture = 0;
