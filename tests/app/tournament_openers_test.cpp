@@ -79,7 +79,7 @@ TEST_F(TournamentWiring, DetachingTakesTheOpenersOut) {
     TheWindowOpeners().Open(ServiceWindow::Tournament, 1);
     EXPECT_EQ(find<Trald_Pop_5>(), nullptr);
     EXPECT_FALSE(TheWindowOpeners().Registered(ServiceWindow::Tournament));
-    WireContestTournaments();  // wired again without a second opener standing in the way
+    AttachTournamentWindows();  // attached again without a second opener standing in the way
 }
 
 }  // namespace
