@@ -67,6 +67,7 @@
 #include "battle/kesh.h"
 #include "events/famous_fight_windows.h"
 #include "events/lottery_windows.h"
+#include "events/reel_windows.h"
 #include "games/windows/dask_casino.h"
 #include "featurewin/form3.h"
 #include "housing/hq_editor_scene.h"
@@ -222,7 +223,8 @@ void WireHandlerHooks(TForm1& form) {
     WireShipyardWindows();
     WireCardGift();  // card collection, daily gift, item exchange
     WireSeaBase();  // the sea-base editor, depot and holy beast windows, the siege flags
-    WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery
+    AttachReelWindows();  // the reel machine, the zodiac choice and the 0-31 lottery
+    WireReels();  // the reel service's variant flag and the zodiac band's draw option
     WireHarbour();  // the shipyard menu, market and ship lists
     WireHouseWindows();  // the house windows
 }
@@ -277,6 +279,7 @@ void UnwireHandlerHooks() {
     UnwireHouseWindows();
     UnwireHarbour();
     UnwireReels();
+    DetachReelWindows();
     UnwireSeaBase();
     UnwireCardGift();
     UnwireShipyard();  // the construction model ends with the game stage

@@ -1,22 +1,16 @@
-#include "app/reel_wiring.h"
-
-#include <string_view>
+#include "events/reel_windows.h"
 
 #include "base/global.h"
 #include "events/windows/colour_ball_gift.h"
 #include "events/windows/lottery32.h"
-#include "featurewin/npc_services.h"
 #include "events/windows/reel_machine.h"
 #include "events/windows/zodiac_draw.h"
 #include "player/item_use_frame.h"
-#include "player/zor_role.h"
-#include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/window_openers.h"
 
 namespace {
-
 
 // The machine takes its variant only when it was just made: a second opening keeps the one running.
 void OpenReelMachine(int32_t value) {
@@ -33,31 +27,21 @@ template <class W> void ReelFreeWindow() {
 
 }  // namespace
 
-void WireReels() {
+void AttachReelWindows() {
     WindowOpeners& openers = TheWindowOpeners();
     openers.Register(ServiceWindow::SlotMachine, OpenReelMachine, [] { return find<TDask_Laba>() != nullptr; });
     openers.Register(ServiceWindow::ZodiacBall, [](int32_t) { FormInstance<TBolk_SelBallForm>().ShowWindow(); },
                      [] { return find<TBolk_SelBallForm>() != nullptr; });
     openers.Register(ServiceWindow::NumberLotteryEntry, [](int32_t) { TQuen_LotteryHandle::OpenInstance(); },
                      [] { return find<TQuen_LotteryHandle>() != nullptr; });
-    ServiceHooks& h = TheServiceHooks();
-    h.clearSlotVariant5 = [] {
-        if (auto* role = find<Tzor_Role>()) role->SetSlotPrizeFlag(0);
-    };
     // A slot-machine token from the bag opens the machine of the token's own record.
     Tzor_ItemUse::Hooks().openFeature.Register("TDask_Laba", [](uint16_t item, int32_t) { OpenReelMachine(item); });
-    TheZodiacHooks().animationOn = [] {
-        auto* options = find<Tzor_GameSet>();
-        return !options || options->LottoDrawAnimation != 0;
-    };
 }
 
-void UnwireReels() {
+void DetachReelWindows() {
     TheWindowOpeners().Unregister({ServiceWindow::SlotMachine, ServiceWindow::ZodiacBall, ServiceWindow::NumberLotteryEntry});
     Tzor_ItemUse::Hooks().openFeature.Unregister("TDask_Laba");
-    TheServiceHooks().clearSlotVariant5 = nullptr;
-    TheZodiacHooks().animationOn = nullptr;
-    // The gift window and the draw band are only hidden while the game runs; they go with the wiring.
+    // The gift window and the draw band are only hidden while the game runs; they go with the session.
     ReelFreeWindow<TB_ChangeGiftForm>();
     ReelFreeWindow<TBolk_BallForm>();
 }
