@@ -12,7 +12,7 @@
 #include "app/auction_wiring.h"  // --- the auction house, the mall, the card market and bounties ---
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/games_wiring.h"  // --- the dice tables ---
-#include "app/famous_fight_wiring.h"  // --- the famous-sect camp window ---
+#include "events/famous_fight_windows.h"  // --- the famous-sect war-chest windows ---
 #include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "app/game_session.h"
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
@@ -20,7 +20,8 @@
 #include "app/housing_wiring.h"  // --- the housing slice: interiors, layout editors, the game board ---
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
 #include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
-#include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
+#include "events/events_slice.h"  // --- the events slice's door: the quiz and the cross-server tables ---
+#include "world/event_services.h"
 #include "app/sea_base_wiring.h"  // --- the rank view's feeding figures from the sea base ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---
 #include "app/storage_services_wiring.h"  // --- the strong box, porter, escort and post office windows ---
@@ -141,15 +142,15 @@ struct Game {
         helpers.autoSupplyOn = [] { return true; };
         helpers.pointerWorkPhase = [] { return 2; };
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
-        // --- the famous-sect camp window: the match messages open, fill and close it ---
-        WireFamousFight();
+        // --- the famous-sect war-chest windows the battle's NPC services open ---
+        AttachFamousFightWindows();
         // --- the deposit window's store totals, the bid list and the war news read what the messages hold ---
         WireHqDeposit();
         // --- the repair, radar, workers and furnace windows take what the 189 sub-codes carry ---
         WireLifeTools();
         WireFireworks();
-        // --- the quizzes: the openers read the server's texts, the contest messages fill their window ---
-        WireQuizzes();
+        // --- the events slice's door: the quiz state the command panel asks, the other servers' tables ---
+        EventServicesSlot().Install(&TheEventsSlice());
         // --- the strong box, porter, escort agency and post office windows the 185, 73 and 77 messages fill ---
         WireStorageServices();
         // --- the cabinet and bookcase: a house layout in the input gives its pieces their kinds ---

@@ -1,8 +1,9 @@
 #include "app/contest_wiring.h"
 #include "app/tournament_windows_wiring.h"  // the tournament windows
+#include "events/tournament_openers.h"
 
 void WireContest() {
-    WireContestTournaments();
+    AttachTournamentWindows();
     WireTournamentWindows();  // the tournament windows
     WireContestDuels();
     WireContestFieldEvents();
@@ -11,7 +12,7 @@ void WireContest() {
 }
 
 void UnwireContest() {
-    UnwireContestTournaments();
+    DetachTournamentWindows();
     UnwireTournamentWindows();  // the tournament windows
     UnwireContestDuels();
     UnwireContestFieldEvents();

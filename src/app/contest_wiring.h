@@ -3,7 +3,6 @@
 // sub-codes, each in its own file, joined here.
 void WireContest();
 void UnwireContest();
-void WireContestTournaments(), UnwireContestTournaments();  // contest_tournaments_wiring.cpp
 void WireContestDuels(), UnwireContestDuels();  // contest_duels_wiring.cpp
 void WireContestFieldEvents(), UnwireContestFieldEvents();  // contest_field_events_wiring.cpp
 void WireContestEventSwitches(), UnwireContestEventSwitches();  // contest_event_switches_wiring.cpp

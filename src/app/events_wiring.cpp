@@ -3,6 +3,9 @@
 #include "events/events_slice.h"
 #include "world/event_services.h"
 
-void WireEvents() { EventServicesSlot().Install(&TheEventsSlice()); }
+void WireEvents() {
+    StartEventsSession();
+    EventServicesSlot().Install(&TheEventsSlice());
+}
 
 void UnwireEvents() { EventServicesSlot().Install(nullptr); }

@@ -42,7 +42,6 @@
 #include "app/arts_panel_wiring.h"
 #include "app/battle_wiring.h"
 #include "app/team_battle_wiring.h"
-#include "app/lottery_wiring.h"
 #include "app/boards_wiring.h"
 #include "app/children_wiring.h"
 #include "app/social_wiring.h"
@@ -58,6 +57,9 @@
 #include "handlers/helpers.h"
 #include "trade/handlers/trade.h"
 #include "battle/kesh.h"
+#include "events/famous_fight_windows.h"
+#include "events/lottery_windows.h"
+#include "events/reel_windows.h"
 #include "games/windows/dask_casino.h"
 #include "featurewin/form3.h"
 #include "housing/hq_editor_scene.h"
@@ -85,13 +87,11 @@ void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
-void WireConference(), UnwireConference();  // conference_wiring.cpp
 void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
 #include "app/cart_wiring.h"
 #include "app/reel_wiring.h"
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
 #include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
-void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/event_texts_wiring.h"
@@ -99,7 +99,6 @@ void WireQuizzes(), UnwireQuizzes();  // quiz_wiring.cpp
 #include "app/event_lobby_wiring.h"
 #include "app/event_mall_wiring.h"
 #include "app/event_values_wiring.h"
-#include "app/famous_fight_wiring.h"
 #include "app/action_looks_wiring.h"
 #include "app/decorations_wiring.h"
 #include "app/hq_menu_wiring.h"
@@ -146,9 +145,9 @@ void WireHandlerHooks(TForm1& form) {
     WireTeamBattle();
     WireContest();
     WireMiniGames();  // the mini-game host
-    WireLottery();  // the number lottery's ticket window
+    AttachLotteryWindows();  // the number lottery's ticket and prize windows
     WireChatMenuHooks();
-    WireNumberLottery();  // the number lottery's draw option and prize window
+    WireNumberLottery();  // the number lottery's draw option
     WireTopUp();  // the top-up windows, the QR manager and the expired-account cards
     WireShopBank();  // the NPC shop, the bank and the received objects
     WireBoards();  // the ranking boards, the tool-set list and the confession board
@@ -173,7 +172,7 @@ void WireHandlerHooks(TForm1& form) {
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     WireCrossServer();  // the cross-server game list, camp and ranking windows
-    WireFamousFight();  // the famous-sect camp window and the war-chest windows
+    AttachFamousFightWindows();  // the famous-sect war-chest windows
     WireActionLooks();  // the event objects' view of the teleport action, the companion figure list
     WireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
     WireTrade();  // the trade slice's door for the core
@@ -185,8 +184,6 @@ void WireHandlerHooks(TForm1& form) {
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
     WireFireworks();  // rocket fireworks, money showers and riddle lanterns
-    WireConference();  // the conference menu and the famous-sect slot window
-    WireQuizzes();  // the timed quiz, the quiz contest, the score query and the points exchange
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue
     WireAdvancedSkill();  // the advanced life-skill engine
     WireStalls();  // the street and portable stall windows
@@ -205,7 +202,8 @@ void WireHandlerHooks(TForm1& form) {
     WireShipyardWindows();
     WireCardGift();  // card collection, daily gift, item exchange
     WireSeaBase();  // the organisation rank view's feeding figures from the sea base
-    WireReels();  // the reel machine, the zodiac choice and the 0-31 lottery
+    AttachReelWindows();  // the reel machine, the zodiac choice and the 0-31 lottery
+    WireReels();  // the reel service's variant flag and the zodiac band's draw option
     AttachHarbour();  // the shipyard menu, market and ship lists
     WireHouseWindows();  // the house windows
 }
@@ -260,6 +258,7 @@ void UnwireHandlerHooks() {
     UnwireHouseWindows();
     DetachHarbour();
     UnwireReels();
+    DetachReelWindows();
     UnwireSeaBase();
     UnwireCardGift();
     EndShipBuildingScene();  // the construction model ends with the game stage
@@ -285,14 +284,12 @@ void UnwireHandlerHooks() {
     UnwireCarts();
     UnwireSeaEffects();
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
-    UnwireQuizzes();
-    UnwireConference();  // the conference menu and the famous-sect slot window
     UnwireFireworks();  // rocket fireworks, money showers and riddle lanterns
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireActionLooks();
     UnwireDecorations();  // wish lantern windows, arrow volley and trap, triple effect, important notice
-    UnwireFamousFight();  // the famous-sect camp window and the war-chest windows
+    DetachFamousFightWindows();  // the famous-sect war-chest windows
     UnwireCrossServer();  // the cross-server game list, camp and ranking windows
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
@@ -335,11 +332,11 @@ void UnwireHandlerHooks() {
     UnwireBattle();
     UnwireBattleFeatureWindows();
     UnwireTeamBattle();
-    UnwireLottery();  // the number lottery's ticket window
+    DetachLotteryWindows();  // the number lottery's ticket and prize windows
     UnwireContest();
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice
-    UnwireNumberLottery();  // the number lottery's draw option and prize window
+    UnwireNumberLottery();  // the number lottery's draw option
     UnwireHqMenu();
     UnwirePets();
 }

@@ -7,6 +7,7 @@
 #include "media/sernsound.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "world/event_services.h"
 
 namespace {
 
@@ -24,10 +25,8 @@ void MakeMartialArts(int32_t memoryTier) {
     h.setSelfCreatedCount = [](int32_t count) {
         if (Tzor_StageCtrl* stage = find<Tzor_StageCtrl>()) stage->SelfCreatedCount = count;
     };
-    h.playerSelfCreated = []() -> const PlayerSelfCreatedTables* {
-        const Tzor_StageCtrl* stage = find<Tzor_StageCtrl>();
-        return stage ? &stage->PlayerSelfCreated : nullptr;
-    };
+    // The other servers' arts come with the cross-server messages, which the events slice keeps.
+    h.playerSelfCreated = [] { return TheEventServices().OtherServerArts(); };
     // The options' "武功光影" switch (special option byte 12); without options the effects show.
     h.lightEffectsOn = [] {
         const Tzor_GameSet* options = find<Tzor_GameSet>();

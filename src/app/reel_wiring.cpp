@@ -1,51 +1,17 @@
 #include "app/reel_wiring.h"
 
-#include <string_view>
-
 #include "base/global.h"
-#include "events/windows/colour_ball_gift.h"
-#include "events/windows/lottery32.h"
-#include "featurewin/npc_services.h"
-#include "events/windows/reel_machine.h"
 #include "events/windows/zodiac_draw.h"
-#include "player/item_use_frame.h"
+#include "featurewin/npc_services.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
-#include "ui/form_instance.h"
-#include "ui/zor_menuhandler.h"
-#include "world/window_openers.h"
-
-namespace {
-
-
-// The machine takes its variant only when it was just made: a second opening keeps the one running.
-void OpenReelMachine(int32_t value) {
-    if (find<TDask_Laba>()) return;
-    FormInstance<TDask_Laba>().ShowVariant(value);
-}
-
-template <class W> void ReelFreeWindow() {
-    if (W* w = find<W>()) {
-        if (auto* manager = find<Tzor_MenuHandler>()) manager->RemoveForm(w);
-        delete w;  // its destructor clears the global
-    }
-}
-
-}  // namespace
 
 void WireReels() {
-    WindowOpeners& openers = TheWindowOpeners();
-    openers.Register(ServiceWindow::SlotMachine, OpenReelMachine, [] { return find<TDask_Laba>() != nullptr; });
-    openers.Register(ServiceWindow::ZodiacBall, [](int32_t) { FormInstance<TBolk_SelBallForm>().ShowWindow(); },
-                     [] { return find<TBolk_SelBallForm>() != nullptr; });
-    openers.Register(ServiceWindow::NumberLotteryEntry, [](int32_t) { TQuen_LotteryHandle::OpenInstance(); },
-                     [] { return find<TQuen_LotteryHandle>() != nullptr; });
-    ServiceHooks& h = TheServiceHooks();
-    h.clearSlotVariant5 = [] {
+    // The reel machine's service clears the role's variant-5 flag (player state the NPC services reach).
+    TheServiceHooks().clearSlotVariant5 = [] {
         if (auto* role = find<Tzor_Role>()) role->SetSlotPrizeFlag(0);
     };
-    // A slot-machine token from the bag opens the machine of the token's own record.
-    Tzor_ItemUse::Hooks().openFeature.Register("TDask_Laba", [](uint16_t item, int32_t) { OpenReelMachine(item); });
+    // The zodiac band follows the client's draw-animation option, which the shell's options hold.
     TheZodiacHooks().animationOn = [] {
         auto* options = find<Tzor_GameSet>();
         return !options || options->LottoDrawAnimation != 0;
@@ -53,11 +19,6 @@ void WireReels() {
 }
 
 void UnwireReels() {
-    TheWindowOpeners().Unregister({ServiceWindow::SlotMachine, ServiceWindow::ZodiacBall, ServiceWindow::NumberLotteryEntry});
-    Tzor_ItemUse::Hooks().openFeature.Unregister("TDask_Laba");
     TheServiceHooks().clearSlotVariant5 = nullptr;
     TheZodiacHooks().animationOn = nullptr;
-    // The gift window and the draw band are only hidden while the game runs; they go with the wiring.
-    ReelFreeWindow<TB_ChangeGiftForm>();
-    ReelFreeWindow<TBolk_BallForm>();
 }

@@ -1,4 +1,3 @@
 #pragma once
-// The reel machine, the zodiac choice and the 0-31 lottery: the NPC services and the token item that open
-// them, the variant-5 flag the service clears, and the draw option the zodiac band reads.
+// What the reel machine's NPC service and the zodiac band ask of the role and the shell's options.
 void WireReels(), UnwireReels();  // reel_wiring.cpp

@@ -5,7 +5,6 @@
 
 #include "base/global.h"
 #include "account/feature_choice_list.h"
-#include "events/windows/tournament_forms.h"
 #include "featurewin/xan_king.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_role.h"
@@ -19,17 +18,6 @@ Tzor_Man* Own() {
 }  // namespace
 
 void WireTournamentWindows() {
-    TournamentServices& t = TheTournamentServices();
-    t.ownSect = [] { return find<Tzor_Role>() ? the<Tzor_Role>().GetSect() : uint16_t{0}; };
-    t.characterOnScene = [](int32_t id, std::string& name) {
-        auto* men = find<Tzor_ManManager>();
-        Tzor_Man* man = men ? men->FindMan(id) : nullptr;
-        if (!man) return false;
-        name = man->GetName();
-        return true;
-    };
-    t.ownCharacterId = [] { return find<Tzor_ManManager>() ? the<Tzor_ManManager>().ownId : 0; };
-
     ChampionServices& c = TheChampionServices();
     c.ownName = [] { return find<Tzor_Role>() ? the<Tzor_Role>().GetName() : std::string(); };
     // The walking team is the own character's group, named by its leader.
@@ -59,10 +47,6 @@ void WireTournamentWindows() {
 }
 
 void UnwireTournamentWindows() {
-    TournamentServices& t = TheTournamentServices();
-    t.ownSect = nullptr;
-    t.characterOnScene = nullptr;
-    t.ownCharacterId = nullptr;
     ChampionServices& c = TheChampionServices();
     c.ownName = nullptr;
     c.walkingTeamId = nullptr;

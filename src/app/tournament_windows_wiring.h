@@ -1,5 +1,5 @@
 #pragma once
-// What the tournament windows and the champion windows ask of the own character, the scene and the chat
-// filter.
+// What the champion tournament windows (featurewin/) ask of the own character, the walking team and the
+// chat filter.
 void WireTournamentWindows();
 void UnwireTournamentWindows();

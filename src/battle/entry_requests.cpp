@@ -16,6 +16,7 @@
 #include "battle/unit_behaviour.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "world/event_services.h"
 #include "world/scene_host.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -116,7 +117,7 @@ void JoinSiege(TKesh& screen, const EntryKind& k, bool attackers) {
     if (!IsHeadquartersBattle(battle)) return;
     if (attackers) {
         if (const uint8_t page = TokenRefusalPage(); page != 0) {
-            if (auto& show = TheEntryRequestHooks().showConference) show(page == 11 ? 3 : 2, page);
+            TheEventServices().ShowConference(page == 11 ? 3 : 2, page);
             return;
         }
     }

@@ -12,9 +12,6 @@ struct EntryRequestHooks {
     // The stage controller's scene-change request for the own character.
     Hook<void(uint16_t map, uint16_t x, uint16_t y, uint8_t direction)> requestSceneChange{
         "EntryRequestHooks.requestSceneChange"};
-    // The martial-arts-conference window, made and registered when it is not open, shown in a mode and
-    // page: a siege join refused for the conference's tokens.
-    Hook<void(uint8_t mode, uint8_t page)> showConference{"EntryRequestHooks.showConference"};
 };
 EntryRequestHooks& TheEntryRequestHooks();
 

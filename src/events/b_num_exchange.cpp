@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "events/b_num_prize.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
@@ -76,10 +77,21 @@ std::array<uint32_t, 4>& LottoExchangeAmounts() {
     return amounts;
 }
 
-LottoExchangeHooks& ExchangeHooks() {
-    static LottoExchangeHooks hooks;
-    return hooks;
+namespace {
+
+// The prize window's chosen period and claim kind; false when no prize window is open to claim from or
+// its choice box holds no listed period.
+bool PrizeWindowClaimTarget(LottoClaimTarget& target) {
+    const auto* prizes = find<TB_Num_Gift_Form>();
+    if (!prizes) return false;
+    const int32_t period = prizes->ChosenPeriod();
+    if (period < 0 || period > 0xFFFF) return false;
+    target.period = static_cast<uint16_t>(period);
+    target.kind = prizes->ClaimKind;
+    return true;
 }
+
+}  // namespace
 
 TRald_Lotto2::TRald_Lotto2() {
     SetBounds(150, 60, 600, 400);
@@ -217,7 +229,7 @@ void TRald_Lotto2::SubmitClick() {
     }
     // The period and claim kind belong to the prize window; without one there is nothing to claim for.
     LottoClaimTarget target;
-    if (!ExchangeHooks().claimTarget || !ExchangeHooks().claimTarget(target) || target.kind < 1 || target.kind > 6) {
+    if (!PrizeWindowClaimTarget(target) || target.kind < 1 || target.kind > 6) {
         notices::Notice("请先在兑奖视窗选择期数"_gbk);
         return;
     }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class Tzor_ScrollButton;
@@ -22,12 +21,6 @@ struct LottoClaimTarget {
     uint16_t period = 0;
     uint8_t kind = 0;
 };
-
-struct LottoExchangeHooks {
-    // The prize window's period and claim kind; false when no prize window is open to claim from.
-    Hook<bool(LottoClaimTarget& target)> claimTarget{"LottoExchangeHooks.claimTarget"};
-};
-LottoExchangeHooks& ExchangeHooks();
 
 class TRald_Lotto2 : public Tzor_Form {
 public:

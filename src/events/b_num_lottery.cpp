@@ -74,11 +74,6 @@ struct PickList {
 
 }  // namespace
 
-NumLotteryHooks& TheNumLotteryHooks() {
-    static NumLotteryHooks hooks;
-    return hooks;
-}
-
 TB_SelectNumForm::TB_SelectNumForm() {
     SetBounds(150, 50, 570, 449);
     BackgroundPic = Painter().FindPic("lote06");

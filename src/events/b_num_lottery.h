@@ -137,14 +137,6 @@ public:
     void ComputerPickCountEntered(bool ok, int32_t count);
 };
 
-// What the window needs of the layers above it; app/ wires them.
-struct NumLotteryHooks {
-    // The shared number dialog (no maximum); the answer is (ok, number), -1 when nothing valid was typed.
-    Hook<void(const std::string& prompt, std::function<void(bool ok, int32_t number)> answer)> askNumber{
-        "NumLotteryHooks.askNumber"};
-};
-NumLotteryHooks& TheNumLotteryHooks();
-
 // Shows the window modal in kind 0 for the NPC service; hides it again (the service's effect ends).
 void ShowTicketWindow();
 void HideTicketWindow();

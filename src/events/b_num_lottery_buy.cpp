@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -112,9 +113,10 @@ void TB_SelectNumForm::BuyClick() {
 void TB_SelectNumForm::ComputerPickTabClick() {
     if (SalesClosed) return notices::Notice("目前尚不能购买"_gbk, 0);
     TicketList->Clear();
-    TheNumLotteryHooks().askNumber("请输入要购买的张数(一张2000元),每一期上限为1000组"_gbk, [](bool ok, int32_t count) {
-        if (auto* w = find<TB_SelectNumForm>()) w->ComputerPickCountEntered(ok, count);
-    });
+    if (auto* input = find<Tzor_TextInputForm>())
+        input->AskNumber("请输入要购买的张数(一张2000元),每一期上限为1000组"_gbk, 0, [](bool ok, int32_t count) {
+            if (auto* w = find<TB_SelectNumForm>()) w->ComputerPickCountEntered(ok, count);
+        });
     SetBetKind(1);
 }
 

@@ -53,12 +53,6 @@ int32_t EventLobby::FindGame(int32_t creatorId) const {
     return 0;
 }
 
-std::string EventLobby::ServerSkillName(int32_t server, int32_t art) const {
-    const auto it = serverSkills.find(SkillKey(server, art));
-    if (it == serverSkills.end()) return {};
-    return ShortText(std::string_view(it->second).substr(9, 15));
-}
-
 std::string EventLobby::ServerSectName(int32_t server, int32_t sect) const {
     const auto it = serverSectNames.find(server);
     if (it == serverSectNames.end() || sect < SectSlotFirst || sect >= SectSlotFirst + SectSlots) return {};

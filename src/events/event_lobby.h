@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "martial/quen_kf_unit.h"
 
 // The quiz window: the question with its four answers, or the summary once the contest ended.
 struct QuizBoard {
@@ -113,11 +114,8 @@ struct EventLobby {
     std::vector<std::string> history;  // records 1..n, 59 bytes each
     // Sect names of server 1..200, slots 101..139 (index 0 is slot 101).
     std::unordered_map<int32_t, std::array<std::string, SectSlots>> serverSectNames;
-    // The 24-byte self-created art records of server 1..200, by art number 10001..12400.
-    std::unordered_map<int32_t, std::string> serverSkills;
-    static int32_t SkillKey(int32_t server, int32_t art) { return server * 100000 + art; }
-    // The name of the art in the record of that server; empty when none is stored.
-    std::string ServerSkillName(int32_t server, int32_t art) const;
+    // The self-created art records of server 1..200, record n holding art 10001 + n.
+    PlayerSelfCreatedTables serverArts;
     std::string ServerSectName(int32_t server, int32_t sect) const;
 };
 EventLobby& TheEventLobby();

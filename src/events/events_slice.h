@@ -3,3 +3,6 @@
 class EventServices;
 
 EventServices& TheEventsSlice();
+// A new game starts with no division chosen in the conference menu, which the tournament windows append
+// to their edition queries.
+void StartEventsSession();

@@ -379,7 +379,10 @@ void HandleServerSkills(const std::string& body) {
     while (in.Remaining() >= EventLobby::SkillRecordBytes) {
         const std::string_view record = in.Bytes(EventLobby::SkillRecordBytes);
         const uint16_t art = bytes::GetU16(record, 0);
-        if (art < 10001 || art > 12400) continue;
-        lobby.serverSkills[EventLobby::SkillKey(server, art)] = std::string(record);
+        if (art < PlayerSelfCreatedTables::FirstNumber ||
+            art >= PlayerSelfCreatedTables::FirstNumber + PlayerSelfCreatedTables::PerPlayer)
+            continue;
+        if (SelfCreatedArt* table = lobby.serverArts.Table(server))
+            table[art - PlayerSelfCreatedTables::FirstNumber] = SelfCreatedArt::Parse(record);
     }
 }

@@ -32,6 +32,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/event_services.h"
 #include "world/games_services.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -442,8 +443,8 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     const auto* role = find<Tzor_Role>();
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-    s.quizOpen = CfAsk(h.quizOpen, false);
-    s.famousFightOpen = CfAsk(h.famousFightOpen, false);
+    s.quizOpen = TheEventServices().QuizUnderway();
+    s.famousFightOpen = TheEventServices().FamousFightOpen();
     s.sceneMap = CfSceneMap();
     s.ownMap = s.sceneMap;
     s.lightnessJump = own && own->action == Tzor_Man::Jumping;

@@ -21,8 +21,6 @@ class Tzor_TabButton;
 // What the panel reads of subsystems above it or not yet built; start-up wires these. Unset ones answer
 // "no", which lets the commands pass the checks they feed and refuses the team commands that need a team.
 struct CommandPanelServices {
-    Hook<bool()> quizOpen{"CommandPanelServices.quizOpen"};
-    Hook<bool()> famousFightOpen{"CommandPanelServices.famousFightOpen"};
     Hook<bool()> handOverMode{"CommandPanelServices.handOverMode"};
     Hook<bool()> maskedMode{"CommandPanelServices.maskedMode"};
     Hook<bool()> prisonMap{"CommandPanelServices.prisonMap"};

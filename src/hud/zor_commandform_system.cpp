@@ -26,6 +26,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 #include "world/society_services.h"
+#include "world/event_services.h"
 #include "world/trade_services.h"
 
 SystemCommandServices& TheSystemCommandServices() {
@@ -104,9 +105,8 @@ void AuctionSearch() {
 }
 
 void PointsPrize() {
-    const auto& exists = TheSystemCommandServices().pointsPrizeOpen;
-    if ((exists && exists()) || HandOver()) return;
-    Open(TheSystemCommandServices().openPointsPrize);
+    if (TheEventServices().PointsPrizeOpen() || HandOver()) return;
+    TheEventServices().OpenPointsPrize();
 }
 
 void QueueSyncRequest(const std::string& request) {

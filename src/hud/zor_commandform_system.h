@@ -18,9 +18,6 @@ class Tzor_CommandForm;
 struct SystemCommandServices {
     // The stage controller's forbidden-word test of a typed name.
     Hook<bool(const std::string& text)> forbiddenWord{"SystemCommandServices.forbiddenWord"};
-    // The points-prize window: whether it exists, and making, registering and opening it.
-    Hook<bool()> pointsPrizeOpen{"SystemCommandServices.pointsPrizeOpen"};
-    Hook<void()> openPointsPrize{"SystemCommandServices.openPointsPrize"};
     // New item-exchange and daily-gift windows, registered and shown.
     Hook<void()> openItemExchange{"SystemCommandServices.openItemExchange"};
     Hook<void()> openDailyGift{"SystemCommandServices.openDailyGift"};

@@ -178,10 +178,9 @@ public:
     std::array<uint32_t, 256> messagesHandled{};
     // A server counter sent with the game clock; the rule tables compare it with fixed thresholds.
     int32_t worldAge = 0;
-    // The number of the own self-created arts in use (the list is the martial-arts manager's) and the
-    // other players' self-created arts, both written by the self-created-art messages.
+    // The number of the own self-created arts in use (the list is the martial-arts manager's), written by
+    // the self-created-art messages; the other servers' arts are the events slice's cross-server tables.
     int32_t SelfCreatedCount = 0;
-    PlayerSelfCreatedTables PlayerSelfCreated;
 
     // ---- stage machine ----
     void EnterStage();

@@ -3,8 +3,11 @@
 // casino): one door, which the slice implements and app/ installs at start-up. Until then the null
 // implementation below answers, doing nothing, so a test that makes no events slice runs the core alone.
 #include <cstdint>
+#include <string>
 
 #include "base/hook.h"
+
+class PlayerSelfCreatedTables;
 
 class EventServices {
 public:
@@ -13,6 +16,24 @@ public:
     // menu's timer ends it), and its task page opened when the story's last line is read.
     virtual bool ConferenceMenuOpen() { return false; }
     virtual void OpenConferenceTask(int32_t /*mode*/, uint32_t /*talkTick*/) {}
+    // The quiz contest is under way while its window is up or the role carries the quiz-event mark; the
+    // command panel refuses its commands then.
+    virtual bool QuizUnderway() { return false; }
+    // The conference menu, made when it is not up, in a mode and page: a siege join refused for the
+    // conference's tokens.
+    virtual void ShowConference(uint8_t /*mode*/, uint8_t /*page*/) {}
+    // The prize hall's tournament NPC: the tournament window on its second mode, page 251, unless it is up.
+    virtual void OpenTournamentHall() {}
+    // The famous-sect camp window is up: the command panel's commands stop silently then.
+    virtual bool FamousFightOpen() { return false; }
+    // The quiz points' prize window: whether it is up, and making and opening it.
+    virtual bool PointsPrizeOpen() { return false; }
+    virtual void OpenPointsPrize() {}
+    // The tables the cross-server messages fill: the name of sect 101..139 of server 1..200 (empty when
+    // none came), which labels that server's characters, and the self-created arts of servers 1..200,
+    // where the arts' names and effects of those characters are looked up (null when no slice keeps them).
+    virtual std::string ServerSectName(int32_t /*server*/, int32_t /*sect*/) { return {}; }
+    virtual const PlayerSelfCreatedTables* OtherServerArts() { return nullptr; }
 };
 
 inline HostSlot<EventServices>& EventServicesSlot() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "world/event_services.h"
 #include "world/game_calendar.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -267,7 +268,12 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     if (h.rankLeaderId && record->id != 0 && h.rankLeaderId() == record->id) line("群雄之首"_gbk, Yellow);
     if (record->sectId != 0) {
         std::string sect;
-        if (record->sectId > 99) sect = record->sectName + " " + record->sectTitle;
+        // On the cross-server link a sect above 99 is one of the character's home server, named by that
+        // server's table.
+        const bool otherServer = h.crossServer && h.crossServer() && man.crossServerRow >= 1 && man.crossServerRow <= 200;
+        if (record->sectId > 99)
+            sect = (otherServer ? TheEventServices().ServerSectName(man.crossServerRow, record->sectId) : record->sectName) +
+                   " " + record->sectTitle;
         else sect = std::string(FixedSectName(record->sectId));
         if (const auto* sects = find<Tzor_FactionManager>()) sect += sects->GetHonourTitle(record->id, record->figure);
         line(sect, Green);

@@ -6,6 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "world/event_services.h"
 #include "world/zor_controlform_events.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -125,7 +126,7 @@ void Tzor_NPC::DoSelect() {
             return;
         }
         if (FKind == 39007 && FNumber == 199) {
-            if (h.openTournament) h.openTournament();
+            TheEventServices().OpenTournamentHall();
             return;
         }
     }

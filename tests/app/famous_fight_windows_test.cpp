@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "app/famous_fight_wiring.h"
+#include "events/events_slice.h"
+#include "events/famous_fight_windows.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "events/event_lobby.h"
@@ -21,6 +22,7 @@
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "world/event_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -50,10 +52,12 @@ struct FamousWindows : uitest::UiBench {
         men->ownId = Own;
         OnScene(Own, "me");
         OnScene(Other, "other");
-        WireFamousFight();
+        AttachFamousFightWindows();
+        EventServicesSlot().Install(&TheEventsSlice());
     }
     ~FamousWindows() override {
-        UnwireFamousFight();
+        DetachFamousFightWindows();
+        EventServicesSlot().Install(nullptr);
         destroy<Trald_FamousFight>();
         destroy<Trald_FamousSelNpc>();
         destroy<Trald_Famous_BuyItem>();
@@ -64,6 +68,11 @@ struct FamousWindows : uitest::UiBench {
         players->GetPlayer(players->IndexOfId(id))->name = name;
     }
     Bytes Sent() { return view.TakeOutgoing(); }
+    // The command panel's silent stop while the camp window is up, asked of the events door.
+    static bool PanelStopsForTheFight() {
+        Made<Tzor_CommandForm> panel;
+        return panel->GatherCheckState().famousFightOpen;
+    }
     // A press as the routing delivers it: a frame with the pointer there, then the control under it.
     void Click(int32_t x, int32_t y) {
         Advance(300);  // past any button's pressed frame
@@ -120,7 +129,7 @@ TEST_F(FamousWindows, MemberCampClicksDecideTheJoinBytes) {
     for (const Case& c : cases) {
         OpenAsMember(9);
         ASSERT_TRUE(Camp()) << c.what;
-        EXPECT_TRUE(Tzor_CommandForm::services.famousFightOpen());
+        EXPECT_TRUE(PanelStopsForTheFight());
         for (int camp : c.camps) Click(15 + 5, 23 + 107 * camp + 5);
         Frame(0, 0);
         EXPECT_EQ(Camp()->chosenCamp, c.sent) << c.what;
@@ -191,7 +200,7 @@ TEST_F(FamousWindows, OwnJoinKeepsOnlyTheOwnCampAndSlotClosedSaysGoodbye) {
     EXPECT_EQ(Sent(), (Bytes{Msg({0x31, 0x19, 3})}));
     manager->ProcessQueues();
     EXPECT_FALSE(Camp());
-    EXPECT_FALSE(Tzor_CommandForm::services.famousFightOpen());
+    EXPECT_FALSE(PanelStopsForTheFight());
 }
 
 TEST_F(FamousWindows, OpenerIdZeroNeverMakesTheOwnCharacterTheOpener) {

@@ -23,6 +23,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
+#include "world/event_services.h"
 #include "world/scene_host.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -70,6 +71,11 @@ struct EntryBench : ::testing::Test {
     ErHost host;
     std::vector<std::tuple<int, int, int, int>> walks;
     std::vector<std::pair<int, int>> conference;
+    // The events slice's conference menu, as the door shows it.
+    struct Conference final : EventServices {
+        std::vector<std::pair<int, int>>* shown = nullptr;
+        void ShowConference(uint8_t mode, uint8_t page) override { shown->emplace_back(mode, page); }
+    } events;
     static uint64_t freeBytes;
 
     void SetUp() override {
@@ -79,7 +85,8 @@ struct EntryBench : ::testing::Test {
         men->GetMan(men->AddMan(ErOwnId));
         EntryRequestHooks& h = TheEntryRequestHooks();
         h.requestSceneChange = [this](uint16_t map, uint16_t x, uint16_t y, uint8_t d) { walks.emplace_back(map, x, y, d); };
-        h.showConference = [this](uint8_t mode, uint8_t page) { conference.emplace_back(mode, page); };
+        events.shown = &conference;
+        EventServicesSlot().Install(&events);
         freeBytes = TKesh::MemoryNeeded;
         BattleScreen().entryFreeMemory = [] { return freeBytes; };
         FrameTick = 77'000;
@@ -87,6 +94,7 @@ struct EntryBench : ::testing::Test {
     void TearDown() override {
         notices::Unsubscribe(&notes);
         SceneHostSlot().Reset();
+        EventServicesSlot().Install(nullptr);
         TheEntryRequestHooks() = EntryRequestHooks{};
         TKesh::Request() = KeshBattleRequest{};
         destroy<TKesh_Fight>();

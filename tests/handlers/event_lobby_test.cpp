@@ -14,6 +14,8 @@
 #include "featurewin/form3.h"
 #include "events/windows/tournament_forms.h"
 #include "events/event_lobby.h"
+#include "events/events_slice.h"
+#include "world/event_services.h"
 #include "events/windows/rald_famousfight.h"
 #include "events/windows/rald_quiz.h"
 #include "artwin/rald_drillwugon.h"
@@ -355,14 +357,20 @@ TEST_F(EventLobbyFixture, HistoryRankingRowsAndServerTablesStayInBounds) {
     for (uint16_t art : {9999, 10001, 12401}) skills += U16(art) + std::string(7, '\0') + Short("art", 15);
     HandleEventMessage(skills);
     HandleEventMessage(Sub(64) + U16(201) + U16(0) + U16(10002) + std::string(7, '\0') + Short("x", 15));
-    EXPECT_EQ(TheEventLobby().serverSkills.size(), 1u);
-    EXPECT_EQ(TheEventLobby().ServerSkillName(7, 10001), "art");
+    // The kept art is the one the door hands the martial arts, which name other servers' arts by it.
+    const PlayerSelfCreatedTables* arts = TheEventsSlice().OtherServerArts();
+    ASSERT_EQ(arts, &TheEventLobby().serverArts);
+    ASSERT_NE(arts->Find(7, 10001), nullptr);
+    EXPECT_EQ(arts->Find(7, 10001)->Name, "art");
+    for (int32_t art : {9999, 12401}) EXPECT_EQ(arts->Find(7, art), nullptr) << art;
+    EXPECT_EQ(arts->Find(201, 10002), nullptr);
 
     std::string sects = Sub(63) + U16(7) + U16(0);
     for (int k = 0; k < 41; ++k) sects += Short("s" + std::to_string(k), 9);
     HandleEventMessage(sects);
-    EXPECT_EQ(TheEventLobby().ServerSectName(7, 139), "s38");
-    EXPECT_EQ(TheEventLobby().ServerSectName(7, 140), "");
+    EXPECT_EQ(TheEventsSlice().ServerSectName(7, 139), "s38");
+    EXPECT_EQ(TheEventsSlice().ServerSectName(7, 140), "");
+    EXPECT_EQ(TheEventsSlice().ServerSectName(8, 101), "");
 
     Tzor_Man& other = OnScene(5001, "alice");
     HandleEventMessage(Sub(56) + U16(1) + I32(5001) + I32(1) + I32(2) + I32(3) + U16(300) + Short("far", 16));

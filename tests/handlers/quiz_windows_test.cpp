@@ -13,9 +13,11 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "events/event_lobby.h"
+#include "events/events_slice.h"
 #include "events/windows/dask_stitchqa.h"
 #include "events/windows/rald_quiz.h"
 #include "handlers/extended_event.h"
+#include "hud/zor_commandform.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -26,6 +28,7 @@
 #include "ui/ui_fixture.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/event_services.h"
 
 namespace {
 
@@ -262,6 +265,24 @@ std::string QwQuestion(const std::string& q) {
     std::string b = QwBytes({12, int(q.size())}) + q;
     for (const char* a : {"a", "b", "c", "d"}) b += std::string(1, '\1') + a;
     return b;
+}
+
+// The command panel asks the events door whether the contest is under way: while its window is up, or
+// while the role carries the quiz-event mark, its commands are refused.
+TEST_F(QuizWindows, TheContestWindowOrTheQuizMarkKeepsTheCommandPanelsQuizCheckOn) {
+    EventServicesSlot().Install(&TheEventsSlice());
+    Made<Tzor_CommandForm> panel;
+    EXPECT_FALSE(panel->GatherCheckState().quizOpen);
+    HandleEventMessage(QwQuestion("Q1"));
+    ASSERT_NE(find<Trald_StitchQA>(), nullptr);
+    EXPECT_TRUE(panel->GatherCheckState().quizOpen);
+    find<Trald_StitchQA>()->QuitClick();
+    manager->ProcessQueues();
+    EXPECT_FALSE(panel->GatherCheckState().quizOpen);
+    role->quizEventFlag = 1;
+    EXPECT_TRUE(panel->GatherCheckState().quizOpen);
+    EventServicesSlot().Install(nullptr);
+    EXPECT_FALSE(panel->GatherCheckState().quizOpen);  // no slice: nothing under way
 }
 
 TEST_F(QuizWindows, ContestAnswersHideTheWindowUntilTheNextQuestionAndQuitEndsIt) {

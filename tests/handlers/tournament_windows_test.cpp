@@ -20,6 +20,8 @@
 #include "text/display.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
+#include "player/zor_role.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -57,7 +59,6 @@ struct TournamentWindows : ::testing::Test {
         destroy<TEminentFight_SelectNpc>();
         destroy<TXan_KingForm>();
         destroy<TXan_KingBox>();
-        TheTournamentServices() = TournamentServices{};
         ConferenceDivision() = 0;
         TheChampionServices() = ChampionServices{};
     }
@@ -143,13 +144,16 @@ TEST_F(TournamentWindows, QueriesOnTheWire) {
     w.PlayerResultsEntered(false, "x");
     auto& f = FormInstance<Tzor_FactionRaceForm>();
     f.Open(300);
-    f.AskOwnSchedule();  // no own sect known: refused
-    TheTournamentServices().ownSect = [] { return uint16_t{300}; };
+    f.AskOwnSchedule();  // no own role: refused
+    Made<Tzor_Role> role;
+    role->SetSect(301);
+    f.AskOwnSchedule();  // another sect: refused
+    role->SetSect(300);
     f.AskOwnSchedule();
     FormInstance<Trald_NpcRaceForm>().OtherTeamEntered(true, "z");
     EXPECT_EQ(Sent(), (Texts{bytes::Of({0x9B, 3, 2, 1}), bytes::Of({0x9B, 3, 2, 2}) + "bob", bytes::Of({0x9B, 7, 0x2C, 1, 1}),
                              bytes::Of({0x9B, 13, 6}) + "z"}));
-    EXPECT_EQ(notes.texts, (Texts{"门派不符合"}));
+    EXPECT_EQ(notes.texts, (Texts{"门派不符合", "门派不符合"}));
 }
 
 TEST_F(TournamentWindows, MenuHitsOnlyInsideEntryText) {
@@ -341,12 +345,9 @@ TEST_F(TournamentWindows, HeroRoleChoiceRunsFortyFiveSeconds) {
 }
 
 TEST_F(TournamentWindows, TakenRolesCountOtherEntrantsOnTheSceneOnly) {
-    auto& t = TheTournamentServices();
-    t.ownCharacterId = [] { return 1; };
-    t.characterOnScene = [](int32_t id, std::string& name) {
-        name = "p" + std::to_string(id);
-        return id != 3;  // player 3 has left the scene
-    };
+    Made<Tzor_ManManager> men;
+    men->ownId = 1;
+    for (int32_t id : {1, 4, 9}) men->AddMan(id);  // player 3 has left the scene
     auto& slots = scene->HeroRoleSlots;
     slots[0] = {1, 5};  // the own character
     slots[1] = {3, 6};

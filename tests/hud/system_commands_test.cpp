@@ -25,6 +25,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/society_services.h"
+#include "world/event_services.h"
 #include "world/trade_services.h"
 #include "world/zor_scene.h"
 
@@ -67,12 +68,21 @@ struct SystemCommandWindows : ::testing::Test {
         std::vector<std::string>* opened = nullptr;
         void OpenSendInvitation() override { opened->emplace_back("invitation"); }
     } society;
+    // The events slice's points prize window, as its door opens it.
+    struct EventWindows final : EventServices {
+        std::vector<std::string>* opened = nullptr;
+        bool pointsPrizeUp = false;
+        bool PointsPrizeOpen() override { return pointsPrizeUp; }
+        void OpenPointsPrize() override { opened->emplace_back("points prize"); }
+    } events;
 
     SystemCommandWindows() {
         trade.opened = &opened;
         TradeServicesSlot().Install(&trade);
         society.opened = &opened;
         SocietyServicesSlot().Install(&society);
+        events.opened = &opened;
+        EventServicesSlot().Install(&events);
         role->id = ScOwnId;
         men->ownId = ScOwnId;
         for (int32_t id : {ScOwnId, ScOtherId}) {
@@ -94,7 +104,6 @@ struct SystemCommandWindows : ::testing::Test {
         s.pickedCharacter = [this] { return picked; };
         auto& w = TheSystemCommandServices();
         auto record = [this](const char* name) { return [this, name] { opened.emplace_back(name); }; };
-        w.openPointsPrize = record("points prize");
         w.openItemExchange = record("exchange");
         w.openDailyGift = record("daily gift");
         w.openCardCollection = record("cards");
@@ -102,6 +111,7 @@ struct SystemCommandWindows : ::testing::Test {
     ~SystemCommandWindows() override {
         TradeServicesSlot().Install(nullptr);
         SocietyServicesSlot().Install(nullptr);
+        EventServicesSlot().Install(nullptr);
         Tzor_CommandForm::services = CommandPanelServices{};
         TheSystemCommandServices() = SystemCommandServices{};
         TheChatOptions().options = nullptr;
@@ -126,7 +136,7 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         {"auction search with 9999", 8017, [](auto& f) { f.role->SetAttribute(60, 9999); }, "钱不够"},
         {"points prize in hand-over", 8021, [](auto& f) { f.handOver = true; }, ""},
         {"points prize already open", 8021,
-         [](auto&) { TheSystemCommandServices().pointsPrizeOpen = [] { return true; }; }, ""},
+         [](auto& f) { f.events.pointsPrizeUp = true; }, ""},
         {"coin exchange in hand-over", 8022, [](auto& f) { f.handOver = true; }, ""},
         {"mall in hand-over", 8023, [](auto& f) { f.handOver = true; }, ""},
     };
@@ -134,7 +144,7 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         Made<Tzor_SceneCtrl> scene;
         contest = onBoat = dropLocked = handOver = false;
         options.fill(1);
-        TheSystemCommandServices().pointsPrizeOpen = nullptr;
+        events.pointsPrizeUp = false;
         notes->notices.clear();
         opened.clear();
         pickPicture = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/zor_textinput.h"
 #include "base/global.h"
 #include "events/b_num_lottery.h"
 #include "events/b_num_picker.h"
@@ -20,13 +21,12 @@
 
 class LotteryBench : public uitest::UiBench {
 protected:
+    // The number dialog stands registered and hidden, as the game keeps it.
     LotteryBench() {
-        TheNumLotteryHooks().askNumber = [this](const std::string& prompt, std::function<void(bool, int32_t)> answer) {
-            askedPrompt = prompt;
-            pendingAnswer = std::move(answer);
-        };
+        manager->AddForm(&*input);
+        input->SetVisible(false);
     }
-    ~LotteryBench() override { TheNumLotteryHooks().askNumber = nullptr; }
+    ~LotteryBench() override { manager->RemoveForm(&*input); }
     void TearDown() override {
         FreeWindows();
         uitest::UiBench::TearDown();
@@ -62,6 +62,6 @@ protected:
     Made<Tzor_MsgSender> sender{10'000u};
     Made<Tzor_Role> role;
     CapturedNotices notices;
-    std::string askedPrompt;
-    std::function<void(bool, int32_t)> pendingAnswer;
+    // The shared number dialog the computer-pick tab asks for the ticket count.
+    Made<Tzor_TextInputForm> input;
 };

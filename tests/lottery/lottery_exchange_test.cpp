@@ -1,5 +1,6 @@
 // The prize exchange menu: the reward texts from the server's amounts, one choice per prize class, the
-// claim bytes, and the refusals (incomplete choice, no prize window to take the period from).
+// claim bytes for the period and kind chosen in the prize window, and the refusals (incomplete choice, no
+// prize window or no listed period or kind to claim for).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,9 @@
 
 #include "base/gbk.h"
 #include "events/b_num_exchange.h"
+#include "events/b_num_lottery.h"
+#include "events/b_num_prize.h"
+#include "ui/kit_selectform.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
 #include "support/captured_notices.h"
@@ -34,9 +38,20 @@ protected:
     }
     ~LotteryExchange() override {
         TRald_Lotto2::CloseWindow();
+        TB_Num_Gift_Form::CloseWindow();
         manager->ProcessQueues();
-        ExchangeHooks().claimTarget = nullptr;
+        if (auto* tickets = find<TB_SelectNumForm>()) {
+            manager->RemoveForm(tickets);
+            delete tickets;
+        }
         LottoExchangeAmounts() = {};
+    }
+    // The prize window of period 3's sales with a period typed into its choice box.
+    TB_Num_Gift_Form& PrizeWindow(const std::string& period) {
+        TB_SelectNumForm::Open().Period = 3;
+        TB_Num_Gift_Form& w = TB_Num_Gift_Form::OpenWindow();
+        w.PeriodBox->SetText(period);
+        return w;
     }
     TRald_Lotto2& Menu() {
         OpenLottoExchange();
@@ -81,18 +96,15 @@ TEST_F(LotteryExchange, AClickChoosesOrUnchoosesAndASecondChoiceInAPaneIsRefused
     EXPECT_EQ(m.ChosenIn(0), 0);
 }
 
-TEST_F(LotteryExchange, OkSendsTheClaimWithOneRewardPerClassAndCloses) {
-    ExchangeHooks().claimTarget = [](LottoClaimTarget& t) {
-        t = {0x0102, 6};
-        return true;
-    };
-    TRald_Lotto2& m = Menu();
+TEST_F(LotteryExchange, OkSendsTheClaimOfThePrizeWindowsChoiceWithOneRewardPerClassAndCloses) {
+    PrizeWindow("2").ClaimChosen(1, 5);  // "全部兑换" opens the menu
+    TRald_Lotto2& m = the<TRald_Lotto2>();
     Click(m, 0, 2);
     Click(m, 1, 0);
     Click(m, 2, 1);
     Click(m, 3, 1);
     m.SubmitClick();
-    EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\xA2\x1C\x02\x01\x06\x03\x01\x02\x02", 9)}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\xA2\x1C\x02\x00\x06\x03\x01\x02\x02", 9)}));
     EXPECT_EQ(find<TRald_Lotto2>(), nullptr);
     EXPECT_TRUE(notes.texts.empty());
 }
@@ -107,12 +119,9 @@ TEST_F(LotteryExchange, OkRefusesAnIncompleteChoiceAndAClaimWithoutAPrizeWindow)
     Click(m, 3, 0);
     // Opened by the server's amounts with no prize window: there is no period to claim.
     m.SubmitClick();
-    ExchangeHooks().claimTarget = [](LottoClaimTarget&) { return false; };
+    TB_Num_Gift_Form& prizes = PrizeWindow("9");  // not a listed period
     m.SubmitClick();
-    ExchangeHooks().claimTarget = [](LottoClaimTarget& t) {
-        t = {3, 0};
-        return true;
-    };
+    prizes.PeriodBox->SetText("2");  // listed, but no claim kind chosen yet
     m.SubmitClick();
     EXPECT_EQ(notes.texts, (std::vector<std::string>{"尚未完成,各组选项", "请先在兑奖视窗选择期数", "请先在兑奖视窗选择期数",
                                                      "请先在兑奖视窗选择期数"}));

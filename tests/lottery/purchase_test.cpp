@@ -65,11 +65,14 @@ TEST_F(Purchase, ComputerPicksAskForACountAndSendItInSixteenBits) {
     TB_SelectNumForm& w = Window(2);
     w.AddTicket({1, 2, 3, 4, 5, 6});
     w.ComputerPickTabClick();
-    EXPECT_EQ(askedPrompt, "请输入要购买的张数(一张2000元),每一期上限为1000组"_gbk);
+    EXPECT_TRUE(input->visible);
+    EXPECT_TRUE(input->numberMode);
+    EXPECT_EQ(input->prompt, "请输入要购买的张数(一张2000元),每一期上限为1000组"_gbk);
     EXPECT_EQ(w.BetKind, 1);
     EXPECT_EQ(w.TicketList->LineCount, 0);
     EXPECT_FALSE(w.BuyButton->visible);
-    ASSERT_TRUE(pendingAnswer);
+    ASSERT_TRUE(input->numberCallback);
+    const auto pendingAnswer = input->numberCallback;
 
     SetMoney(6000);
     const size_t before = Queued().size();
@@ -169,7 +172,7 @@ TEST_F(Purchase, ClosedSalesKeepTheComputerPickTabFromSwitching) {
     EXPECT_EQ(notices.texts, std::vector<std::string>{"目前尚不能购买"_gbk});
     EXPECT_EQ(w.BetKind, 2);
     EXPECT_EQ(w.TicketList->LineCount, 1);
-    EXPECT_FALSE(pendingAnswer);
+    EXPECT_FALSE(input->visible);  // no count asked for
 }
 
 }  // namespace

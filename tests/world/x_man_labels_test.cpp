@@ -19,12 +19,24 @@
 #include "support/scene_fonts.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
+#include "world/event_services.h"
 #include "world/man_draw.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
 namespace {
+
+// The label's pixels, drawn on black.
+std::vector<uint16_t> LabelPixels(const Tzor_Man& man) {
+    platform::Surface back(800, 600);
+    const platform::PixelView v = back.View();
+    for (int32_t y = 0; y < 600; ++y) std::fill_n(v.Row(y), 800, uint16_t{0});
+    DrawManLabels(man, 0, 0, back);
+    std::vector<uint16_t> out;
+    for (int32_t y = 0; y < 600; ++y) out.insert(out.end(), v.Row(y), v.Row(y) + 800);
+    return out;
+}
 
 // The lowest screen row the label drew into (-1 for none).
 int32_t LowestLabelRow(const Tzor_Man& man) {
@@ -64,6 +76,38 @@ TEST_F(ManLabels, HonourAndSectLinesStackAboveTheName) {
     EXPECT_EQ(LowestLabelRow(*man), plain + 3 * 18);
     players->warGod = 22;                 // someone else's honour adds nothing
     EXPECT_EQ(LowestLabelRow(*man), plain + 2 * 18);
+}
+
+// On the cross-server link a character of sect 101 and up is labelled with its home server's name of
+// that sect, not its record's; off the link, or with no server row, the record's name stays.
+TEST_F(ManLabels, CrossServerSectLineNamesTheHomeServersSect) {
+    struct Servers : EventServices {
+        std::string ServerSectName(int32_t server, int32_t sect) override {
+            return server == 7 && sect == 120 ? "乙"_gbk : "";
+        }
+    } servers;
+    EventServicesSlot().Install(&servers);
+    bool link = false;
+    Tzor_ManManager::Hooks().crossServer = [&link] { return link; };
+    Tzor_Man* man = men->GetMan(men->AddMan(21));
+    ASSERT_NE(man, nullptr);
+    man->PlaceAt(300, 300, 4);
+    man->Player()->SetName("甲"_gbk);
+    man->Player()->sectId = 120;
+    man->Player()->sectTitle = "丙"_gbk;
+    man->Player()->sectName = "乙"_gbk;
+    const std::vector<uint16_t> homeName = LabelPixels(*man);
+    man->Player()->sectName = "丁"_gbk;
+    const std::vector<uint16_t> ownName = LabelPixels(*man);
+    ASSERT_NE(homeName, ownName);
+    man->crossServerRow = 7;
+    EXPECT_EQ(LabelPixels(*man), ownName);  // off the link
+    link = true;
+    EXPECT_EQ(LabelPixels(*man), homeName);
+    man->crossServerRow = 0;
+    EXPECT_EQ(LabelPixels(*man), ownName);  // no home server row
+    Tzor_ManManager::Hooks().crossServer = nullptr;
+    EventServicesSlot().Install(nullptr);
 }
 
 // A game master's label pass asks once to watch each fighting character's battle, and again after that

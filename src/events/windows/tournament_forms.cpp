@@ -16,6 +16,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/sect_names.h"
+#include "player/zor_role.h"
 #include "text/display.h"
 #include "ui/zor_button.h"
 #include "ui/zor_label.h"
@@ -35,10 +36,6 @@ void StopOwnCharacter() {
 
 }  // namespace
 
-TournamentServices& TheTournamentServices() {
-    static TournamentServices s;
-    return s;
-}
 
 std::string SectTitle(int32_t sect) {
     const std::string name = TournamentSectName(sect);
@@ -414,8 +411,8 @@ void Tzor_FactionRaceForm::MenuClicked(int32_t entry) {
 }
 
 void Tzor_FactionRaceForm::AskOwnSchedule() {
-    auto& s = TheTournamentServices();
-    if (!s.ownSect || s.ownSect() != ContestId) return notices::Notice("门派不符合"_gbk, 0);
+    const auto* role = find<Tzor_Role>();
+    if (!role || role->GetSect() != ContestId) return notices::Notice("门派不符合"_gbk, 0);
     Contest(7, Word(ContestId) + '\1');
 }
 void Tzor_FactionRaceForm::PlayerScheduleEntered(bool ok, const std::string& name) {
@@ -701,14 +698,15 @@ void Trald_SelectNpcRole::DrawStatus() {
 void Trald_SelectNpcRole::CollectTaken(bool draw) {
     takenRoles.clear();
     auto* scene = find<Tzor_SceneCtrl>();
-    auto& s = TheTournamentServices();
-    if (!scene || !s.characterOnScene) return;
-    const int32_t own = s.ownCharacterId ? s.ownCharacterId() : 0;
+    auto* men = find<Tzor_ManManager>();
+    if (!scene || !men) return;
+    const int32_t own = men->ownId;
     for (size_t i = 0; i < 5; ++i) {
         const auto& slot = scene->HeroRoleSlots[i];
         if (slot.role == 0 || slot.role > NpcHeroRoleCount) continue;
-        std::string name;
-        if (!s.characterOnScene(slot.playerId, name)) continue;
+        Tzor_Man* entrant = men->FindMan(slot.playerId);
+        if (!entrant) continue;
+        const std::string name = entrant->GetName();
         if (slot.playerId != own) takenRoles.push_back(slot.role);
         const int32_t row = slot.role - 9 * (page - 1);
         if (draw && row >= 1 && row <= 9)

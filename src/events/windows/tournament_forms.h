@@ -18,16 +18,6 @@
 class Tzor_Button;
 class Tzor_FixedLabel;
 
-// What the tournament windows ask of the rest of the client; app/ wires them.
-struct TournamentServices {
-    // The own character's sect number.
-    Hook<uint16_t()> ownSect{"TournamentServices.ownSect"};
-    // True when the character with this id is on the scene, with its name.
-    Hook<bool(int32_t id, std::string& name)> characterOnScene{"TournamentServices.characterOnScene"};
-    Hook<int32_t()> ownCharacterId{"TournamentServices.ownCharacterId"};
-};
-TournamentServices& TheTournamentServices();
-
 // The title of a sect: its name for 10..41, a neutral text for any other number.
 std::string SectTitle(int32_t sect);
 

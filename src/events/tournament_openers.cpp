@@ -1,14 +1,12 @@
 // The tournament windows that NPCs and NPC services open; the service rows reach them through the
 // window openers' table.
-#include <functional>
+#include "events/tournament_openers.h"
 
-#include "app/contest_wiring.h"
 #include "base/global.h"
 #include "events/windows/tournament_forms.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/form_instance.h"
 #include "world/window_openers.h"
-#include "world/zor_npc.h"
 
 namespace {
 
@@ -23,11 +21,7 @@ void OpenDuelCharacters(int32_t arg) {
 
 }  // namespace
 
-void WireContestTournaments() {
-    // The tournament NPC of the prize hall opens the tournament window on its second mode, page 251.
-    Tzor_NPCManager::Hooks().openTournament = [] {
-        if (!find<Trald_Pop_5>()) FormInstance<Trald_Pop_5>().ShowMode(2, 251);
-    };
+void AttachTournamentWindows() {
     WindowOpeners& openers = TheWindowOpeners();
     openers.Register(
         ServiceWindow::Tournament,
@@ -48,8 +42,7 @@ void WireContestTournaments() {
     openers.Register(ServiceWindow::DuelCharacters, OpenDuelCharacters, ContestShown<TEminentFight_SelectNpc>);
 }
 
-void UnwireContestTournaments() {
-    Tzor_NPCManager::Hooks().openTournament = nullptr;
+void DetachTournamentWindows() {
     TheWindowOpeners().Unregister({ServiceWindow::Tournament, ServiceWindow::NpcHeroRace, ServiceWindow::FactionRace,
                                    ServiceWindow::DuelCharacters});
 }

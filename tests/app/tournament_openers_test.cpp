@@ -2,24 +2,29 @@
 
 #include <vector>
 
-#include "app/contest_wiring.h"
+#include "events/events_slice.h"
+#include "events/tournament_openers.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "featurewin/npc_services.h"
 #include "events/windows/tournament_forms.h"
 #include "support/scoped_window_openers.h"
 #include "ui/zor_menuhandler.h"
-#include "world/zor_npc.h"
+#include "world/event_services.h"
 
 namespace {
 
-// The tournament windows are the openers of their ids; unwiring takes them out again.
+// The tournament windows are the openers of their ids; detaching takes them out again.
 struct TournamentWiring : ::testing::Test {
     ScopedWindowOpeners openers;
     Made<Tzor_MenuHandler> manager;
-    void SetUp() override { WireContestTournaments(); }
+    void SetUp() override {
+        AttachTournamentWindows();
+        EventServicesSlot().Install(&TheEventsSlice());
+    }
     void TearDown() override {
-        UnwireContestTournaments();
+        EventServicesSlot().Install(nullptr);
+        DetachTournamentWindows();
         destroy<Trald_Pop_5>();
         destroy<Trald_NpcRaceForm>();
         destroy<Tzor_FactionRaceForm>();
@@ -62,19 +67,19 @@ TEST_F(TournamentWiring, ServiceRowsOpenTheTournamentWindowsOnce) {
 }
 
 TEST_F(TournamentWiring, TheTournamentNpcOpensThePrizeHallPage) {
-    Tzor_NPCManager::Hooks().openTournament();
+    TheEventServices().OpenTournamentHall();
     ASSERT_NE(find<Trald_Pop_5>(), nullptr);
     EXPECT_EQ(the<Trald_Pop_5>().pageValue, 2);
     EXPECT_EQ(the<Trald_Pop_5>().mode, 251);
     EXPECT_EQ(the<Tzor_MenuHandler>().modalWindow, find<Trald_Pop_5>());
 }
 
-TEST_F(TournamentWiring, UnwiringTakesTheOpenersOut) {
-    UnwireContestTournaments();
+TEST_F(TournamentWiring, DetachingTakesTheOpenersOut) {
+    DetachTournamentWindows();
     TheWindowOpeners().Open(ServiceWindow::Tournament, 1);
     EXPECT_EQ(find<Trald_Pop_5>(), nullptr);
     EXPECT_FALSE(TheWindowOpeners().Registered(ServiceWindow::Tournament));
-    WireContestTournaments();  // wired again without a second opener standing in the way
+    AttachTournamentWindows();  // attached again without a second opener standing in the way
 }
 
 }  // namespace
