@@ -19,7 +19,7 @@
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
 #include "app/housing_wiring.h"  // --- the housing slice: interiors, layout editors, the game board ---
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
-#include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
+#include "crafts/life_tools.h"  // --- repair, radar, workers, furnace and refining windows ---
 #include "app/quiz_wiring.h"  // --- the timed quiz and the quiz contest windows ---
 #include "app/sea_base_wiring.h"  // --- the sea base's windows and siege flags ---
 #include "app/shipyard_windows_wiring.h"  // --- the supply window, the new ship window, the building panel ---

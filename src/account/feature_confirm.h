@@ -7,8 +7,8 @@
 //
 // The feature-list filler sets the lines and values up and installs a mode's click handler through
 // InstallFeatureConfirmHandler. Windows and values owned by subsystems not reachable from here (the
-// appearance window, the pet stable, the raised-weapon table, the composition windows, the holy beast
-// windows) come through FeatureConfirmHooks, wired by app/.
+// appearance window, the pet stable, the raised-weapon table, the holy beast windows) come through
+// FeatureConfirmHooks, wired by app/; the composition windows through the crafts door.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "base/hook.h"
+#include "world/crafts_services.h"
 
 class TDask_Form;
 class Tzor_Role;
@@ -28,12 +29,6 @@ struct AttributeWeaponEntry {
     std::array<uint8_t, 2> kinds{}, levels{};  // the two attribute places
     // --- the weapon class of the burst attribute's martial arts ---
     uint8_t classCode = 0;  // class code - 1 is the art class; code 1 is class 12
-};
-
-// One 9-byte candidate of the composition recipe window's equipment choice.
-struct CompositionCandidate {
-    uint16_t item = 0, value = 0;
-    uint8_t uses = 0;
 };
 
 struct FeatureConfirmHooks {
@@ -52,11 +47,6 @@ struct FeatureConfirmHooks {
     Hook<void(bool ok, const std::string& text)> sendNewName{"FeatureConfirmHooks.sendNewName"};
     // The scene controller keeps the name of a member expelled from outside the directory for the answer.
     Hook<void(const std::string& name)> keepExpelledName{"FeatureConfirmHooks.keepExpelledName"};
-    // The composition windows: the recipe window in a category; the category window set up for a tool.
-    Hook<void(uint16_t category)> openRecipeCategory{"FeatureConfirmHooks.openRecipeCategory"};
-    Hook<void(uint16_t tool)> openToolCategory{"FeatureConfirmHooks.openToolCategory"};
-    // Entry `index` (0-based) of the recipe window's candidate table; empty outside it.
-    Hook<std::optional<CompositionCandidate>(int32_t index)> compositionCandidate{"FeatureConfirmHooks.compositionCandidate"};
     // The holy beast window (made when absent); the feeding reward window (made and shown unless open).
 };
 FeatureConfirmHooks& TheFeatureConfirmHooks();

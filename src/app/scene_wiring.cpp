@@ -25,7 +25,7 @@
 #include "app/children_items_wiring.h"
 #include "app/children_wiring.h"
 #include "app/org_wiring.h"
-#include "app/work_wiring.h"  // the gathering work and farm plots
+#include "crafts/gathering_work.h"  // the gathering work and farm plots
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"
