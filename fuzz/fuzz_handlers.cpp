@@ -19,7 +19,7 @@
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---
 #include "app/housing_wiring.h"  // --- the housing slice: interiors, layout editors, the game board ---
 #include "app/hq_deposit_wiring.h"  // --- the deposit window, headquarters bids and war news ---
-#include "app/life_tools_wiring.h"  // --- repair, radar, workers, furnace and refining windows ---
+#include "crafts/life_tools.h"  // --- repair, radar, workers, furnace and refining windows ---
 #include "events/events_slice.h"  // --- the events slice's door: the quiz and the cross-server tables ---
 #include "world/event_services.h"
 #include "app/sea_base_wiring.h"  // --- the rank view's feeding figures from the sea base ---

@@ -7,8 +7,8 @@
 //
 // The feature-list filler sets the lines and values up and installs a mode's click handler through
 // InstallFeatureConfirmHandler. Windows and values owned by subsystems not reachable from here (the
-// appearance window, the pet stable, the raised-weapon table, the composition windows, the holy beast
-// windows) come through FeatureConfirmHooks, wired by app/.
+// appearance window, the pet stable, the raised-weapon table, the holy beast windows) come through
+// FeatureConfirmHooks, wired by app/; the composition windows through the crafts door.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "base/hook.h"
+#include "world/crafts_services.h"
 
 class TDask_Form;
 class Tzor_Role;
@@ -28,12 +29,6 @@ struct AttributeWeaponEntry {
     std::array<uint8_t, 2> kinds{}, levels{};  // the two attribute places
     // --- the weapon class of the burst attribute's martial arts ---
     uint8_t classCode = 0;  // class code - 1 is the art class; code 1 is class 12
-};
-
-// One 9-byte candidate of the composition recipe window's equipment choice.
-struct CompositionCandidate {
-    uint16_t item = 0, value = 0;
-    uint8_t uses = 0;
 };
 
 struct FeatureConfirmHooks {
@@ -50,11 +45,6 @@ struct FeatureConfirmHooks {
     // The command panel's answers to the rename prompts.
     Hook<void(bool ok, const std::string& text)> setNewNickname{"FeatureConfirmHooks.setNewNickname"};
     Hook<void(bool ok, const std::string& text)> sendNewName{"FeatureConfirmHooks.sendNewName"};
-    // The composition windows: the recipe window in a category; the category window set up for a tool.
-    Hook<void(uint16_t category)> openRecipeCategory{"FeatureConfirmHooks.openRecipeCategory"};
-    Hook<void(uint16_t tool)> openToolCategory{"FeatureConfirmHooks.openToolCategory"};
-    // Entry `index` (0-based) of the recipe window's candidate table; empty outside it.
-    Hook<std::optional<CompositionCandidate>(int32_t index)> compositionCandidate{"FeatureConfirmHooks.compositionCandidate"};
     // The holy beast window (made when absent); the feeding reward window (made and shown unless open).
 };
 FeatureConfirmHooks& TheFeatureConfirmHooks();

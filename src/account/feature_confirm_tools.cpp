@@ -110,7 +110,6 @@ void ChooseTool(TDask_Form& list, int32_t line) {
     const Tool& tool = ProfessionTools[static_cast<size_t>(list.userValue2 - 1)][static_cast<size_t>(line - 1)];
     if (!tool.name) return;
     Tzor_Role* role = Role();
-    auto& h = TheFeatureConfirmHooks();
     switch (tool.use) {
         case ToolUse::None: return;
         case ToolUse::Work:
@@ -122,12 +121,12 @@ void ChooseTool(TDask_Form& list, int32_t line) {
             return;
         case ToolUse::Composition:
             HoldTool(tool.item);
-            if (h.openRecipeCategory) h.openRecipeCategory(tool.item);
+            TheCraftsServices().OpenRecipeWindow(tool.item);
             SendUseOnTarget(tool.item);
             return;
         case ToolUse::Category:
             HoldTool(tool.item);
-            if (h.openToolCategory) h.openToolCategory(tool.item);
+            TheCraftsServices().OpenCategoryWindow(tool.item);
             SendUseOnTarget(tool.item);
             return;
     }
@@ -181,8 +180,7 @@ int32_t RememberedCandidate = -1;
 void ShowCandidateTip(TDask_Form&, int32_t index) {
     auto& lw = TheListWindowHooks();
     if (lw.itemTipVisible && lw.itemTipVisible() && index == RememberedCandidate) return;
-    auto& candidate = TheFeatureConfirmHooks().compositionCandidate;
-    const std::optional<CompositionCandidate> c = candidate ? candidate(index) : std::nullopt;
+    const std::optional<CompositionCandidate> c = TheCraftsServices().RecipeCandidate(index);
     if (!c) return;
     RememberedCandidate = index;
     if (lw.showItemTip) lw.showItemTip(c->item, c->value, -1, 25, 25, c->uses);

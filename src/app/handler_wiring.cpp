@@ -18,7 +18,8 @@
 #include "sea/ship_building_scene.h"  // the ship construction model and its scene
 #include "app/shows_wiring.h"
 #include "app/fireworks_wiring.h"
-#include "app/compose_wiring.h"  // the composition windows
+#include "app/compose_wiring.h"  // what composition reads of the running client
+#include "crafts/compose_links.h"  // the composition windows
 #include "app/cross_server_wiring.h"  // the cross-server windows
 #include "app/leftover_slots_wiring.h"
 #include "app/self_art_wiring.h"
@@ -29,8 +30,8 @@
 #include "app/command_panel_answers_wiring.h"
 #include "app/rest_couple_wiring.h"
 #include "app/hq_siege_wiring.h"
-#include "app/stall_wiring.h"
-#include "app/life_tools_wiring.h"  // repair, radar, furnace and crystal refining
+#include "crafts/stall_openers.h"
+#include "crafts/life_tools.h"  // repair, radar, furnace and crystal refining
 #include "app/house_windows_wiring.h"  // the house attributes window, housing dialogs, command menu, offers, rights list
 #include "app/weapon_services_wiring.h"  // weapon upgrade, learning points, treasure map, bullets, bonus window
 
@@ -87,7 +88,7 @@ void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
 void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
-void WireAdvancedSkill(), UnwireAdvancedSkill();  // advanced_skill_wiring.cpp
+#include "crafts/advanced_skill_links.h"
 #include "app/cart_wiring.h"
 #include "app/reel_wiring.h"
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
@@ -168,6 +169,7 @@ void WireHandlerHooks(TForm1& form) {
     WireDice();  // the NPC and team dice tables, their routing and messages 154, 155
     WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     WireCompose();  // the recipe and category windows and their openers
+    WireCompositionFacts();
     WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
@@ -294,6 +296,7 @@ void UnwireHandlerHooks() {
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     UnwireType188();
+    UnwireCompositionFacts();
     UnwireCompose();  // the recipe and category windows and their openers
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     UnwireDice();  // the NPC and team dice tables

@@ -13,6 +13,12 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "account/feature_choice_list.h"
+#include "crafts/advanced_skill_links.h"
+#include "crafts/compose_links.h"
+#include "crafts/life_tools.h"
+#include "crafts/stall_openers.h"
+#include "crafts/windows/vosk_comchooseform1.h"
+#include "crafts/windows/vosk_comchooseform2.h"
 #include "hud/fyx_airlight.h"
 #include "hud/fyx_giveflower.h"
 #include "hud/zor_shortcutbar_view.h"
@@ -106,17 +112,17 @@ void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
     if (name == "FillListWindow") return FillListWindow(static_cast<uint8_t>(mode), 102, {});
     if (name == "ancient weapon list") return IrwAncientWeapons();
     if (name == "qiankun list") return IrwQiankun();
-    if (name == "TVosk_ComChooseForm1") return IrwCall(w.composition1, name, item, u, mode);
-    if (name == "TVosk_ComChooseForm2") return IrwCall(w.composition2, name, item, u, mode);
-    if (name == "composition hold") return IrwCall(w.compositionHold, name, item);
+    if (name == "TVosk_ComChooseForm1") return (void)OpenCategoryWindow(mode);
+    if (name == "TVosk_ComChooseForm2") return (void)OpenRecipeWindow(static_cast<uint16_t>(mode));
+    if (name == "composition hold") return HoldCompositionWindows();
     if (name == "Tfyx_FaceOffForm") return IrwCall(w.faceOff, name, item, u, mode);
     if (name == "little devil") return IrwCall(w.littleDevil, name, item, u);
     if (name == "TDask_Bonus") return IrwCall(w.bonus, name, item, u, mode);
     if (name == "TClrLearnPt") return IrwCall(w.learningPointConversion, name, item, u);
     if (name == "Tmirv_CutBBInfoForm") return IrwCall(w.disguiseList, name, item, u);
     if (name == "headquarters donation") return IrwCall(w.donation, name, item, u, mode);
-    if (name == "alchemy help") return IrwCall(w.alchemyHelp, name, item, u);
-    if (name == "stall goods") return IrwCall(w.stallGoods, name, item, u);
+    if (name == "alchemy help") return OpenAlchemyHelp();
+    if (name == "stall goods") return (void)OpenStreetStall();
     if (name == "travel") return IrwCall(w.travel, name, item, u, mode);
     if (name == "hunt") return IrwAsk("输入要追杀的玩家名字"_gbk, &ItemRowWindows::hunt, u, 0);
     if (name == "wish text") return IrwAsk("请输入你的许愿语"_gbk, &ItemRowWindows::wishText, u, 32);
@@ -130,8 +136,8 @@ void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
         return;
     }
     if (name == "sect copy book") return IrwCall(w.sectCopyBook, name, item, item);
-    if (name == "restoring choice") return IrwCall(w.toolChoice, name, item, u, 2);
-    if (name == "exploring choice") return IrwCall(w.toolChoice, name, item, u, 3);
+    if (name == "restoring choice") return ChooseToolList(u, 2);
+    if (name == "exploring choice") return ChooseToolList(u, 3);
     LogInfo("shortcut item " + std::to_string(item) + ": no window named " + std::string(name));
 }
 

@@ -10,17 +10,12 @@
 // Windows the rows open that other parts of the client own; each gets the use and the row's mode. The
 // three text questions are asked here and their answers handed on (the wish cut to 32 bytes).
 struct ItemRowWindows {
-    Hook<void(const ItemRowUse& use, int32_t category)> composition1{"ItemRowWindows.composition1"};
-    Hook<void(const ItemRowUse& use, int32_t category)> composition2{"ItemRowWindows.composition2"};
-    Hook<void()> compositionHold{"ItemRowWindows.compositionHold"};
     Hook<void(const ItemRowUse& use, int32_t mode)> faceOff{"ItemRowWindows.faceOff"};
     Hook<void(const ItemRowUse& use)> littleDevil{"ItemRowWindows.littleDevil"};
     Hook<void(const ItemRowUse& use, int32_t mode)> bonus{"ItemRowWindows.bonus"};
     Hook<void(const ItemRowUse& use)> learningPointConversion{"ItemRowWindows.learningPointConversion"};
     Hook<void(const ItemRowUse& use)> disguiseList{"ItemRowWindows.disguiseList"};
     Hook<void(const ItemRowUse& use, int32_t mode)> donation{"ItemRowWindows.donation"};
-    Hook<void(const ItemRowUse& use)> alchemyHelp{"ItemRowWindows.alchemyHelp"};
-    Hook<void(const ItemRowUse& use)> stallGoods{"ItemRowWindows.stallGoods"};
     Hook<void(const ItemRowUse& use, int32_t handler)> travel{"ItemRowWindows.travel"};
     Hook<void(int32_t line)> qiankunChoice{"ItemRowWindows.qiankunChoice"};
     Hook<void(int32_t line)> weaponAttributeChoice{"ItemRowWindows.weaponAttributeChoice"};
@@ -30,7 +25,6 @@ struct ItemRowWindows {
     // The answer to the restoring doll's question, with the shortcut entry it was asked for.
     Hook<void(bool ok, int32_t entry)> restoringDoll{"ItemRowWindows.restoringDoll"};
     Hook<void(uint16_t item)> sectCopyBook{"ItemRowWindows.sectCopyBook"};
-    Hook<void(const ItemRowUse& use, int32_t mode)> toolChoice{"ItemRowWindows.toolChoice"};
 };
 ItemRowWindows& TheItemRowWindows();
 

@@ -1,11 +1,13 @@
 #include "app/chat_wiring.h"
-#include "app/advanced_skill_wiring.h"
+#include "crafts/advanced_skill_links.h"
 #include "app/world_objects_wiring.h"
 #include "housing/house_editor_scene.h"
 #include "app/mouse_routing.h"
 
 #include "app/own_role_slots_wiring.h"
-#include "app/compose_wiring.h"  // the composition windows
+#include "crafts/compose_links.h"  // the composition windows
+#include "crafts/gathering_work.h"
+#include "crafts/life_tools.h"
 #include "app/self_art_wiring.h"
 #include "sea/ship_building_scene.h"
 #include "sea/sea_base_scene.h"
@@ -18,7 +20,6 @@
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "app/key_routing.h"
-#include "app/work_wiring.h"
 #include "sea/sea_shots.h"  // the snowball pointer's ammunition manager
 #include "app/ship_control_wiring.h"
 #include "base/frametick.h"
@@ -190,13 +191,13 @@ void GatheringPress(Tzor_MenuHandler& w, Tzor_Cursor& cursor, Tzor_Role& role, u
     auto* men = find<Tzor_ManManager>();
     Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     if (own && own->action == Tzor_Man::Walking) return;
-    const int32_t type = GatheringWorkTypeHook() ? GatheringWorkTypeHook()() : 0;
+    const int32_t type = GatheringWorkType();
     if (own) own->StopAndSnap();
     if (ToolSuitsWorkType(type, role.workTool)) return;
     role.ClearWorkValue();
     cursor.SetMode(0);
     if (cursor.hooks.relinkShortcut) cursor.hooks.relinkShortcut();
-    if (GatheringStopHook()) GatheringStopHook()();
+    StopGatheringWork();
     role.ContinueOrStopAutoWork(false);
     if (auto* list = find<TDask_Form>()) list->pendingUseSlot = 0;
 }
@@ -222,36 +223,6 @@ Hook<void(int32_t npcKind)>& CrossServerWindowHook() {
 
 Hook<void()>& PausePracticeHook() {
     static Hook<void()> hook{"MouseRouting.PausePracticeHook"};
-    return hook;
-}
-
-Hook<bool()>& CompositionOpenHook() {
-    static Hook<bool()> hook{"MouseRouting.CompositionOpenHook"};
-    return hook;
-}
-
-Hook<void()>& DisarmCompositionHook() {
-    static Hook<void()> hook{"MouseRouting.DisarmCompositionHook"};
-    return hook;
-}
-
-Hook<bool()>& FurnaceCancelHook() {
-    static Hook<bool()> hook{"MouseRouting.FurnaceCancelHook"};
-    return hook;
-}
-
-Hook<void()>& ClearAdvancedWorkTargetHook() {
-    static Hook<void()> hook{"MouseRouting.ClearAdvancedWorkTargetHook"};
-    return hook;
-}
-
-Hook<int32_t()>& GatheringWorkTypeHook() {
-    static Hook<int32_t()> hook{"MouseRouting.GatheringWorkTypeHook"};
-    return hook;
-}
-
-Hook<void()>& GatheringStopHook() {
-    static Hook<void()> hook{"MouseRouting.GatheringStopHook"};
     return hook;
 }
 
@@ -327,7 +298,7 @@ bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         return true;
     }
     // The alchemy furnace's window, when open, takes the click with its own cancel (its subsystem).
-    if (FurnaceCancelHook() && FurnaceCancelHook()()) {
+    if (CancelFurnaceByPress()) {
         if (cursor) {
             cursor->SetMode(0);
             cursor->SetActionMode(false);
@@ -335,7 +306,7 @@ bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         return true;
     }
     if (!find<Tmirv_HighLevelSkill>()) return false;
-    if (ClearAdvancedWorkTargetHook()) ClearAdvancedWorkTargetHook()();
+    ClearAdvancedWorkTarget();
     // The advanced-skill work pointer returns to the arrow; other pointers keep the click going.
     if (cursor && cursor->mode == 88) {
         cursor->SetMode(0);
@@ -369,9 +340,9 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
             return;
         }
         // Composing: a press that nothing else takes disarms the composition and its pending item.
-        if (cursor->mode == 48 && CompositionOpenHook() && CompositionOpenHook()()) {
+        if (cursor->mode == 48 && CompositionWindowOpen()) {
             if (!CancelPointerAction(button, shift, x, y)) {
-                if (DisarmCompositionHook()) DisarmCompositionHook()();
+                DisarmComposition();
                 if (auto* list = find<TDask_Form>()) list->pendingUseSlot = 0;
             }
             return;

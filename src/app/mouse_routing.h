@@ -35,20 +35,8 @@ void WireMouseRouting(Tzor_MenuHandler& windows);
 
 // A press during practice (pointer mode 45) that the pointer's cancel did not take pauses the practice.
 Hook<void()>& PausePracticeHook();
-// Whether the composition window is open; a press while composing that nothing else takes disarms it.
-Hook<bool()>& CompositionOpenHook();
-Hook<void()>& DisarmCompositionHook();
-// The open alchemy furnace takes a press with its own cancel (true when it was open).
-Hook<bool()>& FurnaceCancelHook();
-// A press during advanced-skill work clears that work's target and mode.
-Hook<void()>& ClearAdvancedWorkTargetHook();
 // The cross-server NPC kinds' windows (41246 the cross-server battle, 41247 the martial-arts conference),
 // opened unless the battle, camp or history window is up.
 Hook<void(int32_t npcKind)>& CrossServerWindowHook();
-// The terrain's work type (1..4) where the gathering work runs, 0 when none: a press while working keeps
-// the work when the held tool suits it.
-Hook<int32_t()>& GatheringWorkTypeHook();
-// Stops the running gathering work (the terrain's working flag and the work's own timer).
-Hook<void()>& GatheringStopHook();
 // The clipboard's text (GBK bytes) pasted by a right press on the chat line; unset pastes nothing.
 Hook<std::string()>& ClipboardHook();

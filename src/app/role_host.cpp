@@ -1,6 +1,6 @@
 #include "app/role_host.h"
-#include "app/compose_wiring.h"  // the composition windows
-#include "app/work_wiring.h"  // the gathering work and farm plots
+#include "crafts/compose_links.h"  // the composition windows
+#include "crafts/gathering_work.h"  // the gathering work and farm plots
 #include "app/self_art_wiring.h"
 #include "app/topup_wiring.h"  // the QR top-up pictures
 #include "app/arts_panel_wiring.h"  // the martial-arts panel

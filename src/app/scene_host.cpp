@@ -1,13 +1,13 @@
 #include "app/scene_host.h"
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 #include "housing/house_editor_scene.h"
-#include "app/life_tools_wiring.h"
+#include "crafts/life_tools.h"
 #include "sea/sea_shots.h"  // the flying balls over the scene
 #include "sea/sea_base_scene.h"
 #include "app/self_art_wiring.h"
 #include "sea/ship_building_scene.h"
 #include "app/weather_wiring.h"  // the scene's weather
-#include "app/work_wiring.h"  // the gathering work and farm plots
+#include "crafts/gathering_work.h"  // the gathering work and farm plots
 #include "features/stalls/mirv_highlevelskill.h"
 #include "world/shows/map_decorations.h"
 

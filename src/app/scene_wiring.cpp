@@ -23,7 +23,7 @@
 
 #include "account/zor_dialogs.h"
 #include "app/org_wiring.h"
-#include "app/work_wiring.h"  // the gathering work and farm plots
+#include "crafts/gathering_work.h"  // the gathering work and farm plots
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"

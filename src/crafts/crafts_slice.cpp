@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "crafts/windows/mirv_goldstove.h"
+#include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
 #include "ui/zor_menuhandler.h"
 #include "world/crafts_services.h"
@@ -15,6 +16,13 @@ public:
         if (auto* menus = find<Tzor_MenuHandler>()) menus->SetModal(true, &recipes);
     }
     void OpenRecipeWindow(uint16_t category) override { ::OpenRecipeWindow(category); }
+    void OpenCategoryWindow(uint16_t tool) override { ::OpenCategoryWindow(tool); }
+    std::optional<CompositionCandidate> RecipeCandidate(int32_t index) override {
+        const auto* w = find<TVosk_ComChooseForm2>();
+        if (!w || index < 0 || index >= static_cast<int32_t>(w->baseItems.size())) return std::nullopt;
+        const SpecialArmorType& e = w->baseItems[static_cast<size_t>(index)];
+        return CompositionCandidate{e.item, e.value, e.uses};
+    }
     bool RecipeWindowShown() override {
         const auto* recipes = find<TVosk_ComChooseForm2>();
         return recipes && recipes->visible;

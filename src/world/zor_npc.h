@@ -69,7 +69,6 @@ struct NpcHooks {
     // The windows a selection opens: the slot machine's prize groups, the composition
     // recipes of a category, the feature choice list of a mode, the banner's item group (1..3).
     Hook<void()> openPrizeGroups{"NpcHooks.openPrizeGroups"};
-    Hook<void(int32_t category)> openRecipes{"NpcHooks.openRecipes"};
     Hook<void(int32_t mode)> openFeatureChoice{"NpcHooks.openFeatureChoice"};
     Hook<void(int32_t group)> openBannerItems{"NpcHooks.openBannerItems"};
     Hook<void(int32_t kind, int32_t x, int32_t y, int32_t mode)> startEventBattle{"NpcHooks.startEventBattle"};

@@ -14,6 +14,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_manmanager.h"
+#include "world/crafts_services.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
@@ -76,8 +77,7 @@ bool NpcSelInReach(const Tzor_NPC& npc) {
 
 void NpcSelOpenRecipes(int32_t category) {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
-    const NpcHooks& h = Tzor_NPCManager::Hooks();
-    if (h.openRecipes) h.openRecipes(category);
+    TheCraftsServices().OpenRecipeWindow(static_cast<uint16_t>(category));
 }
 
 // The battle against a fought NPC: the scene's battle setup for the target, then the request naming

@@ -5,6 +5,9 @@
 
 #include "account/feature_confirm.h"
 #include "app/compose_wiring.h"
+#include "crafts/compose_links.h"
+#include "crafts/crafts_slice.h"
+#include "world/crafts_services.h"
 #include "base/global.h"
 #include "features/stalls/vosk_compos.h"
 #include "featurewin/npc_services.h"
@@ -27,7 +30,9 @@ struct ComposeWiring : ::testing::Test {
     Made<Tzor_Role> role;
     Made<Tzor_ItemTable> items;
     void SetUp() override {
+        CraftsServicesSlot().Install(&TheCraftsSlice());
         WireCompose();
+        WireCompositionFacts();
         make<TVosk_ComPos>(fixtures::RecipeFile({{.product = 49055, .materials = {{1, 1}}}}));
     }
     void TearDown() override {
@@ -40,7 +45,9 @@ struct ComposeWiring : ::testing::Test {
         destroy<TVosk_ComChooseForm1>();
         manager->ProcessQueues();
         destroy<TVosk_ComPos>();
+        UnwireCompositionFacts();
         UnwireCompose();
+        CraftsServicesSlot().Install(nullptr);
     }
 };
 
@@ -48,10 +55,10 @@ TEST_F(ComposeWiring, OpenersReachTheWindowsOnTheirSelector) {
     TheWindowOpeners().Open(ServiceWindow::ComposeCategory, 201);
     ASSERT_NE(find<TVosk_ComChooseForm2>(), nullptr);
     EXPECT_EQ(find<TVosk_ComChooseForm2>()->selector, 201);
-    TheFeatureConfirmHooks().openRecipeCategory(99);
+    TheCraftsServices().OpenRecipeWindow(99);
     EXPECT_EQ(find<TVosk_ComChooseForm2>()->selector, 99);  // the same window, rebuilt
     EXPECT_TRUE(find<TVosk_ComChooseForm2>()->freeFlag);
-    TheFeatureConfirmHooks().openToolCategory(45006);
+    TheCraftsServices().OpenCategoryWindow(45006);
     ASSERT_NE(find<TVosk_ComChooseForm1>(), nullptr);
     EXPECT_EQ(find<TVosk_ComChooseForm1>()->category, 25);
     OpenRoleComposeWindow(41002, true);

@@ -3,7 +3,7 @@
 // plain totals show.
 #include <gtest/gtest.h>
 
-#include "app/advanced_skill_wiring.h"
+#include "crafts/advanced_skill_links.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"

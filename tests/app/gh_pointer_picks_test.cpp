@@ -8,6 +8,8 @@
 #include "account/zor_textinput.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "routing_fixture.h"
+#include "support/worldmap_writer.h"
+#include "world/vosk_draw.h"
 #include "ui/zor_scroll.h"
 
 namespace routing {
@@ -93,18 +95,21 @@ TEST_F(PointerPicks, APressWhileGatheringStopsTheWalkAndEndsWorkTheToolDoesNotSu
     role->workTool = 45010;  // a tool for work type 1
     role->workValue = 3;
     const struct {
-        int32_t type;  // -1: the terrain's work type is not known to the client
+        int32_t type;  // the work type the terrain found under the pointer; -2: no terrain is up
         bool keeps;
-    } table[] = {{-1, false}, {1, true}, {2, false}};
+    } table[] = {{-2, false}, {-1, false}, {1, true}, {2, false}};
+    // A terrain of the bench's data folder with the map catalogue only.
+    const fixtures::CatalogueFiles catalogue = fixtures::Catalogue({});
+    fixtures::WriteWorldMapBase(dir.path(), {{"pic/Comt2.Pos", catalogue.positions}, {"pic/S02.pak", catalogue.records}});
     for (auto row : table) {
-        if (row.type >= 0) GatheringWorkTypeHook() = [t = row.type] { return t; };
+        if (row.type >= -1) make<TVosk_Draw>().pickedWorkKind = row.type;
         cursor->SetMode(22);
         Calls().clear();
         Press(LeftButton_);
         EXPECT_EQ(std::count_if(Calls().begin(), Calls().end(), [](const std::string& c) { return c.rfind("walk", 0) == 0; }), 0)
             << row.type;
         EXPECT_EQ(cursor->mode, row.keeps ? 22 : 0) << row.type;
-        GatheringWorkTypeHook().Reset();
+        if (find<TVosk_Draw>()) destroy<TVosk_Draw>();
     }
     EXPECT_EQ(role->workValue, 0);
 }

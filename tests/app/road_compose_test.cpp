@@ -18,9 +18,9 @@
 #include "support/table_writer.h"
 #include "ui/bound_listbox.h"
 #include "ui/zor_cursor.h"
+#include "world/crafts_services.h"
 #include "world/zor_controlform_events.h"
 #include "world/zor_manmanager.h"
-#include "world/zor_npc.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ struct RoadCompose : GameRoad {
     // Selecting the workbench (within reach) opens the recipe window on its number; the recipe list's
     // first line is chosen as a click on it chooses it.
     TVosk_ComChooseForm2& OpenAtWorkbench() {
-        Tzor_NPCManager::Hooks().openRecipes(RcWorkbench);
+        TheCraftsServices().OpenRecipeWindow(RcWorkbench);
         auto* w = find<TVosk_ComChooseForm2>();
         EXPECT_NE(w, nullptr);
         EXPECT_EQ(w->recipeList->Count(), 1);

@@ -12,7 +12,7 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
-#include "app/stall_wiring.h"
+#include "crafts/stall_openers.h"
 #include "base/gbk.h"
 #include "crafts/windows/stall_forms.h"
 #include "hud/shortcut_rows.h"

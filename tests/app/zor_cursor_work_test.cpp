@@ -5,7 +5,7 @@
 
 #include "app/role_host.h"
 #include "app/scene_host.h"
-#include "app/work_wiring.h"
+#include "crafts/gathering_work.h"
 #include "base/gbk.h"
 #include "player/zor_items.h"
 #include "routing_fixture.h"

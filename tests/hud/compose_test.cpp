@@ -11,11 +11,12 @@
 #include "features/stalls/vosk_compos.h"
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
-#include "app/compose_wiring.h"
+#include "crafts/crafts_slice.h"
 #include "list_fixture.h"
 #include "support/recipe_fixture.h"
 #include "ui/bound_listbox.h"
 #include "ui/form_instance.h"
+#include "world/crafts_services.h"
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST_F(Compose, BaseItemGroupsAskForTheBaseFromTheBag) {
     EXPECT_EQ(sent[0].substr(0, 3), accounttest::B({27, 1, 0}));
     EXPECT_EQ(sent[0].substr(8), accounttest::B({0x05, 0x2D, 0, 0, 0}));  // item 11525, value 0, uses 0
     // The pointer resting on a base item's line shows that item in the tooltip, once while it stays.
-    WireCompose();
+    CraftsServicesSlot().Install(&TheCraftsSlice());
     std::vector<uint16_t> tips;
     TheListWindowHooks().showItemTip = [&](uint16_t item, uint16_t, int32_t, int32_t, int32_t, uint8_t) {
         tips.push_back(item);
@@ -345,7 +346,7 @@ TEST_F(Compose, BaseItemGroupsAskForTheBaseFromTheBag) {
     EXPECT_EQ(tips, std::vector<uint16_t>{11525});
     TheListWindowHooks().showItemTip = nullptr;
     TheListWindowHooks().itemTipVisible = nullptr;
-    UnwireCompose();
+    CraftsServicesSlot().Install(nullptr);
     // Auto-compose refuses such products before anything else.
     role->SetAttribute(26, 0);
     w.AutoComposeClick();

@@ -17,6 +17,7 @@
 #include "ui/zor_edit.h"
 #include "world/zor_controlform_events.h"
 #include "world/zor_directory.h"
+#include "world/crafts_services.h"
 #include "world/trade_services.h"
 
 namespace {
@@ -459,13 +460,26 @@ TEST_F(FeatureConfirm, ProfessionsListTheirToolsAndEachToolStartsItsWork) {
     EXPECT_EQ(role->combineItem, 45004);
     list->Close();
 
-    std::vector<uint16_t> categories;
-    TheFeatureConfirmHooks().openRecipeCategory = [&](uint16_t c) { categories.push_back(c); };
+    // The composition tools open their crafts windows through the slice's door.
+    struct RecipeOpens final : CraftsServices {
+        std::vector<uint16_t> recipes, categories;
+        void OpenRecipeWindow(uint16_t c) override { recipes.push_back(c); }
+        void OpenCategoryWindow(uint16_t tool) override { categories.push_back(tool); }
+    } crafts;
+    CraftsServicesSlot().Install(&crafts);
+    struct Uninstall {
+        ~Uninstall() { CraftsServicesSlot().Install(nullptr); }
+    } uninstall;
     ChooseProfession(*list, 2);
     ChooseTool(*list, 1);
-    EXPECT_EQ(categories, std::vector<uint16_t>{45011});
+    EXPECT_EQ(crafts.recipes, std::vector<uint16_t>{45011});
+    EXPECT_TRUE(crafts.categories.empty());
     EXPECT_EQ(role->workTool, 45011);
     EXPECT_EQ(role->workToolUses, 60);
+    list->Close();
+    ChooseProfession(*list, 4);
+    ChooseTool(*list, 1);
+    EXPECT_EQ(crafts.categories, std::vector<uint16_t>{45006}) << "the sewing kit opens its category window";
     list->Close();
 
     ChooseProfession(*list, 10);

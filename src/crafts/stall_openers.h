@@ -4,3 +4,5 @@
 // ask of the own character and the scene.
 void WireStalls();
 void UnwireStalls();
+// The street stall needs a trade-skill level; true when its stock window opened (else the notice says why).
+bool OpenStreetStall();

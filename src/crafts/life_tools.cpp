@@ -1,9 +1,7 @@
-#include "app/life_tools_wiring.h"
+#include "crafts/life_tools.h"
 
 #include <string>
 
-#include "app/item_rows_wiring.h"
-#include "app/mouse_routing.h"
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -12,9 +10,7 @@
 #include "crafts/windows/mirv_radar.h"
 #include "crafts/windows/mirv_repairform.h"
 #include "crafts/windows/mirv_stoneform.h"
-#include "handlers/effect_timers.h"
 #include "crafts/handlers/furnace_messages.h"
-#include "handlers/helpers.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "platform/files.h"
@@ -24,8 +20,6 @@
 #include "ui/zor_cursor.h"
 
 namespace {
-
-void OpenExplainForm() { FormInstance<Tmirv_ExplainForm>().Open(); }
 
 void OpenStoneMaker() { FormInstance<Tmirv_StoneMaker>().ShowModal(); }
 
@@ -38,15 +32,25 @@ bool FastFurnaceSetting() {
 
 }  // namespace
 
+void OpenAlchemyHelp() { FormInstance<Tmirv_ExplainForm>().Open(); }
+
 bool OpenLifeToolFeature(std::string_view what) {
     if (what == "crystal refining") OpenStoneMaker();
-    else if (what == "alchemy help") OpenExplainForm();
+    else if (what == "alchemy help") OpenAlchemyHelp();
     else return false;
     return true;
 }
 
 void TickLifeTools() {
     if (auto* stove = find<Tmirv_GoldStoveForm>()) stove->Tick(FrameTick);
+}
+
+bool CancelFurnaceByPress() {
+    auto* w = find<Tmirv_GoldStoveForm>();
+    if (!w) return false;
+    const auto* cursor = find<Tzor_Cursor>();
+    w->CancelByPress(cursor ? cursor->mode : 0);
+    return true;
 }
 
 void WireLifeTools() {
@@ -58,19 +62,9 @@ void WireLifeTools() {
         w->Close();
         return true;
     };
-    FurnaceCancelHook() = [] {
-        auto* w = find<Tmirv_GoldStoveForm>();
-        if (!w) return false;
-        const auto* cursor = find<Tzor_Cursor>();
-        w->CancelByPress(cursor ? cursor->mode : 0);
-        return true;
-    };
-    TheItemRowWindows().alchemyHelp = [](const ItemRowUse&) { OpenExplainForm(); };
 }
 
 void UnwireLifeTools() {
-    TheItemRowWindows().alchemyHelp = nullptr;
-    FurnaceCancelHook() = nullptr;
     AbortActionHooks().closeGoldStove = nullptr;
     // The next session's furnace is what its server tells.
     TheFurnaceState() = FurnaceState{};

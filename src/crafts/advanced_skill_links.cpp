@@ -1,13 +1,11 @@
-// The advanced life-skill engine joined to the layers above it.
-#include "app/advanced_skill_wiring.h"
+// The advanced life-skill engine joined to the pointer, the bag, the shortcut rows and the list window.
+#include "crafts/advanced_skill_links.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "account/dask_form.h"
-#include "app/item_rows_wiring.h"
-#include "app/mouse_routing.h"
 #include "base/frametick.h"
 #include "battle/kesh_fight.h"
 #include "base/global.h"
@@ -99,6 +97,20 @@ bool OpenPracticeBook(std::string_view what, uint16_t item, int32_t slot) {
     return true;
 }
 
+void ClearAdvancedWorkTarget() {
+    if (auto* s = AswSkills()) s->workObject = 0, s->workKind = 0;
+}
+
+void ChooseToolList(const ItemRowUse& use, int32_t mode) {
+    auto* s = AswSkills();
+    if (!s) return;
+    if (mode == 2) return s->OpenRestoreList(use.item, use.value, use.uses);
+    int32_t skillClass = 0, tier = 0;
+    if (mode != 3 || !AswExploreSkill(use.item, skillClass, tier)) return;
+    s->heldTool = {use.item, use.value, use.uses};
+    s->OpenExploreList(skillClass, tier);
+}
+
 void WireAdvancedSkillCursorHooks(Tzor_Cursor& cursor) {
     cursor.hooks.continueAdvancedWork = [] {
         if (auto* s = AswSkills()) s->ContinueWork(s->workKind, s->workObject, s->heldTool.item, s->heldTool.value, s->heldTool.uses);
@@ -130,9 +142,6 @@ void WireAdvancedSkill() {
 
     AbortActionHooks().stopAdvancedWork = [] {
         if (auto* s = AswSkills()) s->EndBookPractice();
-    };
-    ClearAdvancedWorkTargetHook() = [] {
-        if (auto* s = AswSkills()) s->workObject = 0, s->workKind = 0;
     };
     Tzor_HunterManager::Hooks().advancedSkill = [] {
         const auto* s = AswSkills();
@@ -174,21 +183,11 @@ void WireAdvancedSkill() {
         const auto* s = AswSkills();
         return s && s->HasGradeFor(position, 9, grade);
     };
-    TheItemRowWindows().toolChoice = [](const ItemRowUse& use, int32_t mode) {
-        auto* s = AswSkills();
-        if (!s) return;
-        if (mode == 2) return s->OpenRestoreList(use.item, use.value, use.uses);
-        int32_t skillClass = 0, tier = 0;
-        if (mode != 3 || !AswExploreSkill(use.item, skillClass, tier)) return;
-        s->heldTool = {use.item, use.value, use.uses};
-        s->OpenExploreList(skillClass, tier);
-    };
 }
 
 void UnwireAdvancedSkill() {
     TheAdvancedSkillHooks() = AdvancedSkillHooks{};
     AbortActionHooks().stopAdvancedWork = nullptr;
-    ClearAdvancedWorkTargetHook() = nullptr;
     Tzor_HunterManager::Hooks().advancedSkill = nullptr;
     Tzor_ItemForm::Hooks().sumLifeSkillBonuses = nullptr;
     Tzor_ItemForm::Hooks().drawBonusTotals = nullptr;
@@ -197,5 +196,4 @@ void UnwireAdvancedSkill() {
     ShortcutUse().lacksSecondAdvancedSkill = nullptr;
     TheItemRowHooks().skillLevel = nullptr;
     TheItemRowHooks().plantLevelOk = nullptr;
-    TheItemRowWindows().toolChoice = nullptr;
 }

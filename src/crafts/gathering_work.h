@@ -14,3 +14,8 @@ bool GatheringTryWorkAt(int32_t x, int32_t y, uint8_t uses, uint16_t value, uint
 // The frame's work tick with the held tool: the own plot's tilling clock, or the gathering clock.
 void GatheringWorkTick(bool ownPlot);
 void GatheringGrowPlots();
+// A press while working: the terrain's work type (1..4) under the pointer, -1 when the terrain is not up;
+// the tool in hand keeps the work going when it suits it.
+int32_t GatheringWorkType();
+// Stops the running gathering work (the terrain's working flag and the work's own timer).
+void StopGatheringWork();

@@ -13,3 +13,8 @@ void WireAdvancedSkillCursorHooks(Tzor_Cursor& cursor);
 // Item use of a practice book ("advanced practice book", "ordinary practice book") from its bag slot:
 // the book is kept and its practice starts; false for other features.
 bool OpenPracticeBook(std::string_view what, uint16_t item, int32_t slot);
+// A press during advanced-skill work clears that work's target and mode.
+void ClearAdvancedWorkTarget();
+// The shortcut bar's tool rows: mode 2 lists what the held tool restores, mode 3 what it explores.
+struct ItemRowUse;
+void ChooseToolList(const ItemRowUse& use, int32_t mode);

@@ -7,5 +7,9 @@ void WireLifeTools();
 void UnwireLifeTools();
 // The bag's item uses: "crystal refining" (45032) and "alchemy help" (58256) open their windows (true).
 bool OpenLifeToolFeature(std::string_view what);
+// The shortcut bar's alchemy help row.
+void OpenAlchemyHelp();
 // Every frame of the scene: the furnace's piece timer.
 void TickLifeTools();
+// A press while the furnace window is open cancels its work by the pointer's mode; true when it was open.
+bool CancelFurnaceByPress();

@@ -1,15 +1,13 @@
-#include "app/stall_wiring.h"
+#include "crafts/stall_openers.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "crafts/windows/stall_forms.h"
-#include "hud/shortcut_rows.h"
 #include "player/item_use_frame.h"
 #include "player/role_stalls.h"
 #include "player/rule_tables.h"
@@ -25,7 +23,8 @@ void CloseBagWindow() {
     if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
 }
 
-// The street stall needs a trade-skill level; true when its stock window opened.
+}  // namespace
+
 bool OpenStreetStall() {
     if (OwnTradeLevel() == 0) {
         notices::Notice("商道等级不足"_gbk, 0);
@@ -35,11 +34,8 @@ bool OpenStreetStall() {
     return true;
 }
 
-}  // namespace
-
 void WireStalls() {
     AbortActionHooks().closeStallWindows = [] { CloseStreetStallWindows(); };
-    TheItemRowWindows().stallGoods = [](const ItemRowUse&) { OpenStreetStall(); };
 
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
     use.openFeature.Register("street stall", [](uint16_t, int32_t) {
@@ -53,7 +49,6 @@ void WireStalls() {
 
 void UnwireStalls() {
     AbortActionHooks().closeStallWindows = nullptr;
-    TheItemRowWindows().stallGoods = nullptr;
     Tzor_ItemUse::Hooks().openFeature.Unregister("street stall");
     Tzor_ItemUse::Hooks().openFeature.Unregister("portable stall");
 }

@@ -1,6 +1,5 @@
-#include "app/work_wiring.h"
+#include "crafts/gathering_work.h"
 
-#include "app/mouse_routing.h"
 #include "base/global.h"
 #include "features/stalls/vosk_work.h"
 #include "player/zor_role.h"
@@ -43,6 +42,16 @@ void GatheringWorkTick(bool ownPlot) {
 
 void GatheringGrowPlots() {
     if (TVosk_Work* work = Work()) work->GrowPlots();
+}
+
+int32_t GatheringWorkType() {
+    const auto* draw = find<TVosk_Draw>();
+    return draw ? draw->pickedWorkKind : -1;
+}
+
+void StopGatheringWork() {
+    if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
+    if (TVosk_Work* work = Work()) work->StopWork();
 }
 
 void WireGatheringPointer(Tzor_Cursor& cursor) {
@@ -93,16 +102,6 @@ void WireGatheringWork() {
     kid.findWorkArea = [](int32_t x, int32_t y, int32_t kind) {
         const TVosk_Work* work = Work();
         return work ? work->FindWorkArea(x, y, kind) : -1;
-    };
-
-    // A press while working: the kind of the spot under the pointer decides whether the tool in hand keeps it going.
-    GatheringWorkTypeHook() = [] {
-        const auto* draw = find<TVosk_Draw>();
-        return draw ? draw->pickedWorkKind : -1;
-    };
-    GatheringStopHook() = [] {
-        if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
-        if (TVosk_Work* work = Work()) work->StopWork();
     };
 
     Tzor_ManManager::Hooks().ownComposeItem = [] {
