@@ -156,6 +156,9 @@ void TKesh::LeaveBattle() {
     h.shipWindows(false);
     zoneColumn = zoneRow = 0;
     zoneCounter = zoneStepDone = 0;
+    // A layer that named none is no battle map a later battle keeps: left, it would end the next battle
+    // at its first frame.
+    if (mapLayer > 9) mapLayer = 0;
     if (movingPicture) h.freeMovingPicture();
     movingPicture = false;
     for (auto& pic : thirteenPics) pic.reset();

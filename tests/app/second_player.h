@@ -24,12 +24,14 @@ struct SecondPlayer {
     std::vector<std::pair<uint32_t, std::string>> received;
     uint32_t tick = 5'000'000;
     int32_t ownId = 0;
+    // The account it logs in with: a third player beside the road's client needs one of its own.
+    std::string account = "second";
 
     void Start(int port) {
         link.SetOnConnect([this] {
             link.ClearSendLists();
             link.SetConnected(true);
-            link.QueueMessage(LoginRequestBytes("second", "secret"));
+            link.QueueMessage(LoginRequestBytes(account, "secret"));
         });
         link.Connect("127.0.0.1", port);
     }

@@ -168,4 +168,19 @@ TEST_F(BattleScreenBench, ABadLayerOrTheTickEndsTheBattleAndLeavingFreesTheState
     EXPECT_EQ(arts->NextSlot, 1);
 }
 
+// A battle whose field named no layer ends; the next battle, in a mode that keeps the layer of the battle
+// before, is not ended by it at its first frame.
+TEST_F(BattleScreenBench, ALayerThatNamedNoneIsNotKeptForTheNextBattle) {
+    TKesh& screen = Start(1);
+    screen.mapLayer = 255;
+    EXPECT_TRUE(screen.BattleFrameUpdate());
+    screen.LeaveBattle();
+    EXPECT_LE(screen.mapLayer, 9);
+    Start(11);
+    EXPECT_FALSE(screen.BattleFrameUpdate());
+    screen.mapLayer = 4;  // a layer a battle used stays for the next
+    screen.LeaveBattle();
+    EXPECT_EQ(screen.mapLayer, 4);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/bytes.h"
@@ -22,6 +23,8 @@
 #include "support/battle_art.h"
 #include "support/captured_notices.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -390,6 +393,129 @@ TEST(OverlayArt, TheKitSheetsHoldEveryCellTheOverlaysCut) {
             }
         EXPECT_TRUE(found) << n.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Badges and score lines of records that came over the wire: the positioned roster (220) places them on
+// their cells of a laid-out field, the score list (224) gives their scores; the frame merges the tables
+// and the overlay pass labels them.
+struct WireOverlay : ::testing::Test {
+    static constexpr int32_t Me = 500;
+    platform::ManualClock clock{1'000'000};
+    Made<TKesh_Fight> made;
+    Made<TKesh> screenMade;
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    TKesh& screen = the<TKesh>();
+
+    struct Rec {
+        int32_t id;
+        uint8_t camp, row, column;
+    };
+    void SetUp() override {
+        TheCommandButtonHooks().ownCharacterId = [] { return Me; };
+        men->ownId = Me;
+        for (int32_t id : {Me, 601, 602, 603, 604}) {
+            players->GetPlayer(players->AddPlayer(id))->name = "p" + std::to_string(id);
+            men->AddMan(id);
+        }
+        // A 1000 x 700 field: cell (r, c) stands at 404 + 48 (c - r), -350 + 16 (c + r).
+        fight.fieldWidth = 1000;
+        fight.fieldHeight = 700;
+        fight.LayOutCells();
+        fight.unitCap = 10;
+    }
+    void TearDown() override { TheCommandButtonHooks().ownCharacterId = nullptr; }
+    static std::string Roster(const std::vector<Rec>& records) {
+        std::string s;
+        bytes::PutU16(s, static_cast<uint16_t>(records.size()));
+        for (const Rec& r : records) {
+            bytes::PutI32(s, r.id);
+            s += bytes::Of({r.camp, r.row, r.column, 2});
+            bytes::PutI32(s, 100);  // life
+            bytes::PutU16(s, 0);    // label
+            bytes::PutU8(s, 0);     // statuses
+            bytes::PutU8(s, 0);     // aboard
+            bytes::PutI32(s, 0);    // owner
+        }
+        return s;
+    }
+    std::vector<OverlayDraw> Frame() {
+        fight.MergeUnitTables();
+        std::vector<OverlayDraw> out;
+        OverlayDraws(screen, fight, out);
+        return out;
+    }
+    // The draws of merged record i: those after the previous record's numbers block up to its own.
+    static std::vector<OverlayDraw> Of(int32_t i, const std::vector<OverlayDraw>& all) {
+        std::vector<OverlayDraw> run;
+        for (const OverlayDraw& d : all) {
+            if (d.kind == OverlayDraw::NumbersAndTexts) {
+                if (d.index == i) return run;
+                run.clear();
+                continue;
+            }
+            run.push_back(d);
+        }
+        return {};
+    }
+    static std::vector<int32_t> Badges(const std::vector<OverlayDraw>& draws) {
+        std::vector<int32_t> out;
+        for (const OverlayDraw& d : draws)
+            if (d.kind == OverlayDraw::AdditiveCell && d.slot == overlayslots::Beast1) out.push_back(d.column);
+        return out;
+    }
+};
+
+TEST_F(WireOverlay, KillCountMapsBadgeEveryCampButZero) {
+    scene->sceneNumber = 1750;
+    fight.battleKind = 1;
+    // Camps 1, 2 and 3 on one side of the field, camp 0 beside them; the own record is slot 0.
+    RouteMessage(220, Roster({{Me, 1, 30, 30}, {601, 2, 30, 31}, {602, 3, 31, 30}, {603, 0, 31, 31}}));
+    ASSERT_EQ(fight.fighters[3].camp, 0);
+    const auto draws = Frame();
+    const std::vector<std::vector<int32_t>> want = {{0}, {1}, {2}, {}};
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Badges(Of(i, draws)), want[static_cast<size_t>(i)]) << "record " << i;
+    // Off a kill-count map nobody wears one.
+    scene->sceneNumber = 1752;
+    for (int32_t i = 0; i < 4; ++i) EXPECT_TRUE(Badges(Of(i, Frame())).empty()) << "record " << i;
+}
+
+TEST_F(WireOverlay, ScoreLinesOfTheDuelModesNameCampsOneAndTwoOnlyWhileOnScreen) {
+    // Record 3 (camp 1) stands at row 0, column 40: 404 + 1920 pixels right, off the screen.
+    const std::string roster = Roster({{Me, 2, 30, 30}, {601, 1, 30, 31}, {602, 3, 31, 30}, {603, 1, 0, 40}});
+    std::string scores;
+    for (auto [id, score] : {std::pair{Me, 12}, std::pair{601, 34}, std::pair{602, 56}, std::pair{603, 78}}) {
+        bytes::PutI32(scores, id);
+        bytes::PutI32(scores, score);
+    }
+    const auto texts = [](const std::vector<OverlayDraw>& draws) {
+        std::vector<std::tuple<int32_t, int32_t, uint16_t, std::string>> out;
+        for (const OverlayDraw& d : draws)
+            if (d.kind == OverlayDraw::PicText && d.y <= 22) out.emplace_back(d.x, d.y, d.colour, GbkToUtf8(d.text));
+        return out;
+    };
+    for (uint8_t mode : {6, 10, 18, 32}) {
+        fight.fighters = {};
+        fight.battleKind = mode;
+        RouteMessage(220, roster);
+        RouteMessage(224, scores);
+        const auto draws = Frame();
+        using Line = std::tuple<int32_t, int32_t, uint16_t, std::string>;
+        EXPECT_EQ(texts(Of(0, draws)), (std::vector<Line>{{30, 10, 0xFC00, "p500"}, {30, 22, 0xFFFF, "12 分"}}))
+            << int(mode);
+        EXPECT_EQ(texts(Of(1, draws)), (std::vector<Line>{{650, 10, 0xFFE0, "p601"}, {650, 22, 0xFFFF, "34 分"}}))
+            << int(mode);
+        EXPECT_TRUE(texts(Of(2, draws)).empty()) << "camp 3 writes no score, mode " << int(mode);
+        EXPECT_TRUE(texts(Of(3, draws)).empty()) << "an off-screen record writes none, mode " << int(mode);
+    }
+    fight.battleKind = 1;
+    for (int32_t i = 0; i < 4; ++i) EXPECT_TRUE(texts(Of(i, Frame())).empty()) << "mode 1, record " << i;
 }
 
 }  // namespace

@@ -154,6 +154,15 @@ TEST_F(BattleStartBench, ABattleStartClearsTheCellPlanOfTheBattleBefore) {
     RouteMessage(209, Body(1, 4, 0));
     ASSERT_EQ(scene().sceneKind, 2);
     EXPECT_EQ(std::count(plan.begin(), plan.end(), 0), 45'602);
+
+    // A mark placed while that battle runs is gone when the next one starts.
+    RouteMessage(169, bytes::Of({58, 7, 8, 5}));
+    ASSERT_EQ(plan[(7 * 151 + 8) * 2 + 1], 5);
+    the<TKesh>().LeaveBattle();
+    ASSERT_EQ(find<TKesh_Fight>(), nullptr);
+    RouteMessage(209, Body(1, 4, 0));
+    ASSERT_NE(find<TKesh_Fight>(), nullptr);
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), 0), 45'602);
 }
 
 // The battle's random offset is the seed the request for it carried (the server knows it from there); the

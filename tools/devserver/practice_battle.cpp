@@ -128,6 +128,41 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
     return {};
 }
 
+namespace {
+// The duel layer's camps: camp 1 on rows 22..24, columns 22..25; camp 2 on rows 15..17, columns 15..18.
+constexpr uint8_t PbAskerRow = 23, PbAskerColumn = 23, PbOtherRow = 16, PbOtherColumn = 16;
+constexpr int32_t PbPlayerLife = 100;
+constexpr uint8_t PbWatcher = 6;
+
+std::vector<PbRosterEntry> PbDuelRoster(int32_t asker, int32_t other) {
+    return {{asker, 1, PbAskerRow, PbAskerColumn, 6, PbPlayerLife}, {other, 2, PbOtherRow, PbOtherColumn, 2, PbPlayerLife}};
+}
+}  // namespace
+
+std::optional<PracticePlayerRequest> ReadPlayerBattleRequest(const std::string& message) {
+    bytes::Cursor c(message);
+    const uint8_t type = c.U8();
+    const int32_t target = c.I32();
+    for (int i = 0; i < 5; ++i) c.U8();  // kind, options A and B, ground kind, option C
+    const uint8_t option = c.U8();
+    c.U32();  // battleground
+    c.U32();  // seed
+    const uint16_t object = c.U16();
+    if (c.Overrun() || type != 48 || object != 0 || target <= 0 || target >= 100000000) return std::nullopt;
+    return PracticePlayerRequest{target, option};
+}
+
+std::vector<std::string> PracticePlayerDuelStart(int32_t ownId, int32_t asker, int32_t other, uint16_t scene) {
+    const std::vector<PbRosterEntry> roster = PbDuelRoster(asker, other);
+    return {PbStart(static_cast<uint16_t>(ownId & 0xFFFF), PracticePlayerDuelNumber, 1, 0, scene, 0), PbHost(false),
+            PbRoster(roster), PbPace(roster)};
+}
+
+std::vector<std::string> PracticePlayerWatchStart(int32_t ownId, int32_t asker, int32_t other, uint16_t scene) {
+    return {PbStart(static_cast<uint16_t>(ownId & 0xFFFF), PracticePlayerDuelNumber, 1, PbWatcher, scene, 0),
+            PbHost(false), PbRoster(PbDuelRoster(asker, other))};
+}
+
 std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const std::string& message) {
     bytes::Cursor in(message);
     const uint8_t type = in.U8();
@@ -270,6 +305,9 @@ void NotePracticeBattle(PracticeBattle& battle, const std::string& sent, int64_t
     // or at the latest after the limit.
     if (!streaming && sent.size() >= 7 && bytes::GetU32(sent, 3) == PracticePlayNumber)
         battle.endsAt = now + PracticePlayLimitMs;
+    if (!streaming && sent.size() >= 7 && bytes::GetU32(sent, 3) == PracticePlayerDuelNumber)
+        battle.endsAt = now + PracticePlayerDuelMs;
+    else battle.duelAsker = battle.duelOther = 0;
     if (streaming && !battle.streamArmed)
         battle.endsAt = battle.streamAt + int64_t(battle.stream.back().frame) * PracticeFrameMs + PracticeBattleMs;
     battle.openings.clear();
@@ -307,6 +345,7 @@ bool NoteBattleOpening(PracticeBattle& battle, const std::string& message) {
 std::vector<std::string> EndPracticeBattle(PracticeBattle& battle, int64_t now) {
     if (battle.endsAt < 0 || now < battle.endsAt) return {};
     battle.endsAt = -1;
+    battle.duelAsker = battle.duelOther = 0;
     if (battle.playId != 0) ThePracticePlays().Forget(std::exchange(battle.playId, 0));
     std::string entry(1, char(8));
     bytes::PutU16(entry, battle.scene);

@@ -58,6 +58,26 @@ std::vector<std::string> PracticeBattleStart(PracticeBattleKind kind, int32_t ow
 // anything else.
 std::vector<std::string> AnswerWolfCatch(int32_t ownId, uint16_t scene, const std::string& message);
 
+// --- battles between players ---
+// A battle request (48) that names a player rather than a scene object: its target and option D (1 the
+// attack, 2 the challenge, 5 and 8 the joins, 6 the watch). Nothing for a request cut short, one naming a
+// scene object, or a target that is no player id (0, negative or a unit's).
+struct PracticePlayerRequest {
+    int32_t target = 0;
+    uint8_t option = 0;
+};
+std::optional<PracticePlayerRequest> ReadPlayerBattleRequest(const std::string& message);
+// The players' duel: battle 1003 (layer 3 of the practice battlefield, both camps in view), mode 1 with
+// side byte 1, so no NPC is fought, and no units, so no client drives any. It lasts PracticePlayerDuelMs.
+constexpr uint32_t PracticePlayerDuelNumber = 1003;
+constexpr int64_t PracticePlayerDuelMs = 10000;
+// The duel of `asker` (camp 1) against `other` (camp 2) as the client of the fighter `ownId` gets it:
+// the start, the host flag, the roster of both on their camps' cells and the pace list.
+std::vector<std::string> PracticePlayerDuelStart(int32_t ownId, int32_t asker, int32_t other, uint16_t scene);
+// The same duel for the watcher `ownId` (participation kind 6): start, host flag and the roster.
+std::vector<std::string> PracticePlayerWatchStart(int32_t ownId, int32_t asker, int32_t other, uint16_t scene);
+// --- end of battles between players ---
+
 // What the server read of one opening message of the client.
 struct PracticeBattleOpening {
     uint8_t type = 0;
@@ -134,6 +154,8 @@ struct PracticeBattle {
     std::vector<PracticeFieldAnswer> fieldAnswers;
     size_t fieldRefused = 0;
     // --- end of the battlefield stream ---
+    // The two players of a players' duel that runs (0: none): a watch request naming either finds it.
+    int32_t duelAsker = 0, duelOther = 0;
     // --- the headquarters siege (practice_battle_siege.h) ---
     PracticeSiege siege;
     // --- end of the headquarters siege ---

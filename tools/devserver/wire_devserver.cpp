@@ -673,6 +673,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 Send(s, s.codec.Encode(m));
             }
             if (auto entry = ReadPracticeEntryRequest(message, s.codec.Keys().Seed())) Log(s, DescribePracticeEntryRequest(*entry));
+            PlayerBattle(s, message);
             break;
         case 130: case 131:
             for (const std::string& m : AnswerMonsterContact(s.ownId, s.scene, message)) Send(s, s.codec.Encode(m));
@@ -1324,6 +1325,38 @@ void DevServer::Deliver(const std::vector<PracticeRelay>& relays) {
                 Send(*other, other->codec.Encode(r.message));
         }
 }
+
+// --- battles between players ---
+void DevServer::PlayerBattle(Session& s, const std::string& message) {
+    const std::optional<PracticePlayerRequest> r = s.inWorld ? ReadPlayerBattleRequest(message) : std::nullopt;
+    if (!r || r->target == s.ownId || s.battle.endsAt >= 0) return;
+    Session* t = nullptr;
+    for (auto& o : sessions_)
+        if (!o->closed && o->inWorld && o->ownId == r->target) t = o.get();
+    if (!t || t->scene != s.scene) return Log(s, "battle request: player " + std::to_string(r->target) + " not here");
+    const uint16_t scene = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
+    const auto start = [&](Session& to, const std::vector<std::string>& messages, int32_t asker, int32_t other) {
+        for (const std::string& m : messages) {
+            NoteBattle(to, m);
+            Send(to, to.codec.Encode(m));
+        }
+        to.battle.duelAsker = asker;
+        to.battle.duelOther = other;
+    };
+    if (r->option == 1 || r->option == 2) {
+        // The attack and the challenge: the two fight at once; a player already fighting is not taken.
+        if (t->battle.endsAt >= 0) return Log(s, "battle request: player " + std::to_string(r->target) + " is fighting");
+        start(s, PracticePlayerDuelStart(s.ownId, s.ownId, t->ownId, scene), s.ownId, t->ownId);
+        start(*t, PracticePlayerDuelStart(t->ownId, s.ownId, t->ownId, scene), s.ownId, t->ownId);
+        Log(s, "players' duel against " + std::to_string(t->ownId));
+    } else if (r->option == 6 && t->battle.endsAt >= 0 && t->battle.duelAsker != 0) {
+        // The watch: the asker looks on at the duel the target fights.
+        const int32_t asker = t->battle.duelAsker, other = t->battle.duelOther;
+        start(s, PracticePlayerWatchStart(s.ownId, asker, other, scene), 0, 0);
+        Log(s, "watching the duel of " + std::to_string(asker) + " and " + std::to_string(other));
+    }
+}
+// --- end of battles between players ---
 
 void DevServer::NoteBattle(Session& s, const std::string& sent) {
     // A battle start spends the seed of the request, as the client does; one nobody asked for gets 0.

@@ -340,6 +340,9 @@ private:
     // "/mark [kind]" and "/unmark [kind]"; false for any other line.
     bool EventNpcCommand(Session& s, const std::string& message);
     int SendToBattles(const std::string& message);
+    // A battle request naming a player: the attack and the challenge start a duel of the two, the watch
+    // puts the asker among the watchers of the duel its target fights (practice_battle.h).
+    void PlayerBattle(Session& s, const std::string& message);
     std::vector<PracticeEventPoint> eventPoints_;
     // --- end of event NPCs and battle mines ---
     // --- the cross-server lobby of the second port (practice_crossserver.h) ---
