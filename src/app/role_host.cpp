@@ -224,6 +224,17 @@ public:
         auto* skills = find<Tmirv_HighLevelSkill>();
         return skills && skills->TakeScrollPill(item, value, uses, FrameTick);
     }
+    bool PillRowBusy(int32_t row) override {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills && skills->PillRowBusy(row);
+    }
+    bool DefencePillBusy(int32_t index) override {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills && skills->DefencePillBusy(index);
+    }
+    void StorePillRow(int32_t row, uint16_t item, uint16_t value, uint8_t uses, uint32_t start) override {
+        if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->StorePillRow(row, item, value, uses, start);
+    }
 
     // ---- the pointer ----
     int32_t PointerPickedEntry() override {

@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "net/msgsender.h"
 #include "player/item_use_frame.h"
+#include "player/item_use_rows.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -129,12 +130,9 @@ bool SrHolds(SrRun& r, const ScStep& s) {
         case W::Unconscious: return role.statuses[9] > 30;
         case W::Status12Zero: return role.statuses[12] == 0;
         case W::BattleGate: return (s.b == 0 || (s.b == 1) == w.inBattle) && CheckBattleItemGate(static_cast<int32_t>(s.a));
-        case W::PillBusy: return s.a >= 0 && s.a < 17 && st.workingPills[static_cast<size_t>(s.a)].busy != 0;
-        case W::AnyPillBusy:
-            for (int64_t e = std::max<int64_t>(s.a, 0); e <= s.b && e < 17; ++e)
-                if (st.workingPills[static_cast<size_t>(e)].busy != 0) return true;
-            return false;
-        case W::DefenceBusy: return s.a >= 0 && s.a < 4 && st.defencePillBusy[static_cast<size_t>(s.a)] != 0;
+        case W::PillBusy: return PillRowBusy(s.a);
+        case W::AnyPillBusy: return AnyPillRowBusy(s.a, s.b);
+        case W::DefenceBusy: return DefencePillBusy(s.a);
         case W::EatenTwice: {
             const int32_t i = r.use.item - 28219;
             return i >= 0 && i < 3 && st.eatenCounts[static_cast<size_t>(i)] == 2;
@@ -496,25 +494,15 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
         case D::ArmFireworks: SrFireworks(r, false); return false;
         case D::FireworkBurst: SrFireworks(r, true); return false;
         case D::StartPill: {
-            if (s.a < 0 || s.a >= 17) return false;
-            ItemUseState::WorkingPill& p = Tzor_ItemUse::State().workingPills[static_cast<size_t>(s.a)];
-            p.item = u.item;
-            p.value = u.value;
-            p.uses = u.uses;
+            if (s.a < 0 || s.a >= static_cast<int64_t>(Tmirv_HighLevelSkill::PillRows)) return false;
+            StorePillRow(s.a, u.item, u.value, u.uses);
             const std::string payload = std::string{static_cast<char>(s.b), '\x01'} + SrFields(r);
             SrSend(r, "158/80", [&](Tzor_MsgSender& m) { m.SendServiceRequest80(payload); });
             SrFind(r);
             if (u.found) role.ClearShortcutSlot(u.entry);
             return false;
         }
-        case D::StorePill:
-            if (s.a >= 0 && s.a < 17) {
-                ItemUseState::WorkingPill& p = Tzor_ItemUse::State().workingPills[static_cast<size_t>(s.a)];
-                p.item = u.item;
-                p.value = u.value;
-                p.uses = u.uses;
-            }
-            return false;
+        case D::StorePill: StorePillRow(s.a, u.item, u.value, u.uses); return false;
         case D::DefencePill:
             SrSend(r, "158/74", [&](Tzor_MsgSender& m) { m.SendServiceRequest74(std::string{static_cast<char>(s.a), '\x01'}); });
             return false;

@@ -128,22 +128,7 @@ struct ItemUseState {
     uint8_t doubling = 0;  // proficiency doubling 0 none, 1..4 by item
     uint32_t doublingStart = 0;
     uint8_t breadFlag = 0, waterFlag = 0;
-    struct PillSlot {
-        uint16_t item = 0, value = 0;
-        uint8_t uses = 0;
-        uint32_t tick = 0;
-    };
-    std::array<PillSlot, 2> pills{};  // 28322, 28323
     uint8_t merchantItemInUse = 0;    // the merchant items' in-use flag
-    // The pills the server keeps working, by their busy-text entry (0..16); `busy` is set and cleared
-    // by the server's messages. The four defence pills (28216..28218, 28282) have busy values only.
-    struct WorkingPill {
-        uint16_t item = 0, value = 0;
-        uint8_t uses = 0;
-        uint32_t busy = 0;
-    };
-    std::array<WorkingPill, 17> workingPills{};
-    std::array<uint32_t, 4> defencePillBusy{};
     std::array<uint8_t, 3> eatenCounts{};  // 28219..28221
     // The remembered item of the last row that asks for it (item, value, uses).
     uint16_t rememberedItem = 0, rememberedValue = 0;

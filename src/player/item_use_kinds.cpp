@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "player/item_ranges.h"
 #include "player/item_use_frame.h"
+#include "player/item_use_rows.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 
@@ -152,9 +153,10 @@ bool IkConsumable(Tzor_Role& role, const ItemClick& c) {
         Tzor_Role::ShowRoleNotice(IkGbk(pill->started));
     }
     if (item == 28322 || item == 28323) {
-        ItemUseState::PillSlot& slot = st.pills[item == 28322 ? 0 : 1];
-        if (slot.item != 0) return IkStop(item == 28322 ? "爆击丹药效中..."_gbk : "闪避丹药效中..."_gbk);
-        slot = {item, c.value, c.uses, FrameTick};
+        const int64_t row = item == 28322 ? 15 : 16;
+        if (PillRowBusy(row)) return IkStop(item == 28322 ? "爆击丹药效中..."_gbk : "闪避丹药效中..."_gbk);
+        // 0 means free: a start on tick 0 is kept as 1.
+        StorePillRow(row, item, c.value, c.uses, FrameTick != 0 ? FrameTick : 1u);
         // The pill table's start texts of these two are empty; the notice still goes into the queue.
         Tzor_Role::ShowRoleNotice(std::string());
     }

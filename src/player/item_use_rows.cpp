@@ -405,17 +405,8 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::EquipmentHolds:
             return s.a >= 1 && s.a < static_cast<int64_t>(role.equipment.size()) && role.equipment[static_cast<size_t>(s.a)].item == s.b;
         case W::JadeInEffect: return w.jadeInEffect;
-        case W::PillBusy: {
-            const ItemUseState& st = Tzor_ItemUse::State();
-            if (s.b == 1) return s.a >= 0 && s.a < 4 && st.defencePillBusy[static_cast<size_t>(s.a)] != 0;
-            return s.a >= 0 && s.a < 17 && st.workingPills[static_cast<size_t>(s.a)].busy != 0;
-        }
-        case W::AnyPillBusy: {
-            const ItemUseState& st = Tzor_ItemUse::State();
-            for (int64_t e = std::max<int64_t>(s.a, 0); e <= s.b && e < 17; ++e)
-                if (st.workingPills[static_cast<size_t>(e)].busy != 0) return true;
-            return false;
-        }
+        case W::PillBusy: return s.b == 1 ? DefencePillBusy(s.a) : PillRowBusy(s.a);
+        case W::AnyPillBusy: return AnyPillRowBusy(s.a, s.b);
         case W::EatenTwice: {
             const int64_t i = static_cast<int64_t>(run.click.item) - 28219;
             return i >= 0 && i < 3 && Tzor_ItemUse::State().eatenCounts[static_cast<size_t>(i)] == 2;
@@ -613,14 +604,7 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             if (h.setClayFigure) h.setClayFigure(c.item);
             return false;
         case D::Feature: IrFeatureOpen(s, c); return false;
-        case D::StorePill:
-            if (s.a >= 0 && s.a < 17) {
-                ItemUseState::WorkingPill& p = Tzor_ItemUse::State().workingPills[static_cast<size_t>(s.a)];
-                p.item = c.item;
-                p.value = c.value;
-                p.uses = c.uses;
-            }
-            return false;
+        case D::StorePill: StorePillRow(s.a, c.item, c.value, c.uses); return false;
         case D::PillRequest: {
             std::string payload{static_cast<char>(s.b), '\x01'};
             if (s.a == 80) {
@@ -804,4 +788,25 @@ IuFlow RunItemUseTable(IuTable table, Tzor_Role& role, const ItemClick& click, c
     }
     // A gate the item passed lets it go on; an item's own row ends the click.
     return IrIsGateTable(table) ? IuFlow::Continue : IuFlow::Stop;
+}
+
+namespace {
+
+// A row number of a step as the host's row (-1, which no row has, when it does not fit).
+int32_t IrPillRow(int64_t row) { return row >= 0 && row <= 255 ? static_cast<int32_t>(row) : -1; }
+
+}  // namespace
+
+bool PillRowBusy(int64_t row) { return Tzor_Role::Host().PillRowBusy(IrPillRow(row)); }
+
+bool AnyPillRowBusy(int64_t first, int64_t last) {
+    for (int64_t row = std::max<int64_t>(first, 0); row <= last && row < 17; ++row)
+        if (PillRowBusy(row)) return true;
+    return false;
+}
+
+bool DefencePillBusy(int64_t index) { return Tzor_Role::Host().DefencePillBusy(IrPillRow(index)); }
+
+void StorePillRow(int64_t row, uint16_t item, uint16_t value, uint8_t uses, uint32_t start) {
+    Tzor_Role::Host().StorePillRow(IrPillRow(row), item, value, uses, start);
 }

@@ -182,3 +182,15 @@ struct IuIdRange {
     int32_t first, last;
 };
 std::vector<IuIdRange>& PracticeWithheldIds();
+
+// The timed-pill rows 0..16 and the four defence pills, as the role's host keeps them (the server's
+// start and end messages set and clear their busy values); the item rows and the shortcut bar read and
+// fill them through these.
+bool PillRowBusy(int64_t row);
+// One of the rows first..last works.
+bool AnyPillRowBusy(int64_t first, int64_t last);
+// Defence pill 0..3 (28216, 28217, 28218, 28282) works.
+bool DefencePillBusy(int64_t index);
+// The pill taken goes into its row from the moment its request is sent; a non-zero `start` also starts
+// the row's own time (28322 and 28323, which the client times itself).
+void StorePillRow(int64_t row, uint16_t item, uint16_t value, uint8_t uses, uint32_t start = 0);

@@ -123,6 +123,13 @@ public:
     virtual void SetAdvancedWorkState(int32_t state) = 0;
     // The pill slot of 37339 / 37340: true when it was free and now holds the item.
     virtual bool TakePillSlot(uint16_t item, uint16_t value, uint8_t uses) = 0;
+    // The timed-pill rows 0..16 and the four defence pills: the server's start and end messages set and
+    // clear their busy values, and a pill is refused while its value is set.
+    virtual bool PillRowBusy(int32_t row) = 0;
+    virtual bool DefencePillBusy(int32_t index) = 0;
+    // The pill taken goes into its row; a non-zero `start` also starts the row's own time (the rows the
+    // client times itself).
+    virtual void StorePillRow(int32_t row, uint16_t item, uint16_t value, uint8_t uses, uint32_t start) = 0;
 
     // ---- the pointer ----
     // The live shortcut entry it picked up for a target action (255 none), and cancelling that action.
@@ -236,6 +243,9 @@ public:
     int32_t AdvancedWorkState() override { return 0; }
     void SetAdvancedWorkState(int32_t) override {}
     bool TakePillSlot(uint16_t, uint16_t, uint8_t) override { return false; }
+    bool PillRowBusy(int32_t) override { return false; }
+    bool DefencePillBusy(int32_t) override { return false; }
+    void StorePillRow(int32_t, uint16_t, uint16_t, uint8_t, uint32_t) override {}
 
     int32_t PointerPickedEntry() override { return 255; }
     void SetPointerPickedEntry(int32_t) override {}

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/routing.h"
 #include "hud/greeting_card.h"
 #include "hud/shortcut_rows.h"
 #include "hud/shortcut_use.h"
@@ -138,8 +140,8 @@ struct RowCase {
 
 TEST_F(ShortcutRows, UsesByItemAndState) {
     const std::string pill28250 = RwWire({158, 80, 9, 1, 0x5A, 0x6E, 7, 0, 3});
-    const auto busy = [](int64_t row) {
-        return [row](ShortcutRows&) { Tzor_ItemUse::State().workingPills[size_t(row)].busy = 1; };
+    const auto busy = [](uint8_t row) {
+        return [row](ShortcutRows&) { RouteMessage(188, bytes::Of({95, uint8_t(row + 1), 1})); };
     };
     const std::vector<RowCase> cases = {
         {"28250 started", 28250, nullptr, "", false, 0, {pill28250}},
@@ -210,6 +212,7 @@ TEST_F(ShortcutRows, UsesByItemAndState) {
         f.role->SetSect(0);
         f.role->equipment[6].item = RwWeapon;
         Tzor_ItemUse::State() = ItemUseState{};
+        skills->pills = {};
         notes->notices.clear();
         used.clear();
         view.TakeOutgoing();
@@ -223,6 +226,24 @@ TEST_F(ShortcutRows, UsesByItemAndState) {
         EXPECT_EQ(used.size(), c.useRequests);
         EXPECT_EQ(view.TakeOutgoing(), c.wire);
     }
+}
+
+// A defence pill started by the server is refused from the bar until the server ends it.
+TEST_F(ShortcutRows, DefencePillWaitsForTheServersEnd) {
+    const auto use = [this] {
+        notes->notices.clear();
+        Link(28217);
+        UseItemShortcut(0);
+        return view.TakeOutgoing();
+    };
+    const std::vector<std::string> asked = {RwWire({158, 74, 2, 1})};
+    EXPECT_EQ(use(), asked);
+    RouteMessage(188, bytes::Of({91, 2, 1}));
+    EXPECT_EQ(use(), std::vector<std::string>{});
+    EXPECT_EQ(LastNotice(), "月痕丹药效中...");
+    EXPECT_EQ(role->shortcuts[0].item, 28217);
+    RouteMessage(188, bytes::Of({91, 2, 0}));
+    EXPECT_EQ(use(), asked);
 }
 
 TEST_F(ShortcutRows, AFlowerRequestWaitsFiveSeconds) {

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "base/gbk.h"
+#include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/routing.h"
 #include "player/bag_fixture.h"
 #include "player/effect_tables.h"
 #include "player/item_use_frame.h"
@@ -11,6 +13,7 @@
 namespace {
 
 struct ItemUse : BagFixture {
+    Made<Tmirv_HighLevelSkill> skills;
     ItemUseWorld world;
     std::vector<std::string> done;  // actions beyond the role: "close", "feature TDask_Laba", "87/5", ...
     std::function<void(bool, int32_t)> confirmAnswer;
@@ -80,6 +83,10 @@ struct ItemUse : BagFixture {
         if (item != 0) role->Slot(role->PageOfItem(item), slot) = {};
         return out;
     }
+    // The server's start (state 1) or end (state 0) of a timed-pill row (188/95, slot row + 1) or of a
+    // defence pill (188/91, pill index + 1).
+    static void PillRow(uint8_t row, uint8_t state) { RouteMessage(188, bytes::Of({95, uint8_t(row + 1), state})); }
+    static void DefencePill(uint8_t index, uint8_t state) { RouteMessage(188, bytes::Of({91, uint8_t(index + 1), state})); }
 };
 
 TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
@@ -206,13 +213,14 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
              t.world.battleKind = 18;
          },
          "\"武林大会,无法食用此丹药\""},
-        {"sun pill while another works", 28250, [](ItemUse&) { Tzor_ItemUse::State().workingPills[7].busy = 1; },
-         "\"丹药药效中...\""},
+        {"sun pill while another works", 28250, [](ItemUse&) { PillRow(7, 1); }, "\"丹药药效中...\""},
         {"28256 tests its own slot first", 28256,
-         [](ItemUse&) { Tzor_ItemUse::State().workingPills[0].busy = Tzor_ItemUse::State().workingPills[12].busy = 1; },
+         [](ItemUse&) {
+             PillRow(0, 1);
+             PillRow(12, 1);
+         },
          "\"自修加倍丹药效中...\""},
-        {"28311 tests the slot of 28256", 28311, [](ItemUse&) { Tzor_ItemUse::State().workingPills[0].busy = 1; },
-         "\"自修加倍丹药效中...\""},
+        {"28311 tests the slot of 28256", 28311, [](ItemUse&) { PillRow(0, 1); }, "\"自修加倍丹药效中...\""},
         {"working pill asks the server", 58525, {}, "158/80 11; close"},
         {"defence pill", 28282, {}, "158/74 4; close"},
         {"sea pill eaten twice", 28220, [](ItemUse&) { Tzor_ItemUse::State().eatenCounts[1] = 2; }, "\"只能吃两颗唷\""},
@@ -222,6 +230,8 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         SCOPED_TRACE(c.name);
         world = ItemUseWorld{};
         Tzor_ItemUse::State() = ItemUseState{};
+        skills->pills = {};
+        skills->pillStarts = {};
         role->equipment[8] = {};
         role->quizEventFlag = 0;
         role->itemPermissionA = role->itemPermissionB = 0;
@@ -332,8 +342,7 @@ TEST_F(ItemUse, KindDispatchDecidesBattleUseAndConsumables) {
         {"28343 without its value", 28343, 21, [](ItemUse& t) { t.role->StoreAttr(56, 0); }, "\"使用条件不符\""},
         {"28343 with its value", 28343, 21, [](ItemUse& t) { t.role->StoreAttr(56, 3); }, "use 28343 0"},
         {"battle pill queues its empty start text", 28322, 21, {}, "\"\"; use 28322 0"},
-        {"battle pill still working", 28323, 21, [](ItemUse&) { Tzor_ItemUse::State().pills[1].item = 28323; },
-         "\"闪避丹药效中...\""},
+        {"battle pill still working", 28323, 21, [](ItemUse& t) { t.Click(28323); }, "\"闪避丹药效中...\""},
         {"summon in battle", 60001, 38, battle(1), "use 60001 0; untarget; close; summoned 60001"},
         {"summon in a conference", 60001, 38, battle(6), ""},
         {"card for the Q bag", 54001, 44, {}, "\"Q宝专用物品，请在Q宝页面使用\""},
@@ -351,6 +360,7 @@ TEST_F(ItemUse, KindDispatchDecidesBattleUseAndConsumables) {
         SCOPED_TRACE(c.name);
         world = ItemUseWorld{};
         Tzor_ItemUse::State() = ItemUseState{};
+        skills->pills = {};
         role->StoreAttr(40, 5000);
         if (items->GetItemRecordIndex(c.item) == 0) Record(c.item, c.kind);
         if (c.setUp) c.setUp(*this);
@@ -398,6 +408,36 @@ TEST_F(ItemUse, PillTimersRefuseWhileTheyRun) {
     role->innerDrillPillValue = 9;
     EXPECT_EQ(Click(28204), "battle 28204; close");
     EXPECT_EQ(role->innerDrillPillValue, 0);
+}
+
+// The server starts and ends these pills; the bag refuses one while its start is the last word.
+TEST_F(ItemUse, PillsTheServerStartsAreRefusedUntilItEndsThem) {
+    struct Case {
+        const char* name;
+        uint16_t item;
+        void (*message)(uint8_t, uint8_t);
+        uint8_t number;
+        const char* busy;
+        const char* free;
+    };
+    const Case cases[] = {
+        {"lucky star", 58525, PillRow, 10, "\"幸运之星药效中...\"", "158/80 11; close"},
+        {"sea heart", 58514, PillRow, 1, "\"海洋之心药效中...\"", "158/80 2; close"},
+        {"sun defence", 28216, DefencePill, 0, "\"烈日丹药效中...\"", "158/74 1; close"},
+        {"ice defence", 28282, DefencePill, 3, "\"寒冰丹药效中...\"", "158/74 4; close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Click(c.item), c.free);
+        c.message(c.number, 1);
+        EXPECT_EQ(Click(c.item), c.busy);
+        c.message(c.number, 0);
+        EXPECT_EQ(Click(c.item), c.free);
+    }
+    // The row holds the pill taken from the moment it is asked for; the end clears it.
+    EXPECT_EQ(skills->pills[10].item, 58525);
+    PillRow(10, 0);
+    EXPECT_EQ(skills->pills[10].item, 0);
 }
 
 TEST_F(ItemUse, ClassDispatchAndTimedEffects) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include "base/global.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "player/role_host.h"
 #include "player/zor_role.h"
 #include "world/role_scene.h"
@@ -167,6 +169,19 @@ public:
     }
     bool TakePillSlot(uint16_t item, uint16_t value, uint8_t uses) override {
         return takePillSlot ? takePillSlot(item, value, uses) : NullRoleHost::TakePillSlot(item, value, uses);
+    }
+    // The pill rows are those of the advanced-skill state when the test made one, as the client's host
+    // keeps them.
+    bool PillRowBusy(int32_t row) override {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills && skills->PillRowBusy(row);
+    }
+    bool DefencePillBusy(int32_t index) override {
+        const auto* skills = find<Tmirv_HighLevelSkill>();
+        return skills && skills->DefencePillBusy(index);
+    }
+    void StorePillRow(int32_t row, uint16_t item, uint16_t value, uint8_t uses, uint32_t start) override {
+        if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->StorePillRow(row, item, value, uses, start);
     }
     int32_t PointerPickedEntry() override {
         return pointerPickedEntry ? pointerPickedEntry() : NullRoleHost::PointerPickedEntry();

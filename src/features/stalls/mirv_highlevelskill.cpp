@@ -38,6 +38,23 @@ bool Tmirv_HighLevelSkill::TakeScrollPill(uint16_t item, uint16_t value, uint8_t
     return true;
 }
 
+bool Tmirv_HighLevelSkill::PillRowBusy(int32_t row) const {
+    return row >= 0 && static_cast<size_t>(row) < PillRows && pills[static_cast<size_t>(row)].busy != 0;
+}
+
+bool Tmirv_HighLevelSkill::DefencePillBusy(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < pillStarts.size() && pillStarts[static_cast<size_t>(index)] != 0;
+}
+
+void Tmirv_HighLevelSkill::StorePillRow(int32_t row, uint16_t item, uint16_t value, uint8_t uses, uint32_t start) {
+    if (row < 0 || static_cast<size_t>(row) >= PillRows) return;
+    PillSlot& p = pills[static_cast<size_t>(row)];
+    p.item = item;
+    p.value = value;
+    p.uses = uses;
+    if (start != 0) p.busy = start;
+}
+
 // --- composition: the advanced-skill tests and the life-skill entries ---
 
 bool Tmirv_HighLevelSkill::HasSkillLevel(int32_t tier, int32_t skill, int32_t level) const {

@@ -90,6 +90,11 @@ public:
     // time has run out counts as free (its end is silent, so ending it when it is next asked for shows
     // the player the same as ending it on the frame its time ran out).
     bool TakeScrollPill(uint16_t item, uint16_t value, uint8_t uses, uint32_t now);
+    // Row 0..16 works; defence pill 0..3 works (its start tick of 188/91 is set). Out-of-range: no.
+    bool PillRowBusy(int32_t row) const;
+    bool DefencePillBusy(int32_t index) const;
+    // The pill taken goes into row 0..16; a non-zero `start` also becomes its busy value.
+    void StorePillRow(int32_t row, uint16_t item, uint16_t value, uint8_t uses, uint32_t start);
 
     // At least 15 (kind 1) or 20 (kind 2) fragments, items 56000..56999, on the third bag page.
     bool HasFragments(int32_t kind) const;
