@@ -47,16 +47,18 @@ TEST(PracticeFerry, ARideGoesFromYangzhouPortIntoThePortMapAndAshoreAtMengzhong)
     EXPECT_TRUE(carts.OnFerryRoad(Own));
 
     EXPECT_EQ(Hex(carts.Request(Own, Board(PassItem), 1'000)), "B9 04 F5 01 00 59 1B 00 00 01");
-    EXPECT_EQ(Hex(carts.Due(Own, FerryLeaveMs - 1)), "");
-    EXPECT_EQ(Hex(carts.Due(Own, FerryLeaveMs)), "B9 03 F5 01 0E");
+    // With a rider aboard it leaves a few seconds after the boarding, long before an empty one would.
+    const int64_t leave = 1'000 + FerryBoardedMs;
+    EXPECT_EQ(Hex(carts.Due(Own, leave - 1)), "");
+    EXPECT_EQ(Hex(carts.Due(Own, leave)), "B9 03 F5 01 0E");
 
-    const PracticeCarts::Answer cross = carts.Due(Own, FerryLeaveMs + FerryCrossMs);
+    const PracticeCarts::Answer cross = carts.Due(Own, leave + FerryCrossMs);
     // The map entry at the ferry's way in, the scene made ready, the ferry with its rider between 1 and 2.
     EXPECT_EQ(Hex(cross), "08 7D 26 78 05 C0 03 04 | 31 | B9 06 F5 01 02 59 1B 00 00 01");
     EXPECT_TRUE(cross.moved);
     EXPECT_EQ(cross.map, FerryPortMap);
 
-    const int64_t crossed = FerryLeaveMs + FerryCrossMs;
+    const int64_t crossed = leave + FerryCrossMs;
     EXPECT_EQ(Hex(carts.Due(Own, crossed + FerryLandMs)), "B9 02 F5 01 10");
     const PracticeCarts::Answer off = carts.Request(Own, Alight(FerryTo, 1), crossed + FerryLandMs + 500);
     EXPECT_EQ(Hex(off), "B9 02 F5 01 10 59 1B 00 00 01");
@@ -85,7 +87,7 @@ TEST(PracticeFerry, RequestsAreRefusedOffTheFerrysStandsTicketsAndSeats) {
         {"another vehicle", Board(PassItem, FerryFrom, 101), 1'000, false, "B9 09"},
         {"a boarding cut short", cut, 1'000, false, "B9 09"},
         {"twice", Board(PassItem), 1'000, true, "B9 09"},
-        {"getting off before it arrives", Alight(FerryFrom, 1), FerryLeaveMs + 1'000, true, "B9 0A"},
+        {"getting off before it arrives", Alight(FerryFrom, 1), 500 + FerryBoardedMs + 1'000, true, "B9 0A"},
         {"getting off from another seat", Alight(FerryFrom, 2), 1'000, true, "B9 0A"},
         {"getting off when not aboard", Alight(FerryFrom, 1), 1'000, false, "B9 0A"},
         {"getting off at the berth before it leaves", Alight(FerryFrom, 1), 1'000, true, "B9 02 F5 01 0E 59 1B 00 00 01"},

@@ -1,5 +1,7 @@
 #include "devserver/practice_carts.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
 
 namespace practicecarts {
@@ -304,7 +306,8 @@ PracticeCarts::Answer PracticeCarts::FerryDue(int32_t ownId, int64_t nowMs) {
         bytes::PutU8(m, station);
         tell(m);
     };
-    const int64_t leaveAt = r.enteredMs + FerryLeaveMs;
+    const int64_t leaveAt = r.boardedMs >= 0 ? std::min<int64_t>(r.enteredMs + FerryLeaveMs, r.boardedMs + FerryBoardedMs)
+                                             : r.enteredMs + FerryLeaveMs;
     if (r.sent < 1 && nowMs >= leaveAt) {
         depart(FerryFrom);
         r.sent = 1;
@@ -359,7 +362,7 @@ PracticeCarts::Answer PracticeCarts::FerryDue(int32_t ownId, int64_t nowMs) {
 }
 
 PracticeCarts::Answer PracticeCarts::FerryRequest(FerryRider& r, int32_t ownId, uint8_t sub, uint8_t station,
-                                                  std::string_view rest, int64_t) {
+                                                  std::string_view rest, int64_t nowMs) {
     Answer a;
     a.handled = true;
     auto tell = [&](const std::string& m) {
@@ -385,6 +388,7 @@ PracticeCarts::Answer PracticeCarts::FerryRequest(FerryRider& r, int32_t ownId, 
         if (!fits) return refuse("ticket " + std::to_string(ticket) + " is not for line 5");
         if (r.seat != 0) return refuse("already aboard");
         r.seat = 1;
+        r.boardedMs = nowMs;
         std::string m = CartHead(4, Ferry);
         bytes::PutU8(m, 0);
         tell(m + CartRider(ownId, r.seat));
@@ -398,6 +402,7 @@ PracticeCarts::Answer PracticeCarts::FerryRequest(FerryRider& r, int32_t ownId, 
     bytes::PutU8(m, station);
     tell(m + CartRider(ownId, r.seat));
     r.seat = 0;
+    if (r.sent == 0) r.boardedMs = -1;  // off again at the berth: the ferry stands as an empty one
     const Point p = AlightPoint(station);
     a.moved = true;
     a.x = p.x;

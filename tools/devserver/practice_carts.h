@@ -50,7 +50,9 @@ constexpr uint8_t FerryFrom = 14, FerryTo = 16;  // positions 1 and 2 of line 5
 constexpr uint16_t FerryStartX = 2440, FerryStartY = 1200;
 // Milliseconds from the entry: the departure from 扬州港; then the crossing into the port map; then the
 // arrival at 艋舯港; then the ferry stands there this long before it goes.
-constexpr int32_t FerryLeaveMs = 20'000, FerryCrossMs = 6'000, FerryLandMs = 7'000, FerryStandMs = 60'000;
+// An empty ferry stands FerryLeaveMs at its berth; once a rider is aboard it leaves FerryBoardedMs later,
+// so a slow client is never left behind by the wall clock.
+constexpr int32_t FerryLeaveMs = 90'000, FerryBoardedMs = 5'000, FerryCrossMs = 6'000, FerryLandMs = 7'000, FerryStandMs = 60'000;
 // Where vehicles of line 1 stand and where riders get off at a station on the practice map; (0, 0) for
 // stations elsewhere.
 Point StopPoint(uint8_t station);
@@ -121,6 +123,7 @@ private:
     struct FerryRider {
         int64_t enteredMs = 0;
         int64_t crossedMs = 0, landedMs = 0;  // 0 until it happened
+        int64_t boardedMs = -1;  // -1 while nobody is aboard at the berth
         int32_t sent = 0;  // events told so far: 1 departure, 2 crossing, 3 arrival, 4 departure, 5 gone
         uint8_t seat = 0;  // 0: not aboard
     };
