@@ -1,6 +1,6 @@
 // The carriages and ferries: the route files dat\CartSta.dat, dat\CartRoot.dat and dat\CartPath.dat from
 // the practice server's plan (line 1 crossing map 1000 with its stands at 苗族市集 and 西夏站, the ferry
-// line 5 over the sea maps), the carriage figures 42104 and 42106 (role\npc27.mrg; the ferry's 20605 is
+// line 5 from 扬州港 on the sea map 9804 to 艋舯港 on the port map 9853), the carriage figures 42104 and 42106 (role\npc27.mrg; the ferry's 20605 is
 // the sea kit's ship) and the inside of a capital-line carriage, scene "0007" (dat\WSG10.dat, its floor
 // in pic\SceneBG8.mrg), all drawn here.
 #include <algorithm>
@@ -52,8 +52,18 @@ std::vector<fixtures::CartPathRow> CartKitPaths() {
     // same way; the others go straight across their maps.
     for (uint8_t n = 1; n <= 27; ++n)
         rows.push_back({1, n, n == 11 || n == 13 ? practice : std::vector<std::pair<uint16_t, uint16_t>>{{100, 100}, {1500, 100}}});
-    // The ferry sails west to east over each sea map.
-    for (uint8_t n = 1; n <= 8; ++n) rows.push_back({5, n, {{60, 1500}, {1500, 1400}, {3000, 1500}}});
+    // The ferry: path 1 leaves 扬州港 on the sea map, path 4 comes into 艋舯港 on the port map; the others
+    // sail west to east over their sea maps.
+    auto points = [](const std::vector<Point>& path) {
+        std::vector<std::pair<uint16_t, uint16_t>> out;
+        for (const Point& p : path) out.push_back({p.x, p.y});
+        return out;
+    };
+    for (uint8_t n = 1; n <= 8; ++n)
+        rows.push_back({uint8_t(FerryLine), n,
+                        n == 1   ? points(FerryOutPath())
+                        : n == 4 ? points(FerryInPath())
+                                 : std::vector<std::pair<uint16_t, uint16_t>>{{60, 1500}, {1500, 1400}, {3000, 1500}}});
     return rows;
 }
 

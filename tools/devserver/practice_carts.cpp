@@ -1,21 +1,33 @@
 #include "devserver/practice_carts.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
 
 namespace practicecarts {
 
 // West of where characters start, so the start's own view (and the pictures taken of it) keep clear of it.
+// The ferry's berths: 扬州港 off the island's west shore on the sea map, 艋舯港 on the water of the port
+// map's lake, where riders step ashore west of it.
 Point StopPoint(uint8_t station) {
     if (station == FromStation) return {500, 760};
     if (station == ToStation) return {200, 1100};
+    if (station == FerryFrom) return {2250, 1240};
+    if (station == FerryTo) return {1080, 900};
     return {};
 }
 
 Point AlightPoint(uint8_t station) {
     if (station == FromStation) return {500, 840};
     if (station == ToStation) return {200, 1180};
+    if (station == FerryFrom) return {FerryStartX, FerryStartY};
+    if (station == FerryTo) return {880, 820};
     return {};
 }
+
+std::vector<Point> FerryOutPath() { return {{2250, 1240}, {2000, 1380}, {1650, 1460}, {1250, 1500}}; }
+
+std::vector<Point> FerryInPath() { return {{1400, 960}, {1250, 940}, {1080, 900}}; }
 
 std::vector<Point> LinePath() { return {{500, 760}, {420, 880}, {460, 1000}, {340, 1080}, {200, 1100}}; }
 
@@ -50,7 +62,8 @@ std::vector<MapCrossing> Crossings(int32_t line) {
         }
         return out;
     }
-    if (line == 5) return {{9809, 20, 60, 1500}, {9819, 40, 60, 1500}, {9853, 60, 60, 1500},
+    // The ferry enters the port map at the beginning of its way into 艋舯港.
+    if (line == FerryLine) return {{9809, 20, 60, 1500}, {9819, 40, 60, 1500}, {int16_t(FerryPortMap), 60, FerryInPath().front().x, FerryInPath().front().y},
                            {9819, 120, 3000, 1500}, {9809, 140, 3000, 1500}, {9804, 160, 3000, 1500}};
     return {};
 }
@@ -135,6 +148,7 @@ PracticeCarts::Answer PracticeCarts::Enter(int32_t ownId, int64_t nowMs) {
 }
 
 PracticeCarts::Answer PracticeCarts::Due(int32_t ownId, int64_t nowMs) {
+    if (ferries_.count(ownId)) return FerryDue(ownId, nowMs);
     Answer a;
     const auto it = riders_.find(ownId);
     if (it == riders_.end()) return a;
@@ -207,6 +221,15 @@ PracticeCarts::Answer PracticeCarts::Request(int32_t ownId, const std::string& m
         refuse(sub == 1 || sub == 3 ? 9 : 10, "request cut short");
         return a;
     }
+    if (const auto f = ferries_.find(ownId); f != ferries_.end()) {
+        if (vehicle != Ferry) {
+            refuse(sub == 1 || sub == 3 ? 9 : 10, "no such vehicle on this map");
+            return a;
+        }
+        Answer fa = FerryRequest(f->second, ownId, sub, station, message.substr(c.Offset()), nowMs);
+        fa.log.insert(fa.log.begin(), a.log.begin(), a.log.end());
+        return fa;
+    }
     if (it == riders_.end() || vehicle != VehicleOf(ownId)) {
         refuse(sub == 1 || sub == 3 ? 9 : 10, "no such vehicle on this map");
         return a;
@@ -237,6 +260,149 @@ PracticeCarts::Answer PracticeCarts::Request(int32_t ownId, const std::string& m
     bytes::PutU8(m, station);
     tell(m + CartRider(ownId, r.seat));
     r.seat = 0;
+    const Point p = AlightPoint(station);
+    a.moved = true;
+    a.x = p.x;
+    a.y = p.y;
+    return a;
+}
+
+// --- the ferry of line 5 ---
+
+PracticeCarts::Answer PracticeCarts::EnterFerry(int32_t ownId, int64_t nowMs) {
+    FerryRider r;
+    r.enteredMs = nowMs;
+    ferries_[ownId] = r;
+    Answer a;
+    a.handled = true;
+    std::string pass(1, char(119));
+    bytes::PutU16(pass, PassItem);
+    bytes::PutU16(pass, 0);
+    bytes::PutU8(pass, 1);
+    bytes::PutU8(pass, 1);
+    a.replies.push_back(pass);
+    a.log.push_back("ferry: a pass for the rider " + PracticeCartHex(pass));
+    // State 1: standing at position 1, 扬州港, with nobody aboard.
+    std::string list{char(185), char(1)};
+    bytes::PutU16(list, uint16_t(Ferry));
+    bytes::PutU8(list, 1);
+    bytes::PutU8(list, 0);
+    a.replies.push_back(list);
+    a.log.push_back("ferry: list " + PracticeCartHex(list));
+    return a;
+}
+
+PracticeCarts::Answer PracticeCarts::FerryDue(int32_t ownId, int64_t nowMs) {
+    Answer a;
+    const auto it = ferries_.find(ownId);
+    if (it == ferries_.end()) return a;
+    FerryRider& r = it->second;
+    auto tell = [&](const std::string& m) {
+        a.replies.push_back(m);
+        a.log.push_back("ferry: sent " + PracticeCartHex(m));
+    };
+    auto depart = [&](uint8_t station) {
+        std::string m = CartHead(3, Ferry);
+        bytes::PutU8(m, station);
+        tell(m);
+    };
+    const int64_t leaveAt = r.boardedMs >= 0 ? std::min<int64_t>(r.enteredMs + FerryLeaveMs, r.boardedMs + FerryBoardedMs)
+                                             : r.enteredMs + FerryLeaveMs;
+    if (r.sent < 1 && nowMs >= leaveAt) {
+        depart(FerryFrom);
+        r.sent = 1;
+    }
+    if (r.sent == 1 && nowMs >= leaveAt + FerryCrossMs) {
+        r.sent = 2;
+        if (r.seat == 0) {
+            // Nobody aboard: it sails on out of this map.
+            tell(CartHead(7, Ferry));
+            r.sent = 5;
+            return a;
+        }
+        // The rider goes with the ferry into the port map: the map entry, the scene made ready, and the
+        // ferry coming in with its rider (state 2: between positions 1 and 2).
+        const Point in = FerryInPath().front();
+        std::string entry(1, char(8));
+        bytes::PutU16(entry, FerryPortMap);
+        bytes::PutU16(entry, in.x);
+        bytes::PutU16(entry, in.y);
+        bytes::PutU8(entry, 4);
+        tell(entry);
+        tell(std::string(1, char(49)));
+        std::string enter = CartHead(6, Ferry);
+        bytes::PutU8(enter, 2);
+        tell(enter + CartRider(ownId, r.seat));
+        r.crossedMs = nowMs;
+        a.moved = true;
+        a.map = FerryPortMap;
+        a.x = in.x;
+        a.y = in.y;
+    }
+    if (r.sent == 2 && nowMs >= r.crossedMs + FerryLandMs) {
+        std::string m = CartHead(2, Ferry);
+        bytes::PutU8(m, FerryTo);
+        tell(m);
+        r.landedMs = nowMs;
+        r.sent = 3;
+    }
+    if (r.sent == 3 && nowMs >= r.landedMs + FerryStandMs) {
+        // A rider still aboard sails back with it; here the ride simply ends.
+        if (r.seat != 0) {
+            std::string left = CartHead(5, Ferry);
+            bytes::PutI32(left, ownId);
+            tell(left);
+            r.seat = 0;
+        }
+        depart(FerryTo);
+        tell(CartHead(7, Ferry));
+        r.sent = 5;
+    }
+    return a;
+}
+
+PracticeCarts::Answer PracticeCarts::FerryRequest(FerryRider& r, int32_t ownId, uint8_t sub, uint8_t station,
+                                                  std::string_view rest, int64_t nowMs) {
+    Answer a;
+    a.handled = true;
+    auto tell = [&](const std::string& m) {
+        a.replies.push_back(m);
+        a.log.push_back("ferry: sent " + PracticeCartHex(m));
+    };
+    const bool boarding = sub == 1 || sub == 3;
+    auto refuse = [&](const std::string& why) {
+        a.log.push_back("ferry: refused, " + why);
+        tell(std::string{char(185), char(boarding ? 9 : 10)});
+        return a;
+    };
+    // Standing at 扬州港 until it leaves, at 艋舯港 from its arrival until it goes.
+    const uint8_t standingAt = r.sent == 0 ? FerryFrom : r.sent == 3 ? FerryTo : 0;
+    bytes::Cursor c(rest);
+    if (boarding) {
+        const uint16_t ticket = c.U16();
+        c.U16();  // the ticket's value
+        c.U8();   // its uses
+        if (c.Overrun()) return refuse("boarding request cut short");
+        const bool fits = ticket == 38000 + FerryLine || (ticket >= 38101 && ticket <= 38105);
+        if (standingAt != FerryFrom || station != FerryFrom) return refuse("the ferry does not take riders there now");
+        if (!fits) return refuse("ticket " + std::to_string(ticket) + " is not for line 5");
+        if (r.seat != 0) return refuse("already aboard");
+        r.seat = 1;
+        r.boardedMs = nowMs;
+        std::string m = CartHead(4, Ferry);
+        bytes::PutU8(m, 0);
+        tell(m + CartRider(ownId, r.seat));
+        return a;
+    }
+    const uint8_t seat = c.U8();
+    if (c.Overrun()) return refuse("alight request cut short");
+    if (r.seat == 0 || seat != r.seat) return refuse("not aboard on that seat");
+    if (standingAt == 0 || station != standingAt) return refuse("the ferry is not standing there");
+    std::string m = CartHead(2, Ferry);
+    bytes::PutU8(m, station);
+    tell(m + CartRider(ownId, r.seat));
+    r.seat = 0;
+    if (r.sent == 0) r.boardedMs = -1;  // off again at the berth: the ferry stands as an empty one
     const Point p = AlightPoint(station);
     a.moved = true;
     a.x = p.x;

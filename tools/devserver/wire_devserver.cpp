@@ -1505,10 +1505,11 @@ void DevServer::Tick(int64_t nowMs) {
             if (!o->closed && o->ownId == id) Send(*o, o->codec.Encode(m));
     // --- the carriage of line 1: arrivals and departures by the game clock (practice_carts.h) ---
     for (auto& s : sessions_)
-        if (!s->closed && s->inWorld && (s->scene == 0 || s->scene == practicecarts::Map)) {
+        if (!s->closed && s->inWorld && (s->scene == 0 || s->scene == practicecarts::Map || carts_.OnFerryRoad(s->ownId))) {
             const PracticeCarts::Answer a = carts_.Due(s->ownId, nowMs);
             for (const std::string& line : a.log) Log(*s, line);
             for (const std::string& m : a.replies) Send(*s, s->codec.Encode(m));
+            if (a.moved && a.map != 0) s->scene = a.map, s->x = a.x, s->y = a.y;  // the ferry carried its rider on
         }
     // --- item wear on its timer (practice_items_wear.h) ---
     for (auto& s : sessions_)
@@ -1534,6 +1535,14 @@ void DevServer::SelectRole(Session& s) {
         world.x = PracticeSea::StartX;
         world.y = PracticeSea::StartY;
         s.scene = PracticeSea::SeaMap;
+    }
+    // --- the ferry of line 5: its rider enters the sea map by 扬州港 (practice_carts.h) ---
+    const bool ferryRider = PracticeCarts::IsFerryRider(s.account);
+    if (ferryRider) {
+        world.scene = practicecarts::FerrySea;
+        world.x = practicecarts::FerryStartX;
+        world.y = practicecarts::FerryStartY;
+        s.scene = practicecarts::FerrySea;
     }
     // --- the shipyard and harbour: a shipwright enters the port map ---
     if (PracticeHarbour::IsShipwright(s.account)) {
@@ -1568,6 +1577,11 @@ void DevServer::SelectRole(Session& s) {
     // --- the carriage of line 1 on the open country (practice_carts.h) ---
     if (world.scene == practicecarts::Map && PracticeCarts::IsRider(s.account)) {
         const PracticeCarts::Answer a = carts_.Enter(s.ownId, now_);
+        for (const std::string& line : a.log) Log(s, line);
+        for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+    }
+    if (ferryRider && world.scene == practicecarts::FerrySea) {
+        const PracticeCarts::Answer a = carts_.EnterFerry(s.ownId, now_);
         for (const std::string& line : a.log) Log(s, line);
         for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
     }
