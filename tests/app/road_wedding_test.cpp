@@ -13,6 +13,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "devserver/practice_invitations.h"
 #include "devserver/practice_wedding.h"
 #include "society/windows/dask_askmarry.h"
 #include "society/windows/dask_bookwedding.h"
@@ -93,6 +94,9 @@ TEST_F(WeddingRoad, ProposalAcceptedSlotBookedAndThreePrizesSet) {
     std::string booking = Raw({0x8A, 2});
     bytes::PutI32(booking, slot);
     ASSERT_TRUE(RunUntil([&] { return Logged("wedding request " + bytes::Hex(booking) + ": booked, deposit taken"); }));
+    // The couple receives its invitation cards with the booking, in the bag for the command panel's 8014.
+    ASSERT_TRUE(RunUntil([&] { return role.CountItemSlots(PracticeInvitationCard) > 0; }));
+    EXPECT_EQ(server.Invitations().Cards(own), PracticeWedding::BookingCards);
 
     // The answer takes the deposit and opens the prize window; three bag items become the prizes.
     ASSERT_TRUE(RunUntil([&] { return find<TDask_WedGift>() != nullptr; }));

@@ -64,6 +64,9 @@ TEST_F(OrgServer, GuardsRefuseWhatTheSenderMayNotDo) {
         {"recruit by a member", 2, Of({78}) + Id(3), false},
         {"answer without an invitation", 3, Of({79, 1}) + Id(1), false},
         {"view by an outsider", 3, Of({81, 2}), false},
+        {"member list by a member", 2, Of({79, 7}), false},
+        {"member list by an outsider", 3, Of({79, 7}), false},
+        {"member list by the leader", 1, Of({79, 7}), true},
         {"expel a name of the organisation", 1, Of({80}) + Id(0) + "Two", true},
     };
     for (const Case& c : cases) {

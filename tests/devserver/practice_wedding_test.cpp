@@ -68,6 +68,7 @@ TEST(PracticeWedding, BookingsTakeAFreeSlotAndTheDepositOnce) {
         ASSERT_EQ(o.relays.size(), 1u) << c.time;
         EXPECT_EQ(bytes::GetU16(o.relays[0].message, 2), c.result) << c.time;
         EXPECT_EQ(*c.purse, c.left) << c.time;
+        EXPECT_EQ(o.booker, c.result == 1 ? c.who : 0) << c.time;  // only a booking taken earns the cards
     }
     EXPECT_EQ(w.deposits.at(1), 1);
     // The calendar lists both bookings by cell code.

@@ -1,17 +1,20 @@
 // The wedding calendar in a real window, as a new user reaches it: through the door into the hall, a
 // click on the matchmaker 红娘 runs her service, the client asks the server for the calendar (138/1)
 // and the server's answer (174/1) opens it for booking, drawn on its ground with the eight dates in
-// yellow along its head.
-#include "xvfb_road.h"
+// yellow along its head. Booking a free slot there (its confirmation, then OK: 138/2) is answered with
+// the prize window (174/2), where a click on a bag item lays it into the first prize cell and OK sends
+// the prizes (138/3); the booking also puts the couple's invitation cards into the bag.
+#include "wedding_road.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "base/gbk.h"
 #include "platform/surface.h"
-#include "shell/zor_gameset.h"
+#include "player/zor_role.h"
 #include "society/windows/dask_bookwedding.h"
-#include "world/scene_events/vosk_objects.h"
-#include "world/zor_scene.h"
+#include "society/windows/dask_wedgift.h"
 
 namespace {
 
@@ -23,31 +26,17 @@ int32_t WcrColourCount(uint16_t colour, int32_t left, int32_t top, int32_t right
     return n;
 }
 
-std::pair<int32_t, int32_t> WcrDoor() {
-    const TVosk_Object& o = the<TVosk_objArray>().At(0);
-    const auto* map = find<Tzor_MapCtrl>();
-    const int32_t x = o.x * 48 + 24, y = o.y * 48 + 24;
-    return map ? std::pair{x - map->viewX, y - map->viewY} : std::pair{x, y};
-}
+struct WeddingRoad : XvfbRoad {
+    void SetUp() override {
+        XvfbRoad::SetUp();
+        wedroad::EmptyBook();
+    }
+    void ToTheCalendar() { wedroad::ToTheCalendar(*this); }
+    void Book() { wedroad::Book(*this); }
+};
 
-// Off until settled: the data kit built with the sanitizers (as CI builds it) writes other object and
-// event entries than the kit built without them, from the same sources, and its hall has seven keepers
-// and no matchmakers; with the unsanitized kit's folder the road passes in either client.
-TEST_F(XvfbRoad, DISABLED_TheMatchmakerOpensTheWeddingCalendarForBooking) {
-    maxFrames = 6000;
-    InGame();
-    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
-    ClickLive("the door", WcrDoor);
-    Then("the hall's matchmaker", [] {
-        const auto* scene = find<Tzor_SceneCtrl>();
-        const Tzor_NPC* m = NpcNamed("红娘"_gbk);
-        return scene && scene->sceneNumber == 103 && !scene->sceneLoading && m && m->FShown;
-    });
-    ClickLive("the matchmaker", [] { return NpcLabel("红娘"_gbk); });
-    Then("the calendar open for booking", [] {
-        const auto* w = find<TDask_BookWedding>();
-        return w && w->visible;
-    });
+TEST_F(WeddingRoad, TheMatchmakerOpensTheWeddingCalendarForBooking) {
+    ToTheCalendar();
     Do("the calendar drawn", [this] {
         EXPECT_TRUE(ServerLogged("wedding request 8a 01: calendar")) << "the service asks for the calendar";
         const TDask_BookWedding& w = the<TDask_BookWedding>();
@@ -58,6 +47,52 @@ TEST_F(XvfbRoad, DISABLED_TheMatchmakerOpensTheWeddingCalendarForBooking) {
                 << "the date of column " << i;
         // The ground covers the window: its middle is not the black of an empty screen.
         EXPECT_LT(WcrColourCount(0x0000, w.left + 100, w.top + 124, w.left + 670, w.top + 290), 570 * 166 / 2);
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+// The prize window at (210, 25): prize cell 1 at (94, 103), the bag cells from (70, 184), OK at (112, 363).
+constexpr int32_t GiftLeft = 210, GiftTop = 25;
+
+std::vector<uint16_t> PrizeCellPixels() {
+    std::vector<uint16_t> out;
+    const platform::PixelView v = platform::BackSurface().View();
+    for (int32_t y = GiftTop + 103; y < GiftTop + 139; ++y)
+        for (int32_t x = GiftLeft + 94; x < GiftLeft + 130; ++x) out.push_back(v.Row(y)[x]);
+    return out;
+}
+
+TEST_F(WeddingRoad, ABookingOpensThePrizeWindowWhereABagItemBecomesAPrize) {
+    auto emptyCell = std::make_shared<std::vector<uint16_t>>();
+    ToTheCalendar();
+    Book();
+    Then("the prize window open", [] {
+        const auto* w = find<TDask_WedGift>();
+        return w && w->visible && w->mode == 1;
+    });
+    Do("the invitation cards in the bag", [] { EXPECT_GT(the<Tzor_Role>().CountItemSlots(40386), 0); });
+    Do("the empty prize cell drawn", [emptyCell] { *emptyCell = PrizeCellPixels(); });
+    // The first bag item the window offers on its first page.
+    auto firstItem = [] {
+        for (const TDask_WedImage* c : the<TDask_WedGift>().bagCells)
+            if (!c->hidden) return std::pair{GiftLeft + 70 + 40 * c->column + 18, GiftTop + 184 + 40 * c->row + 18};
+        return std::pair{0, 0};
+    };
+    Then("an item offered", [firstItem] { return firstItem().first != 0; });
+    ClickLive("the first bag item", firstItem);
+    Then("the item laid into the first prize cell", [] { return the<TDask_WedGift>().prizeCells[0]->item != 0; });
+    Do("its icon drawn in the cell", [emptyCell] {
+        const std::vector<uint16_t> now = PrizeCellPixels();
+        int32_t changed = 0;
+        for (size_t i = 0; i < now.size(); ++i) changed += now[i] != (*emptyCell)[i];
+        EXPECT_GT(changed, 36 * 36 / 4);
+    });
+    Click("OK", GiftLeft + 112 + 24, GiftTop + 363 + 10);
+    Then("the window gone", [] { return find<TDask_WedGift>() == nullptr; });
+    Then("the prizes kept", [this] { return ServerLogged(": prizes kept"); });
+    Do("one prize and two empty cells sent", [this] {
+        EXPECT_TRUE(ServerLogged("wedding request 8a 03")) << "the set-prizes request";
+        EXPECT_TRUE(ServerLogged("00 00 00 00 00 00 00 00 00 00: prizes kept")) << "cells 2 and 3 empty";
     });
     EXPECT_EQ(Run(), 0);
 }

@@ -83,6 +83,12 @@ int32_t PracticeInvitations::Cards(int32_t id) const {
     return it == cards_.end() ? 0 : it->second;
 }
 
+std::string PracticeInvitations::Give(int32_t id, int32_t n) {
+    n = std::clamp(n, 1, 50);
+    cards_[id] += n;
+    return PiCardsMessage(119, n);
+}
+
 std::optional<PracticeInvitationAnswer> PracticeInvitations::Chat(int32_t ownId, std::string_view message) {
     const size_t at = message.find("/invitecards");
     if (at == std::string_view::npos) return std::nullopt;
@@ -94,8 +100,7 @@ std::optional<PracticeInvitationAnswer> PracticeInvitations::Chat(int32_t ownId,
         a.log = "invitation cards refused: /invitecards <1..50>";
         return a;
     }
-    cards_[ownId] += static_cast<int32_t>(n);
-    a.toSender.push_back(PiCardsMessage(119, static_cast<int32_t>(n)));
+    a.toSender.push_back(Give(ownId, static_cast<int32_t>(n)));
     a.log = "invitation cards given: " + std::to_string(n) + " -> " + bytes::Hex(a.toSender.back());
     return a;
 }

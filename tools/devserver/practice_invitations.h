@@ -1,6 +1,6 @@
 #pragma once
-// The practice server's wedding invitations and child visits: `/invitecards <n>` gives the speaker n
-// invitation cards; a send-invitations request ([138][4], names) delivers a card to each named player in
+// The practice server's wedding invitations and child visits: a wedding booking, or `/invitecards <n>`,
+// gives the player invitation cards; a send-invitations request ([138][4], names) delivers a card to each named player in
 // the world while the sender has cards left (one card each, taken back with message 11), tells each
 // receiver with 174/10 and the sender with 174/4 (flag 1 the delivered names, flag 0 the others); the
 // nursery list request ([164][6]) is answered with three children (191/67) and their visit times
@@ -33,6 +33,8 @@ public:
     std::optional<PracticeInvitationAnswer> Invite(const Player& sender, const std::string& message,
                                                    const std::vector<Player>& online);
     int32_t Cards(int32_t id) const;
+    // Hands n cards (1..50) to the player: the item message that puts them in its bag.
+    std::string Give(int32_t id, int32_t n);
 
 private:
     std::map<int32_t, int32_t> cards_;

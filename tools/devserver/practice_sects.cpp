@@ -194,8 +194,16 @@ std::vector<PracticeRelay> PracticeOrgs::Relay(int32_t senderId, std::string_vie
             bytes::PutI32(invitation, senderId);
             return {{invitation + sheet, false, {recruit}}};
         }
-        case 79: {  // the answer: 1 yes or 0 no, the inviter's id
+        case 79: {  // the answer: 1 yes or 0 no, the inviter's id; or 7 alone, the list of all members
             const uint8_t answer = c.U8();
+            if (answer == 7 && c.Remaining() == 0) {
+                // Officers only, as the command panel and the expel window ask it; the list's reply
+                // message is not one this server knows, so the request is only read.
+                const uint8_t rank = RankOf(senderId);
+                if (!own || rank < 1 || rank > 4) return refuse();
+                requestsRead.emplace_back(request);
+                return {};
+            }
             const int32_t inviter = c.I32();
             const auto it = invitedBy.find(senderId);
             if (c.Overrun() || c.Remaining() != 0 || answer > 1 || it == invitedBy.end() || it->second != inviter)

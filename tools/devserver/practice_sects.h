@@ -47,9 +47,9 @@ private:
 std::string PracticeSectBytes(std::string_view bytes);
 
 // The practice server's organisations: founding (69), recruiting (78: the recruit is asked with 84, the
-// inviter id and the 1807-byte sheet), the answer (79), the rank view (81/2 answers 88), the rules (81/3
-// answers 89, 70 replaces them), the members on line (81/4 answers 92) and expelling (80, by id or by a
-// name with id 0). The server reads each request itself and refuses what the sender may not do: only
+// inviter id and the 1807-byte sheet), the answer (79), the list of all members (79/7, read from
+// officers), the rank view (81/2 answers 88), the rules (81/3 answers 89, 70 replaces them), the members
+// on line (81/4 answers 92) and expelling (80, by id or by a name with id 0). The server reads each request itself and refuses what the sender may not do: only
 // the leader writes rules, only ranks 1..4 recruit and expel, and a seated officer, a stranger or an
 // unknown name is never expelled.
 class PracticeOrgs {

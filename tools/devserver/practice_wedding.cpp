@@ -117,6 +117,7 @@ PracticeWedding::Outcome PracticeWedding::Answer(int32_t senderId, const std::st
                 bookings[time] = {senderId, name, std::string(15, '\0')};
                 purse -= std::min(purse, Deposit);
                 ++deposits[senderId];
+                o.booker = senderId;
             }
             bytes::PutU16(result, ok ? 1 : 0);
             o.relays.push_back({PwMessage(2, result), false, {senderId}});

@@ -7,7 +7,7 @@
 // lines "/bookings" and "/viewbookings") is answered with 174/1 or 174/16: the start of the current game
 // day and every booked slot. A booking [138][2] (slot time) takes a free slot of the calendar for a
 // player without one, the deposit of 2,000 from the server's purse (never below 0) and answers 174/2
-// with 1; a taken slot, a time outside the calendar or a second booking is answered with 0 and costs
+// with 1, and the booker receives its invitation cards (practice_invitations.h); a taken slot, a time outside the calendar or a second booking is answered with 0 and costs
 // nothing. Prizes [138][3] and [138][8] (three 5-byte items) are kept with the booking and answered
 // 174/3 (1 set, 3 no booking); "/prizes" sends the kept prizes as 174/9. Every request is logged with
 // its exact bytes; a malformed one is refused and logged.
@@ -31,7 +31,10 @@ public:
     struct Outcome {
         std::vector<PracticeRelay> relays;
         std::string log;  // empty when the message was not the wedding's
+        int32_t booker = 0;  // the player whose booking was just taken, who receives the invitation cards
     };
+    // The invitation cards a couple receives with its booking.
+    static constexpr int32_t BookingCards = 10;
 
     // Chat commands; `others` are the other players in the world.
     Outcome Chat(int32_t senderId, std::string_view chatRequest, const std::vector<int32_t>& others, int32_t gameClock);

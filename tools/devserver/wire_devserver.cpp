@@ -810,6 +810,11 @@ void DevServer::Handle(Session& s, const std::string& message) {
                     ThePracticeWedding().Answer(s.ownId, name, message, ThePracticeWorld().gameClock, shop_.LedgerOf(s.ownId).money);
                 if (!o.log.empty()) Log(s, o.log);
                 Deliver(o.relays);
+                if (o.booker == s.ownId) {
+                    const std::string cards = invitations_.Give(s.ownId, PracticeWedding::BookingCards);
+                    Log(s, "invitation cards given with the booking: " + bytes::Hex(cards));
+                    Send(s, s.codec.Encode(cards));
+                }
             }
             break;
         case 110:
