@@ -65,10 +65,41 @@ TEST(PracticeFireworks, ShowerAndRiddleCommandsAndALanternClick) {
     EXPECT_EQ(riddles.toSpeaker[1].size(), 2u + 40);
     EXPECT_EQ(bytes::GetU16(riddles.toSpeaker[1], 2 + 8), 0);  // lantern 5 answered already
 
+    // walking into the lantern hall brings the same lanterns; any other map brings none
+    EXPECT_EQ(PracticeLanternFestivalOnEntry(PracticeLanternFestivalMap), riddles.toSpeaker);
+    EXPECT_TRUE(PracticeLanternFestivalOnEntry(103).empty());
+
     EXPECT_TRUE(AnswerPracticeFireworkChat(std::string("\x02") + "hello", 7, 10, 10).log.empty());
     const PracticeFireworkAnswer click = AnswerPracticeFirework(std::string{char(148), char(15), char(6)});
     ASSERT_EQ(click.toSpeaker.size(), 1u);
     EXPECT_EQ(click.toSpeaker[0], (std::string{char(181), char(22), char(6), char(1)}));
+}
+
+TEST(PracticeFireworks, ARiddlesAnswerIsJudgedByTheSharedPlaceRule) {
+    // 1013 mod 5 + 1 = 4 with the first addend 3; a value landing on 5 falls back to the second table
+    EXPECT_EQ(PracticeRiddlePlace(1010, 1), 4);
+    EXPECT_EQ(PracticeRiddlePlace(1, 1), (1 + 7) % 3 + 2);
+    EXPECT_EQ(PracticeRiddlePlace(1010, 0), 0);
+    EXPECT_EQ(PracticeRiddlePlace(1010, 11), 0);
+    const int32_t value = 1010;
+    const auto right = static_cast<char>(PracticeRiddlePlace(value, PracticeRiddleCode));
+    const auto answer = [](char lantern, char chosen) { return std::string{char(148), char(16), lantern, chosen}; };
+
+    const PracticeFireworkAnswer solved = AnswerPracticeFirework(answer(6, right), 77, value);
+    std::string expected{char(181), char(23), char(6)};
+    bytes::PutU32(expected, 77);
+    bytes::PutU16(expected, PracticeRiddlePrize);
+    ASSERT_EQ(solved.toSpeaker.size(), 1u);
+    EXPECT_EQ(solved.toSpeaker[0], expected);
+    EXPECT_TRUE(solved.toOthers.empty());
+
+    // a wrong place, giving up (0) and a lantern the hall doesn't have solve nothing, but are logged
+    for (const std::string& m : {answer(6, char(right % 4 + 1)), answer(6, 0), answer(21, right), answer(0, right)}) {
+        const PracticeFireworkAnswer a = AnswerPracticeFirework(m, 77, value);
+        EXPECT_TRUE(a.toSpeaker.empty());
+        EXPECT_NE(a.log.find("not solved"), std::string::npos) << a.log;
+    }
+    EXPECT_TRUE(AnswerPracticeFirework(std::string{char(148), char(16), char(6)}, 77, value).log.empty());  // cut short
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "devserver/practice_world.h"
 #include "devserver/wire_devserver.h"
 #include "devserver/practice_weather.h"
+#include "devserver/practice_fireworks.h"  // --- the lantern festival ---
 
 namespace {
 
@@ -192,6 +193,11 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
             Send(s, s.codec.Encode(m));
             Log(s, "weather sent: " + PracticeWeatherHex(m));
         }
+    // --- the lantern festival of map 2808 (practice_fireworks.h) ---
+    for (const std::string& m : PracticeLanternFestivalOnEntry(map)) {
+        Send(s, s.codec.Encode(m));
+        Log(s, "lantern festival sent: " + bytes::Hex(m));
+    }
     if (houseDoor || map == PracticeHousing::Village)
         for (const std::string& m : housing_.Entered(map)) {
             Send(s, s.codec.Encode(m));

@@ -247,7 +247,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
         }
     }
     // --- fireworks passed on to the others, a lantern's riddle (practice_fireworks.h) ---
-    if ((type == 142 || type == 148) && s.inWorld) FireworkAnswer(s, AnswerPracticeFirework(message));
+    if ((type == 142 || type == 148) && s.inWorld) FireworkAnswer(s, AnswerPracticeFirework(message, s.ownId, PracticeRiddlePlayerValue()));
     // --- wish lanterns: one wish a day (practice_wishes.h) ---
     if (type == 158 && s.inWorld)
         if (PracticeWishes::Outcome a = wishes_.Relay(s.ownId, message, PracticeWishDay()); !a.log.empty()) {
