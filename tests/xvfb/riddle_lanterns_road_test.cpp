@@ -177,7 +177,7 @@ TEST_F(RiddleLanternRoad, DISABLED_ALanternInTheLanternHallShowsItsRiddleAndIsSo
     Then("its answer, winner and prize under it", [] {
         return CountNearLantern(0xF800, 0, 40, 240, 120) > 20 && CountNearLantern(0x0540, 0, 40, 240, 160) > 20;
     });
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run("lanterner"), 0);
     if (std::getenv("QL_XVFB_TRACE"))
         for (const std::string& l : serverLog) std::fprintf(stderr, "server: %s\n", l.c_str());
 }

@@ -193,11 +193,13 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
             Send(s, s.codec.Encode(m));
             Log(s, "weather sent: " + PracticeWeatherHex(m));
         }
-    // --- the lantern festival of map 2808 (practice_fireworks.h) ---
-    for (const std::string& m : PracticeLanternFestivalOnEntry(map)) {
-        Send(s, s.codec.Encode(m));
-        Log(s, "lantern festival sent: " + bytes::Hex(m));
-    }
+    // --- the lantern festival of map 2808 (practice_fireworks.h), for a festival account only: its
+    // riddle lanterns hang over the wish lanterns the other accounts see in the same hall ---
+    if (s.account.find("lantern") != std::string::npos)
+        for (const std::string& m : PracticeLanternFestivalOnEntry(map)) {
+            Send(s, s.codec.Encode(m));
+            Log(s, "lantern festival sent: " + bytes::Hex(m));
+        }
     if (houseDoor || map == PracticeHousing::Village)
         for (const std::string& m : housing_.Entered(map)) {
             Send(s, s.codec.Encode(m));
