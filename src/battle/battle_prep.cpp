@@ -212,7 +212,8 @@ void Tzor_SceneCtrl::FillEventBattleSetup(uint8_t kind, uint8_t optionB, uint8_t
     if (!seaBase && (sceneNumber == BpSpecialMap || sceneNumber / 100 == 98)) {
         r.groundKind = 8;
         r.groundNumber = BpSpecialGround;
-        if (sceneNumber / 100 == 98 && ship && (*ship == 1 || *ship == 2)) r.groundNumber = BpShipGround;
+        const int32_t shipKind = ship.value_or(0);  // 0: no ship
+        if (sceneNumber / 100 == 98 && (shipKind == 1 || shipKind == 2)) r.groundNumber = BpShipGround;
     }
     BpFinish(r, optionC, optionD);
 }

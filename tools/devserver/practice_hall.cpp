@@ -136,7 +136,12 @@ void PracticeHall::Open(Answer& a, int32_t id, uint8_t kind, uint8_t number, std
         ToOne(a, id, HallMsg({184, 35, 0}));
         return;
     }
-    Table t{kind, number, 1, 2, time};
+    Table t;
+    t.kind = kind;
+    t.number = number;
+    t.state = 1;   // open
+    t.status = 2;  // public until a pass code says otherwise
+    t.time = time;
     t.passCode = std::string(pass);
     if (pass.find_first_not_of(' ') != std::string_view::npos) t.status = 3;
     t.description = std::string(description.substr(0, 100));

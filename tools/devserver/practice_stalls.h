@@ -34,7 +34,7 @@
 struct PracticeStallAnswer {
     std::string log;  // empty: not a command of these scripts
     std::vector<std::string> messages;
-    std::vector<std::string> toEveryone;  // every player in the world, the speaker included
+    std::vector<std::string> toEveryone{};  // every player in the world, the speaker included
 };
 
 class PracticeStalls {
