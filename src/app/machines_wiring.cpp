@@ -31,7 +31,6 @@ void OpenSpecialBox(int32_t slot) {
 }  // namespace
 
 void WireMachines() {
-    Tzor_NPCManager::Hooks().openPrizeGroups = OpenPrizeGroups;
     TheOkCancelHooks().setSlotMachineFlag = [](uint8_t flag) {
         if (auto* machine = find<TRald_Laba>()) machine->betFlag = flag;
     };
@@ -41,7 +40,6 @@ void WireMachines() {
 }
 
 void UnwireMachines() {
-    Tzor_NPCManager::Hooks().openPrizeGroups = nullptr;
     TheOkCancelHooks().setSlotMachineFlag = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::PrizeGroups});
     Tzor_ItemUse::Hooks().openFeature.Unregister("special box");

@@ -66,9 +66,7 @@ struct NpcHooks {
     Hook<bool()> smallFigures{"NpcHooks.smallFigures"};  // the scene controller's small-figure rooms
     // The battle interface's talk panel (opens only for its own NPC).
     Hook<void(int32_t kind)> openTalkPanel{"NpcHooks.openTalkPanel"};
-    // The windows a selection opens: the slot machine's prize groups, the composition
-    // recipes of a category, the feature choice list of a mode, the banner's item group (1..3).
-    Hook<void()> openPrizeGroups{"NpcHooks.openPrizeGroups"};
+    // The windows a selection opens: the feature choice list of a mode, the banner's item group (1..3).
     Hook<void(int32_t mode)> openFeatureChoice{"NpcHooks.openFeatureChoice"};
     Hook<void(int32_t group)> openBannerItems{"NpcHooks.openBannerItems"};
     Hook<void(int32_t kind, int32_t x, int32_t y, int32_t mode)> startEventBattle{"NpcHooks.startEventBattle"};

@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "world/event_services.h"
+#include "world/window_openers.h"
 #include "world/zor_controlform_events.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -119,7 +120,7 @@ void Tzor_NPC::DoSelect() {
     if (m == 8000) {
         if (FKind == 39003 && FNumber == 200) {
             if (NpcSelHolds(63057)) {
-                if (h.openPrizeGroups) h.openPrizeGroups();
+                TheWindowOpeners().Open(ServiceWindow::PrizeGroups, 0);
             } else {
                 NpcSelNotice("需有青岚对对碰代币才能玩!"_gbk);
             }

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "hud/zor_controlform.h"
+#include "world/window_openers.h"
 #include "world/zor_controlform_events.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
@@ -333,6 +334,16 @@ TEST_F(NpcScene, SelectionIsPacedAndRefusalsAreTraced) {
     Npc(0).DoSelect();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0], "需有青岚对对碰代币才能玩!"_gbk);
+
+    // With the token the machine's prize groups open through the opener table.
+    int32_t prizeGroups = 0;
+    TheWindowOpeners().Register(ServiceWindow::PrizeGroups, [&](int32_t) { ++prizeGroups; });
+    role->AddItem(63057, 1, 0, 1);
+    FrameTick += 1000;
+    Npc(0).DoSelect();
+    EXPECT_EQ(prizeGroups, 1);
+    EXPECT_EQ(notices.size(), 1u);
+    TheWindowOpeners().Unregister({ServiceWindow::PrizeGroups});
 }
 
 TEST_F(NpcScene, WarGameAndFightSelections) {
