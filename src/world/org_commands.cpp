@@ -224,14 +224,15 @@ void Tzor_OrgManager::SendBid(bool ok, int32_t price) {
 }
 
 void Tzor_OrgManager::SetTopOrgs(std::string_view body) {
+    // The body is the sub-code, the count, then the ids.
     bytes::Cursor in(body);
-    in.Skip(2);
+    in.Skip(1);
     const uint8_t n = in.U8();
     in.Require();
     const size_t stored = std::min<size_t>(n, TopPlaces);
     // The ids are checked whole first: a cut list must not leave a half-replaced ranking.
-    if (body.size() < 3 + 2 * stored) throw RangeError("ranking cut short");
-    for (size_t i = 0; i < stored; ++i) topOrgs[i] = bytes::GetU16(body, 3 + 2 * i);
+    if (body.size() < 2 + 2 * stored) throw RangeError("ranking cut short");
+    for (size_t i = 0; i < stored; ++i) topOrgs[i] = bytes::GetU16(body, 2 + 2 * i);
     if (n > TopPlaces) throw RangeError("ranking of more than 8");
 }
 

@@ -193,7 +193,7 @@ TEST_F(OrgCommands, BidsAndTheRankMenuGoOutOnlyWhenValid) {
 
 TEST_F(OrgCommands, TheRankingFillsEightPlacesAndRefusesCutLists) {
     auto body = [](uint8_t n, std::initializer_list<uint16_t> ids) {
-        std::string b{char(6), char(0), static_cast<char>(n)};
+        std::string b{char(6), static_cast<char>(n)};
         for (uint16_t id : ids) bytes::PutU16(b, id);
         return b;
     };
@@ -202,7 +202,7 @@ TEST_F(OrgCommands, TheRankingFillsEightPlacesAndRefusesCutLists) {
     EXPECT_EQ(orgs().topOrgs, (Top{11, 12, 13, 0, 0, 0, 0, 0}));
     // A cut list changes nothing.
     EXPECT_THROW(orgs().SetTopOrgs(body(4, {21, 22})), RangeError);
-    EXPECT_THROW(orgs().SetTopOrgs(std::string{char(6), char(0)}), RangeError);
+    EXPECT_THROW(orgs().SetTopOrgs(std::string{char(6)}), RangeError);
     EXPECT_EQ(orgs().topOrgs, (Top{11, 12, 13, 0, 0, 0, 0, 0}));
     // More than eight: the eight places are filled, then the count is refused.
     EXPECT_THROW(orgs().SetTopOrgs(body(9, {1, 2, 3, 4, 5, 6, 7, 8, 9})), RangeError);

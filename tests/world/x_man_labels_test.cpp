@@ -167,7 +167,7 @@ TEST_F(ManLabels, TopOrganisationBadgesStandOnTheRowsOfTheirCount) {
         men->Create();  // looks the badges up in the cache
         Made<Tzor_OrgManager> orgs;
         // The ranking message: sub-code 6, three places held by organisations 7, 9 and 7.
-        std::string ranking{char(6), char(0), char(3)};
+        std::string ranking{char(6), char(3)};
         for (uint16_t org : {7, 9, 7}) bytes::PutU16(ranking, org);
         orgs->SetTopOrgs(ranking);
         Tzor_Man* man = men->GetMan(men->AddMan(21));
