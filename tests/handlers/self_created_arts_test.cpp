@@ -2,12 +2,14 @@
 // the learning points a new level costs, and the light preview of either partner.
 #include <gtest/gtest.h>
 
+#include "account/zor_dialogs.h"
 #include "artwin/dask_lightform.h"
 #include "artwin/dask_mainwugon.h"
 #include "artwin/rald_editlight.h"
 #include "hud/zor_commandform.h"
 #include "handlers/routing.h"
 #include "martial/quen_kf_unit.h"
+#include "base/gbk.h"
 #include "service_bench.h"
 #include "world/own_character.h"
 
@@ -80,6 +82,28 @@ TEST_F(SelfCreatedArts, AnInvitationDuringACreationIsRefusedUnasked) {
     EXPECT_TRUE(Ask().prompt.empty());
     EXPECT_FALSE(Run(U8(5) + I32(-3) + U8(2)));
     EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(SelfCreatedArts, AnAcceptedInvitationAsksForThePracticeBattleAndARefusedOneEndsTheCreation) {
+    NamePlayer(5001, "bob");
+    Made<TDask_OKCancelForm> countdown;
+    (*manager)->AddForm(&*countdown);
+    // The invitation names the set the partner creates and asks for 30 seconds.
+    ASSERT_TRUE(Run(U8(5) + I32(5001) + U8(2)));
+    EXPECT_EQ(GbkToUtf8(countdown->prompt), "bob想要邀你共创合体技武功");
+    EXPECT_EQ((*panel)->creationSet, 2);
+    countdown->OKClick();
+    std::vector<std::string> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 2u);
+    // 48: target 0, the joint move's practice battle 1, 1, 0, 9, 1, 3 on battleground 11002.
+    const std::string setup{1, 1, 0, 9, 1, 3};
+    EXPECT_EQ(sent[0].substr(0, 15), U8(48) + I32(0) + setup + I32(11002));
+    EXPECT_EQ(sent[1], U8(150) + U8(6) + I32(5001) + U8(1));
+    // Refused: the refusal, then the end of the creation; no battle.
+    ASSERT_TRUE(Run(U8(5) + I32(5001) + U8(1)));
+    countdown->CancelClick();
+    EXPECT_EQ(TakeSent(), (std::vector<std::string>{U8(150) + U8(6) + I32(5001) + U8(2), U8(150) + U8(10)}));
+    (*manager)->RemoveForm(&*countdown);
 }
 
 TEST_F(SelfCreatedArts, TablePartsAndTheLevelsPrice) {
