@@ -22,7 +22,6 @@
 #include "platform/surface.h"
 
 #include "account/zor_dialogs.h"
-#include "app/org_wiring.h"
 #include "crafts/gathering_work.h"  // the gathering work and farm plots
 #include "base/errors.h"
 #include "base/filelog.h"
@@ -334,7 +333,6 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     WireItemUse();
     WireMapDrawing();
     WireGatheringWork();
-    WireOrganisations();
     // The scene-ready message ends the hand-over wait, which frees the input again.
     h.clearHandOverWait = [&stage] { stage.handOverInputLock = 0; };
     h.resumeActivity = ResumeSavedActivity;

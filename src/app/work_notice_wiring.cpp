@@ -6,17 +6,12 @@
 #include "sea/windows/vosk_mapform.h"
 #include "handlers/work_notice_hooks.h"
 #include "hud/bolk_mapform.h"
-#include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 
 void WireWorkNotices() {
     auto& hooks = TheWorkNoticeHooks();
     hooks.setContestFlag = [](uint8_t on) {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->contestFlag = on;
-    };
-    hooks.optionOn = [](int32_t option) {
-        auto* options = find<Tzor_GameSet>();
-        return options && options->Option(option) != 0;
     };
     // The region map shows the marks the world map window keeps from message 149.
     TBolk_MapForm::Hooks().serverMarks = [] {
@@ -31,6 +26,5 @@ void WireWorkNotices() {
 void UnwireWorkNotices() {
     auto& hooks = TheWorkNoticeHooks();
     hooks.setContestFlag = nullptr;
-    hooks.optionOn = nullptr;
     TBolk_MapForm::Hooks().serverMarks = nullptr;
 }

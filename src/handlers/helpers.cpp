@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/texthelpers.h"
 #include "base/global.h"
+#include "base/random.h"
 #include "battle/kesh_fight.h"
 #include "base/call_hook.h"
 #include "net/msgsender.h"
@@ -144,6 +145,17 @@ void AnswerComboSkillInvite(bool accepted, int32_t inviterId) {
     auto* sender = find<Tzor_MsgSender>();
     if (!sender) return;
     if (accepted) {
+        // The invited partner asks for the practice battle of the joint move, then accepts.
+        Tzor_MsgSender::BattleSetup setup;
+        setup.kind = 1;
+        setup.optionA = 1;
+        setup.optionB = 0;
+        setup.mode = 9;
+        setup.optionC = 1;
+        setup.optionD = 3;
+        setup.battlegroundId = 11002;
+        setup.randomSeed = ClientRandom(99999);
+        sender->SendBattleRequest(0, setup, 0, 0);
         TheHelperHost().SetPracticeBattle();
         sender->SendMartialArtCommand(6, PackRawInt32(inviterId) + '\x01');
         return;

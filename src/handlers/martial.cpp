@@ -100,13 +100,20 @@ void MarOpenLightChange() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->sceneKind = 11;
 }
 
-// The joint move's light preview: the light choice hides while it plays; a running preview restarts in
-// mode 2.
+// The joint move's light preview. For the own art the light choice hides while it plays and a running
+// preview is left to play on; for the partner's, the creation window hides and a running preview
+// restarts in mode 2.
 void MarLightPreview(int32_t caster, int32_t partner, uint8_t sound, std::string_view layers) {
     std::array<int32_t, 4> lights{};
     for (size_t i = 0; i < 4 && i < layers.size(); ++i) lights[i] = static_cast<uint8_t>(layers[i]);
-    if (auto* form = find<TDask_LightForm>()) form->SetVisible(false);
-    if (auto* preview = find<TRALD_EditLight>()) return preview->Start(caster, partner, 2, SelfArtSoundEntry(sound), lights);
+    auto* preview = find<TRALD_EditLight>();
+    if (caster == OwnCharacterId()) {
+        if (auto* form = find<TDask_LightForm>()) form->SetVisible(false);
+        if (!preview) make<TRALD_EditLight>().Start(caster, partner, 1, SelfArtSoundEntry(sound), lights);
+        return;
+    }
+    if (auto* window = find<TDask_MainWugon>()) window->SetVisible(false);
+    if (preview) return preview->Start(caster, partner, 2, SelfArtSoundEntry(sound), lights);
     make<TRALD_EditLight>().Start(caster, partner, 1, SelfArtSoundEntry(sound), lights);
 }
 
@@ -196,9 +203,9 @@ void MarRefusal(uint8_t reason) {
     MarClearBusy();
     if (reason < texts.size() && texts[reason]) MarNotice(texts[reason]);
     auto* panel = find<Tzor_CommandForm>();
+    // The creation window answers the question: OK picks another partner, Cancel ends the creation.
     if (reason >= 3 && reason <= 14 && panel && panel->inviteAgain && MarCreationWindowOpen())
-        if (auto* dialog = find<Tzor_OKCancelForm>())
-            dialog->AskWithId(0, "请邀请合体技对象"_gbk, [](bool, int32_t) {});
+        TDask_MainWugon::AskInvite();
     if (panel) panel->inviteAgain = false;
 }
 

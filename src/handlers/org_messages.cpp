@@ -14,6 +14,7 @@
 #include "account/feature_choice_list.h"
 #include "handlers/account.h"
 #include "base/scene_need.h"
+#include "hud/chat_options.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
@@ -26,11 +27,6 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/org_state.h"
-
-OrgWindowHooks& TheOrgWindowHooks() {
-    static OrgWindowHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -371,8 +367,8 @@ void HandleOrgMerge(const std::string& body) {
             const uint16_t count = bytes::GetU16(body, 1);
             const int32_t leader = IdAt(body, 3);
             const std::string name = Text(body, 7);
-            const auto& accept = TheOrgWindowHooks().acceptMergeRequests;
-            if (!accept || !accept()) return;
+            // Without the options loaded the switch counts as off.
+            if (TheChatOptions().Option(AcceptMergeRequestsOption, 0) == 0) return;
             mergeLeader = leader;
             auto* dialog = find<Tzor_OKCancelForm>();
             if (!dialog) return;

@@ -7,14 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/hook.h"
-
-// What the organisation messages ask of the options above them.
-struct OrgWindowHooks {
-    // Game option 73: merge requests are asked only while it is on; unset means off.
-    Hook<bool()> acceptMergeRequests{"OrgWindowHooks.acceptMergeRequests"};
-};
-OrgWindowHooks& TheOrgWindowHooks();
+// Game option 73 accepts merge requests: they are asked only while it is on.
+constexpr int AcceptMergeRequestsOption = 73;
 
 void HandleNomination(const std::string& body);       // 78
 void HandleOrgFounded(const std::string& body);       // 79

@@ -8,7 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/scene_need.h"
-#include "handlers/work_notice_hooks.h"
+#include "hud/chat_options.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
@@ -42,7 +42,8 @@ void HandleCombinationPartner(const std::string& body) {
     switch (sub) {
         case 1: {
             const int32_t id = readId();
-            if (!TheWorkNoticeHooks().optionOn(70)) return;
+            // Option 70 accepts partner invitations; without the options loaded it counts as off.
+            if (TheChatOptions().Option(70, 0) == 0) return;
             PendingPartnerInviter() = id;
             const std::string prompt = PpName(id) + "想要邀你成为合体对象"_gbk;
             if (auto* ask = find<Tzor_OKCancelForm>())

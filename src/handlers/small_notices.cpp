@@ -11,7 +11,7 @@
 #include "handlers/conventions.h"
 #include "handlers/handler_host.h"
 #include "handlers/helpers.h"
-#include "handlers/work_notice_hooks.h"
+#include "hud/chat_options.h"
 #include "hud/fireworks.h"
 #include "hud/vosk_editmailform.h"
 #include "hud/vosk_mailunit.h"
@@ -121,7 +121,8 @@ void HandleOrgMailResult(const std::string& body) {
 }
 
 void HandleLotteryTip(const std::string& body) {
-    if (TheWorkNoticeHooks().optionOn(25)) notices::ChatLine("<字花>: "_gbk + body, 8, -1, 1);
+    // Option 25 shows the lottery's tips; without the options loaded it counts as off.
+    if (TheChatOptions().Option(25, 0) != 0) notices::ChatLine("<字花>: "_gbk + body, 8, -1, 1);
 }
 
 void HandleFireworks(const std::string& body) {

@@ -13,7 +13,5 @@ struct WorkNoticeHooks {
     Hook<bool(uint16_t item)> recyclesItem{"WorkNoticeHooks.recyclesItem"};
     // The stage controller's contest flag (items cannot be dropped, players not attacked while set).
     Hook<void(uint8_t on)> setContestFlag{"WorkNoticeHooks.setContestFlag"};
-    // A client option switch of the options (25 lottery tips, 70 partner invitations).
-    Hook<bool(int32_t option)> optionOn{"WorkNoticeHooks.optionOn"};
 };
 WorkNoticeHooks& TheWorkNoticeHooks();

@@ -117,7 +117,12 @@ TEST_F(StageHelpers, InvitationAnswersSendTheirCommands) {
     helpers.clearPendingInvitation = [&] { ++cleared; };
     AnswerComboSkillInvite(false, 9);
     AnswerComboSkillInvite(true, 9);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 14, 4, 3, 2, 1, 1}),
+    std::vector<std::string> sent = Sent();
+    // Accepting asks for the joint move's practice battle (48, target 0, battleground 11002) first.
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_EQ(sent[4].substr(0, 11), bytes::Of({48, 0, 0, 0, 0, 1, 1, 0, 9, 1, 3}));
+    sent.erase(sent.begin() + 4);
+    EXPECT_EQ(sent, (std::vector<std::string>{bytes::Of({156, 14, 4, 3, 2, 1, 1}),
                                                 bytes::Of({156, 14, 7, 0, 0, 0, 2}),
                                                 bytes::Of({150, 6, 9, 0, 0, 0, 2}), bytes::Of({150, 10}),
                                                 bytes::Of({150, 6, 9, 0, 0, 0, 1})}));

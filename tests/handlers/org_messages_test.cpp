@@ -8,6 +8,7 @@
 #include "handlers/account.h"
 #include "handlers/org_messages.h"
 #include "handlers/routing.h"
+#include "hud/chat_options.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
 #include "society/windows/zor_orginviteform.h"
@@ -33,7 +34,7 @@ struct OrgMessages : ItemBench {
     std::unique_ptr<Made<Tzor_TextInputForm>> input;
     std::unique_ptr<Made<Tzor_CommandForm>> panel;
     std::unique_ptr<CapturedNotices> said;
-    bool mergeOption = true;
+    std::array<uint8_t, ChatOptions::OptionCount> options{};
 
     void SetUp() override {
         ItemBench::SetUp();
@@ -45,10 +46,10 @@ struct OrgMessages : ItemBench {
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
         players.GetPlayer(players.AddPlayer(OwnId))->SetName("me");
-        TheOrgWindowHooks().acceptMergeRequests = [this] { return mergeOption; };
+        TheChatOptions().options = &options;
     }
     void TearDown() override {
-        TheOrgWindowHooks() = OrgWindowHooks{};
+        TheChatOptions().options = nullptr;
         if (auto* invitation = find<Tzor_AskJoinOrgForm>()) {
             (*windows)->SetModal(false, invitation);
             (*windows)->RemoveForm(invitation);
@@ -156,11 +157,15 @@ TEST_F(OrgMessages, DiplomacyQuestionsAnswerWithTheirKindAndResultsFollowTheRequ
 }
 
 TEST_F(OrgMessages, MergeRequestAsksOnlyWithTheOptionAndThePasswordLeavesOnce) {
-    mergeOption = false;
+    // The option switched off, then without the options at all: no question.
+    Run(173, bytes::Of({11}) + U16(30) + Id(OtherId) + "Tiger");
+    EXPECT_EQ((*question)->prompt, "");
+    TheChatOptions().options = nullptr;
     Run(173, bytes::Of({11}) + U16(30) + Id(OtherId) + "Tiger");
     EXPECT_EQ((*question)->prompt, "");
 
-    mergeOption = true;
+    TheChatOptions().options = &options;
+    options[AcceptMergeRequestsOption] = 1;
     Run(173, bytes::Of({11}) + U16(30) + Id(OtherId) + "Tiger");
     EXPECT_EQ(GbkToUtf8((*question)->prompt),
               "Tiger组织(人数:30人)的帮主bob询问你是否愿意合并组织?(合并后你的组织会消失!!!)");

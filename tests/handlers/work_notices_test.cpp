@@ -25,6 +25,8 @@
 #include "featurewin/quen_gmlists.h"
 #include "games/tablegames/quen_dice.h"
 #include "games/tablegames/quen_multidice.h"
+#include "account/zor_dialogs.h"
+#include "hud/chat_options.h"
 #include "hud/fireworks.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
@@ -424,7 +426,6 @@ TEST_F(WorkNotices, EventAnswerWithEmptyBodyAnswersTwice) {
 }
 
 TEST_F(WorkNotices, CombinationPartner) {
-    auto& h = TheWorkNoticeHooks();
     std::string values11 = U8s({11});
     bytes::PutI32(values11, OtherId);
     HandleCombinationPartner(values11 + U8s({35, 7}));
@@ -435,7 +436,7 @@ TEST_F(WorkNotices, CombinationPartner) {
 
     std::string invite = U8s({1});
     bytes::PutI32(invite, OtherId);
-    h.optionOn = [](int32_t) { return false; };
+    // Partner invitations are off while the options are not loaded.
     Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
     HandleCombinationPartner(invite);
     EXPECT_EQ(PendingPartnerInviter(), 0);
@@ -443,6 +444,30 @@ TEST_F(WorkNotices, CombinationPartner) {
     OnPartnerInviteAnswered(false);
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent()[0], U8s({144, 2}) + Id(OtherId) + U8s({2}));
+    PendingPartnerInviter() = 0;
+}
+
+// Two messages that wait on a client option: a partner invitation (179/1, option 70) is asked only while
+// it is on, the lottery's tips (166, option 25) are shown only while theirs is.
+TEST_F(WorkNotices, OptionSwitchesGateThePartnerQuestionAndTheLotteryTips) {
+    AddPlayer(OtherId, "bob");
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_OKCancelForm> ask;
+    std::array<uint8_t, ChatOptions::OptionCount> options{};
+    TheChatOptions().options = &options;
+    const std::string invite = U8s({1}) + Id(OtherId);
+    for (uint8_t on : {0, 1}) {
+        options[70] = options[25] = on;
+        ask->prompt.clear();
+        said->chatLines.clear();
+        PendingPartnerInviter() = 0;
+        EXPECT_TRUE(DispatchGuarded(179, invite));
+        EXPECT_EQ(GbkToUtf8(ask->prompt), on ? "bob想要邀你成为合体对象" : "") << int(on);
+        EXPECT_EQ(PendingPartnerInviter(), on ? OtherId : 0);
+        EXPECT_TRUE(DispatchGuarded(166, "abc"));
+        EXPECT_EQ(said->chatLines, on ? std::vector<std::string>{"<字花>: abc"} : std::vector<std::string>{}) << int(on);
+    }
+    TheChatOptions().options = nullptr;
     PendingPartnerInviter() = 0;
 }
 

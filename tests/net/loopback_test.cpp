@@ -2,6 +2,8 @@
 // server. Every loop is bounded in frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "net/netcommon.h"
@@ -265,4 +267,47 @@ TEST(DevServer, LogsNoAccountName) {
     ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
     ASSERT_FALSE(scene.log.empty());
     for (const auto& line : scene.log) EXPECT_EQ(line.find("tester"), std::string::npos) << line;
+}
+
+// A player who remembered a point in the village and teleports back there gets the village's plots,
+// as one who walks in by the door does: the plot update that follows when another player takes a
+// house patches the house pictures those plots set up, instead of being refused for their absence.
+TEST(DevServer, ATeleportIntoTheVillageBringsItsPlotList) {
+    DevServerScene scene;
+    WireTestClient client("127.0.0.1", scene.server.Port());
+    client.ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(client.RunUntil([&] { return client.loggedIn; }));
+    client.sender.SendSelectRole(1, "");
+    ASSERT_TRUE(client.RunUntil([&] { return !client.ReceivedOfType(30).empty(); }));
+    auto plotLists = [&] {
+        size_t n = 0;
+        for (const std::string& m : client.ReceivedOfType(188)) n += !m.empty() && m[0] == 16;
+        return n;
+    };
+    // 8: sequence, map, x, y, facing, check byte.
+    auto walkTo = [&](uint16_t map) {
+        std::string m = ByteList({8, 0, 0, 0, 0});
+        bytes::PutU16(m, map);
+        bytes::PutU16(m, 910);
+        bytes::PutU16(m, 370);
+        m += ByteList({4, 0});
+        client.commute.QueueMessage(m);
+    };
+    walkTo(21000);
+    ASSERT_TRUE(client.RunUntil([&] { return plotLists() == 1; }));
+    client.commute.QueueMessage(ByteList({153, 31, 0}));  // remember this point
+    walkTo(1000);
+    ASSERT_TRUE(client.RunUntil([&] {
+        const auto log = scene.log;
+        return std::any_of(log.begin(), log.end(), [](const std::string& l) {
+            return l.find("changed scene to 1000") != std::string::npos;
+        });
+    }));
+    // Cast towards the remembered point, then release: the move lands in the village.
+    client.commute.QueueMessage(ByteList({153, 34, 2}));
+    client.commute.QueueMessage(ByteList({153, 33, 0}));
+    ASSERT_TRUE(client.RunUntil([&] { return plotLists() == 2; }));
+    const std::vector<std::string> lists = client.ReceivedOfType(188);
+    EXPECT_EQ(bytes::GetU16(lists.back(), 1), 21000);
+    EXPECT_EQ((lists.back().size() - 3) % 30, 0u);
 }

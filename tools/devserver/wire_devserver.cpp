@@ -242,6 +242,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
                 s.x = a.move->x;
                 s.y = a.move->y;
                 ShowWalkers(s);
+                // Landing on the village or a house floor brings its plots, as a door does: the client
+                // fills the village's house pictures from them and patches them with later plot updates.
+                for (const std::string& m : housing_.Entered(a.move->map)) {
+                    Send(s, s.codec.Encode(m));
+                    Log(s, "housing sent: " + bytes::Hex(m));
+                }
             }
             return;
         }
