@@ -1,9 +1,13 @@
 // The inner-force contest on the manual clock: the drain by the time since the last one, clicks that
 // refill one ring, a man falling at level 16, and 60 s held out.
+#include <algorithm>
 #include <numeric>
 
 #include "games/minigames/mirv_interforce.h"
+#include "media/zor_file.h"
 #include "minigames/table_game_fixture.h"
+#include "support/tempdir.h"
+#include "support/window_picture.h"
 
 namespace {
 
@@ -69,6 +73,31 @@ TEST_F(InterForce, AManAtLevel16KnocksTheRowAwayAndTheGameEnds6sLater) {
     Frames(g, 60);
     EXPECT_EQ(host.ends, 1);
     EXPECT_EQ(Sent(), TableLeave(7));
+}
+
+// The seconds left stay on the screen while the knocked-away men fly off, as before the fall.
+TEST_F(InterForce, TheSecondsLeftStayDrawnWhileTheMenFall) {
+    TempDir root;
+    SetRoots(root.path(), root.path());
+    fixtures::WindowPictureStage fonts(root.path());
+    const auto inked = [] {
+        int32_t n = 0;
+        for (int32_t y = 10; y < 40; ++y)
+            for (int32_t x = 380; x < 420; ++x) n += SceneFramePic.PixelAt(x, y) != 0;
+        return n;
+    };
+    const auto frame = [&](Tmirv_InterForce& g) {
+        for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t{0});
+        Frames(g, 20);
+        return inked();
+    };
+    Tmirv_InterForce g({29});
+    Start(g);
+    EXPECT_GT(frame(g), 20) << "no seconds while playing";
+    g.Men[0].Level = 16;
+    EXPECT_GT(frame(g), 20) << "no seconds in the frame the men fell";
+    ASSERT_EQ(g.Fallen, 1);
+    EXPECT_GT(frame(g), 20) << "no seconds while the men fly away";
 }
 
 TEST_F(InterForce, HoldingOutSixtySecondsFromTheFirstPressWins) {

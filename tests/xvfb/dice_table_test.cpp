@@ -2,10 +2,11 @@
 // it: a click on the keeper opens the dice table, the cup shakes, two stakes are typed in (each leaves
 // the shown money at once), the bets go to the server, whose dice and new money come back; the cup
 // rises, the winnings show, another game is asked for and taken, and the leave button ends the table
-// with the money the server holds. The areas' labels and the stake's chip are checked on the screen's
+// with the money the server holds. The areas' and buttons' labels and the stake's chip are checked on the screen's
 // pixels, not only in the table's state.
 #include "xvfb_road.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "games/tablegames/quen_dice.h"
+#include "platform/png.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
@@ -99,6 +101,8 @@ TEST_F(DiceKeeperRoad, BetsThrowWinningsAndLeavingAtTheKeeper) {
             const auto& r = Table()->Areas[i].rect;
             EXPECT_GT(LightPixels(r.Left + 3, r.Top + 3, r.Right - 2, r.Bottom - 2), 3) << "area " << i << " unlabelled";
         }
+        // The confirm, repeat and leave buttons, each with its white label on its colour.
+        for (int32_t left : {120, 310, 510}) EXPECT_GT(LightPixels(left + 3, 403, left + 135, 440), 30) << "button at " << left << " unlabelled";
     });
     auto bare = std::make_shared<std::vector<uint16_t>>();
     Do("the money before, the area without a chip", [before, bare] {
@@ -110,6 +114,11 @@ TEST_F(DiceKeeperRoad, BetsThrowWinningsAndLeavingAtTheKeeper) {
         return Table()->Areas[1].stake == 300 && Money() == *before - 300 && Table()->TotalStake == 300;
     });
     Then("the chip drawn on the area", [bare] { return DiceChanged(*bare, ChipOfTotalFour()) > 300; });
+    Do("the board's picture", [] {
+        const platform::PixelView v = platform::BackSurface().View();
+        std::filesystem::create_directories("xvfb-shots");
+        platform::WritePng565(std::filesystem::path("xvfb-shots") / "dice_table_staked.png", v.pixels, v.width, v.height, v.pitch);
+    });
     Stake("200 on small", 219, 195, "200");
     Then("200 more taken", [before] { return Table()->TotalStake == 500 && Money() == *before - 500; });
     Click("confirm", 190, 420);

@@ -37,6 +37,23 @@ std::string DkDieFace(int32_t n, int32_t w) {
     return fixtures::RlePictureEntry(w, w, 0, 0, palette, px);
 }
 
+// A button of w x h in its fill colour with a dark edge and its label in white, centred, so a player
+// reads what it does.
+std::string DkLabelledButton(int32_t w, int32_t h, uint16_t fill, const char* label) {
+    const std::vector<uint16_t> palette{0, fill, 0xFFFF, 0x2104};
+    std::vector<uint8_t> px(size_t(w * h), 1);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (x < 2 || x >= w - 2 || y < 2 || y >= h - 2) px[size_t(y * w + x)] = 3;
+    const fixtures::GlyphBits g = fixtures::RenderTextLine(label, 16);
+    const int32_t left = (w - g.width) / 2, top = (h - g.height) / 2;
+    for (int32_t y = 0; y < g.height; ++y)
+        for (int32_t x = 0; x < g.width; ++x)
+            if (g.At(x, y) && left + x >= 0 && left + x < w && top + y >= 0 && top + y < h)
+                px[size_t((top + y) * w + left + x)] = 2;
+    return fixtures::RlePictureEntry(w, h, 0, 0, palette, px);
+}
+
 // The NPC table's board: a felt with the 26 betting areas where the table reads them (the totals 3..18,
 // the six triples, small and odd on the left, big and even on the right), each with its label, and the
 // labels of the money and stake figures the table writes at (660, 255) and (660, 344). The
@@ -108,14 +125,19 @@ std::vector<fixtures::MrgEntry> NpcDiceSpriteEntries() {
     e.push_back({"CupBase", MirvBlocks(120, 70, 0x5140)});
     for (int32_t n = 1; n <= 6; ++n) e.push_back({"Cup" + std::to_string(n), MirvBlocks(150, 140, uint16_t(0x8A22 + 0x0841 * n))});
     e.push_back({"5o", MirvBlocks(52, 40, 0xFEA0)});
+    // The confirm, repeat and leave buttons carry their labels (the leave button is the odd-or-even
+    // game's too, which these replace).
     for (const char* s : {"", "s"}) {
         const uint16_t blue = *s ? 0x001F : 0;
         for (int32_t b = 1; b <= 2; ++b) {
             const std::string name = "BtnDice" + std::to_string(b);
             const uint16_t up = b == 1 ? 0x07E0 : 0x07FF, down = b == 1 ? 0x03E0 : 0x03EF;
-            e.push_back({name + "a" + s, MirvBlocks(138, 43, uint16_t(up | blue))});
-            e.push_back({name + "b" + s, MirvBlocks(138, 43, uint16_t(down | blue))});
+            const char* label = b == 1 ? "确定下注" : "重复下注";
+            e.push_back({name + "a" + s, DkLabelledButton(138, 43, uint16_t(up | blue), label)});
+            e.push_back({name + "b" + s, DkLabelledButton(138, 43, uint16_t(down | blue), label)});
         }
+        e.push_back({std::string("Leavea") + s, DkLabelledButton(138, 43, uint16_t(0xF800 | blue), "离开")});
+        e.push_back({std::string("Leaveb") + s, DkLabelledButton(138, 43, uint16_t(0x8000 | blue), "离开")});
     }
     return e;
 }

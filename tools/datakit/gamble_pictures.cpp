@@ -18,7 +18,7 @@ void WriteGambleArchives(const datakit::Folders& f) {
     // --- odd-or-even dice ---
     for (auto& e : fixtures::OddEvenBackgroundEntries()) backgrounds.push_back(std::move(e));
     for (auto& e : fixtures::OddEvenDiceEntries()) dice.push_back(std::move(e));
-    for (auto& e : fixtures::OddEvenButtonEntries()) buttons.push_back(std::move(e));
+    // Its leave buttons are the dice tables' labelled ones, below.
     // --- end of odd-or-even dice ---
     // --- the NPC and team dice tables ---
     for (auto& e : datakit::NpcDiceSpriteEntries()) buttons.push_back(std::move(e));

@@ -90,10 +90,12 @@ void Tmirv_InterForce::Draw() {
             mirv::SendTableLeave();
             // The host frees the game once this call has returned.
             GamesServicesSlot().Get().EndMiniGame();
+            return;
         }
-        return;
     }
+    // The seconds left show while the men fly away too; only the standing row and its rings go.
     if (!Won) mirv::Text24(380, 10, std::to_string(60 - std::min<uint32_t>((now - StartTime) / 1000, 60)));
+    if (Fallen) return;
     const bool odd = now & 1;
     mirv::DrawCell(192, 259, RoundPic, odd ? PicRect{63, 0, 128, 63} : PicRect{0, 0, 63, 63});
     for (ForceMan& m : Men) {
