@@ -199,8 +199,10 @@ void FeThrow(uint8_t sub, const std::string&, const std::string& rest) {
 
 void FeWeather(uint8_t, const std::string& body, const std::string&) { HandleWeatherSwitch(body); }
 
+// These quizzes always show the newest question: an open quiz window gives way to it, unanswered.
 void FeQuizFile(uint8_t sub, const std::string&, const std::string& rest) {
     const uint8_t fileType = sub == 174 ? 5 : sub == 182 ? 6 : 7;
+    if (auto* open = find<TDask_StitchQA>()) open->Close();
     TDask_StitchQA::Open(fileType, rest);
 }
 

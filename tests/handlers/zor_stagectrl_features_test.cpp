@@ -117,7 +117,7 @@ TEST_F(FeatureEvents, ResultNoticesAndQuantities) {
         EXPECT_THROW(Run(bad), RangeError) << int(bad[0]);
 }
 
-TEST_F(FeatureEvents, QuizOpenersLeaveAnOpenQuizAloneAndOpenNothingWithoutQuestions) {
+TEST_F(FeatureEvents, QuizOpenersOpenNothingWithoutQuestions) {
     // No quiz file here: each opener refuses with one notice and leaves no window behind.
     for (uint8_t sub : {96, 174, 182, 184}) {
         the<Tzor_NoteForm>().notices.clear();
@@ -125,9 +125,10 @@ TEST_F(FeatureEvents, QuizOpenersLeaveAnOpenQuizAloneAndOpenNothingWithoutQuesti
         EXPECT_EQ(find<TDask_StitchQA>(), nullptr) << int(sub);
         EXPECT_EQ(LastNotice(), "题目资料有误，无法作答") << int(sub);
     }
+    // The timed quiz of 96 leaves an open quiz alone.
     auto& open = FormInstance<TDask_StitchQA>();
     open.quizType = 6;
-    for (uint8_t sub : {96, 174, 184}) Run(Body(sub, U16(1) + U8s({3})));
+    Run(Body(96, U16(1) + U8s({3})));
     EXPECT_EQ(find<TDask_StitchQA>(), &open);
     EXPECT_EQ(open.quizType, 6);
 }
