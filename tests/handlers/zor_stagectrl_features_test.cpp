@@ -8,6 +8,8 @@
 #include "games/tablegames/b_go_game.h"
 #include "games/tablegames/b_gobang.h"
 #include "handlers/feature_event_messages.h"
+#include "sea/transport/cart_manager.h"
+#include "world/shows/sky_lanterns.h"
 
 namespace featuretest {
 using itemstest::Triple;
@@ -54,6 +56,45 @@ TEST_F(FeatureEvents, BoardGamesGetTheSubCodeAndTheRestAndAnEmptyBodyEndsTheMess
     }
     EXPECT_THROW(Run(""), RangeError);
     Run(Body(150 + 5));  // an unlisted sub-code is dropped quietly
+}
+
+TEST_F(FeatureEvents, SkyLanternRisesWhereItsSenderOrTheSendersVehicleIs) {
+    // Lantern 40497 on map 101 at (10, 20), wish "wish", and the name the server adds for a stranger.
+    const auto lantern = [](int32_t sender) {
+        std::string b = Body(1, U16(40497) + U16(101) + itemstest::Id(sender) + itemstest::Id(10) + itemstest::Id(20));
+        b += std::string("wish\0\0\0\0", 8) + "  stranger ";
+        return b;
+    };
+    auto& players = the<Tzor_PlayerManager>();
+    players.GetPlayer(players.AddPlayer(500))->SetName("lin");
+    Tzor_Man& rider = *men().GetMan(men().AddMan(500));
+    rider.mapNumber = 101;
+    rider.x = 300, rider.y = 400;  // where the rider boarded: a rider is not moved with the vehicle
+    rider.cart = 512;
+    Made<TDask_CartManager> carts{cartfile::CartTables{}};
+    TDask_Cart& boat = *carts->GetVehicle(carts->CreateOrUpdate(512));
+    boat.x = 1200, boat.y = 800;
+    struct Case {
+        int32_t sender;
+        bool vehicleHere;
+        const char* name;
+        int32_t x, y;
+    };
+    for (const Case& c : {Case{500, true, "lin", 1200, 800}, Case{500, false, "lin", 10, 20},
+                          Case{777, false, "stranger", 10, 20}}) {
+        SCOPED_TRACE(c.sender);
+        destroy<Tfyx_AirLightManager>();
+        if (!c.vehicleHere) carts->RemoveVehicle(512);
+        Run(lantern(c.sender));
+        const Tfyx_AirLight* light = the<Tfyx_AirLightManager>().At(0);
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->FSender, c.name);
+        EXPECT_EQ(light->FWish, "wish");
+        EXPECT_EQ(light->FMap, 101);
+        EXPECT_EQ(light->FMapX, c.x);
+        EXPECT_EQ(light->FMapY, c.y);
+    }
+    destroy<Tfyx_AirLightManager>();
 }
 
 TEST_F(FeatureEvents, BeltValueAndMaterialBag) {
