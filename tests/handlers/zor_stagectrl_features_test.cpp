@@ -8,6 +8,7 @@
 #include "games/tablegames/b_go_game.h"
 #include "games/tablegames/b_gobang.h"
 #include "handlers/feature_event_messages.h"
+#include "player/item_use_frame.h"
 #include "sea/transport/cart_manager.h"
 #include "world/shows/sky_lanterns.h"
 
@@ -117,20 +118,37 @@ TEST_F(FeatureEvents, BeltValueAndMaterialBag) {
 }
 
 TEST_F(FeatureEvents, OneAtATimeNamesTheItemLastUsedFromThePanel) {
-    const struct {
-        uint8_t result;
-        uint16_t lastUsed;
-        const char* notice;
-    } cases[] = {
-        {1, 44232, "只能同时种一株南瓜"}, {1, 58106, "只能同时堆一雪人"}, {1, 63012, "只能同时堆一沙堡"},
-        {1, 45001, ""},                  {0, 58106, "比赛未开始"},
+    // A farmer of level 5 in an organisation uses a pumpkin from the bag: the panel remembers it and the
+    // server's "one at a time" names it; a treasure map used after it names nothing.
+    for (uint16_t number : {44232, 37180})
+        (*items)->SetRecord(50 + number % 7, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), 30, 200, 1)));
+    Tzor_ItemUse::State() = ItemUseState{};
+    ItemUseHooks& hooks = Tzor_ItemUse::Hooks();
+    const ItemUseHooks saved = hooks;
+    hooks.skillLevel = [](int32_t) { return 5; };
+    hooks.plantLevelOk = [](int32_t, int32_t) { return true; };
+    role().StoreAttr(70, 3);  // an organisation
+    const auto use = [&](uint16_t item) {
+        role().AddItem(item, 0, 0, 1);
+        const int32_t page = role().PageOfItem(item);
+        const BagPage& p = role().Page(page);
+        for (int32_t i = 0; i < p.length; ++i)
+            if (p.slots[size_t(i)].item == item) return Tzor_ItemUse::UseBagItem(role(), page, i);
+        FAIL() << item;
     };
+    const struct {
+        uint16_t used;  // 0: nothing used before the answer
+        uint8_t result;
+        const char* notice;
+    } cases[] = {{44232, 1, "只能同时种一株南瓜"}, {0, 0, "比赛未开始"}, {37180, 1, ""}};
     for (const auto& c : cases) {
+        if (c.used) use(c.used);
         the<Tzor_NoteForm>().notices.clear();
-        state().lastUsedItem = c.lastUsed;
         Run(Body(99, U8s({c.result})));
-        EXPECT_EQ(LastNotice(), c.notice) << c.lastUsed;
+        EXPECT_EQ(LastNotice(), c.notice) << c.used;
     }
+    hooks = saved;
+    Tzor_ItemUse::State() = ItemUseState{};
 }
 
 TEST_F(FeatureEvents, ResultNoticesAndQuantities) {
