@@ -183,10 +183,11 @@ void HandleHolyBeastLevels(uint8_t, std::string_view body) {
     StageHelperState& beasts = HelperState();
     ForEachEntry(body.substr(std::min<size_t>(1, body.size())), 3, [&](std::string_view e) {
         const uint8_t slot = bytes::At(e, 0);
-        const uint8_t level = bytes::At(e, 2);
-        if (slot < 1 || slot > 8 || level < 1 || level > 5) throw RangeError();
+        if (slot < 1 || slot > 8) throw RangeError();
+        // Any stage byte is kept: stage 0 is a picture of the three young beasts, and the beast
+        // window shows no level for one outside its five.
         beasts.beastGrown[slot] = bytes::At(e, 1);
-        beasts.beastStage[slot] = level;
+        beasts.beastStage[slot] = bytes::At(e, 2);
         SetHolyBeastPicture(slot);
     });
 }

@@ -23,6 +23,7 @@
 #include "handlers/martial_records.h"
 #include "handlers/weather_messages.h"
 #include "martial/quen_kf_unit.h"
+#include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "sea/ammunition_manager.h"
 #include "trade/windows/dask_bonus.h"
@@ -170,11 +171,10 @@ void FeCastleCount(uint8_t, const std::string&, const std::string& rest) {
     notices::Notice("目前组织沙堡总数量："_gbk + std::to_string(count) + "个"_gbk, 0);
 }
 
-// "Only one at a time": which one the player tried is the item last used from the command panel.
+// "Only one at a time": which one the player tried is the item the panel remembered of the last use.
 void FeOnePerPlayer(uint8_t, const std::string&, const std::string& rest) {
     if (FeResult(rest) != 1) return notices::Notice("比赛未开始"_gbk, 0);
-    const auto* state = find<FeatureEventState>();
-    switch (state ? state->lastUsedItem : 0) {
+    switch (Tzor_ItemUse::State().rememberedItem) {
         case 44232: return notices::Notice("只能同时种一株南瓜"_gbk, 0);
         case 58106: return notices::Notice("只能同时堆一雪人"_gbk, 0);
         case 63012: return notices::Notice("只能同时堆一沙堡"_gbk, 0);
@@ -199,8 +199,10 @@ void FeThrow(uint8_t sub, const std::string&, const std::string& rest) {
 
 void FeWeather(uint8_t, const std::string& body, const std::string&) { HandleWeatherSwitch(body); }
 
+// These quizzes always show the newest question: an open quiz window gives way to it, unanswered.
 void FeQuizFile(uint8_t sub, const std::string&, const std::string& rest) {
     const uint8_t fileType = sub == 174 ? 5 : sub == 182 ? 6 : 7;
+    if (auto* open = find<TDask_StitchQA>()) open->Close();
     TDask_StitchQA::Open(fileType, rest);
 }
 

@@ -20,6 +20,7 @@
 #include "handlers/party.h"
 #include "base/scene_need.h"
 #include "hud/notice_table.h"
+#include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "player/effect_tables.h"
@@ -187,6 +188,9 @@ void NtcDuelInvitation(bytes::Cursor& in) {
     const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfId(inviter)) : nullptr;
     if (!p) return;
     const std::string prompt = p->GetName() + "邀请你单人切磋"_gbk + "，需扣除一张比武帖"_gbk;
+    // The command panel's duel mode goes back to the single duel, as the panel's own duel commands
+    // leave it, also when no dialog follows.
+    if (auto* panel = find<Tzor_CommandForm>()) panel->DuelKind = 0;
     const auto* men = find<Tzor_ManManager>();
     if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && IsMerchantFigure(own->GetFigure())) return;
     auto* dialog = find<TDask_OKCancelForm>();

@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "sea/transport/cart_manager.h"
 #include "world/shows/sky_lanterns.h"
 #include "world/shows/weather.h"
 #include "world/zor_man.h"
@@ -34,17 +35,24 @@ void HandleSkyLantern(const std::string& body) {
     const std::string_view rest = in.Rest();
 
     std::string name;
+    bool known = false;
     if (auto* players = find<Tzor_PlayerManager>()) {
         const int32_t index = players->IndexOfId(sender);
-        if (const Tzor_Player* p = index >= 0 ? players->GetPlayer(index) : nullptr) name = p->GetName();
+        if (const Tzor_Player* p = index >= 0 ? players->GetPlayer(index) : nullptr) {
+            name = p->GetName();
+            known = true;
+        }
     }
     if (name.empty()) name = Trimmed(rest);
-    // A sender riding a carriage releases it where the carriage is: the rider moves with it.
-    if (const auto* men = find<Tzor_ManManager>())
-        if (const Tzor_Man* man = men->FindMan(sender); man && man->cart != 0) {
+    // A known sender riding a carriage or boat of this scene releases it where the vehicle is: only the
+    // own character is moved along with its vehicle, another rider keeps the place where it boarded.
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = known && men ? men->FindMan(sender) : nullptr;
+    if (const auto* carts = man && man->cart != 0 ? find<TDask_CartManager>() : nullptr)
+        if (const TDask_Cart* vehicle = carts->GetVehicle(carts->FindVehicle(man->cart))) {
             map = static_cast<uint16_t>(man->mapNumber);
-            x = man->x;
-            y = man->y;
+            x = vehicle->x;
+            y = vehicle->y;
         }
     auto* lanterns = find<Tfyx_AirLightManager>();
     if (!lanterns) lanterns = &make<Tfyx_AirLightManager>();

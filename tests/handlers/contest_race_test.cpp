@@ -210,13 +210,14 @@ TEST_F(HolyBeasts, LevelsSetThePictureOfEachBeast) {
     EXPECT_THROW(Send(bytes::Of({51, 2, 1, 1, 9, 1, 1})), RangeError);
     EXPECT_EQ(HelperState().beastGrown[2], 1);
     EXPECT_THROW(Send(bytes::Of({51, 0, 1, 1})), RangeError);
-    // A level outside 1..5 ends the message too, after the entries before it.
-    for (int level : {0, 6}) {
-        HelperState().beastStage[5] = 3;
-        EXPECT_THROW(Send(bytes::Of({51, 4, 1, 2, 5, 1, level})), RangeError) << level;
-        EXPECT_EQ(HelperState().beastStage[4], 2);
-        EXPECT_EQ(HelperState().beastStage[5], 3);
-    }
+    // Stage 0 and stages above the window's five levels are the server's to send: each gives its
+    // beast a picture, none ends the message.
+    Send(bytes::Of({51, 6, 1, 0, 1, 1, 0, 4, 2, 6, 8, 0, 0, 8, 1, 7}));
+    EXPECT_EQ(HelperState().beastPicture[6], 41391);
+    EXPECT_EQ(HelperState().beastPicture[1], 44000);
+    EXPECT_EQ(HelperState().beastPicture[4], 44000 + 45 + 6 + 5);
+    EXPECT_EQ(HelperState().beastStage[8], 7);
+    EXPECT_EQ(HelperState().beastPicture[8], 41393);  // a stage beyond 5 keeps the picture it had
     EXPECT_THROW(Send(bytes::Of({51, 2, 1})), RangeError);
 }
 

@@ -14,6 +14,7 @@
 #include "features/events/stage_events.h"
 #include "ui/zor_menuhandler.h"
 #include "hud/notice_table.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_noteform2.h"
 #include "items_fixture.h"
 #include "world/zor_man.h"
@@ -235,6 +236,23 @@ TEST_F(Notices93, DailyGiftOpensOncePerLoginAndRankingsAreBounded) {
     EXPECT_THROW(HandleNoticeMessage(ranking), RangeError);
     EXPECT_EQ(role().SlayingRanking[1].name, "ann");
     EXPECT_EQ(role().SlayingRanking[1].value, 70);
+}
+
+TEST_F(Notices93, TheSingleDuelInvitationPutsThePanelBackToTheSingleDuel) {
+    // A team invitation of message 169 leaves the panel on the team duel; the single-duel invitation of
+    // message 93 clears it, for a merchant too, who gets no dialog.
+    Made<Tzor_CommandForm> panel;
+    for (uint8_t figure : {0, 140}) {
+        Man(scenetest::OwnId)->SetFigure(figure);
+        RouteMessage(169, bytes::Of({35}) + Id(OtherId));
+        ASSERT_EQ(panel->DuelKind, 1) << int(figure);
+        RouteMessage(93, K({10, 1}, Id(OtherId) + std::string(1, 0)));
+        EXPECT_EQ(panel->DuelKind, 0) << int(figure);
+    }
+    // An inviter the directory does not know changes nothing.
+    RouteMessage(169, bytes::Of({35}) + Id(OtherId));
+    RouteMessage(93, K({10, 1}, Id(4242) + std::string(1, 0)));
+    EXPECT_EQ(panel->DuelKind, 1);
 }
 
 TEST_F(Notices93, TheDuelAnswerFollowsTheMap) {

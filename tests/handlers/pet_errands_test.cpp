@@ -127,6 +127,16 @@ TEST_F(PetErrands, CutBodiesAreDroppedWhole) {
     EXPECT_THROW(HandlePetErrand(Body(42, PetOtherId) + "\x01"), RangeError);
     EXPECT_EQ(OtherPet()->lost, 0);
     EXPECT_NO_THROW(HandlePetErrand(std::string()));
+    // A negative character id ends the message before the own pet that may play goes out.
+    OwnPet().playAllowed = 1;
+    for (uint8_t sub : {40, 41, 42}) {
+        std::string body = Body(sub, -PetOtherId);
+        bytes::PutU16(body, 1);
+        EXPECT_THROW(RouteMessage(183, body), RangeError) << int(sub);
+    }
+    EXPECT_EQ(OwnPet().playing, 0);
+    EXPECT_EQ(OtherPet()->onErrand, 0);
+    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
+#include "handlers/routing.h"
 #include "pets/handlers/pet_money.h"
 #include "net/msgsender.h"
 #include "pets/pets_slice.h"
@@ -262,8 +263,9 @@ TEST_F(PetSkill, TheMoneyAnswerSetsBothSidesAndStopsAtABadValue) {
 
     // With the pet pack open, the transfer is confirmed.
     Trald_PetBankForm::OpenInstance();
-    HandlePetMoneyResult(PetMoneyAnswer(4000, 2200));
+    RouteMessage(183, PetMoneyAnswer(4000, 2200));
     EXPECT_EQ(notes.texts, std::vector<std::string>{"宠物金额存取成功"});
+    EXPECT_EQ(notes.colours, std::vector<uint8_t>{2});
 
     // The player's money once read stays set; a negative or missing value ends the answer.
     HandlePetMoneyResult(PetMoneyAnswer(3000, -1));

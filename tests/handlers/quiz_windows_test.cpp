@@ -17,6 +17,7 @@
 #include "events/windows/dask_stitchqa.h"
 #include "events/windows/rald_quiz.h"
 #include "handlers/extended_event.h"
+#include "handlers/feature_event_messages.h"
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
@@ -109,6 +110,33 @@ struct QuizWindows : ::testing::Test {
     // A click on answer row r of a quiz window at (180, 60).
     template <class W> void PickRow(W& w, int32_t r) { w.MouseDown(LeftButton, w.left + 40, w.top + 151 + 35 * r); }
 };
+
+TEST_F(QuizWindows, TheFileQuizzesOf184ShowTheNewestQuestionInPlaceOfTheOpenQuiz) {
+    // 96 opens the pumpkin quiz (record 1); the lovers' quiz of 174 (record 3, right answer at 2)
+    // arrives while it is open and is the one shown; another 96 then leaves it alone.
+    HandleFeatureEvent(QwBytes({96, 1, 0, 3}));
+    TDask_StitchQA* first = find<TDask_StitchQA>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->quizType, 3);
+    HandleFeatureEvent(QwBytes({174, 3, 0, 2}));
+    TDask_StitchQA* newest = find<TDask_StitchQA>();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_NE(newest, first);
+    EXPECT_EQ(newest->quizType, 5);
+    ASSERT_EQ(newest->questions.size(), 1u);
+    EXPECT_EQ(newest->questions[0].Question, "question 3");
+    EXPECT_EQ(newest->questions[0].Answer(2), "right3");
+    EXPECT_EQ(manager->modalWindow, newest);
+    EXPECT_TRUE(Sent().empty());  // the replaced quiz answers nothing
+    manager->ProcessQueues();
+    HandleFeatureEvent(QwBytes({96, 1, 0, 3}));
+    EXPECT_EQ(find<TDask_StitchQA>(), newest);
+    EXPECT_EQ(newest->quizType, 5);
+    // Answering the newest quiz sends its own answer.
+    PickRow(*newest, 1);
+    newest->AnswerClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{QwBytes({152, 172, 2})});
+}
 
 TEST_F(QuizWindows, OneQuestionKindsPlaceTheRightAnswerAndSendTheChoice) {
     struct Case {

@@ -121,8 +121,17 @@ TEST_F(TableGames, AnOpponentStandingUpEndsOnlyTheTwoPlayerAndMahjongGames) {
 TEST_F(TableGames, APlayerLeavingATableIsNamedAndChessIsGivenUp) {
     Named(TgLeft, "左手");
     HandleTableHallEvent(198, TgBytes({3}));
-    HandleTableHallEvent(198, TgBytes({5}) + PackRawInt32(TgLeft) + TgBytes({1}));
-    HandleTableHallEvent(198, TgBytes({6}) + PackRawInt32(TgLeft) + TgBytes({2}));
+    // Without a table of the game the leave tells nobody.
+    for (int game : {1, 2, 4, 5, 6}) HandleTableHallEvent(198, TgBytes({game}) + PackRawInt32(TgLeft) + TgBytes({2}));
+    EXPECT_TRUE(notes.texts.empty());
+    {
+        Made<TBolk_ChessMJ> mahjong;
+        HandleTableHallEvent(198, TgBytes({5}) + PackRawInt32(TgLeft) + TgBytes({1}));
+    }
+    {
+        Made<TBolk_Poker> cards;
+        HandleTableHallEvent(198, TgBytes({6}) + PackRawInt32(TgLeft) + TgBytes({2}));
+    }
     EXPECT_EQ(notes.texts, (std::vector<std::string>{"左手筹码不足，无法进行游戏...", "左手离开游戏"}));
     EXPECT_TRUE(Sent().empty());
 

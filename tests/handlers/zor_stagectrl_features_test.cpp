@@ -8,6 +8,9 @@
 #include "games/tablegames/b_go_game.h"
 #include "games/tablegames/b_gobang.h"
 #include "handlers/feature_event_messages.h"
+#include "player/item_use_frame.h"
+#include "sea/transport/cart_manager.h"
+#include "world/shows/sky_lanterns.h"
 
 namespace featuretest {
 using itemstest::Triple;
@@ -56,6 +59,45 @@ TEST_F(FeatureEvents, BoardGamesGetTheSubCodeAndTheRestAndAnEmptyBodyEndsTheMess
     Run(Body(150 + 5));  // an unlisted sub-code is dropped quietly
 }
 
+TEST_F(FeatureEvents, SkyLanternRisesWhereItsSenderOrTheSendersVehicleIs) {
+    // Lantern 40497 on map 101 at (10, 20), wish "wish", and the name the server adds for a stranger.
+    const auto lantern = [](int32_t sender) {
+        std::string b = Body(1, U16(40497) + U16(101) + itemstest::Id(sender) + itemstest::Id(10) + itemstest::Id(20));
+        b += std::string("wish\0\0\0\0", 8) + "  stranger ";
+        return b;
+    };
+    auto& players = the<Tzor_PlayerManager>();
+    players.GetPlayer(players.AddPlayer(500))->SetName("lin");
+    Tzor_Man& rider = *men().GetMan(men().AddMan(500));
+    rider.mapNumber = 101;
+    rider.x = 300, rider.y = 400;  // where the rider boarded: a rider is not moved with the vehicle
+    rider.cart = 512;
+    Made<TDask_CartManager> carts{cartfile::CartTables{}};
+    TDask_Cart& boat = *carts->GetVehicle(carts->CreateOrUpdate(512));
+    boat.x = 1200, boat.y = 800;
+    struct Case {
+        int32_t sender;
+        bool vehicleHere;
+        const char* name;
+        int32_t x, y;
+    };
+    for (const Case& c : {Case{500, true, "lin", 1200, 800}, Case{500, false, "lin", 10, 20},
+                          Case{777, false, "stranger", 10, 20}}) {
+        SCOPED_TRACE(c.sender);
+        destroy<Tfyx_AirLightManager>();
+        if (!c.vehicleHere) carts->RemoveVehicle(512);
+        Run(lantern(c.sender));
+        const Tfyx_AirLight* light = the<Tfyx_AirLightManager>().At(0);
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->FSender, c.name);
+        EXPECT_EQ(light->FWish, "wish");
+        EXPECT_EQ(light->FMap, 101);
+        EXPECT_EQ(light->FMapX, c.x);
+        EXPECT_EQ(light->FMapY, c.y);
+    }
+    destroy<Tfyx_AirLightManager>();
+}
+
 TEST_F(FeatureEvents, BeltValueAndMaterialBag) {
     std::string nine;
     for (uint16_t i = 0; i < 9; ++i) nine += Triple(static_cast<uint16_t>(28007 + i));
@@ -76,20 +118,37 @@ TEST_F(FeatureEvents, BeltValueAndMaterialBag) {
 }
 
 TEST_F(FeatureEvents, OneAtATimeNamesTheItemLastUsedFromThePanel) {
-    const struct {
-        uint8_t result;
-        uint16_t lastUsed;
-        const char* notice;
-    } cases[] = {
-        {1, 44232, "只能同时种一株南瓜"}, {1, 58106, "只能同时堆一雪人"}, {1, 63012, "只能同时堆一沙堡"},
-        {1, 45001, ""},                  {0, 58106, "比赛未开始"},
+    // A farmer of level 5 in an organisation uses a pumpkin from the bag: the panel remembers it and the
+    // server's "one at a time" names it; a treasure map used after it names nothing.
+    for (uint16_t number : {44232, 37180})
+        (*items)->SetRecord(50 + number % 7, fixtures::ItemRecordBytes(fixtures::MakeItem(number, "i" + std::to_string(number), 30, 200, 1)));
+    Tzor_ItemUse::State() = ItemUseState{};
+    ItemUseHooks& hooks = Tzor_ItemUse::Hooks();
+    const ItemUseHooks saved = hooks;
+    hooks.skillLevel = [](int32_t) { return 5; };
+    hooks.plantLevelOk = [](int32_t, int32_t) { return true; };
+    role().StoreAttr(70, 3);  // an organisation
+    const auto use = [&](uint16_t item) {
+        role().AddItem(item, 0, 0, 1);
+        const int32_t page = role().PageOfItem(item);
+        const BagPage& p = role().Page(page);
+        for (int32_t i = 0; i < p.length; ++i)
+            if (p.slots[size_t(i)].item == item) return Tzor_ItemUse::UseBagItem(role(), page, i);
+        FAIL() << item;
     };
+    const struct {
+        uint16_t used;  // 0: nothing used before the answer
+        uint8_t result;
+        const char* notice;
+    } cases[] = {{44232, 1, "只能同时种一株南瓜"}, {0, 0, "比赛未开始"}, {37180, 1, ""}};
     for (const auto& c : cases) {
+        if (c.used) use(c.used);
         the<Tzor_NoteForm>().notices.clear();
-        state().lastUsedItem = c.lastUsed;
         Run(Body(99, U8s({c.result})));
-        EXPECT_EQ(LastNotice(), c.notice) << c.lastUsed;
+        EXPECT_EQ(LastNotice(), c.notice) << c.used;
     }
+    hooks = saved;
+    Tzor_ItemUse::State() = ItemUseState{};
 }
 
 TEST_F(FeatureEvents, ResultNoticesAndQuantities) {
@@ -117,7 +176,7 @@ TEST_F(FeatureEvents, ResultNoticesAndQuantities) {
         EXPECT_THROW(Run(bad), RangeError) << int(bad[0]);
 }
 
-TEST_F(FeatureEvents, QuizOpenersLeaveAnOpenQuizAloneAndOpenNothingWithoutQuestions) {
+TEST_F(FeatureEvents, QuizOpenersOpenNothingWithoutQuestions) {
     // No quiz file here: each opener refuses with one notice and leaves no window behind.
     for (uint8_t sub : {96, 174, 182, 184}) {
         the<Tzor_NoteForm>().notices.clear();
@@ -125,9 +184,10 @@ TEST_F(FeatureEvents, QuizOpenersLeaveAnOpenQuizAloneAndOpenNothingWithoutQuesti
         EXPECT_EQ(find<TDask_StitchQA>(), nullptr) << int(sub);
         EXPECT_EQ(LastNotice(), "题目资料有误，无法作答") << int(sub);
     }
+    // The timed quiz of 96 leaves an open quiz alone.
     auto& open = FormInstance<TDask_StitchQA>();
     open.quizType = 6;
-    for (uint8_t sub : {96, 174, 184}) Run(Body(sub, U16(1) + U8s({3})));
+    Run(Body(96, U16(1) + U8s({3})));
     EXPECT_EQ(find<TDask_StitchQA>(), &open);
     EXPECT_EQ(open.quizType, 6);
 }

@@ -132,6 +132,11 @@ TEST_F(MahjongTable, TheDealSortsTheHandAndTheContinueResetsTheNextHandWithoutDi
     EXPECT_EQ(mj->DiscardTotal(), 0u);
     EXPECT_FALSE(mj->ContinueSent);
     EXPECT_TRUE(mj->FanList.empty());
+
+    // A dealer who sits at none of the four seats leaves the turn with seat 4.
+    HandleMahjongEvent(52, Deal(4321, {7}));
+    EXPECT_EQ(mj->DealerSeat, 0);
+    EXPECT_EQ(mj->TurnSeat, 4);
 }
 
 TEST_F(MahjongTable, ADrawnFlowerIsDeclaredAtOnceAndAnotherSeatsDrawClearsTheDrawnTile) {

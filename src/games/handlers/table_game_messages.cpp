@@ -11,7 +11,9 @@
 #include "games/handlers/bolk_table_messages.h"
 #include "games/tablegames/b_go_game.h"
 #include "games/tablegames/b_gobang.h"
+#include "games/tablegames/bolk_chessmj.h"
 #include "games/tablegames/bolk_game.h"
+#include "games/tablegames/bolk_poker.h"
 #include "games/tablegames/mirv_chessman.h"
 #include "games/windows/dask_casino.h"
 #include "hud/panel_looks.h"
@@ -114,9 +116,18 @@ void TablePlayerLeft(const std::string& rest) {
     const int32_t id = in.I32();
     const uint8_t reason = in.U8();
     in.Require();
+    // The leave is the game's own table's to tell: with no table of that game there is nobody to tell.
+    if ((game == 5 && !find<TBolk_ChessMJ>()) || (game == 6 && !find<TBolk_Poker>())) return;
     // The Go and five-in-a-row tables name the player from their panels and leave with their own table.
-    if (auto* go = find<TB_GoGame>(); go && game == 1) return go->ShowLeaveNotice(id, reason);
-    if (auto* five = find<TB_GoBang>(); five && game == 4) return five->ShowLeaveNotice(id, reason);
+    if (game == 1) {
+        if (auto* go = find<TB_GoGame>()) go->ShowLeaveNotice(id, reason);
+        return;
+    }
+    if (game == 4) {
+        if (auto* five = find<TB_GoBang>()) five->ShowLeaveNotice(id, reason);
+        return;
+    }
+    if (game == 2 && !find<Tmirv_ChessMan>()) return;
     // The chess table names the player from its own seats and leaves the table itself.
     if (auto* chess = find<Tmirv_ChessMan>(); chess && game == 2) {
         const auto* scene = find<Tzor_SceneCtrl>();

@@ -408,9 +408,10 @@ void TRALD_Mj::OnDeal(int32_t dealerId, uint8_t wind, const std::array<int32_t, 
     }
     DealerId = dealerId;
     DealerSeat = 0;
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4 && DealerSeat == 0; ++i)
         if (SeatIds[i] == dealerId && dealerId != 0) DealerSeat = static_cast<uint8_t>(i + 1);
-    TurnSeat = DealerSeat;
+    // A dealer at none of the seats leaves the turn with the last seat.
+    TurnSeat = DealerSeat != 0 ? DealerSeat : 4;
     PrevailingWind = wind;
     Scores = scores;
     SetUpSeats();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -23,6 +24,14 @@ Tfyx_Pet* PetErrandOwnPet() {
     auto* men = find<Tzor_ManManager>();
     Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     return own ? own->pet.get() : nullptr;
+}
+
+// A character id of these messages is never negative: one that is ends the message.
+int32_t PetErrandCharacter(bytes::Cursor& in) {
+    const int32_t id = in.I32();
+    in.Require();
+    if (id < 0) throw RangeError("183: negative character id");
+    return id;
 }
 
 void PetErrandNotice(const std::string& text) {
@@ -61,7 +70,7 @@ void OwnPetSentOut(bytes::Cursor& in) {
 
 // 40: a pet leaves (b 0: the character has none any more); the own pet that may play goes out.
 void PetLeaves(bytes::Cursor& in) {
-    const int32_t id = in.I32();
+    const int32_t id = PetErrandCharacter(in);
     const uint16_t b = in.U16();
     in.Require();
     if (Tfyx_Pet* own = PetErrandOwnPet()) {
@@ -79,7 +88,7 @@ void PetLeaves(bytes::Cursor& in) {
 }
 
 void PetComesBack(bytes::Cursor& in) {
-    const int32_t id = in.I32();
+    const int32_t id = PetErrandCharacter(in);
     const uint16_t b = in.U16();
     in.Require();
     Tzor_Man* man = PetErrandOwner(id);
@@ -93,7 +102,7 @@ void PetComesBack(bytes::Cursor& in) {
 }
 
 void PetLostOrFound(bytes::Cursor& in) {
-    const int32_t id = in.I32();
+    const int32_t id = PetErrandCharacter(in);
     const uint8_t b = in.U8();
     const uint8_t errand = b == 1 ? in.U8() : 0;
     in.Require();

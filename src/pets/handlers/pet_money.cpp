@@ -18,5 +18,6 @@ void HandlePetMoneyResult(const std::string& body) {
     const int32_t petMoney = in.I32();
     if (in.Overrun() || petMoney < 0) return;
     role->SetPetMoney(petMoney);
-    if (find<Trald_PetBankForm>()) notices::Notice("宠物金额存取成功"_gbk, 0);
+    // Told in the colour of every other answer about the pet's goods and money.
+    if (find<Trald_PetBankForm>()) notices::Notice("宠物金额存取成功"_gbk, 2);
 }
