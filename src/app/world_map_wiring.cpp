@@ -15,8 +15,6 @@
 #include "hud/zor_commandform_combat.h"
 #include "itemwin/zor_itemform.h"
 #include "player/rule_tables.h"
-#include "player/zor_role.h"
-#include "sea/transport/cart_manager.h"
 #include "sea/windows/vosk_mapform.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -28,37 +26,6 @@
 #include "world/zor_scene.h"
 
 namespace {
-
-// The own character's map, the scene's while the character is not on it yet.
-int32_t WmwOwnMap() {
-    const auto* men = find<Tzor_ManManager>();
-    if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->mapNumber != 0) return own->mapNumber;
-    const auto* scene = find<Tzor_SceneCtrl>();
-    return scene ? scene->sceneNumber : 0;
-}
-
-WorldMapPlace WmwOwnPlace() {
-    WorldMapPlace p;
-    if (const auto* scene = find<Tzor_SceneCtrl>()) p.sceneKind = scene->sceneKind;
-    p.map = WmwOwnMap();
-    const auto* men = find<Tzor_ManManager>();
-    if (!men) return p;
-    if (const Tzor_Man* own = men->OwnCharacter()) {
-        p.x = own->GetX();
-        p.y = own->GetY();
-    } else {
-        p.x = men->ownX;
-        p.y = men->ownY;
-    }
-    // Riding a carriage or ferry, the marker follows the vehicle.
-    const auto* role = find<Tzor_Role>();
-    const auto* carts = find<TDask_CartManager>();
-    if (role && role->carriageId != 0 && carts) {
-        p.x = carts->riderX;
-        p.y = carts->riderY;
-    }
-    return p;
-}
 
 void WmwHide(Tzor_GrBasic* w) {
     if (!w || !w->visible) return;
@@ -108,25 +75,11 @@ void HideJailAndFaceWindows() {
 }
 
 void WireWorldMap() {
-    WorldMapHooks& map = TVosk_MapForm::Hooks();
-    map.ownPlace = WmwOwnPlace;
-    map.searched = [] {
-        WorldMapSearch s;
-        if (const auto* scene = find<Tzor_SceneCtrl>()) s = {scene->searchMap, scene->searchX, scene->searchY, scene->searchTick};
-        return s;
-    };
-    map.forgetSearch = [] {
-        if (auto* scene = find<Tzor_SceneCtrl>()) scene->searchTick = 0;
-    };
-    map.hideRegionMap = [] {
-        if (auto* region = find<TBolk_MapForm>(); region && region->visible)
-            if (auto* m = find<Tzor_MenuHandler>()) m->QueueHide(region);
-    };
     // The region map marks the end of the own walk.
     TBolk_MapForm::Hooks().walkDestination = [] {
         const auto* men = find<Tzor_ManManager>();
         if (!men || men->pathIndex < 0) return MapPlace{};
-        return MapPlace{WmwOwnMap(), men->pathTargetX, men->pathTargetY};
+        return MapPlace{TVosk_MapForm::OwnPlace().map, men->pathTargetX, men->pathTargetY};
     };
 
     // Pointers 59 and 102 away from any world object place a snowman or a sand castle.
@@ -161,7 +114,6 @@ void WireWorldMapWindows() {
 }
 
 void UnwireWorldMap() {
-    TVosk_MapForm::Hooks() = WorldMapHooks{};
     TBolk_MapForm::Hooks().walkDestination = nullptr;
     TheWorldObjectHooks().placeAtPointer = nullptr;
     Tzor_ItemForm::Hooks().isPrisonMap = nullptr;

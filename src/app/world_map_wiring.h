@@ -1,5 +1,5 @@
 #pragma once
-// The world map and its markers, the prisoner list, the target picks and the command and item rules: the
+// The region map's walk end, the prisoner list, the target picks and the command and item rules: the
 // slots the lower layers leave for them.
 void WireWorldMap();
 void UnwireWorldMap();

@@ -165,13 +165,13 @@ void HandleIntimidateResult(const std::string& body) {
     notices::Notice("威吓失败"_gbk, 0);
     if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
     auto* panel = find<Tzor_CommandForm>();
-    if (!panel || panel->intimidateNpcId <= 9999) return;
+    if (!panel || panel->targetId <= 9999) return;
     // A scene creature answers the failed intimidation with a battle.
     if (auto* men = find<Tzor_ManManager>())
         if (Tzor_Man* own = men->OwnCharacter()) own->StopAndSnap();
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene || !find<Tzor_MsgSender>()) return;
-    int32_t id = panel->intimidateNpcId;
+    int32_t id = panel->targetId;
     scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
     scene->SendFilledBattleRequest(id, panel->intimidateNpc, 0);
 }

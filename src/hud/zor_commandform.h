@@ -112,7 +112,10 @@ public:
     uint16_t pendingItem = 0, pendingItemValue = 0;
     uint8_t pendingItemUses = 0;
     std::string pendingDiplomacyName;
-    uint16_t intimidateNpc = 0, intimidateNpcId = 0;
+    uint16_t intimidateNpc = 0;
+    // The character or creature the panel's last pick named: an intimidated creature's scene id, or the
+    // owner of a ship asked for assistance at sea. A failed intimidation fights it when it is a creature.
+    int32_t targetId = 0;
     // The NPC a headquarters or organisation service was asked of; its dialogue reads it.
     int32_t targetNpc = 0;
 

@@ -240,7 +240,7 @@ void PickIntimidate() {
     if (!npc) return;
     if (auto* panel = find<Tzor_CommandForm>()) {
         panel->intimidateNpc = static_cast<uint16_t>(npc->number);
-        panel->intimidateNpcId = static_cast<uint16_t>(npc->id);
+        panel->targetId = static_cast<uint16_t>(npc->id);
     }
     if (npc->number < 40001)
         if (auto* sender = cmdrules::Sender()) sender->SendIntimidate(npc->number);

@@ -75,6 +75,11 @@ constexpr int32_t SiegeSeaMap = 9857;
 
 void TDask_BoatPointer::Click() { ship_.Click(); }
 
+TDask_Boat* ShipOf(Tzor_Object* underPointer) {
+    auto* pointer = dynamic_cast<TDask_BoatPointer*>(underPointer);
+    return pointer ? &pointer->Ship() : nullptr;
+}
+
 TDask_Boat::TDask_Boat(uint8_t t) {
     const BoatKind& k = KindOf(t);
     type = t;

@@ -17,10 +17,14 @@ class TDask_BoatPointer : public Tzor_MapObject {
 public:
     explicit TDask_BoatPointer(TDask_Boat& ship) : Tzor_MapObject(Kind::Ship), ship_(ship) {}
     void Click() override;
+    TDask_Boat& Ship() const { return ship_; }
 
 private:
     TDask_Boat& ship_;
 };
+
+// The ship whose figure the pointer is over; nullptr over anything else.
+TDask_Boat* ShipOf(Tzor_Object* underPointer);
 
 class TDask_Boat {
 public:

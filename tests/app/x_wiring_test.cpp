@@ -56,7 +56,7 @@ TEST_F(IntimidationRoad, ThePickNamesTheNpcByKindAndPlaceNumber) {
         windows->SetUnderPointer(npc);
         the<Tzor_Cursor>().PickClick(1, 0, 0, 0);
         EXPECT_EQ(panel.intimidateNpc, c.kind);
-        EXPECT_EQ(panel.intimidateNpcId, uint16_t(c.number));
+        EXPECT_EQ(panel.targetId, int32_t(uint16_t(c.number)));
         windows->SetUnderPointer(npc);
         const auto picked = combatcommands::Services().pickedNpc();
         ASSERT_TRUE(picked);

@@ -16,6 +16,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "features/cart_fixture.h"
 
 namespace {
@@ -328,6 +329,38 @@ TEST_F(CartRiding, ClickingTheOwnMovingVehicleOpensTheInsideViewAndTheFellowRide
     EXPECT_EQ(GbkToUtf8(ask->prompt), "确定要在此站下车？");
     ask->CancelClick();
     windows->RemoveForm(&*ask);
+}
+
+// The ferry's deck view keeps the map's size for the map it was opened on: after the crossing has
+// entered another map, getting off leaves that map the size its terrain gave it.
+TEST_F(CartRiding, GettingOffTheFerryKeepsTheSizeOfTheMapItCrossedInto) {
+    Made<Tzor_MapCtrl> map;
+    for (const bool crossed : {false, true}) {
+        SCOPED_TRACE(crossed ? "crossed into the port map" : "on the map it set out on");
+        map->SetMapSize(12800, 9600);
+        TDask_Cart* c = &Standing(501, 3, CrRider(CrOwnId, 1));
+        role->carriageId = 501;
+        c->moving = 1;
+        c->boardable = 0;
+        Own().x = c->x;
+        Own().y = c->y;
+        c->Click();
+        ASSERT_TRUE(carts->InsideView);
+        EXPECT_EQ(std::pair(map->mapWidth, map->mapHeight), std::pair(1555, 1023)) << "the deck's size";
+        if (crossed) {
+            // The map entry: the old map's vehicles go, the port map's terrain sizes the map, and the ferry
+            // comes back with its rider.
+            carts->Clear();
+            map->SetMapSize(4800, 3600);
+            c = &Standing(501, 3, CrRider(CrOwnId, 1));
+        }
+        std::string arrive = CrHead(2, 501);
+        bytes::PutU8(arrive, 16);
+        carts->HandleMessage(arrive + CrRider(CrOwnId, 1));
+        EXPECT_EQ(role->carriageId, 0);
+        EXPECT_EQ(std::pair(map->mapWidth, map->mapHeight), crossed ? std::pair(4800, 3600) : std::pair(12800, 9600));
+        carts->Clear();
+    }
 }
 
 }  // namespace

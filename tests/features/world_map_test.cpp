@@ -12,6 +12,9 @@
 #include "sea/windows/world_map_markers.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -123,26 +126,22 @@ struct WorldMapWindow : ::testing::Test {
     WmRecordingPainter painter;
     UiPainter* before = SetPainter(&painter);
     Made<Tzor_MenuHandler> manager;
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_ManManager> men;
     Made<TVosk_MapForm> map;
-    WorldMapPlace own{0, 1000, 6400, 4800};
-    WorldMapSearch search{};
-    bool forgot = false;
 
     WorldMapWindow() {
-        WorldMapHooks& h = TVosk_MapForm::Hooks();
-        h.ownPlace = [this] { return own; };
-        h.searched = [this] { return search; };
-        h.forgetSearch = [this] {
-            forgot = true;
-            search.tick = 0;
-        };
+        // The own character stands on map 1000 at (6400, 4800).
+        men->ownId = 77;
+        men->AddMan(77);
+        Tzor_Man& own = *men->OwnCharacter();
+        own.mapNumber = 1000;
+        own.x = 6400;
+        own.y = 4800;
         map->visible = true;
         map->viewState = 1;
     }
-    ~WorldMapWindow() override {
-        TVosk_MapForm::Hooks() = WorldMapHooks{};
-        SetPainter(before);
-    }
+    ~WorldMapWindow() override { SetPainter(before); }
     void Frame() {
         painter.drawn.clear();
         map->Update(*manager);
@@ -228,7 +227,10 @@ TEST_F(WorldMapWindow, ServerMarksAndTheSearchedPlayerForOneMinute) {
     map->marks[1] = {4321, 1, 1};  // uncovered: not drawn
     map->markCount = 2;
     FrameTick = 100'000;  // even: the searched point may show
-    search = {1000, 6400, 4800, 100'000 - 59'999};
+    scene->searchMap = 1000;
+    scene->searchX = 6400;
+    scene->searchY = 4800;
+    scene->searchTick = 100'000 - 59'999;
     Frame();
     if (painter.Named("inf006").empty()) Frame();  // the blink's other frame
     ASSERT_EQ(painter.Named("inf006").size(), 1u);
@@ -240,14 +242,14 @@ TEST_F(WorldMapWindow, ServerMarksAndTheSearchedPlayerForOneMinute) {
     EXPECT_EQ(painter.Named("fpoint")[0].source, (UiRect{0, 0, 12, 12}));
     // An odd tick draws no searched point; one millisecond past the minute forgets it.
     FrameTick = 100'001;
-    search.tick = 100'001 - 59'999;
+    scene->searchTick = 100'001 - 59'999;
     Frame();
     Frame();
     EXPECT_TRUE(painter.Named("fpoint").empty());
     FrameTick = 100'002 + 60'000;
     Frame();
     Frame();
-    EXPECT_TRUE(forgot);
+    EXPECT_EQ(scene->searchTick, 0u) << "the expired search is forgotten";
     EXPECT_TRUE(painter.Named("fpoint").empty());
     FrameTick = 0;
 }
@@ -259,7 +261,7 @@ TEST_F(WorldMapWindow, HidingResetsTheFollowFlagAndABattleDrawsNothing) {
     EXPECT_FALSE(map->pageFlag);
     EXPECT_EQ(map->viewState, 0);
     map->visible = true;
-    own.sceneKind = 2;
+    scene->sceneKind = 2;
     map->pageFlag = true;
     Frame();
     EXPECT_TRUE(painter.drawn.empty());

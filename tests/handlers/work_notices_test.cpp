@@ -378,7 +378,7 @@ TEST_F(WorkNotices, PracticeResults) {
     EXPECT_EQ(Held(45007), 1);
     // A failed intimidation of a player (id 9999 or less) starts no battle.
     Made<Tzor_CommandForm> panel;
-    panel->intimidateNpcId = 9999;
+    panel->targetId = 9999;
     Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
     HandleIntimidateResult(U8s({2}));
     EXPECT_EQ(texts().back(), "威吓失败");

@@ -137,7 +137,7 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
     EXPECT_EQ(opened, std::vector<std::string>{});
     // the unpickable NPC is still kept for the intimidation answer
     EXPECT_EQ(form->intimidateNpc, 40001);
-    EXPECT_EQ(form->intimidateNpcId, 78);
+    EXPECT_EQ(form->targetId, 78);
 }
 
 // The spar command shows the shared list of the two ways; the near way's line, clicked in the window,

@@ -13,6 +13,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh.h"
+#include "hud/zor_commandform.h"
+#include "sea/dask_boat.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/ship_control.h"
 #include "sea/windows/dask_ctrlboat.h"
@@ -485,6 +487,48 @@ TEST_F(ShipControlTest, CaptainCommandsSendTheirRequests) {
     w->shipKind = 7;
     w->RunCommand(1);
     EXPECT_TRUE(Noticed("幽灵船不能肉搏"));
+}
+
+// The assistance and melee commands pick a ship with the next scene click on its figure. Assistance
+// refuses a ship under way, asks a stopped one (156/43), and the command panel keeps the picked owner
+// as its target whether the ship manager knows the ship or not.
+TEST_F(ShipControlTest, AssistanceAndMeleePickTheShipUnderThePointer) {
+    Made<Tzor_CommandForm> panel;
+    MakeOwnCaptain();
+    the_boats().AddBoat(ScOwn, 3, "mine", 5000, 5000, 100, 100);
+    the_boats().AddBoat(ScMate, 5, "other", 5100, 5000, 100, 100);
+    TDask_Boat& other = *the_boats().FindBoat(ScMate);
+    auto pick = [&](TDask_Boat& ship) {
+        w->RunCommand(4);
+        EXPECT_EQ(cursor->mode, 6);
+        windows->SetUnderPointer(&ship.pointer);
+        cursor->PickClick(1, 0, 300, 200);
+    };
+    other.destX = 7000;
+    other.destY = 7000;
+    pick(other);
+    EXPECT_TRUE(Noticed("对方船要在停泊状态"));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(panel->targetId, 0) << "a ship under way is not kept";
+    other.destX = other.destY = 0;
+    pick(other);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 43}) + ScI32(ScMate)}));
+    EXPECT_EQ(panel->targetId, ScMate);
+    TDask_Boat stranger(2);
+    stranger.id = ScMate + 7;
+    pick(stranger);
+    EXPECT_TRUE(Sent().empty()) << "the manager does not know it";
+    EXPECT_EQ(panel->targetId, ScMate + 7);
+    // The melee pick reads the same ship under the pointer: within 100 px it asks for the fight.
+    w->RunCommand(1);
+    windows->SetUnderPointer(&other.pointer);
+    cursor->PickClick(1, 0, 300, 200);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{bytes::Of({156, 33}) + ScI32(ScMate)}));
+    other.x = 5101;
+    w->RunCommand(1);
+    cursor->PickClick(1, 0, 300, 200);
+    EXPECT_TRUE(Noticed("船只太远，无法肉搏"));
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(ShipControlTest, SailKeysAndButtons) {

@@ -68,6 +68,9 @@ void TDask_CartManager::Clear() {
     }
     liveCount_ = 0;
     usedRange_ = 0;
+    // The size a ferry's deck view saved is the old map's: getting off on the new map keeps the size its
+    // own terrain gave it.
+    savedView_ = {};
 }
 
 void TDask_CartManager::UpdateAll(uint32_t now) {

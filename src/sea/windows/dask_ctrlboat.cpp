@@ -17,6 +17,7 @@
 #include "sea/windows/crew_popup.h"
 #include "sea/windows/ship_crew_job.h"
 #include "sea/windows/ship_channel.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_selecttalkerform.h"
 #include "media/zor_tpu_chin.h"
@@ -285,7 +286,7 @@ void TDask_CtrlBoat::RunCommand(int32_t n) {
 
 void TDask_CtrlBoat::MeleePicked() {
     auto* windows = find<Tzor_MenuHandler>();
-    auto* target = windows ? dynamic_cast<TDask_Boat*>(windows->UnderPointer()) : nullptr;
+    auto* target = windows ? ShipOf(windows->UnderPointer()) : nullptr;
     TDask_Boat* own = OwnShip();
     if (!target || !own) return;
     if (std::abs(target->x - own->x) > 100 || std::abs(target->y - own->y) > 100) return notices::Notice("船只太远，无法肉搏"_gbk);
@@ -294,12 +295,14 @@ void TDask_CtrlBoat::MeleePicked() {
 
 void TDask_CtrlBoat::AssistPicked() {
     auto* windows = find<Tzor_MenuHandler>();
-    auto* target = windows ? dynamic_cast<TDask_Boat*>(windows->UnderPointer()) : nullptr;
+    auto* target = windows ? ShipOf(windows->UnderPointer()) : nullptr;
     if (!target || target->id == CaptainId()) return;
     auto* boats = find<TDask_BoatManager>();
     const TDask_Boat* known = boats ? boats->FindBoat(target->id) : nullptr;
     if (known && known->destX != 0 && known->destY != 0) return notices::Notice("对方船要在停泊状态"_gbk);
     if (known) ShipSend(43, ShipLe32(target->id));
+    // The panel keeps the ship picked, asked or not, as its target.
+    if (auto* panel = find<Tzor_CommandForm>()) panel->targetId = target->id;
 }
 
 void TDask_CtrlBoat::LandingPicked(int32_t screenX, int32_t screenY) {

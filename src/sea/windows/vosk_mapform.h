@@ -20,21 +20,6 @@ struct WorldMapPlace {
     int32_t map = 0, x = 0, y = 0;
 };
 
-// The player found by the last search: where, and the tick of the answer (0: none or expired).
-struct WorldMapSearch {
-    int32_t map = 0, x = 0, y = 0;
-    uint32_t tick = 0;
-};
-
-struct WorldMapHooks {
-    Hook<WorldMapPlace()> ownPlace{"WorldMapHooks.ownPlace"};
-    Hook<WorldMapSearch()> searched{"WorldMapHooks.searched"};
-    // The search's point expired: its tick goes back to 0.
-    Hook<void()> forgetSearch{"WorldMapHooks.forgetSearch"};
-    // While the world map is hidden the region map is too: hide it (queued) when it is shown.
-    Hook<void()> hideRegionMap{"WorldMapHooks.hideRegionMap"};
-};
-
 class TVosk_MapForm : public Tzor_Form {
 public:
     static constexpr int32_t PageWidth = 400, PageHeight = 300;
@@ -43,7 +28,8 @@ public:
     TVosk_MapForm();
     ~TVosk_MapForm() override;
 
-    static WorldMapHooks& Hooks();
+    // Where the own character stands now.
+    static WorldMapPlace OwnPlace();
 
     // The follow flag: false while the view follows the own region, true once an arrow moved it.
     bool pageFlag = false;

@@ -7,10 +7,16 @@
 #include "base/global.h"
 #include "sea/windows/vosk_mapform.h"
 #include "sea/windows/world_map_markers.h"
+#include "hud/bolk_mapform.h"
 #include "hud/hud_button.h"
+#include "player/zor_role.h"
+#include "sea/transport/cart_manager.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -93,9 +99,35 @@ constexpr uint32_t WmSearchShownMs = 59'999;
 
 }  // namespace
 
-WorldMapHooks& TVosk_MapForm::Hooks() {
-    static WorldMapHooks hooks;
-    return hooks;
+// The own character's map, the scene's while the character is not on it yet.
+int32_t WmOwnMap() {
+    const auto* men = find<Tzor_ManManager>();
+    if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->mapNumber != 0) return own->mapNumber;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+WorldMapPlace TVosk_MapForm::OwnPlace() {
+    WorldMapPlace p;
+    if (const auto* scene = find<Tzor_SceneCtrl>()) p.sceneKind = scene->sceneKind;
+    p.map = WmOwnMap();
+    const auto* men = find<Tzor_ManManager>();
+    if (!men) return p;
+    if (const Tzor_Man* own = men->OwnCharacter()) {
+        p.x = own->GetX();
+        p.y = own->GetY();
+    } else {
+        p.x = men->ownX;
+        p.y = men->ownY;
+    }
+    // Riding a carriage or ferry, the marker follows the vehicle.
+    const auto* role = find<Tzor_Role>();
+    const auto* carts = find<TDask_CartManager>();
+    if (role && role->carriageId != 0 && carts) {
+        p.x = carts->riderX;
+        p.y = carts->riderY;
+    }
+    return p;
 }
 
 TVosk_MapForm::TVosk_MapForm() {
@@ -141,9 +173,7 @@ void TVosk_MapForm::PageDownClick() {
 }
 
 void TVosk_MapForm::FollowOwnMap() {
-    const auto& own = Hooks().ownPlace;
-    if (!own) return;
-    const WorldMapPlace p = own();
+    const WorldMapPlace p = OwnPlace();
     const worldmap::Page page = worldmap::FollowPage(p.sceneKind, p.map, {pageColumn, pageRow});
     pageColumn = page.column;
     pageRow = page.row;
@@ -176,23 +206,20 @@ void TVosk_MapForm::DrawLabels(int32_t ox, int32_t oy) {
 }
 
 void TVosk_MapForm::DrawTrackedPoint(int32_t ox, int32_t oy) {
-    WorldMapHooks& h = Hooks();
-    if (!h.searched) return;
-    const WorldMapSearch s = h.searched();
-    if (s.tick == 0) return;
-    if (FrameTick - s.tick > WmSearchShownMs) {
-        if (h.forgetSearch) h.forgetSearch();
+    // The scene keeps the last search's answer; its tick goes back to 0 once the point has expired.
+    auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene || scene->searchTick == 0) return;
+    if (FrameTick - scene->searchTick > WmSearchShownMs) {
+        scene->searchTick = 0;
         return;
     }
     if (FrameTick & 1) return;
-    if (const auto p = worldmap::SearchedPlayerPoint(s.map, s.x, s.y))
+    if (const auto p = worldmap::SearchedPlayerPoint(scene->searchMap, scene->searchX, scene->searchY))
         Painter().DrawPicRect(searchPicture, p->x - ox + 5, p->y - oy + 5, WmMarkerLeft, true);
 }
 
 void TVosk_MapForm::DrawOwnMarker(int32_t ox, int32_t oy) {
-    const auto& own = Hooks().ownPlace;
-    if (!own) return;
-    const WorldMapPlace p = own();
+    const WorldMapPlace p = OwnPlace();
     if (const auto point = worldmap::OwnMarkerPoint(p.sceneKind, p.map, p.x, p.y))
         Painter().DrawPicRect(ownPicture, point->x - ox, point->y - oy, WmMarkerRight, true);
 }
@@ -209,11 +236,11 @@ void TVosk_MapForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) {
         pageFlag = false;
         viewState = 0;
-        if (const auto& hide = Hooks().hideRegionMap) hide();
+        // While the world map is hidden the region map is too.
+        if (auto* region = find<TBolk_MapForm>(); region && region->visible) manager.QueueHide(region);
         return;
     }
-    const auto& own = Hooks().ownPlace;
-    const WorldMapPlace place = own ? own() : WorldMapPlace{};
+    const WorldMapPlace place = OwnPlace();
     if (place.sceneKind == 2) {
         pageFlag = false;
         return;
