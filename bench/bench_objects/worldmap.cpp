@@ -27,6 +27,8 @@
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -63,7 +65,14 @@ struct WmbScene {
         PixelBudget = PixelBudgetForTier(MemoryTier(8'000'000));
         make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(VideoTier(65'536));
         make<Tzor_MenuHandler>();
-        TVosk_MapForm::Hooks().ownPlace = [] { return WorldMapPlace{0, 9804, 6000, 4000}; };
+        // The own character stands on map 9804 at (6000, 4000).
+        Tzor_ManManager& men = make<Tzor_ManManager>();
+        men.ownId = 77;
+        men.AddMan(77);
+        Tzor_Man& own = *men.OwnCharacter();
+        own.mapNumber = 9804;
+        own.x = 6000;
+        own.y = 4000;
         map = &FormInstance<TVosk_MapForm>();
         map->visible = true;
         map->viewState = 1;
@@ -75,7 +84,7 @@ struct WmbScene {
     ~WmbScene() {
         destroy<TVosk_MapForm>();
         destroy<Tzor_MenuHandler>();
-        TVosk_MapForm::Hooks() = WorldMapHooks{};
+        destroy<Tzor_ManManager>();
         stage.reset();
     }
     // Both blink phases: the markers show on one of them.
