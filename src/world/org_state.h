@@ -29,6 +29,9 @@ struct OrgState {
     uint8_t foundedBeforeFlag = 0;
     uint8_t thirdFlag = 0;
     uint8_t apprenticeSupport = 0;
+    // 1 while the own sect is about to be merged into another (a merge vote is open): set by the merge
+    // vote, cleared by the merge; the sect window's vote command asks for it.
+    uint8_t sectMergeFlag = 0;
 };
 
 OrgState& TheOrgState();
