@@ -41,3 +41,5 @@ void ResetOrgState();
 // The own rank in the own organisation: the last of the 15 seats holding the own id gives its rank (the
 // rank the server set, else the rank of the seat's row); -1 when no seat holds it.
 int32_t OwnOrgRank();
+// The same from the first seat holding the own id, which the rule window's leader mark reads.
+int32_t OwnOrgFirstSeatRank();
