@@ -86,7 +86,6 @@ void WireCharPanel(), UnwireCharPanel();  // char_panel_wiring.cpp
 #include "app/arts_slots_wiring.h"
 void WireNumberLottery(), UnwireNumberLottery();  // lottery_messages_wiring.cpp
 void WireEquipServices(), UnwireEquipServices();  // equip_services_wiring.cpp
-void WireType188(), UnwireType188();  // type188_wiring.cpp
 void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 #include "crafts/advanced_skill_links.h"
 #include "app/cart_wiring.h"
@@ -170,7 +169,6 @@ void WireHandlerHooks(TForm1& form) {
     WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     WireCompose();  // the recipe and category windows and their openers
     WireCompositionFacts();
-    WireType188();  // logistics quantities, the sect-merge flag
     WireEventMall();  // event NPC points, battle mines and battle-side events
     WireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     WireCrossServer();  // the cross-server game list, camp and ranking windows
@@ -295,7 +293,6 @@ void UnwireHandlerHooks() {
     UnwireCrossServer();  // the cross-server game list, camp and ranking windows
     UnwireEventMall();  // event NPC points, battle mines and battle-side events
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
-    UnwireType188();
     UnwireCompositionFacts();
     UnwireCompose();  // the recipe and category windows and their openers
     UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby

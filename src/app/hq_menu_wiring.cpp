@@ -34,7 +34,6 @@ void CloseHolyBeastWindow() {
 void WireHqMenu() {
     HqMenuHooks& h = TheHqMenuHooks();
     h.beastRecord = HqStageRecord;
-    h.ownRank = OwnOrgRank;
     h.battleRunning = [] { return find<TKesh_Fight>() != nullptr; };
     h.drawFigure = [](int32_t figure, int32_t frame, int32_t x, int32_t y) {
         if (auto* composer = find<Tmainrole>())
@@ -49,7 +48,6 @@ void WireHqMenu() {
 void UnwireHqMenu() {
     HqMenuHooks& h = TheHqMenuHooks();
     h.beastRecord = nullptr;
-    h.ownRank = nullptr;
     h.battleRunning = nullptr;
     h.drawFigure = nullptr;
     SocialCommandServices& so = TheSocialCommandServices();

@@ -17,6 +17,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/crafts_services.h"
 #include "world/housing_services.h"
+#include "world/org_state.h"
 #include "world/zor_manmanager.h"
 #include "world/trade_services.h"
 
@@ -110,7 +111,6 @@ int32_t Trald_ZoneCompound_Pop::LineAt(int32_t x, int32_t y) const {
 }
 
 void Trald_ZoneCompound_Pop::Choose(int32_t line) {
-    auto& hooks = TheHqMenuHooks();
     switch (line) {
         case 1: {
             const int32_t kind = buildingKind;
@@ -123,7 +123,7 @@ void Trald_ZoneCompound_Pop::Choose(int32_t line) {
             if (!find<Trald_ZoneCompound>()) Trald_ZoneCompound::Open();
             return;
         case 3:
-            if ((hooks.ownRank ? hooks.ownRank() : -1) == 1) return HqQueue({155, 31, 3});
+            if (OwnOrgRank() == 1) return HqQueue({155, 31, 3});
             HqMenuNotice("您不是帮主,无法使用此指令"_gbk);
             return Close();
         case 4:

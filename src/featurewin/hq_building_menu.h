@@ -29,8 +29,6 @@ struct HqBeastRecord {
 struct HqMenuHooks {
     // The record of headquarters 1..8; empty: a record of zeros.
     Hook<HqBeastRecord(int32_t id)> beastRecord{"HqMenuHooks.beastRecord"};
-    // The own rank in the own organisation (1 is the leader); empty: -1.
-    Hook<int32_t()> ownRank{"HqMenuHooks.ownRank"};
     // Whether a battle runs; empty: none.
     Hook<bool()> battleRunning{"HqMenuHooks.battleRunning"};
     // Opens the weapon attribute window unless it is open.

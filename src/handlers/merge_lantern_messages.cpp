@@ -11,6 +11,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "world/shows/guess_lights.h"
+#include "world/org_state.h"
 #include "world/wish_lanterns.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -18,11 +19,6 @@
 #include "trade/windows/jewel_box.h"
 #include "trade/windows/mirv_wishmsg.h"
 #include "ui/form_instance.h"
-
-bool& SectMergePending() {
-    static bool pending = false;
-    return pending;
-}
 
 namespace {
 
@@ -88,7 +84,7 @@ void HandleSectMergeAccepted(const std::string& body) {
 
 void HandleSectMerged(const std::string& body) {
     const uint16_t newId = bytes::GetU16(body, 1), oldId = bytes::GetU16(body, 3);
-    SectMergePending() = false;
+    TheOrgState().sectMergeFlag = 0;
     if (Tzor_Player* own = OwnPlayer()) {
         if (own->sectId == oldId) own->sectId = static_cast<uint16_t>(newId);
         const Tzor_Faction* sect = SectOf(own->sectId);
@@ -101,7 +97,7 @@ void HandleSectMergeStoreFull(const std::string&) { Say("门派仓库的东西�
 
 void HandleSectMergeVote(const std::string& body) {
     const uint16_t id = bytes::GetU16(body, 1);
-    SectMergePending() = true;
+    TheOrgState().sectMergeFlag = 1;
     const Tzor_Faction* other = SectOf(id);
     if (!other) return;
     const Tzor_Player* own = OwnPlayer();

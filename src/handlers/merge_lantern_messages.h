@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-// Set while the own sect is about to be merged into another (a merge vote is open).
-bool& SectMergePending();
-
 // The client option switch that lets sect merge invitations ask the player (off by default).
 inline constexpr int32_t SectMergeOption = 87;
 

@@ -11,7 +11,9 @@ OrgState& TheOrgState() {
 
 void ResetOrgState() { TheOrgState() = OrgState{}; }
 
-int32_t OwnOrgRank() {
+namespace {
+
+int32_t OwnSeatRank(bool firstSeat) {
     const auto* role = find<Tzor_Role>();
     auto* orgs = find<Tzor_OrgManager>();
     if (!role || !orgs || role->id == 0) return -1;
@@ -23,6 +25,12 @@ int32_t OwnOrgRank() {
         if (org->memberIds[s] != role->id) continue;
         const int32_t rowRank = s == 0 ? 1 : s <= 2 ? 2 : s <= 6 ? 3 : 4;
         rank = ranks[s] != 0 ? ranks[s] : rowRank;
+        if (firstSeat) break;
     }
     return rank;
 }
+
+}  // namespace
+
+int32_t OwnOrgRank() { return OwnSeatRank(false); }
+int32_t OwnOrgFirstSeatRank() { return OwnSeatRank(true); }

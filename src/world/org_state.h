@@ -29,6 +29,9 @@ struct OrgState {
     uint8_t foundedBeforeFlag = 0;
     uint8_t thirdFlag = 0;
     uint8_t apprenticeSupport = 0;
+    // 1 while the own sect is about to be merged into another (a merge vote is open): set by the merge
+    // vote, cleared by the merge; the sect window's vote command asks for it.
+    uint8_t sectMergeFlag = 0;
 };
 
 OrgState& TheOrgState();
@@ -38,3 +41,5 @@ void ResetOrgState();
 // The own rank in the own organisation: the last of the 15 seats holding the own id gives its rank (the
 // rank the server set, else the rank of the seat's row); -1 when no seat holds it.
 int32_t OwnOrgRank();
+// The same from the first seat holding the own id, which the rule window's leader mark reads.
+int32_t OwnOrgFirstSeatRank();

@@ -91,4 +91,16 @@ TEST_F(OrgServer, ViewsAnswerWithWhatTheServerHolds) {
               Of({92, 4}) + "Lead" + Of({1, 0, 3}) + "Mem" + Of({5, 0, 3}) + "Two" + Of({5, 0}));
 }
 
+// An "orgleader" account enters leading an organisation whose founding rules are held and sent in
+// Big5, as rule texts travel: the client's rule editor converts them to GB in the simplified display.
+TEST(OrgGreeting, TheFoundingRulesTravelInBig5) {
+    PracticeOrgs orgs;
+    const std::map<int32_t, std::string> names{{7, "Boss"}};
+    ASSERT_EQ(orgs.Greeting(7, "orgleader1").size(), 1u);
+    const auto answer = orgs.Relay(7, Of({81, 3}), names);
+    ASSERT_EQ(answer.size(), 1u);
+    // 守信 and 助人 in Big5, each behind its rule number and length.
+    EXPECT_EQ(answer[0].message, Of({89, 1, 4}) + "\xa6\x75\xab\x48" + Of({2, 4}) + "\xa7\x55\xa4\x48");
+}
+
 }  // namespace

@@ -137,6 +137,8 @@ TEST(PracticeSectChat, TheSpeakerLeadsASectOfItsOwnAndIsSentItsStatus) {
     EXPECT_EQ(sect.master, Stranger);
     ASSERT_EQ(sect.members.size(), 1u);
     EXPECT_EQ(sect.members[0].name, "Dee");
+    // Rule texts travel in Big5, as the rule editor converts them: 同門相親.
+    EXPECT_EQ(sect.rules[0], "\xa6\x50\xaa\xf9\xac\xdb\xbf\xcb");
     ASSERT_EQ(first.size(), 3u);  // the faction record, the membership, the status
     EXPECT_TRUE(first[0].toEveryone);
     EXPECT_TRUE(first[1].toEveryone);

@@ -85,6 +85,9 @@ TEST(PracticeWedding, BookingsTakeAFreeSlotAndTheDepositOnce) {
     EXPECT_TRUE(w.Answer(1, "n", bytes::Of({138, 3}) + std::string(14, '\1'), clock, none).relays.empty());
     EXPECT_EQ(w.Answer(1, "n", bytes::Of({138, 8}) + std::string(15, '\1'), clock, none).relays[0].message, bytes::Of({174, 3, 1}));
     EXPECT_EQ(w.Chat(1, "/prizes", {}, clock).relays[0].message, bytes::Of({174, 9}) + std::string(15, '\1'));
+    // The booker's calendar request brings the kept prizes to change; anyone else still gets the calendar.
+    EXPECT_EQ(w.Answer(1, "n", bytes::Of({138, 1}), clock, none).relays.at(0).message, bytes::Of({174, 9}) + std::string(15, '\1'));
+    EXPECT_EQ(w.Answer(3, "c", bytes::Of({138, 1}), clock, none).relays.at(0).message.substr(0, 2), bytes::Of({174, 1}));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 #include "base/frametick.h"
 #include "handlers/training_owl_messages.h"
 #include "handlers/type188.h"
+#include "society/windows/dask_myfactionform.h"
+#include "world/org_state.h"
+#include "player/zor_role.h"
 #include "player/zor_items.h"
 #include "service_bench.h"
 #include "world/trade_services.h"
@@ -58,7 +61,7 @@ struct Type188 : ServiceBench {
         TheLogisticsState() = LogisticsState{};
         TheTrainingOwlState() = TrainingOwlState{};
         TheFurnaceState() = FurnaceState{};
-        SectMergePending() = false;
+        ResetOrgState();
         // The lists answer through the trade slice as the client installs it.
         TradeServicesSlot().Install(&TheTradeSlice());
     }
@@ -435,18 +438,33 @@ TEST_F(Type188, SectMergeAsksOnlyWithTheSwitchOnAndRenamesTheOwnSect) {
     EXPECT_EQ(TakeSent(), (std::vector<std::string>{U8(158) + U8(59) + U8(2)}));
 
     auto& sects = the<Tzor_FactionManager>();
-    sects.SetFaction(1, 11, "old");
-    sects.SetFaction(2, 12, "new");
+    sects.SetFaction(1, 111, "old");
+    sects.SetFaction(2, 112, "new");
     NamePlayer(scenetest::OwnId, "me");
     auto& players = the<Tzor_PlayerManager>();
-    players.GetPlayer(players.IndexOfId(scenetest::OwnId))->sectId = 11;
-    Route(188, M(72, U16(12)));
-    EXPECT_TRUE(SectMergePending());
-    Route(188, M(70, U16(12) + U16(11)));
-    EXPECT_FALSE(SectMergePending());
-    EXPECT_EQ(players.GetPlayer(players.IndexOfId(scenetest::OwnId))->sectId, 12);
+    players.GetPlayer(players.IndexOfId(scenetest::OwnId))->sectId = 111;
+    role().SetSect(111);  // player-founded sects merge
+    // The sect window's vote (command 311) asks while the vote is open, and refuses once it is over.
+    Route(188, M(72, U16(112)));
+    EXPECT_EQ(TheOrgState().sectMergeFlag, 1);
+    TDask_MyFactionForm::OpenNew();
+    ASSERT_NE(find<TDask_MyFactionForm>(), nullptr);
+    the<TDask_MyFactionForm>().currentTab = 3;
+    the<TDask_MyFactionForm>().RunCommand(311);
+    EXPECT_EQ(Utf8(Ask().prompt), "确定要并派吗?");
+    Ask().idCallback(false, 0);
+    Route(188, M(70, U16(112) + U16(111)));
+    EXPECT_EQ(TheOrgState().sectMergeFlag, 0);
+    notes->texts.clear();
+    if (!find<TDask_MyFactionForm>()) TDask_MyFactionForm::OpenNew();
+    ASSERT_NE(find<TDask_MyFactionForm>(), nullptr);
+    the<TDask_MyFactionForm>().currentTab = 3;
+    the<TDask_MyFactionForm>().RunCommand(311);
+    EXPECT_EQ(NoticesText(), "无并派状态 无法投票|");
+    the<TDask_MyFactionForm>().Close();
+    EXPECT_EQ(players.GetPlayer(players.IndexOfId(scenetest::OwnId))->sectId, 112);
     EXPECT_EQ(players.GetPlayer(players.IndexOfId(scenetest::OwnId))->sectName, "new");
-    EXPECT_EQ(sects.IndexOfId(11), -1);
+    EXPECT_EQ(sects.IndexOfId(111), -1);
 }
 
 TEST_F(Type188, WishLanternsNeedTheirHandlerAndStopAtABadNumber) {

@@ -12,6 +12,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "featurewin/hq_building_menu.h"
+#include "world/org_state.h"
+#include "world/zor_directory.h"
 #include "featurewin/rald_holygrowitem.h"
 #include "featurewin/rald_newholy.h"
 #include "featurewin/rald_zonecompound.h"
@@ -42,7 +44,14 @@ struct HqWindows : ::testing::Test {
     Tzor_CommuteTestView view{*commute};
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
     HqBeastRecord records[9]{};
-    int32_t rank = 2;
+    Made<Tzor_OrgManager> orgs;
+    // The own seat in the own organisation: seat 1 leads (rank 1), seat 2 is of rank 2.
+    void SeatRank(int32_t rank) {
+        Tzor_Organization& org = *orgs->GetOrg(orgs->IndexOfId(OrgId));
+        org.memberIds[0] = rank == 1 ? 77 : 0;
+        org.memberIds[1] = rank == 2 ? 77 : 0;
+    }
+    static constexpr uint16_t OrgId = 5;
 
     HqWindows() {
         manager->AddForm(&*input);
@@ -51,7 +60,11 @@ struct HqWindows : ::testing::Test {
         men->GetMan(men->AddMan(77))->mapNumber = 9603;
         auto& h = TheHqMenuHooks();
         h.beastRecord = [this](int32_t id) { return records[id]; };
-        h.ownRank = [this] { return rank; };
+        ResetOrgState();
+        role->id = 77;
+        role->SetOrganizationId(OrgId);
+        orgs->AddOrg(OrgId);
+        SeatRank(2);
     }
     ~HqWindows() override {
         for (auto* w : std::initializer_list<Tzor_GrBasic*>{find<Trald_ZoneCompound_Pop>(), find<Trald_ZoneCompound>(),
@@ -64,6 +77,7 @@ struct HqWindows : ::testing::Test {
         manager->RemoveForm(&*input);
         manager->ProcessQueues();
         TheHqMenuHooks() = HqMenuHooks{};
+        ResetOrgState();
     }
     void OnMap(int32_t map) { men->OwnCharacter()->mapNumber = map; }
     std::vector<std::string> Sent() { return view.TakeOutgoing(); }
@@ -122,11 +136,11 @@ TEST_F(HqWindows, MenuLineBoxesAndAClickOnNoLineCloses) {
 }
 
 TEST_F(HqWindows, BeastUpgradeIsTheLeadersAndKeepsTheMenu) {
-    rank = 1;
+    SeatRank(1);
     Press(3);
     EXPECT_EQ(Sent(), std::vector<std::string>{fixtures::ByteList({155, 31, 3})});
     EXPECT_NE(find<Trald_ZoneCompound_Pop>(), nullptr);
-    rank = 2;
+    SeatRank(2);
     Press(3);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(notes.texts.back(), "您不是帮主,无法使用此指令");

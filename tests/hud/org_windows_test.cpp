@@ -306,6 +306,19 @@ TEST_F(OrgWindows, NonLeaderEditClosesWithoutSending) {
     EXPECT_EQ(Utf8(Notices().back()), "第一位阶才能修改");
 }
 
+// The leader mark reads the first seat holding the own id, the edit button the last: an id seated first
+// and again in a rank-4 seat shows the edit buttons but may not edit.
+TEST_F(OrgWindows, TheLeaderMarkReadsTheFirstSeatAndEditTheLast) {
+    orgs->GetOrg(orgs->IndexOfId(OrgId))->memberIds[12] = OwnId;
+    Tzor_OrgRuleForm::Open(B({1, 1}) + "a");
+    auto* rules = find<Tzor_OrgRuleForm>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->leader, 1);
+    const auto sent = Sent([&] { rules->Edit(); });
+    EXPECT_EQ(sent, std::vector<std::string>{B({0x24, 5, 1})});
+    EXPECT_EQ(Utf8(Notices().back()), "第一位阶才能修改");
+}
+
 TEST_F(OrgWindows, ExpelChecksOnlyWhatTheDirectoryKnows) {
     auto expel = [&](const std::string& name) {
         TRald_ExpelGang::Open();

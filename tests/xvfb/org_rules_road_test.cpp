@@ -1,20 +1,21 @@
 // The organisation's rules in a real window: an account that leads an organisation enters the game,
-// Ctrl+4 shows the command panel; the system tab's "简/繁转换" switches to the traditional script, in
-// which the rule editor takes the rules as they are held (the simplified display converts them from
-// Big5, and the practice server keeps them in GBK); once the panel's five seconds between rule requests have passed
-// a click on the organisation tab's "订立组织规定" cell asks the server (24 05 02, 51 03), whose answer
-// (89) opens the rule window with the two rules written at the founding. As the leader its edit button
-// switches edit mode on, the first rule's edit button opens the rule editor with the rule's text, typed
-// words go to its end, OK writes the longer rule back into the window (drawn wider), and the close
-// button sends all fifteen rules (46), which the server keeps.
+// Ctrl+4 shows the command panel in the default (simplified) display; once the panel's five seconds
+// between rule requests have passed a click on the organisation tab's "订立组织规定" cell asks the
+// server (24 05 02, 51 03), whose answer (89) opens the rule window with the two rules written at the
+// founding, held and sent in Big5. As the leader its edit button switches edit mode on, the first
+// rule's edit button opens the rule editor with the rule's text converted to GB, typed words go to its
+// end, OK converts the longer rule back to Big5 into the window (drawn wider), and the close button
+// sends all fifteen rules (46), which the server keeps.
 #include "xvfb_road.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "hud/zor_commandform.h"
+#include "platform/png.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "society/windows/zor_orgruleform.h"
@@ -27,6 +28,12 @@ int32_t RuleColourCount(uint16_t colour, int32_t left, int32_t top, int32_t righ
     for (int32_t y = std::max(top, 0); y < std::min(bottom, v.height); ++y)
         for (int32_t x = std::max(left, 0); x < std::min(right, v.width); ++x) n += v.Row(y)[x] == colour;
     return n;
+}
+
+void RulesShot(const std::string& name) {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::filesystem::create_directories("xvfb-shots");
+    platform::WritePng565(std::filesystem::path("xvfb-shots") / (name + ".png"), v.pixels, v.width, v.height, v.pitch);
 }
 
 // The command panel's cell of organisation command 50nn: eight columns from (235, 207), 40 pixels apart.
@@ -43,28 +50,10 @@ int32_t RuleRowInk(int32_t k) {
 
 struct OrgRulesRoad : XvfbRoad {
     int32_t firstRuleInk = 0;  // the first rule's ink before its edit
-    int32_t scriptBefore = 0;
-    void SetUp() override {
-        XvfbRoad::SetUp();
-        scriptBefore = ChineseType;
-    }
-    // The switch is written to the kit folder's settings, which the next cases read: put it back.
-    void TearDown() override {
-        if (ChineseType != scriptBefore) {
-            ChineseType = scriptBefore;
-            WriteChineseType(scriptBefore);
-        }
-        XvfbRoad::TearDown();
-    }
     void PanelTab(const std::string& what, int32_t tab) {
         OpenByCtrlKey<Tzor_CommandForm>(what + ": the command panel", SDLK_4);
         Click(what + ": the tab", 150 + 33 + 50 * tab + 20, 30 + 153 + 10);
         Then(what + ": the tab shown", [tab] { return the<Tzor_CommandForm>().currentTab == tab; });
-    }
-    void SwitchScript(const std::string& what) {
-        PanelTab(what, 6);
-        const auto [x, y] = RuleCommandCell(20);
-        Click(what + ": the script cell", x, y);
     }
     void WaitFrames(const std::string& what, int32_t frames) {
         auto left = std::make_shared<int32_t>(frames);
@@ -79,8 +68,7 @@ TEST_F(OrgRulesRoad, TheLeaderEditsARuleAndTheWindowSendsTheRules) {
         const auto* role = find<Tzor_Role>();
         return role && role->GetOrganizationId() != 0;
     });
-    SwitchScript("to the traditional script");
-    Then("the traditional script", [] { return ChineseType == 1; });
+    Then("the simplified display", [] { return ChineseType == 0; });
     PanelTab("the organisation commands", 5);
     WaitFrames("five seconds after the panel's last organisation request", 5200 / 20);
     const auto [rulesX, rulesY] = RuleCommandCell(2);
@@ -92,6 +80,7 @@ TEST_F(OrgRulesRoad, TheLeaderEditsARuleAndTheWindowSendsTheRules) {
     Do("the rules drawn", [this] {
         EXPECT_TRUE(ServerLogged("organisation request 51 03")) << "the cell asks for the rules";
         // "1.守信" and "2.助人" carry text; the third rule is only its number and full stop.
+        RulesShot("org_rules_window");
         firstRuleInk = RuleRowInk(0);
         EXPECT_GT(firstRuleInk, RuleRowInk(2) + 30);
         EXPECT_GT(RuleRowInk(1), RuleRowInk(2) + 30);
@@ -106,23 +95,25 @@ TEST_F(OrgRulesRoad, TheLeaderEditsARuleAndTheWindowSendsTheRules) {
         const auto* w = find<Tzor_OrgRuleForm>();
         return w && w->editor && w->editor->visible;
     });
+    Do("the rule read as GB", [] {
+        EXPECT_EQ(the<Tzor_OrgRuleForm>().editor->EditedText(), "1.守信"_gbk);
+        RulesShot("org_rules_editor");
+    });
     Do("type", [] { PushText("重义"); });
     Click("the editor's OK", 214 + 120 + 24, 209 + 169 + 10);
     Then("the rule changed in the window", [] {
         const auto* w = find<Tzor_OrgRuleForm>();
-        return w && w->modified == 1 && w->RuleText(1) == "1.守信重义"_gbk;
+        return w && w->modified == 1 && w->RuleText(1) == "1.\xa6\x75\xab\x48\xad\xab\xb8\x71";  // 1.守信重義 in Big5
     });
     Do("the longer rule drawn", [this] { EXPECT_GT(RuleRowInk(0), firstRuleInk + 30); });
     Click("the close button", RulesLeft + 640 + 8, RulesTop + 28 + 8);
     Then("the rule window gone", [] { return find<Tzor_OrgRuleForm>() == nullptr; });
-    // Rule 1 with its 8 bytes, rule 2 kept, rule 3 empty: all fifteen go.
+    // Rule 1 with its 8 bytes, rule 2 kept, rule 3 empty: all fifteen go, in Big5.
     Then("the rules sent", [this] { return ServerLogged("organisation request 46 01 08"); });
     Do("all fifteen rules taken", [this] {
-        EXPECT_TRUE(ServerLogged("organisation request 46 01 08 ca d8 d0 c5 d6 d8 d2 e5 02 04 d6 fa c8 cb 03 00 04 00"));
+        EXPECT_TRUE(ServerLogged("organisation request 46 01 08 a6 75 ab 48 ad ab b8 71 02 04 a7 55 a4 48 03 00 04 00"));
         EXPECT_FALSE(ServerLogged("organisation request refused 46"));
     });
-    SwitchScript("back to the simplified script");
-    Then("the simplified script", [] { return ChineseType == 0; });
     EXPECT_EQ(Run("orgleader"), 0);
 }
 

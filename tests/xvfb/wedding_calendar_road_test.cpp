@@ -3,7 +3,8 @@
 // and the server's answer (174/1) opens it for booking, drawn on its ground with the eight dates in
 // yellow along its head. Booking a free slot there (its confirmation, then OK: 138/2) is answered with
 // the prize window (174/2), where a click on a bag item lays it into the first prize cell and OK sends
-// the prizes (138/3); the booking also puts the couple's invitation cards into the bag.
+// the prizes (138/3); the booking also puts the couple's invitation cards into the bag. Coming back to
+// her, the booked couple gets its prizes to change (174/9, then 138/8).
 #include "wedding_road.h"
 
 #include <algorithm>
@@ -94,6 +95,52 @@ TEST_F(WeddingRoad, ABookingOpensThePrizeWindowWhereABagItemBecomesAPrize) {
         EXPECT_TRUE(ServerLogged("wedding request 8a 03")) << "the set-prizes request";
         EXPECT_TRUE(ServerLogged("00 00 00 00 00 00 00 00 00 00: prizes kept")) << "cells 2 and 3 empty";
     });
+    EXPECT_EQ(Run(), 0);
+}
+
+// Back at the matchmaker, the booked couple is sent its prizes (174/9): the window opens in its second
+// mode with the kept item drawn in the first prize cell; a second bag item changes the set, and OK sends
+// the change (138/8).
+TEST_F(WeddingRoad, TheMatchmakerShowsABookedCoupleItsPrizesToChange) {
+    auto emptyCell = std::make_shared<std::vector<uint16_t>>();
+    ToTheCalendar();
+    Book();
+    Then("the prize window open", [] {
+        const auto* w = find<TDask_WedGift>();
+        return w && w->visible && w->mode == 1;
+    });
+    Do("the empty prize cell drawn", [emptyCell] { *emptyCell = PrizeCellPixels(); });
+    auto freeItem = [] {
+        for (const TDask_WedImage* c : the<TDask_WedGift>().bagCells)
+            if (!c->hidden) return std::pair{GiftLeft + 70 + 40 * c->column + 18, GiftTop + 184 + 40 * c->row + 18};
+        return std::pair{0, 0};
+    };
+    Then("an item offered", [freeItem] { return freeItem().first != 0; });
+    ClickLive("the first bag item", freeItem);
+    Then("the item laid into the first prize cell", [] { return the<TDask_WedGift>().prizeCells[0]->item != 0; });
+    Click("OK", GiftLeft + 112 + 24, GiftTop + 363 + 10);
+    Then("the prizes kept", [this] { return ServerLogged(": prizes kept"); });
+    Then("the window gone", [] { return find<TDask_WedGift>() == nullptr; });
+    ClickLive("the matchmaker again", [] { return XvfbRoad::NpcLabel("红娘"_gbk); });
+    Then("the prize window open with the kept prizes", [] {
+        const auto* w = find<TDask_WedGift>();
+        return w && w->visible && w->mode == 2 && w->prizeCells[0]->item != 0;
+    });
+    Do("the kept prize drawn", [this, emptyCell] {
+        EXPECT_TRUE(ServerLogged("wedding request 8a 01: prizes sent"));
+        EXPECT_EQ(find<TDask_BookWedding>(), nullptr) << "no calendar for a booked couple";
+        const std::vector<uint16_t> now = PrizeCellPixels();
+        int32_t changed = 0;
+        for (size_t i = 0; i < now.size() && i < emptyCell->size(); ++i) changed += now[i] != (*emptyCell)[i];
+        EXPECT_GT(changed, 36 * 36 / 4);
+        EXPECT_EQ(the<TDask_WedGift>().prizeCells[1]->item, 0);
+    });
+    Then("another item offered", [freeItem] { return freeItem().first != 0; });
+    ClickLive("another bag item", freeItem);
+    Then("the item laid into the second prize cell", [] { return the<TDask_WedGift>().prizeCells[1]->item != 0; });
+    Click("OK", GiftLeft + 112 + 24, GiftTop + 363 + 10);
+    Then("the window gone", [] { return find<TDask_WedGift>() == nullptr; });
+    Then("the change sent", [this] { return ServerLogged("wedding request 8a 08"); });
     EXPECT_EQ(Run(), 0);
 }
 

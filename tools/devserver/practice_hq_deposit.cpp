@@ -100,6 +100,23 @@ PracticeHqAnswer PracticeHqDeposit::Chat(PracticeLedger& bag, std::string_view r
 
 PracticeHqAnswer PracticeHqDeposit::Answer(PracticeLedger& bag, const std::string& request) {
     PracticeHqAnswer a;
+    // The command panel's "组织情报" asks for the organisation's news: the war news block answers it.
+    if (request.size() == 1 && static_cast<uint8_t>(request[0]) == 140) {
+        a.replies.push_back(WarNewsMessage());
+        a.log = "organisation news request 8c: war news sent";
+        return a;
+    }
+    // Its "捐献物资" asks to donate materials ([147][1] alone): the store totals open the donation window.
+    if (request.size() >= 2 && static_cast<uint8_t>(request[0]) == 147 && request[1] == 1) {
+        a.log = "donation window request " + PhqHex(request);
+        if (request.size() != 2) {
+            a.log += ": refused (not 2 bytes)";
+            return a;
+        }
+        a.replies.push_back(StockMessage());
+        a.log += ": stock sent";
+        return a;
+    }
     if (request.size() < 2 || static_cast<uint8_t>(request[0]) != 147 || request[1] != 2) return a;
     a.log = "donation " + PhqHex(request);
     const std::string_view cells = std::string_view(request).substr(2);

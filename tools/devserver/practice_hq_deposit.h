@@ -2,7 +2,9 @@
 // The practice server's headquarters services, read with its own readers. Chat lines pull the lists:
 // "/hqbids" the bids for headquarters 1 (180/1), "/hqstock" the store totals (180/4), "/warnews" a war
 // news block (173/10) and "/hqgive" three building materials (one items-given message, 119, per copy,
-// into the bag the practice server keeps, practice_shop.h). A donation [147][2] of 5-byte cells (item
+// into the bag the practice server keeps, practice_shop.h). The command panel's own requests pull the
+// same: the organisation news request [140] the war news, the donation request [147][1] the store
+// totals, which open the donation window. A donation [147][2] of 5-byte cells (item
 // u16, value u16, uses u8; at most 24) whose items the bag holds takes them out of that bag, tells the
 // client with one item-taken message (11) per kind of copy and sends the new totals (180/4); a donation
 // of anything the bag lacks, or of a body that is not whole cells, changes nothing and answers nothing.

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "text/gbbig5.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ std::vector<PracticeRelay> PracticeSectRules::Chat(int32_t speaker, const std::s
         sect.name = "练习派"_gbk;
         sect.master = speaker;
         sect.members.push_back({speaker, speakerName.substr(0, 16), 1, {}});
-        sect.rules[0] = "同门相亲"_gbk;
+        sect.rules[0] = GbToBig5("同门相亲"_gbk);  // rule texts travel in Big5, as the rule editor reads them
         sect.money = 100000;
         out = Script(std::move(sect));
     }

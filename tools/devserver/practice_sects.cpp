@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "base/bytes.h"
+#include "base/gbk.h"
+#include "text/gbbig5.h"
 
 namespace {
 
@@ -121,8 +123,10 @@ std::vector<std::string> PracticeOrgs::Greeting(int32_t player, std::string_view
         o.seats[0] = player;
         o.ranks[0] = 1;
         o.members.push_back(player);
-        o.rules[0] = "\xca\xd8\xd0\xc5";  // 守信
-        o.rules[1] = "\xd6\xfa\xc8\xcb";  // 助人
+        // Rule texts travel in Big5: the client's rule editor converts them to GB in the simplified
+        // display and back before sending, so they are held in Big5 as well.
+        o.rules[0] = GbToBig5("守信"_gbk);
+        o.rules[1] = GbToBig5("助人"_gbk);
         orgs.push_back(std::move(o));
         own = &orgs.back();
     }

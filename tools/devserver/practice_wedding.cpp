@@ -88,6 +88,13 @@ PracticeWedding::Outcome PracticeWedding::Answer(int32_t senderId, const std::st
     switch (sub) {
         case 1:
             if (request.size() != 2) return refuse("length");
+            // A couple that has booked comes back to the matchmaker to change its prizes: the calendar
+            // would take no second booking from it.
+            if (const Booking* b = BookingOf(senderId)) {
+                o.relays.push_back({PwMessage(9, b->prizes), false, {senderId}});
+                o.log = seen + ": prizes sent";
+                return o;
+            }
             o.relays.push_back({Calendar(1, gameClock), false, {senderId}});
             o.log = seen + ": calendar";
             return o;

@@ -5,7 +5,7 @@
 // [138][7] (proposer id, 1 yes or 2 no) is taken only from the player proposed to and only for that
 // proposer, and goes to both as 174/6 (married) or 174/7 (refused). The calendar (138/1, or the chat
 // lines "/bookings" and "/viewbookings") is answered with 174/1 or 174/16: the start of the current game
-// day and every booked slot. A booking [138][2] (slot time) takes a free slot of the calendar for a
+// day and every booked slot; 138/1 from a player who has booked is answered with the kept prizes (174/9). A booking [138][2] (slot time) takes a free slot of the calendar for a
 // player without one, the deposit of 2,000 from the server's purse (never below 0) and answers 174/2
 // with 1, and the booker receives its invitation cards (practice_invitations.h); a taken slot, a time outside the calendar or a second booking is answered with 0 and costs
 // nothing. Prizes [138][3] and [138][8] (three 5-byte items) are kept with the booking and answered

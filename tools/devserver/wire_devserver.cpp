@@ -409,7 +409,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
         }
     // --- headquarters donations (practice_hq_deposit.h) ---
-    if (type == 147 && s.inWorld)
+    if ((type == 147 || type == 140) && s.inWorld)
         if (PracticeHqAnswer a = hqDeposit_.Answer(shop_.LedgerOf(s.ownId), message); !a.log.empty()) {
             Log(s, a.log);
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));

@@ -84,11 +84,6 @@ TDask_MyFactionForm* Form() { return find<TDask_MyFactionForm>(); }
 
 }  // namespace
 
-MyFactionFacts& TheMyFactionFacts() {
-    static MyFactionFacts facts;
-    return facts;
-}
-
 std::string SectCommandRefusal(int32_t code, const SectSeat& seat) {
     if (seat.prison && !(seat.master && code == 104)) return "在狱中无法执行指令"_gbk;
     if (code != 101 && seat.sect < 99) return "你不是任何自创门派的弟子"_gbk;
@@ -259,8 +254,7 @@ int32_t TDask_MyFactionForm::RunCommand(int32_t code) {
             break;
         case 310: Close(); Send(34); break;
         case 311: {
-            const auto& merge = TheMyFactionFacts().sectMergeOpen;
-            if (!(merge && merge())) {
+            if (TheOrgState().sectMergeFlag == 0) {
                 orgwin::Notice("无并派状态 无法投票"_gbk);
                 break;
             }

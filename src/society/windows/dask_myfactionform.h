@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 // Who is asking, for the command guards.
@@ -39,11 +38,6 @@ std::string FoundingRefusal(const FoundingFacts& facts);
 std::string DonationRefusal(int64_t amount, uint32_t money);
 
 // What the window reads of the message handlers above it.
-struct MyFactionFacts {
-    // The role's sect-merge flag: a merge vote is open for the own sect.
-    Hook<bool()> sectMergeOpen{"MyFactionFacts.sectMergeOpen"};
-};
-MyFactionFacts& TheMyFactionFacts();
 
 class TDask_MyFactionForm : public Tzor_Form {
 public:

@@ -217,7 +217,7 @@ void Tzor_OrgRuleForm::ShowRules(std::string_view body, Callback aCallback) {
     leader = 0;
     if (org) {
         orgName = org->name;
-        leader = OwnOrgRank() == 1;
+        leader = OwnOrgFirstSeatRank() == 1;
     }
     const int32_t l = static_cast<int32_t>(orgName.size());
     nameLabel->SetCaption(orgName);
