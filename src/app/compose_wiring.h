@@ -1,7 +1,6 @@
 #pragma once
-// What composition reads of the running client beyond the role and the panels: the scene number, the
-// headquarters beasts the stage helpers keep, the weapon records, the gathering to stop and the spirit
-// food to eat. The beasts' records live in the handlers' stage helpers, above the crafts slice, so these
-// facts are joined here rather than in the slice.
+// What composition reads above the crafts slice: the headquarters beasts the handlers' stage helpers keep
+// and the sea headquarters' holy beast the sea slice keeps. The slice may include neither the handlers nor
+// another slice, so these facts are joined here; everything else the slice reads itself.
 void WireCompositionFacts();
 void UnwireCompositionFacts();

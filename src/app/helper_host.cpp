@@ -1,5 +1,5 @@
 #include "app/helper_host.h"
-#include "app/advanced_activity.h"
+#include "crafts/advanced_activity.h"
 #include "app/world_map_wiring.h"  // the jail list and face-change window a battle hides
 #include "account/topup_forms.h"  // the server number
 

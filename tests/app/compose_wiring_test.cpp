@@ -1,6 +1,7 @@
 // The composition windows through the real wiring: the service row, the feature lists and the role open
 // the recipe or category window; the pointer's finished animation goes on only while auto-compose runs;
-// composing with low spirit eats the spirit food of the shortcut pages first.
+// composing with low spirit eats the spirit food of the shortcut pages first; the sea beast's special
+// recipes wait for the beast level its message brings.
 #include <gtest/gtest.h>
 
 #include "account/feature_confirm.h"
@@ -14,6 +15,9 @@
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
 #include "base/bytes.h"
+#include "handlers/routing.h"
+#include "sea/sea_base.h"
+#include "support/captured_notices.h"
 #include "player/shortcut_store.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -33,7 +37,7 @@ struct ComposeWiring : ::testing::Test {
         CraftsServicesSlot().Install(&TheCraftsSlice());
         WireCompose();
         WireCompositionFacts();
-        make<TVosk_ComPos>(fixtures::RecipeFile({{.product = 49055, .materials = {{1, 1}}}}));
+        make<TVosk_ComPos>(fixtures::RecipeFile({{.product = 49055, .materials = {{1, 1}}}, {.product = 49060, .materials = {{1, 1}}}}));
     }
     void TearDown() override {
         for (auto* w : {static_cast<Tzor_GrBasic*>(find<TVosk_ComChooseForm1>()), static_cast<Tzor_GrBasic*>(find<TVosk_ComChooseForm2>())})
@@ -47,6 +51,7 @@ struct ComposeWiring : ::testing::Test {
         destroy<TVosk_ComPos>();
         UnwireCompositionFacts();
         UnwireCompose();
+        ResetSeaBaseState();
         CraftsServicesSlot().Install(nullptr);
     }
 };
@@ -101,6 +106,41 @@ TEST_F(ComposeWiring, LowSpiritEatsTheSpiritFoodOfTheShortcutPagesBeforeComposin
     w->ComposeClick();
     EXPECT_EQ(uses, std::vector<std::string>{"28003 x1"});
     EXPECT_EQ(ReadSavedShortcut(saved, 1, 0).item, 0);
+}
+
+TEST_F(ComposeWiring, TheSeaBeastsRecipeWaitsForTheLevelItsMessageBrings) {
+    // 49060 is the beast's third recipe: it needs level 2. The level comes with 194/4 (level, feed value,
+    // extra); before any such message the beast counts as level 0.
+    CapturedNotices notices(CapturedNotices::Keep::Utf8);
+    role->StoreAttr(25, 500);
+    role->StoreAttr(26, 100);
+    auto compose = [&] {
+        TheWindowOpeners().Open(ServiceWindow::ComposeCategory, 99);
+        auto* w = find<TVosk_ComChooseForm2>();
+        ASSERT_NE(w, nullptr);
+        w->ShowRequirements(49060);
+        TVosk_ComChooseForm2::lastComposeTime.reset();
+        notices.texts.clear();
+        w->ComposeClick();
+    };
+    auto beast = [](uint8_t level) {
+        std::string body{char(4), char(level)};
+        bytes::PutU32(body, 900);
+        bytes::PutU32(body, 3);
+        ASSERT_TRUE(DispatchGuarded(194, body));
+    };
+    compose();
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"蛟龙圣兽等级不足"});
+    EXPECT_FALSE(TVosk_ComChooseForm2::lastComposeTime.has_value());
+    beast(1);
+    compose();
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"蛟龙圣兽等级不足"});
+    EXPECT_FALSE(TVosk_ComChooseForm2::lastComposeTime.has_value());
+    beast(2);
+    compose();
+    // The beast's category is free of materials: the command goes out and the composition ends.
+    EXPECT_TRUE(notices.texts.empty());
+    EXPECT_TRUE(TVosk_ComChooseForm2::lastComposeTime.has_value());
 }
 
 }  // namespace

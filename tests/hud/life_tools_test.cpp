@@ -96,9 +96,10 @@ TEST(RepairRules, RecipeItemsSkillsAndMoney) {
              {34101, 7}, {34463, 7}, {34364, -1}, {34230, 3}, {34548, 3}, {34728, 3}, {34888, 3},
              {34729, -1}, {34270, 1}, {34608, 1}, {34708, 1}, {34595, -1}, {12000, -1}})
         EXPECT_EQ(repairrules::OwnRepairSkillOf(item), skill) << item;
-    // Only a whole number from 1 to the money carried is sent; a negative one never wraps to a large u32.
+    // Only a whole number up to the money carried is sent (0 takes an offer back); a negative one never
+    // wraps to a large u32.
     for (auto [text, sent] : std::initializer_list<std::pair<const char*, int64_t>>{
-             {"100", 100}, {"1", 1}, {"101", -1}, {"0", -1}, {"-5", -1}, {"", -1}, {"12a", -1}, {"99999999999", -1}})
+             {"100", 100}, {"1", 1}, {"101", -1}, {"0", 0}, {"-5", -1}, {"", -1}, {"12a", -1}, {"99999999999", -1}})
         EXPECT_EQ(repairrules::MoneyToSend(text, 100), sent) << text;
 }
 
@@ -166,6 +167,9 @@ TEST_F(Repair, CrystalsWaitForAnItemAndOnlyTheOwnerGivesMoneyOrItems) {
     EXPECT_EQ(w.moneyEditor->Text(), "0");
     w.moneyEditor->SetText("500");
     EXPECT_EQ(Sent([&] { w.SendMoney(); }), std::vector<std::string>{Bytes({160, 16, 0xF4, 1, 0, 0})});
+    // Zero takes the offered money back: it goes out.
+    w.moneyEditor->SetText("0");
+    EXPECT_EQ(Sent([&] { w.SendMoney(); }), std::vector<std::string>{Bytes({160, 16, 0, 0, 0, 0})});
     EXPECT_EQ(Sent([&] { EXPECT_TRUE(w.GiveItem(Plain, 2, 3)); }), std::vector<std::string>{Bytes({160, 15, 1, 0xE9, 3, 2, 0, 3})});
     EXPECT_EQ(Sent([&] { EXPECT_TRUE(w.TakeBack("GivenItems", Plain, 2, 3)); }),
               std::vector<std::string>{Bytes({160, 15, 2, 0xE9, 3, 2, 0, 3})});

@@ -86,6 +86,9 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     std::vector<ItemSpec> out{renamed, MakeItem(50042, Gbk("练习票券"), 40, 1, 1)};
     // The midwife's call of the starting bag: ten uses, each calling up the midwife's services.
     out.push_back(MakeItem(58414, Gbk("练习产婆铃"), 38, 10, 1));
+    // The two stall items of the starting bag: the portable stall and the street stall.
+    out.push_back(MakeItem(37148, Gbk("练习随身摊"), 38, 1, 1));
+    out.push_back(MakeItem(58257, Gbk("练习摆摊令"), 38, 1, 1));
     // --- items the movement guards name: two switchable items and a bound one (class 9) ---
     out.push_back(MakeItem(11178, Gbk("练习启用剑"), 1, 255, 2));
     out.push_back(MakeItem(26098, Gbk("练习启用符"), 16, 1, 1));
@@ -99,11 +102,16 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     out.push_back(MakeItem(48015, Gbk("练习随身钱袋"), 30, 10, 1));
     // --- the wedding invitation card (bag page 3), which the practice server hands out and takes back ---
     out.push_back(MakeItem(40386, Gbk("练习喜帖"), 30, 1, 0));
-    for (ItemSpec good : PracticeItems())
+    for (ItemSpec good : PracticeItems()) {
         if (good.number == 20001) {  // the medicine, sold and bought back with one use
             good.usesMax = 1;
             out.push_back(good);
         }
+        if (good.number == 11001) {  // the starting sword, of a class a stall may offer
+            good.handling = 1;
+            out.push_back(good);
+        }
+    }
     // --- the headquarters necklaces (bag page 2) and attribute stones (page 4), and a holy-beast feed
     // item that every beast eats (first effect code 8004) ---
     for (uint16_t k = 0; k < 5; ++k) {

@@ -45,6 +45,8 @@ const PracticeRole& ThePracticeRole() {
         r.bag.insert(r.bag.end(), {{12001, 0, 50}, {31001, 0, 1}});
         // The midwife's bell, whose use calls up the midwife's services and through them the nursery.
         r.bag.push_back({58414, 0, 10});
+        // The portable and the street stall, each opening its stock window when used.
+        r.bag.insert(r.bag.end(), {{37148, 0, 1}, {58257, 0, 1}});
         r.worn[5] = {11001, 0, 50};
         r.attrs = {{21, 120}, {22, 100}, {23, 800}, {24, 650}, {25, 90}, {26, 90}, {27, 300}, {28, 400},
                    {30, 20}, {31, 18}, {32, 25}, {33, 12}, {34, 16}, {35, 14}, {36, 22}, {40, 1500},

@@ -427,3 +427,16 @@ PracticeStalls::Outcome PracticeStalls::Request(int32_t ownId, const std::string
         default: return refuse("not served");
     }
 }
+
+std::vector<std::string> PracticeStallKeeperGreeting(const std::string& account) {
+    if (account.find("stall") == std::string::npos) return {};
+    std::string days = StallSub(54);
+    const double d = 1.5;
+    uint64_t raw = 0;
+    std::memcpy(&raw, &d, sizeof raw);
+    bytes::PutLE(days, raw, 8);
+    std::string level = StallSub(33);
+    bytes::PutU16(level, 10);
+    bytes::PutI32(level, 0);
+    return {days, level};
+}

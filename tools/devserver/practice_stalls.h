@@ -80,3 +80,9 @@ private:
     std::map<int32_t, Stall> stalls_;
     std::map<int32_t, int32_t> granted_;  // cloth given by "/stallgoods", entered in the ledger at the next request
 };
+
+// What a stall keeper's account (its name holds "stall") hears on entering the world: the portable
+// stall's remaining term (189/54, one and a half days) and trade-skill level 10 (189/33), so that both
+// stall items of the starting bag open stalls that can be stocked and set up. Other accounts hear
+// nothing: their portable stall has no term and their street stall no trade skill.
+std::vector<std::string> PracticeStallKeeperGreeting(const std::string& account);

@@ -1575,6 +1575,7 @@ void DevServer::SelectRole(Session& s) {
     // The scene is ready; on a second link this also completes the hand-over.
     Send(s, s.codec.Encode(std::string(1, char(49))));
     for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
+    for (const std::string& m : PracticeStallKeeperGreeting(s.account)) Send(s, s.codec.Encode(m));  // --- a stall keeper ---
     ShowWalkers(s);
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : PracticePetPackGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet's items ---

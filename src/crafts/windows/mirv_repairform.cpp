@@ -133,7 +133,7 @@ int64_t MoneyToSend(const std::string& text, uint32_t moneyCarried) {
         return -1;
     int64_t amount = 0;
     std::from_chars(text.data(), text.data() + text.size(), amount);
-    return amount >= 1 && amount <= moneyCarried ? amount : -1;
+    return amount <= moneyCarried ? amount : -1;
 }
 
 }  // namespace repairrules

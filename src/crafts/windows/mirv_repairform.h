@@ -35,7 +35,7 @@ uint16_t CrystalFor(const RecipeRecord& recipe, uint16_t repaired);
 int32_t OwnRepairSkillOf(uint16_t item);
 // The hint under the crystal grid; empty for kinds without one.
 std::string Hint(const RecipeRecord& recipe, uint16_t repaired);
-// The money text: a whole number from 1 to the money carried, else -1 (nothing is sent).
+// The money text: a whole number from 0 to the money carried, else -1 (nothing is sent).
 int64_t MoneyToSend(const std::string& text, uint32_t moneyCarried);
 
 }  // namespace repairrules

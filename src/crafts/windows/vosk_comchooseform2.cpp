@@ -13,10 +13,12 @@
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "features/stalls/vosk_compos.h"
+#include "features/stalls/vosk_work.h"
 #include "hud/hud_button.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
+#include "player/auto_eat.h"
 #include "player/zor_items.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
@@ -29,6 +31,7 @@
 #include "world/zor_controlform_events.h"
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 bool TVosk_ComChooseForm2::practiceFlag = false;
 std::optional<uint32_t> TVosk_ComChooseForm2::lastComposeTime;
@@ -65,8 +68,21 @@ CompositionFacts* CurrentFacts = nullptr;
 }  // namespace
 
 int32_t CompositionFacts::SceneNumber() const {
+    if (const auto* scene = find<Tzor_SceneCtrl>()) return scene->sceneNumber;
     const Tzor_Man* own = OwnMan();
     return own ? own->mapNumber : 0;
+}
+
+int32_t CompositionFacts::WeaponRecordCount() const { return CountWeaponRecords(); }
+
+// Low spirit before composing eats the spirit food on the shortcut pages first.
+bool CompositionFacts::AutoUseSpiritItems() {
+    auto* role = find<Tzor_Role>();
+    return role && AutoRestoreSpiritFromShortcutBar(*role);
+}
+
+void CompositionFacts::StopGatheringActivity() {
+    if (auto* work = find<TVosk_Work>()) work->ResetWork();
 }
 
 uint8_t CompositionFacts::OwnFigure() const {

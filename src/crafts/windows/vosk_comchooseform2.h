@@ -17,7 +17,8 @@ class TVosk_ListBox3;
 class TVosk_ListBox4;
 
 // What composition reads of the game that the window's own models do not hold. The base answers from the
-// role, the pointer and the panels where they keep the value; the client replaces it at start-up.
+// role, the pointer, the scene, the gathering work and the panels where they keep the value; the client
+// replaces it at start-up only for what lies above the slice (the headquarters beasts, the sea beast).
 class CompositionFacts : public RecipeListFacts {
 public:
     int32_t HeldTool() const override;
@@ -29,15 +30,16 @@ public:
     uint8_t BeastLevel(int32_t) const override { return 0; }
     bool IsExcludedCraftItem(uint16_t) const override { return false; }
     // Occupied entries (of 20) of the weapon-record table.
-    virtual int32_t WeaponRecordCount() const { return 0; }
+    virtual int32_t WeaponRecordCount() const;
+    // The sea headquarters' holy beast level the beast messages keep (0 until one arrived).
     virtual int32_t DragonBeastLevel() const { return 0; }
     // Slot 1..24 of the control panel's beast table.
     virtual uint16_t BeastSlot(int32_t) const { return 0; }
     virtual uint8_t OwnFigure() const;
     // Uses spirit-restoring items from the shortcut pages; true when anything was used.
-    virtual bool AutoUseSpiritItems() { return false; }
+    virtual bool AutoUseSpiritItems();
     // Stops the gathering work's activity while composing.
-    virtual void StopGatheringActivity() {}
+    virtual void StopGatheringActivity();
 };
 // The facts in use (a base instance until one is set; the setter keeps ownership with the caller).
 CompositionFacts& TheCompositionFacts();

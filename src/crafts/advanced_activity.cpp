@@ -1,4 +1,4 @@
-#include "app/advanced_activity.h"
+#include "crafts/advanced_activity.h"
 
 #include <string>
 

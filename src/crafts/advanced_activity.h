@@ -1,10 +1,10 @@
 #pragma once
 // What the stage helpers ask of the advanced-skill controller and its neighbours: the automatic supply
 // (the porter's slots and its store kind), the burst-skill question of a weapon just put on and the
-// sources of the saved activity.
+// sources of the saved activity. The helpers' host in app/ calls these directly.
 #include <cstdint>
 
-#include "handlers/helper_host.h"
+#include "world/saved_activity.h"
 
 class Tmirv_HighLevelSkill;
 
