@@ -13,7 +13,7 @@
 #include "app/card_gift_wiring.h"  // --- the daily gift window the login state opens ---
 #include "app/games_wiring.h"  // --- the dice tables ---
 #include "events/famous_fight_windows.h"  // --- the famous-sect war-chest windows ---
-#include "app/fireworks_wiring.h"  // --- rocket fireworks, money showers, riddle lanterns ---
+#include "events/lantern_links.h"  // --- rocket fireworks, money showers, riddle lanterns ---
 #include "app/game_session.h"
 #include "app/home_storage_wiring.h"  // --- the jewel box and the portable windows ---
 #include "app/house_windows_wiring.h"  // --- the offer answer, the rights list and the house menus ---

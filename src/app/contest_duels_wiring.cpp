@@ -1,3 +1,5 @@
+// The duel answer (handlers/) reads the stage controller's waiting challenge (shell/): glue above the
+// events slice.
 #include "app/contest_wiring.h"
 
 #include "base/global.h"

@@ -1,9 +1,4 @@
 #pragma once
-// What the type-169 contest handlers reach above their layer: one wiring function per family of
-// sub-codes, each in its own file, joined here.
-void WireContest();
-void UnwireContest();
-void WireContestDuels(), UnwireContestDuels();  // contest_duels_wiring.cpp
-void WireContestFieldEvents(), UnwireContestFieldEvents();  // contest_field_events_wiring.cpp
-void WireContestEventSwitches(), UnwireContestEventSwitches();  // contest_event_switches_wiring.cpp
-void WireContestRewards(), UnwireContestRewards();  // contest_rewards_wiring.cpp
+// The contest duels' answer reads the stage controller's waiting challenge (shell/), so its slots are
+// filled here (contest_duels_wiring.cpp); the rest of the contest's links live in events/contest_links.
+void WireContestDuels(), UnwireContestDuels();

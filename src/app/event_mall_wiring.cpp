@@ -1,3 +1,5 @@
+// The event NPC points load from the main form's data folder, the battle mines and battle-side events are
+// handlers/, and the world reads the control panel's event flags: glue above the events slice.
 #include "app/event_mall_wiring.h"
 
 #include <string>

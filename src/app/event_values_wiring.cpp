@@ -1,29 +1,14 @@
+// The kind-28 board's teams and the scene-2885 stage NPC read the stage controller (shell/), so these
+// slots are filled here; the war chest and the kind-25 board are the events slice's (event_board_links).
 #include "app/event_values_wiring.h"
 
 #include "base/global.h"
-#include "battle/kesh_fight.h"
 #include "hud/event_texts.h"
-#include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "world/zor_npc.h"
 
 void WireEventValues() {
-    TKesh_Fight::ThePanelHooks().spoilsMoney = []() -> int64_t {
-        const auto* role = find<Tzor_Role>();
-        return role ? role->SpoilsMoney : 0;
-    };
     EventTextSources& s = TheEventTextSources();
-    s.battleRecordKills = [] {
-        EventTextSources::KillBoard board;
-        if (const auto* fight = find<TKesh_Fight>()) {
-            board.killValue = fight->recordKillValue;
-            for (size_t i = 0; i < board.first.size(); ++i) {
-                board.first[i] = {fight->recordKillsFirst[i].name, fight->recordKillsFirst[i].count};
-                board.second[i] = {fight->recordKillsSecond[i].name, fight->recordKillsSecond[i].count};
-            }
-        }
-        return board;
-    };
     s.leadingTeams = [] {
         std::array<EventTextSources::NamedCount, 3> teams{};
         if (const auto* stage = find<Tzor_StageCtrl>())
@@ -41,9 +26,7 @@ void WireEventValues() {
 }
 
 void UnwireEventValues() {
-    TKesh_Fight::ThePanelHooks().spoilsMoney = nullptr;
     EventTextSources& s = TheEventTextSources();
-    s.battleRecordKills = nullptr;
     s.leadingTeams = nullptr;
     s.ownTeamCount = nullptr;
     Tzor_NPCManager::Hooks().eventStageValue = nullptr;

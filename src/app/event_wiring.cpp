@@ -1,3 +1,5 @@
+// The scene event engine of world/ (scene scripts, not the events slice) reads the stage controller's
+// registered stage and the dialogue and NPC data around it, so its neighbours are joined here.
 #include "app/event_wiring.h"
 
 #include <algorithm>

@@ -6,6 +6,10 @@
 void WireEvents() {
     StartEventsSession();
     EventServicesSlot().Install(&TheEventsSlice());
+    WireEventsLinks();
 }
 
-void UnwireEvents() { EventServicesSlot().Install(nullptr); }
+void UnwireEvents() {
+    UnwireEventsLinks();
+    EventServicesSlot().Install(nullptr);
+}

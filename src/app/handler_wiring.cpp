@@ -17,7 +17,6 @@
 #include "app/shipyard_windows_wiring.h"  // new ship, supply, building panel and ship item windows
 #include "sea/ship_building_scene.h"  // the ship construction model and its scene
 #include "app/shows_wiring.h"
-#include "app/fireworks_wiring.h"
 #include "app/compose_wiring.h"  // what composition reads of the running client
 #include "crafts/compose_links.h"  // the composition windows
 #include "app/cross_server_wiring.h"  // the cross-server windows
@@ -94,9 +93,7 @@ void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 #include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
-#include "app/event_texts_wiring.h"
 #include "app/work_notice_wiring.h"
-#include "app/event_lobby_wiring.h"
 #include "app/event_mall_wiring.h"
 #include "app/event_values_wiring.h"
 #include "app/action_looks_wiring.h"
@@ -143,7 +140,7 @@ void WireHandlerHooks(TForm1& form) {
     WireBattle();
     WireBattleFeatureWindows();
     WireTeamBattle();
-    WireContest();
+    WireContestDuels();  // the duel answer's waiting challenge
     WireMiniGames();  // the mini-game host
     AttachLotteryWindows();  // the number lottery's ticket and prize windows
     WireChatMenuHooks();
@@ -157,7 +154,6 @@ void WireHandlerHooks(TForm1& form) {
     WireUnnamedCommandWindows();  // the command panel's log of a window nobody named
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
-    WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points
     WireLeftoverSlots();
@@ -166,7 +162,6 @@ void WireHandlerHooks(TForm1& form) {
     WireCommandPanelAnswers();  // renaming answers, the practice window, the shortcut's remembered item, the options' modal state
     WireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     WireDice();  // the NPC and team dice tables, their routing and messages 154, 155
-    WireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     WireCompose();  // the recipe and category windows and their openers
     WireCompositionFacts();
     WireEventMall();  // event NPC points, battle mines and battle-side events
@@ -178,12 +173,11 @@ void WireHandlerHooks(TForm1& form) {
     WireTrade();  // the trade slice's door for the core
     WireCrafts();  // the crafts slice's door for the core
     WirePets();  // the pets slice: its door for the core and the other slices, its windows' openers
-    WireEvents();  // the events slice's door for the core
+    WireEvents();  // the events slice: its door for the core, the contest, event boards, lobby and lanterns
     WireSociety();  // the society slice's door for the core
     WireSeaSlice();  // the sea slice's door for the core
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
-    WireFireworks();  // rocket fireworks, money showers and riddle lanterns
     WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue
     WireAdvancedSkill();  // the advanced life-skill engine
     WireStalls();  // the street and portable stall windows
@@ -284,7 +278,6 @@ void UnwireHandlerHooks() {
     UnwireCarts();
     UnwireSeaEffects();
     UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
-    UnwireFireworks();  // rocket fireworks, money showers and riddle lanterns
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireActionLooks();
@@ -295,7 +288,6 @@ void UnwireHandlerHooks() {
     UnwireEventValues();  // the war chest, the kind-25/28 boards and the event stage
     UnwireCompositionFacts();
     UnwireCompose();  // the recipe and category windows and their openers
-    UnwireEventLobby();  // challenges, quiz, famous-sect battle, cross-server lobby
     UnwireDice();  // the NPC and team dice tables
     UnwireWorkNotices();  // work, escort and post, player state, practice, small notices, pills and dice
     UnwireCommandPanelAnswers();
@@ -304,7 +296,6 @@ void UnwireHandlerHooks() {
     UnwireLeftoverSlots();
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
-    UnwireEventTexts();  // the panel's event counter and score boards
     UnwireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireUnnamedCommandWindows();
@@ -333,7 +324,7 @@ void UnwireHandlerHooks() {
     UnwireBattleFeatureWindows();
     UnwireTeamBattle();
     DetachLotteryWindows();  // the number lottery's ticket and prize windows
-    UnwireContest();
+    UnwireContestDuels();
     UnwireMiniGames();  // the mini-game host
     UnwireArtsOffline();  // offline practice
     UnwireNumberLottery();  // the number lottery's draw option

@@ -33,7 +33,7 @@
 #include "pets/windows/fyx_mercenaryform.h"  // --- mercenary window ---
 #include "hud/fyx_airlight.h"    // --- sky-lantern window ---
 #include "hud/fyx_giveflower.h"  // --- flower window ---
-#include "app/cross_server_wiring.h"  // --- cross-server windows ---
+#include "events/cross_server_windows.h"  // --- cross-server windows ---
 #include "trade/windows/auction_house.h"
 #include "events/windows/rald_pop5.h"     // --- conference menu ---
 #include "app/hq_menu_wiring.h"       // --- holy beast window ---

@@ -29,6 +29,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "sea/windows/dask_ctrlboat.h"
+#include "events/cross_server_windows.h"  // the cross-server NPCs' windows
 #include "features/stalls/mirv_highlevelskill.h"
 #include "sea/windows/vosk_mapform.h"
 #include "society/windows/child_window_links.h"
@@ -104,7 +105,7 @@ void CrossServerNpcClick(int32_t npcKind) {
         if (auto* link = find<Tzor_Commute>()) link->QueueMessage("1a");
         return;
     }
-    if (CrossServerWindowHook()) CrossServerWindowHook()(npcKind);
+    OpenCrossServerNpcWindow(npcKind);
 }
 
 // What a left press on the world does when no window took it.
@@ -215,11 +216,6 @@ bool PasteIntoChatLine(Tzor_MenuHandler& w) {
 }
 
 }  // namespace
-
-Hook<void(int32_t npcKind)>& CrossServerWindowHook() {
-    static Hook<void(int32_t)> hook{"MouseRouting.CrossServerWindowHook"};
-    return hook;
-}
 
 Hook<void()>& PausePracticeHook() {
     static Hook<void()> hook{"MouseRouting.PausePracticeHook"};

@@ -35,8 +35,5 @@ void WireMouseRouting(Tzor_MenuHandler& windows);
 
 // A press during practice (pointer mode 45) that the pointer's cancel did not take pauses the practice.
 Hook<void()>& PausePracticeHook();
-// The cross-server NPC kinds' windows (41246 the cross-server battle, 41247 the martial-arts conference),
-// opened unless the battle, camp or history window is up.
-Hook<void(int32_t npcKind)>& CrossServerWindowHook();
 // The clipboard's text (GBK bytes) pasted by a right press on the chat line; unset pastes nothing.
 Hook<std::string()>& ClipboardHook();

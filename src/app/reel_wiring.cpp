@@ -1,3 +1,5 @@
+// The zodiac band follows the shell's draw-animation option, and the reel service clears a role flag
+// through the NPC services: what the events slice reads of the shell.
 #include "app/reel_wiring.h"
 
 #include "base/global.h"

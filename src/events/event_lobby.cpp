@@ -64,7 +64,3 @@ EventLobby& TheEventLobby() {
     return lobby;
 }
 
-EventLobbyHooks& TheEventLobbyHooks() {
-    static EventLobbyHooks hooks;
-    return hooks;
-}

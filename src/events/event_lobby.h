@@ -2,7 +2,7 @@
 // What the type-50 event messages keep between messages for the quiz contest, the famous-sect camp
 // battle and the cross-server battle lobby: the state the quiz, match, lobby and history windows show.
 // The windows themselves read it; what the messages ask of a window (show it, lay it out again, close
-// it) goes through EventLobbyHooks, which app/ sets.
+// it) they call in events/cross_server_windows.h.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -120,14 +120,3 @@ struct EventLobby {
 };
 EventLobby& TheEventLobby();
 
-// What the messages ask of the windows that show this state.
-struct EventLobbyHooks {
-    // The lobby list window refreshes; the camp window is laid out and shows its places; closes.
-    Hook<void()> refreshLobbyList{"EventLobbyHooks.refreshLobbyList"};
-    Hook<void()> showCampPlaces{"EventLobbyHooks.showCampPlaces"};
-    Hook<void()> closeCampWindow{"EventLobbyHooks.closeCampWindow"};
-    // The history window shows the ranking (mode, rows) or the records.
-    Hook<void(int32_t mode, int32_t rows)> showHistoryRanking{"EventLobbyHooks.showHistoryRanking"};
-    Hook<void(int32_t count)> showHistoryRecords{"EventLobbyHooks.showHistoryRecords"};
-};
-EventLobbyHooks& TheEventLobbyHooks();

@@ -1,7 +1,11 @@
 #include "events/events_slice.h"
 
 #include "base/global.h"
+#include "events/contest_links.h"
+#include "events/event_board_links.h"
 #include "events/event_lobby.h"
+#include "events/lantern_links.h"
+#include "events/lobby_links.h"
 #include "events/windows/dask_stitchqa.h"
 #include "events/windows/rald_famousfight.h"
 #include "events/windows/rald_pop5.h"
@@ -42,4 +46,18 @@ void StartEventsSession() { ConferenceDivision() = 0; }
 EventServices& TheEventsSlice() {
     static EventsSlice slice;
     return slice;
+}
+
+void WireEventsLinks() {
+    WireContest();
+    WireEventTexts();
+    WireEventLobby();
+    WireFireworks();
+}
+
+void UnwireEventsLinks() {
+    UnwireFireworks();
+    UnwireEventLobby();
+    UnwireEventTexts();
+    UnwireContest();
 }

@@ -6,3 +6,7 @@ EventServices& TheEventsSlice();
 // A new game starts with no division chosen in the conference menu, which the tournament windows append
 // to their edition queries.
 void StartEventsSession();
+// What the slice fills in the core below it (the contest, the event boards, the lobby, the lanterns and
+// fireworks), joined for the start and the end of the game stage.
+void WireEventsLinks();
+void UnwireEventsLinks();

@@ -3,24 +3,12 @@
 #include "events/lottery_windows.h"
 
 #include "base/global.h"
+#include "events/session_window.h"
 #include "events/b_num_lottery.h"
 #include "events/b_num_picker.h"
 #include "events/b_num_prize.h"
 #include "ui/zor_menuhandler.h"
 #include "world/window_openers.h"
-
-namespace {
-
-// The window and the picker are only hidden while the game runs; they go with the session, the worker
-// stopped first, so no global is left pointing into a window manager that is gone.
-template <class W> void FreeLotteryWindow() {
-    if (W* w = find<W>()) {
-        if (auto* manager = find<Tzor_MenuHandler>()) manager->RemoveForm(w);
-        delete w;  // its destructor clears the global
-    }
-}
-
-}  // namespace
 
 void AttachLotteryWindows() {
     TheWindowOpeners().Register(ServiceWindow::LotteryTickets, [](int32_t) {
@@ -36,8 +24,10 @@ void AttachLotteryWindows() {
         [] { return find<TB_Num_Gift_Form>() != nullptr; });
 }
 
+// The window and the picker are only hidden while the game runs; they go with the session, the worker
+// stopped first, so no global is left pointing into a window manager that is gone.
 void DetachLotteryWindows() {
     TheWindowOpeners().Unregister({ServiceWindow::LotteryTickets, ServiceWindow::LotteryResults});
-    FreeLotteryWindow<TB_SelectNumForm>();
-    FreeLotteryWindow<TB_SelectNumPop>();
+    FreeSessionWindow<TB_SelectNumForm>();
+    FreeSessionWindow<TB_SelectNumPop>();
 }

@@ -1,6 +1,7 @@
 #include "events/reel_windows.h"
 
 #include "base/global.h"
+#include "events/session_window.h"
 #include "events/windows/colour_ball_gift.h"
 #include "events/windows/lottery32.h"
 #include "events/windows/reel_machine.h"
@@ -16,13 +17,6 @@ namespace {
 void OpenReelMachine(int32_t value) {
     if (find<TDask_Laba>()) return;
     FormInstance<TDask_Laba>().ShowVariant(value);
-}
-
-template <class W> void ReelFreeWindow() {
-    if (W* w = find<W>()) {
-        if (auto* manager = find<Tzor_MenuHandler>()) manager->RemoveForm(w);
-        delete w;  // its destructor clears the global
-    }
 }
 
 }  // namespace
@@ -42,6 +36,6 @@ void DetachReelWindows() {
     TheWindowOpeners().Unregister({ServiceWindow::SlotMachine, ServiceWindow::ZodiacBall, ServiceWindow::NumberLotteryEntry});
     Tzor_ItemUse::Hooks().openFeature.Unregister("TDask_Laba");
     // The gift window and the draw band are only hidden while the game runs; they go with the session.
-    ReelFreeWindow<TB_ChangeGiftForm>();
-    ReelFreeWindow<TBolk_BallForm>();
+    FreeSessionWindow<TB_ChangeGiftForm>();
+    FreeSessionWindow<TBolk_BallForm>();
 }

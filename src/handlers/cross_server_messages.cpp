@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
+#include "events/cross_server_windows.h"
 #include "events/event_lobby.h"
 #include "handlers/handler_host.h"
 #include "handlers/helpers.h"
@@ -54,18 +55,18 @@ void ShowLobbyListAgain() {
     EventLobby& lobby = TheEventLobby();
     if (!lobby.lobbyListMade) return;
     lobby.lobbyListVisible = true;
-    TheEventLobbyHooks().refreshLobbyList();
+    RefreshLobbyList();
 }
 
 void CloseCampWindow() {
     EventLobby& lobby = TheEventLobby();
     if (!lobby.campWindowOpen) return;
     lobby.campWindowOpen = false;
-    TheEventLobbyHooks().closeCampWindow();
+    CloseCrossServerCampWindow();
 }
 
 void RefreshVisibleList() {
-    if (TheEventLobby().lobbyListVisible) TheEventLobbyHooks().refreshLobbyList();
+    if (TheEventLobby().lobbyListVisible) RefreshLobbyList();
 }
 
 // A history record of 59 bytes; a cut last record is filled with zeros.
@@ -97,7 +98,7 @@ void HandleLobbyOwnGame(const std::string& body) {
     for (int32_t k = 0; k < LobbyGame::Places; ++k)
         lobby.campPlaces[static_cast<size_t>(k)].closed = received.places[static_cast<size_t>(k)].closed;
     lobby.lobbyListVisible = false;
-    TheEventLobbyHooks().showCampPlaces();
+    ShowCampPlaces();
 }
 
 void HandleLobbyJoined(const std::string& body) {
@@ -116,7 +117,7 @@ void HandleLobbyJoined(const std::string& body) {
     notices::Notice(view->name + "加入了此桌"_gbk);
     view->values = man->crossServerValues;
     view->server = ShortenName(man->homeServer);
-    TheEventLobbyHooks().showCampPlaces();
+    ShowCampPlaces();
 }
 
 void HandleLobbyLeft(const std::string& body) {
@@ -137,7 +138,7 @@ void HandleLobbyLeft(const std::string& body) {
         // The creator's client gives the expelled player's place back to the table.
         if (sub == 52 && lobby.OwnGame()->creatorId == OwnId() && closed == 0)
             if (auto* link = find<Tzor_Commute>()) link->QueueMessage(bytes::Of({49, 36, 2, place}));
-        TheEventLobbyHooks().showCampPlaces();
+        ShowCampPlaces();
     }
     if (member == OwnId()) {
         CloseCampWindow();
@@ -162,7 +163,7 @@ void HandleLobbyPlaceClosed(const std::string& body) {
     if (LobbyPlace* p = OwnPlace(place)) p->closed = closed;
     if (CampPlaceView* view = CampPlace(place)) {
         view->closed = closed;
-        TheEventLobbyHooks().showCampPlaces();
+        ShowCampPlaces();
     }
 }
 
@@ -174,7 +175,7 @@ void HandleLobbyStatusRule(const std::string& body) {
     if (LobbyGame* game = lobby.OwnGame()) game->statusRule = rule;
     if (lobby.campWindowOpen) {
         lobby.campStatusRule = rule;
-        TheEventLobbyHooks().showCampPlaces();
+        ShowCampPlaces();
     }
 }
 
@@ -304,8 +305,8 @@ void HandleCrossServerHistory(const std::string& body) {
         if (in.AtEnd()) throw RangeError();
         lobby.history.push_back(HistoryRecord(in));
     }
-    if (count > 199) TheEventLobbyHooks().showHistoryRanking(1, 1000);
-    else TheEventLobbyHooks().showHistoryRanking(0, 100);
+    if (count > 199) ShowHistoryRanking(1, 1000);
+    else ShowHistoryRanking(0, 100);
 }
 
 void HandleCrossServerRecords(const std::string& body) {
@@ -316,7 +317,7 @@ void HandleCrossServerRecords(const std::string& body) {
     lobby.history.clear();
     for (uint16_t k = 0; k < count && k < EventLobby::HistoryCapacity && !in.AtEnd(); ++k)
         lobby.history.push_back(HistoryRecord(in));
-    TheEventLobbyHooks().showHistoryRecords(static_cast<int32_t>(lobby.history.size()));
+    ShowHistoryRecords(static_cast<int32_t>(lobby.history.size()));
 }
 
 void HandleLobbyChat(const std::string& body) {

@@ -5,7 +5,7 @@
 
 #include "road_fixture.h"
 
-#include "app/mouse_routing.h"
+#include "events/cross_server_windows.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "events/windows/rald_crosscamp.h"
@@ -66,7 +66,7 @@ TEST_F(ConferenceClosersRoad, ABattleOnTheBattleServersLinkClosesTheMenuTheCampW
 
     // The battle server's NPCs: the game list, and the conference query menu; the camp window as the own
     // game's record would open it.
-    CrossServerWindowHook()(41246);
+    OpenCrossServerNpcWindow(41246);
     ASSERT_NE(find<TRald_WCGForm>(), nullptr);
     FormInstance<TRald_WCGSelParty>().ShowWindow();
     OpenConferenceMenu(255, 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/event_values_wiring.h"
+#include "events/event_board_links.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
@@ -14,8 +15,14 @@
 namespace {
 
 struct EventValuesWiring : ::testing::Test {
-    void SetUp() override { WireEventValues(); }
-    void TearDown() override { UnwireEventValues(); }
+    void SetUp() override {
+        WireEventTexts();
+        WireEventValues();
+    }
+    void TearDown() override {
+        UnwireEventValues();
+        UnwireEventTexts();
+    }
 };
 
 TEST_F(EventValuesWiring, SlotsReadTheirHoldersAndNothingWithoutThem) {

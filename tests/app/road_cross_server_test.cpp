@@ -9,7 +9,7 @@
 
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "app/mouse_routing.h"
+#include "events/cross_server_windows.h"
 #include "base/bytes.h"
 #include "events/event_lobby.h"
 #include "events/windows/rald_crosscamp.h"
@@ -104,7 +104,7 @@ TEST_F(RoadCrossServer, OneCreatesAGameTheOtherJoinsACampAndBothListIt) {
     ASSERT_TRUE(RunUntil([&] { return !peer.Events(57).empty(); }));
 
     // The battle server's NPC opens the game list; the player creates "duel".
-    CrossServerWindowHook()(41246);
+    OpenCrossServerNpcWindow(41246);
     auto* list = find<TRald_WCGForm>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->visible);

@@ -8,7 +8,7 @@
 #include "account/valent_notepop.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "app/fireworks_wiring.h"
+#include "events/lantern_links.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"

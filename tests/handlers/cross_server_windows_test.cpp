@@ -281,12 +281,6 @@ std::string RankRecord(int32_t id, const std::string& server, int32_t rank, cons
 
 struct Ranking : CrossWindows {
     fixtures::TempDataRoot root;
-    Ranking() {
-        TheEventLobbyHooks().showHistoryRanking = [](int32_t mode, int32_t rows) {
-            FormInstance<TRald_WCGHistoryForm>().ShowTable(mode, rows);
-        };
-    }
-    ~Ranking() override { TheEventLobbyHooks() = EventLobbyHooks{}; }
 };
 
 TEST_F(Ranking, TableOf150GivesTheTopHundredAndTheCapIsAThousand) {

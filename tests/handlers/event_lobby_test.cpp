@@ -36,6 +36,9 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "events/windows/rald_crosscamp.h"
+#include "events/windows/rald_crossgames.h"
+#include "events/windows/rald_crossrank.h"
 
 namespace {
 
@@ -82,14 +85,12 @@ struct EventLobbyFixture : ::testing::Test {
 
     EventLobbyFixture() {
         TheEventLobby() = EventLobby{};
-        TheEventLobbyHooks() = EventLobbyHooks{};
         men->ownId = Own;
         rec.own = Own;
         OnScene(Own, "me");
     }
     ~EventLobbyFixture() override {
         TheEventLobby() = EventLobby{};
-        TheEventLobbyHooks() = EventLobbyHooks{};
     }
     Tzor_Man& OnScene(int32_t id, const std::string& name) {
         Tzor_Man& man = *men->GetMan(men->AddMan(id));
@@ -257,13 +258,12 @@ TEST_F(EventLobbyFixture, BattleMatesKeepTheirPlaceAndStopAtEight) {
 // ---- cross-server lobby ----
 
 struct LobbyFixture : EventLobbyFixture {
-    int shows = 0, closes = 0, lists = 0;
-    LobbyFixture() {
-        auto& h = TheEventLobbyHooks();
-        h.showCampPlaces = [this] { ++shows; };
-        h.closeCampWindow = [this] { ++closes; };
-        h.refreshLobbyList = [this] { ++lists; };
-        TheEventLobby().lobbyListMade = TheEventLobby().lobbyListVisible = true;
+    Made<Tzor_MenuHandler> windows;
+    LobbyFixture() { TheEventLobby().lobbyListMade = TheEventLobby().lobbyListVisible = true; }
+    ~LobbyFixture() override {
+        FreeWindow<TRald_WCGSelParty>(*windows);
+        FreeWindow<TRald_WCGForm>(*windows);
+        windows->ProcessQueues();
     }
     // A 153-byte game record of the creator with members in places 1 and 2.
     static std::string Record(int32_t creator, int32_t second) {
@@ -287,6 +287,9 @@ TEST_F(LobbyFixture, OwnGameOpensTheCampWindowAndExpelledOwnPlayerReturnsToTheLi
     EXPECT_TRUE(TheEventLobby().campWindowOpen);
     EXPECT_FALSE(TheEventLobby().lobbyListVisible);
     EXPECT_EQ(TheEventLobby().games[1].places[1].camp, 2);
+    const TRald_WCGSelParty* camp = find<TRald_WCGSelParty>();
+    ASSERT_NE(camp, nullptr) << "the own game's record opens the camp window";
+    EXPECT_TRUE(camp->visible);
 
     HandleEventMessage(Sub(51, {3, 3}));  // value 3 changes nothing
     HandleEventMessage(Sub(51, {17, 2}));  // no place 17
@@ -294,7 +297,8 @@ TEST_F(LobbyFixture, OwnGameOpensTheCampWindowAndExpelledOwnPlayerReturnsToTheLi
     EXPECT_EQ(TheEventLobby().games[1].places[2].closed, 0);
     HandleEventMessage(Sub(52) + I32(Own) + '\x02');
     EXPECT_EQ(TheEventLobby().ownGame, 0);
-    EXPECT_EQ(closes, 1);
+    windows->ProcessQueues();
+    EXPECT_FALSE(find<TRald_WCGSelParty>() && find<TRald_WCGSelParty>()->visible) << "the expelled own player's camp window closes";
     EXPECT_TRUE(TheEventLobby().lobbyListVisible);
     EXPECT_EQ(view.normalList.size(), 0u);  // the own player did not create the game
 }
@@ -345,13 +349,25 @@ TEST_F(EventLobbyFixture, LobbyChatLinesPerChannelWithGameMasterIds) {
 }
 
 TEST_F(EventLobbyFixture, HistoryRankingRowsAndServerTablesStayInBounds) {
-    std::vector<std::pair<int, int>> shown;
-    TheEventLobbyHooks().showHistoryRanking = [&](int32_t mode, int32_t rows) { shown.push_back({mode, rows}); };
-    for (uint16_t n : {150, 250}) HandleEventMessage(Sub(59) + U16(n) + std::string(n * 59u - 3, 'h'));  // last cut
-    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 100}, {1, 1000}}));
+    // The history window shows the top hundred of a short table and the search page of a long one.
+    fixtures::TempDataRoot root;
+    root.Write("server.ini", "srv*1.2.3.4\r\n");
+    Made<Tzor_MenuHandler> windows;
+    struct Free {
+        Tzor_MenuHandler& m;
+        ~Free() { FreeWindow<TRald_WCGHistoryForm>(m); }
+    } free{*windows};
+    std::vector<std::pair<int, size_t>> shown;
+    for (uint16_t n : {150, 250}) {
+        HandleEventMessage(Sub(59) + U16(n) + std::string(n * 59u - 3, 'h'));  // last cut
+        const TRald_WCGHistoryForm* rank = find<TRald_WCGHistoryForm>();
+        ASSERT_NE(rank, nullptr);
+        shown.push_back({rank->mode, rank->mode == 0 ? rank->rows.size() : 0});
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<int, size_t>>{{0, 100}, {1, 0}}));
     EXPECT_EQ(TheEventLobby().history.back(), std::string(56, 'h') + std::string(3, '\0'));
     EXPECT_THROW(HandleEventMessage(Sub(59) + U16(3) + std::string(59, 'h')), RangeError);
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(the<TRald_WCGHistoryForm>().mode, 1) << "a table that does not read whole shows nothing";
 
     std::string skills = Sub(64) + U16(7) + U16(0);
     for (uint16_t art : {9999, 10001, 12401}) skills += U16(art) + std::string(7, '\0') + Short("art", 15);

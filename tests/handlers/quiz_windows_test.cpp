@@ -30,6 +30,7 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "world/event_services.h"
+#include "world/shows/guess_lights.h"
 
 namespace {
 
@@ -92,8 +93,6 @@ struct QuizWindows : ::testing::Test {
         QwFree<Trald_Inquire_QA>();
         QwFree<Trald_QA_Exchange>();
         TheEventLobby() = EventLobby{};
-        TheEventLobbyHooks() = EventLobbyHooks{};
-        TheStitchQuizHooks() = StitchQuizHooks{};
         SetSharedKeysForTest(SharedKeys{});
         SetRoots(dataBefore, programBefore);
         FrameTick = 0;
@@ -167,17 +166,21 @@ TEST_F(QuizWindows, OneQuestionKindsPlaceTheRightAnswerAndSendTheChoice) {
     // No row picked sends 11; the lantern riddle takes its record from the lantern and sends its number.
     TDask_StitchQA::Open(3, QwBytes({1, 0, 1}))->AnswerClick();
     EXPECT_EQ(Sent(), std::vector<std::string>{QwBytes({152, 93, 11})});
-    TheStitchQuizHooks().lanternRecord = [](int32_t lantern) { return lantern == 6 ? 4 : 0; };
-    std::vector<bool> flags;
-    TheStitchQuizHooks().setLanternQuizOpen = [&](bool open) { flags.push_back(open); };
+    // Lantern 6 holds riddle 4 of the festival's lanterns; while its quiz shows, no lantern asks again.
+    Made<TDask_GuessLightHandler> lights;
+    lights->riddles.resize(4);
+    lights->SetRecord(6, 4);
     TDask_StitchQA* riddle = TDask_StitchQA::Open(2, QwBytes({5}), 6);
     ASSERT_NE(riddle, nullptr);
+    EXPECT_EQ(lights->riddleOpen, 1);
     const int32_t p5 = QuizCorrectSlot(ValueWithoutMoney, 5, keys.quizSlotA, keys.quizSlotB);
     EXPECT_EQ(riddle->questions[0].Answer(p5), "right4");
     PickRow(*riddle, 0);
     riddle->AnswerClick();
     EXPECT_EQ(Sent(), std::vector<std::string>{QwBytes({148, 16, 6, 1})});
-    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(lights->riddleOpen, 0);
+    // A lantern that holds no riddle opens no quiz.
+    EXPECT_EQ(TDask_StitchQA::Open(2, QwBytes({5}), 7), nullptr);
 }
 
 TEST_F(QuizWindows, StitchQuizRunsTenQuestionsAndReportsTheRightOnesOnAMiss) {
@@ -230,7 +233,9 @@ TEST_F(QuizWindows, GivingUpAndTheTimeOutSendTheGiveUpBytes) {
         std::string text;
         std::string sent;
     };
-    TheStitchQuizHooks().lanternRecord = [](int32_t) { return 1; };
+    Made<TDask_GuessLightHandler> lights;
+    lights->riddles.resize(1);
+    lights->SetRecord(9, 1);
     for (const Case& c : {Case{1, QwBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), QwBytes({148, 14}) + std::string(10, '\0')},
                           Case{2, QwBytes({1}), QwBytes({148, 16, 9, 0})}, Case{3, QwBytes({1, 0, 1}), QwBytes({152, 93, 5})},
                           Case{5, QwBytes({1, 0, 1}), QwBytes({152, 172, 5})}}) {

@@ -5,6 +5,8 @@
 #include "xvfb_road.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "events/windows/dask_stitchqa.h"
 #include "events/windows/rald_pop5.h"
 #include "world/zor_manmanager.h"
+#include "platform/png.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "support/rocket_art.h"
@@ -23,9 +26,19 @@
 
 namespace {
 
+void RiddleShot(const std::string& name) {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::filesystem::create_directories("xvfb-shots");
+    platform::WritePng565(std::filesystem::path("xvfb-shots") / (name + ".png"), v.pixels, v.width, v.height, v.pitch);
+}
+
 constexpr int32_t RlLantern = 1;
-// The orange body of the lanterns 1..11 in the data kit's art.
-constexpr uint16_t RlBody = ((230 >> 3) << 11) | ((120 >> 2) << 5) | (30 >> 3);
+// The lit orange of the lanterns 1..11 in the data kit's art: their body under the glow an active
+// lantern wears, and its flame.
+bool RlLitOrange(uint16_t p) {
+    const int32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+    return r >= 24 && g >= 24 && g <= 48 && b <= 12;
+}
 
 struct RiddleLanternRoad : XvfbRoad {
     static Tzor_SceneCtrl* Scene() { return find<Tzor_SceneCtrl>(); }
@@ -59,19 +72,23 @@ struct RiddleLanternRoad : XvfbRoad {
         const auto* map = find<Tzor_MapCtrl>();
         return map ? std::pair{x - map->viewX, y - map->viewY} : std::pair{x, y};
     }
-    // A point low on the lantern's body (opaque in every frame), below the texts it shows.
+    // A point low on the lantern's body (opaque in every frame), below the texts it shows and beside its
+    // middle, where the string of the wish lantern hanging below it runs.
     static std::pair<int32_t, int32_t> LanternBody() {
         const auto [x, y] = LanternCorner();
-        return {x + 47, y + 155};
+        return {x + 62, y + 150};
     }
     // The pixels of that colour in a box relative to the lantern's corner, clipped to the screen.
-    static int32_t CountNearLantern(uint16_t colour, int32_t dx, int32_t dy, int32_t w, int32_t h) {
+    template <class Match> static int32_t CountMatchingNearLantern(Match match, int32_t dx, int32_t dy, int32_t w, int32_t h) {
         const auto [lx, ly] = LanternCorner();
         const platform::PixelView v = platform::BackSurface().View();
         int32_t n = 0;
         for (int32_t y = std::max(ly + dy, 0); y < std::min(ly + dy + h, v.height); ++y)
-            for (int32_t x = std::max(lx + dx, 0); x < std::min(lx + dx + w, v.width); ++x) n += v.Row(y)[x] == colour;
+            for (int32_t x = std::max(lx + dx, 0); x < std::min(lx + dx + w, v.width); ++x) n += match(v.Row(y)[x]);
         return n;
+    }
+    static int32_t CountNearLantern(uint16_t colour, int32_t dx, int32_t dy, int32_t w, int32_t h) {
+        return CountMatchingNearLantern([colour](uint16_t p) { return p == colour; }, dx, dy, w, h);
     }
     static int32_t CountInWindow(const Tzor_GrBasic& w, uint16_t colour) {
         const platform::PixelView v = platform::BackSurface().View();
@@ -83,26 +100,15 @@ struct RiddleLanternRoad : XvfbRoad {
     }
 };
 
-// Off until the way through the hall is settled: straight to the door it steps into the heralds' areas
-// (their windows then cover the lanterns), and up column 9 the hall's roaming wolf starts a battle that
-// waits for the player's moves.
-TEST_F(RiddleLanternRoad, DISABLED_ALanternInTheLanternHallShowsItsRiddleAndIsSolvedByItsRightAnswer) {
+TEST_F(RiddleLanternRoad, ALanternInTheLanternHallShowsItsRiddleAndIsSolvedByItsRightAnswer) {
     maxFrames = 9000;
     const auto riddles = fixtures::PracticeRiddles();
     InGame();
     Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     ClickLive("the door", [] { return ObjectCentre(0); });
     Then("the hall", [] { return InScene(103); });
-    // Up the hall's free column 9: the heralds' and keepers' areas either side of the straight way to the
-    // lantern hall's door would be stepped into on it.
-    WalkTo("column 9", 9, 25);
-    WalkTo("the top of the hall", 9, 4);
-    Do("no herald met on the way", [] {
-        const auto* menu = find<Trald_Pop_5>();
-        EXPECT_FALSE(menu && menu->visible);
-    });
-    // The hall's roaming wolf may catch the player on the way: after the battle, back in the hall, the
-    // player clicks the door again.
+    // The lantern hall's door stands beside the way out, a few steps from where the player comes in; a
+    // keeper walking over it may take a click first, so the player closes its window and clicks again.
     auto frames = std::make_shared<int32_t>(0);
     Then("through the lantern hall's door", [frames] {
         if (InScene(RiddleLanternMap)) return true;
@@ -118,14 +124,24 @@ TEST_F(RiddleLanternRoad, DISABLED_ALanternInTheLanternHallShowsItsRiddleAndIsSo
         auto* lanterns = find<TDask_GuessLightHandler>();
         return InScene(RiddleLanternMap) && lanterns && lanterns->At(RlLantern)->record == 1;
     });
+    Do("no keeper's window over the lanterns", [] {
+        const auto* menu = find<Trald_Pop_5>();
+        EXPECT_FALSE(menu && menu->visible);
+    });
     Do("the festival came with the hall", [this] { EXPECT_TRUE(ServerLogged("lantern festival sent: b5 11")); });
+    auto settle = std::make_shared<int32_t>(20);
+    Then("the hall settled", [settle] { return --*settle <= 0; });
+    Do("the lantern hall's picture", [] { RiddleShot("riddle_lantern_hall"); });
     Then("the lantern drawn where it hangs", [] {
-        return CountNearLantern(RlBody, 0, 0, 95, 204) > 1500; });
+        return CountMatchingNearLantern(RlLitOrange, 0, 0, 95, 204) > 1500; });
 
     Do("the pointer over the lantern", [] {
         const auto [x, y] = LanternBody();
         PushMove(x, y);
     });
+    auto hover = std::make_shared<int32_t>(10);
+    Then("the pointer rested", [hover] { return --*hover <= 0; });
+    Do("the pointed lantern's picture", [] { RiddleShot("riddle_lantern_pointed"); });
     Then("its riddle under it", [] { return CountNearLantern(0x001F, 0, 40, 128, 60) > 30; });
     Do("nothing answered yet", [] {
         EXPECT_EQ(CountNearLantern(0xF800, 0, 40, 240, 120), 0);
@@ -153,9 +169,14 @@ TEST_F(RiddleLanternRoad, DISABLED_ALanternInTheLanternHallShowsItsRiddleAndIsSo
         const TDask_StitchQA& quiz = the<TDask_StitchQA>();
         return quiz.selectedRow + 1 == quiz.correctPositions.at(0);
     });
-    ClickLive("answer", [] {
-        const UiRect r = the<TDask_StitchQA>().answerButton->ScreenRect();
-        return std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    // The press sends the answer and closes the quiz; the release comes where the press went.
+    auto answerAt = std::make_shared<std::pair<int32_t, int32_t>>();
+    ClickLive("answer", [answerAt] {
+        if (const auto* quiz = find<TDask_StitchQA>()) {
+            const UiRect r = quiz->answerButton->ScreenRect();
+            *answerAt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        }
+        return *answerAt;
     });
     Then("the lantern solved", [] {
         auto* lanterns = find<TDask_GuessLightHandler>();
@@ -177,7 +198,8 @@ TEST_F(RiddleLanternRoad, DISABLED_ALanternInTheLanternHallShowsItsRiddleAndIsSo
     Then("its answer, winner and prize under it", [] {
         return CountNearLantern(0xF800, 0, 40, 240, 120) > 20 && CountNearLantern(0x0540, 0, 40, 240, 160) > 20;
     });
-    EXPECT_EQ(Run("lanterner"), 0);
+    Do("the solved lantern's picture", [] { RiddleShot("riddle_lantern_solved"); });
+    EXPECT_EQ(Run("testerlantern"), 0);
     if (std::getenv("QL_XVFB_TRACE"))
         for (const std::string& l : serverLog) std::fprintf(stderr, "server: %s\n", l.c_str());
 }

@@ -157,8 +157,9 @@ EvkScene EvkHall() {
         {.slot = 6, .x = 10, .y = 23, .npcNumber = EvkKeeper, .name = "兑奖员"_gbk, .type = 2, .width = 40, .height = 60,
          .events = {6}, .display = 2, .npcByte = 3},
         // --- end of the number lottery's keepers ---
-        // --- the door into the lantern hall 2808 ---
-        {.slot = 7, .x = 2, .y = 3, .npcNumber = 1, .name = "Wish", .type = 0, .width = 20, .height = 20, .events = {7}},
+        // --- the door into the lantern hall 2808, beside the way out: the walk to it from the entry passes
+        // no keeper's area and stays far from the wolf ---
+        {.slot = 7, .x = 10, .y = 28, .npcNumber = 1, .name = "Wish", .type = 0, .width = 20, .height = 20, .events = {7}},
         // --- the quiz keeper: service 178 asks the server for a timed quiz ---
         {.slot = 8, .x = 11, .y = 25, .npcNumber = EvkKeeper, .name = "出题先生"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {8}, .display = 2, .npcByte = 3},
@@ -197,7 +198,7 @@ EvkScene EvkLanternHall() {
     s.objects = {
         {.slot = 0, .x = 6, .y = 56, .npcNumber = 1, .name = "Back", .type = 0, .width = 40, .height = 20, .events = {0}},
     };
-    s.tables = EventTables({EventRecord(1, {}, {0})}, {}, {EffectSceneChange(103, 3, 5, 4)});
+    s.tables = EventTables({EventRecord(1, {}, {0})}, {}, {EffectSceneChange(103, 9, 26, 4)});
     return s;
 }
 

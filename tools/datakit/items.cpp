@@ -44,6 +44,8 @@ void WriteTables(const datakit::Folders& f) {
     for (const fixtures::ItemSpec& item : datakit::HouseFurnitureItems()) supplementItems.push_back(item);  // furniture
     for (const fixtures::ItemSpec& item : datakit::HousePurchaseGoods()) supplementItems.push_back(item);  // the purchase stall's goods
     for (const fixtures::ItemSpec& item : datakit::PetKitItems()) supplementItems.push_back(item);  // the little devil and a guardian god
+    // The prize of a solved riddle lantern (the practice server's PracticeRiddlePrize), named under the lantern.
+    supplementItems.push_back(fixtures::MakeItem(31129, Gbk("灯谜彩头"), 30, 1, 1));
     datakit::WriteDataFile(f.data / "dat" / "Item4.dat", fixtures::ItemFileBytes(supplementItems, keys.itemTableKey));
 
     std::vector<fixtures::NpcSpec> npcs;

@@ -15,6 +15,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/shows/guess_lights.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ std::optional<int32_t> StitchPlayerValue(uint8_t type) {
 
 }  // namespace
 
-StitchQuizHooks& TheStitchQuizHooks() {
-    static StitchQuizHooks hooks;
-    return hooks;
+// While a riddle's quiz is open no other lantern asks for its riddle.
+static void SetLanternQuizOpen(bool open) {
+    if (auto* lanterns = find<TDask_GuessLightHandler>()) lanterns->riddleOpen = open ? 1 : 0;
 }
 
 void LayQuizPanel(Tzor_Form& w, int32_t& markerOn, int32_t& markerOff) {
@@ -102,8 +103,9 @@ bool TDask_StitchQA::LoadQuiz(uint8_t type, std::string_view text) {
     if (!records) return false;
     int32_t record = request->record;
     if (type == 2) {
-        auto& hooks = TheStitchQuizHooks();
-        record = hooks.lanternRecord ? hooks.lanternRecord(lantern) : 0;
+        auto* lanterns = find<TDask_GuessLightHandler>();
+        const TDask_GuessLight* l = lanterns ? lanterns->At(lantern) : nullptr;
+        record = l ? l->record : 0;
     }
     if (type == 1) {
         auto chosen = ChooseStitchQuestions(*records, request->positions, StitchRandom);
@@ -114,8 +116,7 @@ bool TDask_StitchQA::LoadQuiz(uint8_t type, std::string_view text) {
         questions.push_back((*records)[static_cast<size_t>(record) - 1]);
     }
     correctPositions = request->positions;
-    if (type == 2)
-        if (auto& open = TheStitchQuizHooks().setLanternQuizOpen) open(true);
+    if (type == 2) SetLanternQuizOpen(true);
     for (size_t i = 0; i < questions.size(); ++i)
         questions[i] = ArrangeQuizAnswers(questions[i], correctPositions[i], type, StitchRandom);
     secondsLeft = QuizTypeOf(type)->seconds;
@@ -164,8 +165,7 @@ void TDask_StitchQA::GiveUp() {
 }
 
 void TDask_StitchQA::Close() {
-    if (quizType == 2)
-        if (auto& open = TheStitchQuizHooks().setLanternQuizOpen) open(false);
+    if (quizType == 2) SetLanternQuizOpen(false);
     correctPositions.clear();
     CloseFormLater(this);
 }

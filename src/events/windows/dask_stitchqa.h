@@ -7,20 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/hook.h"
 #include "events/quiz_files.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
-
-// What the quiz needs of the riddle lanterns (a lantern's riddle is quiz kind 2).
-struct StitchQuizHooks {
-    // The record number (from 1) of the riddle a lantern 1..20 holds; 0 when none.
-    Hook<int32_t(int32_t lantern)> lanternRecord{"StitchQuizHooks.lanternRecord"};
-    // The lantern handler's quiz-open flag: set when a riddle's quiz opens, cleared when it closes.
-    Hook<void(bool open)> setLanternQuizOpen{"StitchQuizHooks.setLanternQuizOpen"};
-};
-StitchQuizHooks& TheStitchQuizHooks();
 
 // The question panel the timed quiz and the quiz contest share: place, frame, background and row markers;
 // the answer row 0..3 under a screen point (-1 for none); the row markers with the picked row lit.

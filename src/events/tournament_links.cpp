@@ -1,4 +1,4 @@
-#include "app/tournament_windows_wiring.h"
+#include "events/tournament_links.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include "world/zor_manmanager.h"
 
 namespace {
-Tzor_Man* Own() {
+Tzor_Man* TournamentOwn() {
     auto* men = find<Tzor_ManManager>();
     return men ? men->OwnCharacter() : nullptr;
 }
@@ -22,16 +22,16 @@ void WireTournamentWindows() {
     c.ownName = [] { return find<Tzor_Role>() ? the<Tzor_Role>().GetName() : std::string(); };
     // The walking team is the own character's group, named by its leader.
     c.walkingTeamId = [] {
-        Tzor_Man* own = Own();
+        Tzor_Man* own = TournamentOwn();
         return own ? own->groupLeader : 0;
     };
     c.leadsWalkingTeam = [] {
-        Tzor_Man* own = Own();
+        Tzor_Man* own = TournamentOwn();
         return own && own->groupLeader != 0 && own->groupLeader == own->id;
     };
     c.walkingGroupSize = [] {
         auto* men = find<Tzor_ManManager>();
-        Tzor_Man* own = Own();
+        Tzor_Man* own = TournamentOwn();
         if (!men || !own || own->groupLeader == 0) return 0;
         int32_t n = 0;
         for (int32_t i = 0; i < men->UsedCount(); ++i)

@@ -1,4 +1,4 @@
-#include "app/event_lobby_wiring.h"
+#include "events/lobby_links.h"
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"

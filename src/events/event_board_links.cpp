@@ -1,4 +1,4 @@
-#include "app/event_texts_wiring.h"
+#include "events/event_board_links.h"
 
 #include "base/global.h"
 #include "battle/kesh.h"
@@ -47,6 +47,22 @@ void WireEventTexts() {
         return std::array<int32_t, 3>{screen.eventScoreA, screen.eventScoreB, 0};
     };
     Tzor_ControlForm::scoreRankTexts = eventtexts::ScoreLevelTexts();
+    // The war chest the famous-sect battle panel shows and the kind-25 board of the battle record.
+    TKesh_Fight::ThePanelHooks().spoilsMoney = []() -> int64_t {
+        const auto* role = find<Tzor_Role>();
+        return role ? role->SpoilsMoney : 0;
+    };
+    s.battleRecordKills = [] {
+        EventTextSources::KillBoard board;
+        if (const auto* fight = find<TKesh_Fight>()) {
+            board.killValue = fight->recordKillValue;
+            for (size_t i = 0; i < board.first.size(); ++i) {
+                board.first[i] = {fight->recordKillsFirst[i].name, fight->recordKillsFirst[i].count};
+                board.second[i] = {fight->recordKillsSecond[i].name, fight->recordKillsSecond[i].count};
+            }
+        }
+        return board;
+    };
 }
 
 void UnwireEventTexts() {
@@ -56,5 +72,7 @@ void UnwireEventTexts() {
     s.roleKills = nullptr;
     s.managerCount = nullptr;
     s.campScores = nullptr;
+    s.battleRecordKills = nullptr;
+    TKesh_Fight::ThePanelHooks().spoilsMoney = nullptr;
     Tzor_ControlForm::scoreRankTexts.clear();
 }
