@@ -120,7 +120,11 @@ void HandleBattleStart(const std::string& body) {
     }
 
     if (!screen.StartBattle()) return;
-    if (role) role->ClearCellPlan();
+    if (role) {
+        role->ClearCellPlan();
+        // Some sects may not fight with other sects' arts: the server clears those selected slots.
+        role->DropForeignSectMartialArts();
+    }
     try {
         if (start->eventObject == 0) scene.PrepareServerBattle(*start);
         else scene.PrepareEventBattle(*start);
