@@ -38,7 +38,7 @@ using roadpeer::Raw;
 // The data kit's purchase goods and what the resident offers for them.
 constexpr uint16_t BuyRoadSword = 11050, BuyRoadCharm = 13040;
 constexpr int32_t BuyRoadSwordMoney = 500, BuyRoadCharmMoney = 300, BuyRoadCharmPrice = 400;
-constexpr int32_t BuyRoadGoods = 24;  // the kit's items the list takes
+constexpr int32_t BuyRoadGoods = 25;  // the kit's items the list takes (its 24 goods and the starting sword a stall may offer)
 
 std::string BuyRoadLe(int64_t v, int n) {
     std::string s;
@@ -91,6 +91,16 @@ std::vector<uint16_t> BuyRoadCellPixels(int32_t column, int32_t row) {
     const auto& w = the<Tmirv_RegraterForm>();
     return BuyRoadBlock(w.left + 403 + 40 * column, w.top + 88 + 40 * row, 36, 36);
 }
+// The list row that shows an item: its place in the stall's catalogue, which follows the item table.
+int32_t BuyRoadRowOf(uint16_t item) {
+    const auto* home = find<Tmirv_homeHandle>();
+    if (!home) return 0;
+    const auto& list = home->purchaseStall.catalogue;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].item == item) return static_cast<int32_t>(i);
+    return 0;
+}
+
 std::vector<uint16_t> BuyRoadThumbPixels(int32_t trackTop) {
     const auto& w = the<Tmirv_RegraterForm>();
     return BuyRoadBlock(w.left + 351, w.top + trackTop, 10, 10);
@@ -330,12 +340,13 @@ TEST_F(XvfbHousePurchaseStall, TheResidentWantsAnItemThroughTheDialogAndCancelsI
     ClickLive("the first cell", [] { return BuyRoadCell(0, 0); });
     Then("not the resident's to sell to", [] { return BuyRoadTickerSays("你是收购摊主人 无法点选此栏位左键"_gbk); });
 
-    // The third row: the second sword, 11051.
+    // The row of the second sword, 11051.
     auto thirdRow = [] {
         const auto& w = the<Tmirv_RegraterForm>();
-        return std::pair(w.left + 150, w.top + Tmirv_RegraterForm::FirstRowY + 2 * Tmirv_RegraterForm::RowPitch + 8);
+        return std::pair(w.left + 150, w.top + Tmirv_RegraterForm::FirstRowY +
+                                           BuyRoadRowOf(BuyRoadSword + 1) * Tmirv_RegraterForm::RowPitch + 8);
     };
-    ClickLive("the third row", thirdRow);
+    ClickLive("the second sword's row", thirdRow);
     Then("the quantity and money dialog", [] {
         const auto* q = find<Tmirv_InPutQForm>();
         return q && q->visible;
@@ -372,10 +383,10 @@ TEST_F(XvfbHousePurchaseStall, TheResidentWantsAnItemThroughTheDialogAndCancelsI
                 BuyRoadBlock(w.left + 134, w.top + Tmirv_RegraterForm::FirstRowY + row * Tmirv_RegraterForm::RowPitch, 90, 16);
             return std::count(name.begin(), name.end(), uint16_t(0xFFE0));
         };
-        EXPECT_GT(yellow(2), 20);
+        EXPECT_GT(yellow(BuyRoadRowOf(BuyRoadSword + 1)), 20);
         EXPECT_EQ(yellow(0), 0);
     });
-    ClickLive("the third row again", thirdRow);
+    ClickLive("the second sword's row again", thirdRow);
     Then("a wanted row is not picked twice", [] {
         return BuyRoadTickerSays("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"_gbk) && !find<Tmirv_InPutQForm>();
     });
