@@ -3,6 +3,7 @@
 #include "app/bag_wiring.h"
 #include "app/battle_grid_wiring.h"
 #include "base/global.h"
+#include "battle/battle_slice.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform_combat.h"
@@ -10,6 +11,7 @@
 #include "player/rule_tables.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
 void WireBattleFiles();  // battle_files_wiring.cpp
 void WireBattleItems();  // battle_items_wiring.cpp
@@ -52,6 +54,7 @@ void WireBattleGround(), UnwireBattleGround();  // battle_ground_wiring.cpp
 void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_links_wiring.cpp
 
 void WireBattle() {
+    BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
     WireBattleFiles();
     WireBattleItems();
     WireBattlePictures();
@@ -127,6 +130,7 @@ void WireBattle() {
 }
 
 void UnwireBattle() {
+    BattleServicesSlot().Install(nullptr);
     UnwireBattleItems();
     UnwireBattleCellOverlay();
     TheBattleStateHooks() = BattleStateHooks{};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/kesh.h"
+#include "world/interior_cells.h"
 
 namespace {
 
@@ -15,13 +16,7 @@ CellBox BoxOf(int64_t row, int64_t column, int32_t viewX, int32_t viewY, int32_t
     return {int64_t{viewX} + width / 2 - 96 + 48 * (column - row), int64_t{viewY} - height / 2 + 16 * (row + column)};
 }
 
-bool InsideBox(const CellBox& box, int64_t x, int64_t y) {
-    if (!(box.left < x && x < box.left + 96 && box.top < y && y < box.top + 32)) return false;
-    const double dx = static_cast<double>(x - box.left), dy = static_cast<double>(y - box.top);
-    // The slope factor is the decimal 0.333, which the servers' own hit tests use too.
-    const double slope = 0.333 * dx + dy;
-    return 16 < slope && slope < 48 && 3 * dy - 48 < dx && dx < 3 * dy + 48;
-}
+bool InsideBox(const CellBox& box, int64_t x, int64_t y) { return PointInDiamondBox(box.left, box.top, x, y); }
 
 }  // namespace
 

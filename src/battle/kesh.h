@@ -12,30 +12,17 @@
 
 #include "base/hook.h"
 #include "battle/kesh_menu.h"
+#include "world/battle_services.h"
 
 class Tzor_Mem8bit;
 namespace battlepictures {
 struct BattlePictures;
 }
 
-// The battle request the client fills before it asks for a battle, and the two limit records of the
-// battle being asked for (rol\Lim.mrg). Kept with the battle-screen controller's class so that it is
-// there before any battle screen is.
-struct KeshBattleRequest {
-    static constexpr size_t LimitBytes = 26;
-    uint8_t requestKind = 0;
-    // 1 interior, 3 fixed battleground, 4 world map, 5 headquarters, 8 special
-    uint8_t groundKind = 0;
-    uint8_t optionA = 0, optionB = 0, optionC = 0, optionD = 0;
-    int32_t groundNumber = 0;
-    int32_t seed = 0;
-    std::array<std::array<uint8_t, LimitBytes>, 2> limits{};
-    std::string dataRoot;
-};
-
 class TKesh {
 public:
-    static KeshBattleRequest& Request();
+    // The request record (world/battle_services.h) the entry requests fill.
+    static KeshBattleRequest& Request() { return TheBattleRequest(); }
     TKesh();
     virtual ~TKesh();
     // Alt+F1..F12 (kind 0, slot key - 112) and the assistant's automatic choice (kinds 1..3, slots 0..2):
