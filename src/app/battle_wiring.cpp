@@ -13,7 +13,6 @@
 #include "player/zor_role.h"
 #include "world/battle_services.h"
 
-void WireBattleFiles();  // battle_files_wiring.cpp
 void WireBattleItems();  // battle_items_wiring.cpp
 void UnwireBattleItems();
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
@@ -25,7 +24,6 @@ void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
 void WireBattleTick();   // battle_tick_wiring.cpp
 void UnwireBattleTick();
-void WireBattleMove();   // battle_move_wiring.cpp
 void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
@@ -55,7 +53,6 @@ void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_li
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
-    WireBattleFiles();
     WireBattleItems();
     WireBattlePictures();
     WireBattleFrame();
@@ -105,7 +102,6 @@ void WireBattle() {
     WireBattleDeploy();
     WireBattleMenu();
     WireBattleTick();
-    WireBattleMove();
     WireBattleMotion();
     WireBattleExec();
     WireBattleValid();

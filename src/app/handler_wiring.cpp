@@ -157,7 +157,6 @@ void WireHandlerHooks(TForm1& form) {
     WireChildren();  // the own child's window, command menu and the options' answers for children
     WireUnnamedCommandWindows();  // the command panel's log of a window nobody named
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
-    WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     WireEventTexts();  // the panel's event counter and score boards
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points
@@ -308,7 +307,6 @@ void UnwireHandlerHooks() {
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireEventTexts();  // the panel's event counter and score boards
-    UnwireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireUnnamedCommandWindows();
     UnwireSociety();  // the society door and the command panel's organisation, sect and help windows

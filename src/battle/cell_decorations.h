@@ -40,11 +40,6 @@ void SetCellDecorationCanvas(CellDecorationCanvas* canvas);
 // selector, keep flag and time. Other values change nothing.
 void BattleClearMarkedCells(BattleMarkedCells& cells, int32_t battleValue);
 
-struct CellDecorationHooks {
-    // The control panel's marked cells; null when there is no control panel.
-    Hook<const BattleMarkedCells*()> markedCells{"CellDecorationHooks.markedCells"};
-};
-CellDecorationHooks& TheCellDecorationHooks();
 
 // Once per frame: the decoration figures, the kill count line and the snakes.
 void BattleDrawCellDecorations();
