@@ -36,7 +36,8 @@ std::pair<int32_t, int32_t> TKesh::ScreenToCell(int32_t x, int32_t y, int32_t vi
     static constexpr int8_t Around[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
     int64_t row = r, column = c;
     for (const auto& d : Around)
-        if (InsideBox(BoxOf(r + d[0], c + d[1], viewX, viewY, width, height), x, y)) {
+        if (PointInCell(static_cast<int32_t>(r + d[0]), static_cast<int32_t>(c + d[1]), x, y, viewX, viewY, width,
+                        height)) {
             row = r + d[0];
             column = c + d[1];
             break;
