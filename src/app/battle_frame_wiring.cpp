@@ -14,7 +14,6 @@ void WireBattleFrame() {
         const Tzor_GameSet* options = find<Tzor_GameSet>();
         return options && option >= 0 && option < Tzor_GameSet::OptionCount ? options->Option(option) : 0;
     };
-    TheBattleScreenHooks().freeMovingPicture = [] { destroy<Tmirv_MovingPic>(); };
     TheBattleFrameHooks().drawMovingPicture = [] {
         Tmirv_MovingPic* fog = find<Tmirv_MovingPic>();
         const TKesh_Fight* fight = find<TKesh_Fight>();

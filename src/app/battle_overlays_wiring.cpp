@@ -3,13 +3,11 @@
 #include "battle/battle_frame.h"
 #include "battle/kesh.h"
 #include "battle/overlays.h"
-#include "features/events/hero_table.h"
 
 void WireBattleOverlays() {
     TheBattleFrameHooks().overlays = [] {
         if (TKesh* screen = find<TKesh>()) screen->DrawOverlays();
     };
-    TheOverlayHooks().heroName = [](uint8_t mode, int32_t index) { return HeroTable::Name(mode, index); };
 }
 
 void UnwireBattleOverlays() {

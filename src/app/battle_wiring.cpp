@@ -3,6 +3,7 @@
 #include "app/bag_wiring.h"
 #include "app/battle_grid_wiring.h"
 #include "base/global.h"
+#include "battle/battle_slice.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform_combat.h"
@@ -10,8 +11,8 @@
 #include "player/rule_tables.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
-void WireBattleFiles();  // battle_files_wiring.cpp
 void WireBattleItems();  // battle_items_wiring.cpp
 void UnwireBattleItems();
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
@@ -23,7 +24,6 @@ void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
 void WireBattleTick();   // battle_tick_wiring.cpp
 void UnwireBattleTick();
-void WireBattleMove();   // battle_move_wiring.cpp
 void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
@@ -52,7 +52,7 @@ void WireBattleGround(), UnwireBattleGround();  // battle_ground_wiring.cpp
 void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_links_wiring.cpp
 
 void WireBattle() {
-    WireBattleFiles();
+    BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
     WireBattleItems();
     WireBattlePictures();
     WireBattleFrame();
@@ -102,7 +102,6 @@ void WireBattle() {
     WireBattleDeploy();
     WireBattleMenu();
     WireBattleTick();
-    WireBattleMove();
     WireBattleMotion();
     WireBattleExec();
     WireBattleValid();
@@ -127,6 +126,7 @@ void WireBattle() {
 }
 
 void UnwireBattle() {
+    BattleServicesSlot().Install(nullptr);
     UnwireBattleItems();
     UnwireBattleCellOverlay();
     TheBattleStateHooks() = BattleStateHooks{};

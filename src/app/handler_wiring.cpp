@@ -153,7 +153,6 @@ void WireHandlerHooks(TForm1& form) {
     WireChildren();  // the own child's window, command menu and the options' answers for children
     WireUnnamedCommandWindows();  // the command panel's log of a window nobody named
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
-    WireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points
     WireLeftoverSlots();
@@ -296,7 +295,6 @@ void UnwireHandlerHooks() {
     UnwireLeftoverSlots();
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
-    UnwireBattleCountdownCancel();  // the battle start's cancel of the countdown confirmation
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
     UnwireUnnamedCommandWindows();
     UnwireSociety();  // the society door and the command panel's organisation, sect and help windows

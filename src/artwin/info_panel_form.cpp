@@ -3,10 +3,10 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "battle/kesh_fight.h"
 #include "hud/hud_button.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ InfoPanelForm::InfoPanelForm(int32_t pages) : groups(static_cast<size_t>(pages))
 }
 
 void InfoPanelForm::OnCloseClick() {
-    if (auto* fight = find<TKesh_Fight>()) fight->ClearTargeting();
+    TheBattleServices().ClearTargeting();
 }
 
 void InfoPanelForm::Update(Tzor_MenuHandler& manager) {

@@ -7,7 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/kesh_fight.h"
+#include "world/battle_services.h"
 #include "martial/quen_kf_unit.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -231,7 +231,7 @@ void Trald_DrillWugon::Confirm() {
 void Trald_DrillWugon::Finish(bool ok, const std::string& message) {
     SetVisible(true);
     if (!ok) return;
-    if (find<TKesh_Fight>()) {
+    if (TheBattleServices().InBattle()) {
         Note("战斗中不能使用"_gbk);
         return CloseInstance();
     }

@@ -6,7 +6,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
@@ -14,6 +13,7 @@
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ Tzor_WugonForm::Tzor_WugonForm() {
         row->maxChars = 16;
         row->markPicture = mark;
         row->OnRowClick = [this](int32_t index) { ClickRow(index); };
-        row->showHintText = [] { return find<TKesh_Fight>() != nullptr; };
+        row->showHintText = [] { return TheBattleServices().InBattle(); };
         Rows[size_t(r)] = row;
     }
     auto button = [this, &paint](const char* name, int32_t x, int32_t y, int32_t w, int32_t h, void (Tzor_WugonForm::*act)()) {
@@ -131,9 +131,7 @@ Tzor_WugonForm::Tzor_WugonForm() {
     closeButton->picture = paint.FindPic("cls002");
     closeButton->SetBounds(432, 70, 16, 16);
     // Closing the panel in a battle also drops the targeting that a hot-key choice may have begun.
-    closeButton->OnClick = [] {
-        if (auto* fight = find<TKesh_Fight>()) fight->ClearTargeting();
-    };
+    closeButton->OnClick = [] { TheBattleServices().ClearTargeting(); };
     for (Tzor_GrBasic* c : {static_cast<Tzor_GrBasic*>(tabUpButton), static_cast<Tzor_GrBasic*>(tabDownButton),
                             static_cast<Tzor_GrBasic*>(previousButton), static_cast<Tzor_GrBasic*>(nextButton),
                             static_cast<Tzor_GrBasic*>(rowUpButton), static_cast<Tzor_GrBasic*>(rowDownButton)})
@@ -352,7 +350,7 @@ void Tzor_WugonForm::RefreshRows() {
     const int32_t list = CurrentList();
     const int32_t count = list >= 0 ? ListCounts[size_t(list)] : 0;
     const int32_t offset = list >= 0 ? RowOffset[size_t(CurrentPage)] : 0;
-    const bool hotKeys = list >= 0 && find<TKesh_Fight>() != nullptr && list == WeaponList();
+    const bool hotKeys = list >= 0 && TheBattleServices().InBattle() && list == WeaponList();
     for (int32_t r = 0; r < RowCount; ++r) {
         Tzor_WugonLabel* row = Rows[size_t(r)];
         const int32_t e = offset + r;
@@ -437,9 +435,9 @@ void Tzor_WugonForm::ClickRow(int32_t r) {
     const int32_t e = RowOffset[size_t(CurrentPage)] + r;
     if (e >= ListCounts[size_t(list)]) return;
     const int32_t art = Lists[size_t(list)][size_t(e)];
-    if (const auto* fight = find<TKesh_Fight>()) {
-        if (fight->battleKind == 9) return notices::Notice("自创武功时不能换武功"_gbk);
-        if (fight->battleKind == 10 && fight->IsSkillBarredInSectDuel(art, role->GetSect()))
+    if (const BattleServices& fight = TheBattleServices(); fight.InBattle()) {
+        if (fight.BattleKind() == 9) return notices::Notice("自创武功时不能换武功"_gbk);
+        if (fight.BattleKind() == 10 && fight.SkillBarredInSectDuel(art, role->GetSect()))
             return notices::Notice("门派竞技不可用此武功"_gbk);
     }
     if (list == SpecialList) return;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 #include "base/hook.h"
+#include "world/battle_services.h"
 
 // The battle start (message 209) as its handler reads it.
 struct BattleStart {
@@ -45,11 +46,6 @@ struct BattleWar {
     uint8_t statusFlag = 0;
     int32_t statusValue = 0;
     std::vector<BattleWarSetting> settings, extraSettings;
-};
-
-// One of the stage controller's twelve preset battlefield cells.
-struct BattlePreset {
-    int32_t value = 0, column = 0, row = 0;
 };
 
 // One record of a headquarters placement file.

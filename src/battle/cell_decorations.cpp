@@ -10,6 +10,7 @@
 #include "battle/deploy_scan.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "hud/zor_controlform.h"
 #include "media/zor_graph.h"
 #include "player/zor_role.h"
 
@@ -213,10 +214,6 @@ bool AllZero(const TKesh_Fight::CellEffect* effects, int32_t count) {
 
 }  // namespace
 
-CellDecorationHooks& TheCellDecorationHooks() {
-    static CellDecorationHooks hooks;
-    return hooks;
-}
 
 void SetCellDecorationCanvas(CellDecorationCanvas* canvas) { CanvasSlot() = canvas; }
 
@@ -339,7 +336,7 @@ void BattleClearMarkedCells(BattleMarkedCells& cells, int32_t battleValue) {
 
 bool BattleIsMarkedCell(int32_t row, int32_t column) {
     const TKesh_Fight* f = find<TKesh_Fight>();
-    CellDecorationHooks& h = TheCellDecorationHooks();
-    const BattleMarkedCells* cells = f ? h.markedCells() : nullptr;
-    return cells && BattleIsMarkedCell(*cells, f->setup.battleNumber, FrameTick, row, column);
+    // The control panel keeps the cells the event messages mark.
+    const Tzor_ControlForm* panel = find<Tzor_ControlForm>();
+    return f && panel && BattleIsMarkedCell(panel->battleMarkedCells, f->setup.battleNumber, FrameTick, row, column);
 }

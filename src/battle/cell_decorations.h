@@ -8,6 +8,7 @@
 
 #include "base/hook.h"
 #include "battle/unit_renderer.h"
+#include "world/battle_services.h"
 
 class TKesh_Fight;
 
@@ -34,28 +35,11 @@ class CellDecorationCanvas {
 // Null: the figures go to the current sprite composer, the rest into the battle picture.
 void SetCellDecorationCanvas(CellDecorationCanvas* canvas);
 
-// The control panel's marked cells of battles 211200, 1713300 and 211400: entries of column, row, active.
-struct BattleMarkedCells {
-    struct Entry {
-        uint8_t column = 0, row = 0, active = 0;
-    };
-    using List = std::array<Entry, 15>;
-    List list211200{}, list1713300{}, listA{}, listB{};
-    uint8_t selector = 0;  // battle 211400: 0 list A, 1 list B
-    uint8_t keep = 0;      // list B stays past its time
-    uint32_t time = 0;     // the millisecond tick list B was set at
-};
-
 // A kind-14 battle starting on battle value 17133 or 211200 begins with no marked cells of its own: 17133
 // clears the list of battle 1713300; 211200 clears its own list and battle 211400's two lists with their
 // selector, keep flag and time. Other values change nothing.
 void BattleClearMarkedCells(BattleMarkedCells& cells, int32_t battleValue);
 
-struct CellDecorationHooks {
-    // The control panel's marked cells; null when there is no control panel.
-    Hook<const BattleMarkedCells*()> markedCells{"CellDecorationHooks.markedCells"};
-};
-CellDecorationHooks& TheCellDecorationHooks();
 
 // Once per frame: the decoration figures, the kill count line and the snakes.
 void BattleDrawCellDecorations();

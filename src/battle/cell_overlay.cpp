@@ -14,12 +14,21 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/fixed_cells.h"
+#include "hud/zor_controlform.h"
 #include "media/mainrole.h"
 #include "media/zor_db_itempic.h"
 #include "media/zor_graph.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "world/zor_manmanager.h"
+
+namespace {
+// The control panel's layout state (0..2); 0 without a panel.
+uint8_t CoPanelLayout() {
+    const auto* panel = find<Tzor_ControlForm>();
+    return panel ? panel->layoutState : 0;
+}
+}  // namespace
 
 CellOverlayHooks& TheCellOverlayHooks() {
     static CellOverlayHooks hooks;
@@ -238,7 +247,7 @@ private:
 
     void Mode14(int32_t i, int32_t j, int32_t x, int32_t y) {
         if (h_.isMarkedCell(i, j)) {
-            if (h_.panelLayout() < 2) Cell(NBArt1, frame1_, x, y);
+            if (CoPanelLayout() < 2) Cell(NBArt1, frame1_, x, y);
             else Cell(NBArt1 + 4, frame1_, x, y);
         }
         if (battle_ == 1736603 && ActiveMarker(f_, 1, i, j)) {

@@ -22,8 +22,7 @@ struct CellOverlayHooks {
     Hook<bool(int32_t row, int32_t column)> isExitCell{"CellOverlayHooks.isExitCell"};
     Hook<bool(int32_t row, int32_t column)> isSiegeBlockedCell{"CellOverlayHooks.isSiegeBlockedCell"};
     Hook<bool(int32_t row, int32_t column)> isMarkedCell{"CellOverlayHooks.isMarkedCell"};
-    // The control panel's layout state (0..2) and the team-battle panel's hide flag.
-    Hook<uint8_t()> panelLayout{"CellOverlayHooks.panelLayout"};
+    // The team-battle panel's hide flag.
     Hook<bool()> teamPanelHidden{"CellOverlayHooks.teamPanelHidden"};
 };
 CellOverlayHooks& TheCellOverlayHooks();

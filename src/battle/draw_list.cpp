@@ -1,3 +1,4 @@
+#include "battle/cell_overlay.h"
 #include "battle/draw_list.h"
 
 #include <algorithm>
@@ -213,12 +214,13 @@ void BattleDrawSortedList() {
             KeshCellMarker* m = FindMarker(*fight, o.a, o.b);
             if (!m) continue;
             if (number != 1739700 && t3 && ++m->value >= 42) m->value = 0;
-            DepthListHooks& h = TheDepthListHooks();
+            // An event battle's animated cell: a 194 x 410 frame of twelve-under picture 5..7; the other
+            // event battle's figure.
             if (number == 1739700) {
-                if (h.drawCellFigure) h.drawCellFigure(o.x + 48, o.y + 12, m->value);
-            } else if (h.drawCellAnimation) {
+                DrawCellFigure(o.x + 48, o.y + 12, m->value);
+            } else {
                 const CellAnimationFrame f = DepthCellAnimationFrame(m->value);
-                h.drawCellAnimation(f.picture, f.frame, o.x - 50, o.y - 380);
+                DrawCellAnimationFrame(f.picture, f.frame, o.x - 50, o.y - 380);
             }
             continue;
         }

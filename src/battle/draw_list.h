@@ -72,10 +72,5 @@ void BattleDrawSortedList();
 struct DepthListHooks {
     // The headquarters drawer's placed pieces' screen positions, in piece order.
     Hook<std::vector<DepthListInput::Point>()> placedPiecePositions{"DepthListHooks.placedPiecePositions"};
-    // An event battle's animated cell: frame `frame` (194 x 410) of twelve-under picture 5..7 keyed at (x, y);
-    // and the figure `figure` of the other event battle at (x, y).
-    using CellAnimationDraw = void(int32_t picture, int32_t frame, int32_t x, int32_t y);
-    Hook<CellAnimationDraw> drawCellAnimation{"DepthListHooks.drawCellAnimation"};
-    Hook<void(int32_t x, int32_t y, int32_t figure)> drawCellFigure{"DepthListHooks.drawCellFigure"};
 };
 DepthListHooks& TheDepthListHooks();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/hook.h"
+#include "world/battle_services.h"
 
 // What the entry requests reach above the battle layer; app/ wires them.
 struct EntryRequestHooks {
@@ -21,11 +22,7 @@ void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra)
 // The Bright Peak battle: walks onto its map and asks to join.
 void RequestArenaEntry();
 
-// The guard dialogues whose choices lead into these battles.
-enum class GuardTalk : uint8_t {
-    Siege = 2,       // 1 attack, 2 defend, 3 watch, 4 cancel
-    BrightPeak = 3,  // 1 join, 2 watch, 3 cancel
-};
+// The guard dialogues whose choices lead into these battles: GuardTalk (world/battle_services.h).
 // Carries out option 1.. of the dialogue for headquarters 1..8 (the siege dialogue's current one):
 // refuses a team member, and the holder's own members as attackers, with a notice; otherwise remembers
 // the headquarters battle and sends the request. A game master's join choices do nothing.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/kesh.h"
+#include "world/interior_cells.h"
 
 namespace {
 
@@ -15,13 +16,7 @@ CellBox BoxOf(int64_t row, int64_t column, int32_t viewX, int32_t viewY, int32_t
     return {int64_t{viewX} + width / 2 - 96 + 48 * (column - row), int64_t{viewY} - height / 2 + 16 * (row + column)};
 }
 
-bool InsideBox(const CellBox& box, int64_t x, int64_t y) {
-    if (!(box.left < x && x < box.left + 96 && box.top < y && y < box.top + 32)) return false;
-    const double dx = static_cast<double>(x - box.left), dy = static_cast<double>(y - box.top);
-    // The slope factor is the decimal 0.333, which the servers' own hit tests use too.
-    const double slope = 0.333 * dx + dy;
-    return 16 < slope && slope < 48 && 3 * dy - 48 < dx && dx < 3 * dy + 48;
-}
+bool InsideBox(const CellBox& box, int64_t x, int64_t y) { return PointInDiamondBox(box.left, box.top, x, y); }
 
 }  // namespace
 
@@ -41,7 +36,8 @@ std::pair<int32_t, int32_t> TKesh::ScreenToCell(int32_t x, int32_t y, int32_t vi
     static constexpr int8_t Around[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
     int64_t row = r, column = c;
     for (const auto& d : Around)
-        if (InsideBox(BoxOf(r + d[0], c + d[1], viewX, viewY, width, height), x, y)) {
+        if (PointInCell(static_cast<int32_t>(r + d[0]), static_cast<int32_t>(c + d[1]), x, y, viewX, viewY, width,
+                        height)) {
             row = r + d[0];
             column = c + d[1];
             break;

@@ -12,30 +12,17 @@
 
 #include "base/hook.h"
 #include "battle/kesh_menu.h"
+#include "world/battle_services.h"
 
 class Tzor_Mem8bit;
 namespace battlepictures {
 struct BattlePictures;
 }
 
-// The battle request the client fills before it asks for a battle, and the two limit records of the
-// battle being asked for (rol\Lim.mrg). Kept with the battle-screen controller's class so that it is
-// there before any battle screen is.
-struct KeshBattleRequest {
-    static constexpr size_t LimitBytes = 26;
-    uint8_t requestKind = 0;
-    // 1 interior, 3 fixed battleground, 4 world map, 5 headquarters, 8 special
-    uint8_t groundKind = 0;
-    uint8_t optionA = 0, optionB = 0, optionC = 0, optionD = 0;
-    int32_t groundNumber = 0;
-    int32_t seed = 0;
-    std::array<std::array<uint8_t, LimitBytes>, 2> limits{};
-    std::string dataRoot;
-};
-
 class TKesh {
 public:
-    static KeshBattleRequest& Request();
+    // The request record (world/battle_services.h) the entry requests fill.
+    static KeshBattleRequest& Request() { return TheBattleRequest(); }
     TKesh();
     virtual ~TKesh();
     // Alt+F1..F12 (kind 0, slot key - 112) and the assistant's automatic choice (kinds 1..3, slots 0..2):
@@ -246,10 +233,9 @@ TKesh& BattleScreen();
 
 // What the battle screen reaches above its layer or in battle Parts still to come; app/ wires them.
 struct BattleScreenHooks {
-    // Start: mode 12 presses Cancel of a pending countdown confirmation; the feature windows close; on a
-    // ship the ship's control window gives way to the control panel (and back when the battle ends); the
-    // mount asks to dismount and the skill lists are rebuilt; mode 10 refreshes the role's battle values.
-    Hook<void()> cancelConfirmation{"BattleScreenHooks.cancelConfirmation"};
+    // Start: the feature windows close; on a ship the ship's control window gives way to the control
+    // panel (and back when the battle ends); the mount asks to dismount and the skill lists are rebuilt;
+    // mode 10 refreshes the role's battle values.
     Hook<void()> closeFeatureWindows{"BattleScreenHooks.closeFeatureWindows"};
     Hook<void(bool battle)> shipWindows{"BattleScreenHooks.shipWindows"};
     Hook<void()> dismount{"BattleScreenHooks.dismount"};
@@ -261,20 +247,14 @@ struct BattleScreenHooks {
         uint16_t battleValue = 0;
     };
     Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
-    // Leaving: the six main windows of the game stage are queued for showing; the drifting fog goes.
+    // Leaving: the six main windows of the game stage are queued for showing.
     Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
-    Hook<void()> freeMovingPicture{"BattleScreenHooks.freeMovingPicture"};
-    // The battle's picture sets (the seven "Thirteen" pictures, the "twelve" sets).
-    Hook<void(TKesh& screen)> loadThirteenPictures{"BattleScreenHooks.loadThirteenPictures"};
-    Hook<void(TKesh& screen)> loadTwelvePictures{"BattleScreenHooks.loadTwelvePictures"};
     // The battle engine's steps the lifecycle calls: view reset and merged table at the start; the
-    // battlefield of the set-up (event scene file or field map), the mode's objects and zones, the set-up
+    // field map of the set-up, the mode's zones, the set-up
     // sequence, the blocked cells; the tick (true: the battle is over); centring on the own fighter.
     Hook<void()> resetView{"BattleScreenHooks.resetView"};
     Hook<void()> mergeUnitTables{"BattleScreenHooks.mergeUnitTables"};
-    Hook<void(int32_t ground, bool sceneOnly)> loadEventScene{"BattleScreenHooks.loadEventScene"};
     Hook<void(int32_t battleNumber)> loadFieldMap{"BattleScreenHooks.loadFieldMap"};
-    Hook<void()> scatterFieldObjects{"BattleScreenHooks.scatterFieldObjects"};
     Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
     Hook<void()> setUpBattle{"BattleScreenHooks.setUpBattle"};
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};

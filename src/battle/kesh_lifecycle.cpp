@@ -2,6 +2,7 @@
 // one-shot set-up and the per-frame update, and frees the state when the battle screen is left.
 #include <new>
 
+#include "account/zor_dialogs.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
@@ -9,19 +10,43 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
+#include "battle/battle_files.h"
 #include "battle/battle_pictures.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/movement.h"
 #include "battle/structures.h"
 #include "martial/quen_kf_unit.h"
+#include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "platform/sysinfo.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
+#include "world/moving_pic.h"
 #include "world/zor_manmanager.h"
 
 namespace {
 
 TKesh_Fight* KlFight() { return find<TKesh_Fight>(); }
+
+// A battle of mode 12 answers a countdown confirmation still waiting with Cancel, so that its question
+// never outlives the battle's start. Still waiting means still modal: an answered dialog stays drawn until
+// its delayed hide.
+void KlCancelCountdownConfirmation() {
+    auto* confirm = find<TDask_OKCancelForm>();
+    auto* windows = find<Tzor_MenuHandler>();
+    if (confirm && windows && windows->modalWindow == confirm) confirm->CancelClick();
+}
+
+// The event battle's rol\ archives of the battleground: the whole battle, or (the two siege
+// battlegrounds' second set-up) only its scene, keeping the units the battle has.
+void KlLoadEventScene(TKesh& screen, TKesh_Fight& fight, int32_t ground, bool sceneOnly) {
+    const std::string path = DataRoot() + "rol\\" + std::to_string(ground) + ".xxx";
+    if (sceneOnly)
+        battlefiles::LoadEventScene(screen, path);
+    else
+        battlefiles::LoadEventBattle(screen, fight, path);
+}
 
 bool KlOneOf(int32_t v, std::initializer_list<int32_t> list) {
     for (int32_t x : list)
@@ -67,7 +92,7 @@ void TKesh::CloseFeatureWindows() { TheBattleScreenHooks().closeFeatureWindows()
 
 bool TKesh::StartBattle() {
     BattleScreenHooks& h = TheBattleScreenHooks();
-    if (battleKind == 12) h.cancelConfirmation();
+    if (battleKind == 12) KlCancelCountdownConfirmation();
     if (auto* men = find<Tzor_ManManager>())
         if (Tzor_Man* own = men->OwnCharacter(); own && own->teleportFlag != 0) own->SetActionEffect(0, 0);
     noteCount = 0;
@@ -107,7 +132,7 @@ bool TKesh::StartBattle() {
     setUpPending = false;
     battleInfoReady = false;
     firstTickPending = true;
-    h.loadThirteenPictures(*this);
+    battlefiles::LoadThirteenPictures(*this);
     ResetEventValues();
 
     fight->roleChanged = true;
@@ -159,7 +184,7 @@ void TKesh::LeaveBattle() {
     // A layer that named none is no battle map a later battle keeps: left, it would end the next battle
     // at its first frame.
     if (mapLayer > 9) mapLayer = 0;
-    if (movingPicture) h.freeMovingPicture();
+    if (movingPicture) destroy<Tmirv_MovingPic>();
     movingPicture = false;
     for (auto& pic : thirteenPics) pic.reset();
     if (find<TKesh_Fight>()) {
@@ -184,12 +209,12 @@ void TKesh::BattleSetUpScene() {
     const int32_t number = fight->setup.battleNumber;
     const int32_t ground = fight->setup.map;
     if (KlOneOf(mode, {0, 2, 3, 16})) {
-        if (mode == 3) h.loadEventScene(ground, eventSceneFlag == 1 && (ground == 19002 || ground == 19003));
+        if (mode == 3) KlLoadEventScene(*this, *fight, ground, eventSceneFlag == 1 && (ground == 19002 || ground == 19003));
     } else {
         h.loadFieldMap(number);
     }
     const bool zoneNumber = number >= 9601 && number <= 9603;
-    if (mode == 4) h.scatterFieldObjects();
+    if (mode == 4) BattleScatterFieldObjects(*fight);
     else if (KlOneOf(mode, {5, 11, 13, 15}) || (mode == 12 && zoneNumber)) h.setUpZoneRecords();
     // The sea battle's objects are the battle scene's structures; they block their cells before anyone is
     // deployed on the field (a battle without scene structures finds none).
@@ -233,7 +258,7 @@ void TKesh::BattleFirstTickSetUp() {
         for (uint8_t x = 40; x <= 45; ++x)
             for (uint8_t y = 37; y <= 42; ++y)
                 KlAddMarker(*fight, 0, x, y, static_cast<int32_t>(fight->random.Draw(42)));
-        h.loadTwelvePictures(*this);
+        battlefiles::LoadTwelvePictures(*this, mode, number);
     }
     if (KlOneOf(mode, {27, 28, 29, 31})) h.centreViewOnSelf();
 }

@@ -14,6 +14,7 @@
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "features/events/hero_table.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "player/npc_data.h"
@@ -94,8 +95,8 @@ struct Pass {
     // Mode 19: a hero carrying one of the two secret items is hidden from every other player.
     bool TeamSecret(int32_t i, const Human& r) const {
         if (mode != 19 || r.kind == ownChar) return false;
-        ScoreBoardHooks& h = TheScoreBoardHooks();
-        return h.hasTeamBattleItem && (h.hasTeamBattleItem(i, TeamSecretItemA) || h.hasTeamBattleItem(i, TeamSecretItemB));
+        const TKesh* screen = find<TKesh>();
+        return screen && (screen->HasTeamBattleItem(i, TeamSecretItemA) || screen->HasTeamBattleItem(i, TeamSecretItemB));
     }
     bool WatchedOut(const Human& r) const { return fight.watchedId >= 2 && fight.watchedId != r.id; }
     // The owner a unit names; null for no owner or one outside the merged table.
@@ -221,11 +222,11 @@ struct Pass {
     }
 
     void HeroTitle(const Human& r, int32_t ax, int32_t ly) {
-        OverlayHooks& h = TheOverlayHooks();
+        // The tournament heroes' names: mode 11 heroes 1..36, mode 13 heroes 1..23.
         auto title = [&](int32_t count) {
             // A hero index outside the mode's table shows no title.
-            if (r.heroIndex < 1 || r.heroIndex > count || !h.heroName) return std::string();
-            return h.heroName(mode, r.heroIndex);
+            if (r.heroIndex < 1 || r.heroIndex > count) return std::string();
+            return HeroTable::Name(mode, r.heroIndex);
         };
         if (mode == 11) {
             const std::string name = title(36);

@@ -23,9 +23,6 @@ struct OverlayHooks {
     // The last block of each labelled participant: its rising numbers, hit texts, captions and win/lose
     // marks, at the participant's label anchor (merged index, ax, ly).
     Hook<void(int32_t merged, int32_t ax, int32_t ly)> numbersAndTexts{"OverlayHooks.numbersAndTexts"};
-    // The hero name (GBK) of a tournament hero: mode 11 heroes 1..36, mode 13 heroes 1..23; empty when
-    // there is none.
-    Hook<std::string(uint8_t mode, int32_t index)> heroName{"OverlayHooks.heroName"};
 };
 OverlayHooks& TheOverlayHooks();
 

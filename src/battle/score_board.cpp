@@ -322,8 +322,8 @@ void LifePanel(TKesh_Fight& fight, int32_t index, const Human& p, int32_t x, int
             out.push_back(Centred(x, y - 55, Red, text));
         } else {
             // A hero holding either item hides its life from everyone but its own player.
-            ScoreBoardHooks& h = TheScoreBoardHooks();
-            const bool secret = h.hasTeamBattleItem && (h.hasTeamBattleItem(index, 4167) || h.hasTeamBattleItem(index, 4222));
+            const TKesh* screen = find<TKesh>();
+            const bool secret = screen && (screen->HasTeamBattleItem(index, 4167) || screen->HasTeamBattleItem(index, 4222));
             if (!secret || p.kind == ownId) out.push_back(Centred(x, y - 55, Red, text));
         }
     }

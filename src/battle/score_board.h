@@ -35,8 +35,6 @@ constexpr int32_t TwelveBase = 55;
 struct ScoreBoardHooks {
     // The role's item-poison level and poison degree (status types 13 and 14 of the own fighter).
     Hook<std::pair<int32_t, int32_t>()> rolePoison{"ScoreBoardHooks.rolePoison"};
-    // The team-battle hero slots of merged participant p hold the item (mode 19).
-    Hook<bool(int32_t p, int32_t item)> hasTeamBattleItem{"ScoreBoardHooks.hasTeamBattleItem"};
     // The role's timed effect ran out: it is cleared and true comes back (once).
     Hook<bool()> takeTimedEffectEnd{"ScoreBoardHooks.takeTimedEffectEnd"};
     // The automatic use of the two practice pills on map `map`: switched off outside the practice caves,

@@ -7,7 +7,6 @@
 
 #include "account/dask_form.h"
 #include "base/frametick.h"
-#include "battle/kesh_fight.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "hud/shortcut_rows.h"
@@ -20,6 +19,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/monsters.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -48,11 +48,8 @@ bool AswExploreSkill(uint16_t tool, int32_t& skillClass, int32_t& tier) {
 // The own fighter's battle array while a battle runs: its number, whether it is formed and the byte
 // its formation record carries as the array's level.
 Tmirv_HighLevelSkill::PanelEffect AswOwnArrayEffect() {
-    const auto* fight = find<TKesh_Fight>();
-    if (!fight) return {};
-    constexpr size_t ArrayByte = 1, ArrayFormed = 2;  // the places the formation records fill
-    const Human& own = fight->fighters[0];
-    return {own.arrayLaid, own.arrayLaid != 0 && own.arrayState[ArrayFormed] != 0, own.arrayState[ArrayByte]};
+    const BattleServices::Array array = TheBattleServices().OwnArray();
+    return {array.number, array.formed, array.level};
 }
 
 void AswDrawTotals(int32_t left, int32_t top) {

@@ -11,8 +11,7 @@
 #include "ui/kit_animation.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_menuhandler.h"
-
-class TKesh_Fight;
+#include "world/battle_services.h"
 
 namespace {
 
@@ -265,4 +264,4 @@ void FillPicksList(uint8_t kind, uint16_t count, std::string_view records) {
     if (auto* list = find<TB_DataForm>()) list->ShowPurchases(kind, count, records);
 }
 
-bool LottoDrawBattleRunning() { return find<TKesh_Fight>() != nullptr; }
+bool LottoDrawBattleRunning() { return TheBattleServices().InBattle(); }

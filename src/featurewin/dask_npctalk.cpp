@@ -9,9 +9,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/battle_prep.h"
-#include "battle/entry_requests.h"
-#include "battle/kesh.h"
 #include "hud/hud_button.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
@@ -22,9 +19,12 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/event_services.h"
 #include "world/headquarters_names.h"
+#include "world/monsters.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/society_services.h"
 #include "world/trade_services.h"
 #include "world/zor_manmanager.h"
@@ -305,10 +305,10 @@ void TDask_NpcTalk::ChooseOption(int32_t option) {
         }
         case 2:
             Close();
-            return ChooseGuardTalkOption(GuardTalk::Siege, option, CurrentHeadquarters());
+            return TheBattleServices().ChooseGuardTalkOption(GuardTalk::Siege, option, CurrentHeadquarters());
         case 3:
             Close();
-            return ChooseGuardTalkOption(GuardTalk::BrightPeak, option);
+            return TheBattleServices().ChooseGuardTalkOption(GuardTalk::BrightPeak, option);
         case 5:
             if (option == 1) {
                 if (auto* sender = find<Tzor_MsgSender>()) sender->SendNpcTalkConfirm();
@@ -375,18 +375,21 @@ void TDask_NpcTalk::NextPage() {
 void TDask_NpcTalk::StartScriptedBattle() {
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene) return;
-    BattlePrepHooks& h = TheBattlePrepHooks();
-    const bool monster = h.eventObjectType && h.eventObjectType(0) == 3;
+    // The scene's first event object is the monster this talk leads into a fight with.
+    auto* objects = find<TVosk_objArray>();
+    const bool monster = objects && objects->At(0).InUse() && objects->At(0).objType == 3;
     scene->FillEventBattleSetup(1, 1, monster ? 2 : 0, 0, 0);
-    KeshBattleRequest& r = TKesh::Request();
+    KeshBattleRequest& r = TheBattleRequest();
     r.groundKind = 3;
     r.groundNumber = EncounterBattle;
     scene->eventBattle = true;
     r.optionC = 0;
     r.optionD = 1;
-    LoadBattleLimits(r.dataRoot + "\\rol\\" + std::to_string(EncounterBattle) + ".xxx");
+    TheBattleServices().LoadBattleLimits(r.dataRoot + "\\rol\\" + std::to_string(EncounterBattle) + ".xxx");
     if (r.limits[0][16] == 1) r.optionD = 3;
-    const int32_t extra = monster && h.encounterValue ? h.encounterValue() : 0;
+    // The roaming monster that met the player: the request names it so the server fights that one.
+    const auto* hunters = find<Tzor_HunterManager>();
+    const int32_t extra = monster && hunters ? hunters->FCurrentId : 0;
     scene->SendFilledBattleRequest(0, 0, static_cast<uint16_t>(extra));
 }
 

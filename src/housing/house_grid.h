@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "battle/interior_cells.h"
+#include "world/interior_cells.h"
 
 enum class InteriorKind : uint8_t { House, Headquarters };
 

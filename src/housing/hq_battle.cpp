@@ -8,12 +8,11 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "battle/battle_frame.h"
-#include "battle/kesh.h"
 #include "features/vosk_kbuildingnpc.h"
 #include "housing/house_draw.h"
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
+#include "world/battle_services.h"
 #include "world/interior.h"
 
 namespace {
@@ -51,9 +50,8 @@ HqeRecordEntries& HqeEntries(KInteriorEngine& e) {
 
 // The layout record of battle piece n (its zone record), -1 when none.
 int32_t HqeZoneOfPiece(int32_t n) {
-    const auto& pieces = TheBattleFrameHooks().placedPieces;
-    if (!pieces || n < 0) return -1;
-    const std::vector<int32_t> zones = pieces();
+    if (n < 0) return -1;
+    const std::vector<int32_t> zones = TheBattleServices().PlacedPieceZones();
     return static_cast<size_t>(n) < zones.size() ? zones[static_cast<size_t>(n)] : -1;
 }
 
@@ -183,8 +181,7 @@ HousingServices::BeastBuilding BeastSlot(int32_t slot) {
 }
 
 bool SiegeAt(int32_t hq) {
-    const auto* screen = find<TKesh>();
-    return screen && hq >= 1 && hq < static_cast<int32_t>(TKesh::GateCount) && screen->gateFlags[static_cast<size_t>(hq)];
+    return TheBattleServices().GateUnderSiege(hq);
 }
 
 }  // namespace hq_battle

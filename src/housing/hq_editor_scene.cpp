@@ -8,7 +8,7 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "battle/kesh_fight.h"
+#include "world/battle_services.h"
 #include "base/notices.h"
 #include "housing/house_draw.h"
 #include "housing/hq_editor.h"
@@ -83,10 +83,10 @@ KSceneRef HqEditorSceneRef() {
     const auto* scene = find<Tzor_SceneCtrl>();
     s.map = draw ? draw->map : 0;
     s.sceneKind = scene ? scene->sceneKind : 6;
-    if (const auto* fight = find<TKesh_Fight>()) {
+    if (const BattleServices& fight = TheBattleServices(); fight.InBattle()) {
         s.battleRunning = true;
-        s.battleKind = fight->battleKind != 0 ? fight->battleKind : fight->setup.mode;
-        s.battleground = fight->setup.map;
+        s.battleKind = fight.BattleKind() != 0 ? fight.BattleKind() : fight.SetupMode();
+        s.battleground = fight.Battlefield();
     }
     return s;
 }

@@ -4,9 +4,9 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
-#include "battle/kesh_fight.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -50,13 +50,9 @@ std::vector<int32_t> TVosk_GroupPicForm::SlotIds() {
 }
 
 int32_t TVosk_GroupPicForm::HealthBarLength(int32_t id) {
-    const auto* battle = find<TKesh_Fight>();
-    if (!battle) return 0;
-    int64_t length = 0;
-    for (const auto& u : battle->merged) {
-        if (!u.inUse || u.id != id || u.maxLife < 0 || u.maxLife == INT32_MAX) continue;
-        length = int64_t(u.life) * BarMax / (int64_t(u.maxLife) + 1);
-    }
+    const auto life = TheBattleServices().ParticipantLife(id);
+    if (!life) return 0;
+    const int64_t length = int64_t(life->life) * BarMax / (int64_t(life->maxLife) + 1);
     return int32_t(std::clamp<int64_t>(length, 0, BarMax));
 }
 
@@ -65,8 +61,8 @@ uint16_t TVosk_GroupPicForm::BarColour(int32_t length) {
 }
 
 bool TVosk_GroupPicForm::IsBattleCommandHolder(int32_t id) {
-    const auto* battle = find<TKesh_Fight>();
-    if (!battle || battle->battleKind != 14 || battle->setup.map != 1739700) return false;
+    const BattleServices& battle = TheBattleServices();
+    if (!battle.InBattle() || battle.BattleKind() != 14 || battle.Battlefield() != 1739700) return false;
     const std::vector<int32_t> holders = Hooks().commandHolders();
     return std::find(holders.begin(), holders.end(), id) != holders.end();
 }

@@ -13,7 +13,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "battle/kesh_fight.h"
+#include "world/battle_services.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "net/msgsender.h"
@@ -62,7 +62,7 @@ bool CcLeader() { return CcAsk(Tzor_CommandForm::services.teamLeader, false); }
 
 bool CcBattleRunning() {
     if (Services().battleRunning) return Services().battleRunning();
-    return find<TKesh_Fight>() != nullptr;
+    return TheBattleServices().InBattle();
 }
 
 bool CcOwnFreeToAct() {

@@ -7,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/kesh_fight.h"
 #include "hud/chat_options.h"
 #include "hud/hud_button.h"
 #include "hud/picture_windows.h"
@@ -19,6 +18,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -119,7 +119,7 @@ void Tzor_SysForm::RunEntry(int32_t e) {
 }
 
 void Tzor_SysForm::EndAction() {
-    if (auto* battle = find<TKesh_Fight>()) battle->ClearTargeting();
+    TheBattleServices().ClearTargeting();
 }
 
 void Tzor_SysForm::Draw() { Painter().DrawPic(picture, left, top, true); }

@@ -10,8 +10,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
-#include "battle/entry_requests.h"
-#include "battle/kesh.h"
+#include "world/battle_services.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/sea_geometry.h"
 #include "net/msgsender.h"
@@ -497,7 +496,7 @@ void ShipControlModel::BeginMelee(int32_t attacker, int32_t target) {
     const TDask_Boat* mine = boats ? boats->FindBoat(ownShipId) : nullptr;
     const TDask_Boat* other = boats ? boats->FindBoat(otherId) : nullptr;
     const int32_t map = MeleeMapOf(mine ? mine->type : 0, other ? other->type : 0);
-    KeshBattleRequest& pending = TKesh::Request();
+    KeshBattleRequest& pending = TheBattleRequest();
     if (map == 0) {
         // No battle map fits this pair of ships: nothing is asked of the server.
         notices::Notice("这两艘船无法进行肉搏"_gbk);
@@ -512,5 +511,5 @@ void ShipControlModel::BeginMelee(int32_t attacker, int32_t target) {
     pending.optionD = 1;
     pending.groundNumber = map * 100;
     pending.seed = static_cast<int32_t>(ClientRandom(113465536u));
-    SendRequestedBattle(target, 0, 0);
+    TheBattleServices().SendRequestedBattle(target, 0, 0);
 }

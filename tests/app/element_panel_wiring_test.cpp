@@ -12,6 +12,7 @@
 #include "handlers/battle_messages.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "ui/uipaint.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct EpwPainter : UiPainter {
 
 struct ElementPanelWiring : ::testing::Test {
     static constexpr int32_t OwnId = 5001;
+    ScopedBattleDoor battleDoor;  // the element panel reads the own battle array through the battle door
     Made<Tzor_Role> role;
     Made<Tmirv_HighLevelSkill> skills;
     void SetUp() override {

@@ -17,6 +17,7 @@
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
 #include "media/zor_file.h"
+#include "support/battle_door.h"
 #include "support/house_kind_files.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -39,6 +40,7 @@ struct SeenPictures final : BlitObserver {
 
 struct HqBattleUpperParts : ::testing::Test {
     static constexpr uint16_t Standing = 12, Upper = 15;
+    ScopedBattleDoor battleDoor;  // the housing slice asks the battle for its placed pieces
     Tzor_PlainPic target{800, 600};
     SeenPictures recorder;
     TVosk_KDraw* draw = nullptr;

@@ -17,6 +17,7 @@
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
@@ -30,6 +31,7 @@
 namespace {
 
 struct LeftoverSlotsWiring : ::testing::Test {
+    ScopedBattleDoor battleDoor;  // the group strip asks the battle door about the running battle
     Made<Tzor_Role> role;
     void SetUp() override {
         role->id = 9;

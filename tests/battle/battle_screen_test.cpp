@@ -3,13 +3,22 @@
 // the first-tick markers, the frame's end on a bad layer, and the leave that frees the state.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "battle/battle_files.h"
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
+#include "support/font_writer.h"
+#include "support/mrg_writer.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -181,6 +190,73 @@ TEST_F(BattleScreenBench, ALayerThatNamedNoneIsNotKeptForTheNextBattle) {
     screen.mapLayer = 4;  // a layer a battle used stays for the next
     screen.LeaveBattle();
     EXPECT_EQ(screen.mapLayer, 4);
+}
+
+TEST_F(BattleScreenBench, AModeTwelveStartCancelsTheWaitingCountdownConfirmation) {
+    Made<Tzor_MenuHandler> windows;
+    Made<TDask_OKCancelForm> confirm;
+    windows->AddForm(&*confirm);
+    std::optional<bool> answer;
+    int32_t answered = 0;
+    const auto ask = [&] { confirm->AskWithId(9, "go?", [&](bool ok, int32_t) { answer = ok, ++answered; }, 30); };
+    ask();
+    Start(1);  // another mode leaves the question waiting
+    EXPECT_EQ(answered, 0);
+    destroy<TKesh_Fight>();
+    Start(12);
+    EXPECT_EQ(answer, std::optional<bool>(false));
+    destroy<TKesh_Fight>();
+    Start(12);  // already answered: nothing more
+    EXPECT_EQ(answered, 1);
+    windows->RemoveForm(&*confirm);
+}
+
+TEST_F(BattleScreenBench, AnEventBattleSetsUpItsWholeBattleOrOnlyItsScene) {
+    fixtures::TempDataRoot root;
+    const std::string unit = std::string("\x05\x06\xE8\x03\x02\0\0\0", 8) + std::string(8, '\0');
+    fixtures::WriteMrg(root.path() / "rol" / "Rol.mrg", {{"19002", unit}});
+    fixtures::WriteMrg(root.path() / "rol" / "Sce.mrg", {{"19002", std::string("\x04Hall", 5) + std::string(6, '\0') + "\x03"}});
+    int scenes = 0;
+    battlefiles::TheBattleFileHooks().loadSceneLayer = [&](const std::string&, uint8_t) { ++scenes; };
+    TKesh& screen = Start(3);
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    const auto setUp = [&] {
+        fight.setup.mode = 3;
+        fight.setup.map = 19002;
+        screen.setUpPending = screen.battleInfoReady = true;
+        screen.BattleSetUpScene();
+    };
+    // The second set-up of a siege battleground reads the scene alone.
+    screen.eventSceneFlag = 1;
+    setUp();
+    EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 0);
+    EXPECT_EQ(scenes, 1);
+    EXPECT_EQ(screen.mapLayer, 3);
+    screen.eventSceneFlag = 0;
+    setUp();
+    EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 1000);
+    EXPECT_EQ(scenes, 2);
+    screen.mapLayer = 0;
+    screen.eventSceneFlag = 0;
+    battlefiles::TheBattleFileHooks() = battlefiles::BattleFileHooks{};
+}
+
+TEST_F(BattleScreenBench, TheOpenFieldsSetUpScattersItsObjects) {
+    TKesh& screen = Start(4);
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    // A table whose every byte is 0: every band cell of an object line passes the draw and gets rough ground.
+    const std::vector<uint8_t> table(65536, 0);
+    fight.randomTable = &table;
+    fight.highestCell = 40;
+    for (int32_t r = 0; r <= 40; ++r)
+        for (int32_t c = 0; c <= 40; ++c) *fight.Deploy(r, c) = {1, 0, 0, 1};
+    fight.setup.mode = 4;
+    screen.setUpPending = screen.battleInfoReady = true;
+    screen.BattleSetUpScene();
+    EXPECT_EQ(fight.Cell(20, 24).objectKind, 1);
+    EXPECT_EQ(fight.Deploy(20, 24)->moveCost, 2);
+    EXPECT_EQ(fight.Cell(22, 24).objectKind, 0);
+    fight.randomTable = nullptr;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "pets/handlers/mercenary_mode.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "support/wire_fake_socket.h"
 #include "world/event_services.h"
 #include "world/scene_host.h"
@@ -358,6 +359,7 @@ TEST_F(EntryBench, TheMercenaryModeReachesOnlyTheFirstOwnUnit) {
 
 // The server's answer to a mode change: only a success reaches the mercenary and its battle unit.
 TEST_F(EntryBench, TheMercenaryAnswerGivesTheModeOnlyOnSuccess) {
+    ScopedBattleDoor battleDoor;  // the pets slice reaches the battle through its door
     role->currentMercenary = 2;
     TKesh_Fight& fight = make<TKesh_Fight>();
     fight.fighters[0].id = ErOwnId;

@@ -10,7 +10,7 @@
 #include <random>
 #include <tuple>
 
-#include "battle/interior_cells.h"
+#include "world/interior_cells.h"
 #include "housing/house_grid.h"
 
 namespace {

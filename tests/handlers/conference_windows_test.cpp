@@ -18,6 +18,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
@@ -59,6 +60,7 @@ struct TextPainter : UiPainter {
 };
 
 struct ConferenceWindows : ::testing::Test {
+    ScopedBattleDoor battleDoor;  // the siege carts ask for their battle through the battle slice
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;

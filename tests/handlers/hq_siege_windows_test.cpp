@@ -21,6 +21,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "support/scripted_scene_host.h"
 #include "support/wire_fake_socket.h"
@@ -82,6 +83,7 @@ std::string DateTime(double v) {
 }
 
 struct HqSiegeWindows : ::testing::Test {
+    ScopedBattleDoor battleDoor;  // the guards' battle choices go to the battle slice
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;

@@ -25,6 +25,7 @@
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
@@ -483,6 +484,7 @@ TEST_F(HouseWindows, BattleDropsOffersAndClosesTheAnswerSilently) {
     Tmirv_TradeAnsForm::ShowOffer(23303, HdOtherId, 0, 10);
     ASSERT_NE(find<Tmirv_TradeAnsForm>(), nullptr);
     {
+        ScopedBattleDoor battleDoor;
         Made<TKesh_Fight> fight;
         find<Tmirv_TradeAnsForm>()->Update(*manager);
         EXPECT_EQ(find<Tmirv_TradeAnsForm>(), nullptr);

@@ -20,6 +20,7 @@
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "support/battle_door.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 
@@ -364,6 +365,7 @@ TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
     EXPECT_EQ(drawn, (std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {0x85, 78}}));
     EXPECT_TRUE(painter.fills.empty());  // no bars outside battle
 
+    ScopedBattleDoor battleDoor;
     Made<TKesh_Fight> battle;
     battle->merged.resize(2);
     battle->merged[0].inUse = 1;

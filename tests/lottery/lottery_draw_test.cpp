@@ -10,6 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "events/b_num_draw.h"
 #include "events/lotto_purchase_lines.h"
+#include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "ui/kit_animation.h"
 #include "ui/kit_listbox.h"
@@ -92,6 +93,7 @@ TEST_F(LotteryDraw, ABattleEndsTheRunAtTheNextFrameWithTheFullResultOnce) {
     for (int i = 0; i < 400; ++i) Step();  // eight seconds: the second ball is rolling
     ASSERT_EQ(Revealed(), 1);
     ASSERT_TRUE(notes.chatLines.empty());
+    ScopedBattleDoor battleDoor;
     Made<TKesh_Fight> fight;
     EXPECT_TRUE(LottoDrawBattleRunning());
     Step();

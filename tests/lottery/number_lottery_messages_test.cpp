@@ -17,6 +17,7 @@
 #include "events/handlers/number_lottery.h"
 #include "hud/zor_controlform.h"
 #include "lottery_messages_bench.h"
+#include "support/battle_door.h"
 
 namespace lottery_messages_test {
 
@@ -124,6 +125,7 @@ TEST_F(MessagesTest, TheDrawAnimatesWhenTheOptionIsOnAndNoBattleRuns) {
     TheNumberLotteryHooks().drawAnimationOn = [&] { return animate; };
     const std::string draw = Body({B({37, 4}), Le(11, 2), B({1, 2, 3, 4, 5, 6, 7})});
     {
+        ScopedBattleDoor battleDoor;
         Made<TKesh_Fight> fight;
         HandleNumberLottery(draw);
         EXPECT_EQ(notes.chatLines.size(), 2u) << "a battle broadcasts at once";

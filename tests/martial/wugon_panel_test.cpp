@@ -11,6 +11,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
+#include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 
@@ -29,6 +30,7 @@ SkillAttrRecord Attr(int32_t number, std::array<uint8_t, 3> categories, uint8_t 
 
 class WugonPanel : public KfTest {
 protected:
+    ScopedBattleDoor battleDoor;  // the panel asks the battle door whether a battle runs
     void SetUp() override {
         KfTest::SetUp();
         savedAttrs = SkillAttrs;

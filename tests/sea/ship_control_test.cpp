@@ -24,6 +24,7 @@
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
@@ -614,6 +615,7 @@ TEST_F(ShipControlTest, LoadingIsRefusedInTheHarbourAndWhileABarRuns) {
 }
 
 TEST_F(ShipControlTest, MeleeAsksForTheBattleOfTheShipKinds) {
+    ScopedBattleDoor battleDoor;  // the request goes out through the battle slice
     the<TDask_BoatManager>().AddBoat(ScMate, 5, "other", 5050, 5050, 100, 100);
     Msg(80, ScI32(ScCaptain) + ScI32(ScMate));
     // Only the own character's melee reaches the window.

@@ -25,6 +25,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/battle_art.h"
+#include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "support/font_writer.h"
 #include "support/scripted_helper_host.h"
@@ -223,6 +224,7 @@ TEST_F(ShipMessagesTest, NoticesAndMoney) {
 }
 
 TEST_F(ShipMessagesTest, AnInvitationDuringABattleIsRefusedAtOnce) {
+    ScopedBattleDoor battleDoor;
     Made<TKesh_Fight> fight;
     std::string body;
     bytes::PutI32(body, 0x01020304);
@@ -279,6 +281,7 @@ TEST_F(ShipMessagesTest, MessagesForAnAbsentManagerChangeNothing) {
 namespace {
 
 TEST_F(ShipMessagesTest, TheShipSetsOutAndItsVoyageEnds) {
+    ScopedBattleDoor battleDoor;  // the sea battle's pictures are made through the battle slice
     fixtures::TempDataRoot root;
     fixtures::WriteBattleArt(root.path());
     std::string board;

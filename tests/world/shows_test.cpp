@@ -16,6 +16,7 @@
 #include "world/shows/show_random.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_mapctrl.h"
+#include "support/battle_door.h"
 
 namespace {
 
@@ -359,6 +360,7 @@ TEST_F(FlyingItemBodies, LandedItemsLieOnTheGroundAndTheManagerGoes) {
 }
 
 TEST_F(FlyingItemBodies, NothingFliesOrLandsDuringABattle) {
+    ScopedBattleDoor battleDoor;
     make<TKesh_Fight>();
     Feed(Body(0, 400, 400) + Entry(11, 2, 3, 450, 400));
     EXPECT_EQ(Flying().Count(), 0);

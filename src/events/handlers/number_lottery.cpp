@@ -8,7 +8,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "battle/kesh_fight.h"
 #include "events/b_num_draw.h"
 #include "events/b_num_exchange.h"
 #include "events/b_num_lottery.h"
@@ -16,6 +15,7 @@
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 #include "world/zor_manmanager.h"
 
 NumberLotteryHooks& TheNumberLotteryHooks() {
@@ -104,7 +104,7 @@ void Drawn(std::string_view body) {
         HideTicketWindow();
     }
     const auto& animate = TheNumberLotteryHooks().drawAnimationOn;
-    if (animate && animate() && !find<TKesh_Fight>()) {
+    if (animate && animate() && !TheBattleServices().InBattle()) {
         StartLottoDraw(period, numbers);
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendNumberLotteryPeriod(period);
         return;

@@ -12,8 +12,6 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
-#include "battle/entry_requests.h"
-#include "battle/kesh.h"
 #include "events/windows/tournament_forms.h"
 #include "hud/hud_button.h"
 #include "media/zor_db_itempic.h"
@@ -23,6 +21,7 @@
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -103,7 +102,7 @@ void Queue(std::string message) {
 // The battle request through the set-up record, which keeps what was asked as every entry request does.
 void RequestBattle(uint8_t a, uint8_t b, uint8_t ground, uint8_t c, uint8_t d, int32_t number, uint32_t seedSpan,
                    uint16_t extra) {
-    KeshBattleRequest& r = TKesh::Request();
+    KeshBattleRequest& r = TheBattleRequest();
     r.requestKind = 1;
     r.optionA = a;
     r.optionB = b;
@@ -112,7 +111,7 @@ void RequestBattle(uint8_t a, uint8_t b, uint8_t ground, uint8_t c, uint8_t d, i
     r.optionD = d;
     r.groundNumber = number;
     r.seed = static_cast<int32_t>(ClientRandom(seedSpan));
-    SendRequestedBattle(0, 0, extra);
+    TheBattleServices().SendRequestedBattle(0, 0, extra);
 }
 
 bool InCartStatus() {
@@ -331,14 +330,13 @@ void Trald_Pop_5::ChooseTask(int32_t line) {
 void Trald_Pop_5::ChooseSiegeCart(int32_t line) {
     if (CartOfLine(mode, line) != 0 && InCartStatus()) return notices::Notice("状态中无法使用"_gbk, 0);
     if (line < 1 || line > pageValue) return;
-    TKesh& screen = BattleScreen();
-    const int32_t map = screen.headquartersBattle;
+    BattleServices& battle = TheBattleServices();
+    const int32_t map = battle.HeadquartersBattle();
     if (map < FirstSiegeMap || map > LastSiegeMap) return;  // no siege chosen: nowhere to go
     const int32_t choice = mode == 13 && line == 2 ? 3 : line;  // the ballista cart is always the third choice
     uint16_t x = 0, y = 0;
-    screen.PickEntryPoint(2, x, y);
-    if (auto& change = TheEntryRequestHooks().requestSceneChange)
-        change(static_cast<uint16_t>(map), x, y, SiegeDirection);
+    battle.PickEntryPoint(2, x, y);
+    battle.WalkOntoBattleMap(static_cast<uint16_t>(map), x, y, SiegeDirection);
     RequestBattle(2, 1, 5, 0, 5, map, SiegeSeedSpan, static_cast<uint16_t>(choice - 1));
     if (auto* scene = find<Tzor_SceneCtrl>()) {
         scene->battlePending = true;

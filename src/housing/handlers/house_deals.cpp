@@ -9,8 +9,7 @@
 #include "housing/mirv_homehandle.h"
 #include "housing/handlers/house_common.h"
 #include "housing/windows/house_windows.h"
-
-class TKesh_Fight;
+#include "world/battle_services.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ std::string SaleSums(int32_t toBag, int32_t toBank) {
 
 void ShowOffer(uint16_t map, int32_t offeringId, uint8_t plot, int32_t price, uint8_t tradeKind) {
     // An offer that arrives during a battle is not shown.
-    if (find<TKesh_Fight>()) return;
+    if (TheBattleServices().InBattle()) return;
     if (auto* home = find<Tmirv_homeHandle>()) home->tradeKind = tradeKind;
     housewin::ShowTradeOffer(map, offeringId, plot, price);
 }

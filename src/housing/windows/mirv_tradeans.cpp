@@ -17,12 +17,11 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
-
-class TKesh_Fight;
+#include "world/battle_services.h"
 
 namespace {
 
-bool TradeBattleRunning() { return find<TKesh_Fight>() != nullptr; }
+bool TradeBattleRunning() { return TheBattleServices().InBattle(); }
 
 void TradeText(int32_t x, int32_t y, const std::string& text, uint16_t colour = 0x001F, int32_t wrap = -1) {
     Painter().DrawText(0, x, y, 0, colour, 0, wrap < 0 ? static_cast<int32_t>(text.size()) * 12 : wrap, 12, text, true);

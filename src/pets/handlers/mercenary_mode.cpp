@@ -4,8 +4,8 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "battle/kesh.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
 void HandleMercenaryModeAnswer(const std::string& body) {
     const uint8_t mode = bytes::At(body, 1);
@@ -14,7 +14,7 @@ void HandleMercenaryModeAnswer(const std::string& body) {
     if (result == 1) {
         if (auto* role = find<Tzor_Role>()) role->SetMercenaryMode(mode);
         // Outside a battle there is no battle state: the battle screen changes nothing then.
-        if (auto* screen = find<TKesh>()) screen->SetMercenaryMode(mode);
+        TheBattleServices().SetMercenaryMode(mode);
         text = "更改佣兵属性成功"_gbk;
     } else if (result == 2) {
         text = "更改佣兵属性失败"_gbk;

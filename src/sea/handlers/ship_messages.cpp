@@ -12,8 +12,7 @@
 #include "base/notices.h"
 #include "base/pack_raw.h"
 #include "base/settings.h"
-#include "battle/battle_pictures.h"
-#include "battle/kesh.h"
+#include "world/battle_services.h"
 #include "sea/build_ship.h"
 #include "sea/sea_base.h"
 #include "sea/dask_boatmanager.h"
@@ -37,7 +36,6 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
-class TKesh_Fight;
 
 TDask_BoatManager& EnsureBoatManager() {
     if (auto* m = find<TDask_BoatManager>()) return *m;
@@ -98,7 +96,7 @@ void ShipInvitation(bytes::Cursor& c) {
     const int32_t inviter = c.I32();
     c.Require();
     const std::string shipName(c.Rest());
-    if (find<TKesh_Fight>()) return AnswerBoardInvite(false, inviter);
+    if (TheBattleServices().InBattle()) return AnswerBoardInvite(false, inviter);
     auto* ask = find<Tzor_OKCancelForm>();
     if (!ask) return;
     ask->AskWithId(inviter, ShipPlayerName(inviter) + "邀请你上「"_gbk + shipName + "」号，你是否愿意跟他(她)一起冒险？"_gbk,
@@ -146,7 +144,7 @@ void ShipSetsOut(bytes::Cursor& c, const SavedShipActivity& saved) {
     if (const auto* scene = find<Tzor_SceneCtrl>()) boats->seaZoneName = sea::SeaZoneName(scene->sceneNumber);
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
     // A battle at sea then finds its pictures made.
-    battlepictures::LoadSeaPictures(BattleScreen());
+    TheBattleServices().LoadSeaPictures();
     // Fishing at sea goes on from the deck of the ship that set out, with the rod's pointer.
     if (saved.kind == 4) {
         boats->GoOnDeck();

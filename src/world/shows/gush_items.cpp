@@ -7,18 +7,17 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "media/zor_db_itempic.h"
+#include "world/battle_services.h"
 #include "world/map_drawlist.h"
 #include "world/shows/show_random.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_npc.h"
 
-class TKesh_Fight;
-
 namespace {
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 
-bool GiBattle() { return find<TKesh_Fight>() != nullptr; }
+bool GiBattle() { return TheBattleServices().InBattle(); }
 
 // Rounds to the nearest whole number, ties to even.
 int32_t GiRound(long double v) { return static_cast<int32_t>(std::nearbyint(v)); }

@@ -1,20 +1,28 @@
-#include "battle/interior_cells.h"
+#include "world/interior_cells.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "battle/kesh.h"
 
 namespace {
 int32_t InteriorClipToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
+bool PointInDiamondBox(int64_t left, int64_t top, int64_t x, int64_t y) {
+    if (!(left < x && x < left + 96 && top < y && y < top + 32)) return false;
+    const double dx = static_cast<double>(x - left), dy = static_cast<double>(y - top);
+    // The slope factor is the decimal 0.333, which the servers' own hit tests use too.
+    const double slope = 0.333 * dx + dy;
+    return 16 < slope && slope < 48 && 3 * dy - 48 < dx && dx < 3 * dy + 48;
+}
+
 bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
                          int32_t x, int32_t y) {
-    // The battlefield's test with its axes swapped: its column is our row, and its view is added.
-    const auto clip = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(1 << 28), 1 << 28)); };
-    return TKesh::PointInCell(clip(col), clip(row), x, y, InteriorClipToInt32(-int64_t{viewX}), InteriorClipToInt32(-int64_t{viewY}),
-                              spanX, spanY);
+    // The battlefield's box with its axes swapped: its column is our row, and its view is added.
+    const auto clip = [](int64_t v) { return static_cast<int64_t>(std::clamp<int64_t>(v, -(1 << 28), 1 << 28)); };
+    const int64_t battleRow = clip(col), battleColumn = clip(row);
+    const int64_t left = int64_t{InteriorClipToInt32(-int64_t{viewX})} + spanX / 2 - 96 + 48 * (battleColumn - battleRow);
+    const int64_t top = int64_t{InteriorClipToInt32(-int64_t{viewY})} - spanY / 2 + 16 * (battleRow + battleColumn);
+    return PointInDiamondBox(left, top, x, y);
 }
 
 namespace {

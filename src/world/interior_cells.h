@@ -4,7 +4,7 @@
 //   x = SpanX div 2 - viewX + 48 (r - c) - 48,   y = 16 (c + r) + 16 - SpanY div 2 - viewY
 // (halving toward zero), for the grid's two spans and the view origin (map pixels of the screen's top-left
 // corner). The battlefield's own cells (kesh.h) are the same diamonds with the two axes named the other
-// way round and the view added instead of subtracted; the containment test is theirs.
+// way round and the view added instead of subtracted; both use PointInDiamondBox.
 #include <cstdint>
 
 struct InteriorCell {
@@ -25,6 +25,9 @@ inline InteriorPoint InteriorCellToScreen(int64_t col, int64_t row, int32_t span
     const auto clip = [](int64_t v) { return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); };
     return {clip(x), clip(y)};
 }
+// The containment test of every diamond cell, the battlefield's too: the point lies strictly inside the
+// 96 x 32 box whose top-left corner is (left, top), and inside the diamond the box holds.
+bool PointInDiamondBox(int64_t left, int64_t top, int64_t x, int64_t y);
 // True when the screen point lies strictly inside the cell's box and inside its diamond.
 bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
                          int32_t x, int32_t y);

@@ -1,0 +1,94 @@
+// The battle slice's answers to the core: what the windows, the panels and the other slices ask of a
+// running battle, and the requests that lead into one.
+#include "battle/battle_slice.h"
+
+#include <climits>
+
+#include "base/global.h"
+#include "battle/battle_frame.h"
+#include "battle/battle_pictures.h"
+#include "battle/battle_prep.h"
+#include "battle/entry_requests.h"
+#include "battle/kesh.h"
+#include "battle/kesh_fight.h"
+#include "world/battle_services.h"
+
+namespace {
+
+class BattleSlice final : public BattleServices {
+public:
+    bool InBattle() const override { return find<TKesh_Fight>() != nullptr; }
+    int32_t BattleKind() const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? fight->battleKind : 0;
+    }
+    int32_t SetupMode() const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? fight->setup.mode : 0;
+    }
+    int32_t Battlefield() const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? fight->setup.map : 0;
+    }
+    void ClearTargeting() override {
+        if (auto* fight = find<TKesh_Fight>()) fight->ClearTargeting();
+    }
+    std::optional<Life> ParticipantLife(int32_t id) const override {
+        const auto* fight = find<TKesh_Fight>();
+        if (!fight) return std::nullopt;
+        std::optional<Life> found;
+        for (const Human& u : fight->merged) {
+            if (!u.inUse || u.id != id || u.maxLife < 0 || u.maxLife == INT32_MAX) continue;
+            found = Life{u.life, u.maxLife};
+        }
+        return found;
+    }
+    bool SkillBarredInSectDuel(int32_t art, int32_t sect) const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight && fight->IsSkillBarredInSectDuel(art, sect);
+    }
+    Array OwnArray() const override {
+        const auto* fight = find<TKesh_Fight>();
+        if (!fight) return {};
+        constexpr size_t ArrayByte = 1, ArrayFormed = 2;  // the places the formation records fill
+        const Human& own = fight->fighters[0];
+        return {own.arrayLaid, own.arrayLaid != 0 && own.arrayState[ArrayFormed] != 0, own.arrayState[ArrayByte]};
+    }
+    void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra) override {
+        ::SendRequestedBattle(targetId, sceneObject, extra);
+    }
+    void LoadBattleLimits(const std::string& path) override { ::LoadBattleLimits(path); }
+    int32_t HeadquartersBattle() const override {
+        const auto* screen = find<TKesh>();
+        return screen ? screen->headquartersBattle : 0;
+    }
+    void PickEntryPoint(uint8_t kind, uint16_t& x, uint16_t& y) const override {
+        BattleScreen().PickEntryPoint(kind, x, y);
+    }
+    void WalkOntoBattleMap(uint16_t map, uint16_t x, uint16_t y, uint8_t direction) override {
+        if (auto& change = TheEntryRequestHooks().requestSceneChange) change(map, x, y, direction);
+    }
+    bool GateUnderSiege(int32_t hq) const override {
+        const auto* screen = find<TKesh>();
+        return screen && hq >= 1 && hq < static_cast<int32_t>(TKesh::GateCount) &&
+               screen->gateFlags[static_cast<size_t>(hq)];
+    }
+    std::vector<int32_t> PlacedPieceZones() const override {
+        const auto& pieces = TheBattleFrameHooks().placedPieces;
+        return pieces ? pieces() : std::vector<int32_t>{};
+    }
+    void ChooseGuardTalkOption(GuardTalk talk, int32_t option, int32_t headquarters) override {
+        ::ChooseGuardTalkOption(talk, option, headquarters);
+    }
+    void SetMercenaryMode(uint8_t mode) override {
+        if (auto* screen = find<TKesh>()) screen->SetMercenaryMode(mode);
+    }
+    void LoadSeaPictures() override { battlepictures::LoadSeaPictures(BattleScreen()); }
+};
+
+}  // namespace
+
+BattleServices& TheBattleSlice() {
+    static BattleSlice slice;
+    return slice;
+}
