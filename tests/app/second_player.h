@@ -26,6 +26,9 @@ struct SecondPlayer {
     int32_t ownId = 0;
     // The account it logs in with: a third player beside the road's client needs one of its own.
     std::string account = "second";
+    // A name (GBK) to create its character under: it asks for the name, then creates instead of
+    // taking the account's character.
+    std::string createAs;
 
     void Start(int port) {
         link.SetOnConnect([this] {
@@ -43,7 +46,14 @@ struct SecondPlayer {
                 c.Text8();
                 c.Skip(7);
                 ownId = c.I32();
-                link.QueueMessage(Raw({25, 1}));  // the slot request leads into the world
+                if (createAs.empty()) link.QueueMessage(Raw({25, 1}));  // the slot request leads into the world
+                else link.QueueMessage(Raw({32, 1}, createAs));
+            }
+            // The name is free: start scene 1000, no nickname, the starting values, face and figure 1.
+            if (type == 32 && !createAs.empty() && body.size() == 1 && body[0] == 0) {
+                std::string creation = Raw({25, 1, 0xE8, 0x03, static_cast<int>(createAs.size())}, createAs);
+                creation += Raw({0, 10, 10, 10, 10, 10, 10, 10, 1, 1, 1, 1});
+                link.QueueMessage(creation);
             }
             received.emplace_back(type, body);
         });
