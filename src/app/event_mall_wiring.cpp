@@ -39,7 +39,7 @@ void WireEventMall() {
     TheMercenaryPetHooks().battleMines = HandleBattleMines;
     auto& side = TheBattleSideHooks();
     side.setTimedActionFlag = [] {
-        if (auto* form = find<TForm1>()) form->TimedActionFlag = 1;
+        if (auto* form = find<TForm1>()) form->fastPractice = 1;
     };
     // The control panel's event state as the world reads it: the event scene, the 22 event flags that
     // every interior load clears, and the 18 maze marks an event condition asks for.

@@ -111,8 +111,7 @@ public:
     // Ends the message loop after this frame (closing the main window).
     void Close() { closeRequested = true; }
     // --- fast practice ---
-    // While set, the practice pointer modes 47, 65 and 67 run on halved limits.
+    // Set by the server's battle-side event 50/11; while set, the scene update times the practice
+    // pointer modes 47, 65 and 67 on halved limits.
     uint8_t fastPractice = 0;
-    // --- the timed pointer action (set by the event messages; the scene update tests it) ---
-    uint8_t TimedActionFlag = 0;
 };

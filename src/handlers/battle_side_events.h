@@ -11,7 +11,8 @@
 
 // What the fights reach in the main window above the handlers; app/ wires it.
 struct BattleSideHooks {
-    // The main window's flag that the scene update tests before it times the pointer action.
+    // The main window's fast-practice flag, which halves the limits the scene update times the
+    // practice pointer actions by.
     Hook<void()> setTimedActionFlag{"BattleSideHooks.setTimedActionFlag"};
 };
 BattleSideHooks& TheBattleSideHooks();

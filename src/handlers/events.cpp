@@ -85,7 +85,7 @@ void HandleRest(const std::string& body) {
 
 void HandlePaidRest(const std::string& body) {
     bytes::Cursor in(body);
-    const uint32_t price = in.U32();
+    const int32_t price = in.I32();
     in.Require();
     auto* pack = find<TVosk_EventPack>();
     auto* ask = find<Tzor_OKCancelForm>();

@@ -1,5 +1,6 @@
 #include "handlers/machine_messages.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/bytes.h"
@@ -115,8 +116,11 @@ void HandlePokeBoard(const std::string& body) {
         case 101: {
             const uint16_t number = c.U16();
             const uint32_t serial = c.U32();
-            const std::string_view cells = c.Bytes(100);
             c.Require();
+            // A board cut short is still a board: the cells it does not carry are unpoked.
+            if (c.AtEnd()) throw RangeError();
+            std::string cells(c.Bytes(std::min<size_t>(100, c.Remaining())));
+            cells.resize(100, '\0');
             auto& w = FormInstance<TRald_HappyPoke>();
             // Column-major: cell (i, j) is byte 10 (i - 1) + (j - 1).
             for (size_t k = 0; k < 100; ++k) w.cells[k / 10][k % 10] = static_cast<uint8_t>(cells[k]) != 0 ? 1 : 0;

@@ -52,6 +52,8 @@ void HandlePracticeProgress(const std::string& body) {
         notices::Notice("修练玉女心经等级："_gbk + std::to_string(level) + "，熟练度："_gbk + std::to_string(proficiency));
         return;
     }
+    // A pointer in mode 1 is the player's own pick, which a practice step must not take over.
     if (w && !w->idle)
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(2, PpPointerSlot, "cursor\\cur36_02.ani");
+        if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode != 1)
+            cursor->LoadModeCursor(2, PpPointerSlot, "cursor\\cur36_02.ani");
 }

@@ -9,6 +9,8 @@
 #include "app/handler_wiring.h"
 #include "account/topup_expired.h"
 #include "app/topup_wiring.h"
+#include "app/arts_slots_wiring.h"
+#include "handlers/routing.h"
 #include "ui/zor_menuhandler.h"
 #include "base/global.h"
 #include "base/hook.h"
@@ -67,4 +69,16 @@ TEST(HandlerHostWiring, TheClientsHostServesFromWiringToUnwiring) {
     TheHandlerHost().ShowMessageThen("x", [&] { ran = true; });
     EXPECT_FALSE(ran);
     EXPECT_TRUE(Noted("HandlerHost"));
+}
+
+// The server's battle-side event 50/11 turns on the main window's fast practice, which the scene update
+// reads when it times the practice pointer actions.
+TEST(HandlerHostWiring, TheBattleSideEvent11TurnsOnFastPractice) {
+    Made<TForm1> form;
+    WireHandlerHooks(*form);
+    EXPECT_FALSE(ArtsFastPracticeOn());
+    EXPECT_TRUE(DispatchGuarded(50, std::string{char(11)}));
+    EXPECT_EQ(form->fastPractice, 1);
+    EXPECT_TRUE(ArtsFastPracticeOn());
+    UnwireHandlerHooks();
 }

@@ -267,11 +267,20 @@ TEST_F(PrizeMachines, PokeBoardMarksCellsAndClosesOnAForeignBoard) {
     bytes::PutI32(open, 777);
     std::string cells(100, '\0');
     cells[10] = 1;  // column 2, row 1 poked
-    EXPECT_THROW(HandleEventMessage(open + cells.substr(0, 11)), RangeError);  // cut short: not opened
+    EXPECT_THROW(HandleEventMessage(open), RangeError);  // no cells at all: not opened
     EXPECT_EQ(find<TRald_HappyPoke>(), nullptr);
-    HandleEventMessage(open + cells);
+    // Cut after column 2, row 1: the cells it carries are marked, the rest are unpoked.
+    std::string cut = cells.substr(0, 11);
+    cut[0] = 1;
+    HandleEventMessage(open + cut);
     TRald_HappyPoke* w = find<TRald_HappyPoke>();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(*w->Cell(1, 1), 1);
+    EXPECT_EQ(*w->Cell(2, 1), 1);
+    EXPECT_EQ(*w->Cell(2, 2), 0);
+    HandleEventMessage(open + cells);
+    ASSERT_EQ(find<TRald_HappyPoke>(), w);  // the open board is reused
+    EXPECT_EQ(*w->Cell(1, 1), 0);
     EXPECT_EQ(*w->Cell(2, 1), 1);
     EXPECT_EQ(w->boardNumber, 5);
     EXPECT_EQ(w->consolationLeft, 55);

@@ -41,6 +41,7 @@
 #include "trade/windows/post_office.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -383,6 +384,27 @@ TEST_F(WorkNotices, PracticeResults) {
     HandleIntimidateResult(U8s({2}));
     EXPECT_EQ(texts().back(), "威吓失败");
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(WorkNotices, APaidRestIsAskedAndItsAnswerEndsTheQuestion) {
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_OKCancelForm> ask;
+    Made<TVosk_EventPack> pack;
+    Made<Tzor_SceneCtrl> scene;
+    for (bool ok : {true, false}) {
+        Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+        std::string cost;
+        bytes::PutI32(cost, ok ? 250 : -5);
+        EXPECT_TRUE(DispatchGuarded(139, cost));
+        EXPECT_EQ(GbkToUtf8(ask->prompt), ok ? "休息要花银两 250 ,要休息吗?" : "休息要花银两 -5 ,要休息吗?");
+        EXPECT_TRUE(pack->CloseFight);
+        ok ? ask->OKClick() : ask->CancelClick();
+        EXPECT_FALSE(pack->CloseFight);
+        const std::vector<std::string> sent = Sent();
+        ASSERT_EQ(sent.size(), ok ? 1u : 0u);
+        if (ok) EXPECT_EQ(sent[0].substr(0, 2), std::string({char(87), char(1)}));
+    }
+    EXPECT_FALSE(DispatchGuarded(139, "abc"));  // a cost cut short is dropped
 }
 
 TEST_F(WorkNotices, EscortFailureFireworksAndChecksums) {

@@ -344,6 +344,24 @@ TEST_F(OfflineStudy, PracticeProgressCutShortChangesNothing) {
     }
 }
 
+TEST_F(OfflineStudy, PracticeProgressLeavesAPointerInMode1) {
+    Learn(0, 1901, 150);
+    auto& cursor = make<Tzor_Cursor>();
+    std::vector<int32_t> slots;
+    cursor.hooks.loadFile = [&](int32_t slot, const std::string&) {
+        slots.push_back(slot);
+        return true;
+    };
+    cursor.SetMode(1);
+    auto& w = make<TDask_DrillWugon>();
+    w.Open(0);
+    w.idle = false;
+    HandlePracticeProgress(Progress(42, 400, 1901, 12, 3456));
+    EXPECT_TRUE(slots.empty());
+    EXPECT_EQ(cursor.mode, 1);
+    EXPECT_EQ(role().skills[0].level, 12);  // the step itself is still stored
+}
+
 TEST_F(OfflineStudy, PracticeProgressEatsOnceForOneLowReading) {
     int eaten = 0;
     ScriptedRoleHost host;
