@@ -16,6 +16,9 @@
 #include "player/zor_role.h"
 #include "text/name_symbols.h"
 #include "ui/zor_cursor.h"
+#include "world/children/child_links.h"
+#include "world/children/child_manager.h"
+#include "world/vosk_draw.h"
 #include "world/zor_directory.h"
 
 using namespace fchoice;
@@ -42,10 +45,13 @@ void SendChild(uint8_t subCode, const std::string& payload = {}) {
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendChildCommand(subCode, payload);
 }
 
-bool HasOwnChild() {
-    auto& has = TheChildListHooks().hasOwnChild;
-    return has && has();
+// The own child when it is with the player.
+TDask_ChildMan* OwnChild() {
+    auto* kids = find<TDask_ChildManager>();
+    return kids ? kids->ownChild : nullptr;
 }
+
+bool HasOwnChild() { return OwnChild() != nullptr; }
 
 // The midwife's first checks: a pregnant woman.
 bool PregnantWoman(const Tzor_Role& role) {
@@ -83,10 +89,13 @@ bool MayDeliver(const Tzor_Role& role) {
     return true;
 }
 
+// Only the own child's items count (the item data of an absent child is stale); the purchase limit asks
+// for the stacks whose uses byte is 200.
 int32_t ChildBuyLimit() {
-    auto& count = TheChildListHooks().countItems;
-    if (count && count(58413) > 0) return 300;
-    if (count && count(58415) > 0) return 200;
+    const auto* kids = find<TDask_ChildManager>();
+    if (!kids || !kids->ownChild) return 50;
+    if (kids->CountItems(58413, 200) > 0) return 300;
+    if (kids->CountItems(58415, 200) > 0) return 200;
     return 50;
 }
 
@@ -108,20 +117,27 @@ constexpr WorkPointer WorkPointers[] = {
     {"cursor\\Cur14_04.ani", "cursor\\Cur14_03.ani", 2},
 };
 
+// The terrain highlights the work targets until one is picked.
+void StartWorkHighlight() {
+    if (auto* draw = find<TVosk_Draw>()) {
+        draw->childPickMode = true;
+        draw->childPicked = false;
+        draw->childActivity = -1;
+        draw->pickedWorkKind = -1;
+    }
+}
+
 void SetChildWorkCursor(const WorkPointer& p) {
-    auto& hooks = TheChildListHooks();
     if (auto* cursor = find<Tzor_Cursor>()) {
         if (cursor->hooks.loadFile) {
             cursor->hooks.loadFile(WorkPointerSlot, p.normal);
             cursor->hooks.loadFile(WorkAnimatedSlot, p.animated);
         }
         cursor->SetMode(WorkPointerMode);
-        if (hooks.startWorkHighlight) hooks.startWorkHighlight();
-        cursor->BeginPickTarget([] {
-            if (auto& picked = TheChildListHooks().workTargetPicked) picked();
-        });
+        StartWorkHighlight();
+        cursor->BeginPickTarget([] { ChildWorkPickCallback()(); });
     }
-    if (hooks.setWorkKind) hooks.setWorkKind(p.kind);
+    if (auto* kids = find<TDask_ChildManager>()) kids->workKind = static_cast<uint8_t>(p.kind);
 }
 
 }  // namespace
@@ -170,8 +186,7 @@ void ChooseMidwifeService(TDask_Form&, int32_t line) {
             return;
         case 5: {
             if (!HasOwnChild()) return Notice("小孩必须带在身边"_gbk);
-            auto& guardian = TheChildListHooks().guardianId;
-            if (!guardian || guardian() != role->id) return Notice("你不是监护人"_gbk);
+            if (find<TDask_ChildManager>()->guardianId != role->id) return Notice("你不是监护人"_gbk);
             Ask(0, "把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？"_gbk, [](bool ok, int32_t) {
                 if (ok) OpenDeleteRoleForm(Tzor_DeleteRoleForm::ChildToSystem);
             });
@@ -253,8 +268,7 @@ void ChooseChildWork(TDask_Form&, int32_t line) {
     if (line < 1 || line > 5) return;
     if (!HasOwnChild()) return Notice("小孩必须带在身边"_gbk);
     if (line == 5) return SendChild(StopWork);
-    auto& state = TheChildListHooks().workState;
-    const uint8_t working = state ? state() : 0;
+    const uint8_t working = OwnChild()->state;
     if (working >= 1 && working <= 6) return;
     SetChildWorkCursor(WorkPointers[line - 1]);
 }
@@ -273,7 +287,7 @@ void AnswerInnerForceRefill(bool ok, int32_t number) {
     if (!ok || number == 0 || !role) return;
     if (number < 0 || number > role->Attr(28)) return Notice("数量过多"_gbk);
     SendChild(InnerForceRefill, DWord(static_cast<uint32_t>(number)));
-    if (auto& keep = TheChildListHooks().keepInnerForceRefill) keep(number);
+    if (auto* kids = find<TDask_ChildManager>()) kids->innerForceThreshold = number;
 }
 
 void ChooseChildGuardian(TDask_Form&, int32_t line) {

@@ -2,8 +2,9 @@
 // The midwife, nursery and child lists of the list window: what a line does, the checks the client makes
 // first with their refusals, and the child commands sent (type 164). Line handlers take the 1-based line.
 //
-// The own child lives in the children's model; what these lists read of it and start in it comes through
-// ChildListHooks, wired by app/. Child work and child purchases without an own child are refused.
+// The own child lives in the children's model, which these lists read and set directly; the shopping
+// route and the pick-up settings live with the child's windows and come through ChildListHooks, wired by
+// the child slice. Child work and child purchases without an own child are refused.
 #include <cstdint>
 #include <string>
 
@@ -12,22 +13,10 @@
 class TDask_Form;
 
 struct ChildListHooks {
-    // The own child is with the player.
-    Hook<bool()> hasOwnChild{"ChildListHooks.hasOwnChild"};
-    // The own child's guardian id and work state byte (1..6 while working).
-    Hook<int32_t()> guardianId{"ChildListHooks.guardianId"};
-    Hook<uint8_t()> workState{"ChildListHooks.workState"};
-    // How many of an item (in state 200) the own child holds.
-    Hook<int32_t(uint16_t item)> countItems{"ChildListHooks.countItems"};
-    // The work pick: the terrain's target highlighting starts, and the pick's target routine.
-    Hook<void()> startWorkHighlight{"ChildListHooks.startWorkHighlight"};
-    Hook<void()> workTargetPicked{"ChildListHooks.workTargetPicked"};
-    Hook<void(int32_t kind)> setWorkKind{"ChildListHooks.setWorkKind"};
     // The shopping trip: sets the route city (from the map when none yet) and its start in the child
     // manager and returns the city (0: no route); then copies that city's route into the own child.
     Hook<int32_t()> prepareShoppingRoute{"ChildListHooks.prepareShoppingRoute"};
     Hook<void(int32_t city)> copyShoppingRoute{"ChildListHooks.copyShoppingRoute"};
-    Hook<void(int32_t level)> keepInnerForceRefill{"ChildListHooks.keepInnerForceRefill"};
     // The child menu on its pick-up settings page.
     Hook<void()> openPickUpSettings{"ChildListHooks.openPickUpSettings"};
 };

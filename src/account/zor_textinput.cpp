@@ -8,6 +8,7 @@
 #include "account/account_hooks.h"
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
+#include "base/notices.h"
 #include "base/global.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
@@ -744,7 +745,7 @@ void Tfyx_TextInputForm::FillFromFriendFile() {
         while (b > a && line[b - 1] == ' ') --b;
         add(line.substr(a, b - a));
     }
-    if (txt.bad() && s.addNotice) s.addNotice("读档不完整"_gbk);
+    if (txt.bad()) notices::Notice("读档不完整"_gbk, 0);
 }
 
 // ---- organisation commands ----------------------------------------------------------------------------
@@ -769,7 +770,7 @@ void AskMergeOrganisation(uint16_t ownOrganisationId) {
             if (Tzor_Organization* org = index >= 0 ? orgs->GetOrg(index) : nullptr) own = org->name;
         }
         if (name == own) {
-            if (TheTextInputSources().addNotice) TheTextInputSources().addNotice("你耍我呀,自己的组织怎么合并?!"_gbk);
+            notices::Notice("你耍我呀,自己的组织怎么合并?!"_gbk, 0);
             return;
         }
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendOrgMergeCommand(4, name, 0);

@@ -25,7 +25,6 @@ struct TextInputSources {
     Hook<std::vector<std::string>()> friendNames{"TextInputSources.friendNames"};     // the per-character friend list, in order
     Hook<std::vector<std::string>()> nearbyNames{"TextInputSources.nearbyNames"};     // players near the own character
     Hook<int32_t()> ownCharacterId{"TextInputSources.ownCharacterId"};                   // the friend file's name
-    Hook<void(const std::string& text)> addNotice{"TextInputSources.addNotice"};   // the message window, colour 0
 };
 TextInputSources& TheTextInputSources();
 

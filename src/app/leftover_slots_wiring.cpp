@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "account/feature_choice_child.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "hud/vosk_grouppicform.h"
@@ -18,21 +17,9 @@
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_menuhandler.h"
-#include "world/children/child_links.h"
-#include "world/children/child_manager.h"
-#include "world/vosk_draw.h"
 #include "world/zor_directory.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
-
-namespace {
-
-TDask_ChildMan* OwnChild() {
-    auto* kids = find<TDask_ChildManager>();
-    return kids ? kids->ownChild : nullptr;
-}
-
-}  // namespace
 
 void WireLeftoverSlots() {
     // The family messages keep the expected birth only while a pregnancy runs; the pregnancy time alone
@@ -68,37 +55,6 @@ void WireLeftoverSlots() {
             for (size_t e = 0; e < 4; ++e) holders.push_back(fight->markers[2][e].value);
         return holders;
     };
-
-    ChildListHooks& child = TheChildListHooks();
-    child.hasOwnChild = [] { return OwnChild() != nullptr; };
-    child.guardianId = [] {
-        const auto* kids = find<TDask_ChildManager>();
-        return kids && kids->ownChild ? kids->guardianId : 0;
-    };
-    child.workState = [] {
-        const TDask_ChildMan* own = OwnChild();
-        return own ? own->state : uint8_t{0};
-    };
-    // Only the own child's items count; the purchase limit asks for the stacks whose uses byte is 200.
-    child.countItems = [](uint16_t item) {
-        const auto* kids = find<TDask_ChildManager>();
-        return kids && kids->ownChild ? kids->CountItems(item, 200) : 0;
-    };
-    child.startWorkHighlight = [] {
-        if (auto* draw = find<TVosk_Draw>()) {
-            draw->childPickMode = true;
-            draw->childPicked = false;
-            draw->childActivity = -1;
-            draw->pickedWorkKind = -1;
-        }
-    };
-    child.workTargetPicked = [] { ChildWorkPickCallback()(); };
-    child.setWorkKind = [](int32_t kind) {
-        if (auto* kids = find<TDask_ChildManager>()) kids->workKind = static_cast<uint8_t>(kind);
-    };
-    child.keepInnerForceRefill = [](int32_t level) {
-        if (auto* kids = find<TDask_ChildManager>()) kids->innerForceThreshold = level;
-    };
 }
 
 void UnwireLeftoverSlots() {
@@ -108,13 +64,4 @@ void UnwireLeftoverSlots() {
     TheSocialCommandServices().pickedNpc = nullptr;
     TQuen_KFManager::Hooks().scenePicture = nullptr;
     TVosk_GroupPicForm::Hooks().commandHolders = nullptr;
-    ChildListHooks& child = TheChildListHooks();
-    child.hasOwnChild = nullptr;
-    child.guardianId = nullptr;
-    child.workState = nullptr;
-    child.countItems = nullptr;
-    child.startWorkHighlight = nullptr;
-    child.workTargetPicked = nullptr;
-    child.setWorkKind = nullptr;
-    child.keepInnerForceRefill = nullptr;
 }

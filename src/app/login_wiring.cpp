@@ -11,7 +11,6 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "base/notices.h"
 #include "base/settings.h"
 #include "handlers/account.h"
 #include "net/msgsender.h"
@@ -149,9 +148,6 @@ void WireAccountHooks(TForm1& form) {
     t.ownCharacterId = [] {
         auto* stage = find<Tzor_StageCtrl>();
         return stage ? stage->ownCharacterId : 0;
-    };
-    t.addNotice = [](const std::string& text) {
-        notices::Notice(text, 0);
     };
 }
 

@@ -5,10 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/feature_event_wiring.h"
 #include "app/handler_wiring.h"
 #include "base/global.h"
-#include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "housing/hq_editor_scene.h"
 #include "hud/zor_commandform.h"
@@ -42,9 +40,6 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
         if (auto* scene = find<Tzor_SceneCtrl>()) place.map = static_cast<uint16_t>(scene->sceneNumber);
         return place;
     };
-    sender.addChatLine = [](const std::string& line, int kind) {
-        notices::ChatLine(line, kind, 0, 0);
-    };
     sender.inBattle = [] {
         auto* scene = find<Tzor_SceneCtrl>();
         return find<TKesh_Fight>() != nullptr || (scene && scene->sceneKind == 2);
@@ -64,7 +59,6 @@ void WireSenderHooks(Tzor_MsgSender& sender) {
     WireGmSenderHooks(sender);
     AttachHeadquartersSender(sender);
     WireItemFamilySender(sender);  // the race course the walk checks
-    WireJailLogClock(sender);
     sender.programFolder = [] {
         auto* stage = find<Tzor_StageCtrl>();
         return stage ? stage->programRoot : std::filesystem::path(".");

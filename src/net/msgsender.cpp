@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/texthelpers.h"
 #include "base/program.h"
 #include "base/random.h"
@@ -156,9 +157,10 @@ void Tzor_MsgSender::SendSpecialOptions(std::string_view switches) { Queue(WithT
 void Tzor_MsgSender::SendNickname(std::string_view nickname) { Queue(WithText({char(19)}, nickname)); }
 
 void Tzor_MsgSender::ShowPointsNotice(int32_t remainingPoints) {
-    if (!addChatLine) return;
-    addChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(remainingPoints) + "    可玩期限：永久免费"_gbk, 12);
+    notices::ChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(remainingPoints) + "    可玩期限：永久免费"_gbk, 12, 0, 0);
 }
+
+void Tzor_MsgSender::Notice(const std::string& text) { notices::Notice(text, 0); }
 
 // ---- movement and scenes ----
 

@@ -35,10 +35,6 @@ public:
     uint32_t thirtyMinuteMark = 0;
     int32_t moveCounter = 0;
 
-    // The message window's chat-line entry (Tzor_NoteForm.AddChatLine with the line and its kind),
-    // set by whoever makes the builder; empty means the line goes nowhere.
-    Hook<void(const std::string& line, int kind)> addChatLine{"Tzor_MsgSender.addChatLine"};
-
     uint32_t GetSequence() const { return sequence; }
     void SetSequence(uint32_t value) { sequence = value; }
     // 1 on the second link; otherwise the sequence value grows by a random step of 1 to 5.
@@ -116,7 +112,6 @@ public:
     Hook<OwnPlace()> ownPlace{"Tzor_MsgSender.ownPlace"};
     Hook<RaceState*()> ownRace{"Tzor_MsgSender.ownRace"};  // null when the own role is not made
     Hook<std::optional<RacePoint>(uint8_t course, uint8_t point)> racePoint{"Tzor_MsgSender.racePoint"};
-    Hook<void(const std::string& text)> addNotice{"Tzor_MsgSender.addNotice"};  // colour 0
     // The main window's running marker, carried by the client proof.
     uint32_t runningMarker = 0;
 
@@ -424,8 +419,6 @@ public:
     Hook<void()> headquartersTimerSent{"Tzor_MsgSender.headquartersTimerSent"};
     // The program folder (SERVER.INI and the jail log); empty: the working folder.
     Hook<std::filesystem::path()> programFolder{"Tzor_MsgSender.programFolder"};
-    // The date and time text of a jail log line; empty: the local clock.
-    Hook<std::string()> dateTimeText{"Tzor_MsgSender.dateTimeText"};
 
     static constexpr uint8_t GmCommandCount = 22;  // commands 0..21 of the game-master window
     static constexpr uint8_t GmJailCommand = 10, GmItemCommand = 12;
@@ -804,9 +797,8 @@ public:
 private:
     static void Queue(std::string message);
     OwnPlace Own() const { return ownPlace ? ownPlace() : OwnPlace{}; }
-    void Notice(const std::string& text) const {
-        if (addNotice) addNotice(text);
-    }
+    // The message window's notice line, colour 0.
+    static void Notice(const std::string& text);
     // The race course's point test after a move on the race map.
     void RaceStep(const OwnPlace& own, uint16_t toX, uint16_t toY);
     void QueueGm(uint32_t target, uint8_t command, std::string fields, GmCommandRecord record);

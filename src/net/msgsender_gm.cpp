@@ -1,7 +1,6 @@
 // The game-master tools: type 115 in its five layouts, the battle screen's watch requests, the
 // headquarters timer test and the jail log. The client only builds these; the server decides whether the
 // sender may use them.
-#include <cstdio>
 #include <fstream>
 #include <utility>
 
@@ -11,24 +10,18 @@
 #include "base/global.h"
 #include "base/server_list.h"
 #include "base/settings.h"
+#include "base/stopwatch.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "text/display.h"
 
 namespace {
 
 constexpr uint8_t GmType = 115;
 
 bool GmFits(int32_t value, int32_t high) { return value >= 0 && value <= high; }
-
-std::string GmNowText() {
-    const auto t = platform::LocalNow();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
-}
 
 }  // namespace
 
@@ -95,7 +88,8 @@ void Tzor_MsgSender::WriteJailLog(int32_t targetId, int32_t days) {
     if (!path) throw InOutError("jail log outside the program folder");
     std::ofstream out(*path, std::ios::binary | std::ios::app);
     if (!out) throw InOutError("jail log cannot be opened");
-    const std::string when = dateTimeText ? dateTimeText() : GmNowText();
+    // The local date and time as the system writes them (days since 1899-12-30).
+    const std::string when = DateTimeToDisplayText(static_cast<double>(platform::LocalEpochMs() + DateTimeEpochOffsetMs) / 86'400'000.0);
     LoadServerList();
     const std::string server = ServerNameFor(serverList, the<Tzor_Commute>().FirstSocket().Address());
     out << server << "   ID:" << targetId << "    被关时间:"_gbk << when << "    天数: "_gbk << days << "天"_gbk

@@ -323,8 +323,10 @@ void Tzor_Commute::ParseMessages(std::string& buffer) {
     waitingFrames_ = 0;
     if (frames > 1) Note(fmt::format("incoming message type {}, {} bytes, completed across {} frames", type, n, frames));
     if (after > 0) Note(fmt::format("incoming message type {}, {} bytes: {} bytes after it in its frame dropped", type, n, after));
+    // Only the short form carries the server's new seed (153/4); a long 153/4 is an ordinary message, and
+    // rekeying on it would leave the client reading with keys the server never took.
     bytes::Cursor rekey(body);
-    const bool rekeys = type == 153 && rekey.U8() == 4;
+    const bool rekeys = head.form == Form::Short && type == 153 && rekey.U8() == 4;
     const uint32_t seed = rekey.U32();
     // A type 1 here is no login answer: the answer is the link's first reply, and one the server sends
     // later (or a stray one) must not change the keys the rest of the link is read and written with.

@@ -40,7 +40,6 @@ void Tzor_StageCtrl::RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t
 }
 
 void Tzor_StageCtrl::WireBuilder(Tzor_MsgSender& sender) {
-    sender.addNotice = [](const std::string& text) { StageHostSlot().Get().AddSystemLine(text); };
     StageHostSlot().Get().WireBuilder(sender);
 }
 

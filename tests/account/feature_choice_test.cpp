@@ -17,6 +17,7 @@
 #include "player/sync_lists.h"
 #include "support/font_writer.h"
 #include "ui/zor_cursor.h"
+#include "world/children/child_manager.h"
 #include "world/zor_directory.h"
 #include "world/zor_mapobject.h"
 #include "world/zor_manmanager.h"
@@ -46,6 +47,7 @@ protected:
         AddPlayer(OtherId, "Other");
     }
     ~FeatureChoice() override {
+        destroy<TDask_ChildManager>();
         TheGuardians() = GuardianTable{};
         ExchangeList().clear();
         TheChildListHooks() = ChildListHooks{};
@@ -56,6 +58,19 @@ protected:
             manager->RemoveForm(form);
             destroy<Tzor_DeleteRoleForm>();
         }
+    }
+    // The children's model, with a child of another player and, when asked, the own child and its guardian.
+    TDask_ChildManager& Kids() {
+        if (auto* kids = find<TDask_ChildManager>()) return *kids;
+        auto& kids = make<TDask_ChildManager>();
+        kids.AddChild(OtherId + TDask_ChildMan::IdOffset);
+        return kids;
+    }
+    TDask_ChildMan& OwnChild(int32_t guardian = OwnId) {
+        TDask_ChildManager& kids = Kids();
+        kids.AddChild(OwnId + TDask_ChildMan::IdOffset);
+        kids.guardianId = guardian;
+        return *kids.ownChild;
     }
     // One line with its values, as the fills keep them.
     void Line(const std::string& text, int32_t v1, int32_t v2 = 0, int32_t v3 = 0) {
@@ -265,11 +280,10 @@ TEST_F(FeatureChoice, MidwifeChecksInTheirOrder) {
         {"due date", [&] { ChooseMidwifeService(*list, 4); }, B({164, 3}), ""},
         {"give up without the child", [&] { ChooseMidwifeService(*list, 5); }, "", "小孩必须带在身边"_gbk},
         {"give up, not the guardian", [&] {
-             TheChildListHooks().hasOwnChild = [] { return true; };
-             TheChildListHooks().guardianId = [] { return SpouseId; };
+             OwnChild(SpouseId);
              ChooseMidwifeService(*list, 5); }, "", "你不是监护人"_gbk},
         {"guardian to the system", [&] { ChooseChildGuardian(*list, 3); }, B({164, 4, 3}), ""},
-        {"nursery: second child", [&] { TheChildListHooks().hasOwnChild = [] { return true; }; ChooseNurseryAction(*list, 2); },
+        {"nursery: second child", [&] { OwnChild(); ChooseNurseryAction(*list, 2); },
          "", "一次只能带一个"_gbk},
         {"nursery: leave without the child", [&] { ChooseNurseryAction(*list, 3); }, "", "小孩必须带在身边"_gbk},
         {"nursery: visit", [&] { ChooseNurseryAction(*list, 1); }, B({164, 6}), ""},
@@ -277,8 +291,8 @@ TEST_F(FeatureChoice, MidwifeChecksInTheirOrder) {
          "Kid已被接回"_gbk},
         {"take back", [&] { Line("Kid", 9); list->lineStrings[0] = "0"; TakeBackChild(*list, 1); }, B({164, 7}) + W(9), ""},
         {"work without a child", [&] { ChooseChildWork(*list, 1); }, "", "小孩必须带在身边"_gbk},
-        {"stop work", [&] { TheChildListHooks().hasOwnChild = [] { return true; }; ChooseChildWork(*list, 5); },
-         B({164, 17}), ""},
+        {"work with another player's child only", [&] { Kids(); ChooseChildWork(*list, 1); }, "", "小孩必须带在身边"_gbk},
+        {"stop work", [&] { OwnChild(); ChooseChildWork(*list, 5); }, B({164, 17}), ""},
         {"refill above the inner force", [&] { AnswerInnerForceRefill(true, 301); }, "", "数量过多"_gbk},
         {"refill 0", [&] { AnswerInnerForceRefill(true, 0); }, "", ""},
         {"refill at the inner force", [&] { AnswerInnerForceRefill(true, 300); }, B({164, 21}) + D(300), ""},
@@ -286,6 +300,7 @@ TEST_F(FeatureChoice, MidwifeChecksInTheirOrder) {
     Run(cases, [&] {
         Reset();
         TheChildListHooks() = ChildListHooks{};
+        destroy<TDask_ChildManager>();
         role->StoreAttr(64, 2);
         role->StoreAttr(60, 500000);
         role->StoreAttr(28, 300);
@@ -293,6 +308,20 @@ TEST_F(FeatureChoice, MidwifeChecksInTheirOrder) {
         role->SetTeamId(0);
         parties->parties.clear();
     });
+}
+
+TEST_F(FeatureChoice, ChildWorkAndRefillSetTheChildrensModel) {
+    TDask_ChildMan& child = OwnChild();
+    child.state = 5;  // at work: a new work kind waits for it to end
+    ChooseChildWork(*list, 2);
+    EXPECT_EQ(find<TDask_ChildManager>()->workKind, 0);
+    child.state = 0;
+    ChooseChildWork(*list, 2);
+    EXPECT_EQ(find<TDask_ChildManager>()->workKind, 3);
+    role->StoreAttr(28, 450);
+    AnswerInnerForceRefill(true, 450);
+    EXPECT_EQ(Last(), B({164, 21}) + D(450));
+    EXPECT_EQ(find<TDask_ChildManager>()->innerForceThreshold, 450);
 }
 
 TEST_F(FeatureChoice, ChildShoppingLimitsAndSends) {
@@ -306,13 +335,20 @@ TEST_F(FeatureChoice, ChildShoppingLimitsAndSends) {
         list->userValue1 = 0;  // the child's weight
         list->userValue2 = 0;  // its used slots
     };
+    // The bag the child carries: only stacks with uses byte 200 count, and only the own child's (the
+    // item groups of a child that is not with the player are stale).
     struct Row {
         uint16_t bagItem;  // 0: none
+        uint8_t uses;
+        bool own;
         int32_t allowed;
     };
-    for (const Row& r : {Row{0, 50}, Row{58415, 200}, Row{58413, 300}}) {
-        SCOPED_TRACE(r.allowed);
-        TheChildListHooks().countItems = [r](uint16_t item) { return item == r.bagItem ? 1 : 0; };
+    for (const Row& r : {Row{0, 200, true, 50}, Row{58415, 200, true, 200}, Row{58413, 200, true, 300},
+                         Row{58413, 10, true, 50}, Row{58413, 200, false, 50}}) {
+        SCOPED_TRACE(testing::Message() << r.bagItem << " uses " << int{r.uses} << (r.own ? " own" : " other's"));
+        destroy<TDask_ChildManager>();
+        if (r.own) OwnChild();
+        Kids().itemGroups[2][7] = {r.bagItem, 0, r.uses, 0};
         shop();
         notes->notices.clear();
         AnswerChildBuyAmount(*list, 1, true, r.allowed + 1);
@@ -331,7 +367,7 @@ TEST_F(FeatureChoice, ChildShoppingLimitsAndSends) {
     EXPECT_TRUE(Queued().empty());
     EXPECT_FALSE(list->IsOpen());
     // The route city and the entries with an amount.
-    TheChildListHooks().hasOwnChild = [] { return true; };
+    OwnChild();
     TheChildListHooks().prepareShoppingRoute = [] { return 7000; };
     int32_t copied = 0;
     TheChildListHooks().copyShoppingRoute = [&copied](int32_t city) { copied = city; };

@@ -6,6 +6,7 @@
 #include "account/account_fixture.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
+#include "support/captured_notices.h"
 #include "world/zor_directory.h"
 
 namespace {
@@ -258,13 +259,12 @@ TEST_F(Picker, OrganisationModeListsTheOrganisationsAndAPickFillsTheEditor) {
     EXPECT_EQ(Last(), B({79, 4}) + "白虎堂"_gbk);
     // The merge command refuses the own organisation's name and sends another one.
     orgs.orgs[0].id = 12;
-    std::vector<std::string> notices;
-    TheTextInputSources().addNotice = [&](const std::string& t) { notices.push_back(t); };
+    CapturedNotices notices;
     const size_t sent = Queued().size();
     AskMergeOrganisation(12);
     dialog->editor->SetText("青龙会"_gbk);
     dialog->OKClick();
-    EXPECT_EQ(notices, (std::vector<std::string>{"你耍我呀,自己的组织怎么合并?!"_gbk}));
+    EXPECT_EQ(notices.texts, (std::vector<std::string>{"你耍我呀,自己的组织怎么合并?!"_gbk}));
     EXPECT_EQ(Queued().size(), sent);
     AskMergeOrganisation(12);
     dialog->editor->SetText("白虎堂"_gbk);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "account/feature_choice_child.h"
 #include "app/helper_host.h"
 #include "app/leftover_slots_wiring.h"
 #include "handlers/helper_host.h"
@@ -25,7 +24,6 @@
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 #include "player/zor_role.h"
-#include "world/children/child_manager.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -49,33 +47,6 @@ TEST_F(LeftoverSlotsWiring, OnlyARunningPregnancyShowsInTheStatusLine) {
         role->dueTime = c.due;
         EXPECT_EQ(Tzor_ControlForm::GetStatusText().find(mark) != std::string::npos, c.shown) << c.since << " " << c.due;
     }
-}
-
-TEST_F(LeftoverSlotsWiring, TheChildListsSeeOnlyTheOwnChild) {
-    Made<Tzor_ManManager> men;
-    men->ownId = 9;
-    Made<TDask_ChildManager> kids;
-    ChildListHooks& h = TheChildListHooks();
-    kids->guardianId = 9;
-    kids->AddChild(5 + TDask_ChildMan::IdOffset);  // another player's child
-    kids->itemGroups[0][0] = {58413, 0, 200, 0};
-    EXPECT_FALSE(h.hasOwnChild());
-    EXPECT_EQ(h.guardianId(), 0);
-    EXPECT_EQ(h.countItems(58413), 0) << "the item data of an absent child is stale";
-
-    kids->AddChild(9 + TDask_ChildMan::IdOffset);
-    ASSERT_TRUE(h.hasOwnChild());
-    kids->ownChild->state = 5;
-    EXPECT_EQ(h.guardianId(), 9);
-    EXPECT_EQ(h.workState(), 5);
-    kids->itemGroups[2][7] = {58413, 0, 200, 0};
-    kids->itemGroups[1][3] = {58413, 0, 10, 0};
-    EXPECT_EQ(h.countItems(58413), 2);
-
-    h.setWorkKind(3);
-    h.keepInnerForceRefill(450);
-    EXPECT_EQ(kids->workKind, 3);
-    EXPECT_EQ(kids->innerForceThreshold, 450);
 }
 
 TEST_F(LeftoverSlotsWiring, TheAlmsPickSendsTheNpcKindAndTurnsAwayMonks) {

@@ -15,6 +15,7 @@
 #include "net/wire_keys.h"
 #include "error_log.h"
 #include "sender_fixture.h"
+#include "support/captured_notices.h"
 
 namespace {
 
@@ -45,7 +46,6 @@ protected:
         r.storePetSkillText = [this](const std::string& t) { stored.push_back("skill " + t); };
         r.catchManRoleValues = [] { return std::pair<int32_t, int32_t>{123456, 42}; };
         sender->ownPlace = [] { return Tzor_MsgSender::OwnPlace{10, 20, 513}; };
-        sender->addNotice = [this](const std::string& t) { notices.push_back(t); };
     }
     void TearDown() override { Tzor_MsgSender::Reads() = {}; }
 
@@ -55,7 +55,8 @@ protected:
     bool entryRefused = false;
     bool studyOpen = true;
     std::vector<std::string> stored;
-    std::vector<std::string> notices;
+    CapturedNotices noticeLog;  // the message window's notices, in order
+    std::vector<std::string>& notices = noticeLog.texts;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -15,8 +17,11 @@
 #include "net/zor_comm.h"
 #include "error_log.h"
 #include "sender_fixture.h"
+#include "support/captured_notices.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
+#include "platform/clock.h"
+#include "text/display.h"
 
 namespace {
 
@@ -263,12 +268,11 @@ TEST_F(Catalogue, RunsOfEqualUsesTravelTogether) {
 }
 
 TEST_F(Catalogue, LockedMoneyKeepsTheBankShutWithItsNotice) {
-    std::vector<std::string> notices;
-    sender->addNotice = [&](const std::string& t) { notices.push_back(t); };
+    CapturedNotices notices;
     sender->moneyLocked = [] { return true; };
     sender->SendOpenBank();
     EXPECT_TRUE(Queued().empty());
-    EXPECT_EQ(notices, std::vector<std::string>{"钱装上锁，请开通手机锁"_gbk});
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"钱装上锁，请开通手机锁"_gbk});
     EXPECT_EQ(log.Count("35: money locked"), 1u);
 }
 
@@ -483,15 +487,22 @@ protected:
         SetGameMasterIdsForTest(ids);
         ownId = 90;
         sender->programFolder = [this] { return dir.path(); };
-        sender->dateTimeText = [] { return std::string("2026/12/14 10:00:00"); };
+        // The line's date and time is the local clock's, written as the system writes it.
+        clock.SetLocal({2026, 12, 14, 10, 0, 0, 0, 1});
+        simplified = std::exchange(IsSimplifiedSystem, uint8_t{1});
         link.first->SetAddress("10.0.0.7");
     }
-    void TearDown() override { SetGameMasterIdsForTest({}); }
+    void TearDown() override {
+        SetGameMasterIdsForTest({});
+        IsSimplifiedSystem = simplified;
+    }
     std::string LogText() const {
         std::ifstream in(dir / "RALD_GM_Prison.txt", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     TempDir dir;
+    platform::ManualClock clock;
+    uint8_t simplified = 1;
 };
 
 TEST_F(JailLog, OneLineNamesTheServerOfTheFirstLink) {
@@ -499,8 +510,8 @@ TEST_F(JailLog, OneLineNamesTheServerOfTheFirstLink) {
     sender->SendGmJail(1234, 7);
     sender->SendGmJail(55, 1);
     EXPECT_EQ(Queued().size(), 2u);
-    EXPECT_EQ(LogText(), "qinglan2   ID:1234    被关时间:"_gbk + "2026/12/14 10:00:00" + "    天数: "_gbk + "7" + "天"_gbk +
-                             "\r\n" + "qinglan2   ID:55    被关时间:"_gbk + "2026/12/14 10:00:00" + "    天数: "_gbk + "1" +
+    EXPECT_EQ(LogText(), "qinglan2   ID:1234    被关时间:"_gbk + "2026-12-14 10:00:00" + "    天数: "_gbk + "7" + "天"_gbk +
+                             "\r\n" + "qinglan2   ID:55    被关时间:"_gbk + "2026-12-14 10:00:00" + "    天数: "_gbk + "1" +
                              "天"_gbk + "\r\n");
     EXPECT_EQ(sender->serverListCount, 2u);
 }

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "sender_fixture.h"
+#include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -31,13 +32,13 @@ protected:
             if (course == 2 && point == racePointNumber) return racePointAt;
             return std::nullopt;
         };
-        sender->addNotice = [this](const std::string& t) { notices.push_back(t); };
     }
     Tzor_MsgSender::OwnPlace own{100, 200, 1};
     Tzor_MsgSender::RaceState race;
     uint8_t racePointNumber = 5;
     Tzor_MsgSender::RacePoint racePointAt{1000, 2000, 3};
-    std::vector<std::string> notices;
+    CapturedNotices noticeLog;  // the message window's notices, in order
+    std::vector<std::string>& notices = noticeLog.texts;
 };
 
 }  // namespace

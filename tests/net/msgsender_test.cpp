@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/msgsender.h"
+#include "support/captured_notices.h"
 #include "net/zor_comm.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -119,15 +120,10 @@ TEST_F(Builder, HandOverResetKeepsOnlyTheWalkTarget) {
 }
 
 TEST_F(Builder, PointsNoticeGoesToTheMessageLogOnly) {
-    std::string line;
-    int kind = 0;
-    sender->addChatLine = [&](const std::string& l, int k) {
-        line = l;
-        kind = k;
-    };
+    CapturedNotices captured;
     sender->ShowPointsNotice(42);
-    EXPECT_EQ(line, "系统讯息: 剩下点数:42    可玩期限：永久免费"_gbk);
-    EXPECT_EQ(kind, 12);
+    EXPECT_EQ(captured.chatLines, std::vector<std::string>{"系统讯息: 剩下点数:42    可玩期限：永久免费"_gbk});
+    EXPECT_TRUE(captured.texts.empty());
     EXPECT_TRUE(Queued().empty());
 }
 

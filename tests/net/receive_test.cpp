@@ -96,8 +96,13 @@ TEST_F(ReceiveNormal, Type153WithFourRekeysTheFramesBehindItInTheSameRead) {
     EXPECT_EQ(Drain(), (Queue{{153, ByteList({4}) + Le32(seed)}, {12, ByteList({1, 2, 3})}}));
     EXPECT_EQ(commute->CheckValues().Seed(), seed);
 
-    // Other 153 bodies leave the keys alone.
+    // Other 153 bodies leave the keys alone, and so does a 153/4 in the long form.
     commute->TakeReceived(FrameOf(ByteList({0x8E, 0x63, 0x09, 153, 3, 9, 9, 9, 9})));
+    EXPECT_EQ(commute->CheckValues().Seed(), seed);
+    EXPECT_EQ(Drain().size(), 1u);
+    const uint32_t other = fixtures::SeedWithVariant(2);
+    commute->TakeReceived(FrameOf(ByteList({0xFB, 0x93, 0x0A, 0x00, 153, 4}) + Le32(other)));
+    EXPECT_EQ(Drain(), (Queue{{153, ByteList({4}) + Le32(other)}}));
     EXPECT_EQ(commute->CheckValues().Seed(), seed);
 }
 
