@@ -1,8 +1,13 @@
 // The stall windows against the own stall store and the stall messages: what each action sends, what
 // it refuses, and that the bag and the money move only with the server's answers.
+#include <cstring>
+
 #include "base/gbk.h"
+#include "crafts/stall_openers.h"
 #include "crafts/windows/stall_forms.h"
 #include "crafts/handlers/stall_messages.h"
+#include "handlers/routing.h"
+#include "itemwin/dask_grid.h"
 #include "items_fixture.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"
@@ -235,6 +240,15 @@ TEST_F(StallWindows, BuyingSendsTheViewedLineAndOnlyAnswersMoveGoods) {
     EXPECT_TRUE(Requests().empty());
 }
 
+// The portable stall's server-kept state through type 189: 53 the money, 54 the term in days, 56 the
+// open flag.
+std::string Portable(uint8_t sub, const std::string& payload = {}) { return std::string(1, char(sub)) + payload; }
+std::string Days(double days) {
+    std::string s(8, '\0');
+    std::memcpy(s.data(), &days, 8);
+    return s;
+}
+
 TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
     Stocked(Cloth, 4, 10);
     TK_StallInOutItemForm& w = TK_StallInOutItemForm::Open();
@@ -244,17 +258,23 @@ TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
     w.TakeOne(0);
     EXPECT_EQ(LastNotice(), "摊位期限已到期！"_gbk);
     EXPECT_TRUE(Requests().empty());
-    stock().portable.secondsLeft = 100;
-    stock().portable.open = 1;
+    ASSERT_TRUE(DispatchGuarded(189, Portable(54, Days(0.5))));
+    EXPECT_EQ(stock().portable.secondsLeft, 43200);
+    w.TakeOne(0);  // the term runs
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(42, U16(Cloth) + U16(0) + U16(1))});
+    ASSERT_TRUE(DispatchGuarded(189, Portable(56)));
     const size_t notices = Notices().size();
     w.TakeOne(0);  // open: silently nothing
     EXPECT_EQ(Notices().size(), notices);
+    EXPECT_TRUE(Requests().empty());
     EXPECT_EQ(w.ActiveActions(), std::vector<int32_t>{3});
     w.DoAction(3);
     EXPECT_EQ(stock().portable.open, 0);
     EXPECT_EQ(Requests(), std::vector<std::string>{Request(46)});
 
-    stock().portable.money = 50;
+    std::string kept;
+    bytes::PutI32(kept, 50);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(53, kept)));
     role().StoreAttr(60, 100);
     Trald_InputEditForm_Money::OpenOnce();
     Trald_InputEditForm_Money& m = *find<Trald_InputEditForm_Money>();
@@ -270,6 +290,40 @@ TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
     bytes::PutU32(amount, 50);
     EXPECT_EQ(Requests(), std::vector<std::string>{Request(50, amount)});
     EXPECT_EQ(find<Trald_InputEditForm_Money>(), nullptr);
+}
+
+// The open portable stock window follows the store as the server's answers change it: a put raises the
+// line, a take-back lowers it and puts the items back into the window's bag grid, a sale lowers it and
+// returns nothing.
+TEST_F(StallWindows, ThePortableStockWindowFollowsEveryAnswer) {
+    WireStalls();
+    Stocked(Cloth, 4, 10);
+    TK_StallInOutItemForm& w = TK_StallInOutItemForm::Open();
+    w.Show();
+    auto gridHeld = [&w] {
+        int32_t n = 0;
+        for (const auto& tab : w.grid->CellLists)
+            for (const TDask_Grid::GridCell& c : tab) n += c.Item == Cloth && c.Display == 1;
+        return n;
+    };
+    auto lineCount = [&w] { return w.copies.size() == 1 ? w.copies[0].count : -1; };
+    ASSERT_EQ(lineCount(), 4);
+    ASSERT_EQ(gridHeld(), 0);
+    role().AddItem(Cloth, 0, 0, 100);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(42, U16(Cloth) + U16(0) + char(100) + U16(1))));
+    EXPECT_EQ(lineCount(), 5);
+    EXPECT_EQ(gridHeld(), 0);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(43, U16(Cloth) + U16(0) + char(100) + U16(2))));
+    EXPECT_EQ(lineCount(), 3);
+    EXPECT_EQ(gridHeld(), 2);
+    EXPECT_EQ(Held(Cloth), 2);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(49, char(1) + U16(Cloth) + U16(0) + U16(1))));
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_EQ(gridHeld(), 2);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(49, char(1) + U16(Cloth) + U16(0) + U16(2))));
+    EXPECT_TRUE(w.copies.empty());
+    EXPECT_EQ(w.list->LineCount, 0);
+    UnwireStalls();
 }
 
 }  // namespace stall_windows_test
