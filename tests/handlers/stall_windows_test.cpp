@@ -8,6 +8,7 @@
 #include "crafts/handlers/stall_messages.h"
 #include "handlers/routing.h"
 #include "itemwin/dask_grid.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "items_fixture.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"
@@ -125,6 +126,32 @@ TEST_F(StallWindows, StreetKeepsOnePendingPriceAndPortableQueuesThem) {
     EXPECT_FALSE(stallrules::IsStallEntryPriced(*stock().Entry(Cloth, 0)));
     EXPECT_EQ(portable.list->GetLine(0).Color, 0);
     EXPECT_TRUE(stock().portablePending.empty());
+}
+
+// The pointer over a line of the price list shows that line's item, as the stock window does, beside
+// its price texts; off the lines the tooltip closes.
+TEST_F(StallWindows, ThePriceListShowsTheItemUnderThePointer) {
+    Made<Tzor_ItemInfoForm> info;
+    Stocked(Ore, 3);
+    Stocked(Cloth, 12, 10);
+    TB_SetItemPriceForm& w = TB_SetItemPriceForm::Open();
+    w.Show();
+    Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
+    auto frame = [&windows](int32_t x, int32_t y) {
+        windows.SetPointer(x, y);
+        windows.FireEnterLeave();
+        windows.DrawAll();
+    };
+    const UiRect list = w.list->ScreenRect();
+    const UiRect second = w.list->RowRects[1];
+    frame(list.left + second.left + 4, list.top + second.top + 4);
+    ASSERT_TRUE(info->visible);
+    EXPECT_EQ(info->shownItem, Cloth);
+    EXPECT_EQ(w.priceText1, "单价="_gbk);
+    EXPECT_EQ(w.priceText2, "金钱 "_gbk + "10");
+    frame(5, 5);
+    EXPECT_FALSE(info->visible);
+    EXPECT_TRUE(w.priceText1.empty());
 }
 
 TEST_F(StallWindows, TradeLevelBoundsThePricedKinds) {

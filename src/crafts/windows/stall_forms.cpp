@@ -617,7 +617,12 @@ void StallPriceFormBase::ShowLineInfo(int32_t line) {
     const Tzor_GrBasic* input = set == StallSet::Street ? static_cast<Tzor_GrBasic*>(find<TB_InputPriceForm>())
                                                         : static_cast<Tzor_GrBasic*>(find<TK_InputPriceForm>());
     if (input && input->visible) return;
-    std::tie(priceText1, priceText2) = StallPriceTexts(copies[static_cast<size_t>(line)]);
+    const StallEntry& e = copies[static_cast<size_t>(line)];
+    if (auto* tip = find<Tzor_ItemInfoForm>()) {
+        const auto* m = find<Tzor_MenuHandler>();
+        tip->ShowItem(e.item, e.value, e.uses, left + list->left - 150, m ? m->pointerY : top, -1);
+    }
+    std::tie(priceText1, priceText2) = StallPriceTexts(e);
     if (priceText2.empty()) priceText1 = "尚未设定"_gbk;
 }
 
