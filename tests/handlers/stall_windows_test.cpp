@@ -9,6 +9,11 @@
 #include "handlers/routing.h"
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_iteminfoform.h"
+#include "media/zor_db.h"
+#include "media/zor_db_itempic.h"
+#include "platform/surface.h"
+#include "support/font_writer.h"
+#include "support/ui_art.h"
 #include "items_fixture.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"
@@ -274,6 +279,35 @@ std::string Days(double days) {
     std::string s(8, '\0');
     std::memcpy(s.data(), &days, 8);
     return s;
+}
+
+// The offer of a viewed line (189/28) opens the buyer window, which shows the offered item's picture in
+// its frame at (30, 30).
+TEST_F(StallWindows, TheBuyerWindowShowsTheOfferedItemsPicture) {
+    fixtures::TempDataRoot root;
+    fixtures::WriteItemArchives(root.path(), 40);
+    Tzor_DXSurItemDB& pictures = fixtures::OpenItemPictures(40);
+    std::string money;
+    bytes::PutI32(money, 10);
+    ASSERT_TRUE(DispatchGuarded(189, std::string(1, char(28)) + U16(Ore) + U16(0) + U16(12) + U16(0) + U16(0) + money));
+    const TB_StallTradeForm& w = the<TB_StallTradeForm>();
+    platform::Surface& back = platform::BackSurface();
+    back.Fill(0x0841);
+    the<Tzor_MenuHandler>().DrawAll();
+    platform::Surface expected(back.Width(), back.Height());
+    expected.Fill(0x0841);
+    pictures.DrawItemPicture(expected, w.left + 30, w.top + 30, Ore);
+    const platform::PixelView drawn = back.View(), wanted = expected.View();
+    int32_t coloured = 0, differing = 0;
+    for (int32_t y = w.top + 30; y < w.top + 150; ++y)
+        for (int32_t x = w.left + 30; x < w.left + 150; ++x) {
+            coloured += wanted.Row(y)[x] != 0x0841;
+            differing += drawn.Row(y)[x] != wanted.Row(y)[x];
+        }
+    EXPECT_GT(coloured, 120 * 120 / 2);
+    EXPECT_EQ(differing, 0);
+    destroy<Tzor_DXSurItemDB>();
+    ItemPictureSource = nullptr;
 }
 
 TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {

@@ -12,6 +12,7 @@
 #include "hud/hud_button.h"
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_iteminfoform.h"
+#include "media/zor_db_itempic.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
@@ -871,6 +872,7 @@ void StallTradeFormBase::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(background, left, top, true);
     paint.DrawPic(paint.FindPic("vendor01"), left + 23, top + 23, true);
+    if (auto* pictures = find<Tzor_DXSurItemDB>()) pictures->DrawItemPicture(left + 30, top + 30, offer.item);
     const int32_t strip = paint.FindPic("vendor02");
     paint.DrawPicRect(strip, left + 10, top + 170, UiRect{0, 0, 297, 4}, true);
     paint.DrawPicRect(strip, left + 10, top + 220, UiRect{0, 0, 297, 4}, true);
