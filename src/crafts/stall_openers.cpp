@@ -19,6 +19,12 @@ int32_t OwnTradeLevel() {
     return stock ? stock->level : 0;
 }
 
+// The portable stock window follows every change of the store while it is open.
+void RefreshPortableStockLine(const StallEntry& entry, int32_t mode, bool onlyVisible) {
+    auto* w = find<TK_StallInOutItemForm>();
+    if (w && (!onlyVisible || w->visible)) w->RefreshEntry(entry, mode);
+}
+
 void CloseBagWindow() {
     if (auto& close = Tzor_ItemUse::Hooks().closeBag) close();
 }
@@ -36,6 +42,7 @@ bool OpenStreetStall() {
 
 void WireStalls() {
     AbortActionHooks().closeStallWindows = [] { CloseStreetStallWindows(); };
+    TheStallStockHooks().refreshPortableEntry = RefreshPortableStockLine;
 
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
     use.openFeature.Register("street stall", [](uint16_t, int32_t) {
@@ -49,6 +56,7 @@ void WireStalls() {
 
 void UnwireStalls() {
     AbortActionHooks().closeStallWindows = nullptr;
+    TheStallStockHooks().refreshPortableEntry = nullptr;
     Tzor_ItemUse::Hooks().openFeature.Unregister("street stall");
     Tzor_ItemUse::Hooks().openFeature.Unregister("portable stall");
 }

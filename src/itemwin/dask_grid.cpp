@@ -31,7 +31,7 @@ bool GridAsk(const TDask_Grid::CellEvent& e, uint16_t item, uint16_t value, uint
 
 TDask_Grid* TDask_GridImage::Grid() const { return dynamic_cast<TDask_Grid*>(Parent()); }
 
-UiRect TDask_GridImage::CellRect() const {
+UiRect TDask_GridImage::ScreenRect() const {
     const TDask_Grid* grid = Grid();
     const UiPoint o = grid ? grid->Origin() : UiPoint{};
     return {o.x + left, o.y + top, o.x + left + width, o.y + top + height};
@@ -41,7 +41,7 @@ void TDask_GridImage::Draw() {
     TDask_Grid* grid = Grid();
     hidden = true;
     if (!grid) return;
-    const UiRect r = CellRect();
+    const UiRect r = ScreenRect();
     const int32_t tab = grid->CurrentTab();
     const int32_t index = grid->IndexOfImage(*this);
     const int32_t count = grid->CountOf(tab);
@@ -72,7 +72,7 @@ void TDask_GridImage::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
     if (dragging) return;
-    if (CellRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
+    if (ScreenRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
 }
 
 void TDask_GridImage::FireEnter() {

@@ -151,8 +151,10 @@ public:
     void RightMouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     TDask_Grid* Grid() const;
-    // The cell's screen rectangle (the grid's window's client origin + its place).
-    UiRect CellRect() const;
+    // The cell's screen rectangle: the grid places its cells in its window's coordinates, so it is the
+    // window's client origin + the cell's place (the control tree's rectangle would add the grid's
+    // place a second time).
+    UiRect ScreenRect() const;
 
     bool HoverPending = false;
     uint32_t HoverStart = 0;

@@ -48,7 +48,7 @@ protected:
     }
     // The centre of cell c of a grid on the screen.
     static UiPoint CellCentre(TDask_Grid* g, int c) {
-        const UiRect r = g->CellImages[static_cast<size_t>(c)][0]->CellRect();
+        const UiRect r = g->CellImages[static_cast<size_t>(c)][0]->ScreenRect();
         return {r.left + 18, r.top + 18};
     }
     void FrameAt(UiPoint p) {
@@ -77,6 +77,13 @@ protected:
 };
 
 TEST_F(GridDrag, AnItemGoesOverAndComesBack) {
+    // A cell's screen rectangle is where its icon is drawn.
+    windows->DrawAll();
+    const UiRect first = from->CellImages[0][0]->ScreenRect();
+    ASSERT_EQ(painter.icons.size(), 1u);
+    EXPECT_EQ(painter.icons[0].x, first.left);
+    EXPECT_EQ(painter.icons[0].y, first.top);
+
     Drag(CellCentre(from, 0), CellCentre(to, 2));
     EXPECT_EQ(Items(from), (std::vector<uint16_t>{0, 0, 0}));
     EXPECT_EQ(Items(to), (std::vector<uint16_t>{10001, 0, 0}));

@@ -1,8 +1,19 @@
 // The stall windows against the own stall store and the stall messages: what each action sends, what
 // it refuses, and that the bag and the money move only with the server's answers.
+#include <cstring>
+
 #include "base/gbk.h"
+#include "crafts/stall_openers.h"
 #include "crafts/windows/stall_forms.h"
 #include "crafts/handlers/stall_messages.h"
+#include "handlers/routing.h"
+#include "itemwin/dask_grid.h"
+#include "itemwin/zor_iteminfoform.h"
+#include "media/zor_db.h"
+#include "media/zor_db_itempic.h"
+#include "platform/surface.h"
+#include "support/font_writer.h"
+#include "support/ui_art.h"
 #include "items_fixture.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_button.h"
@@ -122,6 +133,32 @@ TEST_F(StallWindows, StreetKeepsOnePendingPriceAndPortableQueuesThem) {
     EXPECT_TRUE(stock().portablePending.empty());
 }
 
+// The pointer over a line of the price list shows that line's item, as the stock window does, beside
+// its price texts; off the lines the tooltip closes.
+TEST_F(StallWindows, ThePriceListShowsTheItemUnderThePointer) {
+    Made<Tzor_ItemInfoForm> info;
+    Stocked(Ore, 3);
+    Stocked(Cloth, 12, 10);
+    TB_SetItemPriceForm& w = TB_SetItemPriceForm::Open();
+    w.Show();
+    Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
+    auto frame = [&windows](int32_t x, int32_t y) {
+        windows.SetPointer(x, y);
+        windows.FireEnterLeave();
+        windows.DrawAll();
+    };
+    const UiRect list = w.list->ScreenRect();
+    const UiRect second = w.list->RowRects[1];
+    frame(list.left + second.left + 4, list.top + second.top + 4);
+    ASSERT_TRUE(info->visible);
+    EXPECT_EQ(info->shownItem, Cloth);
+    EXPECT_EQ(w.priceText1, "单价="_gbk);
+    EXPECT_EQ(w.priceText2, "金钱 "_gbk + "10");
+    frame(5, 5);
+    EXPECT_FALSE(info->visible);
+    EXPECT_TRUE(w.priceText1.empty());
+}
+
 TEST_F(StallWindows, TradeLevelBoundsThePricedKinds) {
     stock().level = 15;  // two kinds
     Stocked(Cloth, 1, 10);
@@ -235,6 +272,44 @@ TEST_F(StallWindows, BuyingSendsTheViewedLineAndOnlyAnswersMoveGoods) {
     EXPECT_TRUE(Requests().empty());
 }
 
+// The portable stall's server-kept state through type 189: 53 the money, 54 the term in days, 56 the
+// open flag.
+std::string Portable(uint8_t sub, const std::string& payload = {}) { return std::string(1, char(sub)) + payload; }
+std::string Days(double days) {
+    std::string s(8, '\0');
+    std::memcpy(s.data(), &days, 8);
+    return s;
+}
+
+// The offer of a viewed line (189/28) opens the buyer window, which shows the offered item's picture in
+// its frame at (30, 30).
+TEST_F(StallWindows, TheBuyerWindowShowsTheOfferedItemsPicture) {
+    fixtures::TempDataRoot root;
+    fixtures::WriteItemArchives(root.path(), 40);
+    Tzor_DXSurItemDB& pictures = fixtures::OpenItemPictures(40);
+    std::string money;
+    bytes::PutI32(money, 10);
+    ASSERT_TRUE(DispatchGuarded(189, std::string(1, char(28)) + U16(Ore) + U16(0) + U16(12) + U16(0) + U16(0) + money));
+    const TB_StallTradeForm& w = the<TB_StallTradeForm>();
+    platform::Surface& back = platform::BackSurface();
+    back.Fill(0x0841);
+    the<Tzor_MenuHandler>().DrawAll();
+    platform::Surface expected(back.Width(), back.Height());
+    expected.Fill(0x0841);
+    pictures.DrawItemPicture(expected, w.left + 30, w.top + 30, Ore);
+    const platform::PixelView drawn = back.View(), wanted = expected.View();
+    int32_t coloured = 0, differing = 0;
+    for (int32_t y = w.top + 30; y < w.top + 150; ++y)
+        for (int32_t x = w.left + 30; x < w.left + 150; ++x) {
+            coloured += wanted.Row(y)[x] != 0x0841;
+            differing += drawn.Row(y)[x] != wanted.Row(y)[x];
+        }
+    EXPECT_GT(coloured, 120 * 120 / 2);
+    EXPECT_EQ(differing, 0);
+    destroy<Tzor_DXSurItemDB>();
+    ItemPictureSource = nullptr;
+}
+
 TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
     Stocked(Cloth, 4, 10);
     TK_StallInOutItemForm& w = TK_StallInOutItemForm::Open();
@@ -244,17 +319,23 @@ TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
     w.TakeOne(0);
     EXPECT_EQ(LastNotice(), "摊位期限已到期！"_gbk);
     EXPECT_TRUE(Requests().empty());
-    stock().portable.secondsLeft = 100;
-    stock().portable.open = 1;
+    ASSERT_TRUE(DispatchGuarded(189, Portable(54, Days(0.5))));
+    EXPECT_EQ(stock().portable.secondsLeft, 43200);
+    w.TakeOne(0);  // the term runs
+    EXPECT_EQ(Requests(), std::vector<std::string>{Request(42, U16(Cloth) + U16(0) + U16(1))});
+    ASSERT_TRUE(DispatchGuarded(189, Portable(56)));
     const size_t notices = Notices().size();
     w.TakeOne(0);  // open: silently nothing
     EXPECT_EQ(Notices().size(), notices);
+    EXPECT_TRUE(Requests().empty());
     EXPECT_EQ(w.ActiveActions(), std::vector<int32_t>{3});
     w.DoAction(3);
     EXPECT_EQ(stock().portable.open, 0);
     EXPECT_EQ(Requests(), std::vector<std::string>{Request(46)});
 
-    stock().portable.money = 50;
+    std::string kept;
+    bytes::PutI32(kept, 50);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(53, kept)));
     role().StoreAttr(60, 100);
     Trald_InputEditForm_Money::OpenOnce();
     Trald_InputEditForm_Money& m = *find<Trald_InputEditForm_Money>();
@@ -270,6 +351,40 @@ TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
     bytes::PutU32(amount, 50);
     EXPECT_EQ(Requests(), std::vector<std::string>{Request(50, amount)});
     EXPECT_EQ(find<Trald_InputEditForm_Money>(), nullptr);
+}
+
+// The open portable stock window follows the store as the server's answers change it: a put raises the
+// line, a take-back lowers it and puts the items back into the window's bag grid, a sale lowers it and
+// returns nothing.
+TEST_F(StallWindows, ThePortableStockWindowFollowsEveryAnswer) {
+    WireStalls();
+    Stocked(Cloth, 4, 10);
+    TK_StallInOutItemForm& w = TK_StallInOutItemForm::Open();
+    w.Show();
+    auto gridHeld = [&w] {
+        int32_t n = 0;
+        for (const auto& tab : w.grid->CellLists)
+            for (const TDask_Grid::GridCell& c : tab) n += c.Item == Cloth && c.Display == 1;
+        return n;
+    };
+    auto lineCount = [&w] { return w.copies.size() == 1 ? w.copies[0].count : -1; };
+    ASSERT_EQ(lineCount(), 4);
+    ASSERT_EQ(gridHeld(), 0);
+    role().AddItem(Cloth, 0, 0, 100);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(42, U16(Cloth) + U16(0) + char(100) + U16(1))));
+    EXPECT_EQ(lineCount(), 5);
+    EXPECT_EQ(gridHeld(), 0);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(43, U16(Cloth) + U16(0) + char(100) + U16(2))));
+    EXPECT_EQ(lineCount(), 3);
+    EXPECT_EQ(gridHeld(), 2);
+    EXPECT_EQ(Held(Cloth), 2);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(49, char(1) + U16(Cloth) + U16(0) + U16(1))));
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_EQ(gridHeld(), 2);
+    ASSERT_TRUE(DispatchGuarded(189, Portable(49, char(1) + U16(Cloth) + U16(0) + U16(2))));
+    EXPECT_TRUE(w.copies.empty());
+    EXPECT_EQ(w.list->LineCount, 0);
+    UnwireStalls();
 }
 
 }  // namespace stall_windows_test

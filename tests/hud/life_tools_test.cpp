@@ -14,6 +14,7 @@
 #include "crafts/handlers/furnace_messages.h"
 #include "crafts/handlers/repair_messages.h"
 #include "crafts/handlers/resource_zone_messages.h"
+#include "handlers/routing.h"
 #include "itemwin/dask_grid.h"
 #include "list_fixture.h"
 #include "support/byte_list.h"
@@ -111,7 +112,9 @@ protected:
         blade[itemrec::Class] = 11;
         table->SetRecord(20, blade);
         table->BuildIndex();
-        make<TVosk_ComPos>(RecipeFile({{.product = 7}, {.product = Blade, .level = 3, .skill1 = 210071, .skill1Level = 40}}));
+        make<TVosk_ComPos>(RecipeFile({{.product = 7},
+                                       {.product = Blade, .level = 3, .skill1 = 210071, .skill1Level = 40},
+                                       {.product = 34481, .level = 2, .skill1 = 220071, .skill1Level = 20}}));
         role->SetAttribute(60, 500);  // money
     }
     ~Repair() override { CloseRepair(); }
@@ -185,6 +188,27 @@ TEST_F(Repair, CrystalsWaitForAnItemAndOnlyTheOwnerGivesMoneyOrItems) {
     EXPECT_EQ(Sent([&] { w.Cancel(); }), std::vector<std::string>{Bytes({160, 17, 2})});
     EXPECT_EQ(skills->pickedTarget, 0);
     EXPECT_EQ(find<Tmirv_HighLevelSkillRepair>(), nullptr);
+}
+
+// The craftsman learns of the owner's item from the server (189/12): an item of a block of eight is
+// repaired by its block's first recipe on his side too, so his crystals are checked against that one.
+TEST_F(Repair, TheCraftsmanChecksCrystalsAgainstTheBlockRecipeOfThePlacedItem) {
+    role->id = 812;
+    Tzor_MapObject owner(Tzor_MapObject::Kind::Character);
+    owner.characterId = 900;
+    manager->SetUnderPointer(&owner);
+    skills->heldTool = {45233, 2, 3};
+    skills->OnPartnerPicked();
+    manager->SetUnderPointer(nullptr);
+    ASSERT_EQ(skills->pickedTarget, 1);
+    ASSERT_TRUE(DispatchGuarded(189, Bytes({11, 812 & 0xFF, 812 >> 8, 0, 0, 0, 0, 0, 0})));
+    ASSERT_TRUE(DispatchGuarded(189, Bytes({12, 34485 & 0xFF, 34485 >> 8, 0, 0, 4, 1})));
+    Tmirv_HighLevelSkillRepair& w = *find<Tmirv_HighLevelSkillRepair>();
+    w.Update(*manager);
+    EXPECT_EQ(w.recipe.product, 34481);
+    EXPECT_TRUE(Sent([&] { EXPECT_FALSE(w.AddCrystal(61003, 0, 1)); }).empty());
+    EXPECT_EQ(LastNotice(), "修复所需物品不符");
+    EXPECT_EQ(Sent([&] { EXPECT_TRUE(w.AddCrystal(61012, 0, 1)); }), std::vector<std::string>{Bytes({160, 13, 0x54, 0xEE, 0, 0, 1})});
 }
 
 // Picking himself with the tool makes the repair his own: the sword-casting level must reach the

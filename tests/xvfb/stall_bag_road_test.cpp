@@ -102,12 +102,7 @@ TEST_F(StallBagRoad, TheStallItemOfTheBagOpensTheStockWindowAndASwordGoesIn) {
         return SbrPixels(w.left + 130, w.top + 350, w.left + 240, w.top + 366, [](uint16_t p) { return p == 0xF800; }) > 30 &&
                SbrPixels(w.left + 30, w.top + 300, w.left + 94, w.top + 316, [](uint16_t p) { return p == 31; }) > 30;
     }, [] { SbrSave("stall_bag_stock_window"); });
-    ClickFound("the sword in the stock window's bag", [] {
-        // The grid lays its cells out in the window's own coordinates.
-        const TK_StallInOutItemForm& w = *SbrStock();
-        const TDask_GridImage& c = *SbrGridCell(SbrSword);
-        return SbrPoint{w.left + c.left + TDask_Grid::CellSize / 2, w.top + c.top + TDask_Grid::CellSize / 2};
-    });
+    ClickFound("the sword in the stock window's bag", [] { return SbrCentre(SbrGridCell(SbrSword)->ScreenRect()); });
     Then("the sword's line in the stall list", [] {
         const TK_StallInOutItemForm* w = SbrStock();
         return w && w->copies.size() == 1 && w->copies[0].item == SbrSword && w->copies[0].count == 1;

@@ -99,7 +99,8 @@ void HandleRepairItemPlaced(const std::string& rest) {
     RepairSession* s = TheRepairSession();
     if (!s) return;
     s->item.push_back(cell);
-    s->recipe = RecipeOfItem(cell.item);
+    // An item of a block of eight is repaired by the recipe of its block's first item.
+    s->recipe = RecipeOfItem(repairrules::RecipeItemOf(cell.item));
 }
 
 void HandleRepairToolPlaced(const std::string& rest) {

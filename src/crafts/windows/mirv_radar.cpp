@@ -68,7 +68,7 @@ void Tmirv_Radar::Apply() { SendRadarAnswer(zone, 1); }
 void Tmirv_Radar::CancelSearch() { SendRadarAnswer(zone, 2); }
 
 Tmirv_Radar::Frame Tmirv_Radar::Step(uint32_t now) {
-    // The distance the server last reported (189/8) once a radar result has come.
+    // The distance the server last reported (189/5) once a radar result has come.
     if (const RadarState& radar = TheRadar(); radar.shown) level = radar.state;
     Frame f;
     f.applyShown = level == 0;

@@ -12,6 +12,7 @@
 #include "hud/hud_button.h"
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_iteminfoform.h"
+#include "media/zor_db_itempic.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
@@ -617,7 +618,12 @@ void StallPriceFormBase::ShowLineInfo(int32_t line) {
     const Tzor_GrBasic* input = set == StallSet::Street ? static_cast<Tzor_GrBasic*>(find<TB_InputPriceForm>())
                                                         : static_cast<Tzor_GrBasic*>(find<TK_InputPriceForm>());
     if (input && input->visible) return;
-    std::tie(priceText1, priceText2) = StallPriceTexts(copies[static_cast<size_t>(line)]);
+    const StallEntry& e = copies[static_cast<size_t>(line)];
+    if (auto* tip = find<Tzor_ItemInfoForm>()) {
+        const auto* m = find<Tzor_MenuHandler>();
+        tip->ShowItem(e.item, e.value, e.uses, left + list->left - 150, m ? m->pointerY : top, -1);
+    }
+    std::tie(priceText1, priceText2) = StallPriceTexts(e);
     if (priceText2.empty()) priceText1 = "尚未设定"_gbk;
 }
 
@@ -866,6 +872,7 @@ void StallTradeFormBase::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(background, left, top, true);
     paint.DrawPic(paint.FindPic("vendor01"), left + 23, top + 23, true);
+    if (auto* pictures = find<Tzor_DXSurItemDB>()) pictures->DrawItemPicture(left + 30, top + 30, offer.item);
     const int32_t strip = paint.FindPic("vendor02");
     paint.DrawPicRect(strip, left + 10, top + 170, UiRect{0, 0, 297, 4}, true);
     paint.DrawPicRect(strip, left + 10, top + 220, UiRect{0, 0, 297, 4}, true);
