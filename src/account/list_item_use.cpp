@@ -367,10 +367,6 @@ void AnswerFeedAmount(bool ok, int32_t amount) {
     IuQueue(std::string{char(155), char(64)} + IuWord(u.item) + IuWord(static_cast<uint16_t>(amount)));
 }
 
-void AnswerReadManual(bool ok, int32_t slot) {
-    if (auto* role = find<Tzor_Role>(); role && ok) role->SendUseItem(3, slot, 0);
-}
-
 void AnswerShortcutRestoreDoll(bool ok, int32_t entry) {
     auto* role = find<Tzor_Role>();
     if (!ok || !role || entry < 0 || entry >= static_cast<int32_t>(role->shortcuts.size())) return;

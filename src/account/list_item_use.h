@@ -53,7 +53,6 @@ void AskFeedAmount();
 void AnswerFeedAmount(bool ok, int32_t amount);
 // The feeding prompt's largest number: the matching items held, at most 250.
 int32_t FeedableCount();
-void AnswerReadManual(bool ok, int32_t slot);
 void AnswerShortcutRestoreDoll(bool ok, int32_t entry);
 void ChooseAncientWeaponAttribute(TDask_Form& list, int32_t line);
 void ChooseSpecialWeapon(TDask_Form& list, int32_t line);

@@ -22,6 +22,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/moving_pic.h"
 #include "world/shows/weather.h"
+#include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -119,7 +120,11 @@ void HandleBattleStart(const std::string& body) {
     }
 
     if (!screen.StartBattle()) return;
-    if (role) role->ClearCellPlan();
+    if (role) {
+        role->ClearCellPlan();
+        // Some sects may not fight with other sects' arts: the server clears those selected slots.
+        role->DropForeignSectMartialArts();
+    }
     try {
         if (start->eventObject == 0) scene.PrepareServerBattle(*start);
         else scene.PrepareEventBattle(*start);
@@ -129,6 +134,8 @@ void HandleBattleStart(const std::string& body) {
         throw;
     }
     scene.sceneKind = 2;
+    // The battle draws its own field: the world map's pictures wait for the map's reload after it.
+    if (auto* terrain = find<TVosk_Draw>()) terrain->ReleaseMapPictures();
     screen.started = true;
     screen.setUpPending = true;
     screen.movingPicture = false;

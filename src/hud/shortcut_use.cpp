@@ -223,12 +223,19 @@ ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
         SuNotice("战斗中不能使用此物品");
         return ShortcutUseEnd::Refused;
     }
-    if (SuIs(c.item, {28202, 28203, 28204, 28252, 28253}) || SuIs(c.map, {1741, 1742, 1743, 1750, 1751})) {
-        SuBattleEngineMissing(c, "pill or event map in battle");
+    if (SuIs(c.item, {28202, 28203, 28204, 28252, 28253})) {
+        SuBattleEngineMissing(c, "pill in battle");
         return ShortcutUseEnd::Silent;
     }
     const ItemUseWorld w = SuWorld();
     if (!w.readyToAct || w.actionLocked) return ShortcutUseEnd::Silent;
+    // On the event maps the battle spends the item itself: no bag slot is searched, and the item leaves
+    // the saved shortcut pages instead.
+    if (SuIs(c.map, {1741, 1742, 1743, 1750, 1751})) {
+        if (const auto& begin = Tzor_ItemUse::Hooks().beginBattleItemUse) begin(c.item, c.value, c.uses);
+        RemoveFromShortcutPages(c.item);
+        return ShortcutUseEnd::Proceeded;
+    }
     int32_t slot = 0, page = 0;
     if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
         SuResetEntry(c.role, c.entry);

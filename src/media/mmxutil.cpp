@@ -584,6 +584,18 @@ VECTOR_INLINE V LitV(const V& c, const V& hi, const V& lo) {
     return c * hi + ((c * lo) >> 6);
 }
 
+// True when every light word of the 800-pixel row is 64 (unchanged): in daylight with no glow the lit
+// row is the scene row itself, so it is copied instead of multiplied out.
+__attribute__((always_inline)) inline bool RowUnlit(const u16* light) {
+    uint64_t differs = 0;
+    for (int32_t i = 0; i < ScreenRowPixels; i += 4) {
+        uint64_t four;
+        std::memcpy(&four, light + i, sizeof four);
+        differs |= four ^ 0x0040'0040'0040'0040ull;
+    }
+    return differs == 0;
+}
+
 // Inlined into each clone of the two public routines, so that each gets its own instruction set.
 template <bool To555Out>
 __attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 tint,
@@ -596,6 +608,10 @@ __attribute__((always_inline)) inline void Compose(const u16* scene, u16* surfac
         const u16* s = scene + ptrdiff_t(row) * ScreenRowPixels;
         const u16* l = light + ptrdiff_t(row) * ScreenRowPixels;
         u16* d = reinterpret_cast<u16*>(out);
+        if (!To555Out && tint == 0 && RowUnlit(l)) {
+            std::memcpy(d, s, ScreenRowPixels * sizeof(u16));
+            continue;
+        }
         for (int32_t i = 0; i < ScreenRowPixels; i += Lanes) { // 800 is a whole number of groups
             const V sv = Load(s + i);
             V lv = Load(l + i);

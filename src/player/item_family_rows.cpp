@@ -49,8 +49,11 @@ std::vector<IuRow> IfBooks() {
                     {IfWindow("master book"), IfWhen(W::HoldsItem, D::KindDispatch, 28408), IfClose}});
     // Manuals: the grant level and the room for a new art are the martial-arts manager's.
     rows.push_back({{{33612, 33615}, {33704, 33709}, {33818, 33819}, {57967, 57980}, {58668, 58678}},
-                    {IfRefuse(W::InBattle, battle), IfWindow("manual question")}});
-    rows.push_back({{{58652, 58661}, {58998, 58998}}, {IfWindow("special skill book"), IfClose}});
+                    {IfRefuse(W::InBattle, battle), IfWhen(W::SkillRoomRefusal, D::Refuse), IfDo(D::ManualQuestion)}});
+    // Special-skill books: the book's own requirements, then room among the 50 special skills (attribute 180).
+    rows.push_back({{{58652, 58661}, {58998, 58998}},
+                    {IfWhen(W::UltimateBookRefusal, D::Refuse), IfRefuse(W::AttrAtLeast, "可以学习的特殊武功已经满了"_gbk, 180, 50),
+                     IfDo(D::Use), IfClose}});
     // Skill-set books: each teaches one martial art, under the scroll test of that art.
     constexpr std::pair<uint16_t, int64_t> SetBooks[] = {{57981, 4247}, {58662, 4021}, {58663, 3827},
                                                          {58664, 4019}, {58665, 4018}, {58666, 4010},

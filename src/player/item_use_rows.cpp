@@ -417,6 +417,12 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::SkillSetRefusal:
             CheckSkillScrollLearn(std::to_string(s.a), run.refusal);
             return !run.refusal.empty();
+        case W::UltimateBookRefusal:
+            CheckUltimateBookUse(run.click.item, run.refusal);
+            return !run.refusal.empty();
+        case W::SkillRoomRefusal:
+            CheckSkillSlotsFree(run.refusal);
+            return !run.refusal.empty();
         case W::SceneMapIn: return w.sceneMap >= s.a && w.sceneMap <= s.b;
         case W::PracticeWithheld:
             return std::any_of(PracticeWithheldIds().begin(), PracticeWithheldIds().end(),
@@ -572,6 +578,24 @@ void IrSend(uint8_t type, uint8_t sub, const std::string& payload, uint16_t item
     LogInfo("item " + std::to_string(item) + ": request " + std::to_string(type) + "/" + std::to_string(sub) + " is not wired");
 }
 
+// The art a manual teaches, as its question names it; 33704 and 33705 name none.
+std::string IrManualName(uint16_t item) {
+    static const char* const Arts[] = {"降龙十八掌", "独孤九剑奥义", "六脉神剑", "打狗棒法", "胡家刀法", "金刚伏魔鞭法",
+                                       "黯然销魂掌", "真．辟邪剑法", "西毒杖法", "金蛇剑法", "杨家霸王枪"};
+    const char* name = "";
+    if (item == 33612 || item == 33613) name = "大金刚掌";
+    else if (item == 33614 || item == 33615) name = "火焰刀法";
+    else if (item == 33706 || item == 33707) name = "太极拳奥义";
+    else if (item == 33708 || item == 33709) name = "白蟒鞭法";
+    else if (item == 33818 || item == 33819) name = "逍遥御风诀";
+    else if (item >= 57967 && item <= 57977) name = Arts[item - 57967];
+    else if (item == 57978) name = "杨家霸王枪";
+    else if (item == 57979 || item == 57980) name = "冰蚕掌法";
+    else if (item == 58668) name = "野球拳";
+    else if (item >= 58669 && item <= 58678) name = Arts[item - 58669];
+    return platform::Utf8ToGbk(name);
+}
+
 // Runs one step; true when the row ends here with `flow`.
 bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
     const ItemUseHooks& h = Tzor_ItemUse::Hooks();
@@ -675,6 +699,23 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             h.confirm(c.slot, s.text, [kind](bool ok, int32_t slot) {
                 if (auto* own = find<Tzor_Role>(); ok && own) own->SendUseItem(kind, slot, 0);
             });
+            return false;
+        }
+        case D::ManualQuestion: {
+            const int32_t level = GetUltimateScrollLevel(c.item);
+            if (level == 0) {
+                Tzor_Role::ShowRoleNotice("条件不足,无法阅读"_gbk);
+                flow = IuFlow::Stop;
+                return true;
+            }
+            if (!h.confirm) {
+                LogInfo("item " + std::to_string(c.item) + ": the OK/Cancel question is not wired");
+                return false;
+            }
+            h.confirm(c.slot, "「使用秘笈,将可获得"_gbk + IrManualName(c.item) + "武功"_gbk + std::to_string(level) + "级，确定要使用吗？」"_gbk,
+                      [](bool ok, int32_t slot) {
+                          if (auto* own = find<Tzor_Role>(); ok && own) own->SendUseItem(3, slot, 0);
+                      });
             return false;
         }
         case D::ConfirmDo: {

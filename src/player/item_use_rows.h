@@ -92,6 +92,8 @@ enum class IuWhen : uint8_t {
     WeaponNotIn,          // the equipped weapon is not in a..b
     EditionOrNewcomer,    // the fourth edition switch set, or online time at most 192000 units
     SkillSetRefusal,      // the scroll test of martial art a gives a text (shown by Refuse)
+    UltimateBookRefusal,  // the ultimate-art book test of the item gives a text (shown by Refuse)
+    SkillRoomRefusal,     // every martial-art slot holds an art (the text shown by Refuse)
 };
 
 enum class IuDo : uint8_t {
@@ -131,6 +133,7 @@ enum class IuDo : uint8_t {
     ConfirmUse,    // confirm(slot, text); OK sends use request of kind a (3 when 0)
     ConfirmDo,     // confirm(id a, text); OK runs the answer named b (IuAnswer)
     UseOnTarget,   // request 95 with the item, value and uses
+    ManualQuestion, // the level the manual grants now: 0 refuses, else confirm(slot) and OK sends use kind 3
 };
 
 // The answers of the questions that ConfirmDo asks.

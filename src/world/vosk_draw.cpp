@@ -450,6 +450,13 @@ void TVosk_Draw::ReleaseTextures() {
     slotPicture_.fill(-1);
 }
 
+void TVosk_Draw::ReleaseMapPictures() {
+    ReleaseTextures();
+    // An empty entry leaves a sheet empty, as a missing one would.
+    coastSheet_.LoadFromBytes({});
+    mountainSheet_.LoadFromBytes({});
+}
+
 int32_t TVosk_Draw::TextureIndexOfSlot(int32_t slot) const {
     return (slot >= 0 && slot < TextureSlots) ? slotPicture_[static_cast<size_t>(slot)] : -1;
 }

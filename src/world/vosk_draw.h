@@ -138,6 +138,9 @@ public:
     // refused and leaves the mask clear.
     void LoadSeaZoneMask();
     void ReleaseTextures();
+    // Frees the pictures the ground is drawn from (its textures and the coast and mountain sheets) while
+    // no world map is drawn, as in a battle; the next LoadMap makes them again.
+    void ReleaseMapPictures();
     void SetPictureBudget(int32_t bytes) { pictureBudget_ = bytes; }
     int32_t PictureBudget() const { return pictureBudget_; }
     // Sets or clears the walk bit of the walk cell under the pixel; nothing outside the map.

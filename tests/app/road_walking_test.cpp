@@ -6,10 +6,12 @@
 #include "road_fixture.h"
 
 #include "app/handler_wiring.h"
+#include "battle/kesh_fight.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
 #include "base/frametick.h"
 #include "base/global.h"
+#include "devserver/practice_battle.h"
 #include "devserver/practice_walkers.h"
 #include "devserver/wire_devserver.h"
 #include "handlers/account.h"
@@ -91,6 +93,35 @@ TEST_F(RoadWalking, WalkersWalkAndAClickGoesThroughThePassageWithTheView) {
     // Each leg went to the server as a move; the server's echo of the own moves changed nothing.
     EXPECT_GT(Routed(6), movesBefore);
     EXPECT_EQ((*stage)->droppedMessages, 0u);
+}
+
+// A battle draws its own field, so the open country's ground pictures are not kept through it; the scene
+// entry that ends the battle loads them again and the ground is drawn as before.
+TEST_F(RoadWalking, ABattleLetsTheMapsGroundPicturesGoUntilTheSceneEntryAfterIt) {
+    (*stage)->ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1; }));
+    // Through the town into the open country, as the walk above goes.
+    the<Tzor_SceneCtrl>().RequestSceneChange(101, 320, 240, 4);
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 2; }));
+    the<Tzor_SceneCtrl>().RequestSceneChange(1000, 1300, 800, 4);
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) == 3; }));
+    ASSERT_EQ(the<Tzor_SceneCtrl>().sceneKind, 0);
+    TVosk_Draw& terrain = the<TVosk_Draw>();
+    const int32_t textures = terrain.TextureCount();
+    ASSERT_GT(textures, 0);
+
+    const size_t entries = Routed(49);
+    ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Event), 1);
+    ASSERT_TRUE(RunUntil([&] { return Routed(220) == Routed(209) && Routed(209) == 1; }, 200));
+    EXPECT_EQ(the<Tzor_SceneCtrl>().sceneKind, 2);
+    EXPECT_EQ(terrain.TextureCount(), 0);
+    for (int32_t code : {1, 2}) EXPECT_EQ(terrain.TexturePictureOf(static_cast<uint8_t>(code)), nullptr);
+
+    ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, PracticeBattleMs / 20 + 50));
+    ASSERT_TRUE(RunUntil([&] { return Routed(49) > entries; }, 100));
+    ASSERT_EQ(the<Tzor_SceneCtrl>().sceneKind, 0);
+    EXPECT_EQ(terrain.TextureCount(), textures);
+    EXPECT_NE(terrain.TexturePictureOf(1), nullptr);
 }
 
 }  // namespace

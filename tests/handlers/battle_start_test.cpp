@@ -61,6 +61,33 @@ struct BattleStartBench : ItemBench {
     }
 };
 
+// At the start a sect-19 fighter asks the server to clear every selected art of another sect; sect 12
+// clears a contest sect's art and stops at the first barred one; the sects that keep theirs ask nothing.
+TEST_F(BattleStartBench, ForeignSectArtsAreClearedAtTheStart) {
+    std::vector<std::pair<int, int>> cleared;
+    host.sendSelectMartialArt = [&](uint8_t slot, uint16_t skill) { cleared.push_back({slot, skill}); };
+    const struct {
+        int32_t sect;
+        std::vector<std::pair<int, int>> cleared;
+    } cases[] = {{19, {{1, 0}, {2, 0}, {4, 0}}}, {12, {{1, 0}, {2, 0}}}, {10, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sect);
+        cleared.clear();
+        for (int32_t slot = 0; slot < 15; ++slot) role().StoreAttr(85 + slot, 0);
+        role().SetSect(c.sect);
+        role().StoreAttr(85 + 0, c.sect * 100 + 5);  // the own sect's art stays
+        role().StoreAttr(85 + 1, 1050);              // an art of contest sect 10
+        role().StoreAttr(85 + 2, 3831);              // barred for sect 12
+        role().StoreAttr(85 + 4, 1107);              // after the barred one
+        HandleBattleStart(Body(77, 3, 5700));
+        EXPECT_EQ(cleared, c.cleared);
+        destroy<TKesh_Fight>();
+        the<TKesh>().LeaveBattle();
+        scene().sceneKind = 0;
+    }
+    host.sendSelectMartialArt = nullptr;
+}
+
 TEST_F(BattleStartBench, TheFieldsGoToTheScreenAndTheSetUp) {
     HandleBattleStart(Body(77, 3, 5700));
     EXPECT_EQ(the<TKesh>().battleNumber, 77);

@@ -272,4 +272,33 @@ TEST_F(ShortcutBooksAndContainers, InBattleContainersKeepTheirOrder) {
     }
 }
 
+// On an event map a battle potion is begun without a bag slot, and its first saved shortcut entry goes.
+TEST_F(ShortcutBooksAndContainers, OnAnEventMapTheBattleSpendsThePotionAndItsSavedEntry) {
+    constexpr uint16_t Potion = 104;
+    items->SetRecord(9, fixtures::ItemRecordBytes(fixtures::MakeItem(Potion, "potion", 18, 3)));
+    std::vector<uint8_t> saved(50 * 8 * ShortcutSlot::Bytes, 0);
+    int32_t page = 1;
+    host.savedShortcuts = [&] { return &saved; };
+    host.currentShortcutPage = [&] { return page; };
+    auto save = [&](int32_t onPage, int32_t entry) { saved[((onPage - 1) * 8 + entry) * ShortcutSlot::Bytes] = Potion; };
+    for (const auto& [ready, begins] : {std::pair{false, false}, {true, true}}) {
+        SCOPED_TRACE(ready);
+        std::fill(saved.begin(), saved.end(), 0);
+        save(3, 5);
+        save(7, 1);
+        begun.clear();
+        world = ItemUseWorld{};
+        world.inBattle = true;
+        world.readyToAct = ready;
+        host.battleMode = [] { return 5; };
+        scene->sceneNumber = 1750;
+        Link(Potion);
+        UseItemShortcut(0);
+        EXPECT_EQ(begun, begins ? std::vector<uint16_t>{Potion} : std::vector<uint16_t>{});
+        EXPECT_EQ(saved[(2 * 8 + 5) * ShortcutSlot::Bytes], begins ? 0 : Potion) << "the first saved entry";
+        EXPECT_EQ(saved[(6 * 8 + 1) * ShortcutSlot::Bytes], Potion) << "a later one stays";
+        EXPECT_EQ(role->Page(3).slots[2].item, Potion) << "no bag slot is spent";
+    }
+}
+
 }  // namespace

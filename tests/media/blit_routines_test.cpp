@@ -238,13 +238,18 @@ TEST(BlitRoutines, RunFormDrawsMatchTheKeyedReference) {
 
 TEST(BlitRoutines, ComposeLitFrameMatchesTheReference) {
     std::mt19937 rng(7);
-    const int rows = 3;
+    const int rows = 6;
     std::vector<uint16_t> scene(800 * rows), light(800 * rows);
     for (auto& p : scene) p = uint16_t(rng());
-    for (size_t i = 0; i < light.size(); ++i) {
+    for (size_t i = 0; i < 800 * 3; ++i) {
         const uint16_t choices[] = {0, 1, 63, 64, 65, 128, 255, 1000, 4096, 40000, 65535};
         light[i] = i % 2 ? uint16_t(rng() % 300) : choices[rng() % std::size(choices)];
     }
+    // An unchanged row, and unchanged rows but for one word at the start, the middle and the end.
+    std::fill(light.begin() + 800 * 3, light.end(), uint16_t(64));
+    light[800 * 4] = 65;
+    light[800 * 5 + 401] = 0x0140;  // 64 in its low byte
+    light[800 * 5 + 799] = 63;
     for (uint16_t tint : {uint16_t(0), Rgb(3, 5, 7), uint16_t(0xFFFF), uint16_t(rng())}) {
         const int32_t pitch = 2 * 808;
         std::vector<uint16_t> fast(808 * rows), ref(808 * rows);

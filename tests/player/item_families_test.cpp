@@ -163,6 +163,51 @@ TEST_F(Families, BooksAndPracticeItems) {
     EXPECT_EQ(Click(28285), "feature Trald_DrillWugon; close") << "the withheld ids come from the setting";
 }
 
+// The martial-art manuals ask at the level they grant now; the special-skill books answer with the
+// book's own test, then with the room among the special skills.
+TEST_F(Families, ManualsAskAtTheirLevelAndSpecialBooksNeedRoom) {
+    auto online = [](int64_t ke) { return [ke](Families&) { RuleHooks().onlineKe = [ke] { return ke; }; }; };
+    auto fullSlots = [](Families& t) {
+        RuleHooks().onlineKe = [] { return int64_t{216'000}; };
+        for (size_t i = 0; i < t.role->skills.size(); ++i) t.role->skills[i] = SkillSlot{0, 10, 0, static_cast<uint16_t>(2000 + i)};
+    };
+    auto combat = [](int64_t amount, int64_t special) {
+        return [=](Families& t) {
+            t.role->StoreAttr(43, amount);
+            t.role->StoreAttr(180, special);
+        };
+    };
+    const int32_t slot = Give(33612);
+    role->Slot(3, slot) = {};
+    const std::string ask = "ask " + std::to_string(slot) + " 「使用秘笈,将可获得大金刚掌武功200级，确定要使用吗？」";
+    RunCases(*this, {
+        {"a manual read with 4500 hours on line", 33612, online(216'000), ask.c_str()},
+        {"a trial manual without its attributes", 58670, online(216'000), "\"条件不足,无法阅读\""},
+        {"a manual one ke short", 33612, online(215'999), "\"条件不足,无法阅读\""},
+        {"a manual with every martial-art slot taken", 33612, fullSlots, "\"身上武功已满,不能习得\""},
+        {"a manual in battle", 33612, [](Families& t) { t.world.inBattle = true; }, "\"战斗中不能使用此物品\""},
+        {"book 58998 with the experience", 58998, combat(100'000'000, 49), "use 58998 0; close"},
+        {"book 58998 with 50 special skills", 58998, combat(100'000'000, 50), "\"可以学习的特殊武功已经满了\""},
+        {"book 58998 short of experience", 58998, combat(99'999'999, 0), "\"『条件不合，无法使用』！\""},
+        {"book 58652 below every row", 58652, combat(100'000'000, 0), "\"『条件不合，无法使用』！\""},
+    });
+    for (auto& s : role->skills) s = SkillSlot{};
+    // OK on the question sends the use request for the manual's slot.
+    RuleHooks().onlineKe = [] { return int64_t{216'000}; };
+    world = ItemUseWorld{};
+    answer = nullptr;
+    EXPECT_EQ(Click(33612), ask);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(Give(33612), slot);
+    sent.clear();
+    answer(true, slot);
+    EXPECT_EQ(sent, std::vector<std::string>{"use 33612 0"});
+    sent.clear();
+    answer(false, slot);
+    EXPECT_TRUE(sent.empty());
+    RuleHooks().onlineKe = nullptr;
+}
+
 TEST_F(Families, ToolsSeedsAndPlanting) {
     auto map = [](int32_t m) { return [m](Families& t) { t.world.ownMap = m; }; };
     RunCases(*this, {
