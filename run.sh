@@ -7,6 +7,30 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 say() { printf 'run.sh: %s\n' "$*"; }
+# Ninja's "[12/345] Building ..." lines as one step counter: rewritten in place on a terminal, every
+# hundredth step and the last one otherwise. Step 0 is ninja's own check of the source folders.
+progress() {
+  local line n=0 total=0 shown=0
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    [ "${BASH_REMATCH[1]}" -eq 0 ] && continue
+    n=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+    if [ -t 1 ]; then
+      printf '\r  step %d of %d' "$n" "$total"
+    elif [ $((n % 100)) -eq 0 ]; then
+      printf '  step %d of %d\n' "$n" "$total"
+      shown=$n
+    fi
+  done
+  if [ "$n" -eq 0 ]; then
+    printf '  nothing to rebuild\n'
+  elif [ -t 1 ]; then
+    printf '\n'
+  elif [ "$n" -ne "$shown" ]; then
+    printf '  step %d of %d\n' "$n" "$total"
+  fi
+  return 0
+}
 
 second=0
 if [ "${1:-}" = "--second" ]; then
@@ -20,14 +44,22 @@ port=${QL_PORT:-6666}
 if [ "$second" = 0 ]; then
   say "checking the Debian packages the build needs"
   bash scripts/install-deps.sh
+  mkdir -p build
   if [ ! -f "$bin/build.ninja" ]; then
     say "first run: configuring, then building the client, the practice server and the data kit"
-    say "(some 1,300 files: this takes a while on a small machine; later runs rebuild only what changed)"
+    say "(some 1,500 source files: about half an hour on two cores; later runs rebuild only what changed)"
   fi
-  mkdir -p build
+  say "configuring the build (its lines go to build/configure.log)"
   cmake --preset release >"$PWD/build/configure.log" 2>&1 || { cat "$PWD/build/configure.log"; exit 1; }
-  say "building (ninja's progress below)"
-  cmake --build --preset release -j "$(nproc)" --target qinglan ql-devserver ql-datakit
+  # The compiler's lines go to the log; the terminal shows only how far the build is.
+  build_log="$PWD/build/build.log"
+  say "building the client (its lines go to build/build.log)"
+  if ! cmake --build --preset release -j "$(nproc)" --target qinglan ql-devserver ql-datakit 2>&1 |
+      tee "$build_log" | progress; then
+    say "the build failed; the first errors (the whole log: build/build.log):"
+    grep -m 20 -A 3 -E 'error|FAILED' "$build_log" || tail -n 30 "$build_log"
+    exit 1
+  fi
   # The data kit's output changes with the client: a data folder older than the kit is made again.
   if [ ! -f "$data/.made" ] || [ "$bin/ql-datakit" -nt "$data/.made" ]; then
     say "making the data folder $data (its lines go to $bin/datakit.log)"

@@ -72,7 +72,9 @@ std::string ChessPiecePicture(int32_t type) {
     for (int32_t y = 0; y < 47; ++y)
         for (int32_t x = 0; x < 43; ++x) {
             const int32_t dx = 2 * x - 42, dy = 2 * y - 46, d = dx * dx + dy * dy;
-            if (d <= 42 * 42) cv.Dot(x, y, d >= 36 * 36 ? ink : d >= 33 * 33 ? CaShade : CaFace);
+            if (d > 42 * 42) continue;
+            const uint8_t face = d >= 33 * 33 ? CaShade : CaFace;
+            cv.Dot(x, y, d >= 36 * 36 ? ink : face);
         }
     for (int32_t i = 0; i < kind; ++i) {
         const int32_t y = 12 + i * 24 / std::max(kind, 1);

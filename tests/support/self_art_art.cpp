@@ -100,7 +100,8 @@ std::vector<MrgEntry> SelfArtDesignerEntries(int32_t lights) {
     std::vector<MrgEntry> out{{"cwugon", RlePictureEntry(800, 600, 0, 0, palette, bg)},
                               {"cwtitle", RlePictureEntry(294, 120, 0, 0, titlePalette, title)}};
     for (int32_t light = 1; light <= lights; ++light) {
-        char name[8];
+        // Wide enough for any int, so no light number can cut the name short.
+        char name[16];
         std::snprintf(name, sizeof name, "L%02d", light);
         out.push_back({name, SelfArtLightCell(light)});
     }
