@@ -69,7 +69,7 @@ std::string AmmoArtRangeTable() {
         std::string row(1, static_cast<char>(123));
         const int32_t across = static_cast<int32_t>(std::lround(12 * std::fabs(std::sin(bearing * M_PI / 180))));
         for (int32_t k = 0; k < 31; ++k) {
-            char field[8];
+            char field[12];
             std::snprintf(field, sizeof field, "%3d", 40 + across + 8 * k);
             row += field;
             if (k < 30) row += ' ';
