@@ -5,6 +5,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
@@ -68,15 +69,23 @@ TEST_F(RequestFixture, TheLoginStagesBuilderTellsItsNoticesOnTheMessageWindow) {
     destroy<Tzor_MsgSender>();
     stage->LeaveStage();
     ASSERT_EQ(stage->currentStage, Tzor_StageCtrl::Login);
-    std::string line;
-    host.addSystemLine = [&](const std::string& l) { line = l; };
+    // The builder's notices go to the notice service, which the message window shows in either stage.
+    struct Caught : NoticeSink {
+        std::string line;
+        void AddNotice(const std::string& text, uint8_t) override { line = text; }
+        void AddChatLine(const std::string&, int32_t, int32_t, uint8_t) override {}
+    } caught;
+    NoticeSink* before = notices::Subscriber();
+    notices::Subscribe(&caught);
     Tzor_MsgSender::RaceState race{1, 1, true};
     Tzor_MsgSender& builder = the<Tzor_MsgSender>();
     builder.ownPlace = [] { return Tzor_MsgSender::OwnPlace{0, 0, Tzor_MsgSender::RaceMap}; };
     builder.ownRace = [&] { return &race; };
     builder.racePoint = [](uint8_t, uint8_t) { return std::optional<Tzor_MsgSender::RacePoint>({{0, 0, 0}}); };
     builder.SendMove(1, 1, 9, 9);
-    EXPECT_EQ(line, "已到达终点"_gbk);
+    notices::Unsubscribe(&caught);
+    if (before) notices::Subscribe(before);
+    EXPECT_EQ(caught.line, "已到达终点"_gbk);
 }
 
 // ---- panel requests ----
