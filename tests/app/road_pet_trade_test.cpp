@@ -114,7 +114,9 @@ TEST_F(PetTradeRoad, APetTradedForAnItemAndMoneyMovesTheGoodsOnlyAtCompletion) {
     ASSERT_TRUE(RunUntil([&] { return !trade.visible && !trade.tradePending; }));
     EXPECT_EQ(role.CountItemSlots(PetKind), 1);
     EXPECT_EQ(role.CountItemSlots(offered.item), heldBefore - 1);
-    EXPECT_EQ(role.Money(), static_cast<uint32_t>(serverMoney - 300));
+    // Each side pays the 300 offered: the client from its purse, the server from its record of it (which an
+    // earlier road of the same program may have left apart from the purse the entry data gave).
+    EXPECT_EQ(role.Money(), moneyBefore - 300);
     EXPECT_EQ(PracticePlayerMoney(own), serverMoney - 300);
     EXPECT_EQ(ledger.ItemsOf(second.ownId).size(), ownerItemsBefore + 1);
     EXPECT_EQ(ledger.ItemsOf(second.ownId).back(), offered);
