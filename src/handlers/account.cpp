@@ -95,7 +95,7 @@ void ReadCreationBranch(bytes::Cursor& c) {
     }
 }
 
-// Second table: the character's name, seven bytes, own id, the server kind when present.
+// Second table: the character's name, seven bytes, own id, the server kind when the branch is longer.
 void ReadGameBranch(bytes::Cursor& c) {
     LoginRecord& r = TheLoginRecord();
     const std::string_view name = c.Text8();
@@ -104,7 +104,8 @@ void ReadGameBranch(bytes::Cursor& c) {
     c.Require();
     r.characterName = std::string(name);
     TakeOwnId(id);
-    if (c.Remaining() >= 1) {
+    // The kind byte counts only when the branch runs past it: a branch that ends on it names no kind.
+    if (c.Remaining() >= 2) {
         const uint8_t kind = c.U8();
         if (kind >= 1 && kind <= 4) TheHandlerHost().RaiseServerKind(int(kind));
     }

@@ -131,8 +131,9 @@ TEST(LoginAnswer, ServerKindIsReadOnlyWhenTheBranchHoldsIt) {
         {true, bytes::Of({0, 0}), {1}},              // 13 bytes, kind 0: the first flag
         {true, bytes::Of({0, 3}), {3}},
         {false, "", {}},
-        {false, bytes::Of({4}), {4}},
-        {false, bytes::Of({9}), {}},                 // out of range: none
+        {false, bytes::Of({4}), {}},                 // 13 bytes after the name: ends on the kind, not read
+        {false, bytes::Of({4, 0}), {4}},             // longer than 13: read
+        {false, bytes::Of({9, 0}), {}},              // out of range: none
     };
     for (const Case& c : cases) {
         HookRecorder rec;
