@@ -37,7 +37,9 @@ if [ "${1:-}" = "--second" ]; then
   second=1
   shift
 fi
-bin="$PWD/build/release"
+# QL_PRESET picks another build preset (the test that runs this script uses the sanitizer build CI has made).
+preset=${QL_PRESET:-release}
+bin="$PWD/build/$preset"
 data=${QL_DATA:-build/data}
 port=${QL_PORT:-6666}
 
@@ -49,12 +51,15 @@ if [ "$second" = 0 ]; then
     say "first run: configuring, then building the client, the practice server and the data kit"
     say "(some 1,500 source files: about half an hour on two cores; later runs rebuild only what changed)"
   fi
-  say "configuring the build (its lines go to build/configure.log)"
-  cmake --preset release >"$PWD/build/configure.log" 2>&1 || { cat "$PWD/build/configure.log"; exit 1; }
+  # Once configured, the build step itself configures again whenever a CMake file changed.
+  if [ ! -f "$bin/build.ninja" ]; then
+    say "configuring the build (its lines go to build/configure.log)"
+    cmake --preset "$preset" >"$PWD/build/configure.log" 2>&1 || { cat "$PWD/build/configure.log"; exit 1; }
+  fi
   # The compiler's lines go to the log; the terminal shows only how far the build is.
   build_log="$PWD/build/build.log"
   say "building the client (its lines go to build/build.log)"
-  if ! cmake --build --preset release -j "$(nproc)" --target qinglan ql-devserver ql-datakit 2>&1 |
+  if ! cmake --build --preset "$preset" -j "$(nproc)" --target qinglan ql-devserver ql-datakit 2>&1 |
       tee "$build_log" | progress; then
     say "the build failed; the first errors (the whole log: build/build.log):"
     grep -m 20 -A 3 -E 'error|FAILED' "$build_log" || tail -n 30 "$build_log"
