@@ -124,6 +124,10 @@ void WireAdvancedSkill() {
         auto* list = find<TDask_Form>();
         if (!list) return;
         list->CloseForRefill();
+        // These lists keep the place of the list shown before them; a list window never placed yet has
+        // no size, and no row of it could be drawn or clicked, so it takes the place the list dialog
+        // has with this background elsewhere.
+        if (list->width == 0 || list->height == 0) list->SetBounds(285, 85, 295, 326);
         list->backgroundName = "cwugon2";
         list->title = title;
         list->ClearLines();

@@ -21,8 +21,10 @@ std::string PrI32(int32_t v) {
 TEST(PracticeRepair, OnlyTheTwoSidesAreHeardAndEachAnswerReachesItsSide) {
     PracticeRepair r;
     EXPECT_NE(r.Relay(PrCraftsman, PrMsg({160, 16}, PrI32(5))).log.find("refused: not in a repair"), std::string::npos);
-    EXPECT_NE(r.Relay(PrCraftsman, PrMsg({160, 11}, PrI32(PrCraftsman))).log.find("refused"), std::string::npos);
-    auto offer = r.Relay(PrCraftsman, PrMsg({160, 11}, PrI32(PrOwner))).relays;
+    EXPECT_NE(r.Relay(PrCraftsman, PrMsg({160, 11}, PrI32(0))).log.find("refused"), std::string::npos);
+    EXPECT_NE(r.Relay(PrCraftsman, PrMsg({160, 11}, PrI32(PrOwner) + "\x01")).log.find("refused: malformed"), std::string::npos);
+    // The client's pick names the tool after the target.
+    auto offer = r.Relay(PrCraftsman, PrMsg({160, 11}, PrI32(PrOwner) + PrMsg({0xB1, 0xB0, 2, 0, 3}))).relays;
     ASSERT_EQ(offer.size(), 2u);
     EXPECT_EQ(offer[0].message, PrMsg({189, 11}, PrI32(PrCraftsman) + PrI32(0)));
     EXPECT_EQ(offer[0].ids, (std::vector<int32_t>{PrOwner, PrCraftsman}));
@@ -44,6 +46,17 @@ TEST(PracticeRepair, OnlyTheTwoSidesAreHeardAndEachAnswerReachesItsSide) {
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_EQ(cancelled[0].ids, (std::vector<int32_t>{PrOwner, PrCraftsman}));
     EXPECT_TRUE(r.open.empty());
+}
+
+// A craftsman who picks himself repairs his own item: his window alone opens, and the repair is his.
+TEST(PracticeRepair, APickOfOneselfOpensTheOwnRepairOnly) {
+    PracticeRepair r;
+    const auto offer = r.Relay(PrCraftsman, PrMsg({160, 11}, PrI32(PrCraftsman) + PrMsg({0xB1, 0xB0, 0, 0, 20}))).relays;
+    ASSERT_EQ(offer.size(), 1u);
+    EXPECT_EQ(offer[0].message, PrMsg({189, 11}, PrI32(PrCraftsman) + PrI32(0)));
+    EXPECT_EQ(offer[0].ids, std::vector<int32_t>{PrCraftsman});
+    EXPECT_EQ(r.Relay(PrCraftsman, PrMsg({160, 16}, PrI32(30))).relays.size(), 1u);
+    EXPECT_NE(r.Relay(PrCraftsman, PrMsg({160, 11}, PrI32(PrOwner))).log.find("refused: already repairing"), std::string::npos);
 }
 
 }  // namespace

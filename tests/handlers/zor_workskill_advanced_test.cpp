@@ -278,11 +278,25 @@ TEST_F(AdvancedSkill, ExploringOffersAsManyResourcesAsTheGrade) {
         EXPECT_EQ(rows.size(), count) << level;
     }
     EXPECT_EQ(listId, 1397);
-    Sk().heldTool = {45259, 3, 4};  // the moon mining tool: base 59033
+    Sk().heldTool = {45257, 3, 4};  // the second set's moon mining prospecting tool: base 59033
     answer(5);
     const auto out = TakeSent();
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], (std::string{char(160), char(1)} + svcbench::U16(45259) + svcbench::U16(3) + svcbench::U8(4) + svcbench::U16(59038)));
+    EXPECT_EQ(out[0], (std::string{char(160), char(1)} + svcbench::U16(45257) + svcbench::U16(3) + svcbench::U8(4) + svcbench::U16(59038)));
+    // Each prospecting tool names its series; a work tool explores nothing.
+    for (auto [tool, base] : std::initializer_list<std::pair<uint16_t, uint16_t>>{
+             {45201, 59000}, {45203, 59066}, {45206, 59300}, {45315, 59366}, {45210, 59500}, {45317, 59500},
+             {45221, 59600}, {45278, 59666}, {45204, 0}, {45259, 0}, {45209, 0}, {45224, 0}}) {
+        Sk().heldTool = {tool, 0, 1};
+        answer(1);
+        const auto sent = TakeSent();
+        if (base == 0) {
+            EXPECT_TRUE(sent.empty()) << tool;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << tool;
+        EXPECT_EQ(sent[0].substr(7), svcbench::U16(static_cast<uint16_t>(base + 1))) << tool;
+    }
 
     rows.clear();
     Record(0, 2, 6, 0);

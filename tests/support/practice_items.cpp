@@ -141,6 +141,14 @@ std::vector<ItemSpec> PracticeSupplementItems() {
     out.push_back(MakeItem(45003, Gbk("练习合成工具"), 35, 10, 1));
     out.push_back(MakeItem(45007, Gbk("练习矿镐"), 35, 10, 1));
     out.push_back(MakeItem(44069, Gbk("练习养成石"), 34, 10, 1));
+    // --- a craftsman's tools: the sun mining prospecting tool, the pick-a-player repair tool and the
+    // alchemy furnace ---
+    out.push_back(MakeItem(45201, Gbk("练习日矿探勘器"), 35, 20, 1));
+    out.push_back(MakeItem(45233, Gbk("练习修复邀请器"), 35, 20, 1));
+    out.push_back(MakeItem(58256, Gbk("练习炼金炉"), 38, 1, 1));
+    // --- a farmer's seed and hoe, for the farm plots east of the start ---
+    out.push_back(MakeItem(44201, Gbk("练习种子"), 35, 1, 1));
+    out.push_back(MakeItem(45014, Gbk("练习锄头"), 35, 20, 1));
     ItemSpec food = MakeItem(28001, Gbk("练习干粮"), 30, 1, 1);
     food.effectCode = 22;
     food.effectValue = 40;

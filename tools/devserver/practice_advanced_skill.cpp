@@ -148,4 +148,16 @@ std::optional<PracticeAdvancedSkillAnswer> AdvancedSkillChat(int32_t ownId, cons
     return a;
 }
 
+std::vector<std::string> PracticeCraftsmanSkills(int32_t ownId, const std::string& account) {
+    if (account.find("craft") == std::string::npos) return {};
+    // Sun mining for the prospecting tool, tailoring for the pick-a-player repair tool.
+    for (const uint8_t skillClass : {uint8_t(6), uint8_t(4)}) {
+        PasRecord* r = PasFind(ownId, skillClass, 1);
+        for (PasRecord& free : PasTables()[ownId])
+            if (!r && free.skillClass == 0) r = &free;
+        if (r) *r = {1, skillClass, 50, r->experience};
+    }
+    return {PracticeAdvancedSkillTable(ownId)};
+}
+
 void ResetPracticeAdvancedSkill() { PasTables().clear(); }

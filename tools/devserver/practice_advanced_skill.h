@@ -5,7 +5,8 @@
 //            (count 0 without such a record); stop (3) has no answer.
 //   [160/6]  advanced book practice (tier, class): 189/19 with count 0 and the record 5 experience richer.
 //   [160/28] free practice: logged.
-//   [160/1, 3, 11] exploring, worker authorisation and the partner tool: logged with their fields.
+//   [160/1, 3, 11] exploring, worker authorisation and the partner tool: logged with their fields
+//            (practice_life_tools.h answers the exploring, practice_repair.h the partner tool).
 //   [158/74] a 20-minute timer ran out (timer, 2): 188/91 switching that timer off.
 //   [158/48, 49, 80, 88, 89] practice repeats, book practice and timed-slot ends: logged.
 // The chat command "/advskill <class> <tier> <level>" grants (or sets) an advanced skill and sends the
@@ -24,6 +25,9 @@ struct PracticeAdvancedSkillAnswer {
 PracticeAdvancedSkillAnswer AnswerAdvancedSkillRequest(int32_t ownId, const std::string& request);
 // The chat commands; nullopt for other lines.
 std::optional<PracticeAdvancedSkillAnswer> AdvancedSkillChat(int32_t ownId, const std::string& line);
+// A craftsman's account (its name holds "craft") enters with sun mining and tailoring of the first tier
+// at level 50: the table (189/4) that says so, nothing for another account.
+std::vector<std::string> PracticeCraftsmanSkills(int32_t ownId, const std::string& account);
 // The advanced-skill table as 189/4 sends it.
 std::string PracticeAdvancedSkillTable(int32_t ownId);
 void ResetPracticeAdvancedSkill();

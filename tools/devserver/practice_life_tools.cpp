@@ -70,7 +70,7 @@ PracticeLifeToolsAnswer PracticeLifeTools::Answer(PracticeLedger& bag, const std
     bytes::Cursor c(request);
     const uint8_t type = c.U8(), sub = c.U8();
     if (c.Overrun()) return a;
-    const bool ours = (type == 160 && (sub == 2 || sub == 3 || sub == 29 || sub == 30)) ||
+    const bool ours = (type == 160 && (sub == 1 || sub == 2 || sub == 3 || sub == 29 || sub == 30)) ||
                       (type == 158 && (sub == 77 || sub == 78));
     if (!ours) return a;
     a.log = "life tools request " + bytes::Hex(request);
@@ -79,7 +79,19 @@ PracticeLifeToolsAnswer PracticeLifeTools::Answer(PracticeLedger& bag, const std
         a.replies.clear();
         return a;
     };
-    if (type == 160 && sub == 2) {
+    if (type == 160 && sub == 1) {
+        // A resource chosen in the exploring list: the radar finds it three steps away to the east.
+        c.Skip(5);  // the prospecting tool: item, value, uses
+        const uint16_t resource = c.U16();
+        if (c.Overrun() || c.Remaining() != 0 || resource < 59001 || resource > 59699) return refuse("malformed");
+        std::string body;
+        bytes::PutU8(body, 1);
+        bytes::PutU8(body, 3);
+        bytes::PutU8(body, 2);
+        bytes::PutU16(body, Zone);
+        a.replies.push_back(PltNews(1, body));
+        a.log += ": resource " + std::to_string(resource) + " searched";
+    } else if (type == 160 && sub == 2) {
         const uint16_t zone = c.U16();
         const uint8_t answer = c.U8();
         if (c.Overrun() || c.Remaining() != 0 || (answer != 1 && answer != 2)) return refuse("malformed");
@@ -134,6 +146,24 @@ PracticeLifeToolsAnswer PracticeLifeTools::Answer(PracticeLedger& bag, const std
     }
     requestsRead.emplace_back(request);
     return a;
+}
+
+std::vector<PracticeShopItem> PracticeLifeTools::CraftsmanTools(const std::string& account) {
+    if (account.find("craft") == std::string::npos) return {};
+    return {{ProspectingTool, 0, 20}, {RepairPickTool, 0, 20}, {FurnaceItem, 0, 1}, {Seed, 0, 1}, {Hoe, 0, 20}};
+}
+
+std::vector<std::string> PracticeLifeTools::CraftsmanGreeting(const std::string& account) const {
+    const std::vector<PracticeShopItem> tools = CraftsmanTools(account);
+    if (tools.empty()) return {};
+    std::string give(1, char(119));
+    for (const PracticeShopItem& t : tools) {
+        bytes::PutU16(give, t.item);
+        bytes::PutU16(give, t.value);
+        bytes::PutU8(give, t.uses);
+        bytes::PutU8(give, 1);
+    }
+    return {give, FurnaceState()};
 }
 
 PracticeLifeToolsAnswer PracticeLifeTools::Chat(std::string_view line) {

@@ -1,5 +1,10 @@
 #pragma once
 // The practice server's advanced-skill tools, read with its own readers:
+// - a craftsman (an account whose name holds "craft") enters with a prospecting tool (45201), a
+//   pick-a-player repair tool (45233), the furnace (58256), a seed (44201) and a hoe (45014) in the bag
+//   and the furnace's state (189/34); practice_advanced_skill.h gives him the skills they need.
+// - exploring: a resource chosen with a prospecting tool (160/1: tool item, value, uses, u16 resource
+//   59001..59699) is found by the radar (189/1: result 1, level 3, direction 2, zone 7).
 // - the resource radar: "/radar [level direction]" sends 189/1 (result 1, level, direction, zone 7),
 //   "/radar none" result 2, "/radarnear level" 189/5; the radar's answer 160/2 (u16 zone, u8 1 apply or
 //   2 cancel) is logged.
@@ -17,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/practice_shop.h"
+
 struct PracticeLedger;
 struct PracticeComposeRecipe;
 
@@ -29,6 +36,12 @@ struct PracticeLifeToolsAnswer {
 class PracticeLifeTools {
 public:
     static constexpr uint16_t Zone = 7;
+    static constexpr uint16_t ProspectingTool = 45201, RepairPickTool = 45233, FurnaceItem = 58256;
+    static constexpr uint16_t Seed = 44201, Hoe = 45014;
+
+    // The craftsman's tools (none for another account), and the messages that hand them over on entry.
+    static std::vector<PracticeShopItem> CraftsmanTools(const std::string& account);
+    std::vector<std::string> CraftsmanGreeting(const std::string& account) const;
 
     PracticeLifeToolsAnswer Answer(PracticeLedger& bag, const std::vector<PracticeComposeRecipe>& recipes,
                                    std::string_view request);

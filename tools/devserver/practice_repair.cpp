@@ -43,9 +43,12 @@ PracticeRepair::Outcome PracticeRepair::Relay(int32_t senderId, std::string_view
         return out;
     };
     if (sub == 11) {
+        // The craftsman's pick: the target, then the pick-a-player tool he used (item, value, uses) as the
+        // client sends it; a bare target is read as well.
         const int32_t owner = c.I32();
+        if (c.Remaining() == 5) c.Skip(5);
         if (c.Overrun() || c.Remaining() != 0) return refuse("malformed");
-        if (owner <= 0 || owner == senderId) return refuse("no other player");
+        if (owner <= 0) return refuse("no player");
         if (open.count(senderId) || open.count(owner)) return refuse("already repairing");
         open[senderId] = open[owner] = Repair{senderId, owner};
         genuine[senderId] = false;
@@ -53,6 +56,12 @@ PracticeRepair::Outcome PracticeRepair::Relay(int32_t senderId, std::string_view
         std::string offer = PrNews(11);
         bytes::PutI32(offer, senderId);
         bytes::PutI32(offer, 0);
+        // A craftsman who picked himself repairs his own item: only his window opens.
+        if (owner == senderId) {
+            out.relays.push_back({offer, false, {senderId}});
+            out.log = bytesText + ": own item";
+            return out;
+        }
         out.relays.push_back({offer, false, {owner, senderId}});
         out.relays.push_back({PrNews(38), false, {senderId}});
         out.log = bytesText;

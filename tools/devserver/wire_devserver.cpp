@@ -1585,6 +1585,10 @@ void DevServer::SelectRole(Session& s) {
     Send(s, s.codec.Encode(std::string(1, char(49))));
     for (const std::string& m : SceneItemMessages(s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeStallKeeperGreeting(s.account)) Send(s, s.codec.Encode(m));  // --- a stall keeper ---
+    // --- a craftsman: the prospecting, repair and furnace tools, their skills and the furnace's state ---
+    for (const PracticeShopItem& t : PracticeLifeTools::CraftsmanTools(s.account)) shop_.LedgerOf(s.ownId).bag.push_back(t);
+    for (const std::string& m : lifeTools_.CraftsmanGreeting(s.account)) Send(s, s.codec.Encode(m));
+    for (const std::string& m : PracticeCraftsmanSkills(s.ownId, s.account)) Send(s, s.codec.Encode(m));
     ShowWalkers(s);
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---
     for (const std::string& m : PracticePetPackGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the pet's items ---

@@ -186,12 +186,16 @@ std::vector<std::string> Tmirv_HighLevelSkill::ResourceNames(int32_t skillClass,
 }
 
 uint16_t Tmirv_HighLevelSkill::ExploreBase(uint16_t tool) {
-    // The three sets of tools: the first set's tool, its second and third set twins.
-    const auto place = [tool](uint16_t a, uint16_t b, uint16_t c) { return tool == a ? 0 : tool == b ? 1 : tool == c ? 2 : -1; };
-    if (int p = place(45204, 45259, 45311); p >= 0) return static_cast<uint16_t>(59000 + 33 * p);
-    if (int p = place(45251, 45302, 45354); p >= 0) return static_cast<uint16_t>(59300 + 33 * p);
-    if (tool == 45211 || tool == 45266 || tool == 45318) return 59500;
-    if (int p = place(45214, 45269, 45321); p >= 0) return static_cast<uint16_t>(59600 + 33 * p);
+    // The prospecting tools come in three sets of the same order (45201.., 45256.., 45308..); within a set,
+    // the sun, moon and star tool of a skill follow each other, and each names its resource series.
+    for (uint16_t first : {45201, 45256, 45308}) {
+        if (tool < first || tool > first + 22) continue;
+        const int32_t n = tool - first;
+        if (n <= 2) return static_cast<uint16_t>(59000 + 33 * n);
+        if (n >= 5 && n <= 7) return static_cast<uint16_t>(59300 + 33 * (n - 5));
+        if (n == 9) return 59500;
+        if (n >= 20) return static_cast<uint16_t>(59600 + 33 * (n - 20));
+    }
     return 0;
 }
 

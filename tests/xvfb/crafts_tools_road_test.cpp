@@ -1,0 +1,196 @@
+// A craftsman's tools as the practice server hands them over (an account whose name holds "craft"), in a
+// real window: the prospecting tool used from the bag opens the exploring list, and the resource chosen
+// there brings up the radar in the lower right; the furnace used from the bag opens its help window,
+// whose button opens the furnace; the repair tool used from the bag arms the pick, and a click on the
+// own figure opens the repair of one's own item. Each is checked from the pixels where its window must be.
+#include "xvfb_road.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "account/dask_form.h"
+#include "base/bytes.h"
+#include "crafts/windows/mirv_goldstove.h"
+#include "crafts/windows/mirv_radar.h"
+#include "crafts/windows/mirv_repairform.h"
+#include "itemwin/zor_itemform.h"
+#include "platform/codepage.h"
+#include "platform/png.h"
+#include "platform/surface.h"
+#include "player/zor_role.h"
+#include "support/golden.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_mapobject.h"
+
+namespace {
+
+constexpr uint16_t CtrProspecting = 45201, CtrRepairPick = 45233, CtrFurnace = 58256;
+
+using CtrPoint = std::pair<int32_t, int32_t>;
+
+CtrPoint CtrCentre(const UiRect& r) { return {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}; }
+
+void CtrSave(const std::string& name) {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::filesystem::create_directories("xvfb-shots");
+    platform::WritePng565(std::filesystem::path("xvfb-shots") / (name + ".png"), v.pixels, v.width, v.height, v.pitch);
+}
+
+// The screen's rectangle compared with the golden picture of that name.
+void CtrGolden(const std::string& name, int32_t left, int32_t top, int32_t width, int32_t height) {
+    const platform::PixelView v = platform::BackSurface().View();
+    ASSERT_TRUE(left >= 0 && top >= 0 && left + width <= v.width && top + height <= v.height) << name;
+    const auto r = fixtures::CompareToGolden(name, v.Row(top) + left, width, height, v.pitch);
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+Tzor_ItemForm* CtrBag() {
+    auto* bag = find<Tzor_ItemForm>();
+    return bag && bag->visible ? bag : nullptr;
+}
+
+Tzor_ItemImage* CtrBagCell(uint16_t item) {
+    Tzor_ItemForm* bag = CtrBag();
+    if (!bag) return nullptr;
+    for (Tzor_ItemImage* cell : bag->bagCells)
+        if (cell && cell->ReadSlot().item == item) return cell;
+    return nullptr;
+}
+
+template <class Window> Window* CtrShown() {
+    auto* w = find<Window>();
+    return w && w->visible ? w : nullptr;
+}
+
+TDask_Form* CtrList(const char* title) {
+    auto* list = find<TDask_Form>();
+    return list && list->visible && platform::GbkToUtf8(list->title) == title ? list : nullptr;
+}
+
+struct CraftsToolsRoad : XvfbRoad {
+    void ClickFound(const std::string& what, std::function<CtrPoint()> where, uint8_t button = SDL_BUTTON_LEFT) {
+        auto at = std::make_shared<CtrPoint>();
+        Do(what + ": point", [at, where] {
+            *at = where();
+            PushMove(at->first, at->second);
+        });
+        Do(what + ": press", [at, button] { PushButton(true, at->first, at->second, button); });
+        Do(what + ": release", [at, button] { PushButton(false, at->first, at->second, button); });
+    }
+
+    // The tools arrive after the entry: the game stage, then the item in the bag.
+    void EnterWith(uint16_t item) {
+        InGame(120);
+        Then("the tool in the bag", [item] {
+            auto* role = find<Tzor_Role>();
+            return role && role->PageOfItem(item) >= 1;
+        });
+    }
+
+    // The bag button, the item's page, a right click on the item.
+    void UseFromBag(uint16_t item) {
+        Click("the bag button", 756 + 22, 122 + 30);
+        Then("the bag shown", [] { return CtrBag() != nullptr; });
+        ClickLive("the item's page", [item] {
+            const int32_t page = the<Tzor_Role>().PageOfItem(item);
+            return CtrCentre(CtrBag()->tabs[static_cast<size_t>(page - 1)]->ScreenRect());
+        });
+        Then("the item in a cell", [item] { return CtrBagCell(item) != nullptr; });
+        ClickFound("right click on the item", [item] { return CtrCentre(CtrBagCell(item)->ScreenRect()); }, SDL_BUTTON_RIGHT);
+    }
+};
+
+TEST_F(CraftsToolsRoad, TheProspectingToolOpensTheExploringListAndTheChosenResourceBringsTheRadar) {
+    maxFrames = 4000;
+    EnterWith(CtrProspecting);
+    UseFromBag(CtrProspecting);
+    Then("the exploring list", [] { return CtrList("请选择欲探勘的资源") != nullptr; }, [] { CtrSave("crafts_exploring_list"); });
+    ClickFound("the first resource", [] { return CtrCentre(CtrList("请选择欲探勘的资源")->LineRect(0)); });
+    Then("the radar", [] { return CtrShown<Tmirv_Radar>() != nullptr; });
+    auto settled = std::make_shared<int32_t>(10);
+    Then("the radar drawn", [settled] { return --*settled <= 0; }, [] {
+        const Tmirv_Radar& r = *CtrShown<Tmirv_Radar>();
+        // The lower right of the screen; at level 3 the apply button gives way to its disabled picture.
+        EXPECT_GE(r.left, 400);
+        EXPECT_GE(r.top, 300);
+        CtrGolden("crafts_radar_top", r.left, r.top, 101, 4);
+        CtrGolden("crafts_radar_apply_disabled", r.left, r.top + 102, 40, 20);
+        CtrSave("crafts_radar");
+    });
+    EXPECT_EQ(Run("testercraft"), 0);
+    std::string asked{char(0xA0), char(1)};
+    bytes::PutU16(asked, CtrProspecting);
+    bytes::PutU16(asked, 0);
+    bytes::PutU8(asked, 20);
+    bytes::PutU16(asked, 59001);
+    EXPECT_TRUE(ServerLogged("life tools request " + bytes::Hex(asked) + ": resource 59001 searched"));
+}
+
+TEST_F(CraftsToolsRoad, TheFurnaceFromTheBagOpensItsHelpAndItsButtonTheFurnace) {
+    maxFrames = 4000;
+    EnterWith(CtrFurnace);
+    UseFromBag(CtrFurnace);
+    Then("the help window", [] { return CtrShown<Tmirv_ExplainForm>() != nullptr; });
+    auto settled = std::make_shared<int32_t>(5);
+    Then("the help window drawn", [settled] { return --*settled <= 0; }, [] {
+        const Tmirv_ExplainForm& w = *CtrShown<Tmirv_ExplainForm>();
+        // Below the message window's lines, which reach into the help window's upper left corner.
+        CtrGolden("crafts_furnace_help", w.left, w.top + 70, 317, 379);
+        CtrSave("crafts_furnace_help");
+    });
+    ClickFound("the help window's button", [] {
+        const Tmirv_ExplainForm& w = *CtrShown<Tmirv_ExplainForm>();
+        return CtrPoint{w.left + 126 + 24, w.top + 392 + 10};
+    });
+    Then("the furnace", [] { return CtrShown<Tmirv_GoldStoveForm>() != nullptr && !CtrShown<Tmirv_ExplainForm>(); });
+    auto drawn = std::make_shared<int32_t>(5);
+    Then("the furnace drawn", [drawn] { return --*drawn <= 0; }, [] {
+        const Tmirv_GoldStoveForm& w = *CtrShown<Tmirv_GoldStoveForm>();
+        CtrGolden("crafts_furnace_window", w.left, w.top, 236, 312);
+        CtrSave("crafts_furnace_window");
+    });
+    EXPECT_EQ(Run("testercraft"), 0);
+}
+
+TEST_F(CraftsToolsRoad, TheRepairToolPickedOnTheOwnFigureOpensTheOwnRepair) {
+    maxFrames = 4000;
+    EnterWith(CtrRepairPick);
+    UseFromBag(CtrRepairPick);
+    Then("the bag closed", [] { return CtrBag() == nullptr; });
+    // The pointer goes up the own figure from its feet until the scene reports it under the pointer.
+    auto probe = std::make_shared<int32_t>(0);
+    auto at = std::make_shared<CtrPoint>();
+    Then("over the own figure", [probe, at] {
+        auto* windows = find<Tzor_MenuHandler>();
+        const auto* men = find<Tzor_ManManager>();
+        const auto* object = windows ? dynamic_cast<const Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
+        if (*probe > 0 && men && object && object->kind == Tzor_MapObject::Kind::Character && object->characterId == men->ownId)
+            return true;
+        const Tzor_Man* man = men ? men->FindMan(men->ownId) : nullptr;
+        const auto* map = find<Tzor_MapCtrl>();
+        if (!man || !map) return false;
+        *at = {man->x - map->viewX, man->y - map->viewY - 80 + (*probe)++ % 28 * 4};
+        PushMove(at->first, at->second);
+        return false;
+    });
+    Do("the pick: press", [at] { PushButton(true, at->first, at->second); });
+    Do("the pick: release", [at] { PushButton(false, at->first, at->second); });
+    Then("the repair window", [] { return CtrShown<Tmirv_HighLevelSkillRepair>() != nullptr; });
+    Do("the pointer aside", [] { PushMove(20, 580); });
+    auto settled = std::make_shared<int32_t>(5);
+    Then("the repair window drawn", [settled] { return --*settled <= 0; }, [] {
+        const Tmirv_HighLevelSkillRepair& w = *CtrShown<Tmirv_HighLevelSkillRepair>();
+        // Below the message window's lines, which reach into the window's upper left corner.
+        CtrGolden("crafts_own_repair", w.left, w.top + 70, 570, 379);
+        CtrSave("crafts_own_repair");
+    });
+    EXPECT_EQ(Run("testercraft"), 0);
+    EXPECT_TRUE(ServerLogged("repair request a0 0b"));
+    EXPECT_TRUE(ServerLogged(": own item"));
+}
+
+}  // namespace
