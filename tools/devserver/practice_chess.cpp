@@ -8,6 +8,9 @@
 #include "base/bytes.h"
 #include "devserver/practice_conference.h"
 
+static_assert(PracticeChess::BotIdBase + PracticeHall::PartnerTable == PracticeHall::ChessPartnerId,
+              "the hall's partner table seats this table's player");
+
 namespace {
 
 constexpr uint8_t ChessKind = 2;  // the hall's game kind of Chinese chess
