@@ -191,7 +191,7 @@ TEST_F(PracticeGoTables, AJoinAtTheServersOwnTableStartsItAndLeavingOpensItAgain
         EXPECT_EQ(To(leave, PgOwner).at(0), stood) << leave.log;
         EXPECT_TRUE(go.games.empty());
         Ask(PgGuest, {152, 22, 5, 0});
-        const PracticeHall::Table* t = hall.FindTable(16);
+        const PracticeHall::Table* t = hall.FindTable(kind, 16);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->state, 1);
         EXPECT_EQ(t->seats[0], PracticeGo::BotId);

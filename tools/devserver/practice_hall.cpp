@@ -81,6 +81,12 @@ void PracticeHall::EnsurePartner(uint8_t kind) {
     tables.push_back(t);
 }
 
+const PracticeHall::Table* PracticeHall::FindTable(uint8_t kind, uint8_t number) const {
+    for (const Table& t : tables)
+        if (t.kind == kind && t.number == number) return &t;
+    return nullptr;
+}
+
 PracticeHall::Table* PracticeHall::Find(uint8_t kind, uint8_t number) {
     for (Table& t : tables)
         if (t.kind == kind && t.number == number) return &t;

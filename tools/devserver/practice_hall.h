@@ -57,6 +57,8 @@ public:
     // The table the player sits at, if any.
     const Table* TableOf(int32_t id) const;
     const Table* FindTable(uint8_t number) const;
+    // The table of that number in the hall of that kind (halls of different kinds number alike).
+    const Table* FindTable(uint8_t kind, uint8_t number) const;
     // Whether the table is the one the server's own player keeps open for its kind.
     static bool IsPartnerTable(const Table& t);
 
