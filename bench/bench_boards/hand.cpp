@@ -1,6 +1,7 @@
-// The mahjong win check of the own hand (split, fans and tai) beside the count-based check of whether the
-// same tiles win, over the same mix of hands: a third winning hands with their fans, the rest drawn
-// from a narrow slice of the wall, as a table sees them after draws and discards.
+// Whether the own hand and its drawn tile win: the table's depth-first split beside the count-based
+// check, the same question over the same mix of hands (a third winning, the rest drawn from a narrow
+// slice of the wall, as a table sees them after draws and discards). `hand/scored` is the whole win
+// check a table runs before it offers the win (the split with the fans and tai), which has no pair.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,11 +45,28 @@ void BM_HandOurs(benchmark::State& state) {
     const std::vector<MahjongHandView> views = HandMix();
     size_t i = 0;
     for (auto _ : state) {
+        const MahjongHandView& v = views[i++ % views.size()];
+        // The sorted hand with the drawn tile put in its place, as the split reads it.
+        uint8_t tiles[14];
+        size_t at = 0, n = 0;
+        while (at < v.hand.size() && v.hand[at] <= v.drawnTile) tiles[n++] = v.hand[at++];
+        tiles[n++] = v.drawnTile;
+        while (at < v.hand.size()) tiles[n++] = v.hand[at++];
+        MahjongGroups groups{};
+        benchmark::DoNotOptimize(DecomposeMahjongHand(tiles, 14, 0, groups));
+    }
+}
+BENCHMARK(BM_HandOurs)->Name("hand/ours");
+
+void BM_HandScored(benchmark::State& state) {
+    const std::vector<MahjongHandView> views = HandMix();
+    size_t i = 0;
+    for (auto _ : state) {
         const MahjongEvaluation e = EvaluateWinningHand(views[i++ % views.size()]);
         benchmark::DoNotOptimize(e.fans.tai);
     }
 }
-BENCHMARK(BM_HandOurs)->Name("hand/ours");
+BENCHMARK(BM_HandScored)->Name("hand/scored");
 
 void BM_HandOracle(benchmark::State& state) {
     const std::vector<MahjongHandView> views = HandMix();

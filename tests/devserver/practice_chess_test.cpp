@@ -3,6 +3,7 @@
 // check report, the next game, the server's own seat and leaving the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,39 @@ TEST_F(PracticeChessReferee, LeavingTellsTheOtherSeat) {
     ASSERT_NE(hall.FindTable(7), nullptr);
     EXPECT_EQ(hall.FindTable(7)->seats[1], 0);
     EXPECT_TRUE(Ask(PcOwner, {152, 190, 7, 3}).log.empty()) << "no game is left to leave";
+}
+
+TEST_F(PracticeChessReferee, AJoinAtTheServersOwnTableStartsAGameItOpensAndLeavingOpensTheTableAgain) {
+    // The Go and five-in-a-row halls number their own table 16 too; the chess game keeps to its own.
+    hall.Request(PcOwner, bytes::Of({152, 22, 1, 1}));
+    hall.Request(PcOwner, bytes::Of({152, 22, 4, 1}));
+    Enter(PcGuest);
+    ASSERT_NE(hall.FindTable(2, 16), nullptr);
+    EXPECT_EQ(hall.FindTable(2, 16)->seats[0], PracticeHall::ChessPartnerId);
+    // The join starts the table; the server's player sits first and opens the game with its move.
+    PracticeHall::Answer join = hall.Request(PcGuest, bytes::Of({152, 26, 2, 16}));
+    chess.Sync(hall, join);
+    const std::vector<std::string> got = To(join, PcGuest);
+    ASSERT_GE(got.size(), 5u) << join.log;
+    EXPECT_EQ(got[0], bytes::Of({184, 36, 1}));
+    EXPECT_EQ(got[2], bytes::Of({184, 39, 2, 16}));
+    EXPECT_EQ(got[3], bytes::Of({184, 76}) + PcI32(PracticeHall::ChessPartnerId) + PcI32(0) + PcI32(0));
+    EXPECT_TRUE(std::any_of(got.begin() + 4, got.end(), [](const std::string& m) { return m.substr(0, 2) == bytes::Of({184, 70}); }))
+        << "its first move";
+    ASSERT_NE(chess.GameAt(16), nullptr);
+    // The game lasts through the next request's look at the hall.
+    const std::vector<std::string> answered = To(Ask(PcGuest, {152, 61, 16}), PcGuest);
+    EXPECT_EQ(answered, std::vector<std::string>{bytes::Of({184, 73, 2})}) << "the server's player declines the draw";
+    ASSERT_NE(chess.GameAt(16), nullptr);
+    // Leaving ends the game; the table stays, open, with the server's player waiting.
+    Ask(PcGuest, {152, 190, 16, 3});
+    EXPECT_EQ(chess.GameAt(16), nullptr);
+    const PracticeHall::Table* t = hall.FindTable(2, 16);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->state, 1);
+    EXPECT_EQ(t->seats[1], 0);
+    Enter(PcOwner);
+    EXPECT_EQ(To(hall.Request(PcOwner, bytes::Of({152, 26, 2, 16})), PcOwner).at(0), bytes::Of({184, 36, 1}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The practice server's Go and five-in-a-row tables: a hall start begins the game, moves are relayed
 // with captures and the ko point, five in a row wins, requests are answered, and the server's own seat
-// plays when a player sits alone.
+// plays when a player sits alone or joins the table it keeps open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -147,6 +147,57 @@ TEST_F(PracticeGoTables, FiveInARowWinsAndTheServersSeatAnswersEachMove) {
     // A resignation ends it with the request and the game end.
     EXPECT_EQ(To(Ask(PgOwner, {152, 111, 3, 1, 1, 0}), PgOwner),
               (std::vector<std::string>{bytes::Of({184, 113, 1, 1, 0}), bytes::Of({184, 114})}));
+}
+
+TEST_F(PracticeGoTables, AJoinAtTheServersOwnTableStartsItAndLeavingOpensItAgain) {
+    for (uint8_t kind : {1, 4}) {
+        SCOPED_TRACE(int(kind));
+        PracticeHall fresh;
+        hall = fresh;
+        go = PracticeGo{};
+        // Page 2 of the hall lists table 16 with the server's player in the first seat; page 1 stays empty.
+        EXPECT_EQ(To(Ask(PgGuest, {152, 22, kind, 1}), PgGuest).at(0), bytes::Of({184, 32}));
+        std::string entry = bytes::Of({184, 32, 16, 2, kind == 4 ? 30 : 10, 1}) + PgScores(0, 0).substr(0, 4) + bytes::Of({0});
+        bytes::PutI32(entry, PracticeGo::BotId);
+        bytes::PutI32(entry, 0);
+        EXPECT_EQ(To(Ask(PgGuest, {152, 22, kind, 2}), PgGuest).at(0), entry);
+        // The join fills the table, the server's player starts it, and as black it plays its stone at once.
+        const PracticeHall::Answer join = Ask(PgGuest, {152, 26, kind, 16});
+        const std::vector<std::string> got = To(join, PgGuest);
+        std::string seatTaken = bytes::Of({184, 37, kind, 16});
+        bytes::PutI32(seatTaken, PgGuest);
+        ASSERT_EQ(got.size(), 5u) << join.log;
+        EXPECT_EQ(got[0], bytes::Of({184, 36, 1}));
+        EXPECT_EQ(got[1], seatTaken);
+        EXPECT_EQ(got[2], bytes::Of({184, 39, kind, 16}));
+        EXPECT_EQ(got[3], bytes::Of({184, kind == 1 ? 100 : 110, 1}) + PgScores(0, 0)) << "mode 1: the first seat plays black";
+        EXPECT_EQ(got[4].substr(0, 4), bytes::Of({184, kind == 1 ? 101 : 111, 1, 1})) << "the server's black stone";
+        // A second player finds the table playing.
+        EXPECT_EQ(To(Ask(PgOwner, {152, 22, kind, 2}), PgOwner).size(), 2u);
+        EXPECT_EQ(To(Ask(PgOwner, {152, 26, kind, 16}), PgOwner).at(0), bytes::Of({184, 36, 0}));
+        // The guest's answering stone is answered in turn.
+        const PracticeGo::Game& g = go.games.begin()->second;
+        int32_t x = 0, y = 0;
+        while (g.board[x][y] != 0) ++x;
+        const int move = kind == 1 ? 80 : 110, moved = kind == 1 ? 101 : 111;
+        const std::vector<std::string> reply = To(Ask(PgGuest, {152, move, 16, 2, 2, x, y}), PgGuest);
+        ASSERT_EQ(reply.size(), 2u);
+        EXPECT_EQ(reply[0], bytes::Of({184, moved, 2, 2, x, y, 0, 0}));
+        EXPECT_EQ(reply[1].substr(0, 4), bytes::Of({184, moved, 1, 1}));
+        // Leaving the game (190, then the closing 22) stands the guest up and opens the table again.
+        const PracticeHall::Answer leave = Ask(PgGuest, {152, 190, 16, 3});
+        std::string stood = bytes::Of({184, 38, kind, 16});
+        bytes::PutI32(stood, PgGuest);
+        EXPECT_EQ(To(leave, PgOwner).at(0), stood) << leave.log;
+        EXPECT_TRUE(go.games.empty());
+        Ask(PgGuest, {152, 22, 5, 0});
+        const PracticeHall::Table* t = hall.FindTable(kind, 16);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->state, 1);
+        EXPECT_EQ(t->seats[0], PracticeGo::BotId);
+        EXPECT_EQ(t->seats[1], 0);
+        EXPECT_EQ(To(Ask(PgOwner, {152, 26, kind, 16}), PgOwner).at(0), bytes::Of({184, 36, 1})) << "the next one sits down";
+    }
 }
 
 }  // namespace

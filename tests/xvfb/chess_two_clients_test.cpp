@@ -3,8 +3,9 @@
 // player joins from its own link and the owner starts. In the window the player drags pieces: a horse's
 // step that is no L is refused and nothing goes out, the cannon jumps the screen and takes a horse; the
 // second player answers with a move and resigns; the client refuses another game and both leave. Alone,
-// a player seats the server's own player with "/chess bot" and plays it; the pieces are checked where
-// the screen shows them.
+// a player seats the server's own player with "/chess bot" and plays it, or joins the table the server's
+// player keeps open on the hall's second page without any chat line; the pieces are checked where the
+// screen shows them.
 #include "hall_road.h"
 
 #include <algorithm>
@@ -178,6 +179,91 @@ TEST_F(ChessTwoClients, ACaptureARefusedDropAResignationAndBothLeave) {
             if (l.find("chess") != std::string::npos || l.find("table") != std::string::npos) all += l + "\n";
         return all;
     }();
+}
+
+TEST_F(ChessTwoClients, APlayerAloneJoinsTheServersTableAndPlaysTheSecondSide) {
+    maxFrames = 8000;
+    InGame();
+    OpenByCtrlKey<Tzor_CommandForm>("the command panel", SDLK_4);
+    Click("the team tab", PanelLeft + 33 + 50 * 2 + 20, PanelTop + 153 + 10);
+    Then("the team tab shown", [] { return the<Tzor_CommandForm>().currentTab == 2; });
+    Click("the hall command", PanelLeft + 85 + 40 * 5 + 18, PanelTop + 177 + 40 * 2 + 18);
+    Then("the kind list", [] { return MenuIn(1); });
+    MenuClick("Chinese chess, row 2", 150, 90 + 25 * 1 + 7);
+    Then("the chess hall", [] {
+        const auto* hall = find<TDask_Casino>();
+        return hall && hall->visible && hall->gameKind == CcChess && !find<TDask_CasinoMenu>();
+    });
+    ClickLive("the next page", [] {
+        const auto* hall = find<TDask_Casino>();
+        return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + 495 + 10, (hall ? hall->top : 0) + 186 + 15};
+    });
+    Then("page 2 with the server's player waiting at table 16", [] {
+        const auto* hall = find<TDask_Casino>();
+        return hall && hall->page == 2 && hall->tables[15].status == 2 && hall->tables[15].seats[0] != 0 &&
+               hall->tables[15].seats[1] == 0;
+    });
+    ClickLive("table 16", [] {
+        const auto* hall = find<TDask_Casino>();
+        const UiRect r = casinohall::PlaceAt(8).hit;
+        return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + r.left + 10, (hall ? hall->top : 0) + r.top + 10};
+    });
+    Then("the join offered", [] {
+        const auto* hall = find<TDask_Casino>();
+        return hall && hall->currentTable == 16 && hall->joinBlink;
+    });
+    ClickLive("join", [] {
+        const auto* hall = find<TDask_Casino>();
+        return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + 54 + 24, (hall ? hall->top : 0) + 428 + 10};
+    });
+    Then("the board as the second side, after the server's opening move", [] {
+        const Tmirv_ChessMan* g = Game();
+        return g && !find<TDask_Casino>() && g->OwnSideOne == 0 && g->MyTurn == 1 && g->LastMovedPiece <= 16 &&
+               g->PieceAt(g->LastMovedPiece).Marked == 1;
+    });
+    auto before = std::make_shared<std::array<std::vector<uint16_t>, 91>>();
+    auto points = std::make_shared<std::array<uint8_t, 33>>();
+    Do("the board before the own move", [before, points] {
+        for (int32_t p = 1; p <= 90; ++p) (*before)[size_t(p)] = PointSquare(p);
+        for (int32_t id = 1; id <= 32; ++id) (*points)[size_t(id)] = Game()->PieceAt(id).Point;
+    });
+    // The middle soldier one step forward: no single move of the other side can reach that point.
+    Drag("the middle soldier forward", Px(59), Py(59), Px(50), Py(50));
+    Then("the soldier moved, sent mirrored, and the server's player answered", [this] {
+        const Tmirv_ChessMan* g = Game();
+        return g && g->PieceAt(30).Point == 50 && g->MyTurn == 1 && ServerLogged("chess 60 read: 98 3c 10 1e 20 29 00");
+    });
+    Do("both moves drawn on their points", [before, points] {
+        const Tmirv_ChessMan& g = *Game();
+        EXPECT_GT(Changed((*before)[59], PointSquare(59)), 0.2) << "the soldier still shows where it stood";
+        EXPECT_GT(Changed((*before)[50], PointSquare(50)), 0.2) << "the soldier is not drawn where it went";
+        int32_t moved = 0;
+        for (int32_t id = 1; id <= 16; ++id) {
+            const auto& piece = g.PieceAt(id);
+            if (piece.Captured || piece.Point == (*points)[size_t(id)]) continue;
+            ++moved;
+            EXPECT_GT(Changed((*before)[piece.Point], PointSquare(piece.Point)), 0.2)
+                << "the server's piece " << id << " is not drawn on " << int(piece.Point);
+            EXPECT_GT(Changed((*before)[(*points)[size_t(id)]], PointSquare((*points)[size_t(id)])), 0.2)
+                << "the server's piece " << id << " still shows where it stood";
+        }
+        EXPECT_EQ(moved, 1) << "one piece of the server's moved";
+        std::array<bool, 91> held{};
+        for (int32_t id = 1; id <= 32; ++id) {
+            held[(*points)[size_t(id)]] = true;
+            if (!g.PieceAt(id).Captured) held[g.PieceAt(id).Point] = true;
+        }
+        int32_t quietChanged = 0;
+        for (int32_t p = 1; p <= 90; ++p) quietChanged += !held[size_t(p)] && Changed((*before)[size_t(p)], PointSquare(p)) > 0.1;
+        EXPECT_EQ(quietChanged, 0) << "empty points changed";
+        const platform::PixelView v = platform::BackSurface().View();
+        std::filesystem::create_directories("xvfb-shots");
+        platform::WritePng565(std::filesystem::path("xvfb-shots") / "chess_at_the_servers_table.png", v.pixels, v.width,
+                              v.height, v.pitch);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(ServerLogged("chess game starts at table 16"));
+    for (const std::string& line : serverLog) EXPECT_EQ(line.find("/chess bot"), std::string::npos) << line;
 }
 
 }  // namespace

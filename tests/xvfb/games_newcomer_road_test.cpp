@@ -2,9 +2,11 @@
 // on the games keeper's name (the label shows only under the pointer) opens its talk; the hall opened
 // from the command panel is drawn over the column of the side buttons, and the five-in-a-row board the
 // server's own player starts replaces them there; the player's stones and the server's answers show
-// on the board's points.
+// on the board's points. A player alone needs no chat line: the table the server's player keeps open on
+// the hall's second page is joined with the join button and its game starts at once.
 #include "hall_road.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "base/gbk.h"
 #include "games/tablegames/b_gobang.h"
 #include "hud/zor_controlform.h"
+#include "platform/png.h"
 #include "platform/surface.h"
 #include "shell/zor_gameset.h"
 #include "ui/zor_edit.h"
@@ -161,6 +164,87 @@ TEST_F(GamesNewcomer, TheHallAndTheBoardItStartsAreDrawnOverTheSideButtonsColumn
     EXPECT_EQ(Run(), 0);
     for (const char* request : {"board table request 98 6e 01 01 01 07 05", "board table request 98 6e 01 01 01 07 07"})
         EXPECT_TRUE(ServerLogged(request)) << request;
+}
+
+TEST_F(GamesNewcomer, APlayerAloneJoinsTheServersTableOnTheSecondPageAndPlaysWithoutAChatLine) {
+    maxFrames = 6000;
+    InGame();
+    OpenByCtrlKey<Tzor_CommandForm>("the command panel", SDLK_4);
+    Click("the team tab", PanelLeft + 33 + 50 * 2 + 20, PanelTop + 153 + 10);
+    Then("the team tab shown", [] { return the<Tzor_CommandForm>().currentTab == 2; });
+    Click("the hall command", PanelLeft + 85 + 40 * 5 + 18, PanelTop + 177 + 40 * 2 + 18);
+    Then("the kind list", [] { return MenuIn(1); });
+    MenuClick("five-in-a-row, row 3", 150, 90 + 25 * 2 + 7);
+    Then("the five-in-a-row hall", [] {
+        const auto* hall = find<TDask_Casino>();
+        return hall && hall->visible && hall->gameKind == 4 && !find<TDask_CasinoMenu>();
+    });
+    ClickLive("the next page", [] {
+        const auto* hall = find<TDask_Casino>();
+        return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + 495 + 10, (hall ? hall->top : 0) + 186 + 15};
+    });
+    Then("page 2 with the server's player waiting at table 16", [] {
+        const auto* hall = find<TDask_Casino>();
+        return hall && hall->page == 2 && hall->tables[15].status == 2 && hall->tables[15].seats[0] != 0 &&
+               hall->tables[15].seats[1] == 0;
+    });
+    ClickLive("table 16", [] {
+        const auto* hall = find<TDask_Casino>();
+        const UiRect r = casinohall::PlaceAt(8).hit;
+        return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + r.left + 10, (hall ? hall->top : 0) + r.top + 10};
+    });
+    Then("the join offered", [] {
+        const auto* hall = find<TDask_Casino>();
+        return hall && hall->currentTable == 16 && hall->joinBlink;
+    });
+    ClickLive("join", [] {
+        const auto* hall = find<TDask_Casino>();
+        return std::pair<int32_t, int32_t>{(hall ? hall->left : 0) + 54 + 24, (hall ? hall->top : 0) + 428 + 10};
+    });
+    Then("the board, white, after the server's first black stone", [] {
+        const auto* five = find<TB_GoBang>();
+        return five && !find<TDask_Casino>() && five->Active == 1 && five->OwnColour == 2 && StonesOf(1) == 1 &&
+               five->TurnTimers[1].Running;
+    });
+    // Every point as drawn now, and the first empty point from (7, 7) for the player's stone.
+    auto before = std::make_shared<std::vector<std::vector<uint16_t>>>();
+    auto own = std::make_shared<std::pair<int32_t, int32_t>>(7, 7);
+    Do("the board before the player's stone", [before, own] {
+        const auto& five = the<TB_GoBang>();
+        for (int32_t x = 0; x < TB_BoardTable::Size; ++x)
+            for (int32_t y = 0; y < TB_BoardTable::Size; ++y) before->push_back(PointSquare(x, y));
+        while (five.At(own->first, own->second).stone != 0) ++own->first;
+    });
+    ClickLive("a white stone", [own] {
+        return std::pair<int32_t, int32_t>{TB_BoardTable::HitLeft + TB_BoardTable::HitStep * own->first + 10,
+                                           TB_BoardTable::HitTop + TB_BoardTable::HitStep * own->second + 10};
+    });
+    Then("the server's player answers the stone", [own] {
+        const auto* five = find<TB_GoBang>();
+        return five && five->At(own->first, own->second).stone == 2 && StonesOf(1) == 2 && five->TurnTimers[1].Running;
+    });
+    Do("both new stones drawn on their points, empty points unchanged", [before, own] {
+        const auto square = [&](int32_t x, int32_t y) { return (*before)[size_t(x * TB_BoardTable::Size + y)]; };
+        EXPECT_GT(NcChanged(square(own->first, own->second), PointSquare(own->first, own->second)), 0.3)
+            << "the player's stone is not drawn";
+        const auto& five = the<TB_GoBang>();
+        int32_t newBlack = 0, quietChanged = 0;
+        for (int32_t x = 0; x < TB_BoardTable::Size; ++x)
+            for (int32_t y = 0; y < TB_BoardTable::Size; ++y) {
+                const double changed = NcChanged(square(x, y), PointSquare(x, y));
+                if (five.At(x, y).stone == 0) quietChanged += changed > 0.1;
+                else if (five.At(x, y).stone == 1 && changed > 0.3) ++newBlack;
+            }
+        EXPECT_EQ(newBlack, 1) << "the server's answer is not drawn where it stands";
+        EXPECT_EQ(quietChanged, 0) << "empty points changed";
+        const platform::PixelView v = platform::BackSurface().View();
+        std::filesystem::create_directories("xvfb-shots");
+        platform::WritePng565(std::filesystem::path("xvfb-shots") / "five_at_the_servers_table.png", v.pixels, v.width,
+                              v.height, v.pitch);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(ServerLogged("board table 16 begins with the server's seat"));
+    for (const std::string& line : serverLog) EXPECT_EQ(line.find("/go bot"), std::string::npos) << line;
 }
 
 }  // namespace

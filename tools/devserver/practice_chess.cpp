@@ -8,6 +8,9 @@
 #include "base/bytes.h"
 #include "devserver/practice_conference.h"
 
+static_assert(PracticeChess::BotIdBase + PracticeHall::PartnerTable == PracticeHall::ChessPartnerId,
+              "the hall's partner table seats this table's player");
+
 namespace {
 
 constexpr uint8_t ChessKind = 2;  // the hall's game kind of Chinese chess
@@ -80,7 +83,7 @@ void PracticeChess::Sync(PracticeHall& hall, PracticeHall::Answer& a) {
     const auto playing = [](const PracticeHall::Table* t) {
         return t && t->kind == ChessKind && t->state == 2 && t->seats[0] != 0 && t->seats[1] != 0;
     };
-    std::erase_if(games_, [&](const auto& entry) { return !playing(hall.FindTable(entry.first)); });
+    std::erase_if(games_, [&](const auto& entry) { return !playing(hall.FindTable(ChessKind, entry.first)); });
     for (const PracticeHall::Table& t : hall.tables) {
         if (!playing(&t) || games_.count(t.number)) continue;
         Game& g = games_[t.number];

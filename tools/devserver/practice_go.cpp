@@ -5,6 +5,8 @@
 #include "base/bytes.h"
 #include "devserver/practice_conference.h"
 
+static_assert(PracticeGo::BotId == PracticeHall::BoardPartnerId, "the hall's partner table seats this player");
+
 namespace {
 
 uint16_t PgKey(uint8_t kind, uint8_t table) { return static_cast<uint16_t>(kind << 8 | table); }
@@ -247,9 +249,23 @@ PracticeHall::Answer PracticeGo::Request(int32_t senderId, std::string_view mess
     if (in.U8() != 152) return {};
     const uint8_t sub = in.U8();
     const bool goSub = sub >= 80 && sub <= 83, fiveSub = sub >= 110 && sub <= 113;
-    if (in.Overrun() || !(goSub || fiveSub || sub == 27 || sub == 190)) return {};
+    if (in.Overrun() || !(goSub || fiveSub || sub == 26 || sub == 27 || sub == 190)) return {};
     PracticeHall::Answer a;
     const std::string heard = PracticeHexBytes(message);
+    if (sub == 26) {
+        // A join at the server's own table, which the hall has just started: the game begins with the
+        // server's player in the first seat.
+        const uint8_t kind = in.U8(), number = in.U8();
+        if (in.Overrun() || (kind != GoKind && kind != FiveKind)) return {};
+        const PracticeHall::Table* t = hall.TableOf(senderId);
+        if (!t || t->kind != kind || t->number != number || t->state != 2 || !PracticeHall::IsPartnerTable(*t) ||
+            games.count(PgKey(kind, number)))
+            return {};
+        Game& g = games[PgKey(kind, number)] = PgNewGame(kind, number, t->seats[0], t->seats[1]);
+        Begin(a, g, 1);
+        a.log = "board table " + std::to_string(number) + " begins with the server's seat:" + a.log;
+        return a;
+    }
     if (sub == 27) {
         // The hall's start: a Go or five-in-a-row table that is now playing begins its first game.
         const uint8_t kind = in.U8(), number = in.U8();

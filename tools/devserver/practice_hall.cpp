@@ -30,6 +30,12 @@ std::optional<uint8_t> HallTableNumber(const std::string& word) {
     return static_cast<uint8_t>(n);
 }
 
+// The server's own player of a two-seat kind, 0 for the kinds it does not play.
+int32_t HallPartnerOf(uint8_t kind) {
+    if (kind == 1 || kind == 4) return PracticeHall::BoardPartnerId;
+    return kind == 2 ? PracticeHall::ChessPartnerId : 0;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> PracticeCommandWords(std::string_view chatRequest, std::string_view word) {
@@ -53,6 +59,31 @@ std::optional<std::vector<std::string>> PracticeCommandWords(std::string_view ch
 const PracticeHall::Table* PracticeHall::FindTable(uint8_t number) const {
     for (const Table& t : tables)
         if (t.number == number) return &t;
+    return nullptr;
+}
+
+bool PracticeHall::IsPartnerTable(const Table& t) {
+    return t.number == PartnerTable && HallPartnerOf(t.kind) != 0 && t.seats[0] == HallPartnerOf(t.kind);
+}
+
+void PracticeHall::EnsurePartner(uint8_t kind) {
+    const int32_t partner = HallPartnerOf(kind);
+    if (partner == 0 || Find(kind, PartnerTable)) return;
+    Table t;
+    t.kind = kind;
+    t.number = PartnerTable;
+    t.state = 1;
+    t.status = 2;
+    // Minutes of thinking for Go and chess, seconds a move for five in a row.
+    t.time = kind == 4 ? 30 : 10;
+    t.passCode = std::string(6, ' ');
+    t.seats[0] = partner;
+    tables.push_back(t);
+}
+
+const PracticeHall::Table* PracticeHall::FindTable(uint8_t kind, uint8_t number) const {
+    for (const Table& t : tables)
+        if (t.kind == kind && t.number == number) return &t;
     return nullptr;
 }
 
@@ -101,6 +132,7 @@ void PracticeHall::Enter(Answer& a, int32_t id, uint8_t kind, uint8_t page) {
     const bool newcomer = players.find(id) == players.end() || players[id] != kind;
     if (newcomer && players.count(id)) Leave(a, id, players[id]);
     players[id] = kind;
+    EnsurePartner(kind);
     std::string list = HallMsg({184, 32});
     for (const Table& t : tables) {
         if (t.kind != kind || (t.number - 1) / 8 + 1 != page) continue;
@@ -169,11 +201,15 @@ void PracticeHall::Join(Answer& a, int32_t id, uint8_t kind, uint8_t number, std
     *seat = id;
     ToOne(a, id, HallMsg({184, 36, 1}));
     ToHall(a, kind, HallMsg({184, 37, kind, number}) + HallI32(id));
+    // The server's own player starts its table as soon as someone sits down with it.
+    if (IsPartnerTable(*t)) Start(a, t->seats[0], *t);
 }
 
 void PracticeHall::Stand(Answer& a, int32_t id, Table& t) {
     std::replace(t.seats.begin(), t.seats.end(), id, 0);
     ToHall(a, t.kind, HallMsg({184, 38, t.kind, t.number}) + HallI32(id));
+    // Its player left: the server's own table waits for the next one.
+    if (IsPartnerTable(t)) t.state = 1;
 }
 
 void PracticeHall::Close(Answer& a, Table& t) {
@@ -213,6 +249,19 @@ PracticeHall::Answer PracticeHall::Request(int32_t senderId, std::string_view me
     bytes::Cursor in(message);
     if (in.U8() != 152) return {};
     const uint8_t sub = in.U8();
+    if (sub == 190) {
+        // Leaving a Go or five-in-a-row game: at the server's own table the player stands up and the
+        // table opens again (the chess referee stands its own leaving players); every other table keeps
+        // what it was.
+        const uint8_t number = in.U8(), how = in.U8();
+        Table* t = const_cast<Table*>(TableOf(senderId));
+        if (in.Overrun() || !in.AtEnd() || how != 3 || !t || t->number != number || !IsPartnerTable(*t) || t->kind == 2)
+            return {};
+        Answer a;
+        Stand(a, senderId, *t);
+        a.log = "hall partner table " + std::to_string(number) + " opens again " + PracticeHexBytes(message) + ":" + a.log;
+        return a;
+    }
     const bool hallRequest = sub == 22 || (sub >= 24 && sub <= 28) || sub == 182 || sub == 188 || sub == 193;
     if (in.Overrun() || !hallRequest) return {};
     Answer a;

@@ -4,7 +4,10 @@
 // and the stakes 182, 188 and 193 that come before an open) with the server's own reader and answers
 // with the hall messages of type 184 (sub-codes 32..42), each logged with its exact bytes. The chat
 // lines "/hall", "/hall open N", "/hall join N", "/hall start", "/hall leave" and "/hall reset" do the
-// same for a Chinese chess table, for a speaker in the chess hall.
+// same for a Chinese chess table, for a speaker in the chess hall. A player alone finds a partner in the
+// Go, chess and five-in-a-row halls: table 16 (the last of page 2) is held open by the server's own
+// player, and a join there fills the table and starts it at once, as its owner would; when the player
+// leaves it the table opens again.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -19,6 +22,10 @@ class PracticeHall {
 public:
     static constexpr uint8_t Kind = 2;  // the chat lines' game: Chinese chess
     static constexpr uint8_t MaxTableNumber = 96;
+    // The table the server's own player keeps open in the two-seat halls, and who sits there: the Go and
+    // five-in-a-row player of practice_go.h, the chess player of table 16 of practice_chess.h.
+    static constexpr uint8_t PartnerTable = 16;
+    static constexpr int32_t BoardPartnerId = 990001, ChessPartnerId = 990016;
 
     struct Table {
         uint8_t kind = 0;
@@ -50,6 +57,10 @@ public:
     // The table the player sits at, if any.
     const Table* TableOf(int32_t id) const;
     const Table* FindTable(uint8_t number) const;
+    // The table of that number in the hall of that kind (halls of different kinds number alike).
+    const Table* FindTable(uint8_t kind, uint8_t number) const;
+    // Whether the table is the one the server's own player keeps open for its kind.
+    static bool IsPartnerTable(const Table& t);
 
     std::map<int32_t, uint8_t> players;  // in the hall: id -> the kind whose tables they see
     std::vector<Table> tables;
@@ -63,6 +74,7 @@ private:
     std::map<int32_t, Stake> stakes_;  // the last stake message of a player, for the open that follows
 
     Table* Find(uint8_t kind, uint8_t number);
+    void EnsurePartner(uint8_t kind);
     std::vector<int32_t> HallOf(uint8_t kind) const;
     void ToHall(Answer& a, uint8_t kind, std::string message);
     void ToOne(Answer& a, int32_t id, std::string message);
