@@ -76,6 +76,7 @@
 #include "trade/quen_sells.h"
 #include "trade/vosk_store.h"
 #include "trade/windows/auction_house.h"
+#include "ui/zor_cursor.h"
 #include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/objects/world_objects.h"
@@ -140,7 +141,9 @@ struct Game {
             if (then) then();
         };
         helpers.autoSupplyOn = [] { return true; };
-        helpers.pointerWorkPhase = [] { return 2; };
+        // The pointer's advanced step is seen working: a rest or a broken tool starts it again at the target.
+        if (!find<Tzor_Cursor>()) make<Tzor_Cursor>();
+        the<Tzor_Cursor>().skillWorkStep = 2;
         helpers.startAutoWorkCycle = [](int32_t) { return false; };
         // --- the famous-sect war-chest windows the battle's NPC services open ---
         AttachFamousFightWindows();

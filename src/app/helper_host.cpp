@@ -103,18 +103,6 @@ public:
     // The automatic supply is the porter the advanced-skill controller runs.
     bool AutoSupplyOn() override { return AutoSupplyRunning(); }
     void CheckEquippedWeapon(uint16_t item) override { AskBurstArtForWeapon(item); }
-    // The pointer's work phase is its skill-work step; starting the work at the target is its skill work
-    // from step 1.
-    int32_t PointerWorkPhase() override {
-        const auto* cursor = find<Tzor_Cursor>();
-        return cursor ? cursor->skillWorkStep : 0;
-    }
-    void SetPointerWorkPhase(int32_t phase) override {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->skillWorkStep = phase;
-    }
-    void StartWorkAtTarget() override {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->StartSkillWork(1);
-    }
     bool StartAutoWorkCycle(int32_t kind) override {
         auto* role = find<Tzor_Role>();
         return role && role->StartAutoWorkCycle(kind);

@@ -65,7 +65,11 @@ ActivitySources GatherAdvancedActivitySources() {
     if (men && players && players->IndexOfId(men->ownId) >= 0)
         if (const Tzor_Man* own = men->OwnCharacter()) src.ownWorkDisplay = own->actionState;
     if (role && men) src.roleWorkIdIsOwn = role->autoWork.value == men->ownId && men->ownId != 0;
-    if (const auto* cursor = find<Tzor_Cursor>()) src.pointerWorkKind = cursor->workKind;
+    // The pointer's advanced-work mode is its skill-work step (1 or 2 while an advanced step is armed).
+    if (const auto* cursor = find<Tzor_Cursor>()) {
+        src.pointerWorkKind = cursor->workKind;
+        src.pointerAdvancedMode = cursor->skillWorkStep;
+    }
     const auto* skills = find<Tmirv_HighLevelSkill>();
     if (!skills) return src;
     if (skills->practiceStart != 0) {

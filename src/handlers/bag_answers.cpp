@@ -144,7 +144,9 @@ void HandleToolWear(const std::string& body) {
     const std::string& record = table ? table->GetItemRecord(i.item) : std::string();
     const uint16_t recordItem = record.size() >= itemrec::Number + 2 ? bytes::GetU16(record, itemrec::Number) : 0;
     const uint8_t kind = record.size() > itemrec::Kind ? static_cast<uint8_t>(record[itemrec::Kind]) : 0;
-    if (kind == '#' && recordItem != 45005 && role.advancedWorkStage == 0 && cursor) {
+    // The pointer's advanced-work stage is its skill-work step: 1 or 2 while an advanced step is armed.
+    const int32_t advancedStage = cursor ? cursor->skillWorkStep : 0;
+    if (kind == '#' && recordItem != 45005 && advancedStage == 0 && cursor) {
         cursor->CancelAction();
         cursor->shortcutEntry = 255;
     }
@@ -157,11 +159,15 @@ void HandleToolWear(const std::string& body) {
     if (std::find(std::begin(AdvancedTools), std::end(AdvancedTools), recordItem) != std::end(AdvancedTools)) {
         if (ContinueAdvancedWork(recordItem)) return;
         stopWork();
-        if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->workState = 1;
+        if (auto* skills = find<Tmirv_HighLevelSkill>()) {
+            skills->SetWorkState(1);
+            skills->changedRecord = 0;  // no life-skill line is marked as just changed
+        }
         return;
     }
-    if (role.advancedWorkStage != 0) {
-        TheHelperHost().StartWorkAtTarget();
+    // The advanced work goes on at its target when essence and a tool allow it; a refusal clears the stage.
+    if (advancedStage != 0) {
+        cursor->StartSkillWork(1);
         return;
     }
     if (!role.StartAutoWorkCycle(2)) stopWork();

@@ -299,10 +299,9 @@ void HandleCrossServerHistory(const std::string& body) {
     in.Require();
     EventLobby& lobby = TheEventLobby();
     lobby.history.clear();
-    // The table holds 1000 entries: a larger count fills it and the rest is left unread.
-    for (uint16_t k = 0; k < count && k < EventLobby::HistoryCapacity; ++k) {
-        // Past the body: the records so far stand and nothing is shown.
-        if (in.AtEnd()) throw RangeError();
+    // Past the body, or past the table's 1000 records: the records so far stand and nothing is shown.
+    for (uint16_t k = 0; k < count; ++k) {
+        if (in.AtEnd() || k == EventLobby::HistoryCapacity) throw RangeError();
         lobby.history.push_back(HistoryRecord(in));
     }
     if (count > 199) ShowHistoryRanking(1, 1000);

@@ -75,9 +75,10 @@ void HandleConferenceWindow(const std::string& body) {
     const uint8_t mode = in.U8();
     in.Require();
     if (!find<Tzor_MenuHandler>()) return;  // no window layer to show it in
-    // --- conference results: only 1..3 name a result screen; any other byte opens nothing ---
-    if (mode < 1 || mode > 3) return;
+    // --- modes 1..3 are the result screens, 0 the casino exchange and 4 the query menu; 5 and above
+    // name no screen and end the message once the window is made ---
     Trald_Pop_5& w = FormInstance<Trald_Pop_5>();
+    if (mode >= 5) throw RangeError();
     w.ShowMode(0, mode + 251);
     if (mode == 1) {
         // A date cut short by the end of the body keeps zeros for its missing bytes.

@@ -276,6 +276,7 @@ void HandleGmMonitor(const std::string& body) {
         case 52: return MallRecommendations(body);
         default: return HandleHorseAndShark(body);
     }
+    // Another player's whole record, shown and written to disk, is for a game master's client only.
     if (!OwnGameMaster()) return;
     // A record cut short is not a record: nothing of it is shown or logged.
     if (body.size() < 1 + GmMonitorRecordBytes) return;

@@ -43,9 +43,6 @@ public:
     // The advanced-skill controller's automatic-supply switch and the player's work.
     virtual bool AutoSupplyOn() = 0;
     virtual void CheckEquippedWeapon(uint16_t item) = 0;
-    virtual int32_t PointerWorkPhase() = 0;
-    virtual void SetPointerWorkPhase(int32_t phase) = 0;
-    virtual void StartWorkAtTarget() = 0;
     // Starts the next automatic cycle (1 materials, 2 tool); false when none started.
     virtual bool StartAutoWorkCycle(int32_t kind) = 0;
     // Automatic work stops: the role's work state, the pointer's mode, the map's work flag and mark.
@@ -88,9 +85,6 @@ public:
     void ClearPendingInvitation() override {}
     bool AutoSupplyOn() override { return false; }
     void CheckEquippedWeapon(uint16_t) override {}
-    int32_t PointerWorkPhase() override { return 0; }
-    void SetPointerWorkPhase(int32_t) override {}
-    void StartWorkAtTarget() override {}
     bool StartAutoWorkCycle(int32_t) override { return false; }
     void StopAutoWork() override {}
     std::pair<uint8_t, uint16_t> StageAutoWork() override { return {0, 0}; }

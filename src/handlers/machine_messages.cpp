@@ -137,8 +137,12 @@ void HandlePokeBoard(const std::string& body) {
             c.Require();
             auto* w = find<TRald_HappyPoke>();
             if (!w || serial != w->boardSerial) break;
-            // Cell byte 0 changes only the counters; a cell outside the board marks nothing.
-            if (uint8_t* cell = column != 0 ? w->Cell(column, row) : nullptr) *cell = 1;
+            // Cell byte 0 changes only the counters; a cell outside the board ends the message.
+            if (column != 0) {
+                uint8_t* cell = w->Cell(column, row);
+                if (!cell) throw RangeError();
+                *cell = 1;
+            }
             w->blanksLeft = blanks;
             w->consolationLeft = consolation;
             w->grandLeft = grand;
@@ -154,8 +158,10 @@ void HandlePokeBoard(const std::string& body) {
             if (!w) break;
             if (serial != w->boardSerial) return w->Close();
             if (result >= 2 && result <= 4) {
-                // A cell outside the board marks nothing; the answer still makes the window ready again.
-                if (uint8_t* cell = w->Cell(column, row)) *cell = 1;
+                // A cell outside the board ends the message: no notice, no prize, the window not ready.
+                uint8_t* cell = w->Cell(column, row);
+                if (!cell) throw RangeError();
+                *cell = 1;
                 static const std::array<const std::string*, 3> texts{&"铭谢惠顾.."_gbk, &"安慰奖.."_gbk, &"头奖.."_gbk};
                 MachineNotice(*texts[result - 2u]);
             } else if (result == 5) {
@@ -246,9 +252,12 @@ void HandleKeyBoxRanking(const std::string& body) {
     c.Require();
     BoxRankTable& table = BoxRanking();
     table.fill({});
-    // Rows until the end of the message; the table holds 20, and rows past them are not read.
-    for (size_t n = 0; n < table.size() && c.Remaining() > 0; ++n)
+    // Rows until the end of the message; the table holds 20, and a 21st row ends the message with the
+    // 20 kept and the window not shown.
+    for (size_t n = 0; c.Remaining() > 0; ++n) {
+        if (n == table.size()) throw RangeError();
         table[n] = BoxRankEntry::Read(c.Bytes(std::min(BoxRankEntry::Bytes, c.Remaining())));
+    }
     const bool made = find<TPrux_KeyKing>() == nullptr;
     auto& w = FormInstance<TPrux_KeyKing>();
     if (made) w.ownCount = own;

@@ -138,6 +138,7 @@ void SectFounded(std::string_view p) {
     if (auto* role = find<Tzor_Role>()) {
         const uint32_t money = role->Money();
         role->SetAttribute(60, money < SectFoundingPrice ? 0 : money - SectFoundingPrice);
+        // The own character's record of its sect is the role's sect code (65): the founder's takes the id.
         role->SetSect(sect);
     }
     ShowSectFeatures(kind, {});
@@ -317,7 +318,7 @@ void AnswerFoundingSupport(bool accepted, int32_t founderId) {
 void ConfirmSectName(bool accepted, const std::string& text) {
     if (Tzor_Editor* editor = InputEditor()) editor->SetMaxLength(DefaultInputLimit);
     if (!accepted) return;
-    if (TrimBlanks(text).empty()) {
+    if (text.empty()) {
         Notice("门派名称不能空白"_gbk);
         return AskSectName();
     }

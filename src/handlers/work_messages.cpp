@@ -66,6 +66,7 @@ std::string CutGbk(std::string text, size_t n) {
 void StopPointerWork() {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
     if (auto* role = find<Tzor_Role>()) role->EndWorkCycle();
+    EndTargetPicking();  // the map stops marking work areas
 }
 
 void HandleWorkResult(const std::string& body) {
@@ -84,7 +85,9 @@ void HandleWorkResult(const std::string& body) {
     const auto* table = find<Tzor_ItemTable>();
     if (count > 0) {
         notices::Notice(CutGbk("得到 "_gbk + (table ? table->NameOf(item) : std::string()), 69), 0);
-        const bool autoWorking = role.autoWorkKind != 0 || role.advancedWorkStage == 2;
+        // Automatic work, or an advanced step armed on the pointer (its skill-work step 2).
+        const auto* pointer = find<Tzor_Cursor>();
+        const bool autoWorking = role.autoWorkKind != 0 || (pointer && pointer->skillWorkStep == 2);
         if (autoWorking && TheWorkNoticeHooks().recyclesItem(item)) {
             std::string payload;
             bytes::PutU16(payload, item);

@@ -9,6 +9,7 @@
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -215,12 +216,15 @@ void HandleActionState(const std::string& body) {
     man->actionSubState = sub;
     if (!IsOwn(id)) return;
     HelperHost& h = TheHelperHost();
-    if (state >= 3 && state <= 6 && h.PointerWorkPhase() == 1) h.SetPointerWorkPhase(2);
+    // The pointer's skill-work step: 1 armed at the target, 2 once the character is seen working there;
+    // back at rest from step 2 the advanced work starts again at the target.
+    auto* cursor = find<Tzor_Cursor>();
+    if (cursor && state >= 3 && state <= 6 && cursor->skillWorkStep == 1) cursor->skillWorkStep = 2;
     if (state == 0) {
         auto* role = find<Tzor_Role>();
         const uint8_t mode = role ? role->autoMode : 0;
         if (mode == 0) {
-            if (h.PointerWorkPhase() == 2) h.StartWorkAtTarget();
+            if (cursor && cursor->skillWorkStep == 2) cursor->StartSkillWork(1);
         } else if (previous != 6 && !h.StartAutoWorkCycle(2)) {
             h.StopAutoWork();
             if (role) role->ClearWorkMark();

@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -230,8 +231,9 @@ void Tzor_Role::ContinueOrStopAutoWork(bool carryOn) {
         autoMode = 0;
         Host().CopyAutoWorkToStage(*this, true);
         toolKind = 0;
-        if (advancedWorkStage == 1 || advancedWorkStage == 2) {
-            advancedWorkStage = 0;
+        // The pointer's advanced-work stage is its skill-work step (1 or 2 while a step is armed).
+        if (auto* cursor = find<Tzor_Cursor>(); cursor && (cursor->skillWorkStep == 1 || cursor->skillWorkStep == 2)) {
+            cursor->skillWorkStep = 0;
             ReportAdvancedWork(3);
         }
     };

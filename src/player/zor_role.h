@@ -568,7 +568,6 @@ public:
     uint16_t targetX = 0, targetY = 0;
     uint16_t autoMaterial = 0, autoTool = 0;
     uint32_t areaId = 0;
-    int32_t advancedWorkStage = 0;  // the pointer's advanced-work stage
     int32_t workTarget = 0;
     int32_t combineItem = 0;
     uint16_t combineValue = 0;

@@ -45,6 +45,7 @@ void ShowSectFeatures(uint8_t kind, std::string_view values) {
 }
 
 void ShowSectRules(int32_t mode, std::string_view rules) {
+    // An open rules window takes the new rules: a second one would leave the first registered and lost.
     if (auto* open = find<TDask_FactionRule>()) {
         open->Fill(rules);
         return;

@@ -9,15 +9,20 @@
 #include "account/dask_form.h"
 #include "app/helper_host.h"
 #include "app/services_wiring.h"
+#include "base/bytes.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "featurewin/npc_services.h"
 #include "handlers/helper_host.h"
 #include "handlers/helpers.h"
+#include "handlers/routing.h"
 #include "player/attribute_weapon_tables.h"
 #include "player/guardians.h"
 #include "player/zor_role.h"
 #include "support/scoped_window_openers.h"
+#include "ui/zor_cursor.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -78,6 +83,30 @@ TEST_F(AdvancedSlots, TheSavedActivityTakesTheOrdinaryPracticeThePorterAndTheOwl
     skills->practiceStart = 0;
     EXPECT_FALSE(SaveActivity());
     EXPECT_EQ(HelperState().resumeKind, 0);
+}
+
+// A work step armed on the pointer is saved with the pointer's stage and work kind once the character
+// is seen gathering at the target.
+TEST_F(AdvancedSlots, AnArmedPointerStepIsSavedWithItsStage) {
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_Cursor> pointer;
+    men->ownId = 77;
+    men->AddMan(77);
+    if (players->IndexOfId(77) < 0) players->AddPlayer(77);
+    pointer->hooks.workToolFound = [] { return true; };
+    pointer->workKind = 2;
+    std::string fishing;
+    bytes::PutI32(fishing, 77);
+    fishing += std::string{char(5), char(0)};
+    RouteMessage(130, fishing);
+    EXPECT_FALSE(SaveActivity()) << "nothing armed on the pointer";
+    ASSERT_TRUE(pointer->StartSkillWork(1));  // a click on the target with the tool
+    RouteMessage(130, fishing);               // seen working: the pointer's step 2
+    ASSERT_TRUE(SaveActivity());
+    EXPECT_EQ(HelperState().resumeKind, 2);
+    EXPECT_EQ(HelperState().resumeMode, 2);
+    EXPECT_EQ(HelperState().resumeSlot, 2);
 }
 
 TEST_F(AdvancedSlots, ARunningFurnaceWithItsServantIsSaved) {

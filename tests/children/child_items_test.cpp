@@ -256,6 +256,32 @@ TEST_F(ChildItems, ItemMessagesFollowTheServerAndMoveStacksFromAndToTheBag) {
     EXPECT_EQ(kids->pickAll, 0);
 }
 
+// A fixed-layout body that ends inside a field ends the message before the child, the purse or the
+// settings change (a cut money field used to empty the purse).
+TEST_F(ChildItems, ACutBodyThroughTheRoutingTableChangesNothing) {
+    Made<Tzor_Role> role;
+    role->SetAttribute(60, 500);
+    kids->keepAll = 1;
+    kids->AddItem(100, 4, 1);
+    const std::string equip = EquipMessage(OwnChildId, 100, 4, 1, 3);
+    const std::string cases[] = {
+        std::string("\x4B\x10\x27", 3),                          // 75: half of the money field
+        std::string(1, '\x5A'),                                    // 90: no flag
+        "\x5C" + ItemEntry(300, 2, 5).substr(0, 4),                // 92: an entry without its uses
+        "\x62" + std::string("\x2C\x01\x02\x00\x02", 5),          // 98: no new uses
+        "\x47" + equip.substr(0, equip.size() - 1),                // 71: no slot
+        "\x49" + std::string(23, '\x01'),                          // 73: 23 of the 24 setting bytes
+    };
+    for (const std::string& payload : cases) {
+        EXPECT_THROW(RouteMessage(191, payload), RangeError) << Hex(payload);
+        EXPECT_EQ(role->Attr(60), 500) << Hex(payload);
+        EXPECT_EQ(kids->keepAll, 1) << Hex(payload);
+        EXPECT_EQ(kids->CountItems(300, 5), 0) << Hex(payload);
+        EXPECT_EQ(kids->equipment[2].item, 0) << Hex(payload);
+        EXPECT_EQ(kids->ordinarySkills[0], 0) << Hex(payload);
+    }
+}
+
 struct SupplyCase {
     const char* what;
     std::vector<ChildItemSlot> group3;

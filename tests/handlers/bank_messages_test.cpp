@@ -179,20 +179,28 @@ TEST_F(Bank, ContentsReadASixByteLastEntryAndStopAtAShorterOne) {
     EXPECT_EQ(the<TQuen_BankHandle>().EntryCount, 1);  // the earlier list stays
 }
 
-TEST_F(Bank, ContentsBeyondTheThousandAndFirstAreLeftOut) {
+TEST_F(Bank, ContentsHoldAThousandAndOneEntriesAndAFurtherOneEndsTheMessage) {
     GetBankHandle().Service = 1;
-    // 1002 distinct keys "45001@0@@1@@@<count>"; "999" sorts last and is the one left out.
-    std::string many = I32(1);
-    for (int k = 1; k <= 1002; ++k) many += Entry(Herb, 0, 1, static_cast<uint16_t>(k));
-    RouteMessage(40, many);
+    auto contents = [](int count) {
+        std::string body = I32(1);
+        for (int k = 1; k <= count; ++k) body += Entry(Herb, 0, 1, static_cast<uint16_t>(k));
+        return body;
+    };
+    RouteMessage(40, contents(1001));
     const TQuen_BankHandle& bank = the<TQuen_BankHandle>();
     ASSERT_EQ(bank.EntryCount, 1001);
-    EXPECT_EQ(bank.Entries[1000].count, 998);
-    for (int32_t k = 0; k < bank.EntryCount; ++k) ASSERT_NE(bank.Entries[static_cast<size_t>(k)].count, 999) << k;
     const auto* list = find<TQuen_BankReciveObjForm>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->visible);
     EXPECT_EQ(list->list->lines.size(), 1001u);
+
+    // 1002 distinct keys "45001@0@@1@@@<count>": the first 1001 in text order are stored ("999" sorts
+    // last and is not), and the message ends before the list is filled again.
+    EXPECT_THROW(RouteMessage(40, contents(1002)), RangeError);
+    ASSERT_EQ(bank.EntryCount, 1001);
+    EXPECT_EQ(bank.Entries[1000].count, 998);
+    for (int32_t k = 0; k < bank.EntryCount; ++k) ASSERT_NE(bank.Entries[static_cast<size_t>(k)].count, 999) << k;
+    EXPECT_TRUE(list->list->lines.empty());
 }
 
 // The remittance asks the payee in a dialog of its own, then the amount in the shared number dialog.

@@ -6,6 +6,7 @@
 
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
+#include "handlers/routing.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -268,12 +269,26 @@ TEST_F(ConferenceWindows, EditionDialogHidesTheResultsAndSendsOnlyAnEdition) {
     }
 }
 
-TEST_F(ConferenceWindows, ResultMessageOutsideTheThreeScreensOpensNothing) {
-    for (int mode : {0, 4, 5, 255}) {
-        HandleExtendedEvent(B({86, mode}));
-        EXPECT_EQ(find<Trald_Pop_5>(), nullptr) << mode;
+TEST_F(ConferenceWindows, ResultMessageModesOpenTheirScreensAndFiveOrMoreEndsTheMessage) {
+    // Mode 0 is the casino exchange (251) and 4 the query menu (255); nothing more is read for them.
+    for (auto [mode, shown] : {std::pair{0, 251}, std::pair{4, 255}}) {
+        RouteMessage(50, B({86, mode, 'x'}));
+        ASSERT_NE(find<Trald_Pop_5>(), nullptr) << mode;
+        EXPECT_EQ(the<Trald_Pop_5>().mode, shown);
+        EXPECT_TRUE(the<Trald_Pop_5>().Lines.empty()) << mode;
+        CloseConferenceMenu();
+        manager->ProcessQueues();
     }
-    HandleExtendedEvent(B({86, 2, 2, 'a', 'b'}));
+    // 5 and above: the window is made, its mode is not set and it is not shown.
+    for (int mode : {5, 255}) {
+        EXPECT_THROW(RouteMessage(50, B({86, mode})), RangeError) << mode;
+        ASSERT_NE(find<Trald_Pop_5>(), nullptr) << mode;
+        EXPECT_EQ(the<Trald_Pop_5>().mode, 0) << mode;
+        EXPECT_FALSE(the<Trald_Pop_5>().visible) << mode;
+        CloseConferenceMenu();
+        manager->ProcessQueues();
+    }
+    RouteMessage(50, B({86, 2, 2, 'a', 'b'}));
     ASSERT_NE(find<Trald_Pop_5>(), nullptr);
     EXPECT_EQ(the<Trald_Pop_5>().mode, 253);
 }

@@ -6,6 +6,7 @@
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "handlers/routing.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "events/event_lobby.h"
@@ -284,11 +285,19 @@ struct Ranking : CrossWindows {
 };
 
 TEST_F(Ranking, TableOf150GivesTheTopHundredAndTheCapIsAThousand) {
-    std::string body(1, char(59));
-    bytes::PutU16(body, 1200);
-    for (int32_t i = 0; i < 1200; ++i) body += RankRecord(i % 3 == 0 ? 0 : 5000 + i, "srv", i, "p" + std::to_string(i), i, 0);
+    auto table = [](int32_t count) {
+        std::string body(1, char(59));
+        bytes::PutU16(body, static_cast<uint16_t>(count));
+        for (int32_t i = 0; i < count; ++i)
+            body += RankRecord(i % 3 == 0 ? 0 : 5000 + i, "srv", i, "p" + std::to_string(i), i, 0);
+        return body;
+    };
     root.Write("server.ini", "srv*1.2.3.4\r\n");
-    HandleEventMessage(body);  // 1200 announced: the table takes 1000 and shows the search page
+    // 1200 announced and sent: the 1001st record ends the message, the table keeps 1000, nothing is shown.
+    EXPECT_THROW(RouteMessage(50, table(1200)), RangeError);
+    EXPECT_EQ(TheEventLobby().history.size(), 1000u);
+    EXPECT_EQ(find<TRald_WCGHistoryForm>(), nullptr);
+    RouteMessage(50, table(1000));  // a full table shows the search page
     ASSERT_EQ(TheEventLobby().history.size(), 1000u);
     TRald_WCGHistoryForm* rank = find<TRald_WCGHistoryForm>();
     ASSERT_TRUE(rank);

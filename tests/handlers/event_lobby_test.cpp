@@ -430,7 +430,8 @@ TEST_F(EventLobbyFixture, ConferenceWindowModes) {
     EXPECT_EQ(w->Lines, std::vector<std::string>{""});
     HandleEventMessage(Sub(86, {1, 0, 0}));  // a cut date reads its missing bytes as zeros
     EXPECT_EQ(w->DateText, "1899/12/30 , 00:00:00");
-    HandleEventMessage(Sub(86, {5}));  // no result screen of that number: ignored
+    // No screen of that number: the message ends with the window's mode as it was.
+    EXPECT_THROW(HandleEventMessage(Sub(86, {5})), RangeError);
     EXPECT_EQ(w->mode, 252);
     if (auto* pop = find<Trald_Pop_5>()) {
         forget<Trald_Pop_5>(pop);

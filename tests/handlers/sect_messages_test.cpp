@@ -129,7 +129,7 @@ TEST_F(SectMessages, NameAnswerRefusesEmptyForbiddenAndReservedNames) {
     words->AddWord("bad");
     const Case cases[] = {
         {"", "门派名称不能空白", true},
-        {"   ", "门派名称不能空白", true},
+        {"   ", "请输入适用名称", false},  // not empty: the name test refuses its blanks
         {"so bad", "请输入正确名称", true},
         {"少林派", "请输入适用名称", false},
         {"明教 ", "请输入适用名称", false},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "handlers/routing.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -297,9 +298,20 @@ TEST_F(PrizeMachines, PokeBoardMarksCellsAndClosesOnAForeignBoard) {
     EXPECT_EQ(*w->Cell(3, 4), 0);
     EXPECT_EQ(w->ready, 1);
     w->ready = 0;
-    // A cell outside the board marks nothing, but the answer still makes the window ready.
-    HandleEventMessage(result(777, 11, 1, 4, 0, 0));
-    EXPECT_EQ(w->ready, 1);
+    // A cell outside the board ends the message: no notice, no prize, the window not made ready.
+    notes.texts.clear();
+    for (auto [column, row] : {std::pair<uint8_t, uint8_t>{11, 1}, {1, 0}, {0, 5}}) {
+        EXPECT_THROW(RouteMessage(50, result(777, column, row, 4, 500, 1)), RangeError) << int(column) << "," << int(row);
+        EXPECT_EQ(w->ready, 0);
+        EXPECT_TRUE(notes.texts.empty());
+    }
+    // An update names the cell by a column byte not 0: outside the board it ends before the counters.
+    std::string update = bytes::Of({102, 0, 0});
+    bytes::PutI32(update, 777);
+    EXPECT_THROW(RouteMessage(50, update + bytes::Of({11, 1, 9, 9, 9})), RangeError);
+    EXPECT_EQ(w->consolationLeft, 55);
+    RouteMessage(50, update + bytes::Of({0, 0, 9, 8, 7}));  // column 0: the counters only
+    EXPECT_EQ(w->consolationLeft, 8);
     HandleEventMessage(result(777, 10, 10, 4, 0, 0));
     EXPECT_EQ(*w->Cell(10, 10), 1);
     EXPECT_EQ(notes.texts.back(), "头奖..");
@@ -336,8 +348,12 @@ TEST_F(PrizeMachines, RankingKeepsTwentyRowsAndTheFirstOwnCount) {
 
     std::string many = bytes::Of({120, 1, 0});
     for (int i = 0; i < 21; ++i) many += record(i, "P", "S");
-    HandleEventMessage(many);  // the table holds 20: the 21st row is not read
+    the<Tzor_MenuHandler>().RemoveForm(find<TPrux_KeyKing>());
+    destroy<TPrux_KeyKing>();
+    // The table holds 20: a 21st row ends the message with the 20 kept and no window.
+    EXPECT_THROW(RouteMessage(50, many), RangeError);
     EXPECT_EQ(BoxRanking()[19].boxes, 19);
+    EXPECT_EQ(find<TPrux_KeyKing>(), nullptr);
     BoxRanking().fill({});
 }
 

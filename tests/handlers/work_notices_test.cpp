@@ -2,6 +2,7 @@
 // notices, the pills and partner, the dice and the word-flower lottery: bodies in, state, notices and
 // replies out.
 #include "support/solid_glyphs.h"
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -194,9 +195,57 @@ TEST_F(WorkNotices, ABrokenAdvancedToolIsReplacedFromTheBag) {
     EXPECT_EQ(skills->heldTool.item, 45204);
     EXPECT_EQ(skills->heldTool.value, 9);
     EXPECT_FALSE(Sent().empty()) << "the work starts again with the new tool";
+    skills->changedRecord = 4;  // the life-skill line a result marked
     RouteMessage(105, Triple(45204, 9, 5) + U8s({0}));
     EXPECT_EQ(Held(45204), 0);
     EXPECT_EQ(skills->workState, 1) << "no tool left: the work stops";
+    EXPECT_EQ(skills->changedRecord, 0);
+}
+
+// A plain tool that breaks while an advanced step is armed on the pointer carries the work on at its
+// target; when no tool is left for it the pointer's step is cleared with the refusal.
+TEST_F(WorkNotices, AToolBrokenDuringAnArmedAdvancedStepGoesOnAtTheTarget) {
+    Tzor_Cursor& pointer = *cursor->get();
+    bool toolLeft = true;
+    std::vector<int32_t> steps;
+    pointer.hooks.workToolFound = [&] { return toolLeft; };
+    pointer.hooks.sendWorkStep = [&](int32_t step) { steps.push_back(step); };
+    ASSERT_TRUE(pointer.StartSkillWork(1));  // a click on the target with the tool
+    role().AddItem(45001, 0, 0, 1);
+    RouteMessage(105, Triple(45001, 0, 1) + U8s({0}));
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(pointer.mode, 22);
+    EXPECT_EQ(pointer.skillWorkStep, 1);
+    toolLeft = false;
+    role().AddItem(45001, 0, 0, 1);
+    RouteMessage(105, Triple(45001, 0, 1) + U8s({0}));
+    EXPECT_EQ(steps.back(), 3) << "the pointer reports the advanced work's end";
+    EXPECT_EQ(pointer.skillWorkStep, 0);
+    EXPECT_EQ(pointer.mode, 0);
+    pointer.hooks.workToolFound = nullptr;
+    pointer.hooks.sendWorkStep = nullptr;
+}
+
+// Gathered items go to the system recycling while the work runs by itself: automatic work, or an
+// advanced step the pointer is seen working (its step 2).
+TEST_F(WorkNotices, AYieldDuringAnAdvancedStepGoesToTheRecycling) {
+    TheWorkNoticeHooks().recyclesItem = [](uint16_t item) { return item == 45001; };
+    Tzor_Cursor& pointer = *cursor->get();
+    pointer.hooks.workToolFound = [] { return true; };
+    Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+    RouteMessage(100, WorkBody(45001, 2, 3, 4, 50));
+    EXPECT_EQ(Held(45001), 2) << "worked by hand: into the bag";
+    ASSERT_TRUE(pointer.StartSkillWork(1));
+    RouteMessage(130, Id(OwnId) + U8s({4, 0}));  // the character is seen working: step 2
+    ASSERT_EQ(pointer.skillWorkStep, 2);
+    Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+    RouteMessage(100, WorkBody(45001, 3, 3, 5, 60));
+    EXPECT_EQ(Held(45001), 2);
+    const std::string recycle = bytes::Of({153, 35}) + W(45001) + W(0) + U8s({(*items)->UsesMaxOf(45001)}) + W(3);
+    const auto sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), recycle), sent.end());
+    EXPECT_EQ(role().Attr(196), 5);
+    pointer.hooks.workToolFound = nullptr;
 }
 
 // The answer to a forgetting request shows an open forget window's life-skill tab anew.

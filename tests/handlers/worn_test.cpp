@@ -2,8 +2,10 @@
 // the supplies the automatic work asks for.
 #include "base/errors.h"
 #include "battle/kesh_fight.h"
+#include "handlers/routing.h"
 #include "handlers/worn.h"
 #include "items_fixture.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -165,28 +167,34 @@ TEST_F(WornItems, AutomaticWorkAsksForTheMissingToolOrMaterial) {
     EXPECT_EQ(Sent().size(), 2u);
 }
 
+// The pointer's advanced step: armed at the target (step 1), seen working (step 2), and back at rest it
+// starts again at the target; automatic work instead takes its next cycle or stops.
 TEST_F(WornItems, IdleAfterWorkRestartsOrStopsTheAutomaticWork) {
-    int phase = 1, restarts = 0, stops = 0;
+    Made<Tzor_Cursor> pointer;
+    std::vector<int32_t> steps;  // the advanced-work steps the pointer reported
+    pointer->hooks.workToolFound = [] { return true; };
+    pointer->hooks.sendWorkStep = [&](int32_t step) { steps.push_back(step); };
+    int stops = 0;
     bool cycle = false;
-    helpers.pointerWorkPhase = [&] { return phase; };
-    helpers.setPointerWorkPhase = [&](int32_t p) { phase = p; };
-    helpers.startWorkAtTarget = [&] { ++restarts; };
     helpers.startAutoWorkCycle = [&](int32_t kind) { return kind == 2 && cycle; };
     helpers.stopAutoWork = [&] { ++stops; };
-    HandleActionState(Id(OwnId) + "\x04\x01");
-    EXPECT_EQ(phase, 2);
+    ASSERT_TRUE(pointer->StartSkillWork(1));  // a click on the target with the tool
+    RouteMessage(130, Id(OwnId) + "\x04\x01");
+    EXPECT_EQ(pointer->skillWorkStep, 2);
     EXPECT_EQ(Man(OwnId)->actionSubState, 1);
-    HandleActionState(Id(OwnId) + std::string(2, '\0'));
-    EXPECT_EQ(restarts, 1);
+    RouteMessage(130, Id(OwnId) + std::string(2, '\0'));
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 1})) << "the work starts again at the target";
+    EXPECT_EQ(pointer->skillWorkStep, 1);
+    EXPECT_EQ(pointer->mode, 22);
     role().autoMode = 2;
-    HandleActionState(Id(OwnId) + std::string("\x04\x00", 2));
-    HandleActionState(Id(OwnId) + std::string(2, '\0'));
+    RouteMessage(130, Id(OwnId) + std::string("\x04\x00", 2));
+    RouteMessage(130, Id(OwnId) + std::string(2, '\0'));
     EXPECT_EQ(stops, 1);
     cycle = true;
-    HandleActionState(Id(OwnId) + std::string("\x04\x00", 2));
-    HandleActionState(Id(OwnId) + std::string(2, '\0'));
+    RouteMessage(130, Id(OwnId) + std::string("\x04\x00", 2));
+    RouteMessage(130, Id(OwnId) + std::string(2, '\0'));
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(steps.size(), 2u) << "automatic work does not restart the pointer's step";
 }
 
 } // namespace

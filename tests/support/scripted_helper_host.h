@@ -30,9 +30,6 @@ public:
     std::function<void()> setPracticeBattle, clearPendingInvitation;
     std::function<bool()> autoSupplyOn;
     std::function<void(uint16_t item)> checkEquippedWeapon;
-    std::function<int32_t()> pointerWorkPhase;
-    std::function<void(int32_t phase)> setPointerWorkPhase;
-    std::function<void()> startWorkAtTarget;
     std::function<bool(int32_t kind)> startAutoWorkCycle;
     std::function<void()> stopAutoWork;
     std::function<std::pair<uint8_t, uint16_t>()> stageAutoWork;
@@ -66,11 +63,6 @@ public:
     void ClearPendingInvitation() override { Run(clearPendingInvitation); }
     bool AutoSupplyOn() override { return autoSupplyOn ? autoSupplyOn() : NullHelperHost::AutoSupplyOn(); }
     void CheckEquippedWeapon(uint16_t item) override { Run(checkEquippedWeapon, item); }
-    int32_t PointerWorkPhase() override {
-        return pointerWorkPhase ? pointerWorkPhase() : NullHelperHost::PointerWorkPhase();
-    }
-    void SetPointerWorkPhase(int32_t phase) override { Run(setPointerWorkPhase, phase); }
-    void StartWorkAtTarget() override { Run(startWorkAtTarget); }
     bool StartAutoWorkCycle(int32_t kind) override {
         return startAutoWorkCycle ? startAutoWorkCycle(kind) : NullHelperHost::StartAutoWorkCycle(kind);
     }

@@ -174,7 +174,8 @@ void HandleAuctionBid(const std::string& body) {
     const int32_t bidder = NonNegative(body, 0);
     const uint8_t number = bytes::At(body, 4);
     const int32_t price = NonNegative(body, 5);
-    // A bidder the directory does not know still moves the price; the holder's name is then empty.
+    // A bidder the directory does not know still moves the price (the holder's name is then empty): a
+    // channel kept at the old price would show a price the server has passed, and a bid at it is refused.
     std::string name;
     PlayerName(bidder, name);
     AuctionChannel& c = sells->Channel(number);

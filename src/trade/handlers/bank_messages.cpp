@@ -141,10 +141,12 @@ void HandleBankContents(const std::string& body) {
         entries.push_back(e);
     }
     SortBankEntries(entries);
-    // The visit keeps 1001 records: the entries sorted after them are left out of the list.
-    if (entries.size() > TQuen_BankHandle::MaxEntries) entries.resize(TQuen_BankHandle::MaxEntries);
-    std::copy(entries.begin(), entries.end(), bank->Entries.begin());
-    bank->EntryCount = static_cast<int32_t>(entries.size());
+    // The visit keeps 1001 records: a further entry ends the message with the first 1001 stored and no
+    // list shown.
+    const size_t kept = std::min(entries.size(), TQuen_BankHandle::MaxEntries);
+    std::copy_n(entries.begin(), kept, bank->Entries.begin());
+    bank->EntryCount = static_cast<int32_t>(kept);
+    if (entries.size() > kept) throw RangeError();
     m.BankItemsHeld = std::any_of(entries.begin(), entries.end(), [](const BankEntry& e) { return e.count > 0; });
     if (bank->Service == 0) {
         if (m.BankBalance != 0) return bankvisit::AskWithdrawAmount();

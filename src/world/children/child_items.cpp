@@ -271,6 +271,7 @@ bool TDask_ChildManager::ReadItemMessage(uint8_t sub, std::string_view payload) 
             const int32_t id = c.I32();
             const ChildItemSlot s = ReadItemEntry(c);
             const uint8_t slot = c.U8();
+            c.Require();
             const bool own = ownChild && ownChild->id == id;
             if (sub == 71) {
                 if (own) EquipItem(id, s.item, slot, s.uses, s.value);
@@ -287,7 +288,11 @@ bool TDask_ChildManager::ReadItemMessage(uint8_t sub, std::string_view payload) 
             return true;
         }
         case 73:
-            ReadSkills(c.Bytes(24));
+            {
+                const std::string_view skills = c.Bytes(24);
+                c.Require();
+                ReadSkills(skills);
+            }
             if (k.showSkillsPage) k.showSkillsPage();
             return true;
         case 74:
@@ -303,22 +308,26 @@ bool TDask_ChildManager::ReadItemMessage(uint8_t sub, std::string_view payload) 
         case 75: {
             const int32_t value = c.I32();
             c.U8();
+            c.Require();  // a cut money field leaves the purse as it is
             if (auto* role = find<Tzor_Role>()) role->SetAttribute(60, value);
             eachEntry([&](ChildItemSlot s) { TakeItem(2, s.item, s.uses, s.value); });
             return true;
         }
         case 80: {
             const uint16_t item = c.U16();
+            c.Require();
             AddItem(item, 0, DefaultUses(item));
             return true;
         }
         case 92: {
             const ChildItemSlot s = ReadItemEntry(c);
+            c.Require();
             AddItem(s.item, s.value, s.uses);
             return true;
         }
         case 93: {
             const ChildItemSlot s = ReadItemEntry(c);
+            c.Require();
             TakeItem(1, s.item, s.uses, s.value);
             return true;
         }
@@ -326,11 +335,17 @@ bool TDask_ChildManager::ReadItemMessage(uint8_t sub, std::string_view payload) 
             const uint16_t item = c.U16();
             const auto value = static_cast<int16_t>(c.U16());
             const uint8_t oldUses = c.U8(), newUses = c.U8();
+            c.Require();
             SetItemUses(item, value, newUses, oldUses);
             return true;
         }
-        case 90: keepAll = c.U8() == 1; return true;
-        case 91: pickAll = c.U8() == 1; return true;
+        case 90:
+        case 91: {
+            const bool on = c.U8() == 1;
+            c.Require();
+            (sub == 90 ? keepAll : pickAll) = on;
+            return true;
+        }
         default: return false;
     }
 }
