@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/settings.h"
@@ -15,6 +16,7 @@
 #include "society/windows/zor_orginviteform.h"
 #include "society/windows/zor_orgrankform.h"
 #include "society/windows/zor_orgruleform.h"
+#include "features/events/stage_events.h"
 #include "list_fixture.h"
 #include "net/msgsender.h"
 #include "ui/zor_edit.h"
@@ -376,6 +378,39 @@ TEST_F(OrgWindows, AnInvitationsRuleInBig5IsDrawnAsGbInTheSimplifiedDisplay) {
         manager->ProcessQueues();
     }
     ChineseType = saved;
+}
+
+// The rank view (88) of an organisation holding a headquarters (157/6) asks for the feeding figure and
+// shows the amount of the last feeding (169/53); a name too long to centre stays at the label's place.
+TEST_F(OrgWindows, TheRankViewOfAHeadquartersHolderShowsTheLastFeedingAmount) {
+    Made<StageEvents> events;
+    orgs->GetOrg(orgs->IndexOfId(OrgId))->name = std::string(18, 'G');
+    std::string top = B({6, 1});
+    bytes::PutU16(top, OrgId);
+    Route(157, top);
+    std::string feeding = B({53});
+    bytes::PutI32(feeding, 250);
+    bytes::PutI32(feeding, 900);
+    Route(169, feeding);
+    std::string view;
+    bytes::PutU16(view, 3);
+    bytes::PutI64(view, 0);
+    bytes::PutU16(view, 12345);
+    view += Entry("Me", 1, "");
+    const auto sent = Sent([&] { Route(88, view); });
+    EXPECT_EQ(sent, std::vector<std::string>{B({0x9B, 0x21})});
+    auto* rank = find<Tzor_ViewOrgRankForm>();
+    ASSERT_NE(rank, nullptr);
+    painter.Clear();
+    Frame(0, 0);
+    ASSERT_EQ(painter.TextsOf("圣兽每单位喂养金额"_gbk).size(), 1u);
+    const auto amount = painter.TextsOf("250");
+    ASSERT_EQ(amount.size(), 1u);
+    EXPECT_EQ(amount[0].x, rank->left + 623 - 24);
+    EXPECT_EQ(amount[0].y, rank->top + 140);
+    // The five-digit figure starts at 575; the long name keeps 266.
+    EXPECT_EQ(rank->nameLabel->left - rank->figureLabels[2]->left, 266 - 575);
+    CloseAll<Tzor_ViewOrgRankForm>();
 }
 
 TEST_F(OrgWindows, NonLeaderEditClosesWithoutSending) {
