@@ -8,12 +8,10 @@
 void WireSeaBase() {
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = [] { return TheSeaBaseState().beastLevel; };
-    rank.feedingAmount = [] { return TheSeaBaseState().feedingMark; };
 }
 
 void UnwireSeaBase() {
     OrgRankFacts& rank = TheOrgRankFacts();
     rank.feedingState = nullptr;
-    rank.feedingAmount = nullptr;
     EndSeaBaseSession();
 }

@@ -18,6 +18,7 @@
 #include "player/role_stalls.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "society/windows/org_fight_days.h"
 #include "support/event_writer.h"
 #include "support/hq_siege_scene.h"
 #include "support/table_writer.h"
@@ -25,6 +26,7 @@
 #include "trade/vosk_store.h"
 #include "world/scene_events/vosk_event.h"
 #include "world/scene_events/vosk_objects.h"
+#include "world/zor_directory.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -56,8 +58,8 @@ struct HqSiegeRoad : HallRoad {
                                                  [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     // Logged in on the open country, then through its door into the headquarters map.
-    bool EnterHeadquarters() {
-        Stage().ConnectAndLogin("tester", "secret");
+    bool EnterHeadquarters(const std::string& account = "tester") {
+        Stage().ConnectAndLogin(account, "secret");
         if (!RunUntil([&] { return Routed(49) == 1; }, 3000)) return false;
         the<Tzor_SceneCtrl>().RequestSceneChange(HqSiegeMap, HqEntryCellX * 48, HqEntryCellY * 48, 0);
         return RunUntil([&] { return Routed(49) == 2; }, 3000) && the<Tzor_SceneCtrl>().sceneNumber == HqSiegeMap;
@@ -90,6 +92,50 @@ TEST_F(HqSiegeRoad, TheGuardsClickBringsTheSiegeDialogueAndItsAnswerGoesOut) {
     // The watchers' entry request of the headquarters' battleground (9605 + 1), as the server reads it.
     ASSERT_TRUE(RunUntil([&] { return Logged("entry request side 1 mode 5 entry 6 battleground 9606") == 1; }, 30));
     EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+}
+
+// The keeper's click asks for the siege times (181/9), which come as the schedule rows of headquarters
+// 1 and 3 with their times.
+void ExpectPracticeSchedule() {
+    const TDask_ViewOrgFightDay* schedule = find<TDask_ViewOrgFightDay>();
+    ASSERT_NE(schedule, nullptr);
+    EXPECT_TRUE(schedule->visible);
+    EXPECT_EQ(schedule->times[0], "2023/03/15 , 16:00:00");
+    EXPECT_EQ(schedule->times[2], "2023/03/16 , 20:00:00");
+    for (size_t h : {1u, 3u, 4u, 5u, 6u, 7u}) EXPECT_TRUE(schedule->times[h].empty()) << h;
+}
+
+// A player who leads no organisation sees the schedule at once.
+TEST_F(HqSiegeRoad, TheKeepersClickShowsAMemberTheSiegeTimes) {
+    ASSERT_TRUE(EnterHeadquarters());
+    ASSERT_NE(the<Tzor_OrgManager>().GetOwnRank(), 1);
+    const size_t before = Routed(181);
+    ASSERT_TRUE(Click(HqKeeperSlot, HqKeeperEvent));
+    ASSERT_TRUE(RunUntil([&] { return Routed(181) == before + 1; }, 100));
+    EXPECT_EQ(Logged("siege times asked: 6f "), 1u);
+    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+    ExpectPracticeSchedule();
+}
+
+// The organisation's leader is first asked what to look up; the first option opens the schedule with
+// the times the server sent.
+TEST_F(HqSiegeRoad, TheKeeperAsksTheLeaderFirstAndItsFirstOptionShowsTheSiegeTimes) {
+    ASSERT_TRUE(EnterHeadquarters("orgleader1"));
+    ASSERT_TRUE(RunUntil([] { return the<Tzor_OrgManager>().GetOwnRank() == 1; }, 300));
+    const size_t before = Routed(181);
+    ASSERT_TRUE(Click(HqKeeperSlot, HqKeeperEvent));
+    ASSERT_TRUE(RunUntil([&] { return Routed(181) == before + 1; }, 100));
+    RunUntil([] { return false; }, 2);
+    TDask_NpcTalk* talk = find<TDask_NpcTalk>();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->dialogue, 1);
+    EXPECT_EQ(talk->prompt, "您好，想查询什么？"_gbk);
+    EXPECT_EQ(find<TDask_ViewOrgFightDay>(), nullptr);
+    talk->ChooseOption(1);
+    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(find<TDask_NpcTalk>(), nullptr);
+    ExpectPracticeSchedule();
 }
 
 // The merchant's shop as the stock the server sent: every offer of the practice shop, in its order.

@@ -88,6 +88,7 @@ TEST(PracticeHqSiege, TheHeadquartersNpcsRequestsAreReadExactly) {
     };
     const std::vector<Case> cases = {
         {step(9606, 1), "siege guard asked: 6f", {SiegeBytes({181, 10})}, false},
+        {step(9606, 3), "siege times asked: 6f", {PracticeHqSiege::Schedule()}, false},
         {step(9606, 2), "headquarters event step refused", {}, false},
         {step(1000, 1), "", {}, false},
         {step(9606, 1).substr(0, 12), "", {}, false},

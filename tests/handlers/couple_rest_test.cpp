@@ -370,7 +370,7 @@ TEST_F(CoupleRest, BookingSlotsRepeatAfterFive) {
     ASSERT_TRUE(Run(181, bytes::Of({12, 7, 1})));
     EXPECT_EQ(Texts().back(), "16:00～17:30  预定成功");
     ASSERT_TRUE(Run(181, bytes::Of({12, 1, 2})));
-    EXPECT_EQ(Texts().back(), "14:00～15:30  不能预定");
+    EXPECT_EQ(Texts().back(), "00:00～01:30  不能预定");  // slot 1 by its own time, not the pop-up's
     const size_t before = Texts().size();
     EXPECT_FALSE(Run(181, bytes::Of({12, 11, 1})));
     EXPECT_FALSE(Run(181, bytes::Of({12, 0, 1})));

@@ -137,7 +137,8 @@ TEST_F(HqSiegeWindows, BookingShowsTheOwnBookingAndRefusesBookedSlots) {
     EXPECT_EQ(w.dates[0], "2023/3/15");
     EXPECT_FALSE(w.arrows[1]->visible);
     EXPECT_EQ(GbkToUtf8(w.currentBooking), "2023/3/15   16:00～17:30");
-    EXPECT_EQ(GbkToUtf8(w.SlotText(1)), "2023/3/15   14:00～15:30");
+    // The slot table keeps the first slot's own time; only the pop-up's first row reads 14:00.
+    EXPECT_EQ(GbkToUtf8(w.SlotText(1)), "2023/3/15   00:00～01:30");
     EXPECT_EQ(GbkToUtf8(w.BookedByText(2)), "天魁城已预定");
     w.OpenDay(1);
     TDask_OrgFightTimePop& pop = *w.pop;
@@ -146,6 +147,13 @@ TEST_F(HqSiegeWindows, BookingShowsTheOwnBookingAndRefusesBookedSlots) {
     EXPECT_EQ(pop.selected, -1);
     pop.MouseDown(0, pop.left + 10, pop.top + 10 + 4);
     EXPECT_EQ(pop.selected, 1);
+    Frame(w);  // the choice drawn: the pop-up's text, after the date on the change line
+    const auto chosen = paint.At(w.left + 115);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].text, "14:00～15:30");
+    bool changeLine = false;
+    for (const PlacedText& t : paint.At(w.left + 100)) changeLine |= t.y == w.top + 105 && t.text == "2023/3/15   14:00～15:30";
+    EXPECT_TRUE(changeLine);
     w.Confirm();
     EXPECT_EQ(Sent(), std::vector<std::string>{B({0x94, 0x0A, 1})});
     manager->ProcessQueues();

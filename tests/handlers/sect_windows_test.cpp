@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/settings.h"
+#include "handlers/routing.h"
 #include "society/windows/dask_factionrule.h"
 #include "society/windows/dask_myfactionfeature.h"
 #include "society/windows/dask_myfactionmember.h"
@@ -211,6 +214,33 @@ TEST_F(SectWindows, RuleLinesSplitAtWholeCharactersAndLoseNothing) {
         EXPECT_EQ(a.size(), c.lineA) << c.text.size();
         EXPECT_EQ(a + b, c.text);
     }
+}
+
+// The sect's rules (191/6) come in Big5, as the rule editor sends them: the window keeps them so and the
+// simplified display draws them as GB, the traditional display as they came.
+TEST_F(SectWindows, RulesInBig5AreDrawnAsGbInTheSimplifiedDisplay) {
+    const std::string kept = "\xa6\x50\xaa\xf9\xac\xdb\xbf\xcb";  // 同門相親
+    const std::string body = std::string(1, char(6)) + RulesMessage({kept});
+    const int32_t saved = ChineseType;
+    for (int32_t type : {0, 1}) {
+        SCOPED_TRACE(type);
+        ChineseType = type;
+        const MessageRoute* row = RouteOf(191, body);
+        ASSERT_NE(row, nullptr);
+        if (row->typed) row->typed(191, body);
+        else row->handler(body);
+        auto* w = find<TDask_FactionRule>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->lineA[0], "1." + kept);
+        uitest::RecordingPainter painter;
+        w->Draw();
+        const auto drawn = painter.TextsOf(type == 0 ? "1.同门相亲"_gbk : "1." + kept);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].x, 200);
+        EXPECT_EQ(drawn[0].y, 165);
+        destroy<TDask_FactionRule>();
+    }
+    ChineseType = saved;
 }
 
 TEST_F(SectWindows, SavingRulesSendsOnlyTheChangedOnes) {

@@ -3,15 +3,20 @@
 // windows send.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "base/settings.h"
+#include "handlers/routing.h"
 #include "society/windows/dask_myfactionform.h"
 #include "society/windows/rald_expelgang.h"
 #include "society/windows/zor_orginviteform.h"
 #include "society/windows/zor_orgrankform.h"
 #include "society/windows/zor_orgruleform.h"
+#include "features/events/stage_events.h"
 #include "list_fixture.h"
 #include "net/msgsender.h"
 #include "ui/zor_edit.h"
@@ -248,6 +253,13 @@ protected:
             delete w;
         }
     }
+    // One message through the routing table, as the dispatcher hands it on.
+    static void Route(uint8_t type, const std::string& body) {
+        const MessageRoute* row = RouteOf(type, body);
+        ASSERT_NE(row, nullptr);
+        if (row->typed) row->typed(type, body);
+        else row->handler(body);
+    }
     std::vector<std::string> Sent(const std::function<void()>& step) {
         const size_t before = Queued().size();
         step();
@@ -293,6 +305,112 @@ TEST_F(OrgWindows, RulesGoBackWhole_OnlyWhenChanged) {
     EXPECT_EQ(sent[0], block);
     EXPECT_EQ(sent[1], B({0x24, 5, 1}));
     EXPECT_EQ(find<Tzor_OrgRuleForm>(), nullptr);
+}
+
+// Message 89 brings the rules in Big5: the window keeps and sends them as they came, and a simplified
+// display draws them as GB, both lines of a long rule; the traditional display draws the bytes unchanged.
+TEST_F(OrgWindows, RulesInBig5AreDrawnAsGbInTheSimplifiedDisplay) {
+    const std::string kept = "\xa6\x75\xab\x48\xad\xab\xb8\x71";  // 守信重義
+    std::string righteous;
+    for (int i = 0; i < 26; ++i) righteous += "\xb8\x71";  // 義, 52 bytes: two lines
+    const std::string body = B({1, 8}) + kept + B({3, 52}) + righteous;
+    const int32_t saved = ChineseType;
+    for (int32_t type : {0, 1}) {
+        SCOPED_TRACE(type);
+        ChineseType = type;
+        Route(89, body);
+        auto* rules = find<Tzor_OrgRuleForm>();
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->RuleText(1), "1." + kept);
+        painter.Clear();
+        Frame(0, 0);
+        const std::string one = type == 0 ? "1.守信重义"_gbk : "1." + kept;
+        ASSERT_EQ(painter.TextsOf(one).size(), 1u);
+        EXPECT_EQ(painter.TextsOf(one)[0].x, rules->left + 135);
+        // Rule 3's two lines: "3." and whole characters, then two blanks and the rest.
+        const std::string ch = type == 0 ? "义"_gbk : "\xb8\x71";
+        int32_t chars = 0, lines = 0;
+        for (const auto& t : painter.texts) {
+            std::string rest;
+            if (t.y == rules->top + 128 + 100 && t.text.rfind("3.", 0) == 0) rest = t.text.substr(2);
+            else if (t.y == rules->top + 153 + 100 && t.text.rfind("  ", 0) == 0) rest = t.text.substr(2);
+            else continue;
+            ++lines;
+            for (size_t i = 0; i < rest.size(); i += 2, ++chars) EXPECT_EQ(rest.substr(i, 2), ch) << t.text;
+        }
+        EXPECT_EQ(lines, 2);
+        EXPECT_EQ(chars, 26);
+        // The block goes back in Big5 either way.
+        rules->RuleEdited(true, "2.x");
+        const auto sent = Sent([&] { rules->CloseRules(); });
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0].substr(0, 11), "F" + B({1, 8}) + kept);
+    }
+    ChineseType = saved;
+}
+
+// The invitation (84) carries the organisation's rules as its rule window holds them, in Big5: the rule
+// line reads as GB in the simplified display and as sent in the traditional one.
+TEST_F(OrgWindows, AnInvitationsRuleInBig5IsDrawnAsGbInTheSimplifiedDisplay) {
+    std::string sheet(1807, '\0');
+    sheet.replace(0, 6, std::string(1, char(5)) + "Tiger");
+    const std::string rule = "\xa6\x75\xab\x48";  // 守信
+    sheet.replace(292, 5, std::string(1, char(4)) + rule);
+    std::string body(1, '\0');
+    body.resize(4);
+    const int32_t inviter = MemberId;
+    std::memcpy(body.data(), &inviter, 4);
+    body += sheet;
+    const int32_t saved = ChineseType;
+    for (int32_t type : {0, 1}) {
+        SCOPED_TRACE(type);
+        ChineseType = type;
+        Route(84, body);
+        auto* invitation = find<Tzor_AskJoinOrgForm>();
+        ASSERT_NE(invitation, nullptr);
+        painter.Clear();
+        Frame(0, 0);
+        const auto drawn = painter.TextsOf(type == 0 ? "1.守信"_gbk : "1." + rule);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].x, 165);
+        EXPECT_EQ(drawn[0].y, 335);
+        invitation->Answer(false);
+        manager->ProcessQueues();
+    }
+    ChineseType = saved;
+}
+
+// The rank view (88) of an organisation holding a headquarters (157/6) asks for the feeding figure and
+// shows the amount of the last feeding (169/53); a name too long to centre stays at the label's place.
+TEST_F(OrgWindows, TheRankViewOfAHeadquartersHolderShowsTheLastFeedingAmount) {
+    Made<StageEvents> events;
+    orgs->GetOrg(orgs->IndexOfId(OrgId))->name = std::string(18, 'G');
+    std::string top = B({6, 1});
+    bytes::PutU16(top, OrgId);
+    Route(157, top);
+    std::string feeding = B({53});
+    bytes::PutI32(feeding, 250);
+    bytes::PutI32(feeding, 900);
+    Route(169, feeding);
+    std::string view;
+    bytes::PutU16(view, 3);
+    bytes::PutI64(view, 0);
+    bytes::PutU16(view, 12345);
+    view += Entry("Me", 1, "");
+    const auto sent = Sent([&] { Route(88, view); });
+    EXPECT_EQ(sent, std::vector<std::string>{B({0x9B, 0x21})});
+    auto* rank = find<Tzor_ViewOrgRankForm>();
+    ASSERT_NE(rank, nullptr);
+    painter.Clear();
+    Frame(0, 0);
+    ASSERT_EQ(painter.TextsOf("圣兽每单位喂养金额"_gbk).size(), 1u);
+    const auto amount = painter.TextsOf("250");
+    ASSERT_EQ(amount.size(), 1u);
+    EXPECT_EQ(amount[0].x, rank->left + 623 - 24);
+    EXPECT_EQ(amount[0].y, rank->top + 140);
+    // The five-digit figure starts at 575; the long name keeps 266.
+    EXPECT_EQ(rank->nameLabel->left - rank->figureLabels[2]->left, 266 - 575);
+    CloseAll<Tzor_ViewOrgRankForm>();
 }
 
 TEST_F(OrgWindows, NonLeaderEditClosesWithoutSending) {

@@ -190,10 +190,10 @@ TEST_F(SeaBaseWindows, TheZoneDefenceLevelsReachTheAdvancedSkillsOnlyByTheirInde
 TEST_F(SeaBaseWindows, BeastValuesFillTheOpenWindowOrWaitForTheRankView) {
     Message194(4, SwBeast(2, 700, 30));
     EXPECT_EQ(TheOrgRankFacts().feedingState(), 2);
-    EXPECT_EQ(TheOrgRankFacts().feedingAmount(), 30);
+    EXPECT_EQ(TheSeaBaseState().feedingMark, 30);
     Message194(4, SwBeast(6, 700, 99));  // no sixth level
     EXPECT_EQ(TheOrgRankFacts().feedingState(), 2);
-    EXPECT_EQ(TheOrgRankFacts().feedingAmount(), 30);
+    EXPECT_EQ(TheSeaBaseState().feedingMark, 30);
     OpenHolyBeastWindow();
     TWemo_FeedStBeast* beast = find<TWemo_FeedStBeast>();
     ASSERT_TRUE(beast);
@@ -201,7 +201,7 @@ TEST_F(SeaBaseWindows, BeastValuesFillTheOpenWindowOrWaitForTheRankView) {
     Message194(4, SwBeast(0, 250, 40));
     EXPECT_TRUE(beast->visible);
     EXPECT_EQ(beast->barWidth, 115);
-    EXPECT_EQ(TheOrgRankFacts().feedingAmount(), 40);
+    EXPECT_EQ(TheSeaBaseState().feedingMark, 40);
     EXPECT_TRUE(beast->OnFeedButton(520, 320));
     Message194(4, SwBeast(5, 0, 40));
     EXPECT_EQ(beast->width, 522) << "levels 4 and 5 use the large layout";

@@ -21,13 +21,15 @@ std::vector<ObjectSpec> HqSiegeObjects() {
          .height = 60, .events = {HqGuardEvent}, .display = 4},
         {.slot = HqMerchantSlot, .x = 13, .y = 8, .npcNumber = HqMerchantNpc, .name = "商人"_gbk, .type = 2, .width = 40,
          .height = 60, .events = {HqMerchantEvent}, .display = 4},
+        {.slot = HqKeeperSlot, .x = 8, .y = 12, .npcNumber = HqGuardNpc, .name = "总坛看守员"_gbk, .type = 2, .width = 40,
+         .height = 60, .events = {HqKeeperEvent}, .display = 4},
     };
 }
 
 std::string HqSiegeTables() {
-    // The guard's effect only tells the server which event ran (kind 22); the merchant's opens the shop
+    // The guards' effect only tells the server which event ran (kind 22); the merchant's opens the shop
     // and sends its NPC action (kind 10).
-    return EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2})}, {},
+    return EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1}), EventRecord(1, {}, {2}), EventRecord(1, {}, {1})}, {},
                        {EffectSceneChange(1000, 16, 13, 4), EffectNumber(22, 0), EffectNumber(10, HqMerchantAction)});
 }
 

@@ -105,6 +105,7 @@ PracticeHqSiegeAnswer PracticeHqSiege::AnswerHqNpc(std::string_view request, boo
     if (type == 111) {
         if (request.size() != 16 || bytes::GetU16(request, 5) != HqMap) return {};
         const uint16_t event = bytes::GetU16(request, 11);
+        if (event == KeeperEvent) return {"siege times asked: " + SiegeHex(request), {Schedule()}};
         if (event != GuardEvent) return {"headquarters event step refused: " + SiegeHex(request), {}};
         return {"siege guard asked: " + SiegeHex(request), {{char(181), char(10)}}};
     }

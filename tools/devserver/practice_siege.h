@@ -7,7 +7,8 @@
 // is booked, a slot already taken, one outside 1..10 or a non-leader's is refused; it logs an encounter
 // choice (158/54) with its exact bytes.
 // The headquarters map HqMap (a door from the open country 1000 and back): a click on its guard steps the
-// guard's event (111), answered with the guard at siege time (181/10); the merchant's call ([163][15][1]
+// guard's event (111), answered with the guard at siege time (181/10), and on the keeper's (event 3)
+// with the siege times (181/9); the merchant's call ([163][15][1]
 // [slot]) and its NPC action MerchantAction are logged byte for byte, and the action is answered with the
 // NPC shop's stock and prices (the caller's shop, practice_shop.h).
 #include <array>
@@ -37,7 +38,7 @@ public:
     static std::string Ranking();
     static std::string Encounter(uint8_t kind, uint8_t outcome);
 
-    static constexpr uint16_t HqMap = 9606, GuardEvent = 1, MerchantAction = 36;
+    static constexpr uint16_t HqMap = 9606, GuardEvent = 1, KeeperEvent = 3, MerchantAction = 36;
     // The guard's event step, the merchant's call or its NPC action; an empty log for any other message.
     // `shopAction` is set when the NPC shop should answer the merchant's action.
     PracticeHqSiegeAnswer AnswerHqNpc(std::string_view request, bool& shopAction) const;

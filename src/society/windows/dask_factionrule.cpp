@@ -15,6 +15,7 @@
 #include "hud/hud_button.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
+#include "text/gbbig5.h"
 #include "ui/gbk_chars.h"
 #include "ui/uipaint.h"
 #include "ui/zor_edit.h"
@@ -477,10 +478,13 @@ void TDask_FactionRule::Draw() {
     p.DrawPic(footPicture, left + 190, top + 432, true);
     const bool showPunish = mode == 1 ? punishPage != 0 : punishPage != 0;
     if (!showPunish) {
+        // The rules are kept and sent in Big5 as they came; a simplified display draws them as GB.
+        const bool convert = IsSimplifiedChinese(false);
+        auto shown = [convert](const std::string& kept) { return convert ? Big5ToGb(kept) : kept; };
         for (int32_t n = firstShown, r = 0; n <= lastShown && n <= Rules; ++n, ++r) {
-            Dt(200, 165 + 50 * r, Dark, lineA[static_cast<size_t>(n - 1)]);
+            Dt(200, 165 + 50 * r, Dark, shown(lineA[static_cast<size_t>(n - 1)]));
             const std::string indent(n < 10 ? 2 : 3, ' ');
-            if (!lineB[static_cast<size_t>(n - 1)].empty()) Dt(200, 190 + 50 * r, Dark, indent + lineB[static_cast<size_t>(n - 1)]);
+            if (!lineB[static_cast<size_t>(n - 1)].empty()) Dt(200, 190 + 50 * r, Dark, indent + shown(lineB[static_cast<size_t>(n - 1)]));
         }
         return;
     }

@@ -59,7 +59,7 @@ std::string OrgNameOf(uint16_t id, bool& found) {
 }  // namespace
 
 const std::string& OrgFightSlotTime(int32_t slot) {
-    static const std::array<const std::string*, 5> Times = {&"14:00～15:30"_gbk, &"16:00～17:30"_gbk, &"18:00～19:30"_gbk,
+    static const std::array<const std::string*, 5> Times = {&"00:00～01:30"_gbk, &"16:00～17:30"_gbk, &"18:00～19:30"_gbk,
                                                              &"20:00～21:30"_gbk, &"22:00～23:30"_gbk};
     static const std::string None;
     return slot >= 1 && slot <= 5 ? *Times[static_cast<size_t>(slot - 1)] : None;
@@ -197,6 +197,9 @@ std::string TDask_SetOrgFightDay::BookedByText(int32_t slot) const {
 void TDask_SetOrgFightDay::OpenDay(int32_t day) {
     if (day != 1 && day != 2) return;
     for (int32_t i = 0; i < TDask_OrgFightTimePop::Rows; ++i) pop->rows[static_cast<size_t>(i)] = OrgFightSlotTime(i + 1);
+    // The list offers the first slot as the afternoon's range, while the slot table, the booking line
+    // and the server's answer name it by its own time.
+    pop->rows[0] = "14:00～15:30"_gbk;
     chosen = {};
     pop->selected = -1;
     pop->SetBounds(402, day == 1 ? 280 : 330, 105, 109);

@@ -8,7 +8,9 @@
 #include "featurewin/org_window_kit.h"
 #include "hud/hud_button.h"
 #include "hud/zor_controlform.h"
+#include "media/zor_tpu_chin.h"
 #include "player/zor_role.h"
+#include "text/gbbig5.h"
 #include "ui/uipaint.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
@@ -130,7 +132,9 @@ void Tzor_AskJoinOrgForm::Draw() {
     const int64_t figures[3] = {record.figureA, record.figureB, record.figureC};
     static constexpr int32_t FigureRows[3] = {143, 162, 181};
     for (size_t i = 0; i < 3; ++i) text(572 + 8 * (10 - orgwin::Digits(figures[i])), FigureRows[i], std::to_string(figures[i]));
-    text(165, 335, std::to_string(rulePage) + "." + record.rules[rulePage - 1], 500);
+    // The organisation's rules travel in Big5, as its rule window keeps them.
+    const std::string& rule = record.rules[rulePage - 1];
+    text(165, 335, std::to_string(rulePage) + "." + (IsSimplifiedChinese(false) ? Big5ToGb(rule) : rule), 500);
     const int32_t l = static_cast<int32_t>(inviter.size());
     text((620 - l) / 2, 395, inviter + "邀请是否愿意加入组织？"_gbk, 500);
 }

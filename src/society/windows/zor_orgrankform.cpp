@@ -4,6 +4,7 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "features/events/stage_events.h"
 #include "featurewin/org_window_kit.h"
 #include "hud/hud_button.h"
 #include "net/msgsender.h"
@@ -153,7 +154,8 @@ void Tzor_ViewOrgRankForm::ShowRanks(std::string_view text, Callback aCallback) 
     const std::string name = OwnOrgName();
     const int32_t l = static_cast<int32_t>(name.size());
     nameLabel->SetCaption(name);
-    nameLabel->SetBounds(8 * l < 144 ? 266 + (144 - 8 * l) / 2 : 0, 40, 144, 20);
+    // A name too long to centre keeps the label's own place, as the rule window's does.
+    nameLabel->SetBounds(8 * l < 144 ? 266 + (144 - 8 * l) / 2 : 266, 40, 144, 20);
     const int64_t figures[3] = {figureA, figureB, figureC};
     for (size_t i = 0; i < 3; ++i) {
         figureLabels[i]->SetCaption(std::to_string(figures[i]));
@@ -176,8 +178,8 @@ void Tzor_ViewOrgRankForm::Draw() {
     paint.DrawPic(picture, left, top, true);
     if (!feeding) return;
     paint.DrawText(0, left + 481, top + 124, 0, 0x07E0, 0xF800, 200, 15, "圣兽每单位喂养金额"_gbk, false);
-    const OrgRankFacts& f = TheOrgRankFacts();
-    const int32_t amount = f.feedingAmount ? f.feedingAmount() : 0;
+    const auto* events = find<StageEvents>();
+    const int32_t amount = events ? events->lastFeeding : 0;
     const std::string text = std::to_string(amount);
     paint.DrawText(0, left + 623 - 8 * static_cast<int32_t>(text.size()), top + 140, 0, 0x07E0, 0xF800, 200, 15, text, false);
     paint.DrawText(0, left + 629, top + 140, 0, 0x07E0, 0xF800, 200, 15, "两"_gbk, false);

@@ -34,9 +34,9 @@ std::array<int32_t, 15> PlaceOrgSeats(const std::vector<OrgRankEntry>& entries);
 
 // What the rank view reads of the headquarters and their holy beasts.
 struct OrgRankFacts {
-    // The holy beast's feeding state (-1 not received yet) and the amount per feeding unit.
+    // The holy beast's feeding state (-1 not received yet). The amount per feeding unit is the stage's
+    // last feeding (169/53, 54), read directly.
     Hook<int32_t()> feedingState{"OrgRankFacts.feedingState"};
-    Hook<int32_t()> feedingAmount{"OrgRankFacts.feedingAmount"};
 };
 OrgRankFacts& TheOrgRankFacts();
 

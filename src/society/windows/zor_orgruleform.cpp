@@ -320,10 +320,14 @@ void Tzor_OrgRuleForm::EditShown(int32_t k) {
 void Tzor_OrgRuleForm::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(picture, left, top, true);
+    // The rules are kept and sent in Big5 as they came; a simplified display draws them as GB.
+    const bool convert = Simplified();
     for (int32_t k = 0; k < 5; ++k) {
         const int32_t n = firstShown + k;
-        const std::string& first = line1[static_cast<size_t>(n - 1)];
-        const std::string& second = line2[static_cast<size_t>(n - 1)];
+        const std::string& kept1 = line1[static_cast<size_t>(n - 1)];
+        const std::string& kept2 = line2[static_cast<size_t>(n - 1)];
+        const std::string first = convert ? Big5ToGb(kept1) : kept1;
+        const std::string second = convert ? Big5ToGb(kept2) : kept2;
         paint.DrawText(0, left + 135, top + 128 + 50 * k, 0, 0x0841, 0, 600, 20, first, true);
         if (!second.empty())
             paint.DrawText(0, left + 135, top + 153 + 50 * k, 0, 0x0841, 0, 600, 20, std::string(n < 10 ? 2 : 3, ' ') + second, true);
