@@ -17,6 +17,7 @@
 
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "housing/house_draw.h"
 #include "housing/mirv_homehandle.h"
 #include "housing/rald_house_interior.h"
 #include "housing/windows/mirv_buystall.h"
@@ -28,6 +29,7 @@
 #include "platform/surface.h"
 #include "player/zor_role.h"
 #include "support/golden.h"
+#include "world/interior_cells.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 

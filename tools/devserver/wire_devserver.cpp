@@ -1503,6 +1503,13 @@ void DevServer::Tick(int64_t nowMs) {
         if (!s->closed)
             for (const std::string& m : PracticeContestDue(s->contest, nowMs)) Send(*s, s->codec.Encode(m));
     // --- end of the contest scripts ---
+    // --- the lantern hall's festival: the shower and the chest when their time comes (practice_festival.h) ---
+    for (auto& s : sessions_)
+        if (!s->closed && s->inWorld)
+            for (const std::string& m : s->festival.Due(nowMs)) {
+                Send(*s, s->codec.Encode(m));
+                Log(*s, "festival sent: " + bytes::Hex(m));
+            }
     // --- ships at sea: ships that reach their destination stop there (practice_sea.h) ---
     for (auto& s : sessions_)
         if (!s->closed && s->inWorld)
