@@ -208,6 +208,15 @@ int PracticeContestRequest(std::string_view chatRequest) {
     return 0;
 }
 
+std::optional<std::string> ReadPracticeDuelChoice(std::string_view m) {
+    if (m.size() != 5 || static_cast<uint8_t>(m[0]) != 155 || m[1] != 26) return std::nullopt;
+    const auto who = static_cast<uint8_t>(m[2]), side = static_cast<uint8_t>(m[3]), last = static_cast<uint8_t>(m[4]);
+    if (who >= 1 && who <= 21 && (side == 1 || side == 2) && last == 1)
+        return "duel event choice: character " + std::to_string(who) + " of side " + std::to_string(side);
+    if ((who == 41 || who == 42) && side == 1 && last == 2) return "duel event choice: suitor " + std::to_string(who - 19);
+    return std::nullopt;
+}
+
 std::vector<std::string> StartPracticeContest(PracticeContestRun& run, int32_t ownId, uint16_t scene, int64_t now) {
     run.frames = PracticeContestBattle(ownId, scene);
     run.startedAt = now;

@@ -627,6 +627,15 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 155:
             if (s.inWorld) Deliver(duels_.Relay(s.ownId, message));
+            // --- the contest scripts: the duel event's choice starts its event battle ---
+            if (const auto choice = ReadPracticeDuelChoice(message); choice && s.inWorld && s.contest.startedAt < 0) {
+                Log(s, *choice);
+                for (const std::string& m : StartPracticeContest(s.contest, s.ownId, s.scene ? s.scene : ThePracticeWorld().scene, now_)) {
+                    NoteBattle(s, m);
+                    Send(s, s.codec.Encode(m));
+                }
+                Log(s, "contest event battle started");
+            }
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- feature-list choices ---
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             break;
