@@ -2,7 +2,7 @@
 // the conference's herald opens the conference menu and a click on the duel event's herald opens the duel
 // event's character choice, each drawn where it stands on the screen; from the menu's first line the
 // division's tournament window opens, and its own schedule entry is answered by the server and drawn; the
-// duel event's confirmed choice takes the player into the event battle.
+// duel event's confirmed choice takes the player into the event battle, which pays a reward when it ends.
 #include "xvfb_road.h"
 
 #include <algorithm>
@@ -162,7 +162,8 @@ TEST_F(HeraldRoad, TheConferencesScheduleLineOpensTheTournamentWhoseAnswerIsDraw
 }
 
 // The bride contest opens with its first suitor chosen; the confirm button sends the choice (155/26), the
-// notice names the part taken, and the server starts the event battle, whose battlefield replaces the hall.
+// notice names the part taken, and the server starts the event battle, whose battlefield replaces the hall;
+// when the server ends it the player is back in the hall and paid its reward (169/44).
 TEST_F(HeraldRoad, TheDuelEventsConfirmedChoiceTakesThePlayerIntoTheEventBattle) {
     auto before = std::make_shared<std::vector<uint16_t>>();
     ClickHerald("比武使者"_gbk, before);
@@ -210,6 +211,20 @@ TEST_F(HeraldRoad, TheDuelEventsConfirmedChoiceTakesThePlayerIntoTheEventBattle)
             }
         EXPECT_GT(double(changed) / all, 0.5);
     });
+    // The server ends the battle and pays the fighter: back in the hall, the reward's two notices.
+    Then("back in the hall", [] { return !find<TKesh_Fight>() && Scene()->sceneKind != 2 && Scene()->sceneNumber == 103 && !Scene()->sceneLoading; });
+    Then("the reward", [] {
+        const auto& notes = the<Tzor_NoteForm>().notices;
+        return std::any_of(notes.begin(), notes.end(), [](const auto& n) { return n.text == "获得奖励金: 5000"_gbk; });
+    });
+    Do("paid into the bank too", [this] {
+        EXPECT_TRUE(ServerLogged("duel event reward sent"));
+        const auto& notes = the<Tzor_NoteForm>().notices;
+        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const auto& n) { return n.text == "钱庄获得奖励金: 200"_gbk; }));
+    });
+    auto shown = std::make_shared<int32_t>(25);
+    Then("the notices drawn", [shown] { return --*shown <= 0; });
+    Do("the reward's picture", [] { HeraldShot("duel_event_reward"); });
     EXPECT_EQ(Run(), 0);
 }
 

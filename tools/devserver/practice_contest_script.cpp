@@ -140,6 +140,13 @@ std::string PracticeContestPassword(int32_t ownId) {
 
 std::vector<PracticeContestPrize> PracticeContestPrizes() { return {{40421, 2}, {33731, 5}}; }
 
+std::string PracticeContestReward() {
+    std::string reward = PcSub(44);
+    bytes::PutI32(reward, PracticeContestMoney);
+    bytes::PutI32(reward, PracticeContestBank);
+    return reward;
+}
+
 std::vector<std::string> PracticeContestMessages(int32_t ownId) {
     std::vector<std::string> out;
     std::string signUp = PcSub(1);
@@ -147,10 +154,7 @@ std::vector<std::string> PracticeContestMessages(int32_t ownId) {
     signUp += PracticeContestPassword(ownId);
     out.push_back(signUp);
 
-    std::string reward = PcSub(44);
-    bytes::PutI32(reward, PracticeContestMoney);
-    bytes::PutI32(reward, PracticeContestBank);
-    out.push_back(reward);
+    out.push_back(PracticeContestReward());
     std::string prizes = PcSub(175);
     for (const PracticeContestPrize p : PracticeContestPrizes()) {
         bytes::PutU16(prizes, p.item);

@@ -73,6 +73,8 @@ constexpr uint8_t PracticeContestLane = 3, PracticeContestEnergy = 40, PracticeC
 // The city event of 100: side, phase and state.
 constexpr uint8_t PracticeContestCitySide = 1, PracticeContestCityPhase = 2, PracticeContestCityState = 1;
 std::vector<std::string> PracticeContestMessages(int32_t ownId);
+// The reward of 44 alone: what the duel event's fighter is paid when its event battle ends.
+std::string PracticeContestReward();
 
 // Which script a chat request asks for: 2 the event battle, 1 the rest, 0 none.
 int PracticeContestRequest(std::string_view chatRequest);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -634,6 +635,7 @@ void DevServer::Handle(Session& s, const std::string& message) {
                     NoteBattle(s, m);
                     Send(s, s.codec.Encode(m));
                 }
+                s.duelRewardDue = true;
                 Log(s, "contest event battle started");
             }
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- feature-list choices ---
@@ -1500,7 +1502,14 @@ void DevServer::Tick(int64_t nowMs) {
         if (!s->closed && s->handOverAt >= 0 && nowMs >= s->handOverAt) AnnounceHandOver(*s);
     for (auto& s : sessions_)
         if (!s->closed)
-            for (const std::string& m : EndPracticeBattle(s->battle, nowMs)) Send(*s, s->codec.Encode(m));
+            if (const std::vector<std::string> end = EndPracticeBattle(s->battle, nowMs); !end.empty()) {
+                for (const std::string& m : end) Send(*s, s->codec.Encode(m));
+                // --- the contest scripts: the duel event's fighter is paid once its battle is over ---
+                if (std::exchange(s->duelRewardDue, false)) {
+                    Send(*s, s->codec.Encode(PracticeContestReward()));
+                    Log(*s, "duel event reward sent");
+                }
+            }
     for (auto& s : sessions_)
         if (!s->closed)
             for (const std::string& m : DuePracticeBattle(s->battle, nowMs)) {

@@ -178,6 +178,7 @@ private:
         int32_t requestSeed = 0;
         // --- the contest scripts (practice_contest_script.h) ---
         PracticeContestRun contest;
+        bool duelRewardDue = false;  // the duel event's battle pays its fighter when it ends
         PracticeFestival festival;  // --- the lantern hall's festival on its schedule (practice_festival.h) ---
         // --- end of the contest scripts ---
     };
