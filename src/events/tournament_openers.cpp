@@ -3,6 +3,9 @@
 #include "events/tournament_openers.h"
 
 #include "base/global.h"
+#include "events/session_window.h"
+#include "events/windows/box_leaderboard.h"
+#include "events/windows/prize_choice.h"
 #include "events/windows/tournament_forms.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/form_instance.h"
@@ -45,4 +48,17 @@ void AttachTournamentWindows() {
 void DetachTournamentWindows() {
     TheWindowOpeners().Unregister({ServiceWindow::Tournament, ServiceWindow::NpcHeroRace, ServiceWindow::FactionRace,
                                    ServiceWindow::DuelCharacters});
+}
+
+void FreeTournamentWindows() {
+    FreeSessionWindow<Tzor_JoinRaceForm>();
+    FreeSessionWindow<Tzor_WugonRaceForm>();
+    FreeSessionWindow<Tzor_FactionRaceForm>();
+    FreeSessionWindow<Trald_NpcRaceForm>();
+    FreeSessionWindow<Tzor_WugonHistoryForm>();
+    FreeSessionWindow<Tzor_FactionHistoryForm>();
+    FreeSessionWindow<Trald_SelectNpcRole>();
+    FreeSessionWindow<TEminentFight_SelectNpc>();
+    FreeSessionWindow<Tzor_PrizeForm>();
+    FreeSessionWindow<TPrux_KeyKing>();
 }

@@ -82,7 +82,8 @@ void FePoisonResult(uint8_t, const std::string&, const std::string& rest) {
 // The item value, the belt and the material bag (3, 17..19, 151..154).
 void FeBag(uint8_t, const std::string& body, const std::string&) { HandleBagFeatureEvent(body); }
 
-// A shower that is still falling keeps the sky: a second one is ignored. At most 60 gifts are taken.
+// A shower that is still falling keeps the sky: a second one is ignored. A message of more than 60 gifts
+// is refused after the shower is made, so that shower holds none and ends at its next update.
 void FeMoneyShower(uint8_t, const std::string&, const std::string& rest) {
     if (find<TDask_LetCashGift>()) return;
     bytes::Cursor in(rest);
@@ -90,10 +91,11 @@ void FeMoneyShower(uint8_t, const std::string&, const std::string& rest) {
     in.Require();
     std::vector<CashGiftEntry> drops;
     ForEachEntry(in.Rest(), 6, [&](std::string_view e) {
-        if (drops.size() < TDask_LetCashGift::MaxEntries)
-            drops.push_back({bytes::GetU16(e, 0), bytes::GetU16(e, 2), bytes::GetU16(e, 4)});
+        drops.push_back({bytes::GetU16(e, 0), bytes::GetU16(e, 2), bytes::GetU16(e, 4)});
     });
-    make<TDask_LetCashGift>().Start(kind, drops, FrameTick);
+    auto& shower = make<TDask_LetCashGift>();
+    if (drops.size() > TDask_LetCashGift::MaxEntries) throw RangeError();
+    shower.Start(kind, drops, FrameTick);
 }
 
 // The record window open already: the list is not shown again, not even the empty-list notice.

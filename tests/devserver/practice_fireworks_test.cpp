@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/bytes.h"
+#include "devserver/practice_festival.h"
 #include "devserver/practice_fireworks.h"
+#include "devserver/practice_shows.h"
 
 namespace {
 
@@ -73,6 +76,34 @@ TEST(PracticeFireworks, ShowerAndRiddleCommandsAndALanternClick) {
     const PracticeFireworkAnswer click = AnswerPracticeFirework(std::string{char(148), char(15), char(6)});
     ASSERT_EQ(click.toSpeaker.size(), 1u);
     EXPECT_EQ(click.toSpeaker[0], (std::string{char(181), char(22), char(6), char(1)}));
+}
+
+// The festival's schedule: the shower a second after the player came into the lantern hall, the chest
+// beside him once the bags are down, each once; walking out first drops what was still to come.
+TEST(PracticeFireworks, TheLanternHallsFestivalShowersThenThrowsTheChestOnItsSchedule) {
+    PracticeFestival f;
+    f.Entered(PracticeLanternFestivalMap, 400, 300, 10000);
+    EXPECT_TRUE(f.Due(10000 + PracticeFestival::ShowerAfterMs - 1).empty());
+    const std::vector<std::string> shower = f.Due(10000 + PracticeFestival::ShowerAfterMs);
+    ASSERT_EQ(shower.size(), 1u);
+    EXPECT_EQ(shower[0], PracticeMoneyShower(400, 300, PracticeFestivalBags[0], PracticeFestivalBags[1]));
+    EXPECT_EQ(bytes::GetU16(shower[0], 9), PracticeFestivalBags[1]);  // the bags take turns
+    EXPECT_EQ(shower[0].substr(0, 3), std::string("\xB8\x04\x02"));
+    EXPECT_TRUE(f.Due(10000 + PracticeFestival::ChestAfterMs - 1).empty());
+    const std::vector<std::string> chest = f.Due(10000 + PracticeFestival::ChestAfterMs);
+    ASSERT_EQ(chest.size(), 1u);
+    EXPECT_EQ(chest[0].substr(0, 3), std::string("\xA9\xD3\x00", 3));
+    EXPECT_EQ(bytes::GetU16(chest[0], 3), 480);  // two steps east of the entry point
+    EXPECT_EQ(bytes::GetU16(chest[0], 5), 300);
+    EXPECT_EQ(chest[0], PracticeChestThrown(480, 300, PracticeFestivalChestItems()));
+    EXPECT_TRUE(f.Due(60000).empty());
+
+    PracticeFestival left;
+    left.Entered(PracticeLanternFestivalMap, 400, 300, 0);
+    left.Entered(103, 400, 300, 500);
+    EXPECT_TRUE(left.Due(60000).empty());
+    EXPECT_TRUE(IsPracticeFestivalAccount("testerfestival"));
+    EXPECT_FALSE(IsPracticeFestivalAccount("testerlantern"));
 }
 
 TEST(PracticeFireworks, ARiddlesAnswerIsJudgedByTheSharedPlaceRule) {

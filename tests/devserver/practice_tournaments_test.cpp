@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devserver/practice_contest_script.h"
 #include "devserver/practice_tournaments.h"
 
 namespace {
@@ -10,6 +11,19 @@ std::string Raw(std::initializer_list<int> head, const std::string& tail = "") {
     std::string s;
     for (int b : head) s.push_back(static_cast<char>(b));
     return s + tail;
+}
+
+// The duel event's choice as the character window sends it: a side's character, or a suitor; anything
+// else (a character outside its scenario, another side, a cut or long message) joins nothing.
+TEST(PracticeTournaments, TheDuelEventsChoiceIsReadAsItsWindowSendsIt) {
+    EXPECT_EQ(ReadPracticeDuelChoice(Raw({155, 26, 1, 1, 1})), "duel event choice: character 1 of side 1");
+    EXPECT_EQ(ReadPracticeDuelChoice(Raw({155, 26, 21, 2, 1})), "duel event choice: character 21 of side 2");
+    EXPECT_EQ(ReadPracticeDuelChoice(Raw({155, 26, 41, 1, 2})), "duel event choice: suitor 22");
+    EXPECT_EQ(ReadPracticeDuelChoice(Raw({155, 26, 42, 1, 2})), "duel event choice: suitor 23");
+    for (const std::string& bad : {Raw({155, 26, 0, 1, 1}), Raw({155, 26, 22, 1, 1}), Raw({155, 26, 3, 3, 1}),
+                                   Raw({155, 26, 41, 1, 1}), Raw({155, 26, 40, 1, 2}), Raw({155, 26, 1, 1}),
+                                   Raw({155, 26, 1, 1, 1, 0}), Raw({155, 27, 1, 1, 1}), Raw({49, 26, 1, 1, 1})})
+        EXPECT_FALSE(ReadPracticeDuelChoice(bad).has_value());
 }
 
 TEST(PracticeTournaments, QueriesAreReadByteForByte) {

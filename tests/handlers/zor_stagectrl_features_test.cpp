@@ -8,6 +8,7 @@
 #include "games/tablegames/b_go_game.h"
 #include "games/tablegames/b_gobang.h"
 #include "handlers/feature_event_messages.h"
+#include "media/zor_graph.h"
 #include "player/item_use_frame.h"
 #include "sea/transport/cart_manager.h"
 #include "world/shows/sky_lanterns.h"
@@ -57,6 +58,31 @@ TEST_F(FeatureEvents, BoardGamesGetTheSubCodeAndTheRestAndAnEmptyBodyEndsTheMess
     }
     EXPECT_THROW(Run(""), RangeError);
     Run(Body(150 + 5));  // an unlisted sub-code is dropped quietly
+}
+
+// 184/4: one shower at a time; a message of more than 60 gifts is refused, and the shower it made holds
+// none and ends at its next update.
+TEST_F(FeatureEvents, AMoneyShowerTakesItsGiftsAndRefusesMoreThanSixty) {
+    const auto gifts = [](int n) {
+        std::string m(1, '\x02');
+        for (int i = 0; i < n; ++i) m += U16(uint16_t(1000 + i)) + U16(uint16_t(100 + i)) + U16(700);
+        return m;
+    };
+    Run(Body(4, gifts(60)));
+    ASSERT_NE(find<TDask_LetCashGift>(), nullptr);
+    EXPECT_EQ(the<TDask_LetCashGift>().GiftCount(), 60u);
+    EXPECT_EQ(the<TDask_LetCashGift>().gifts[0]->kind, 4);  // type 2: money bags
+    Run(Body(4, gifts(3)));  // while it falls, another shower is ignored
+    EXPECT_EQ(the<TDask_LetCashGift>().GiftCount(), 60u);
+    destroy<TDask_LetCashGift>();
+
+    EXPECT_THROW(Run(Body(4, gifts(61))), RangeError);
+    ASSERT_NE(find<TDask_LetCashGift>(), nullptr);
+    EXPECT_EQ(the<TDask_LetCashGift>().GiftCount(), 0u);
+    Tzor_PlainPic target;
+    RunCashGiftShower(target, 0, 0, 20);
+    EXPECT_EQ(find<TDask_LetCashGift>(), nullptr);
+    EXPECT_THROW(Run(Body(4)), RangeError);  // no type byte
 }
 
 TEST_F(FeatureEvents, SkyLanternRisesWhereItsSenderOrTheSendersVehicleIs) {

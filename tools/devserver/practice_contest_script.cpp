@@ -140,6 +140,13 @@ std::string PracticeContestPassword(int32_t ownId) {
 
 std::vector<PracticeContestPrize> PracticeContestPrizes() { return {{40421, 2}, {33731, 5}}; }
 
+std::string PracticeContestReward() {
+    std::string reward = PcSub(44);
+    bytes::PutI32(reward, PracticeContestMoney);
+    bytes::PutI32(reward, PracticeContestBank);
+    return reward;
+}
+
 std::vector<std::string> PracticeContestMessages(int32_t ownId) {
     std::vector<std::string> out;
     std::string signUp = PcSub(1);
@@ -147,10 +154,7 @@ std::vector<std::string> PracticeContestMessages(int32_t ownId) {
     signUp += PracticeContestPassword(ownId);
     out.push_back(signUp);
 
-    std::string reward = PcSub(44);
-    bytes::PutI32(reward, PracticeContestMoney);
-    bytes::PutI32(reward, PracticeContestBank);
-    out.push_back(reward);
+    out.push_back(PracticeContestReward());
     std::string prizes = PcSub(175);
     for (const PracticeContestPrize p : PracticeContestPrizes()) {
         bytes::PutU16(prizes, p.item);
@@ -206,6 +210,15 @@ int PracticeContestRequest(std::string_view chatRequest) {
     if (endsWith(PracticeContestBattleCommand)) return 2;
     if (endsWith(PracticeContestCommand)) return 1;
     return 0;
+}
+
+std::optional<std::string> ReadPracticeDuelChoice(std::string_view m) {
+    if (m.size() != 5 || static_cast<uint8_t>(m[0]) != 155 || m[1] != 26) return std::nullopt;
+    const auto who = static_cast<uint8_t>(m[2]), side = static_cast<uint8_t>(m[3]), last = static_cast<uint8_t>(m[4]);
+    if (who >= 1 && who <= 21 && (side == 1 || side == 2) && last == 1)
+        return "duel event choice: character " + std::to_string(who) + " of side " + std::to_string(side);
+    if ((who == 41 || who == 42) && side == 1 && last == 2) return "duel event choice: suitor " + std::to_string(who - 19);
+    return std::nullopt;
 }
 
 std::vector<std::string> StartPracticeContest(PracticeContestRun& run, int32_t ownId, uint16_t scene, int64_t now) {

@@ -15,6 +15,7 @@
 // Both are pulled by a line the character says (any chat request ending in the command text):
 // PracticeContestBattleCommand starts the event battle, PracticeContestCommand sends the rest.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,9 +73,16 @@ constexpr uint8_t PracticeContestLane = 3, PracticeContestEnergy = 40, PracticeC
 // The city event of 100: side, phase and state.
 constexpr uint8_t PracticeContestCitySide = 1, PracticeContestCityPhase = 2, PracticeContestCityState = 1;
 std::vector<std::string> PracticeContestMessages(int32_t ownId);
+// The reward of 44 alone: what the duel event's fighter is paid when its event battle ends.
+std::string PracticeContestReward();
 
 // Which script a chat request asks for: 2 the event battle, 1 the rest, 0 none.
 int PracticeContestRequest(std::string_view chatRequest);
+
+// The duel event's character choice ([155][26], type byte first): a character 1..21 of side 1 or 2 with a
+// 1 after it, or a suitor (41, 42) with 1 and 2; what was chosen as a log line, nothing for any other
+// message. The choice is how a player joins the event battle.
+std::optional<std::string> ReadPracticeDuelChoice(std::string_view message);
 
 // One client's running event battle: its frames, when frame 0 went out.
 struct PracticeContestRun {

@@ -7,6 +7,7 @@
 #include "base/bytes.h"
 #include "base/settings.h"
 #include "devserver/practice_conference.h"
+#include "devserver/practice_festival.h"
 #include "devserver/practice_scene.h"
 #include "devserver/practice_shows.h"
 
@@ -115,13 +116,7 @@ PracticeFireworkAnswer AnswerPracticeFirework(std::string_view message, int32_t 
 PracticeFireworkAnswer AnswerPracticeFireworkChat(std::string_view chat, int32_t ownId, uint16_t x, uint16_t y) {
     PracticeFireworkAnswer a;
     if (PracticeSaidCommand(chat, PracticeShowerCommand)) {
-        // twelve money bags on a ring around the speaker
-        std::string m{char(184), char(4), char(2)};
-        for (int i = 0; i < 12; ++i) {
-            bytes::PutU16(m, static_cast<uint16_t>(31129 - i % 2));
-            bytes::PutU16(m, static_cast<uint16_t>(std::clamp(x + (i % 4 - 2) * 40, 0, 65535)));
-            bytes::PutU16(m, static_cast<uint16_t>(std::clamp(y + (i / 4 - 1) * 40, 0, 65535)));
-        }
+        const std::string m = PracticeMoneyShower(x, y);
         a.toSpeaker.push_back(m);
         PfLogSent(a, "money shower");
     } else if (PracticeSaidCommand(chat, PracticeRiddlesCommand)) {

@@ -202,6 +202,8 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
             Send(s, s.codec.Encode(m));
             Log(s, "lantern festival sent: " + bytes::Hex(m));
         }
+    // --- the lantern hall's festival on its schedule (practice_festival.h), for a festival account ---
+    if (IsPracticeFestivalAccount(s.account)) s.festival.Entered(map, x, y, now_);
     if (houseDoor || map == PracticeHousing::Village)
         for (const std::string& m : housing_.Entered(map)) {
             Send(s, s.codec.Encode(m));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/bytes.h"
+#include "devserver/practice_festival.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ std::string PshHex(const std::string& bytes) {
     if (!out.empty()) out.pop_back();
     return out;
 }
-
-uint16_t PshOffset(uint16_t at, int16_t d) { return static_cast<uint16_t>(std::clamp(at + d, 0, 65535)); }
 
 }  // namespace
 
@@ -42,16 +41,7 @@ PracticeShowAnswer AnswerShowCommand(std::string_view request, int32_t ownId, in
                                      uint16_t y) {
     PracticeShowAnswer a;
     if (PracticeSaidCommand(request, PracticeChestCommand)) {
-        std::string m{char(169), char(211), char(0)};
-        bytes::PutU16(m, x);
-        bytes::PutU16(m, y);
-        for (const PracticeChestItem& it : PracticeChestItems()) {
-            bytes::PutU16(m, it.item);
-            bytes::PutU16(m, it.amount);
-            bytes::PutU8(m, it.kind);
-            bytes::PutU16(m, PshOffset(x, it.dx));
-            bytes::PutU16(m, PshOffset(y, it.dy));
-        }
+        const std::string m = PracticeChestThrown(x, y);
         a.messages.push_back(m);
     } else if (PracticeSaidCommand(request, PracticeFireworksCommand)) {
         // a single burst 60 pixels right of the speaker (burst kind 2, colour kind 3), then a full show

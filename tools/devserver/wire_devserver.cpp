@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -627,6 +628,16 @@ void DevServer::Handle(Session& s, const std::string& message) {
             break;
         case 155:
             if (s.inWorld) Deliver(duels_.Relay(s.ownId, message));
+            // --- the contest scripts: the duel event's choice starts its event battle ---
+            if (const auto choice = ReadPracticeDuelChoice(message); choice && s.inWorld && s.contest.startedAt < 0) {
+                Log(s, *choice);
+                for (const std::string& m : StartPracticeContest(s.contest, s.ownId, s.scene ? s.scene : ThePracticeWorld().scene, now_)) {
+                    NoteBattle(s, m);
+                    Send(s, s.codec.Encode(m));
+                }
+                s.duelRewardDue = true;
+                Log(s, "contest event battle started");
+            }
             for (const std::string& m : AnswerGiftOrChoice(message)) Send(s, s.codec.Encode(m));  // --- feature-list choices ---
             if (const std::string line = ReadTrainingReport(message); !line.empty()) Log(s, line);  // --- training games ---
             break;
@@ -1491,7 +1502,14 @@ void DevServer::Tick(int64_t nowMs) {
         if (!s->closed && s->handOverAt >= 0 && nowMs >= s->handOverAt) AnnounceHandOver(*s);
     for (auto& s : sessions_)
         if (!s->closed)
-            for (const std::string& m : EndPracticeBattle(s->battle, nowMs)) Send(*s, s->codec.Encode(m));
+            if (const std::vector<std::string> end = EndPracticeBattle(s->battle, nowMs); !end.empty()) {
+                for (const std::string& m : end) Send(*s, s->codec.Encode(m));
+                // --- the contest scripts: the duel event's fighter is paid once its battle is over ---
+                if (std::exchange(s->duelRewardDue, false)) {
+                    Send(*s, s->codec.Encode(PracticeContestReward()));
+                    Log(*s, "duel event reward sent");
+                }
+            }
     for (auto& s : sessions_)
         if (!s->closed)
             for (const std::string& m : DuePracticeBattle(s->battle, nowMs)) {
@@ -1503,6 +1521,13 @@ void DevServer::Tick(int64_t nowMs) {
         if (!s->closed)
             for (const std::string& m : PracticeContestDue(s->contest, nowMs)) Send(*s, s->codec.Encode(m));
     // --- end of the contest scripts ---
+    // --- the lantern hall's festival: the shower and the chest when their time comes (practice_festival.h) ---
+    for (auto& s : sessions_)
+        if (!s->closed && s->inWorld)
+            for (const std::string& m : s->festival.Due(nowMs)) {
+                Send(*s, s->codec.Encode(m));
+                Log(*s, "festival sent: " + bytes::Hex(m));
+            }
     // --- ships at sea: ships that reach their destination stop there (practice_sea.h) ---
     for (auto& s : sessions_)
         if (!s->closed && s->inWorld)

@@ -20,6 +20,7 @@
 #include "devserver/practice_self_art.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_contest_script.h"
+#include "devserver/practice_festival.h"  // --- the lantern hall's festival ---
 #include "devserver/practice_events.h"
 #include <cstdint>
 #include <functional>
@@ -177,6 +178,8 @@ private:
         int32_t requestSeed = 0;
         // --- the contest scripts (practice_contest_script.h) ---
         PracticeContestRun contest;
+        bool duelRewardDue = false;  // the duel event's battle pays its fighter when it ends
+        PracticeFestival festival;  // --- the lantern hall's festival on its schedule (practice_festival.h) ---
         // --- end of the contest scripts ---
     };
 
