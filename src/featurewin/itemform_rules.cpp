@@ -305,14 +305,14 @@ ItemFormPrompt ItemFormRules::RightClicked(int32_t tab, int32_t index, const std
     if (!e || e->item == 0) return {};
     selection = {e->item, e->value, e->uses, 0, 0};
     const uint8_t itemClass = ItemFormClassOf(e->item);
-    // The count prompt refuses what laying the item into a cell refuses (class 9 included), so the
-    // same item is not handed over one way after being refused the other.
+    // The count prompt tests the classes without 9: a class-9 item laid into a cell is refused, yet the
+    // prompt lets the server decide on it.
     switch (mode) {
         case 1:
-            if (!IsDonatable(e->item) || IfrRefusedClass(itemClass, true)) break;
+            if (!IsDonatable(e->item) || IfrRefusedClass(itemClass, false)) break;
             return {1, "请输入要捐「"_gbk + name + "」的数量"_gbk};
         case 3:
-            if (IfrRefusedClass(itemClass, true)) break;
+            if (IfrRefusedClass(itemClass, false)) break;
             return {3, "请输入要存放「"_gbk + name + "」的数量"_gbk + "(1.." + std::to_string(CountSelected(4)) + ")"};
         case 4: {
             if (restricted) {

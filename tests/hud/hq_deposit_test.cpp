@@ -139,12 +139,13 @@ TEST_F(HqDeposit, DonationCountMarksWhatIsThereUpTo255) {
     // 255 is taken whole.
     EXPECT_EQ(Sent([&] { w.CellRightClicked(*w.gridCells[2]); Answer(255); }),
               std::vector<std::string>{B({147, 14}) + Cell5(Stone3, 0, 3) + char(1)});
-    // A class-9 item is refused by the count prompt as it is when laid.
+    // Laying a class-9 item into a cell is refused, yet it reaches the count prompt and goes out.
     const size_t notes = Notices().size();
-    w.CellRightClicked(*w.gridCells[3]);
-    EXPECT_EQ(Notices().size(), notes + 1);
     w.rules.Clicked(4, 3);
-    EXPECT_EQ(Notices().size(), notes + 2);
+    EXPECT_EQ(Notices().size(), notes + 1);
+    EXPECT_EQ(Sent([&] { w.CellRightClicked(*w.gridCells[3]); Answer(1); }),
+              std::vector<std::string>{B({147, 14}) + Cell5(Class9, 0, 1) + char(1)});
+    EXPECT_EQ(Notices().size(), notes + 1);
 }
 
 TEST_F(HqDeposit, PoisonCellsPairByTabAndCloseAfterSending) {
