@@ -59,7 +59,6 @@ const BuildingGrid* CurrentBuilding();
 struct MapCtrlHooks {
     Hook<std::pair<int32_t, int32_t>()> pointer{"MapCtrlHooks.pointer"};  // the pointer's screen position
     Hook<bool(int32_t row, int32_t column)> interiorBlocked{"MapCtrlHooks.interiorBlocked"};
-    Hook<void()> updateFireworks{"MapCtrlHooks.updateFireworks"};
     // The client option that shows every label; empty: labels are shown.
     Hook<bool()> showAllLabels{"MapCtrlHooks.showAllLabels"};
     // The Ctrl key is held (ground items on top, ships last) and the option that draws corpses on top.
