@@ -80,6 +80,10 @@ TEST(DrawWiring, RocketsBurstOverTheHoveredName) {
     Made<TParticleSystem> rockets(random);
     TheCharFireSlots().Clear();
     InstallSceneHost();
+    // every label on (client option 64), whatever an earlier run left wired
+    MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
+    const auto savedLabels = h.showAllLabels.Function();
+    h.showAllLabels = [] { return true; };
     Tzor_NPC& npc = *npcs->At(npcs->AddNpc(1, 2000, ""));
     npc.PlaceHome(400, 400);
     npc.FShown = 1;
@@ -92,6 +96,7 @@ TEST(DrawWiring, RocketsBurstOverTheHoveredName) {
     int64_t crossing = 0, covered = 0, hovered = 0;
     for (uint32_t tick = t0; tick <= t0 + 8'000; tick += 20) {
         FrameTick = tick;
+        // a burst a second, launched below the NPC so that its sparks fall across the name
         if (tick % 1'000 == 0) rockets->Burst(npc.FX + 60, npc.FY + 120, 0, 6, tick);
         rockets->Update(tick);
         // the pointer rests on the NPC's name, whose box is its hit box
@@ -116,6 +121,7 @@ TEST(DrawWiring, RocketsBurstOverTheHoveredName) {
             }
     }
     UninstallSceneHost();
+    h.showAllLabels = savedLabels;
     EXPECT_GT(hovered, 300);
     EXPECT_GT(crossing, 200);
     EXPECT_EQ(covered, 0);
