@@ -107,7 +107,8 @@ public:
     void ResetWeddingBanner();
     void DrawWeddingBanner(platform::Surface& back);
     void LaunchWeddingText();
-    // The show step, the bursts and the wedding show, drawn last over the map.
+    // The show step and the bursts, the sky lanterns' wishes, the money shower and the wedding show, over
+    // the map's labels.
     void DrawShows(platform::Surface& back);
     // The celebration show from a step (0 a full show with its fixed first burst, 65 and 70 shorter
     // ones); `wedding` also starts the wedding show.
