@@ -143,6 +143,7 @@ void FrameOurs(benchmark::State& state) {
         for (int32_t y = 0; y < 600; ++y)
             std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
         view.DrawOverlays(back);
+        view.DrawParticles(back);
         benchmark::ClobberMemory();
     }
     state.counters["tick_share"] = benchmark::Counter(

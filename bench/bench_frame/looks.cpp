@@ -93,6 +93,7 @@ void LooksOurs(benchmark::State& state) {
         view.DrawMap(0);
         for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
         view.DrawOverlays(back);
+        view.DrawParticles(back);
         benchmark::ClobberMemory();
     }
     state.counters["tick_share"] = benchmark::Counter(

@@ -314,14 +314,15 @@ public:
             DrawLaneFigures(*role, map->viewX, map->viewY);
         }
     }
-    // Over the lit scene: the map's speech, hit effects, labels, shows and particles; the housing
-    // overlays; the highlight of the object under the pointer on top of those; the flying balls last.
+    // Over the lit scene: the map's speech, hit effects, labels and shows; the housing overlays; the
+    // highlight of the object under the pointer on top of those; the flying balls; the fireworks last.
     void DrawOverlays(uint8_t, platform::Surface& back) override {
         auto* map = find<Tzor_MapCtrl>();
         if (map) map->DrawOverlays(back);
         DrawHousingTexts(back);
         if (map) map->DrawHoverHighlight(back);
         DrawSeaAmmunition(back);
+        if (map) map->DrawParticles(back);
     }
     void EffectManagerTick() override {
         if (auto* effects = find<TEffectManager>()) effects->Tick();

@@ -42,9 +42,6 @@ void ShowsWeddingText(int32_t viewX, int32_t viewY) {
 }  // namespace
 
 void WireShows() {
-    Tzor_MapCtrl::Hooks().updateFireworks = [] {
-        if (auto* map = find<Tzor_MapCtrl>()) map->UpdateFireworks();
-    };
     Tzor_MapCtrl::Hooks().weddingText = ShowsWeddingText;
     Tzor_ItemUse::Hooks().fireworks = ShowsItemFireworks;
     TheItemRowWindows().fireworkText = [](bool ok, const std::string& text, const ItemRowUse&) {
@@ -56,7 +53,6 @@ void WireShows() {
 }
 
 void UnwireShows() {
-    Tzor_MapCtrl::Hooks().updateFireworks = nullptr;
     Tzor_MapCtrl::Hooks().weddingText = nullptr;
     Tzor_ItemUse::Hooks().fireworks = nullptr;
     TheItemRowWindows().fireworkText = nullptr;

@@ -7,6 +7,7 @@
 #include "events/lantern_links.h"
 #include "events/lobby_links.h"
 #include "events/windows/dask_stitchqa.h"
+#include "events/windows/gxo_online_laba.h"
 #include "events/windows/rald_famousfight.h"
 #include "events/windows/rald_pop5.h"
 #include "events/windows/rald_quiz.h"
@@ -37,6 +38,7 @@ public:
         return TheEventLobby().ServerSectName(server, sect);
     }
     const PlayerSelfCreatedTables* OtherServerArts() override { return &TheEventLobby().serverArts; }
+    bool TreasureSlotMachineOpen() override { return find<TGxo_Online_Laba>() != nullptr; }
 };
 
 }  // namespace

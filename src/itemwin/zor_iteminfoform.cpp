@@ -10,6 +10,7 @@
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/event_services.h"
 #include "world/housing_services.h"
 #include "world/sea_services.h"
 #include "world/zor_man.h"
@@ -24,7 +25,7 @@ void Tzor_ItemInfoForm::Update(Tzor_MenuHandler& manager) {
 
 ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
     ItemTipEnv env;
-    env.labaOpen = false;
+    env.labaOpen = TheEventServices().TreasureSlotMachineOpen();
     env.stationName = [](int32_t line, int32_t n) { return TheSeaServices().StationName(line, n); };
     env.plotName = [](uint16_t map, uint8_t plot) { return TheHousingServices().PlotName(map, plot); };
     if (const Tzor_ItemTable* table = find<Tzor_ItemTable>()) env.suitStones = &table->suitStones;
@@ -95,10 +96,15 @@ void Tzor_ItemInfoForm::Draw() {
     centred(166, 0x07FF, view.price);
     paint.DrawText(0, left + 155 + 4, top + 30 + 4, 0, 0xFFFF, 0, 128, 16, view.description, true);
     for (const TipLine& l : view.lines) {
+        if (l.left >= 0) {
+            text(l.left, l.top, std::min(276, TipWidth - l.left), l.color, l.text);
+            continue;
+        }
         bool wide = l.spot != TipSpot::Right;
         text(wide && l.spot != TipSpot::Training ? 12 : 170, l.top, wide ? 276 : 128, l.color, l.text);
     }
     text(12, view.condition1Top, 276, 0x07E0, view.condition1);
     text(12, view.condition2Top, 276, 0x07E0, view.condition2);
     text(12, view.warning1Top, 276, 0xF800, view.warning1);
+    text(12, view.warning2Top, 276, 0xF800, view.warning2);
 }

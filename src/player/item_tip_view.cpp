@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/bytes.h"
 #include "base/gbk.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/item_tips.h"
+#include "player/rule_tables.h"
 #include "player/zor_items.h"
 
 namespace {
@@ -164,6 +167,83 @@ void ViewConditions(ItemTipView& view, const std::string& record, const ItemTipE
     view.height = 288;
 }
 
+bool ViewIsAncientWeapon(uint16_t item) {
+    static constexpr std::pair<uint16_t, uint16_t> groups[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
+                                                               {14095, 14099}, {15119, 15123}, {18120, 18124}};
+    for (auto [from, to] : groups)
+        if (item >= from && item <= to) return true;
+    return false;
+}
+
+bool ViewIsAttributeWeapon(uint16_t item) { return item >= 15901 && item <= 15906; }
+
+// The body of an attribute weapon's tooltip, from its record in the stage's weapon tables: strengths,
+// durability, weight, the two attribute texts and the flag line, at the places this layout gives them.
+void ViewWeaponLayout(ItemTipView& view, ItemTipSlot slot, const std::string& record, const ItemTipEnv& env) {
+    const bool ancient = ViewIsAncientWeapon(slot.item);
+    const AttributeWeaponTable& table = ancient ? TheAttributeWeapons().second : TheAttributeWeapons().first;
+    // The ancient records carry one byte more before their attributes than the four attribute records.
+    const size_t s = ancient ? 1 : 0;
+    view.description = ViewShortString(record, itemrec::Description, 255);
+    size_t place = 0;
+    for (size_t p = 1; p <= table.Places() && place == 0; ++p)
+        if (table.Record(p).size() >= table.RecordBytes() && AttributeWeaponTable::KeyOf(table.Record(p)) == slot.value)
+            place = p;
+    auto line = [&](int32_t left, int32_t top, uint16_t color, std::string text) {
+        TipLine l{TipSpot::Right, std::move(text), color};
+        l.left = left, l.top = top;
+        view.lines.push_back(std::move(l));
+    };
+    const std::string noRecord;
+    const std::string& w = place != 0 ? table.Record(place) : noRecord;
+    auto byte = [&](size_t at) { return at < w.size() ? int32_t(uint8_t(w[at])) : 0; };
+    auto word = [&](size_t at) { return at + 2 <= w.size() ? int32_t(bytes::GetU16(w, at)) : 0; };
+    std::string strength, armour, durabilityText, maximumText;
+    // Without a record the slot machine's values stand where a record's four-digit ones would.
+    int32_t durability = 1000, maximum = 1000;
+    if (place != 0) {
+        if (!ancient) {
+            static const std::array<const std::string*, 6> names{&"昊天爪"_gbk, &"雪饮刀"_gbk, &"湛蓝长矛"_gbk,
+                                                                 &"天澄剑"_gbk, &"冷凝鞭"_gbk, &"神木仗"_gbk};
+            const int32_t n = byte(6);
+            if (n >= 1 && n <= 6) view.name = *names[size_t(n - 1)];
+        }
+        const int32_t kind1 = byte(8 + s), amount1 = byte(9 + s), kind2 = byte(10 + s), amount2 = byte(11 + s);
+        const int32_t base = word(20 + s);
+        durability = word(14 + s), maximum = word(16 + s);
+        const int32_t weapon = kind1 == 15 ? base + amount1 * 50 : kind2 == 15 ? base + amount2 * 50 : base;
+        strength = "武器强度   +"_gbk + std::to_string(weapon);
+        if (kind1 == 16) armour = "防具强度   +"_gbk + std::to_string(amount1 * 50);
+        else if (kind2 == 16) armour = "防具强度   +"_gbk + std::to_string(amount2 * 50);
+        durabilityText = std::to_string(durability), maximumText = std::to_string(maximum);
+    }
+    // The treasure-box slot machine shows every ancient weapon at its prize strength, found or not.
+    if (ancient && env.labaOpen) strength = "武器强度   +"_gbk + "610", durabilityText = maximumText = "1000";
+    const int32_t t = armour.empty() ? 168 : 187;
+    if (!strength.empty()) line(154, 130, tipcolor::Yellow, strength);
+    if (!armour.empty()) line(154, 149, tipcolor::Yellow, armour);
+    if (!durabilityText.empty()) line(durability > 999 ? 215 : 219, t, tipcolor::Red, durabilityText);
+    if (!maximumText.empty()) line(maximum > 999 ? 258 : 262, t, tipcolor::Yellow, maximumText);
+    if (place == 0) return;
+    line(154, t, tipcolor::Cyan, "耐久度：    /"_gbk);
+    line(154, armour.empty() ? 149 : 168, tipcolor::White, "重量 "_gbk + std::to_string(ViewField(record, itemrec::Weight, 1)));
+    view.height = 288;
+    ViewConditions(view, record, env);
+    const int32_t number = int32_t(place);
+    if (ancient) {
+        FormatAttributeWeaponText(number, 1, view.warning1);
+        FormatAttributeWeaponText(number, 2, view.warning2);
+    } else {
+        FormatEquippedAttributeWeaponText(number, 1, view.warning1);
+        FormatEquippedAttributeWeaponText(number, 2, view.warning2);
+    }
+    view.warning1Top = view.height - 80;
+    view.warning2Top = view.height - 60;
+    const int32_t flags = byte(7 + s);
+    if (ancient && (flags & 1)) line(90, 250, tipcolor::Yellow, "无毁水晶效果存在"_gbk);
+    if (!ancient && (flags & 2)) line(90, 250, tipcolor::Yellow, "已使用过还原粉"_gbk);
+}
+
 }  // namespace
 
 std::string AttributeName(int32_t code) {
@@ -227,6 +307,10 @@ ItemTipView BuildItemTip(ItemTipSlot slot, const std::string& record, int32_t x,
     int32_t special = GetSpecialItemClass(slot.item);
     int32_t trainingTop = right;
     if (special == 2 || special == 6) right += 18;
+    if (ViewIsAncientWeapon(slot.item) || ViewIsAttributeWeapon(slot.item)) {
+        ViewWeaponLayout(view, slot, record, env);
+        return view;
+    }
     for (TipLine& l : FamilyLinesFirst(slot, record, env)) place(std::move(l));
     for (TipLine& l : FamilyLinesSecond(slot, record, env)) {
         if (l.spot == TipSpot::Training) l.top = trainingTop, view.lines.push_back(std::move(l));

@@ -18,6 +18,7 @@ struct TipLine {
     uint16_t color = 0xFFFF;
     int32_t advance = 18;
     int32_t top = 0;  // set when the tooltip lays the lines out
+    int32_t left = -1;  // the attribute weapons' lines stand at their own left; others by their spot
 };
 
 namespace tipcolor {
@@ -59,8 +60,8 @@ struct ItemTipView {
     int32_t left = 0, top = 0, height = 288;
     std::string name, price, description;
     std::vector<TipLine> lines;     // right column, lower column and named lines, tops set
-    std::string condition1, condition2, warning1;
-    int32_t condition1Top = 0, condition2Top = 0, warning1Top = 0;
+    std::string condition1, condition2, warning1, warning2;
+    int32_t condition1Top = 0, condition2Top = 0, warning1Top = 0, warning2Top = 0;
 };
 
 // Lays out the tooltip of the slot centred on (x, y); price -1 shows the item's own (sale) price.

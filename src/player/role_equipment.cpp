@@ -108,20 +108,6 @@ void Tzor_Role::FinishPendingTransfer(uint16_t item, uint16_t value, bool confir
     if (RemoveItem(item, value, 19, uses) == 0) RemoveItem(item, value, 0, uses);
 }
 
-void Tzor_Role::SetEquipmentUses(uint16_t item, uint16_t value, uint8_t uses, uint8_t warning) {
-    if (warning >= 1 && warning <= 5) {
-        const std::string name = Items() ? Items()->NameOf(item) : std::string();
-        notices::Notice(name + " 快要损坏"_gbk, 1);
-    }
-    for (int32_t slot = 1; slot <= 9; ++slot) {
-        EquipmentSlot& e = equipment[static_cast<size_t>(slot)];
-        if (e.item == item && e.value == value) {
-            e.uses = uses;
-            return;
-        }
-    }
-}
-
 void Tzor_Role::ReadMartialArtsList(std::string_view body) {
     skills = {};
     bytes::Cursor in(body);

@@ -237,10 +237,6 @@ uint16_t Tzor_Role::GetSkillLevel(uint16_t skill) const {
 
 void Tzor_Role::UpdateSavedShortcutLinks(uint16_t item, uint16_t value, uint16_t newIndex, uint16_t oldIndex,
                                          uint8_t uses) {
-    MoveShortcutLinks(item, value, newIndex, oldIndex, uses);
-}
-
-void Tzor_Role::MoveShortcutLinks(uint16_t item, uint16_t value, uint16_t newIndex, uint16_t oldIndex, uint8_t uses) {
     int32_t lastChanged = 0;
     ForSavedEntries(1, 9, [&](int32_t page, SavedEntry& e) {
         if (e.Item() == item && e.Value() == value && e.Uses() == uses && e.BagSlot() == oldIndex) {
@@ -266,7 +262,7 @@ void Tzor_Role::PackBagPages() {
             InventorySlot& s = p.slots[static_cast<size_t>(from)];
             if (s.item == 0) continue;
             if ((page == 1 || page == 3) && s.Code() == 20)
-                MoveShortcutLinks(s.item, s.value, static_cast<uint16_t>(to), static_cast<uint16_t>(from), s.uses);
+                UpdateSavedShortcutLinks(s.item, s.value, static_cast<uint16_t>(to), static_cast<uint16_t>(from), s.uses);
             p.slots[static_cast<size_t>(to)] = s;
             s.item = 0;
             ++to;

@@ -215,6 +215,8 @@ public:
     int32_t GetWearLevel(uint16_t item) const;
     uint16_t GetSkillLevel(uint16_t skill) const;
     void PackBagPages();
+    // The packing moved a bag-slot entry from oldIndex to newIndex: the saved shortcut pages that link to it
+    // follow, and the shown page too when it was among them.
     void UpdateSavedShortcutLinks(uint16_t item, uint16_t value, uint16_t newIndex, uint16_t oldIndex, uint8_t uses);
     int32_t TakeRequestQuota();
 
@@ -256,8 +258,6 @@ public:
     // A drop waiting in state 19: unconfirmed clears the mark; confirmed empties that slot, or else one
     // in normal state.
     void FinishPendingTransfer(uint16_t item, uint16_t value, bool confirmed, uint8_t uses);
-    // Warning 1..5 shows the item's name and " 快要损坏" (colour 1); the worn item takes the new uses.
-    void SetEquipmentUses(uint16_t item, uint16_t value, uint8_t uses, uint8_t warning);
     // The learnt martial arts from 8-byte entries (u16 art, u16 level, i32 experience); at most 50, a
     // partial tail ignored.
     void ReadMartialArtsList(std::string_view body);
@@ -637,7 +637,6 @@ private:
     void MirrorToOwnCharacter(bool setQi);
     void MarkBattleChanged();
     void StoreLearningPoints(int64_t points);
-    void MoveShortcutLinks(uint16_t item, uint16_t value, uint16_t newIndex, uint16_t oldIndex, uint8_t uses);
 
     // --- what the battle's ground layer reads of the role ---
 public:

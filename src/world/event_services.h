@@ -34,6 +34,8 @@ public:
     // where the arts' names and effects of those characters are looked up (null when no slice keeps them).
     virtual std::string ServerSectName(int32_t /*server*/, int32_t /*sect*/) { return {}; }
     virtual const PlayerSelfCreatedTables* OtherServerArts() { return nullptr; }
+    // The treasure-box slot machine window is up: the item tooltip then shows its prize values.
+    virtual bool TreasureSlotMachineOpen() { return false; }
 };
 
 inline HostSlot<EventServices>& EventServicesSlot() {

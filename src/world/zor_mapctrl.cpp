@@ -105,7 +105,7 @@ void Tzor_MapCtrl::FollowView(int32_t x, int32_t y) {
         viewY = Follow(Down, y, viewY, d, followViewOption, py, scrollDirection, viewMinY, viewMaxY);
     SetFocusPoint(x, y);
     focusTick = FrameTick;
-    if (Hooks().updateFireworks) Hooks().updateFireworks();
+    UpdateFireworks();
 }
 
 int16_t Tzor_MapCtrl::GridAt(int32_t column, int32_t row) const {

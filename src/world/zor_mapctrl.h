@@ -59,7 +59,6 @@ const BuildingGrid* CurrentBuilding();
 struct MapCtrlHooks {
     Hook<std::pair<int32_t, int32_t>()> pointer{"MapCtrlHooks.pointer"};  // the pointer's screen position
     Hook<bool(int32_t row, int32_t column)> interiorBlocked{"MapCtrlHooks.interiorBlocked"};
-    Hook<void()> updateFireworks{"MapCtrlHooks.updateFireworks"};
     // The client option that shows every label; empty: labels are shown.
     Hook<bool()> showAllLabels{"MapCtrlHooks.showAllLabels"};
     // The Ctrl key is held (ground items on top, ships last) and the option that draws corpses on top.
@@ -108,7 +107,8 @@ public:
     void ResetWeddingBanner();
     void DrawWeddingBanner(platform::Surface& back);
     void LaunchWeddingText();
-    // The show step, the bursts and the wedding show, drawn last over the map.
+    // The show step and the bursts, the sky lanterns' wishes, the money shower and the wedding show, over
+    // the map's labels.
     void DrawShows(platform::Surface& back);
     // The celebration show from a step (0 a full show with its fixed first burst, 65 and 70 shorter
     // ones); `wedding` also starts the wedding show.
@@ -154,6 +154,8 @@ public:
     // The label or highlight of the object under the pointer, drawn once more by that object's own
     // drawing after every other overlay, so that the hovered name is always on top.
     void DrawHoverHighlight(platform::Surface& back);
+    // The rockets and the text fireworks at the view, over every overlay, the hovered name and the shots.
+    void DrawParticles(platform::Surface& back);
     MapDrawList drawList;
 
 private:

@@ -217,8 +217,6 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     // --- flying items: moved and landed after the pass, which may free their manager ---
     if (kind == 1)
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->Tick(FrameTick);
-    // --- the money shower: its gifts fall, land as ground items, and it goes once all have landed ---
-    RunCashGiftShower(SceneFramePic, viewX, viewY, FrameTick);
     // With Ctrl held the items are drawn once more, on top of every figure.
     if (items && MapDrawAsked(h.ctrlKeyHeld))
         for (const MapDrawItem& e : drawList.Items())
@@ -287,11 +285,11 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::WorldObject)
                 if (TDask_ItemNpc* object = objects->GetObject(e.value)) DrawWorldObjectOverlay(*object, viewX, viewY, back);
-    // --- sky lanterns: wish and sender ---
-    if (auto* lanterns = find<Tfyx_AirLightManager>()) lanterns->DrawTexts(back);
-    // --- fireworks and the wedding show ---
+    // --- fireworks, the sky lanterns' wishes, the money shower and the wedding show ---
     DrawShows(back);
-    // --- rocket fireworks and the text fireworks, over everything on the map ---
+}
+
+void Tzor_MapCtrl::DrawParticles(platform::Surface& back) {
     if (auto* particles = find<TParticleSystem>()) particles->Draw(viewX, viewY, FrameTick, back);
     else TheCharFireSlots().Run(viewX, viewY, FrameTick, back);
 }

@@ -2,7 +2,12 @@
 #include <array>
 
 #include "base/frametick.h"
+#include "base/global.h"
+#include "media/zor_graph.h"
+#include "platform/surface.h"
+#include "world/shows/cash_gift.h"
 #include "world/shows/show_random.h"
+#include "world/shows/sky_lanterns.h"
 #include "world/zor_mapctrl.h"
 
 namespace {
@@ -69,6 +74,15 @@ void Tzor_MapCtrl::DrawShows(platform::Surface& back) {
         }
     }
     if (fireworkShowOn) DrawFireworks(back);
+    if (auto* lanterns = find<Tfyx_AirLightManager>()) lanterns->DrawTexts(back);
+    // The money shower falls over the lit scene, unlit like the labels: its gifts land as ground items and
+    // it goes once all have landed.
+    const platform::PixelView v = back.View();
+    if (!v.Empty()) {
+        Tzor_PlainPic target;
+        target.Borrow(static_cast<uint16_t*>(v.pixels), v.width, v.height, v.pitch);
+        RunCashGiftShower(target, viewX, viewY, FrameTick);
+    }
     if (weddingShowOn == 0) {
         wedding.phase1Done = 0;
         wedding.phase2Done = 0;

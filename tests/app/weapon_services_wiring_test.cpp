@@ -2,12 +2,18 @@
 // openers it wires; unwiring gives every slot back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
 #include "app/item_families_wiring.h"
 #include "app/itemuse_wiring.h"
 #include "app/weapon_services_wiring.h"
 #include "battle/command_buttons.h"
+#include "events/events_slice.h"
+#include "events/windows/gxo_online_laba.h"
 #include "featurewin/npc_services.h"
 #include "player/attribute_weapon_tables.h"
 #include "player/guardians.h"
@@ -16,8 +22,13 @@
 #include "trade/windows/dask_bonus.h"
 #include "trade/windows/dask_treasure.h"
 #include "ui/zor_menuhandler.h"
+#include "base/bytes.h"
+#include "base/frametick.h"
+#include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/routing.h"
+#include "itemwin/storage_grid.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_items.h"
@@ -26,6 +37,7 @@
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "world/event_services.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -182,6 +194,118 @@ TEST_F(WeaponServicesWiring, TreasureMapUsesRecordWhatTheDigAndTheMapUseSend) {
     UnwireItemFamilies();
     Tzor_ItemUse::Hooks() = before;
     Tzor_ItemUse::State() = ItemUseState{};
+}
+
+// A weapon record the server sends (50/74 for an attribute weapon, 50/105 for an ancient one) is what the
+// tooltip of that weapon shows once the pointer has rested on its bag cell.
+TEST_F(WeaponServicesWiring, AWeaponsTooltipLaysItsRecordOut) {
+    constexpr int32_t OwnId = 88;
+    Made<Tzor_ManManager> men;
+    men->ownId = OwnId;
+    Made<Tzor_Role> role;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_ItemInfoForm> info;
+    Made<Tzor_ItemTable> table;
+    table->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(15902, "raised", 1, 200, 7)));
+    table->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(11182, "ancient", 1, 200, 9)));
+    // key, owner, then the attribute bytes from offset 6 (the ancient record has one byte more first)
+    auto record = [](size_t size, uint16_t key, std::initializer_list<int> fields, uint16_t durability,
+                     uint16_t maximum, uint16_t base) {
+        const size_t s = size - 24;
+        std::string r;
+        bytes::PutU16(r, key);
+        bytes::PutI32(r, OwnId);
+        r.resize(size, '\0');
+        size_t at = 6;
+        for (int f : fields) r[at++] = static_cast<char>(f);
+        bytes::SetLE(r, 14 + s, durability, 2);
+        bytes::SetLE(r, 16 + s, maximum, 2);
+        bytes::SetLE(r, 20 + s, base, 2);
+        return r;
+    };
+    // name 2, restoration powder used, attack +3 and defence +2
+    RouteMessage(50, bytes::Of({74}) + record(24, 0x1234, {2, 2, 15, 3, 16, 2}, 1200, 1500, 400));
+    // the crystal's mark, sight +1 and recovery +5: the base strength alone and no armour line
+    RouteMessage(50, bytes::Of({105}) + record(25, 0x0102, {0, 0, 1, 1, 1, 12, 5}, 800, 900, 300));
+
+    struct Line { int32_t left, top; uint16_t color; const char* text; };
+    struct Case {
+        uint16_t item, value;
+        const char* name;
+        std::vector<Line> lines;
+        const char* warning1;
+        const char* warning2;
+    } const cases[] = {
+        {15902, 0x1234, "雪饮刀",
+         {{154, 130, tipcolor::Yellow, "武器强度   +550"}, {154, 149, tipcolor::Yellow, "防具强度   +100"},
+          {215, 187, tipcolor::Red, "1200"}, {258, 187, tipcolor::Yellow, "1500"}, {154, 187, tipcolor::Cyan, "耐久度：    /"},
+          {154, 168, tipcolor::White, "重量 7"}, {90, 250, tipcolor::Yellow, "已使用过还原粉"}},
+         "属性:攻 +3", "属性:防 +2"},
+        {11182, 0x0102, "ancient",
+         {{154, 130, tipcolor::Yellow, "武器强度   +300"}, {219, 168, tipcolor::Red, "800"},
+          {262, 168, tipcolor::Yellow, "900"}, {154, 168, tipcolor::Cyan, "耐久度：    /"},
+          {154, 149, tipcolor::White, "重量 9"}, {90, 250, tipcolor::Yellow, "无毁水晶效果存在"}},
+         "属性:视 +1", "属性:回 +5"},
+        // no record with this key: the name alone, no body
+        {11182, 0x0999, "ancient", {}, "", ""},
+    };
+    auto hover = [&](uint16_t item, uint16_t value) -> const ItemTipView& {
+        role->ClearBag();
+        role->AddItem(item, value, 0, 200);
+        Tzor_Form window;
+        StorageGrid grid;
+        grid.Build(window, StorageGrid::Common(), [](int32_t, int32_t, bool) {});
+        info->SetVisible(false);
+        FrameTick = 20'000;
+        grid.cells[0]->FireEnter();
+        FrameTick = 20'500;
+        grid.cells[0]->Draw();
+        EXPECT_TRUE(info->visible) << item;
+        return info->view;
+    };
+    auto weaponLines = [](const ItemTipView& v) {
+        std::vector<std::tuple<int32_t, int32_t, uint16_t, std::string>> shown;
+        for (const TipLine& l : v.lines)
+            if (l.left >= 0) shown.emplace_back(l.left, l.top, l.color, GbkToUtf8(l.text));
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    for (const Case& c : cases) {
+        const ItemTipView& v = hover(c.item, c.value);
+        EXPECT_EQ(GbkToUtf8(v.name), c.name);
+        std::vector<std::tuple<int32_t, int32_t, uint16_t, std::string>> expected;
+        for (const Line& l : c.lines) expected.emplace_back(l.left, l.top, l.color, l.text);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(weaponLines(v), expected) << c.item << " " << c.value;
+        EXPECT_EQ(GbkToUtf8(v.warning1), c.warning1);
+        EXPECT_EQ(GbkToUtf8(v.warning2), c.warning2);
+        if (*c.warning1) EXPECT_EQ(std::make_pair(v.warning1Top, v.warning2Top), std::make_pair(208, 228));
+        // neither the common weight line nor the uses line
+        for (const TipLine& l : v.lines) EXPECT_GE(l.left, 0) << GbkToUtf8(l.text);
+    }
+
+    // While the treasure-box machine (opened by 50/112) is up, every ancient weapon shows the prize
+    // strength and durability, a weapon without a record as well; the attribute weapons keep their own.
+    EventServicesSlot().Install(&TheEventsSlice());
+    std::string board = bytes::Of({112});
+    for (uint16_t i = 1; i <= 22; ++i) board += bytes::Of({1}) + bytes::Of({static_cast<int>(i), 0x40}) + bytes::Of({1});
+    RouteMessage(50, board);
+    ASSERT_NE(find<TGxo_Online_Laba>(), nullptr);
+    using Shown = std::vector<std::tuple<int32_t, int32_t, uint16_t, std::string>>;
+    EXPECT_EQ(weaponLines(hover(11182, 0x0999)),
+              (Shown{{154, 130, tipcolor::Yellow, "武器强度   +610"}, {215, 168, tipcolor::Red, "1000"},
+                     {258, 168, tipcolor::Yellow, "1000"}}));
+    const Shown ancient = weaponLines(hover(11182, 0x0102));
+    EXPECT_NE(std::find(ancient.begin(), ancient.end(), Shown::value_type{154, 130, tipcolor::Yellow, "武器强度   +610"}),
+              ancient.end());
+    EXPECT_NE(std::find(ancient.begin(), ancient.end(), Shown::value_type{219, 168, tipcolor::Red, "1000"}), ancient.end());
+    EXPECT_NE(std::find(ancient.begin(), ancient.end(), Shown::value_type{262, 168, tipcolor::Yellow, "1000"}), ancient.end());
+    const Shown raised = weaponLines(hover(15902, 0x1234));
+    EXPECT_NE(std::find(raised.begin(), raised.end(), Shown::value_type{154, 130, tipcolor::Yellow, "武器强度   +550"}),
+              raised.end());
+    windows->RemoveForm(find<TGxo_Online_Laba>());
+    destroy<TGxo_Online_Laba>();
+    EventServicesSlot().Install(nullptr);
 }
 
 }  // namespace

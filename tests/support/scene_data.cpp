@@ -38,6 +38,7 @@ void DrawMapFrame(Tzor_MapCtrl& view, uint8_t sceneKind, platform::Surface& back
     for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
     view.DrawOverlays(back);
     view.DrawHoverHighlight(back);
+    view.DrawParticles(back);
 }
 
 }  // namespace fixtures
