@@ -121,12 +121,12 @@ TEST(DailyGiftClaim, RefusalsAtTheEdges) {
     // An item the table does not know refuses the claim instead of weighing nothing.
     EXPECT_EQ(GbkToUtf8(DailyGiftRefusal(Word(1, false), Today, Today, GiftDays(3, 99, 1), BagOf({}))), full);
 
-    // After midnight the gift weighed is the one offered: day 2 here, which is heavy.
+    // After midnight the table shows day 2, which is heavy, but the gift weighed is the stored day 1.
     std::vector<fixtures::DayLoginSpec> spec = {{1, {30001, 0, 0}, {1, 0, 0}}, {2, {30001, 0, 0}, {9, 0, 0}}};
     TDayLoginItemTBManager heavy;
     heavy.ReadRecords(fixtures::DayLoginFileBytes(spec));
-    EXPECT_EQ(GbkToUtf8(DailyGiftRefusal(Word(1, true), Today - 1, Today, heavy, BagOf({10, 0, 50, 0}))), full);
-    EXPECT_EQ(DailyGiftRefusal(Word(1, true), Today - 1, Today, heavy, BagOf({10, 0, 91, 0})), "");
+    EXPECT_EQ(DailyGiftRefusal(Word(1, true), Today - 1, Today, heavy, BagOf({10, 0, 50, 0})), "");
+    EXPECT_EQ(GbkToUtf8(DailyGiftRefusal(Word(1, true), Today - 1, Today, heavy, BagOf({10, 0, 10, 0}))), full);
 }
 
 TEST(DailyGiftClaim, AgreesWithAPlainOracleOnRandomBags) {
@@ -148,13 +148,11 @@ TEST(DailyGiftClaim, AgreesWithAPlainOracleOnRandomBags) {
         bag.known = [](uint16_t item) { return item != 3; };  // item 3 is not in the item table
         bag.weightOf = [](uint16_t item) { return int32_t{item} * 2; };
 
-        // The oracle: the day offered, from the Part's cases written out plainly.
+        // The oracle, written out plainly: the stored day's gift is weighed, whatever day is shown.
         const int d = word & 0xFF;
         const bool t = word >= 0x100;
         const int diff = Today - loginDate;
-        int e = 1;
-        if (diff == 0) e = d;
-        else if (diff == 1 && t) e = d + 1 > last ? 1 : d + 1;
+        const int e = d;
         std::string expected;
         if (diff == 0 && t) {
             expected = "今日奖励已经领取!"_gbk;

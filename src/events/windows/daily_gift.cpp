@@ -76,10 +76,9 @@ std::string DailyGiftText(const DayLoginItemRecord& gift, const std::function<st
 std::string DailyGiftRefusal(uint16_t loginWord, int32_t loginDate, int32_t today,
                              const TDayLoginItemTBManager& table, const DailyGiftBag& bag) {
     if (int64_t{today} - loginDate == 0 && (loginWord >> 8) != 0) return "今日奖励已经领取!"_gbk;
-    // The gift weighed is the one the table offers: after midnight that is the next day's, not the
-    // streak's stored day.
-    const DailyGiftDay offered = ShownGiftDay(loginWord, loginDate, today, table.GetMaxKey());
-    const DayLoginItemRecord* gift = table.FindByKey(offered.day);
+    // The gift weighed is the streak's stored day, not the day the table shows after midnight: the server
+    // counts the claim from what it stored.
+    const DayLoginItemRecord* gift = table.FindByKey(loginWord & 0xFF);
     if (!gift) return DgFull();
     int64_t weight = 0, pieces = 0;
     for (size_t i = 0; i < gift->items.size(); ++i) {
