@@ -43,7 +43,6 @@ void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
-void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
 void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_wiring.cpp
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 void WireBattleOverlays(), UnwireBattleOverlays();  // battle_overlays_wiring.cpp
@@ -114,7 +113,6 @@ void WireBattle() {
     WireBattleInput();
     WireBattleCommandMessage();
     WireBattleGauge();
-    WireBattleOutcome();
     WireBattleInteraction();
     WireBattleZones();
     WireBattleSiege();
@@ -151,7 +149,6 @@ void UnwireBattle() {
     UnwireBattleInput();
     UnwireBattleCommandMessage();
     UnwireBattleGauge();
-    UnwireBattleOutcome();
     UnwireBattleInteraction();
     UnwireBattleZones();
     UnwireBattleSiege();
