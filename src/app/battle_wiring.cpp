@@ -43,11 +43,7 @@ void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
-void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_wiring.cpp
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
-void WireBattleOverlays(), UnwireBattleOverlays();  // battle_overlays_wiring.cpp
-void WireBattleDecorations(), UnwireBattleDecorations();  // battle_deco_wiring.cpp
-void WireBattleGround(), UnwireBattleGround();  // battle_ground_wiring.cpp
 void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_links_wiring.cpp
 
 void WireBattle() {
@@ -113,20 +109,14 @@ void WireBattle() {
     WireBattleInput();
     WireBattleCommandMessage();
     WireBattleGauge();
-    WireBattleInteraction();
     WireBattleZones();
     WireBattleSiege();
-    WireBattleOverlays();
-    WireBattleDecorations();
-    WireBattleGround();
-    WireBattleCellOverlay();
     WireBattleOverlayLinks();
 }
 
 void UnwireBattle() {
     BattleServicesSlot().Install(nullptr);
     UnwireBattleItems();
-    UnwireBattleCellOverlay();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     combatcommands::Services().battleRunning = nullptr;
@@ -149,11 +139,7 @@ void UnwireBattle() {
     UnwireBattleInput();
     UnwireBattleCommandMessage();
     UnwireBattleGauge();
-    UnwireBattleInteraction();
     UnwireBattleZones();
     UnwireBattleSiege();
-    UnwireBattleOverlays();
-    UnwireBattleDecorations();
-    UnwireBattleGround();
     UnwireBattleOverlayLinks();
 }

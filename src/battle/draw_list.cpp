@@ -1,5 +1,6 @@
 #include "battle/cell_overlay.h"
 #include "battle/draw_list.h"
+#include "battle/field_objects.h"
 
 #include <algorithm>
 #include <numeric>
@@ -227,6 +228,6 @@ void BattleDrawSortedList() {
         if (entry.value < 1000)
             screen->DrawParticipant(e);
         else
-            TheBattleFrameHooks().drawObject(e);
+            BattleDrawObject(e);
     }
 }
