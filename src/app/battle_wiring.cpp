@@ -110,7 +110,6 @@ void WireBattle() {
     WireBattleCommandMessage();
     WireBattleGauge();
     WireBattleZones();
-    WireBattleSiege();
     WireBattleOverlayLinks();
 }
 
@@ -140,6 +139,5 @@ void UnwireBattle() {
     UnwireBattleCommandMessage();
     UnwireBattleGauge();
     UnwireBattleZones();
-    UnwireBattleSiege();
     UnwireBattleOverlayLinks();
 }

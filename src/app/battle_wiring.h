@@ -8,4 +8,3 @@ void WireBattleCommands();
 // The battlefield map of the battle's set-up.
 void WireBattleFieldMap();
 void UnwireBattleFieldMap();
-void WireBattleSiege(), UnwireBattleSiege();  // battle_siege_wiring.cpp

@@ -17,6 +17,7 @@
 #include "battle/draw_list.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_pieces.h"
 #include "battle/command_buttons.h"
 #include "battle/ground_layer.h"
 #include "battle/unit_renderer.h"
@@ -147,7 +148,7 @@ void TKesh::DrawSiegeHits() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!fight || (fight->battleKind != 5 && fight->battleKind != 15)) return;
     BattleFrameHooks& h = TheBattleFrameHooks();
-    const std::vector<int32_t> pieces = h.placedPieces();
+    const std::vector<int32_t> pieces = BattlePlacedPieceZones(*fight);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const int32_t zone = pieces[i];
         BattleZoneState* z = h.zoneRecord(zone);

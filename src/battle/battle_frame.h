@@ -29,8 +29,6 @@ struct BattleFrameHooks {
     Hook<BattleZoneState*(int32_t zone)> zoneRecord{"BattleFrameHooks.zoneRecord"};
     // The cell (row, column) lies in zone z's area.
     Hook<bool(int32_t zone, int32_t row, int32_t column)> zoneAreaTest{"BattleFrameHooks.zoneAreaTest"};
-    // The headquarters drawer's placed pieces' zone numbers in order (the housing door draws them).
-    Hook<std::vector<int32_t>()> placedPieces{"BattleFrameHooks.placedPieces"};
 };
 BattleFrameHooks& TheBattleFrameHooks();
 

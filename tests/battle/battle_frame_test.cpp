@@ -371,7 +371,10 @@ TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
     } door;
     int &hits = door.hits, &floors = door.floors, &fallen = door.fallen;
     std::vector<int>& flashes = door.flashes;
-    h.placedPieces = [] { return std::vector<int32_t>{3}; };
+    // Zone record 3 holds the one placed piece.
+    fight->siegeBuildingCount = 4;
+    fight->siegeBuildings[3].present = 1;
+    fight->siegeBuildings[3].code = 1;
     h.zoneRecord = [&piece](int32_t z) { return z == 3 ? &piece : nullptr; };
     h.zoneAreaTest = [](int32_t, int32_t row, int32_t column) { return row <= 2 && column <= 2; };
     fight->highestCell = 10;
