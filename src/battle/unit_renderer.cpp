@@ -10,7 +10,6 @@
 #include "battle/kesh_fight.h"
 #include "battle/team_fighters.h"
 #include "features/events/hero_table.h"
-#include "player/zor_role.h"
 
 namespace {
 
@@ -239,8 +238,7 @@ void DefaultPath(Scene& s) {
     const int32_t model = Model(h);
     if (model == 0) return;
     CooperationLight(s);
-    const Tzor_Role* role = find<Tzor_Role>();
-    h.specialEquipment = role && BattleHasSpecialItem(role->specialItems, s.looks) ? 1 : 0;
+    h.specialEquipment = BattleHasSpecialItem(s.looks) ? 1 : 0;
     if (!ShowsHidden(s, model)) return;
     const int32_t action = BattleFigureAction(s.requested, s.index);
     const bool overridden = s.marked.overrideId == s.marked.id;

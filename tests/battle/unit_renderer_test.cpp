@@ -13,7 +13,6 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_renderer.h"
-#include "player/zor_role.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ struct Recorder : BattleSpriteComposer {
 class UnitRenderer : public ::testing::Test {
   protected:
     Made<TKesh_Fight> fight{};
-    Made<Tzor_Role> role{};
     Recorder rec;
     void SetUp() override {
         SetBattleSpriteComposer(&rec);
@@ -265,9 +263,8 @@ TEST_F(UnitRenderer, AurasShowTheirFramesAndEnd) {
         h.arcKind = c.lift != 0;
         h.lift = c.lift;
         rec.map = c.map;
-        // The look code 12 stands in the role's second special-item list.
-        role->specialItems = {};
-        if (c.special) role->specialItems[1][4] = 12;
+        // A worn show item (12170, of the second list) lights the special-equipment aura.
+        rec.looks[8] = c.special ? std::array<int32_t, 3>{11, 12170, 13} : std::array<int32_t, 3>{11, 12, 13};
         std::vector<BattleAuraCall> auras;
         for (const Call& call : Draw(1))
             if (auto* a = std::get_if<BattleAuraCall>(&call)) auras.push_back(*a);
