@@ -43,12 +43,7 @@ void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
-void WireBattleOutcome(), UnwireBattleOutcome();  // battle_outcome_wiring.cpp
-void WireBattleInteraction(), UnwireBattleInteraction();  // battle_interaction_wiring.cpp
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
-void WireBattleOverlays(), UnwireBattleOverlays();  // battle_overlays_wiring.cpp
-void WireBattleDecorations(), UnwireBattleDecorations();  // battle_deco_wiring.cpp
-void WireBattleGround(), UnwireBattleGround();  // battle_ground_wiring.cpp
 void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_links_wiring.cpp
 
 void WireBattle() {
@@ -114,21 +109,13 @@ void WireBattle() {
     WireBattleInput();
     WireBattleCommandMessage();
     WireBattleGauge();
-    WireBattleOutcome();
-    WireBattleInteraction();
     WireBattleZones();
-    WireBattleSiege();
-    WireBattleOverlays();
-    WireBattleDecorations();
-    WireBattleGround();
-    WireBattleCellOverlay();
     WireBattleOverlayLinks();
 }
 
 void UnwireBattle() {
     BattleServicesSlot().Install(nullptr);
     UnwireBattleItems();
-    UnwireBattleCellOverlay();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     combatcommands::Services().battleRunning = nullptr;
@@ -151,12 +138,6 @@ void UnwireBattle() {
     UnwireBattleInput();
     UnwireBattleCommandMessage();
     UnwireBattleGauge();
-    UnwireBattleOutcome();
-    UnwireBattleInteraction();
     UnwireBattleZones();
-    UnwireBattleSiege();
-    UnwireBattleOverlays();
-    UnwireBattleDecorations();
-    UnwireBattleGround();
     UnwireBattleOverlayLinks();
 }

@@ -8,5 +8,3 @@ void WireBattleCommands();
 // The battlefield map of the battle's set-up.
 void WireBattleFieldMap();
 void UnwireBattleFieldMap();
-void WireBattleCellOverlay(), UnwireBattleCellOverlay();  // battle_cell_overlay_wiring.cpp
-void WireBattleSiege(), UnwireBattleSiege();  // battle_siege_wiring.cpp

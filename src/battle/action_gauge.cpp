@@ -263,6 +263,7 @@ void TKesh_Fight::RepeatLastCommand() {
         hoverColumn = r.column;
         carryOut(r.entryState, r.command, r.subChoice);
         BattleHighlightRange(*this, 3, 0);
-        TheActionGaugeHooks().actOnHoveredCell();
+        // The replayed action goes out at its recorded cell, as a click on that cell sends it.
+        ActOnHoveredCell();
     }
 }

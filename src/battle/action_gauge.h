@@ -15,8 +15,6 @@ struct ActionGaugeHooks {
     Hook<bool()> quickGauge{"ActionGaugeHooks.quickGauge"};
     // The client's repeat option: a finished command is remembered for automatic repetition.
     Hook<bool()> repeatOption{"ActionGaugeHooks.repeatOption"};
-    // Sends the replayed continuous action at its target cell, as a click on that cell does.
-    Hook<void()> actOnHoveredCell{"ActionGaugeHooks.actOnHoveredCell"};
 };
 ActionGaugeHooks& TheActionGaugeHooks();
 

@@ -12,17 +12,23 @@
 #include "base/stopwatch.h"
 #include "battle/battle_painter.h"
 #include "battle/battle_pictures.h"
+#include "battle/cell_decorations.h"
+#include "battle/cell_overlay.h"
 #include "battle/draw_list.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_pieces.h"
 #include "battle/command_buttons.h"
+#include "battle/ground_layer.h"
 #include "battle/unit_renderer.h"
 #include "martial/kf_script.h"
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
+#include "media/zor_graph.h"
 #include "player/rule_tables.h"
 #include "world/housing_services.h"
 #include "world/interior.h"
+#include "world/moving_pic.h"
 #include "world/zor_scene.h"
 
 BattleFrameHooks& TheBattleFrameHooks() {
@@ -76,28 +82,30 @@ void BattleFrameDraw() {
     TKesh* screen = find<TKesh>();
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!screen || !fight) return;
-    BattleFrameHooks& h = TheBattleFrameHooks();
     TMyImage* chip2 = battlepictures::Picture(*screen, Chip2Slot);
     ++fight->frameCounter;
     screen->DrawMapGround();
-    h.backdrop();
-    h.cellOverlay();
-    h.fieldPictures();
-    h.remains();
-    h.groundItems();
+    BattleDrawBackdrop();
+    // The cell overlay lies below everything that stands, the pointer cell above it.
+    DrawCellOverlay();
+    BattleDrawFieldPictures();
+    BattleDrawRemains();
+    BattleDrawGroundItems();
     BattleBuildDrawList();
-    h.gateFigures();
-    h.cellEffects();
+    BattleDrawGateFigures();
+    BattleDrawCellEffects();
     BattleDrawSortedList();
-    h.cellDecorations();
-    h.overlays();
+    BattleDrawCellDecorations();
+    screen->DrawOverlays();
     screen->DrawSiegeHits();
     screen->DrawMapForeground();
     BattleDrawGiantEffects();
-    h.pointerCell();
+    DrawPointerCell();
     if (chip2) chip2->DrawScoreBoard();
     screen->RunAnimationClock();
-    if (screen->movingPicture) h.drawMovingPicture();
+    // The drifting fog over the battle, which the battle start makes and leaving the battle frees.
+    if (screen->movingPicture)
+        if (Tmirv_MovingPic* fog = find<Tmirv_MovingPic>()) fog->Draw(fight->viewX, fight->viewY, SceneFramePic);
     // The joint-skill light the renderer started plays over the finished field and frees itself at its end.
     TRALD_CooperateLight::DrawCurrent();
 }
@@ -140,7 +148,7 @@ void TKesh::DrawSiegeHits() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!fight || (fight->battleKind != 5 && fight->battleKind != 15)) return;
     BattleFrameHooks& h = TheBattleFrameHooks();
-    const std::vector<int32_t> pieces = h.placedPieces();
+    const std::vector<int32_t> pieces = BattlePlacedPieceZones(*fight);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const int32_t zone = pieces[i];
         BattleZoneState* z = h.zoneRecord(zone);

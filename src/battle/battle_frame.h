@@ -1,8 +1,8 @@
 #pragma once
 // One battle picture per frame: the scene ground, the battlefield cells, what stands on them in depth
 // order, the overlays, the scene's foreground and the panels, then the animation clock that plays the
-// skill effects and moves every frame counter the other battle drawings read. The steps drawn by other
-// parts of the battle that are not in this client yet are hook slots here; app/ wires them.
+// skill effects and moves every frame counter the other battle drawings read. The zone records keep their
+// own layout, which the zone steps hand out through the slots here.
 #include <cstdint>
 #include <vector>
 
@@ -24,31 +24,11 @@ struct BattleZoneState {
 };
 
 struct BattleFrameHooks {
-    // The ground layer: the backdrop, the field pictures, the remains of the fallen, the ground items.
-    Hook<void()> backdrop{"BattleFrameHooks.backdrop"};
-    Hook<void()> fieldPictures{"BattleFrameHooks.fieldPictures"};
-    Hook<void()> remains{"BattleFrameHooks.remains"};
-    Hook<void()> groundItems{"BattleFrameHooks.groundItems"};
-    // The cell overlay below everything that stands, and the pointer cell above it.
-    Hook<void()> cellOverlay{"BattleFrameHooks.cellOverlay"};
-    Hook<void()> pointerCell{"BattleFrameHooks.pointerCell"};
-    // The gate figures and cell effects before the depth pass, the cell decorations after it.
-    Hook<void()> gateFigures{"BattleFrameHooks.gateFigures"};
-    Hook<void()> cellEffects{"BattleFrameHooks.cellEffects"};
-    Hook<void()> cellDecorations{"BattleFrameHooks.cellDecorations"};
-    // Names, bars, numbers and marks over the participants.
-    Hook<void()> overlays{"BattleFrameHooks.overlays"};
-    // A battlefield object's entry of the depth list (its position in the list).
-    Hook<void(int32_t position)> drawObject{"BattleFrameHooks.drawObject"};
-    // The drifting fog over the battle; false when there is none.
-    Hook<bool()> drawMovingPicture{"BattleFrameHooks.drawMovingPicture"};
     // The zone records: how many, and record z (null outside the table).
     Hook<int32_t()> zoneCount{"BattleFrameHooks.zoneCount"};
     Hook<BattleZoneState*(int32_t zone)> zoneRecord{"BattleFrameHooks.zoneRecord"};
     // The cell (row, column) lies in zone z's area.
     Hook<bool(int32_t zone, int32_t row, int32_t column)> zoneAreaTest{"BattleFrameHooks.zoneAreaTest"};
-    // The headquarters drawer's placed pieces' zone numbers in order (the housing door draws them).
-    Hook<std::vector<int32_t>()> placedPieces{"BattleFrameHooks.placedPieces"};
 };
 BattleFrameHooks& TheBattleFrameHooks();
 

@@ -161,7 +161,7 @@ void TKesh::BattleKeyDown(uint16_t key, int32_t /*flag: Shift+A changes nothing 
     if (key == BiKeyF11 && f->setup.typeByte == BiSpectatorEntry) {
         f->resultCode = BiLeaveWatching;
         // The server checks the spectator's exit against the value both derive from the battle's masks.
-        TheBattleInputHooks().setOutcomeDetail(*f, BattleMessageMasks(*f).spectatorExit);
+        f->outcomeDetail = BattleMessageMasks(*f).spectatorExit;
         f->outcomeRequest = 1;
         f->CheckOutcome();
     }

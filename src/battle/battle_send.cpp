@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace {
 
@@ -232,7 +233,9 @@ void BsOutcome(TKesh_Fight& f, uint8_t selector) {
         case 6: value = solo ? 0 : 1; break;
         default: value = static_cast<uint8_t>(solo ? 4 + f.random.Draw(4) : 3 + f.random.Draw(4)); break;
     }
-    if (value == (solo ? 0 : 1) && f.eventFlag != 1) TheBattleSendHooks().stopEventScript();
+    // An outcome that ends the battle's event stops the running event script.
+    if (value == (solo ? 0 : 1) && f.eventFlag != 1)
+        if (auto* events = find<TVosk_EventPack>()) events->ResetRun();
     BsMessage m(selector);
     m.U8(BattleMessageMasks(f).Result(value)).Sequence(the<Tzor_MsgSender>()).Check();
     BsSend(m);

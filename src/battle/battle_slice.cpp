@@ -11,6 +11,7 @@
 #include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_pieces.h"
 #include "world/battle_services.h"
 
 namespace {
@@ -74,8 +75,8 @@ public:
                screen->gateFlags[static_cast<size_t>(hq)];
     }
     std::vector<int32_t> PlacedPieceZones() const override {
-        const auto& pieces = TheBattleFrameHooks().placedPieces;
-        return pieces ? pieces() : std::vector<int32_t>{};
+        const TKesh_Fight* fight = find<TKesh_Fight>();
+        return fight ? BattlePlacedPieceZones(*fight) : std::vector<int32_t>{};
     }
     void ChooseGuardTalkOption(GuardTalk talk, int32_t option, int32_t headquarters) override {
         ::ChooseGuardTalkOption(talk, option, headquarters);

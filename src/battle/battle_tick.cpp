@@ -115,7 +115,7 @@ void TKesh_Fight::RunSubTicks() {
     if (formationMarked && (fightersMoved || commandsChanged)) TkStep([&] { BattleCountFormations(*this); });
     if (rangeRefresh || fightersMoved || unitsMoved) TkStep([&] { RefreshTargetFlags(); });
     if (outcomeRequest || outcomeForce || (resultCode != 0 && outcomeStopwatch.Elapsed() > OutcomeRecheckMs))
-        TkStep([&] { steps.checkOutcome(*this); });
+        TkStep([&] { CheckOutcome(); });
     MergeUnitTables();
     mergeNeeded = rangeRefresh = outcomeRequest = 0;
     commandsChanged = false;

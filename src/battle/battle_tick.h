@@ -1,6 +1,6 @@
 #pragma once
 // The steps of the battle tick that live outside this file and are set from app/: the own fighter's step,
-// the action gauge and its animation, the outcome check, the towers and the main building's area.
+// the action gauge and its animation, the towers and the main building's area.
 #include <cstdint>
 
 #include "base/hook.h"
@@ -14,8 +14,6 @@ struct BattleTickSteps {
     // The action gauge, once per sub-tick run; the action animation, once per frame (forced: false).
     Hook<void(TKesh_Fight& fight)> actionGauge{"BattleTickSteps.actionGauge"};
     Hook<void(TKesh_Fight& fight, bool forced)> actionAnimation{"BattleTickSteps.actionAnimation"};
-    // Decides and, when due, reports the battle's result.
-    Hook<void(TKesh_Fight& fight)> checkOutcome{"BattleTickSteps.checkOutcome"};
     // The towers of the zone battles shoot.
     Hook<void(TKesh_Fight& fight)> towersShoot{"BattleTickSteps.towersShoot"};
     // The main building's area is marked; it sets the screen's zone-step-done flag once it has finished.

@@ -543,6 +543,6 @@ void TKesh_Fight::ReturnReservedHiddenWeapons() {
 void TKesh_Fight::CheckSummonPictureEnd() {
     if (summonPictureFrame <= 7) return;
     resultCode = 6;
-    TheCommandExecHooks().checkOutcome();
+    CheckOutcome();
     summonPictureFrame = 0;
 }

@@ -14,8 +14,6 @@ struct CommandExecHooks {
     Hook<void(bool repeat)> finishCommand{"CommandExecHooks.finishCommand"};
     // Continuous action is switched off by hand (with its notice when it was on).
     Hook<void()> cancelContinuousAction{"CommandExecHooks.cancelContinuousAction"};
-    // The outcome check, run at once (the summon picture ended the battle).
-    Hook<void()> checkOutcome{"CommandExecHooks.checkOutcome"};
     // Zones and special cells: the row lies in mode 15's safe zone; the cell is an exit cell; the cell is
     // one of the mode's special cells of the form.
     Hook<bool(int32_t row)> inSafeZone{"CommandExecHooks.inSafeZone"};

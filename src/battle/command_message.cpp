@@ -71,8 +71,9 @@ void CmMode15(TKesh_Fight& f) {
 void CmTeamMode(TKesh_Fight& f) {
     Human& own = f.fighters[0];
     CommandMessageHooks& hooks = TheCommandMessageHooks();
+    // The command without an action ends the targeting as a right click does.
     const auto endTargeting = [&] {
-        hooks.clickCell(0, 0, 1);
+        f.ClickCell(0, 0, 1);
         hooks.setTeamCommandFlag(0);
     };
     if (own.actionNumber == 0) {

@@ -26,8 +26,6 @@ CommandMessageState& TheCommandMessageState();
 
 // What the command message reaches above the battle layer; app/ wires them.
 struct CommandMessageHooks {
-    // The targeting's cell click (the team battle's command without an action ends the targeting).
-    Hook<void(int32_t row, int32_t column, uint8_t flag)> clickCell{"CommandMessageHooks.clickCell"};
     // The team battle window's command flag (1 set, 0 cleared).
     Hook<void(uint8_t value)> setTeamCommandFlag{"CommandMessageHooks.setTeamCommandFlag"};
     // The count byte of the weapon the role wears.

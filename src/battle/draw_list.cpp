@@ -1,5 +1,6 @@
 #include "battle/cell_overlay.h"
 #include "battle/draw_list.h"
+#include "battle/field_objects.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,6 +10,7 @@
 #include "battle/battle_frame.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_pieces.h"
 #include "world/interior.h"
 
 namespace {
@@ -40,10 +42,6 @@ KeshCellMarker* FindMarker(TKesh_Fight& fight, int32_t column, int32_t row) {
 
 }  // namespace
 
-DepthListHooks& TheDepthListHooks() {
-    static DepthListHooks hooks;
-    return hooks;
-}
 
 bool DepthUsesPlacedPieces(uint8_t mode, int32_t battleNumber) {
     return mode == 5 || mode == 11 || mode == 13 || mode == 15 || IsHeadquartersBattleNumber(battleNumber);
@@ -147,9 +145,7 @@ void BattleBuildDrawList() {
     in.fieldOriginY = fight->fieldOriginY;
     in.objectCount = fight->sceneElementCount;
     for (const ElementDrawPoint& e : BattleSceneElements()) in.sceneElements.push_back({e.slot, e.depth});
-    DepthListHooks& h = TheDepthListHooks();
-    if (DepthUsesPlacedPieces(in.mode, in.battleNumber) && h.placedPiecePositions)
-        in.placedPieces = h.placedPiecePositions();
+    if (DepthUsesPlacedPieces(in.mode, in.battleNumber)) in.placedPieces = BattlePlacedPiecePositions(*fight);
     const size_t cap = std::min<size_t>(fight->unitCap, fight->merged.size());
     for (size_t i = 0; i < cap; ++i) in.records.push_back({fight->merged[i].screenX, fight->merged[i].screenY});
     const bool openField = in.mode == 4 || in.mode == 9;
@@ -227,6 +223,6 @@ void BattleDrawSortedList() {
         if (entry.value < 1000)
             screen->DrawParticipant(e);
         else
-            TheBattleFrameHooks().drawObject(e);
+            BattleDrawObject(e);
     }
 }

@@ -66,11 +66,3 @@ void BattleBuildDrawList();
 // Sorts the depth list and draws each entry: a participant through the per-participant draw step, an
 // object through its own drawing.
 void BattleDrawSortedList();
-
-#include "base/hook.h"
-// What the depth list reaches in other parts of the client.
-struct DepthListHooks {
-    // The headquarters drawer's placed pieces' screen positions, in piece order.
-    Hook<std::vector<DepthListInput::Point>()> placedPiecePositions{"DepthListHooks.placedPiecePositions"};
-};
-DepthListHooks& TheDepthListHooks();

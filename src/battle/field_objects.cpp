@@ -7,6 +7,7 @@
 #include "battle/draw_list.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_pieces.h"
 #include "battle/structures.h"
 #include "player/rule_tables.h"
 #include "world/housing_services.h"
@@ -213,9 +214,8 @@ void BattleDrawObject(int32_t position) {
         };
     }
     if (FoZoneMode(mode, fight->setup.battleNumber)) {
-        BattleFrameHooks& frame = TheBattleFrameHooks();
-        if (frame.placedPieces) s.pieceZones = frame.placedPieces();
-        s.zonePiece = [&h](int32_t zone, BattleZonePiece& z) { return h.zonePiece && h.zonePiece(zone, z); };
+        s.pieceZones = BattlePlacedPieceZones(*fight);
+        s.zonePiece = [fight](int32_t zone, BattleZonePiece& z) { return BattleSiegeZonePiece(*fight, zone, z); };
     }
     const FieldObjectPlan plan = BattleFieldObjectPlan(*fight, BattleDepthList(), position, s);
     BattleDrawSheetCells(plan.cells);

@@ -70,8 +70,6 @@ inline constexpr int32_t MaxPlacedPieces = 2500, MaxZoneRecord = 1500, MaxSceneE
 
 // What the object drawer reaches in parts of the client not here yet; app/ wires them.
 struct FieldObjectHooks {
-    // Zone record z for the drawing; false when there is none.
-    Hook<bool(int32_t zone, BattleZonePiece& piece)> zonePiece{"FieldObjectHooks.zonePiece"};
     // The own ship's kind byte (0 when not at sea).
     Hook<uint8_t()> shipKind{"FieldObjectHooks.shipKind"};
 };

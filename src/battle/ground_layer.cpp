@@ -10,6 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "media/zor_db_itempic.h"
 #include "media/zor_graph.h"
+#include "player/role_lookups.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -241,13 +242,9 @@ GroundItemsPlan BattleGroundItemsPlan(TKesh_Fight& fight, const GroundRoleTables
     return plan;
 }
 
-bool BattleHasSpecialItem(const SpecialItemLists& lists, const std::array<int32_t, 3>& looks) {
-    for (int32_t look : looks) {
-        if (look <= 0 || look > 0xFFFF) continue;
-        for (const auto& list : lists)
-            if (std::find(list.begin(), list.end(), static_cast<uint16_t>(look)) != list.end()) return true;
-    }
-    return false;
+bool BattleHasSpecialItem(const std::array<int32_t, 3>& looks) {
+    return std::any_of(looks.begin(), looks.end(),
+                       [](int32_t look) { return look > 0 && look <= 0xFFFF && IsShowItem(static_cast<uint16_t>(look)); });
 }
 
 void BattleDrawSheetCells(const std::vector<BattleSheetDraw>& cells) {

@@ -60,9 +60,9 @@ struct GroundItemsPlan {
 using GroundItemName = std::string (*)(uint16_t item);
 GroundItemsPlan BattleGroundItemsPlan(TKesh_Fight& fight, const GroundRoleTables& role, GroundItemName itemName);
 
-// True when one of the three look codes is non-zero and stands in one of the three special-item lists.
-using SpecialItemLists = std::array<std::array<uint16_t, 30>, 3>;
-bool BattleHasSpecialItem(const SpecialItemLists& lists, const std::array<int32_t, 3>& looks);
+// True when one of the three look codes is non-zero and stands in one of the three 30-entry lists of show
+// items (the items whose looks light the special-equipment aura).
+bool BattleHasSpecialItem(const std::array<int32_t, 3>& looks);
 
 // The frame's ground-layer steps, drawn into the frame picture (no-ops without a battle).
 void BattleDrawBackdrop();

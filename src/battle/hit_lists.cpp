@@ -180,12 +180,12 @@ void HlObjectsTouched(TKesh_Fight& f, uint8_t byte, int32_t n) {
     Human& acting = byte == 0 ? f.fighters[0] : HlUnit(f, n);
     if (!HlActing25(acting)) return;
     std::vector<int32_t> ids;
-    const int32_t count = std::clamp(hooks.objectCount(), 0, HitListObjectLimit + 1);
+    // The battlefield objects are the structures table; the own action hits those inside its shown area.
+    const int32_t count = std::clamp(f.structureCount, 0, std::min(HitListObjectLimit + 1, BattleStructureCapacity));
     for (int32_t o = 0; o < count && ids.size() < MaxObjects; ++o) {
-        HitListObject object;
-        if (!hooks.object(o, object)) continue;
-        if (object.present == 0 || object.state == 2 || object.camp == acting.camp || object.id == 0) continue;
-        if (byte == 0 ? object.flag == 0 : !BattleActionAreaTest(f, object.areaRow, object.areaColumn, 2, n)) continue;
+        const BattleStructure& object = f.structures[static_cast<size_t>(o)];
+        if (object.inUse == 0 || object.state == 2 || object.camp == acting.camp || object.id == 0) continue;
+        if (byte == 0 ? object.inArea == 0 : !BattleActionAreaTest(f, object.row, object.column, 2, n)) continue;
         ids.push_back(object.id);
     }
     if (ids.empty()) return;

@@ -25,16 +25,6 @@ struct HitListZone {
     uint8_t row = 0, column = 0;
 };
 
-// A battlefield object as the hit lists read it.
-struct HitListObject {
-    uint8_t present = 0;
-    int32_t id = 0;
-    int32_t areaRow = 0, areaColumn = 0;
-    uint8_t state = 0;  // 2 = gone
-    uint8_t flag = 0;
-    uint8_t camp = 0;
-};
-
 struct HitListHooks {
     // The used count of the zone records and record z (false: no record there).
     Hook<int32_t()> zoneCount{"HitListHooks.zoneCount"};
@@ -44,9 +34,6 @@ struct HitListHooks {
     // The zone battles: the cell mark refreshed at the own selected cell raises the zone-touch flag when
     // the zone test accepts the cell; true when it was raised (and is consumed by this call).
     Hook<bool(int32_t row, int32_t column)> zoneTouched{"HitListHooks.zoneTouched"};
-    // The used count of the battlefield objects and object o.
-    Hook<int32_t()> objectCount{"HitListHooks.objectCount"};
-    Hook<bool(int32_t object, HitListObject& out)> object{"HitListHooks.object"};
 };
 HitListHooks& TheHitListHooks();
 

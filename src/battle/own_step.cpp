@@ -15,6 +15,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
 #include "battle/target_flags.h"
+#include "battle/team_fighters.h"
 #include "battle/unit_motion.h"
 #include "features/events/hero_table.h"
 #include "net/msgsender.h"
@@ -191,7 +192,7 @@ void BattlePickUpRules(TKesh_Fight& f, uint16_t item) {
     if (OsOneOf(mode, {23, 28, 31})) BattleSendCommand(PickUpRequest, 0, 0);
     if (OsOneOf(mode, {11, 13, 15}) && tally) BattleSendCommand(PickUpRequest, 0, 0);
     const Human& own = f.fighters[0];
-    if (mode == 19 && TheOwnStepHooks().teamFreeSlot(own.id)) {
+    if (mode == 19 && TeamBattleHasFreeSlot(own.id)) {
         std::string m{static_cast<char>(209), 4};
         m += Tzor_MsgSender::PackWord(item) + Tzor_MsgSender::PackWord(own.row) + Tzor_MsgSender::PackWord(own.column);
         const BattleCell* cell = f.CellAt(own.row, own.column);

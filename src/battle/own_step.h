@@ -9,8 +9,6 @@
 class TKesh_Fight;
 
 struct OwnStepHooks {
-    // Team battles: the own character's entry in the team player table has an item slot holding no item.
-    Hook<bool(int32_t characterId)> teamFreeSlot{"OwnStepHooks.teamFreeSlot"};
     // Mode 15: the role's timed effect of kind 8 started 90 s ago or more; it is then cleared (true).
     Hook<bool()> expireRunEffect{"OwnStepHooks.expireRunEffect"};
 };

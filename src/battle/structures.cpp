@@ -17,7 +17,7 @@
 namespace {
 
 constexpr uint8_t SiegeMode = 8;
-constexpr uint8_t Destroyed = 2;
+constexpr uint8_t StructureDestroyed = 2;
 constexpr int32_t SceneElementLayer = 3;
 // Profile bytes of a unit's behaviour copy.
 constexpr size_t SightRangeByte = 0, AggressiveByte = 8, ChaseRangeByte = 10;
@@ -219,7 +219,7 @@ void BattleBlockStructureCells(TKesh_Fight& fight, int32_t index, int32_t row, i
     s.column = column;
     s.columnsCovered = columnsCovered;
     s.rowsCovered = rowsCovered;
-    if (s.state == Destroyed) return;
+    if (s.state == StructureDestroyed) return;
     // Only the part of the rectangle on the terrain grid is blocked: a structure drawn past the field's
     // edge has no cells there to block.
     const int64_t rowFrom = std::max<int64_t>(int64_t{row} - rowsCovered + 1, 0);
@@ -295,7 +295,7 @@ int32_t BattleChooseStructureTarget(TKesh_Fight& fight, int32_t unit, int32_t& d
     const int32_t count = StValidCount(fight);
     for (int32_t i = 0; i < count; ++i) {
         const BattleStructure& s = fight.structures[static_cast<size_t>(i)];
-        if (!s.inUse || s.state == Destroyed || s.camp == u->camp) continue;
+        if (!s.inUse || s.state == StructureDestroyed || s.camp == u->camp) continue;
         const int64_t dist = std::abs(int64_t{u->row} - s.row) + std::abs(int64_t{u->column} - s.column);
         if (dist <= best) {
             best = static_cast<int32_t>(dist);
@@ -307,9 +307,9 @@ int32_t BattleChooseStructureTarget(TKesh_Fight& fight, int32_t unit, int32_t& d
     // A structure target outside the table abandons the choice.
     if (structureTarget && (u->targetIndex < 0 || u->targetIndex >= BattleStructureCapacity)) return -1;
     const BattleStructure* current = structureTarget ? &fight.structures[static_cast<size_t>(u->targetIndex)] : nullptr;
-    if (choice == -1 && current && current->inUse && current->state != Destroyed && fight.random.Draw(9) > 0)
+    if (choice == -1 && current && current->inUse && current->state != StructureDestroyed && fight.random.Draw(9) > 0)
         choice = u->targetIndex;
-    if (current && current->state == Destroyed) {
+    if (current && current->state == StructureDestroyed) {
         u->targetIndex = -1;
         choice = -1;
     }

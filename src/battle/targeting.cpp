@@ -151,8 +151,12 @@ void TKesh_Fight::CheckBannerClick(int32_t x, int32_t y) {
         outcomeForce = 1;
         CheckOutcome();
     }
-    if (resultCode != 0 && bannerRow && 300 < x && x < 500 && (selectedCommand == 0 || fighters[0].defeated))
-        TheTargetingHooks().confirmResult(*this);
+    // The banner says "click to leave": the click is the player's confirmation, the result takes its
+    // leave-now form and goes out at the next check that finds it due.
+    if (resultCode != 0 && bannerRow && 300 < x && x < 500 && (selectedCommand == 0 || fighters[0].defeated)) {
+        if (resultCode < ReportedOutcome) leaveNow = 1;
+        CheckOutcome();
+    }
 }
 
 void TKesh_Fight::PointerMoved(int32_t x, int32_t y) {
@@ -282,10 +286,10 @@ void TKesh_Fight::ActOnHoveredCell() {
                 BattleSendCommand(215);
                 h.clearShortcutInUse(item, false);
                 if (auto* role = find<Tzor_Role>()) role->RemoveItem(item, 0, 0, 200);
-                h.startActionAnimation(*this);
+                own.actionPhase = 1;  // the action's first phase; the animation step advances it
             } else {
                 BattleSendCommand(215);
-                h.startActionAnimation(*this);
+                own.actionPhase = 1;  // the action's first phase; the animation step advances it
                 h.clearArtEffectCounters();
             }
             if (TgIn(battleKind, {11, 13, 15}) || (battleKind == 12 && TgBetween(setup.battleNumber, 9601, 9603)))

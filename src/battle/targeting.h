@@ -11,10 +11,6 @@
 class TKesh_Fight;
 
 struct TargetingHooks {
-    // The result banner was clicked: the outcome's confirm flag is set and the outcome check runs.
-    Hook<void(TKesh_Fight& fight)> confirmResult{"TargetingHooks.confirmResult"};
-    // The own fighter's action animation starts (after the action message went out).
-    Hook<void(TKesh_Fight& fight)> startActionAnimation{"TargetingHooks.startActionAnimation"};
     // The martial-arts manager's two effect counters are cleared when an action goes out.
     Hook<void()> clearArtEffectCounters{"TargetingHooks.clearArtEffectCounters"};
     // The shortcut-bar entry whose item is being used is cleared (summon items: the entry linked to the
@@ -39,8 +35,6 @@ struct TargetingHooks {
 TargetingHooks& TheTargetingHooks();
 
 struct BattleInputHooks {
-    // The outcome's detail value that the report of a spectator leaving with F11 carries.
-    Hook<void(TKesh_Fight& fight, int32_t detail)> setOutcomeDetail{"BattleInputHooks.setOutcomeDetail"};
     // Mode 19: the keys A, B, D, F, G, I, O, S and W go to the team battle's command window.
     Hook<void(uint16_t key)> teamCommandKey{"BattleInputHooks.teamCommandKey"};
     // The skill the martial-arts panel binds to slot 0..49 of a skill category's hot-key list (0 none).

@@ -301,7 +301,7 @@ void UmArrive(TKesh_Fight& f, Human& u) {
     u.restX = u.screenX;
     u.restY = u.screenY;
     TheUnitMotionHooks().cellArrival(u.row, u.column, u.camp);
-    if (UmHasGoalCell(f)) TheUnitMotionHooks().checkOutcome();
+    if (UmHasGoalCell(f)) f.CheckOutcome();
     f.unitsMoved = 1;
 }
 

@@ -22,8 +22,6 @@ struct UnitMotionHooks {
     Hook<bool()> unitsHeld{"UnitMotionHooks.unitsHeld"};
     // A unit of `camp` has arrived on the cell (the zones it triggers).
     Hook<void(int32_t row, int32_t column, uint8_t camp)> cellArrival{"UnitMotionHooks.cellArrival"};
-    // The outcome check, asked for when a unit arrives while an end condition names a goal cell.
-    Hook<void()> checkOutcome{"UnitMotionHooks.checkOutcome"};
     // The cell lies in the barred area of the battle's map.
     Hook<bool(BattleBarredArea area, int32_t row, int32_t column)> inBarredArea{"UnitMotionHooks.inBarredArea"};
     // The row lies in the buffer zone before the safe zone of a zone battle.

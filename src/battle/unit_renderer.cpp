@@ -5,8 +5,10 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/battle_painter.h"
+#include "battle/ground_layer.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/team_fighters.h"
 #include "features/events/hero_table.h"
 
 namespace {
@@ -236,8 +238,7 @@ void DefaultPath(Scene& s) {
     const int32_t model = Model(h);
     if (model == 0) return;
     CooperationLight(s);
-    UnitRendererHooks& hooks = TheUnitRendererHooks();
-    h.specialEquipment = hooks.specialItem && hooks.specialItem(s.looks) ? 1 : 0;
+    h.specialEquipment = BattleHasSpecialItem(s.looks) ? 1 : 0;
     if (!ShowsHidden(s, model)) return;
     const int32_t action = BattleFigureAction(s.requested, s.index);
     const bool overridden = s.marked.overrideId == s.marked.id;
@@ -248,7 +249,7 @@ void DefaultPath(Scene& s) {
     if (s.fight.battleKind == 5 && (h.siegeRole == 1 || h.siegeRole == 2)) {
         s.out.DrawFigure({s.x, s.y, 0, true, 0, s.frame, s.facing, action, 42014 + h.siegeRole});
     } else if (s.fight.battleKind == 19) {
-        if (hooks.teamFighter) hooks.teamFighter(s.x, s.y, s.frame, s.facing, s.requested, s.index);
+        BattleDrawTeamFighter(s.x, s.y, s.frame, s.facing, s.requested, s.index);
     } else if (s.substitute && (!s.own || overridden)) {
         RoleFull(s, s.x, s.y, BattleUnitRecolour(0, s.index), action, *s.substitute);
     } else {
@@ -330,11 +331,6 @@ std::optional<int32_t> SubstituteModel(Scene& s) {
 
 void SetBattleSpriteComposer(BattleSpriteComposer* composer) { Composer() = composer; }
 BattleSpriteComposer* CurrentBattleSpriteComposer() { return Composer(); }
-
-UnitRendererHooks& TheUnitRendererHooks() {
-    static UnitRendererHooks hooks;
-    return hooks;
-}
 
 int32_t BattleAuraFrameSize(BattleAuraStrip strip) {
     switch (strip) {

@@ -121,12 +121,3 @@ void SetBattleSpriteComposer(BattleSpriteComposer* composer);
 // The one composer the renderer, the figure units and the doubles draw through; null when none is set.
 BattleSpriteComposer* CurrentBattleSpriteComposer();
 
-// What the renderer hands to the parts of the battle that come later.
-struct UnitRendererHooks {
-    // A standing player-type fighter of battle mode 19 drawn with its team-battle items.
-    using TeamFighter = void(int32_t x, int32_t y, int32_t frame, int32_t facing, int32_t requested, int32_t merged);
-    Hook<TeamFighter> teamFighter{"UnitRendererHooks.teamFighter"};
-    // One of the three look codes is non-zero and stands in the special-item list.
-    Hook<bool(const std::array<int32_t, 3>& looks)> specialItem{"UnitRendererHooks.specialItem"};
-};
-UnitRendererHooks& TheUnitRendererHooks();

@@ -12,6 +12,9 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "world/scene_events/vosk_event.h"
 
 namespace {
@@ -105,7 +108,15 @@ TEST_F(BattleInteractionWiring, AnOutcomeThatEndsTheEventStopsTheRunningScript) 
     Made<TVosk_EventPack> events{TVosk_EventPack::NoArchives{}};
     events->FWaitAnswer = events->FNeedServer = true;
     events->pending = {4, 5};
-    TheBattleSendHooks().stopEventScript();
+    // The summon picture's result, decided at once over a link: its report ends the event.
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender{1'000'000u};
+    commute->Rekey(0x5A17C3E9);
+    fight->resultCode = 6;
+    fight->outcomeForce = 1;
+    fight->CheckOutcome();
+    EXPECT_GE(fight->resultCode, 1000);
     EXPECT_FALSE(events->FWaitAnswer || events->FNeedServer);
     EXPECT_TRUE(events->pending.empty());
 }

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/battle_siege_wiring.h"
-#include "app/battle_wiring.h"
 #include "base/global.h"
+#include "battle/battle_slice.h"
 #include "battle/kesh_fight.h"
 #include "housing/house_draw.h"
 #include "housing/housing_slice.h"
@@ -21,6 +20,7 @@
 #include "support/house_kind_files.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
+#include "world/battle_services.h"
 #include "world/housing_services.h"
 
 namespace {
@@ -74,14 +74,14 @@ struct HqBattleUpperParts : ::testing::Test {
         fight->siegeBuildingCount = 1;
         fight->siegeBuildings[0].present = 1;
         fight->siegeBuildings[0].code = 100;
-        WireBattleSiege();
+        BattleServicesSlot().Install(&TheBattleSlice());
         HousingServicesSlot().Install(&TheHousingSlice());
         Tzor_PlainPic::Observer = &recorder;
     }
     void TearDown() override {
         Tzor_PlainPic::Observer = nullptr;
         HousingServicesSlot().Install(nullptr);
-        UnwireBattleSiege();
+        BattleServicesSlot().Install(nullptr);
         destroy<TKesh_Fight>();
         destroy<TVosk_KDraw>();
     }

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/battle_siege_wiring.h"
 #include "base/bytes.h"
 #include "base/settings.h"
 #include "battle/battle_frame.h"
@@ -24,6 +23,7 @@
 #include "battle/field_objects.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_pieces.h"
 #include "devserver/practice_battle_siege.h"
 #include "media/mainrole.h"
 #include "media/zor_db_cachepic.h"
@@ -157,7 +157,7 @@ TEST_F(SiegeGolden, TheHeadquartersPiecesWithTheirLifeBars) {
     // Each piece is an object of the frame's depth order: the standing ones plan their bars on the screen
     // (the fourth is drawn over by the mate), the fallen trigger piece its ruin.
     FieldObjectSources sources;
-    sources.pieceZones = TheBattleFrameHooks().placedPieces();
+    sources.pieceZones = BattlePlacedPieceZones(*fight);
     sources.zonePiece = [fight](int32_t zone, BattleZonePiece& z) { return BattleSiegeZonePiece(*fight, zone, z); };
     size_t objects = 0, bars = 0, ruins = 0;
     const DepthList& list = BattleDepthList();

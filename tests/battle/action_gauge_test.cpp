@@ -379,8 +379,8 @@ TEST_F(ActionGauge, RepetitionWaitsForReadinessAndTakesTheSavedMenuChoice) {
     EXPECT_EQ(rangeCleared, 1);
 
     // The continuous action replays at its recorded cell and is sent.
-    int acted = 0;
-    TheActionGaugeHooks().actOnHoveredCell = [&] { ++acted; };
+    fight->highestCell = 20;
+    fight->Cell(9, 7).targetMark = 1;
     fight->repeatPending = false;
     fight->continuousActionOn = true;
     fight->continuousRecord = {2, 4, 2, 7, 9};
@@ -389,7 +389,7 @@ TEST_F(ActionGauge, RepetitionWaitsForReadinessAndTakesTheSavedMenuChoice) {
     EXPECT_EQ(fight->hoverColumn, 7);
     EXPECT_EQ(fight->hoverRow, 9);
     EXPECT_EQ(fight->innerSubChoice, 2);
-    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(std::make_pair(own.actionTargetRow, own.actionTargetColumn), std::make_pair(uint8_t{9}, uint8_t{7}));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 #include "world/housing_services.h"
+#include "world/moving_pic.h"
 
 namespace {
 
@@ -171,36 +172,28 @@ struct ClockBench : ::testing::Test {
     }
 };
 
-TEST_F(ClockBench, AFrameDrawsItsStepsInOrderAndEndsWithTheClockAndTheFog) {
-    BattleFrameHooks& h = TheBattleFrameHooks();
-    std::vector<std::string> steps;
-    auto note = [&steps](const char* name) { return [&steps, name] { steps.emplace_back(name); }; };
-    h.backdrop = note("backdrop");
-    h.cellOverlay = note("cellOverlay");
-    h.fieldPictures = note("fieldPictures");
-    h.remains = note("remains");
-    h.groundItems = note("groundItems");
-    h.gateFigures = note("gateFigures");
-    h.cellEffects = note("cellEffects");
-    h.cellDecorations = note("cellDecorations");
-    h.overlays = note("overlays");
-    h.pointerCell = note("pointerCell");
-    h.drawMovingPicture = [&steps, this] {
-        steps.push_back(screen->phase80A == 1 ? "fog after the clock" : "fog before the clock");
-        return true;
-    };
+// The order of the drawing steps shows in the pixels of the golden battle frames (tests/app); here a frame
+// counts itself, steps the animation clock and lets the fog drift when the battle has one.
+TEST_F(ClockBench, AFrameCountsItselfStepsTheClockAndDriftsTheFog) {
+    platform::ManualClock clock;
+    Tmirv_MovingPic& fog = make<Tmirv_MovingPic>(0, 0);
     screen->movingPicture = true;
     screen->tick80 = FrameTick = 1000;
+    BattleFrameDraw();  // the fog's first frame takes the mark it steps from
+    const int32_t fogX = fog.x[0], fogY = fog.y[0];
     FrameTick += 81;
+    clock.Advance(101);
     BattleFrameDraw();
-    EXPECT_EQ(steps, (std::vector<std::string>{"backdrop", "cellOverlay", "fieldPictures", "remains", "groundItems",
-                                               "gateFigures", "cellEffects", "cellDecorations", "overlays",
-                                               "pointerCell", "fog after the clock"}));
-    EXPECT_EQ(fight->frameCounter, 1);
-    screen->movingPicture = false;
-    BattleFrameDraw();
-    EXPECT_EQ(steps.size(), 21u);
     EXPECT_EQ(fight->frameCounter, 2);
+    EXPECT_EQ(screen->phase80A, 1);  // the clock stepped
+    EXPECT_EQ(std::make_pair(fog.x[0], fog.y[0]), std::make_pair(fogX - 5, fogY - 2));
+    // Without the battle's fog flag the fog stands where it is.
+    screen->movingPicture = false;
+    clock.Advance(101);
+    BattleFrameDraw();
+    EXPECT_EQ(fight->frameCounter, 3);
+    EXPECT_EQ(std::make_pair(fog.x[0], fog.y[0]), std::make_pair(fogX - 5, fogY - 2));
+    destroy<Tmirv_MovingPic>();
 }
 
 TEST_F(ClockBench, PhasesAndFrameCountersWrapAtTheirLimits) {
@@ -378,7 +371,10 @@ TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
     } door;
     int &hits = door.hits, &floors = door.floors, &fallen = door.fallen;
     std::vector<int>& flashes = door.flashes;
-    h.placedPieces = [] { return std::vector<int32_t>{3}; };
+    // Zone record 3 holds the one placed piece.
+    fight->siegeBuildingCount = 4;
+    fight->siegeBuildings[3].present = 1;
+    fight->siegeBuildings[3].code = 1;
     h.zoneRecord = [&piece](int32_t z) { return z == 3 ? &piece : nullptr; };
     h.zoneAreaTest = [](int32_t, int32_t row, int32_t column) { return row <= 2 && column <= 2; };
     fight->highestCell = 10;

@@ -38,12 +38,10 @@ struct BattleInputBench : ::testing::Test {
     CapturedNotices notices{CapturedNotices::Keep::Utf8};
     TKesh_Fight* fight = nullptr;
     std::vector<uint16_t> teamKeys;
-    std::vector<int32_t> details;
     int32_t hotKeySkill = 0;
 
     void SetUp() override {
         teamKeys.clear();
-        details.clear();
         fight = &make<TKesh_Fight>();
         fight->highestCell = 40;
         men->ownId = BiOwnId;
@@ -58,7 +56,6 @@ struct BattleInputBench : ::testing::Test {
         TheCommandExecHooks().cancelContinuousAction = [] {};
         BattleInputHooks& h = TheBattleInputHooks();
         h.teamCommandKey = [this](uint16_t key) { teamKeys.push_back(key); };
-        h.setOutcomeDetail = [this](TKesh_Fight&, int32_t d) { details.push_back(d); };
         TheCommandButtonHooks().hotKeySkill = [this](int32_t) { return hotKeySkill; };
         TheBattleSendListener() = [](uint8_t, uint8_t, int32_t) {};
     }
@@ -149,7 +146,7 @@ TEST_F(BattleInputBench, F11LeavesWatchingOnlyForASpectator) {
     BattleScreen().BattleKeyDown(BiF11, 0);
     EXPECT_EQ(fight->resultCode, 33);
     EXPECT_EQ(fight->outcomeRequest, 1);
-    EXPECT_EQ(details, (std::vector<int32_t>{BattleMessageMasks(*fight).spectatorExit}));
+    EXPECT_EQ(fight->outcomeDetail, BattleMessageMasks(*fight).spectatorExit);
 }
 
 TEST_F(BattleInputBench, SkillHotKeysNoticeChooseAndHoldTheClicks) {

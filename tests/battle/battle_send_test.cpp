@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace battle_send_bench {
 
@@ -292,13 +293,20 @@ TEST_F(BattleSendBench, TheOutcomeReportsCarryTheirResultMasked) {
         uint8_t solo, report;  // the unmasked values of 229 and 230; 255: a random one
     };
     const Case cases[] = {{11, 0, 0, 2}, {11, 1, 0, 0}, {2, 0, 1, 0}, {6, 0, 0, 1}, {3, 0, 255, 0}, {5, 0, 255, 255}};
+    // The event script waits on the server; a report that ends the event lets it go.
+    Made<TVosk_EventPack> events{TVosk_EventPack::NoArchives{}};
     int stops = 0;
-    TheBattleSendHooks().stopEventScript = [&stops] { ++stops; };
+    const auto sendStopping = [&](uint8_t selector) {
+        events->FWaitAnswer = true;
+        const std::string m = Send(selector);
+        stops += !events->FWaitAnswer;
+        return m;
+    };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         fight->resultCode = k.code;
         fight->eventFlag = k.eventFlag;
-        const std::string solo = Send(229), report = Send(230);
+        const std::string solo = sendStopping(229), report = sendStopping(230);
         ASSERT_EQ(solo.size(), 7u);
         ASSERT_EQ(report.size(), 7u);
         const uint8_t s = masks.Result(uint8_t(solo[1])), r = masks.Result(uint8_t(report[1]));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/global.h"
+#include "battle/battle_send.h"
 #include "battle/battle_tick.h"
 #include "battle/battle_view.h"
 #include "battle/kesh.h"
@@ -32,10 +33,10 @@ struct BattleTick : ::testing::Test {
         fight->fieldHeight = 1200;
         Human& own = Fighter(0);
         own.camp = 1;
+        fight->endConditions[0][25] = 1;  // an emptied enemy side wins: the own camp alone has won
         BattleTickSteps& s = TheBattleTickSteps();
         s.ownFighterStep = [this](TKesh_Fight&) { calls.push_back("own"); };
         s.towersShoot = [this](TKesh_Fight&) { calls.push_back("towers"); };
-        s.checkOutcome = [this](TKesh_Fight&) { calls.push_back("outcome"); };
         s.actionGauge = [this](TKesh_Fight&) { calls.push_back("gauge"); };
         s.markMainBuildingArea = [this](TKesh_Fight&, TKesh& k) {
             calls.push_back("building");
@@ -94,12 +95,23 @@ TEST_F(BattleTick, AFrozenBattleStandsStillAndAnswersTheFlag) {
 }
 
 TEST_F(BattleTick, TheStepsRunInTheirOrderAndTheMainBuildingOnlyUntilItIsDone) {
+    // The own camp stands alone: the outcome check of the sub-ticks finds the battle won before the gauge
+    // runs, and the result waits to be reported.
+    TheBattleTickSteps().actionGauge = [this](TKesh_Fight& f) {
+        calls.push_back(f.resultCode == 22 ? "gauge after the outcome" : "gauge");
+    };
     fight->outcomeRequest = 1;
+    fight->outcomeForce = 1;
+    fight->mergeNeeded = 1;
     Ticks(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "towers", "outcome", "gauge", "building", "animation"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "towers", "gauge after the outcome", "building", "animation"}));
+    EXPECT_EQ(fight->resultCode, 22);
+    EXPECT_EQ(fight->outcomeRequest, 0);
+    fight->resultCode = 0;
     calls.clear();
     Ticks(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"own", "towers", "gauge", "animation"}));
+    EXPECT_EQ(fight->resultCode, 0);  // no request: no check
     EXPECT_EQ(fight->subTickStopwatch.counter, 2);  // one step per sub-tick run
 }
 
@@ -223,20 +235,30 @@ TEST_F(BattleTick, TheCompanionCyclesWhileItIsThereAndTheStanceHoldsInKindSix) {
 }
 
 TEST_F(BattleTick, TheOutcomeIsCheckedByItselfOnlyMoreThan15sAfterItWasSet) {
+    // The own camp stands alone, so every check finds the battle won; one that runs after the result has
+    // waited its 15 s reports it.
+    std::vector<uint8_t> sent;
+    TheBattleSendListener() = [&sent](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
     fight->resultCode = 22;
+    fight->MergeUnitTables();
     fight->outcomeStopwatch.Restart();
     clock.Advance(15'000);
     Ticks(1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 0);
+    EXPECT_EQ(fight->resultCode, 22);
+    EXPECT_TRUE(sent.empty());
     clock.Advance(1);
     Ticks(1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 1);
+    EXPECT_GT(fight->resultCode, 1000);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0] == 229 || sent[0] == 230) << int(sent[0]);
     // Without a result only a request or the force flag asks for it.
     fight->resultCode = 0;
-    calls.clear();
+    Ticks(1);
+    EXPECT_EQ(fight->resultCode, 0);
     fight->outcomeForce = 1;
     Ticks(1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 1);
+    EXPECT_EQ(fight->resultCode, 22);
+    TheBattleSendListener() = nullptr;
 }
 
 TEST_F(BattleTick, TheRunTakesUpTheChangeFlagsAndClearsItsOwn) {
@@ -245,16 +267,17 @@ TEST_F(BattleTick, TheRunTakesUpTheChangeFlagsAndClearsItsOwn) {
     fight->mergeNeeded = fight->rangeRefresh = fight->fightersMoved = fight->unitsMoved = 1;
     fight->commandsChanged = true;
     fight->changeFlags = {1, 1, 1};
+    clock.Advance(5'001);  // past the start's grace, so that the check decides: the own camp stands alone
     Ticks(1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 1);
+    EXPECT_EQ(fight->resultCode, 22);
     EXPECT_EQ(fight->changeFlags, (std::array<uint8_t, 3>{0, 0, 0}));
     EXPECT_EQ(fight->mergeNeeded + fight->rangeRefresh + fight->fightersMoved + fight->unitsMoved + fight->outcomeRequest, 0);
     EXPECT_FALSE(fight->commandsChanged);
     ASSERT_GE(fight->merged.size(), 1u);
     EXPECT_EQ(fight->merged[0].kind, 77);  // the merged table is rebuilt every run
-    calls.clear();
+    fight->resultCode = 0;
     Ticks(1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "outcome"), 0);
+    EXPECT_EQ(fight->resultCode, 0);  // the flags were taken up: no check this time
 }
 
 TEST_F(BattleTick, ARestoredDisplayRepositionsEveryRecordOnFourFramesInARow) {

@@ -18,6 +18,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/routing.h"
 #include "net/msgsender.h"
+#include "platform/clock.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
@@ -38,7 +39,7 @@ struct ExecBench : ::testing::Test {
     Tzor_Role* role = nullptr;
     std::pair<int32_t, int32_t> weapon{0, 0};
     std::vector<CeSent> sent;
-    int finished = 0, cancelled = 0, outcomeChecks = 0;
+    int finished = 0, cancelled = 0;
     bool exitCell = false, safeZone = false;
 
     void SetUp() override {
@@ -64,7 +65,6 @@ struct ExecBench : ::testing::Test {
         CommandExecHooks& h = TheCommandExecHooks();
         h.finishCommand = [this](bool repeat) { finished += repeat ? 1 : 100; };
         h.cancelContinuousAction = [this] { ++cancelled; };
-        h.checkOutcome = [this] { ++outcomeChecks; };
         h.isExitCell = [this](int32_t, int32_t) { return exitCell; };
         h.isSpecialCell = [](int32_t, int32_t, uint8_t) { return false; };
         h.inSafeZone = [this](int32_t) { return safeZone; };
@@ -403,13 +403,26 @@ TEST_F(ExecBench, ReservedHealingItemsGoBackToTheBagOncePerItemToThrow) {
 }
 
 TEST_F(ExecBench, TheSummonPictureEndsTheBattleAfterItsEighthFrame) {
+    // Well into the battle, with a second camp still standing: result 6 is reported at once (230).
+    platform::ManualClock clock;
+    fight->battleClock.Restart();
+    clock.Advance(6'000);
+    Human& other = fight->fighters[1];
+    other.id = 5;
+    other.present = other.inUse = 1;
+    other.camp = 2;
+    Own().camp = 1;
+    fight->usedFighters = 2;
+    fight->MergeUnitTables();
     fight->summonPictureFrame = 7;
     fight->CheckSummonPictureEnd();
-    EXPECT_EQ(outcomeChecks, 0);
+    EXPECT_EQ(fight->resultCode, 0);
+    EXPECT_TRUE(sent.empty());
     fight->summonPictureFrame = 8;
     fight->CheckSummonPictureEnd();
-    EXPECT_EQ(outcomeChecks, 1);
-    EXPECT_EQ(fight->resultCode, 6);
+    EXPECT_EQ(fight->resultCode, 1006);
+    EXPECT_EQ(sent.size(), 1u);
+    if (!sent.empty()) EXPECT_EQ(std::get<0>(sent[0]), 230);
     EXPECT_EQ(fight->summonPictureFrame, 0);
 }
 

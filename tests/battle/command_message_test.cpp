@@ -248,13 +248,14 @@ TEST_F(CommandMessageBench, ModeFifteenSendsOnlyItsFourByteFormOrTheSafeZoneNoti
 
 TEST_F(CommandMessageBench, TheTeamBattleQueuesItsOwnForms) {
     fight->battleKind = 19;
-    int clicks = 0;
     std::vector<uint8_t> flags;
-    TheCommandMessageHooks().clickCell = [&](int32_t, int32_t, uint8_t) { ++clicks; };
+    fight->repeatPending = true;
     TheCommandMessageHooks().setTeamCommandFlag = [&](uint8_t v) { flags.push_back(v); };
     Human& own = Aim(0);
     EXPECT_TRUE(Send(215).empty());  // no action and no continuous action: the targeting ends
-    EXPECT_EQ(clicks, 1);
+    // ended as a right click ends it: the pending repeat went
+    EXPECT_EQ(fight->clickButton, 1);
+    EXPECT_FALSE(fight->repeatPending);
     EXPECT_EQ(flags, std::vector<uint8_t>{0});
     EXPECT_EQ(own.actionNumber, 801201);
     Aim(412301);

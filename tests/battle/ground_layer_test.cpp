@@ -250,14 +250,12 @@ TEST_F(GroundBench, OtherModesDrawCellItemsOnlyOnceItemsWerePlaced) {
     EXPECT_NE(std::find(items.begin(), items.end(), GroundItemDraw{4321, 0, 534, 41}), items.end());
 }
 
-TEST(GroundSpecialItems, AnyNonZeroLookInAnyList) {
-    SpecialItemLists lists{};
-    lists[2][29] = 4100;
-    lists[0][0] = 17;
-    EXPECT_TRUE(BattleHasSpecialItem(lists, {0, 0, 4100}));
-    EXPECT_TRUE(BattleHasSpecialItem(lists, {-2, 17, 0}));
-    EXPECT_FALSE(BattleHasSpecialItem(lists, {0, 0, 0})) << "the empty entries of the lists match no look";
-    EXPECT_FALSE(BattleHasSpecialItem(lists, {4100 + 65536, 18, -2}));
+TEST(GroundSpecialItems, AnyNonZeroLookInAnyShowItemList) {
+    // 12020 opens the first list, 12847 closes the third; the first two lists end in empty entries.
+    EXPECT_TRUE(BattleHasSpecialItem({0, 0, 12847}));
+    EXPECT_TRUE(BattleHasSpecialItem({-2, 12020, 0}));
+    EXPECT_FALSE(BattleHasSpecialItem({0, 0, 0})) << "the empty entries of the lists match no look";
+    EXPECT_FALSE(BattleHasSpecialItem({12020 + 65536, 18, -2}));
 }
 
 TEST(GroundArt, TheDataKitHoldsEveryGroundAndObjectPicture) {

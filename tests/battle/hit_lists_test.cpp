@@ -43,7 +43,6 @@ struct HitListBench : ::testing::Test {
     platform::ManualClock clock{9'000'000};
     BattleMasks masks;
     std::vector<HitListZone> zones;
-    std::vector<HitListObject> objects;
 
     void SetUp() override {
         commute->Rekey(Seed);
@@ -55,12 +54,6 @@ struct HitListBench : ::testing::Test {
         h.zone = [this](int32_t z, HitListZone& out) {
             if (z >= static_cast<int32_t>(zones.size())) return false;
             out = zones[static_cast<size_t>(z)];
-            return true;
-        };
-        h.objectCount = [this] { return static_cast<int32_t>(objects.size()); };
-        h.object = [this](int32_t o, HitListObject& out) {
-            if (o >= static_cast<int32_t>(objects.size())) return false;
-            out = objects[static_cast<size_t>(o)];
             return true;
         };
         fight->battleKind = 1;
@@ -336,14 +329,15 @@ TEST_F(HitListBench, ZonesAndObjects) {
     zones[0].column = 8;
     EXPECT_EQ(Send(243, 3, 0), B(243) + Le32(1) + B(4) + B(7) + B(8));
 
-    // 246: at most six objects.
-    for (int32_t i = 1; i <= 7; ++i) {
-        HitListObject o;
-        o.present = o.flag = 1;
+    // 246: at most six objects of the structures table, those in the shown area of the own action.
+    for (int32_t i = 0; i <= 7; ++i) {
+        BattleStructure& o = fight->structures[static_cast<size_t>(i)];
+        o.inUse = o.inArea = 1;
         o.camp = 2;
         o.id = 700 + i;
-        objects.push_back(o);
     }
+    fight->structures[0].inArea = 0;  // outside the area
+    fight->structureCount = 8;
     const std::string six = Send(246);
     ASSERT_EQ(six.size(), 10u + 6 * 4);
     EXPECT_EQ(bytes::GetI32(six, 30), 706);

@@ -13,6 +13,8 @@
 #include "battle/kesh_fight.h"
 #include "battle/own_step.h"
 #include "features/events/hero_table.h"
+#include "features/teambattle/team_player_table.h"
+#include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
@@ -130,11 +132,23 @@ TEST_F(OwnStep, PickUpRulesByModeItemAndLoad) {
 TEST_F(OwnStep, TeamBattlePickUpGoesStraightToTheTransportWhenASlotIsFree) {
     fight->battleKind = 19;
     fight->Cell(3, 4).itemBytes = {1, 2, 9};
-    bool free = false;
-    TheOwnStepHooks().teamFreeSlot = [&](int32_t id) { return id == OwnId && free; };
+    // The team battle's player record (252/1) seats the own character with its six pick-up entries full,
+    // then with one of them empty.
+    const auto seat = [](int32_t emptyEntry) {
+        std::string body{char(1), char(3)};
+        body += Tzor_MsgSender::PackWord(OwnId & 0xFFFF) + Tzor_MsgSender::PackWord(OwnId >> 16);
+        for (int32_t e = 0; e < 12; ++e) {
+            const bool carried = e < 6 && e != emptyEntry;
+            body.push_back(carried ? 1 : 0);
+            body += Tzor_MsgSender::PackWord(carried ? 40100 + e : 0);
+            body += std::string(3, '\0');
+        }
+        RouteMessage(252, body);
+    };
+    seat(-1);
     BattlePickUpRules(*fight, 40001);
     EXPECT_TRUE(TakeQueued().empty());
-    free = true;
+    seat(2);
     BattlePickUpRules(*fight, 40001);
     std::string expected{char(209), 4};
     expected += Tzor_MsgSender::PackWord(40001) + Tzor_MsgSender::PackWord(3) + Tzor_MsgSender::PackWord(4);
@@ -142,6 +156,7 @@ TEST_F(OwnStep, TeamBattlePickUpGoesStraightToTheTransportWhenASlotIsFree) {
     EXPECT_EQ(TakeQueued(), std::vector<std::string>{expected});
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(notices.texts.empty());
+    TeamBattlePlayers().Clear();
 }
 
 TEST_F(OwnStep, OwnArrivalSettlesPicksUpAndAsksForTheOutcome) {

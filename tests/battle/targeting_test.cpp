@@ -70,11 +70,11 @@ struct TargetingBench : ::testing::Test {
     Tzor_CommuteTestView view{*commute};
     TKesh_Fight* fight = nullptr;
     std::vector<TgSent> sent;
-    int finished = 0, animations = 0, confirmed = 0;
+    int finished = 0;
 
     void SetUp() override {
         sent.clear();
-        finished = animations = confirmed = 0;
+        finished = 0;
         fight = &make<TKesh_Fight>();
         fight->highestCell = 40;
         fight->fieldWidth = 800;
@@ -92,8 +92,6 @@ struct TargetingBench : ::testing::Test {
         TheCommandExecHooks().finishCommand = [this](bool) { ++finished; };
         TheCommandExecHooks().cancelContinuousAction = [] {};
         TargetingHooks& h = TheTargetingHooks();
-        h.startActionAnimation = [this](TKesh_Fight&) { ++animations; };
-        h.confirmResult = [this](TKesh_Fight&) { ++confirmed; };
         h.clearArtEffectCounters = [] {};
         h.noteSafeZoneAttack = [](TKesh_Fight&, int32_t, int32_t) {};
         h.noteZoneLeave = [](TKesh_Fight&, int32_t, int32_t) {};
@@ -164,7 +162,7 @@ TEST_F(TargetingBench, ActOnHoveredCell) {
             EXPECT_EQ(std::make_pair(own.actionTargetRow, own.actionTargetColumn),
                       std::make_pair(c.targetRow, c.targetColumn))
                 << c.name;
-            EXPECT_EQ(animations, 1) << c.name;
+            EXPECT_EQ(own.actionPhase, 1) << c.name;  // the animation started
         }
         EXPECT_EQ(finished, c.sent.empty() ? 0 : 1) << c.name;
     }
@@ -245,7 +243,7 @@ TEST_F(TargetingBench, LeftClickActsOnlyWhenReadyButTheBannerIsAlwaysHeard) {
     fight->validatingCommand = 2;
     fight->Cell(14, 15).targetMark = 1;
     fight->ClickCell(400, 10, 0);
-    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(fight->leaveNow, 1);  // the result confirmed, to leave now
     EXPECT_TRUE(sent.empty());
     // A spectator's click on the banner leaves watching.
     fight->resultCode = 0;

@@ -384,9 +384,12 @@ TEST_F(UnitStepShare, WhatHoldsTheUnitsStill) {
 
 TEST_F(UnitStepShare, AMovingUnitArrivesWithinTenPixels) {
     std::vector<std::tuple<int, int, int>> arrivals;
-    int outcomes = 0;
     TheUnitMotionHooks().cellArrival = [&arrivals](int32_t r, int32_t c, uint8_t camp) { arrivals.emplace_back(r, c, camp); };
-    TheUnitMotionHooks().checkOutcome = [&outcomes] { ++outcomes; };
+    // The end condition names a goal cell, so the arrival checks the outcome; forced, the check decides
+    // at once: the own fighter has fallen, and nobody of its camp stands: the battle is lost (code 11).
+    fight->outcomeForce = 1;
+    fight->fighters[0].defeated = 1;
+    fight->endConditions[0][0] = 1;
     TheUnitMotionHooks().unitsHeld = [] { return true; };
     Human& u = Unit(0, 1234, 30, 31);
     Human& far = Unit(1, 1234, 40, 40);
@@ -414,7 +417,8 @@ TEST_F(UnitStepShare, AMovingUnitArrivesWithinTenPixels) {
     EXPECT_EQ(std::make_pair(u.screenX, u.screenY), std::make_pair(x, y));
     EXPECT_EQ(std::make_pair(u.restX, u.restY), std::make_pair(x, y));
     EXPECT_EQ(arrivals, (std::vector<std::tuple<int, int, int>>{{30, 31, 2}}));
-    EXPECT_EQ(outcomes, 1);
+    EXPECT_EQ(fight->outcomeForce, 0);
+    EXPECT_EQ(fight->resultCode, 11);
     EXPECT_EQ(fight->unitsMoved, 1);
     EXPECT_EQ(far.atRest, 0);
     EXPECT_EQ(far.arcKind, 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -61,7 +62,6 @@ class UnitRenderer : public ::testing::Test {
     }
     void TearDown() override {
         SetBattleSpriteComposer(nullptr);
-        TheUnitRendererHooks() = UnitRendererHooks{};
     }
     Human& F(int32_t i) { return fight->fighters[static_cast<size_t>(i)]; }
     std::vector<Call> Draw(int32_t i, int32_t frame = 6, int32_t facing = 3) {
@@ -263,9 +263,8 @@ TEST_F(UnitRenderer, AurasShowTheirFramesAndEnd) {
         h.arcKind = c.lift != 0;
         h.lift = c.lift;
         rec.map = c.map;
-        TheUnitRendererHooks().specialItem = [&](const std::array<int32_t, 3>& l) {
-            return c.special && l == std::array<int32_t, 3>{11, 12, 13};
-        };
+        // A worn show item (12170, of the second list) lights the special-equipment aura.
+        rec.looks[8] = c.special ? std::array<int32_t, 3>{11, 12170, 13} : std::array<int32_t, 3>{11, 12, 13};
         std::vector<BattleAuraCall> auras;
         for (const Call& call : Draw(1))
             if (auto* a = std::get_if<BattleAuraCall>(&call)) auras.push_back(*a);
@@ -414,15 +413,17 @@ TEST_F(UnitRenderer, Mode15FigureAndOwnEffectCounters) {
 // Mode 19 hands a standing fighter to the team-battle drawing; a jumping one is drawn here.
 TEST_F(UnitRenderer, TeamBattleHandsStandingFightersOn) {
     fight->battleKind = 19;
-    std::vector<std::array<int32_t, 6>> handed;
-    TheUnitRendererHooks().teamFighter = [&](int32_t x, int32_t y, int32_t frame, int32_t facing, int32_t req,
-                                             int32_t merged) { handed.push_back({x, y, frame, facing, req, merged}); };
+    Made<TKesh> screen{};
     F(1).actionState = 2;
-    EXPECT_TRUE(Draw(1).empty());
-    EXPECT_EQ(handed, (std::vector<std::array<int32_t, 6>>{{100, 200, 6, 3, 5, 1}}));
+    // The team drawing gives the standing fighter its body alone (no item of the team table names it).
+    const std::vector<Call> standing = Draw(1);
+    ASSERT_EQ(standing.size(), 1u);
+    const auto* body = std::get_if<BattleFigureCall>(&standing[0]);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(std::make_tuple(body->x, body->y, body->frame, body->facing, body->figure, body->recolour),
+              std::make_tuple(100, 200, 6, 3, 5, 0));
     F(1).arcKind = 1;
-    EXPECT_EQ(Draw(1).size(), 3u);
-    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_EQ(Draw(1).size(), 3u);  // the jump: drawn here with its shadow and label
 }
 
 }  // namespace

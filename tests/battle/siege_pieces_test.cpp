@@ -2,12 +2,12 @@
 // order, each record's fields as the drawer wants them, ruins from the battle pictures, and the bars.
 #include <gtest/gtest.h>
 
-#include "app/battle_siege_wiring.h"
-#include "app/battle_wiring.h"
 #include "base/global.h"
-#include "battle/battle_frame.h"
+#include "battle/battle_slice.h"
 #include "battle/field_objects.h"
 #include "battle/kesh_fight.h"
+#include "battle/siege_pieces.h"
+#include "world/battle_services.h"
 #include "support/battle_art.h"
 
 namespace {
@@ -40,12 +40,11 @@ struct SiegePieces : ::testing::Test {
 };
 
 TEST_F(SiegePieces, EveryHeldRecordWithAValueIsAPieceInTableOrder) {
-    // As the battle frame asks for the placed pieces.
-    WireBattleSiege();
-    EXPECT_EQ(TheBattleFrameHooks().placedPieces(), (std::vector<int32_t>{0, 2, 3}));
+    // As the headquarters drawer asks the battle door for the placed pieces.
+    const BattleServices& door = TheBattleSlice();
+    EXPECT_EQ(door.PlacedPieceZones(), (std::vector<int32_t>{0, 2, 3}));
     fight->siegeBuildingCount = 99999;  // a count past the table is held to it
-    EXPECT_EQ(TheBattleFrameHooks().placedPieces(), (std::vector<int32_t>{0, 2, 3}));
-    UnwireBattleSiege();
+    EXPECT_EQ(door.PlacedPieceZones(), (std::vector<int32_t>{0, 2, 3}));
 }
 
 TEST_F(SiegePieces, ARecordReadsAsTheDrawerWantsIt) {
