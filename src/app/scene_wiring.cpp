@@ -91,30 +91,64 @@ void TickScene() {
     if (auto* scene = find<Tzor_SceneCtrl>()) scene->Tick();
 }
 
+namespace {
+
+// The scene picture is only the screen while it has the screen's size (ship building resizes it).
+bool SceneScreenSized() {
+    return SceneFramePic.Pixels && SceneFramePic.Width == Tzor_SceneCtrl::ViewWidth &&
+           SceneFramePic.Height == Tzor_SceneCtrl::ViewHeight && SceneFramePic.Pitch == 2 * Tzor_SceneCtrl::ViewWidth;
+}
+
+// The lit composite writes every pixel of a screen-sized back surface.
+bool ComposesWholeBack(const platform::PixelView& to) {
+    return SceneScreenSized() && Tzor_SceneCtrl::LightPicture() && to.width == Tzor_SceneCtrl::ViewWidth &&
+           to.height == Tzor_SceneCtrl::ViewHeight;
+}
+
+// The stage left the back surface as the last frame left it, counting on the composite to cover it.
+bool backUncleared = false;
+
+}  // namespace
+
+bool SceneCoversBack(platform::Surface& back) {
+    backUncleared = find<Tzor_SceneCtrl>() && find<Tzor_MapCtrl>() && ComposesWholeBack(back.View());
+    return backUncleared;
+}
+
 void DrawSceneOnStage(platform::Surface& back) {
+    const bool uncleared = std::exchange(backUncleared, false);
     auto* scene = find<Tzor_SceneCtrl>();
-    if (!scene) return;
-    // The scene picture is only the screen while it has the screen's size (ship building resizes it).
-    const bool screenSized = SceneFramePic.Pixels && SceneFramePic.Width == Tzor_SceneCtrl::ViewWidth &&
-                             SceneFramePic.Height == Tzor_SceneCtrl::ViewHeight &&
-                             SceneFramePic.Pitch == 2 * Tzor_SceneCtrl::ViewWidth;
-    if (screenSized) FillRows800(static_cast<uint16_t*>(SceneFramePic.Pixels), 0, Tzor_SceneCtrl::ViewHeight);
+    if (!scene) {
+        if (uncleared) back.Fill(0);
+        return;
+    }
+    // Under the world map's ground the scene picture is not cleared: the ground covers it, and clears
+    // itself what its tiles leave uncovered.
+    const auto* map = find<Tzor_MapCtrl>();
+    if (SceneScreenSized() && !(map && map->GroundClearsScene(scene->sceneKind)))
+        FillRows800(static_cast<uint16_t*>(SceneFramePic.Pixels), 0, Tzor_SceneCtrl::ViewHeight);
     // The figures go into the scene picture and the glows into the light picture; the scene, multiplied
     // by its light and tinted by the hour, then goes to the back surface, and speech and labels are
     // drawn over it unlit.
     scene->DrawScene();
+    const platform::PixelView to = back.View();
+    // Drawing the scene seldom changes what it is drawn with; where it did, the stage's clear is owed.
+    if (uncleared && !(find<Tzor_MapCtrl>() && ComposesWholeBack(to))) back.Fill(0);
     if (find<Tzor_MapCtrl>()) {
-        const platform::PixelView to = back.View();
-        const uint16_t* light = Tzor_SceneCtrl::LightPicture();
-        if (screenSized && light && to.width == Tzor_SceneCtrl::ViewWidth && to.height == Tzor_SceneCtrl::ViewHeight)
-            ComposeLitFrame(static_cast<const uint16_t*>(SceneFramePic.Pixels), to.pixels, light,
-                            static_cast<uint16_t>(scene->tint), to.height, to.pitch);
-        else if (SceneFramePic.Pixels && !to.Empty())
+        const auto* pixels = static_cast<const uint16_t*>(SceneFramePic.Pixels);
+        const auto tint = static_cast<uint16_t>(scene->tint);
+        if (ComposesWholeBack(to)) {
+            if (const std::optional<uint16_t> even = Tzor_SceneCtrl::EvenLight())
+                ComposeEvenlyLitFrame(pixels, to.pixels, *even, tint, to.height, to.pitch);
+            else
+                ComposeLitFrame(pixels, to.pixels, Tzor_SceneCtrl::LightPicture(), tint, to.height, to.pitch);
+        } else if (SceneFramePic.Pixels && !to.Empty()) {
             for (int32_t y = 0, h = std::min(to.height, SceneFramePic.Height), w = std::min(to.width, SceneFramePic.Width);
                  y < h; ++y)
                 std::copy_n(reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(SceneFramePic.Pixels) +
                                                                static_cast<ptrdiff_t>(y) * SceneFramePic.Pitch),
                             w, to.Row(y));
+        }
     }
     scene->DrawOverlays(back);
 }

@@ -12,6 +12,9 @@ void WireSceneHandlers(Tzor_StageCtrl& stage);
 void TickScene();
 // The scene's two draw passes (the stage controller's drawScene).
 void DrawSceneOnStage(platform::Surface& back);
+// True when DrawSceneOnStage will write every pixel of `back` (the lit composite of a screen-sized
+// scene): the stage then need not clear it first.
+bool SceneCoversBack(platform::Surface& back);
 // The game session's directories (sects, organisations) are made anew with each session: their own
 // slots are set once the session has made them.
 void WireSessionDirectories();

@@ -90,6 +90,7 @@ void AppStageHost::AssistantTick() {
     if (auto* assistant = find<TForm3>()) assistant->Tick();
 }
 void AppStageHost::DrawScene(platform::Surface& back) { DrawSceneOnStage(back); }
+bool AppStageHost::SceneCoversBack(platform::Surface& back) { return ::SceneCoversBack(back); }
 
 void AppStageHost::LoadCharacterOptions(const std::filesystem::path& file) {
     auto* options = find<Tzor_GameSet>();

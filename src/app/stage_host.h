@@ -38,6 +38,7 @@ public:
     void SceneTick() override;
     void AssistantTick() override;
     void DrawScene(platform::Surface& back) override;
+    bool SceneCoversBack(platform::Surface& back) override;
     void LoadCharacterOptions(const std::filesystem::path& file) override;
     void SendLogin(const std::string& account, const std::string& password) override;
     void SendLocalAddress() override;

@@ -2,6 +2,7 @@
 // the animated composite figures, at full size, at three-quarter size and onto a surface. The per-figure
 // numbers are data tables; the code only says when each table applies.
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -454,8 +455,35 @@ void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t
     else if (figure == 10677) x -= 5, y += 10;
     else if (figure == 42103) y += 32;
     else if (figure == 42105) y += 13;
+    if (!stipple && tint != 10 && composing_) {
+        // An unstippled small frame looks the same wherever it stands: expanded once, drawn by its runs.
+        const ComposedKey key{{-2, figure, kind, direction, frame, tint, 0, 0, 0}};
+        const Composed* c = FindComposed(key);
+        if (!c) c = SmallFrame(key, f, frames->palette.data(), tint);
+        if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
+        return;
+    }
     if (buffer_.ExpandSmall(x, y, tint, frames->palette.data(), f.pixels, f.width, f.height, stipple))
         buffer_.DrawTo(x, y, target, true, owner);
+}
+
+const Tmainrole::Composed* Tmainrole::SmallFrame(const ComposedKey& key, const FrameView& f, const uint16_t* palette,
+                                                 int32_t tint) {
+    auto c = std::make_unique<Composed>();
+    // Unstippled, the expansion does not depend on where the frame stands.
+    if (buffer_.ExpandSmall(0, 0, tint, palette, f.pixels, f.width, f.height, false) && buffer_.Width() > 0 &&
+        buffer_.Height() > 0) {
+        const int32_t w = buffer_.Width(), h = buffer_.Height();
+        c->picture.SetSize(w, h);
+        for (int32_t row = 0; row < h; ++row)
+            std::memcpy(c->picture.Row(row), buffer_.Pixels() + size_t(row) * size_t(w), size_t(w) * 2);
+        c->picture.SetKeyFlag(true);
+        c->picture.SetKeyColour(0);
+        c->picture.MakeRunForm();
+        if (const PixelRuns* runs = c->picture.RunForm(0)) c->bytes = int64_t(runs->MemoryBytes());
+        c->bytes += int64_t(w) * h * 2;
+    }
+    return Keep(key, std::move(c));
 }
 
 void Tmainrole::DrawFigure(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {

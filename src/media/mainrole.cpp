@@ -334,6 +334,10 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
         if (const PixelRuns* runs = c->picture.RunForm(0)) c->bytes = int64_t(runs->MemoryBytes());
         c->bytes += int64_t(box.Width()) * box.Height() * 2;
     }
+    return Keep(k, std::move(c));
+}
+
+const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr<Composed> c) {
     c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));
     c->lastUse = ++composedClock_;
     composedBytes_ += c->bytes;

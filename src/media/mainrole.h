@@ -174,6 +174,11 @@ class Tmainrole {
     // Merges the layers collect gives, in order, and keeps the picture under the key.
     using LayerSource = std::function<int32_t(std::array<Layer, 4>&)>;
     const Composed* Merged(const ComposedKey& key, const LayerSource& collect, int32_t tintCode);
+    // The three-quarter expansion of an unstippled frame, kept under the key.
+    const Composed* SmallFrame(const ComposedKey& key, const FrameView& frame, const uint16_t* palette,
+                               int32_t tintCode);
+    // Keeps the picture under the key within the budget, dropping the pictures used longest ago.
+    const Composed* Keep(const ComposedKey& key, std::unique_ptr<Composed> composed);
 
     Tsernmem8bit buffer_;
     SpriteFrameCache body_{BodyCacheSlots, RoleFramesPerSlot};

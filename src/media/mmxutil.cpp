@@ -584,39 +584,31 @@ VECTOR_INLINE V LitV(const V& c, const V& hi, const V& lo) {
     return c * hi + ((c * lo) >> 6);
 }
 
-// True when every light word of the 800-pixel row is 64 (unchanged): in daylight with no glow the lit
-// row is the scene row itself, so it is copied instead of multiplied out.
-__attribute__((always_inline)) inline bool RowUnlit(const u16* light) {
-    uint64_t differs = 0;
-    for (int32_t i = 0; i < ScreenRowPixels; i += 4) {
-        uint64_t four;
-        std::memcpy(&four, light + i, sizeof four);
-        differs |= four ^ 0x0040'0040'0040'0040ull;
-    }
-    return differs == 0;
-}
-
-// Inlined into each clone of the two public routines, so that each gets its own instruction set.
-template <bool To555Out>
-__attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 tint,
-                                                   int32_t rows, int32_t surfacePitch) {
+// Inlined into each clone of the public routines, so that each gets its own instruction set. With
+// `Uniform` every light word is `level` and the light picture is not read: the frame's light holds one
+// fill wherever no glow was combined, and reading it cost a third of the composite's memory traffic.
+template <bool To555Out, bool Uniform>
+__attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 level,
+                                                   u16 tint, int32_t rows, int32_t surfacePitch) {
     const u16 greenMax = To555Out ? 31 : 63;
     const V tr = Splat(Red(tint)), tg = Splat(To555Out ? u16(Green(tint) >> 1) : Green(tint)),
             tb = Splat(Blue(tint));
+    const u16 held = std::min<u16>(level, 4095);
+    const V uniformHi = Splat(u16(held >> 6)), uniformLo = Splat(u16(held & 63));
     auto* out = reinterpret_cast<uint8_t*>(surface);
     for (int32_t row = 0; row < rows; ++row, out += surfacePitch) {
         const u16* s = scene + ptrdiff_t(row) * ScreenRowPixels;
-        const u16* l = light + ptrdiff_t(row) * ScreenRowPixels;
+        const u16* l = Uniform ? nullptr : light + ptrdiff_t(row) * ScreenRowPixels;
         u16* d = reinterpret_cast<u16*>(out);
-        if (!To555Out && tint == 0 && RowUnlit(l)) {
-            std::memcpy(d, s, ScreenRowPixels * sizeof(u16));
-            continue;
-        }
         for (int32_t i = 0; i < ScreenRowPixels; i += Lanes) { // 800 is a whole number of groups
             const V sv = Load(s + i);
-            V lv = Load(l + i);
-            lv = lv > 4095 ? Splat(4095) : lv;
-            const V hi = lv >> 6, lo = lv & 63;
+            V hi = uniformHi, lo = uniformLo;
+            if constexpr (!Uniform) {
+                V lv = Load(l + i);
+                lv = lv > 4095 ? Splat(4095) : lv;
+                hi = lv >> 6;
+                lo = lv & 63;
+            }
             const V r = MinS(LitV(RedV(sv), hi, lo) + tr, Splat(31));
             // The 555 green is (g * L) >> 7: the 6-bit product halved.
             const V g = MinS((To555Out ? LitV(GreenV(sv), hi, lo) >> 1 : LitV(GreenV(sv), hi, lo)) + tg,
@@ -631,12 +623,24 @@ __attribute__((always_inline)) inline void Compose(const u16* scene, u16* surfac
 
 PIXEL_ROUTINE void ComposeLitFrame(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows,
                                    int32_t surfacePitch) {
-    Compose<false>(scene, surface, light, tint, rows, surfacePitch);
+    Compose<false, false>(scene, surface, light, 0, tint, rows, surfacePitch);
 }
 
 PIXEL_ROUTINE void ComposeLitFrame555(const u16* scene, u16* surface, const u16* light, u16 tint,
                                       int32_t rows, int32_t surfacePitch) {
-    Compose<true>(scene, surface, light, tint, rows, surfacePitch);
+    Compose<true, false>(scene, surface, light, 0, tint, rows, surfacePitch);
+}
+
+PIXEL_ROUTINE void ComposeEvenlyLitFrame(const u16* scene, u16* surface, u16 light, u16 tint, int32_t rows,
+                                         int32_t surfacePitch) {
+    if (light == 64 && tint == 0) {
+        // Daylight: the lit frame is the scene itself.
+        auto* out = reinterpret_cast<uint8_t*>(surface);
+        for (int32_t row = 0; row < rows; ++row, out += surfacePitch)
+            std::memcpy(out, scene + ptrdiff_t(row) * ScreenRowPixels, ScreenRowPixels * sizeof(u16));
+        return;
+    }
+    Compose<false, true>(scene, surface, nullptr, light, tint, rows, surfacePitch);
 }
 
 void FillRows800(u16* buffer, u16 colour, int32_t rows) {

@@ -102,6 +102,9 @@ void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* l
 // The same with RGB555 output: green = min(31, ((S.g * L) >> 7) + (T.g >> 1)) from the six-bit greens.
 void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
                         int32_t rows, int32_t surfacePitch);
+// ComposeLitFrame with every light word equal to `light`, without a light picture to read.
+void ComposeEvenlyLitFrame(const uint16_t* scene, uint16_t* surface, uint16_t light, uint16_t tint, int32_t rows,
+                           int32_t surfacePitch);
 // rows × 800 pixels of one colour.
 void FillRows800(uint16_t* buffer, uint16_t colour, int32_t rows);
 // rows × 800 light words: in row i, column j, v when (j - i) mod 4 = 0, v / 2 (toward zero) when it is

@@ -205,8 +205,9 @@ void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
         target.Draw(0, 0, *stageBackground, true);
         back.Unlock();
     } else {
-        back.Fill(0);
-        if (currentStage != Game) return;
+        const bool game = currentStage == Game;
+        if (!game || !Host().SceneCoversBack(back)) back.Fill(0);
+        if (!game) return;
         Host().DrawScene(back);
         DrawJumpLifeBar(back);  // the jumping game's life bar, over the composed frame
         DrawRunningJigsawGrid(back);  // --- the jigsaw's grid lines over the scene ---

@@ -75,6 +75,8 @@ public:
     virtual void SceneTick() = 0;
     virtual void AssistantTick() = 0;
     virtual void DrawScene(platform::Surface& back) = 0;
+    // True when DrawScene will write every pixel of `back`, so that the stage need not clear it first.
+    virtual bool SceneCoversBack(platform::Surface& back) = 0;
     // The per-character options of the own character: the file to load them from.
     virtual void LoadCharacterOptions(const std::filesystem::path& file) = 0;
     // The login message (account, password) over the open link, and the local-address report.
@@ -113,6 +115,7 @@ public:
     void SceneTick() override {}
     void AssistantTick() override {}
     void DrawScene(platform::Surface&) override {}
+    bool SceneCoversBack(platform::Surface&) override { return false; }
     void LoadCharacterOptions(const std::filesystem::path&) override {}
     void SendLogin(const std::string&, const std::string&) override {}
     void SendLocalAddress() override {}

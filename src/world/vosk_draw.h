@@ -197,9 +197,11 @@ public:
 
     // ---- ground drawing ----
     // Draws the ground for the view at (x, y) into the scene picture and lists the standing components
-    // near the view.
+    // near the view. The scene picture is not cleared before it: what the tiles leave uncovered (past a
+    // map edge, below the last tile row) is cleared here.
     void DrawGround(int32_t x, int32_t y, std::vector<int32_t>& visible);
-    void DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std::vector<int32_t>& visible);
+    void DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std::vector<int32_t>& visible,
+                        bool clearUncovered = false);
     // Appends the list-1 records near the last drawn view.
     void ListStandingComponents(std::vector<int32_t>& visible) const;
 

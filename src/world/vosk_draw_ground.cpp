@@ -1,6 +1,7 @@
 // The ground of the world map: textures blended at the edges between ground types, kept in a cache of
 // 48 × 48 tiles that scrolls with the view so that only tiles coming into view are painted, then the coast
 // and mountain pieces on top.
+#include <algorithm>
 #include <utility>
 
 #include "base/frametick.h"
@@ -126,9 +127,42 @@ const TVosk_CahPic* TVosk_Draw::TileAt(int32_t column, int32_t row) const {
     return tileCache_.GetCell(i, j).Object;
 }
 
-void TVosk_Draw::DrawGround(int32_t x, int32_t y, std::vector<int32_t>& visible) { DrawGroundInto(SceneFramePic, x, y, visible); }
+void TVosk_Draw::DrawGround(int32_t x, int32_t y, std::vector<int32_t>& visible) {
+    // A screen-sized scene picture is not cleared before the ground (the scene's frame leaves that to
+    // it); any other size never was.
+    DrawGroundInto(SceneFramePic, x, y, visible, SceneFramePic.Width == 800 && SceneFramePic.Height == 600);
+}
 
-void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std::vector<int32_t>& visible) {
+namespace {
+
+// Clears the rows of `target` that the tile rows at `top` (the first row's y) do not cover whole: a row of
+// tiles covers its 48 rows when every tile has a picture and the row spans the target's width.
+template <class TileAt>
+void ClearUncoveredRows(Tzor_PlainPic& target, int32_t top, int32_t left, const TileAt& tileAt) {
+    const int32_t size = TVosk_Draw::CellSize;
+    const auto clear = [&target](int32_t from, int32_t to) {
+        from = std::max(from, 0);
+        to = std::min(to, target.Height);
+        for (int32_t y = from; y < to; ++y) std::fill_n(target.Row(y), target.Width, uint16_t{0});
+    };
+    const bool spansWidth = left <= 0 && left + ViewCacheColumns * size >= target.Width;
+    clear(0, top);
+    for (int32_t j = 1; j <= ViewCacheRows; ++j) {
+        bool whole = spansWidth;
+        for (int32_t i = 1; i <= ViewCacheColumns && whole; ++i) {
+            const Tzor_PlainPic* tile = tileAt(i, j);
+            whole = tile && tile->Loaded && tile->Width >= size && tile->Height >= size;
+        }
+        const int32_t rowTop = top + (j - 1) * size;
+        if (!whole) clear(rowTop, rowTop + size);
+    }
+    clear(top + ViewCacheRows * size, target.Height);
+}
+
+}  // namespace
+
+void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std::vector<int32_t>& visible,
+                                bool clearUncovered) {
     viewColumn_ = x / CellSize;
     viewRow_ = y / CellSize;
     scrollX_ = x % CellSize;
@@ -148,6 +182,11 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
 
     FillTileCache();
     if (target.Loaded) {
+        if (clearUncovered)
+            ClearUncoveredRows(target, viewRow_ * CellSize - y, viewColumn_ * CellSize - x, [this](int32_t i, int32_t j) {
+                const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
+                return tile ? &tile->Frames[static_cast<size_t>(tile->Index)] : nullptr;
+            });
         for (int32_t j = 1; j <= ViewCacheRows; ++j)
             for (int32_t i = 1; i <= ViewCacheColumns; ++i) {
                 const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;

@@ -17,6 +17,7 @@ namespace platform {
 class Surface;
 }
 class Tzor_ManManager;
+class TVosk_Draw;
 
 // Whether the walk cell of the scene kind is blocked: 16-pixel cells of the world map (kind 0), 20-pixel
 // cells of an interior (kind 1). Other kinds have no walk cells and answer false. Without a loaded
@@ -149,6 +150,9 @@ public:
     // ---- the frame's draw passes ----
     // Builds the depth-sorted list for the scene kind and draws it into the scene picture, ground first.
     void DrawMap(uint8_t kind);
+    // True when DrawMap(kind) starts with the world map's ground, which clears what its tiles leave
+    // uncovered: the scene picture need not be cleared before it.
+    bool GroundClearsScene(uint8_t kind) const { return ShownTerrain(kind) != nullptr; }
     // Speech lines and labels over every figure, on the back surface.
     void DrawOverlays(platform::Surface& back);
     // The label or highlight of the object under the pointer, drawn once more by that object's own
@@ -159,6 +163,8 @@ public:
     MapDrawList drawList;
 
 private:
+    // The world map's terrain where DrawMap(kind) draws it (not on a ship's deck or inside a vehicle).
+    TVosk_Draw* ShownTerrain(uint8_t kind) const;
     void FillGrid(int32_t originColumn, int32_t originRow, int32_t skipId);
     std::array<int16_t, GridSize * GridSize> walkGrid_{};
 };

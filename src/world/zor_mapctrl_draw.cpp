@@ -88,6 +88,14 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
 
 }  // namespace
 
+TVosk_Draw* Tzor_MapCtrl::ShownTerrain(uint8_t kind) const {
+    if (kind != 0 && kind != 12) return nullptr;
+    SeaServices& sea = TheSeaServices();
+    const bool deck = kind == 0 && sea.DeckShown();
+    const bool cartInside = kind == 0 && !deck && sea.VehicleInsideShown();
+    return deck || cartInside ? nullptr : find<TVosk_Draw>();
+}
+
 void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     drawList.Clear();
     if (kind != 0 && kind != 1 && kind != 6 && kind != 8 && kind != 12) return;
@@ -103,7 +111,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     // Riding with the inside view open, the map shows the inside of the vehicle.
     const bool cartInside = kind == 0 && !deck && sea.VehicleInsideShown();
     // The sea-base editor (12) shows the bare map: its elements are drawn over it by the editor.
-    auto* terrain = (kind == 0 || kind == 12) && !deck && !cartInside ? find<TVosk_Draw>() : nullptr;
+    auto* terrain = ShownTerrain(kind);
     auto* interior = kind == 1 || deck || cartInside ? find<TQuen_SceneHandle>() : nullptr;
     auto* hunters = find<Tzor_HunterManager>();
     if (terrain) {

@@ -272,6 +272,17 @@ int32_t Tzor_SceneCtrl::ToolPointerPicture(int32_t areaKind, uint16_t tool, int3
     return fits && picture == 20 ? 21 : picture;
 }
 
+namespace {
+// The last plain fill of the light picture, and how many glows had been combined when it was made: a
+// glow since leaves the picture uneven.
+struct EvenFill {
+    const uint16_t* pixels = nullptr;
+    uint16_t value = 0;
+    uint64_t glows = 0;
+};
+EvenFill evenFill;
+}  // namespace
+
 uint16_t* Tzor_SceneCtrl::LightPicture() {
     // Only the screen-sized picture of contiguous rows is the frame's light; a resized one is left alone.
     if (!LightMapPic.Pixels || LightMapPic.Width != ViewWidth || LightMapPic.Height != ViewHeight ||
@@ -310,10 +321,18 @@ void Tzor_SceneCtrl::FillLightMask() {
             }
         return true;
     };
-    if (now == last && holdsFill()) return;
-    if (pattern) FillLightPattern800(light, value, ViewHeight);
-    else FillRows800(light, static_cast<uint16_t>(value), ViewHeight);
-    last = now;
+    if (!(now == last && holdsFill())) {
+        if (pattern) FillLightPattern800(light, value, ViewHeight);
+        else FillRows800(light, static_cast<uint16_t>(value), ViewHeight);
+        last = now;
+    }
+    evenFill = pattern ? EvenFill{} : EvenFill{light, static_cast<uint16_t>(value), now.glows};
+}
+
+std::optional<uint16_t> Tzor_SceneCtrl::EvenLight() {
+    const uint16_t* light = LightPicture();
+    if (!light || evenFill.pixels != light || evenFill.glows != GlowsCombined()) return std::nullopt;
+    return evenFill.value;
 }
 
 void Tzor_SceneCtrl::DrawScene() {

@@ -197,6 +197,9 @@ public:
     void FillLightMask();
     // The light picture's words, or null while it is not the 800 x 600 screen picture.
     static uint16_t* LightPicture();
+    // The one word every light word holds, while the light picture holds nothing but this frame's plain
+    // fill (no pattern, no glow combined since); else nothing.
+    static std::optional<uint16_t> EvenLight();
 
     // The value with its two low bits cleared; each unit of those bits moves the start 75,000 ms back.
     void SetClock(int32_t value);

@@ -163,6 +163,39 @@ TEST_F(RoadFollowers, AWalkerPassesWithItsCartBodyguardAndPet) {
     EXPECT_EQ((*stage)->droppedMessages, 0u);
 }
 
+// The stage's frame neither clears the back surface under the lit scene nor the scene picture under the
+// world map's ground: at every view, by day and at night, a frame is the same whatever the last one left.
+TEST_F(RoadFollowers, AFrameShowsNothingTheLastOneLeft) {
+    ASSERT_NO_FATAL_FAILURE(EnterOpenCountry());
+    LoadSharedPictures();
+    struct Shared {
+        ~Shared() { FreeSharedPictures(); }
+    } freed;
+    Made<Tmainrole> composer;
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    Tzor_MapCtrl& map = the<Tzor_MapCtrl>();
+    platform::Surface back(800, 600);
+    auto frameOver = [&](uint16_t left) {
+        std::fill_n(SceneFramePic.Row(0), 800 * 600, left);
+        back.Fill(left);
+        (*stage)->DrawStage(back);
+        const platform::PixelView px = back.View();
+        std::vector<uint16_t> shown;
+        for (int32_t y = 0; y < 600; ++y) shown.insert(shown.end(), px.Row(y), px.Row(y) + 800);
+        return shown;
+    };
+    // Views whose tile rows end above the bottom of the screen (a view row past 24 in its 48-pixel cell),
+    // cover it exactly, and the map's far corner.
+    for (const uint32_t clock : {50u, 90u})
+        for (auto [x, y] : {std::pair{900, 700}, std::pair{930, 766}, std::pair{1500, 1000}, std::pair{2879, 2159}}) {
+            scene.SyncClock(clock);
+            scene.UpdateDaylight();
+            map.CenterOn(x, y);
+            const std::vector<uint16_t> overBlack = frameOver(0);
+            EXPECT_EQ(frameOver(0xF81F), overBlack) << clock << ": " << map.viewX << "," << map.viewY;
+        }
+}
+
 // One scene pixel lit as the stage lights it: each channel times the light word over 64, plus the tint.
 uint16_t LitPixel(uint16_t scene, uint16_t light, uint16_t tint) {
     const int32_t r = std::min(31, ((scene >> 11) * light >> 6) + (tint >> 11));

@@ -262,6 +262,24 @@ TEST(BlitRoutines, ComposeLitFrameMatchesTheReference) {
     }
 }
 
+// An evenly lit frame is the frame lit by a light picture holding that one word everywhere.
+TEST(BlitRoutines, EvenlyLitFrameEqualsTheFrameUnderAFilledLight) {
+    std::mt19937 rng(11);
+    const int rows = 3;
+    std::vector<uint16_t> scene(800 * rows);
+    for (auto& p : scene) p = uint16_t(rng());
+    for (uint16_t level : {uint16_t(0), uint16_t(1), uint16_t(26), uint16_t(63), uint16_t(64), uint16_t(65),
+                           uint16_t(128), uint16_t(4095), uint16_t(4096), uint16_t(0x7FFF), uint16_t(0xFFFF)})
+        for (uint16_t tint : {uint16_t(0), Rgb(3, 5, 7), uint16_t(0xFFFF)}) {
+            const std::vector<uint16_t> light(800 * rows, level);
+            const int32_t pitch = 2 * 808;
+            std::vector<uint16_t> even(808 * rows, 0xAAAA), filled(808 * rows, 0xAAAA);
+            ComposeEvenlyLitFrame(scene.data(), even.data(), level, tint, rows, pitch);
+            ComposeLitFrame(scene.data(), filled.data(), light.data(), tint, rows, pitch);
+            EXPECT_EQ(even, filled) << level << " " << tint;
+        }
+}
+
 // One pixel through a routine: source s onto destination d.
 uint16_t One(const RectRoutine& f, uint16_t s, uint16_t d, uint16_t key, uint16_t tint = 0, int32_t param = 0) {
     Buffer src(1, 1), dst(1, 1);

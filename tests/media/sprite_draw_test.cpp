@@ -299,6 +299,20 @@ TEST_F(Drawing, ThreeQuarterSizeFiguresAndShadows) {
     // The body at y - 12, then the frame drawer's own 39 higher; the common shadow at (x - 4, y - 20).
     EXPECT_EQ(Find(scene, 0x7100), std::make_pair(100, 150 - 12 - 39));
     EXPECT_EQ(Find(scene, 0x7500), std::make_pair(96, 150 - 20 - 39));
+    // Drawn again elsewhere from the kept expansion: the same pixel there, and the pointer finds it only
+    // on that pixel.
+    Clear();
+    f.x = 130;
+    for (auto [hx, found] : {std::pair{131, false}, std::pair{130, true}}) {
+        ObjectUnderPointer = nullptr;
+        SpriteHitX = hx, SpriteHitY = 150 - 12 - 39;
+        role->DrawFigureSmall(f, scene, &owner);
+        EXPECT_EQ(Find(scene, 0x7100), std::make_pair(130, 150 - 12 - 39));
+        EXPECT_EQ(ObjectUnderPointer, found ? &owner : nullptr) << hx;
+    }
+    ObjectUnderPointer = nullptr;
+    SpriteHitX = SpriteHitY = 0;
+    f.x = 100;
     Clear();
     f.shadowStyle = 1;
     role->DrawFigureSmall(f, scene, &owner);

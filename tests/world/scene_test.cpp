@@ -283,10 +283,12 @@ TEST_F(SceneFrame, LightMaskFollowsKindAndUnconsciousness) {
     the<Tzor_Role>().statuses[9] = 1;
     scene->DrawScene();
     EXPECT_EQ((std::vector<uint16_t>(light, light + 5)), (std::vector<uint16_t>{40, 20, 20, 0, 40}));
+    EXPECT_EQ(Tzor_SceneCtrl::EvenLight(), std::nullopt);
     EXPECT_EQ((std::vector<uint16_t>(light + 800, light + 804)), (std::vector<uint16_t>{0, 40, 20, 20}));
     scene->sceneKind = 3;
     scene->DrawScene();
     EXPECT_EQ(light[3], 64);
+    EXPECT_EQ(Tzor_SceneCtrl::EvenLight(), std::optional<uint16_t>(64));
     the<Tzor_Role>().statuses[9] = 0;
 }
 
@@ -305,9 +307,16 @@ TEST_F(SceneFrame, EachFrameStartsFromAPlainLightFill) {
     scene->DrawScene();
     EXPECT_EQ(light[50 * 800 + 100], 40);
     EXPECT_EQ(light[53 * 800 + 103], 40);
+    // The composite reads the light as one word while nothing but the plain fill is in it.
+    EXPECT_EQ(Tzor_SceneCtrl::EvenLight(), std::optional<uint16_t>(40));
+    CombineGlow({4, 4, 8, glow.data()}, 102, 52, light, GlowBlend::Max);
+    EXPECT_EQ(Tzor_SceneCtrl::EvenLight(), std::nullopt);
+    scene->DrawScene();
+    EXPECT_EQ(Tzor_SceneCtrl::EvenLight(), std::optional<uint16_t>(40));
     // Frames with the same fill and no glow keep it; a new brightness fills again.
     scene->DrawScene();
     EXPECT_EQ(light[12345], 40);
+    EXPECT_EQ(Tzor_SceneCtrl::EvenLight(), std::optional<uint16_t>(40));
     scene->brightness = 41;
     scene->DrawScene();
     EXPECT_EQ(light[12345], 41);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/frametick.h"
@@ -24,6 +26,22 @@ struct GroundScene {
     uint16_t At(int32_t x, int32_t y) const { return target.PixelAt(x, y); }
     bool Shows(int32_t x, int32_t y, const char* texture) const { return NearColour(At(x, y), TextureRgb565(texture)); }
 };
+
+// The scene picture is not cleared before the ground: whatever the tiles leave uncovered (past the map's
+// top left, below the last tile row) is cleared by the ground itself, so nothing of the last frame shows.
+TEST(WorldGround, TheGroundClearsWhatItsTilesLeaveUncovered) {
+    WorldMapWriter m(30, 20);
+    m.SetGround(2, 1, 44);
+    GroundScene s("1001", m);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{30, 40}, std::pair{-10, -20}, std::pair{100, 500}}) {
+        std::fill_n(s.target.Row(0), 800 * 600, uint16_t{0});
+        s.Draw(x, y);
+        const std::vector<uint16_t> cleared(s.target.Row(0), s.target.Row(0) + 800 * 600);
+        std::fill_n(s.target.Row(0), 800 * 600, uint16_t{0xA5A5});
+        s.draw->DrawGroundInto(s.target, x, y, s.visible, true);
+        EXPECT_EQ(std::vector<uint16_t>(s.target.Row(0), s.target.Row(0) + 800 * 600), cleared) << x << "," << y;
+    }
+}
 
 // The fixture's edge mask, style 0, lets a neighbour through only on rows 6·direction .. +5 of the tile.
 int32_t BandRow(int32_t direction) { return direction * 6 + 2; }
