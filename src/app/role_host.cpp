@@ -278,6 +278,9 @@ public:
                 if (find<Tzor_Role>()) onClick();
             });
     }
+    void ArmTerrainWorkPick() override {
+        if (auto* terrain = find<TVosk_Draw>()) terrain->workPickMode = true;
+    }
     void PickHealTarget(std::function<void(int32_t)> picked) override {
         auto* cursor = find<Tzor_Cursor>();
         if (!cursor) return;

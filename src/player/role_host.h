@@ -144,6 +144,8 @@ public:
     virtual void ShowStudyPointer() = 0;
     // Arms the pick target: onClick runs on the next target click.
     virtual void ArmPickTarget(std::function<void()> onClick) = 0;
+    // Lets the terrain report the work spot under the pointer (trees, water, rocks, farm plots).
+    virtual void ArmTerrainWorkPick() = 0;
     // The healing command's pick: mode 6, then picked with a character id (-1 none).
     virtual void PickHealTarget(std::function<void(int32_t id)> picked) = 0;
     virtual void PickMarriageTarget() = 0;
@@ -256,6 +258,7 @@ public:
     void LoadCombineCursors(uint16_t) override {}
     void ShowStudyPointer() override {}
     void ArmPickTarget(std::function<void()>) override {}
+    void ArmTerrainWorkPick() override {}
     void PickHealTarget(std::function<void(int32_t)>) override {}
     void PickMarriageTarget() override {}
     std::pair<int32_t, int32_t> PointerMapPoint() override { return {0, 0}; }

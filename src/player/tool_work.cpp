@@ -90,6 +90,8 @@ void Tzor_Role::BeginToolWork(uint16_t item, uint16_t value, uint8_t uses) {
     h.LoadToolCursors(item);
     ArmToolWork(item, value, uses);
     h.ArmPickTarget([this] { OnWorkTargetClick(); });
+    // Without it the terrain names no spot under the pointer, and no click of the tool finds its target.
+    h.ArmTerrainWorkPick();
 }
 
 void Tzor_Role::ReleaseTool() {

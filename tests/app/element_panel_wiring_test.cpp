@@ -1,6 +1,6 @@
 // The character window's element panel as the client wires it: a battle array the own fighter lays and
-// completes (226) shows its bonus on the panel's lines; before it is complete, and outside a battle, the
-// plain totals show.
+// completes (226, read through the routing table) shows its bonus on the panel's lines; before it is complete,
+// and outside a battle, the plain totals show.
 #include <gtest/gtest.h>
 
 #include "crafts/advanced_skill_links.h"
@@ -10,6 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/battle_messages.h"
+#include "handlers/routing.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "support/battle_door.h"
@@ -57,6 +58,16 @@ struct ElementPanelWiring : ::testing::Test {
             if (t.rfind("防"_gbk, 0) == 0 && t.size() == std::string("防"_gbk).size() + 5) return t.substr(t.size() - 5);
         return "?";
     }
+    // The value the panel draws after a line's label (the caption is the label, then the value).
+    std::string DrawnValue(const std::string& label, size_t width) {
+        EpwPainter paint;
+        UiPainter* before = SetPainter(&paint);
+        Tzor_ItemForm::Hooks().drawBonusTotals(0, 0, false, 0);
+        SetPainter(before);
+        for (const std::string& t : paint.texts)
+            if (t.rfind(label, 0) == 0 && t.size() == label.size() + width) return t.substr(label.size());
+        return "?";
+    }
     static std::string Record(uint8_t pattern, uint8_t place, uint8_t third) {
         std::string r;
         bytes::PutI32(r, OwnId);
@@ -78,6 +89,41 @@ TEST_F(ElementPanelWiring, TheOwnCompletedArrayShowsItsDefenceBonus) {
     EXPECT_EQ(DefenceLine(), "  746");          // 240 for art 4127 at 150, the role's 500, 3 x 2
     BattleHandleMessage(226, Record(0, 0, 0));  // taken up
     EXPECT_EQ(DefenceLine(), "    0");
+}
+
+// Each array the own fighter completes, its formation record read from the server's bytes through the
+// routing table, raises the drawn line its effect names and no other.
+TEST_F(ElementPanelWiring, EachCompletedArrayRaisesItsOwnDrawnLine) {
+    role->SetSkill(4128, 200, 1);   // element bonus 100
+    role->SetSkill(4130, 70, 1);    // attack bonus 150
+    role->SetAttribute(41, 900);    // the role's attack
+    TKesh_Fight& fight = make<TKesh_Fight>();
+    Human& own = fight.fighters[0];
+    own.inUse = 1;
+    own.id = OwnId;
+    own.camp = 1;
+    struct Case {
+        uint8_t pattern, level;
+        std::string attack, defence, sunDefence, moonDefence, starDefence, sunAttack;
+    } cases[] = {
+        {1, 2, "    0", "  746", "   0", "   0", "   0", "   0"},  // 412701: 240 + 500 + 3 x 2
+        {2, 3, "    0", "    0", " 103", " 103", " 103", "   0"},  // 412801: 100 + 3 on each element defence
+        {3, 5, "    0", "    0", "   0", "   0", "   0", "   0"},  // 412901: no panel bonus
+        {4, 1, " 1053", "    0", "   0", "   0", "   0", "   0"},  // 413001: 150 + 900 + 3 x 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.pattern));
+        ASSERT_TRUE(DispatchGuarded(226, Record(c.pattern, 9, c.level)));
+        EXPECT_EQ(DrawnValue("攻"_gbk, 5), c.attack);
+        EXPECT_EQ(DrawnValue("防"_gbk, 5), c.defence);
+        EXPECT_EQ(DrawnValue("日防"_gbk, 4), c.sunDefence);
+        EXPECT_EQ(DrawnValue("月防"_gbk, 4), c.moonDefence);
+        EXPECT_EQ(DrawnValue("星防"_gbk, 4), c.starDefence);
+        EXPECT_EQ(DrawnValue("日攻"_gbk, 4), c.sunAttack);
+        ASSERT_TRUE(DispatchGuarded(226, Record(0, 0, 0)));  // taken up: the plain totals again
+        EXPECT_EQ(DrawnValue("攻"_gbk, 5), "    0");
+        EXPECT_EQ(DrawnValue("星防"_gbk, 4), "   0");
+    }
 }
 
 }  // namespace

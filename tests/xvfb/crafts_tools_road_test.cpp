@@ -2,9 +2,13 @@
 // real window: the prospecting tool used from the bag opens the exploring list, and the resource chosen
 // there brings up the radar in the lower right; the furnace used from the bag opens its help window,
 // whose button opens the furnace; the repair tool used from the bag arms the pick, and a click on the
-// own figure opens the repair of one's own item. Each is checked from the pixels where its window must be.
+// own figure opens the repair of one's own item. A farmer (the name also holds "farm") enters the farm map:
+// the seed used from the bag and a click on the first plot sow it, the hoe and a second click till it to
+// the end, and the plot's look follows, bare, sown, grown and bare again. Each is checked from the pixels
+// where its window or plot must be.
 #include "xvfb_road.h"
 
+#include <array>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -15,6 +19,7 @@
 #include "crafts/windows/mirv_goldstove.h"
 #include "crafts/windows/mirv_radar.h"
 #include "crafts/windows/mirv_repairform.h"
+#include "features/stalls/vosk_work.h"
 #include "itemwin/zor_itemform.h"
 #include "platform/codepage.h"
 #include "platform/png.h"
@@ -24,11 +29,12 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/vosk_draw.h"
 #include "world/zor_mapobject.h"
 
 namespace {
 
-constexpr uint16_t CtrProspecting = 45201, CtrRepairPick = 45233, CtrFurnace = 58256;
+constexpr uint16_t CtrProspecting = 45201, CtrRepairPick = 45233, CtrFurnace = 58256, CtrSeed = 44201, CtrHoe = 45014;
 
 using CtrPoint = std::pair<int32_t, int32_t>;
 
@@ -60,6 +66,41 @@ Tzor_ItemImage* CtrBagCell(uint16_t item) {
         if (cell && cell->ReadSlot().item == item) return cell;
     return nullptr;
 }
+
+// The farm map's first plot (map pixels 864..960 × 576..624), and the kit's pictures of its looks: the bare
+// plot's soil and furrows; a sown plot's tilled soil, darker, with a band of sprouts along its right end
+// that grows a row a stage, and the rice seedlings left of it. The items dropped by the start lie on the
+// plot's upper middle, so the points looked at and clicked keep clear of them.
+constexpr int32_t CtrPlotLeft = 864, CtrPlotTop = 576;
+
+CtrPoint CtrMapToScreen(int32_t x, int32_t y) {
+    const auto* map = find<Tzor_MapCtrl>();
+    return map ? CtrPoint{x - map->viewX, y - map->viewY} : CtrPoint{-1, -1};
+}
+
+// The screen's pixel at a point of the first plot (in the plot's own pixels).
+uint16_t CtrPlotPixel(int32_t dx, int32_t dy) {
+    const auto [x, y] = CtrMapToScreen(CtrPlotLeft + dx, CtrPlotTop + dy);
+    const platform::PixelView v = platform::BackSurface().View();
+    if (x < 0 || y < 0 || x >= v.width || y >= v.height) return 0;
+    return v.Row(y)[x];
+}
+
+struct CtrRgb {
+    int32_t r, g, b;
+    int32_t Sum() const { return r + g + b; }
+};
+CtrRgb CtrColour(uint16_t p) { return {(p >> 11) << 3, ((p >> 5) & 63) << 2, (p & 31) << 3}; }
+bool CtrGreen(uint16_t p) {
+    const CtrRgb c = CtrColour(p);
+    return c.g > c.r + 40 && c.g > c.b + 40;
+}
+// Tilled soil: well darker than the bare plot's soil, and no sprout.
+bool CtrTilled(uint16_t p, uint16_t bareSoil) { return !CtrGreen(p) && CtrColour(p).Sum() + 80 < CtrColour(bareSoil).Sum(); }
+
+// The points looked at: soil below the seedlings, the sprouts' lowest row, their top row, a seedling.
+constexpr CtrPoint CtrSoilPoint{62, 40}, CtrLowSprout{88, 42}, CtrTopSprout{91, 8}, CtrSeedling{59, 30};
+uint16_t CtrAt(CtrPoint p) { return CtrPlotPixel(p.first, p.second); }
 
 template <class Window> Window* CtrShown() {
     auto* w = find<Window>();
@@ -191,6 +232,69 @@ TEST_F(CraftsToolsRoad, TheRepairToolPickedOnTheOwnFigureOpensTheOwnRepair) {
     EXPECT_EQ(Run("testercraft"), 0);
     EXPECT_TRUE(ServerLogged("repair request a0 0b"));
     EXPECT_TRUE(ServerLogged(": own item"));
+}
+
+TEST_F(CraftsToolsRoad, TheSeedAndTheHoeFromTheBagSowAndTillTheFirstPlotOfTheFarm) {
+    maxFrames = 5000;
+    EnterWith(CtrSeed);
+    Then("on the farm", [] {
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+        return own && own->mapNumber == 9501 && find<TVosk_Draw>() && find<TVosk_Work>();
+    });
+    // The bare plot's pixels at the points looked at, as drawn before anything is sown.
+    auto bare = std::make_shared<std::array<uint16_t, 4>>();
+    auto settled = std::make_shared<int32_t>(10);
+    Then("the bare plot drawn", [settled] { return --*settled <= 0; }, [bare] {
+        *bare = {CtrAt(CtrSoilPoint), CtrAt(CtrLowSprout), CtrAt(CtrTopSprout), CtrAt(CtrSeedling)};
+        for (uint16_t p : *bare) EXPECT_FALSE(CtrGreen(p));
+        CtrSave("crafts_farm_bare");
+    });
+    // A tool used from the bag arms the pick; the pointer rests on the plot until the terrain reports it
+    // under the pointer, and the click there works it.
+    auto workThePlot = [this](const std::string& tool, uint16_t item) {
+        UseFromBag(item);
+        Then(tool + ": the bag closed", [] { return CtrBag() == nullptr; });
+        Then(tool + ": the plot under the pointer", [] {
+            const auto [x, y] = CtrMapToScreen(CtrPlotLeft + 15, CtrPlotTop + 35);
+            PushMove(x, y);
+            const auto& draw = the<TVosk_Draw>();
+            return draw.workPickMode && draw.pickedWorkKind == 4 && draw.pickedGroundIndex == 1;
+        });
+        ClickFound(tool + ": the click on the plot", [] { return CtrMapToScreen(CtrPlotLeft + 15, CtrPlotTop + 35); });
+    };
+    workThePlot("the seed", CtrSeed);
+    Then("sown", [] { return the<TVosk_Work>().GetPlot(1).seed == CtrSeed; });
+    auto sown = std::make_shared<int32_t>(5);
+    Then("the sown plot drawn", [sown] { return --*sown <= 0; }, [bare] {
+        // Stage 1: tilled soil, the lowest row of sprouts, the seedlings; the band's top still soil.
+        EXPECT_TRUE(CtrTilled(CtrAt(CtrSoilPoint), (*bare)[0]));
+        EXPECT_TRUE(CtrGreen(CtrAt(CtrLowSprout)));
+        EXPECT_TRUE(CtrTilled(CtrAt(CtrTopSprout), (*bare)[0]));
+        EXPECT_TRUE(CtrGreen(CtrAt(CtrSeedling)));
+        CtrSave("crafts_farm_sown");
+    });
+    workThePlot("the hoe", CtrHoe);
+    Then("tilled to the last stage", [] { return the<TVosk_Work>().GetPlot(1).stage == 5; });
+    auto grown = std::make_shared<int32_t>(3);
+    Then("the grown plot drawn", [grown] { return --*grown <= 0; }, [bare] {
+        EXPECT_TRUE(CtrGreen(CtrAt(CtrTopSprout)));
+        EXPECT_TRUE(CtrTilled(CtrAt(CtrSoilPoint), (*bare)[0]));
+        CtrSave("crafts_farm_grown");
+    });
+    Then("the tilling finished", [] { return the<TVosk_Work>().GetPlot(1).seed == 0; });
+    auto emptied = std::make_shared<int32_t>(5);
+    Then("the plot bare again", [emptied] { return --*emptied <= 0; }, [bare] {
+        EXPECT_EQ(CtrAt(CtrSoilPoint), (*bare)[0]);
+        EXPECT_EQ(CtrAt(CtrLowSprout), (*bare)[1]);
+        EXPECT_EQ(CtrAt(CtrTopSprout), (*bare)[2]);
+        EXPECT_EQ(CtrAt(CtrSeedling), (*bare)[3]);
+        CtrSave("crafts_farm_tilled");
+    });
+    EXPECT_EQ(Run("testercraftfarm"), 0);
+    EXPECT_TRUE(ServerLogged("sow plot 1 seed 44201"));
+    EXPECT_TRUE(ServerLogged("till start plot 1 mode 1 tool 45014/0/20"));
+    EXPECT_TRUE(ServerLogged("till finished plot 1 mode 2 tool 45014/0/20"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Gathering on the world map 1000, whose work areas are the fixed ones of the maps 1000..1999 (areas 1..5
 // of each kind): a grove inside tree area 4, a pond inside fishing area 5, rocks inside mining area 3,
-// and 20 farm plots (the first 20 placed ground components) just north-east of where characters start.
+// and 20 farm plots (the first 20 placed ground components) some 900 pixels east of where characters start.
+// A plot's sown and tilled looks are drawn on the farm maps (9500..9599) only: the farm map 9501, whose
+// data every farm map reads, holds its own 20 plots, the first beside the farmer's start, and the stage
+// pictures (farm1..farm5 and the rice seedlings, in pic\Vosk_Com.mrg) show a sown plot turning darker and
+// greener stage by stage.
 // The spots' pictures go into pic\Vosk_Com12.mrg, and the work pointers (the tools' three pointers and
 // the working pointers) are small two-colour cursors of the kit's own drawing.
 #include <cstdint>
@@ -33,7 +37,8 @@ struct WmCanvas {
     }
 };
 
-// Palette: 0 key, soil, furrow, bark, needles, dark needles, rock, rock shade, water, ripple.
+// Palette: 0 key, soil, furrow, bark, needles, dark needles, rock, rock shade, water, ripple, tilled soil,
+// sprout, ripe ear.
 const std::vector<uint16_t>& WmPalette() {
     static const std::vector<uint16_t> p{0,
                                          WmRgb(120, 84, 50),
@@ -44,7 +49,10 @@ const std::vector<uint16_t>& WmPalette() {
                                          WmRgb(150, 146, 136),
                                          WmRgb(100, 98, 92),
                                          WmRgb(52, 96, 168),
-                                         WmRgb(150, 190, 230)};
+                                         WmRgb(150, 190, 230),
+                                         WmRgb(70, 46, 26),
+                                         WmRgb(90, 170, 60),
+                                         WmRgb(210, 180, 60)};
     return p;
 }
 
@@ -58,6 +66,27 @@ std::string PlotPicture() {
     c.Paint([](int32_t x, int32_t y) -> uint8_t {
         if (x < 2 || y < 2 || x > 93 || y > 45) return 0;
         return (y % 14) < 4 ? 2 : 1;
+    });
+    return WmEntry(c);
+}
+
+// A plot at growth stage 1..5: tilled soil with a band of sprouts along its right end, one row taller a stage.
+std::string FarmStagePicture(int32_t stage) {
+    WmCanvas c(96, 48);
+    c.Paint([stage](int32_t x, int32_t y) -> uint8_t {
+        if (x < 2 || y < 2 || x > 93 || y > 45) return 0;
+        if (x >= 76 && y >= 46 - stage * 8) return 11;
+        return 10;
+    });
+    return WmEntry(c);
+}
+
+// The rice seedlings drawn over a sown plot, left of the sprout band.
+std::string RicePicture() {
+    WmCanvas c(48, 40);
+    c.Paint([](int32_t x, int32_t y) -> uint8_t {
+        if (x % 8 != 3 && x % 8 != 4) return 0;
+        return y < 10 ? 12 : 11;
     });
     return WmEntry(c);
 }
@@ -148,6 +177,22 @@ std::vector<fixtures::CatalogueRecord> WorkSpotCatalogue() {
             {TreeSlot, "workfir.bmp", 3545, 72, 120, 12, 24, 255, 0},
             {RockSlot, "workrock.bmp", 3555, 96, 72, 24, 48, 255, 0},
             {WaterSlot, "workpond.bmp", 3558, 144, 96, 48, 48, 255, 0}};
+}
+
+std::vector<fixtures::MrgEntry> FarmStagePictures() {
+    std::vector<fixtures::MrgEntry> pictures;
+    for (int32_t stage = 1; stage <= 5; ++stage) pictures.push_back({"farm" + std::to_string(stage), FarmStagePicture(stage)});
+    pictures.push_back({"Rice", RicePicture()});
+    return pictures;
+}
+
+// The farm map: four rows of five plots (cells 18..27 × 12..19), the first at x 864..960, y 576..624, just
+// east of the farmer's start (850, 600); the plots are the map's only ground components, so plot n is the
+// n-th of them.
+void PlaceFarmPlots(fixtures::WorldMapWriter& map) {
+    map.lists[0].clear();
+    for (int32_t row = 0; row < 4; ++row)
+        for (int32_t col = 0; col < 5; ++col) map.lists[0].push_back({PlotSlot, 18 + col * 2, 12 + row * 2});
 }
 
 // The map must be at least 120 cells wide: the grove and the pond lie past x = 4,300.

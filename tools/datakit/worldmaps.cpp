@@ -17,6 +17,8 @@ std::vector<std::pair<std::string, std::string>> WorldMapFuzzSeeds();
 // --- gathering spots (work_map.cpp) ---
 std::vector<fixtures::CatalogueRecord> WorkSpotCatalogue();
 void PlaceWorkSpots(fixtures::WorldMapWriter& map);
+std::vector<fixtures::MrgEntry> FarmStagePictures();
+void PlaceFarmPlots(fixtures::WorldMapWriter& map);
 }
 
 namespace {
@@ -73,20 +75,35 @@ const std::vector<std::string>& Textures() {
 }
 
 void WriteWorldMaps(const datakit::Folders& f) {
-    fixtures::WriteWorldMapBase(f.data,
-                                fixtures::WorldMapBaseFiles(Textures(), /*groundLook=*/true, datakit::WorkSpotCatalogue()));
+    auto base = fixtures::WorldMapBaseFiles(Textures(), /*groundLook=*/true, datakit::WorkSpotCatalogue());
+    // The farm plots' stage pictures join the mountain and coast sheets of the last component archive.
+    for (auto& [name, bytes] : base)
+        if (name == "pic/Vosk_Com.mrg") {
+            std::vector<fixtures::MrgEntry> entries{{"Mt1", fixtures::BandedSheet(432, 2108)},
+                                                    {"Coast", fixtures::BandedSheet(432, 2976)}};
+            for (fixtures::MrgEntry& e : datakit::FarmStagePictures()) entries.push_back(std::move(e));
+            bytes = fixtures::BuildMrg(entries);
+        }
+    fixtures::WriteWorldMapBase(f.data, base);
     // --- gathering spots: map 1000 is wide enough to reach its grove and pond (work_map.cpp) ---
     PracticeMap practice = MakeMap(40, 30), big = MakeMap(120, 45), coast = MakeMap(30, 24);
     datakit::PlaceWorkSpots(big.map);
+    // --- the farm map 9501 (the data of every farm map 95xx), where the farmer starts beside its plots (work_map.cpp) ---
+    // A grass field of 40 × 30 cells with nothing on it but the plots: no wall, lake or grove.
+    PracticeMap farm{WorldMapWriter(40, 30), {}};
+    farm.map.FillGround(Grass);
+    datakit::PlaceFarmPlots(farm.map);
     fixtures::WriteMapArchive(f.data, 5,
                               {{"101", practice.map.Packed()}, {"1000", big.map.Packed()}, {"9114", practice.map.Packed()},
-                               {"1400", practice.map.Packed()}});  // --- the snow map, one door from 1000 ---
+                               {"1400", practice.map.Packed()},  // --- the snow map, one door from 1000 ---
+                               {"9501", farm.map.Packed()}});
     fixtures::WriteMapArchive(f.data, 6, {{"9120", coast.map.Packed()}});
     fixtures::WriteSeaArchive(f.data, {{"101", fixtures::SeaMask(practice.sea)},
                                        {"1000", fixtures::SeaMask(big.sea)},
                                        {"9114", fixtures::SeaMask(practice.sea)},
                                        {"9853", fixtures::SeaMask(coast.sea)},
-                                       {"1400", fixtures::SeaMask(practice.sea)}});  // --- the snow map ---
+                                       {"1400", fixtures::SeaMask(practice.sea)},  // --- the snow map ---
+                                       {"9501", fixtures::SeaMask(farm.sea)}});
 }
 
 bool registered = datakit::AddStep("world maps", WriteWorldMaps);

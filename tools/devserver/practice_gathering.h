@@ -19,5 +19,9 @@ struct PracticeGatheringAnswer {
 PracticeGatheringAnswer AnswerGatheringRequest(int32_t ownId, const std::string& request);
 // The work steps an area yields before it is exhausted.
 inline constexpr int32_t PracticeAreaSteps = 5;
+// A farmer, an account whose name holds "farm", enters the farm map 9501 (the data kit's) just west of its
+// first plot, where plots are drawn as they are sown and tilled.
+inline constexpr uint16_t PracticeFarmMap = 9501, PracticeFarmStartX = 850, PracticeFarmStartY = 600;
+inline bool IsPracticeFarmer(const std::string& account) { return account.find("farm") != std::string::npos; }
 // Forgets the areas, plots and skills (between tests).
 void ResetPracticeGathering();

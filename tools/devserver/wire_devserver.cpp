@@ -1587,6 +1587,13 @@ void DevServer::SelectRole(Session& s) {
         world.y = PracticeHarbour::StartY;
         s.scene = PracticeHarbour::PortMap;
     }
+    // --- a farmer: the farm map, beside its first plot (practice_gathering.h) ---
+    if (IsPracticeFarmer(s.account)) {
+        world.scene = PracticeFarmMap;
+        world.x = PracticeFarmStartX;
+        world.y = PracticeFarmStartY;
+        s.scene = PracticeFarmMap;
+    }
     if (!s.inWorld) {
         s.x = world.x;
         s.y = world.y;
