@@ -41,10 +41,12 @@ void QuitRefusal(const std::string& text) {
     QuitBox(text);
     EndedByServer();
 }
+// The flag goes up before the disconnect: the socket reports the loss at once, and the loss handler
+// must see that this box already tells why.
 void UnderAgeRefusal(const std::string& text) {
     QuitBox(text);
-    if (auto* commute = find<Tzor_Commute>()) commute->Disconnect();
     EndedByServer();
+    if (auto* commute = find<Tzor_Commute>()) commute->Disconnect();
 }
 
 void Refusal(uint8_t code) {
@@ -176,9 +178,9 @@ void HandleConnectionEnd(const std::string& body) {
         return;
     }
     if (id != own) return;
+    EndedByServer();  // before the disconnect, whose loss report comes at once
     if (reason != 3)
         if (auto* commute = find<Tzor_Commute>()) commute->Disconnect();
-    EndedByServer();
     TheHandlerHost().ClosePokeGame();
     switch (reason) {
         case 2: QuitBox("游戏版本不对，请更新最新游戏"_gbk); break;

@@ -14,7 +14,9 @@ struct LoginRecord {
     std::array<uint8_t, 7> startingValues{};  // a new character's (first branch table)
     std::array<uint8_t, 7> characterBytes{};  // the character's (second branch table)
     std::string characterName;
-    std::string firstSlotText;
+    // The slots of the login path: the login answer fills the first and counts it, the new character's
+    // name request takes the next one.
+    std::string firstSlotText, secondSlotText;
     int32_t slotCount = 0;
 };
 LoginRecord& TheLoginRecord();

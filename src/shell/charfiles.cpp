@@ -305,8 +305,8 @@ void Tzor_GameSet::LoadFriendList(int32_t ownId) {
 }
 
 void Tzor_GameSet::ApplyChatChannel(uint8_t channel) {
-    // A channel number the panel does not have falls back to the default one.
-    if (channel > 8) channel = 2;
+    // The saved channel stands as it is: one without a caption (7, above 8) shows an empty button, and
+    // the panel's send builds no line for a channel it does not have.
     // A server reached by a hand-over takes the first channel only, unless an event lifts the limit.
     if (const Tzor_Commute* link = find<Tzor_Commute>(); link && link->OnSecondLink() && !link->RestrictedMode())
         channel = 0;

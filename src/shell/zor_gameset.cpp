@@ -14,6 +14,7 @@
 #include "player/item_guards.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "text/consttexts.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -93,17 +94,10 @@ void CheckOptionNumber(int n) {
 }  // namespace
 
 std::string ChatChannelCaption(uint8_t channel) {
-    switch (channel) {
-    case 0: return "千里传音"_gbk;
-    case 1: return "传音入密"_gbk;
-    case 2: return "轻声细语"_gbk;
-    case 3: return "门派交谈"_gbk;
-    case 4: return "组织交谈"_gbk;
-    case 5: return "队伍交谈"_gbk;
-    case 6: return "好友交谈"_gbk;
-    case 8: return "天外飞仙"_gbk;
-    default: return {};
-    }
+    // Channels 0..6 are named by the channel-name table; 8 has its own caption, 7 and the rest none.
+    if (channel <= 6) return ChatChannelNames[channel];
+    if (channel == 8) return "天外飞仙"_gbk;
+    return {};
 }
 
 Tzor_GameSet::Tzor_GameSet() : ShortcutStorage(ShortcutStorageSize, 0) {

@@ -257,10 +257,9 @@ public:
     // The server's elixir block (message 189 sub-code 69), shown by the multi-purpose window.
     ElixirStateBlock ElixirState;
 
-    // Character slots of the login path.
+    // Character slots of the login path: the slot chosen last; the count and the slot texts are the login
+    // record's (handlers/account.h), which the login answer fills.
     uint8_t selectedSlot = 0;
-    int32_t slotCount = 0;
-    std::string firstSlotText, secondSlotText;
     // The pet-bank texts last sent (151/28 and 151/29) and the pet life-skill text (151/30), read by the
     // answer handlers.
     std::string firstPetBankText, secondPetBankText, petSkillText;

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/global.h"
+#include "handlers/account.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
@@ -72,10 +73,11 @@ void Tzor_StageCtrl::RequestRoleSlot(uint8_t slot, const std::string& text) {
 }
 
 void Tzor_StageCtrl::CreateRoleName(const std::string& name) {
-    const int32_t c = slotCount;
+    LoginRecord& slots = TheLoginRecord();
+    const int32_t c = slots.slotCount;
     if (c < 0 || c >= 255) throw RangeError("slot count out of range");
-    if (c == 0) firstSlotText = name;
-    else if (c == 1) secondSlotText = name;
+    if (c == 0) slots.firstSlotText = name;
+    else if (c == 1) slots.secondSlotText = name;
     selectedSlot = static_cast<uint8_t>(c + 1);
     Sender().SendRoleName(selectedSlot, name);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/handler_host.h"
 #include "app/handler_wiring.h"
@@ -16,6 +17,12 @@
 #include "base/hook.h"
 #include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
+#include "base/bytes.h"
+#include "base/gbk.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/test_stage_host.h"
+#include "support/wire_fake_socket.h"
 
 namespace {
 
@@ -81,4 +88,50 @@ TEST(HandlerHostWiring, TheBattleSideEvent11TurnsOnFastPractice) {
     EXPECT_EQ(form->fastPractice, 1);
     EXPECT_TRUE(ArtsFastPracticeOn());
     UnwireHandlerHooks();
+}
+
+// The server ends the connection of the own character (message 5): the handler shows its own box, so
+// the link loss its disconnect brings shows nothing more in the game stage; before the game it says the
+// link broke. The message comes through the routing table on the controller's tick, the loss from the
+// socket the handler closes.
+TEST(HandlerHostWiring, TheLinkLossAfterTheServerEndedTheConnectionShowsNoSecondBoxInTheGame) {
+    for (const bool inGame : {true, false}) {
+        SCOPED_TRACE(inGame ? "game" : "login");
+        WireFakeLink link;
+        make<Tzor_Commute>(link.Factory());
+        TestStageHost host;
+        std::vector<std::string> boxes;
+        int closed = 0;
+        host.showMessageThen = [&](const std::string& text, std::function<void()>) { boxes.push_back(text); };
+        host.closeMainWindow = [&] { ++closed; };
+        Made<TForm1> form;
+        WireHandlerHooks(*form);
+        {
+            Made<Tzor_StageCtrl> stage;
+            stage->gatewayAddress = "127.0.0.1";
+            stage->gatewayPort = 1;
+            stage->LeaveStage();  // splash -> login
+            stage->ConnectAndLogin("acc", "pw");
+            link.first->CompleteConnect();
+            ASSERT_TRUE(the<Tzor_Commute>().Connected());
+            if (inGame) {
+                stage->LeaveStage();  // login -> new character
+                stage->LeaveStage();  // -> game
+                ASSERT_EQ(stage->currentStage, Tzor_StageCtrl::Game);
+            }
+            std::string end;
+            bytes::PutI32(end, stage->ownCharacterId);
+            end.push_back(char(4));  // the password was wrong
+            Tzor_CommuteTestView(the<Tzor_Commute>()).Queue(5, end);
+            stage->Tick();
+            EXPECT_EQ(stage->endedByServer, 1);
+            EXPECT_FALSE(the<Tzor_Commute>().Connected());
+            // The handler's own box found no message window and quit at once.
+            EXPECT_EQ(closed, 1);
+            if (inGame) EXPECT_TRUE(boxes.empty()) << boxes.front();
+            else EXPECT_EQ(boxes, std::vector<std::string>{"网路传输中断，游戏即将结束"_gbk});
+        }
+        UnwireHandlerHooks();
+        destroy<Tzor_MsgSender>();
+    }
 }

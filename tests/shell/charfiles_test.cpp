@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <map>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/gbk.h"
@@ -312,6 +313,24 @@ TEST_F(CharFilesTest, AHandedOverLinkTalksOnTheFirstChannelOnly) {
     commute->SetRestrictedMode(true);
     set->LoadFromFile(Gn3(), Id);
     EXPECT_EQ(panel->chatChannel, 3);
+}
+
+// The saved chat-send channel comes back as it was, with the caption of its channel: the table's names
+// for 0..6, its own for 8, none for 7 and for a number the panel has no channel of.
+TEST_F(CharFilesTest, TheSavedChatChannelComesBackWithItsCaption) {
+    const std::pair<uint8_t, std::string> cases[] = {
+        {0, "千里传音"_gbk}, {6, "好友交谈"_gbk}, {7, ""}, {8, "天外飞仙"_gbk}, {9, ""}, {200, ""},
+    };
+    for (const auto& [channel, caption] : cases) {
+        SCOPED_TRACE(int(channel));
+        set->SetDefaults();
+        panel->SetChatChannel(channel, "x");
+        set->SaveToFile(Gn3(), Id);
+        panel->SetChatChannel(2, "x");
+        set->LoadFromFile(Gn3(), Id);
+        EXPECT_EQ(panel->chatChannel, channel);
+        EXPECT_EQ(panel->chatChannelCaption, caption);
+    }
 }
 
 // A save that cannot write (a read-only data folder, a full disk) keeps every old file whole and says

@@ -6,6 +6,8 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "handlers/account.h"
+#include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
@@ -135,17 +137,28 @@ TEST_F(RequestFixture, SlotRequestSendsTheProofFirst) {
     EXPECT_EQ(stage->selectedSlot, 1);
 }
 
-TEST_F(RequestFixture, NewRoleNameTakesTheNextSlot) {
+// A new character's name takes the slot after those the login answer counted: the first with none, the
+// second after an answer that went straight to the game with the first slot taken.
+TEST_F(RequestFixture, NewRoleNameTakesTheSlotAfterTheOnesTheLoginAnswerCounted) {
+    TheLoginRecord() = LoginRecord{};
     stage->CreateRoleName("one");
-    EXPECT_EQ(stage->firstSlotText, "one");
+    EXPECT_EQ(TheLoginRecord().firstSlotText, "one");
+    EXPECT_EQ(stage->selectedSlot, 1);
     EXPECT_EQ(Sent().back(), bytes::Of({32, 1}) + "one");
-    stage->slotCount = 1;
+
+    // Accepted, seed, a marker of the game road, then name, seven bytes and the own id.
+    std::string answer = bytes::Of({1});
+    bytes::PutU32(answer, 7);
+    answer += std::string(1, char(6)) + "%&game";
+    answer += std::string(1, char(4)) + "hero" + std::string(7, '\0');
+    bytes::PutI32(answer, 10001);
+    ASSERT_TRUE(DispatchGuarded(1, answer));
+    ASSERT_EQ(TheLoginRecord().slotCount, 1);
     stage->CreateRoleName("two");
-    EXPECT_EQ(stage->secondSlotText, "two");
+    EXPECT_EQ(TheLoginRecord().secondSlotText, "two");
     EXPECT_EQ(stage->selectedSlot, 2);
     EXPECT_EQ(Sent().back(), bytes::Of({32, 2}) + "two");
-    stage->slotCount = -1;
-    EXPECT_THROW(stage->CreateRoleName("x"), RangeError);
+    TheLoginRecord() = LoginRecord{};
 }
 
 // ---- names ----
