@@ -25,6 +25,7 @@
 #include "world/zor_man.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/helper_host.h"
+#include "handlers/helpers.h"
 #include "hud/zor_controlform.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
@@ -114,8 +115,8 @@ public:
         if (auto* draw = find<TVosk_Draw>()) draw->workPickMode = false;
     }
     std::pair<uint8_t, uint16_t> StageAutoWork() override {
-        const auto* stage = find<Tzor_StageCtrl>();
-        return stage ? std::pair<uint8_t, uint16_t>{stage->autoWork.kind, stage->autoWork.tool} : std::pair<uint8_t, uint16_t>{0, 0};
+        const StageHelperState& saved = HelperState();
+        return {saved.savedWork.kind, saved.resumeItem};
     }
     // The rating answers the panel's evaluate command, whose target it remembers by name.
     std::string CommandTargetName() override {

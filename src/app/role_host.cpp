@@ -18,6 +18,7 @@
 #include "features/stalls/vosk_work.h"
 #include "sea/dask_boatmanager.h"
 #include "featurewin/form3.h"
+#include "handlers/helpers.h"
 #include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
@@ -181,12 +182,13 @@ public:
         const auto* stage = find<Tzor_StageCtrl>();
         return stage && stage->contestFlag != 0;
     }
+    // The saved activity's role values are the automatic work as it last started (the tool in the
+    // saved item); a stop clears the whole saved activity, so no stopped work is taken up again.
     void CopyAutoWorkToStage(const Tzor_Role& role, bool clear) override {
-        auto* stage = find<Tzor_StageCtrl>();
-        if (!stage) return;
-        if (clear) return stage->ClearAutoWork();
-        stage->autoWork = {role.autoWorkKind, role.targetX, role.targetY, role.areaKind,
-                           role.areaId,       role.autoMode, role.autoMaterial, role.autoTool};
+        if (clear) return ClearSavedActivity();
+        StageHelperState& saved = HelperState();
+        saved.savedWork = role.AutoWorkValues();
+        saved.resumeItem = role.autoTool;
     }
 
     // ---- other subsystems' rules and tables ----
@@ -336,6 +338,9 @@ public:
     }
     void SetWorkAreaKind(int32_t kind) override {
         if (auto* terrain = find<TVosk_Draw>()) terrain->pickedWorkKind = kind;
+    }
+    void SetWorkPickMode(bool on) override {
+        if (auto* terrain = find<TVosk_Draw>()) terrain->workPickMode = on;
     }
     // Every combine item reaches 160 map pixels (the role asks only with one of them in hand).
     bool InCombineRange(int32_t x, int32_t y) override {

@@ -266,9 +266,7 @@ void WireSceneChanges() {
     };
     // Inside the scene the members gather round the leader's new place; to another map they follow by
     // the group scene change, built by the stage's builder when the stage sent the leader's request.
-    s.clearAutoWork = [] {
-        if (auto* stage = find<Tzor_StageCtrl>()) stage->ClearAutoWork();
-    };
+    s.clearAutoWork = [] { ClearSavedActivity(); };
     s.moveTeamInScene = [](int32_t x, int32_t y, uint8_t facing) { ReportOwnGroupStop(x, y, facing); };
     s.changeTeamScene = [](bool inGroup, uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
         SendOwnGroupChangeScene(map, x, y, facing, !inGroup);

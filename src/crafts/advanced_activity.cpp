@@ -64,7 +64,7 @@ ActivitySources GatherAdvancedActivitySources() {
     auto* players = find<Tzor_PlayerManager>();
     if (men && players && players->IndexOfId(men->ownId) >= 0)
         if (const Tzor_Man* own = men->OwnCharacter()) src.ownWorkDisplay = own->actionState;
-    if (role && men) src.roleWorkIdIsOwn = role->autoWork.value == men->ownId && men->ownId != 0;
+    if (role && men) src.roleWorkIdIsOwn = men->ownId > 0 && role->areaId == static_cast<uint32_t>(men->ownId);
     // The pointer's advanced-work mode is its skill-work step (1 or 2 while an advanced step is armed).
     if (const auto* cursor = find<Tzor_Cursor>()) {
         src.pointerWorkKind = cursor->workKind;

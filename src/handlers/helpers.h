@@ -28,6 +28,8 @@ struct StageHelperState {
     bool resumeNoPointer = false;
     uint8_t practiceFlag = 0;
     std::array<int32_t, 3> savedValues{};
+    // The role's automatic work as it last started at a target (its tool is resumeItem); a stop of the
+    // work and a scene-change effect clear it with the rest of the saved activity.
     Tzor_Role::AutoWork savedWork{};
     std::array<ActivitySources::Supply, 3> savedSupplies{};
     // The bonus totals of the carried bonus items 58396, 58397, 58398 and 37147.

@@ -102,7 +102,7 @@ public:
     // ---- the stage controller ----
     virtual bool DropLocked() = 0;
     virtual bool ContestRunning() = 0;
-    // Its copy of the automatic work (cleared with clear).
+    // The saved activity keeps the automatic work as it starts; clear forgets the whole saved activity.
     virtual void CopyAutoWorkToStage(const Tzor_Role& role, bool clear) = 0;
 
     // ---- other subsystems' rules and tables ----
@@ -164,6 +164,8 @@ public:
     // The terrain's current work area (kind, id); none keeps the role's.
     virtual std::optional<std::pair<int32_t, uint32_t>> CurrentWorkArea() = 0;
     virtual void SetWorkAreaKind(int32_t kind) = 0;
+    // The terrain picks the work area under the pointer while a work tool is armed.
+    virtual void SetWorkPickMode(bool on) = 0;
     virtual bool InCombineRange(int32_t x, int32_t y) = 0;
     // The composing windows a combine click opens (41002's category window, or a category's recipes).
     virtual void OpenComposeWindow(uint16_t category, bool categoryWindow) = 0;
@@ -272,6 +274,7 @@ public:
     bool TryWorkAt(int32_t, int32_t, uint8_t, uint16_t, uint16_t) override { return false; }
     std::optional<std::pair<int32_t, uint32_t>> CurrentWorkArea() override { return std::nullopt; }
     void SetWorkAreaKind(int32_t) override {}
+    void SetWorkPickMode(bool) override {}
     bool InCombineRange(int32_t, int32_t) override { return false; }
     void OpenComposeWindow(uint16_t, bool) override {}
 

@@ -33,8 +33,14 @@ void Tzor_Role::SetCombineItem(int32_t item, uint16_t value, uint8_t uses) {
 }
 
 void Tzor_Role::ResumeAutoWork(const AutoWork& saved, uint16_t tool) {
-    autoWork = saved;
-    autoWork.tool = tool;
+    autoWorkKind = saved.kind;
+    autoMode = saved.stage;
+    areaKind = saved.byte;
+    targetX = saved.x;
+    targetY = saved.y;
+    autoMaterial = saved.word;
+    areaId = saved.value;
+    autoTool = tool;
 }
 
 void Tzor_Role::EnterSceneFlags(int32_t scene) {

@@ -82,6 +82,7 @@ void Tzor_Role::ArmToolWork(uint16_t item, uint16_t value, uint8_t uses) {
     workToolValue = value;
     workToolUses = uses;
     TwSetPointerMode(20);
+    Host().SetWorkPickMode(true);
 }
 
 void Tzor_Role::BeginToolWork(uint16_t item, uint16_t value, uint8_t uses) {

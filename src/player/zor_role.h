@@ -457,16 +457,16 @@ public:
     int32_t markedValue = 0;
     uint8_t stateFlag = 0;
     uint8_t workMark = 0;
-    // The automatic work with a tool at a target: its kind, stage and values, the target's map point
-    // and the current tool. The stage controller keeps a copy to take the work up again.
+    // The values of the automatic work with a tool at a target, as the stage controller keeps them to
+    // take the work up again: kind, stage (the automatic mode), the work-area kind, the target's map
+    // point, the material item and the work-area id. The tool goes with them on its own.
     struct AutoWork {
         uint8_t kind = 0, stage = 0, byte = 0;
         uint16_t x = 0, y = 0, word = 0;
-        int32_t value = 0;
-        uint16_t tool = 0;
+        uint32_t value = 0;
         bool operator==(const AutoWork&) const = default;
     };
-    AutoWork autoWork;
+    AutoWork AutoWorkValues() const { return {autoWorkKind, autoMode, areaKind, targetX, targetY, autoMaterial, areaId}; }
     bool pageBoy = false;  // a page boy is hired
     float cappedValue = 0;
     uint8_t cappingByte = 0;
@@ -801,7 +801,7 @@ public:
     void SetWorkSkill(uint8_t skill) { workSkill = skill; }
     // The automatic work the stage controller kept, taken up again with the tool it resumes with.
     void ResumeAutoWork(const AutoWork& saved, uint16_t tool);
-    void SetAutoWorkStage(uint8_t stage) { autoWork.stage = stage; }
+    void SetAutoWorkStage(uint8_t stage) { autoMode = stage; }
     // Travel, ships and carriages.
     void ChooseMemoryPoint(uint8_t point) { chosenMemoryPoint = point; }
     void ClearPendingTeleport() { pendingTeleport = 0; }

@@ -326,19 +326,6 @@ public:
     // --- the contest flag: while set, items cannot be dropped and other players not attacked ---
     uint8_t contestFlag = 0;
 
-    // --- the automatic-work copy: the role's automatic work as it last started, kept past scene changes ---
-    struct AutoWorkCopy {
-        uint8_t kind = 0;
-        uint16_t x = 0, y = 0;
-        uint8_t areaKind = 0;
-        uint32_t areaId = 0;
-        uint8_t mode = 0;
-        uint16_t material = 0, tool = 0;
-        bool operator==(const AutoWorkCopy&) const = default;
-    };
-    AutoWorkCopy autoWork;
-    void ClearAutoWork() { autoWork = {}; }
-
 private:
     // Leaving the game stage (and the controller going while in it): music, game windows, the scene
     // with its managers, the builder (kept for a hand-over's re-entry), the item cache.

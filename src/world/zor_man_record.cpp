@@ -111,7 +111,7 @@ std::string Tzor_Man::GetDisplayName() const {
 
 bool Tzor_Man::InToolReach(int32_t sx, int32_t sy) const {
     const auto* role = find<Tzor_Role>();
-    return RecordWithin(*this, RecordReachLimit(ToolReach, role ? role->autoWork.tool : 0), sx, sy);
+    return RecordWithin(*this, RecordReachLimit(ToolReach, role ? static_cast<uint16_t>(role->workTool) : 0), sx, sy);
 }
 
 bool Tzor_Man::InComposeReach(int32_t sx, int32_t sy) const {

@@ -49,12 +49,12 @@ TEST_F(ResumeActivity, GatheringGoesOnWithItsPointerAndOtherKindsLeaveTheWorkAlo
     StageHelperState& s = HelperState();
     s.resumeKind = 3;
     s.resumeItem = 45405;  // a rod: the fishing pointer whatever the kind
-    s.savedWork.kind = 9;
+    s.savedWork.kind = 2;
     ResumeSavedActivity();
     EXPECT_EQ(loaded, (std::vector<std::pair<int32_t, std::string>>{{22, "cursor\\cur14_02.ani"}}));
     EXPECT_EQ(cursor->mode, 22);
     EXPECT_EQ(cycles, std::vector<int32_t>{2});
-    EXPECT_EQ(std::tuple(role->autoWork.kind, role->autoWork.stage, role->autoWork.tool), std::tuple(9, 2, 45405));
+    EXPECT_EQ(std::tuple(role->autoWorkKind, role->autoMode, role->autoTool), std::tuple(2, 2, 45405));
     // Materials gathering restarts the materials cycle.
     s.resumeKind = 5;
     ResumeSavedActivity();
@@ -67,12 +67,12 @@ TEST_F(ResumeActivity, GatheringGoesOnWithItsPointerAndOtherKindsLeaveTheWorkAlo
     s.resumeMode = 1;
     ResumeSavedActivity();
     EXPECT_TRUE(loaded.empty());
-    role->autoWork = {};
+    role->ResumeAutoWork({}, 0);
     for (uint8_t kind : {uint8_t{0}, uint8_t{7}}) {
         s.resumeKind = kind;
         ResumeSavedActivity();
     }
-    EXPECT_EQ(role->autoWork, Tzor_Role::AutoWork{});
+    EXPECT_EQ(role->AutoWorkValues(), Tzor_Role::AutoWork{});
     EXPECT_TRUE(loaded.empty());
 }
 
@@ -142,7 +142,7 @@ TEST_F(ResumeJobs, PracticeJobsGoOnWithTheirItemsAndRequests) {
         const Tmirv_HighLevelSkill& skills = the<Tmirv_HighLevelSkill>();
         EXPECT_EQ(skills.practiceStart, 70'000u) << c.what;
         EXPECT_EQ(skills.practiceMode, c.mode) << c.what;
-        EXPECT_EQ(role->autoWork.stage, 2) << c.what;
+        EXPECT_EQ(role->autoMode, 2) << c.what;
         EXPECT_EQ(Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing(), c.sent) << c.what;
         EXPECT_EQ(role->pageBoy, c.money >= 1000) << c.what;
         EXPECT_EQ(!the<Tzor_NoteForm>().notices.empty() && the<Tzor_NoteForm>().notices.back().text == "金钱不足 无法雇用书僮"_gbk,

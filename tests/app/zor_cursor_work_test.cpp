@@ -12,6 +12,19 @@
 #include "support/table_writer.h"
 #include "world/scene_change_effect.h"
 
+#include "app/helper_host.h"
+#include "app/resume_activity.h"
+#include "app/scene_wiring.h"
+#include "base/bytes.h"
+#include "features/stalls/vosk_work.h"
+#include "handlers/helpers.h"
+#include "handlers/routing.h"
+#include "handlers/scene.h"
+#include "support/test_stage_host.h"
+#include "support/worldmap_writer.h"
+#include "world/vosk_draw.h"
+#include "world/zor_directory.h"
+
 namespace routing {
 namespace {
 
@@ -104,14 +117,120 @@ TEST_F(GatheringPointer, TheTakenToolsKindSetsTheWorkStepTime) {
     }
 }
 
-TEST_F(GatheringPointer, TheStageKeepsTheAutomaticWorkUntilItStops) {
-    role->autoWorkKind = 2, role->targetX = 7600, role->targetY = 2800, role->areaKind = 2;
-    role->areaId = 1, role->autoMode = 2, role->autoMaterial = 0, role->autoTool = 45001;
-    Tzor_Role::Host().CopyAutoWorkToStage(*role, false);
-    const Tzor_StageCtrl::AutoWorkCopy kept{2, 7600, 2800, 2, 1, 2, 0, 45001};
-    EXPECT_EQ(stage->autoWork, kept);
-    role->ContinueOrStopAutoWork(false);
-    EXPECT_EQ(stage->autoWork, Tzor_StageCtrl::AutoWorkCopy{});
+// Automatic work started by a click at a tree is kept by the stage when the link ends (automatic
+// reconnection on) and taken up by the next login's scene-ready message: the role gets its work back
+// and the work request goes out again for the same tree; a stop of the work forgets it.
+struct SavedGathering : GatheringPointer {
+    TestStageHost host;
+    Made<Tzor_PlayerManager> players;
+    Made<TVosk_Work> work;
+    TVosk_Draw* terrain = nullptr;
+    bool closed = false;
+    void SetUp() override {
+        GatheringPointer::SetUp();
+        // A terrain of the bench's data folder with the map catalogue only.
+        const fixtures::CatalogueFiles catalogue = fixtures::Catalogue({});
+        fixtures::WriteWorldMapBase(dir.path(), {{"pic/Comt2.Pos", catalogue.positions}, {"pic/S02.pak", catalogue.records}});
+        terrain = &make<TVosk_Draw>();
+        host.autoReconnectOn = [] { return true; };
+        host.captureAutoActivity = [] { return SaveActivity(); };
+        host.closeMainWindow = [this] { closed = true; };
+        InstallHelperHost(nullptr);
+        WireSceneHandlers(*stage);
+        OwnAtTheTree();
+        the<Tzor_MapCtrl>().viewX = 7200, the<Tzor_MapCtrl>().viewY = 2500;
+    }
+    void TearDown() override {
+        SceneHooks() = {};
+        TheSceneChangeEffectHooks() = {};
+        UninstallHelperHost();
+        HelperState() = {};
+        destroy<TVosk_Draw>();
+        GatheringPointer::TearDown();
+    }
+    // Map 1000's first tree area holds (7600, 2800); the own character stands beside it.
+    void OwnAtTheTree() {
+        men->ownId = role->id;
+        Tzor_Man* own = men->GetMan(men->AddMan(role->id));
+        own->mapNumber = 1000;
+        own->x = 7600, own->y = 2760;
+        if (players->IndexOfId(role->id) < 0) players->AddPlayer(role->id);
+    }
+    // The work requests (type 90) sent so far: action, kind, area and tool.
+    std::vector<std::string> Gathers() {
+        std::vector<std::string> out;
+        for (const std::string& m : Sent())
+            if (m.size() >= 10 && uint8_t(m[0]) == 90)
+                out.push_back(std::to_string(uint8_t(m[5])) + " " + std::to_string(uint8_t(m[6])) + " " +
+                              std::to_string(uint8_t(m[7])) + " " + std::to_string(uint8_t(m[8]) | uint8_t(m[9]) << 8));
+        return out;
+    }
+    void StartAtTheTree() {
+        ToolInBag(45010, 77, 9);
+        role->BeginToolWork(45010, 77, 9);  // the tool taken from the bag
+        ASSERT_TRUE(terrain->workPickMode) << "an armed tool has the terrain pick the work area";
+        // What the terrain's pick and the pointer leave with the pointer over the tree.
+        terrain->pickedWorkKind = 1;
+        cursor->SetMode(21);
+        windows->MouseDown(0, 0, 400, 300);
+        ASSERT_EQ(role->autoWorkKind, 4);
+        std::string working;
+        bytes::PutI32(working, role->id);
+        working += std::string{char(5), char(0)};
+        RouteMessage(130, working);  // the character is seen working
+    }
+};
+
+TEST_F(SavedGathering, WorkSavedWhenTheLinkEndsGoesOnWhenTheNextSceneIsReady) {
+    StartAtTheTree();
+    EXPECT_EQ(Gathers(), std::vector<std::string>{"1 1 1 45010"});
+    stage->OnLinkDisconnect();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(HelperState().resumeKind, 2);
+    EXPECT_EQ(HelperState().resumeItem, 45010);
+
+    // The next login: a new role with its bag, a new link, the scene loading.
+    destroy<Tzor_Role>();
+    role = &make<Tzor_Role>();
+    role->id = 5001;
+    role->attrs[22] = 100;
+    destroy<Tzor_MsgSender>();
+    destroy<Tzor_Commute>();
+    make<Tzor_Commute>(link.Factory());
+    make<Tzor_MsgSender>(FrameTick);
+    ToolInBag(45010, 77, 9);
+    terrain->pickedWorkKind = -1;
+    scene->ChangeScene(1000);
+    RouteMessage(49, "");
+    EXPECT_EQ(std::tuple(role->autoWorkKind, role->autoMode, role->areaKind, role->targetX, role->targetY, role->autoTool),
+              std::tuple(4, 2, 1, 7600, 2800, 45010));
+    EXPECT_EQ(Gathers(), std::vector<std::string>{"1 1 1 45010"});
+    EXPECT_EQ(cursor->mode, 22);
+}
+
+TEST_F(SavedGathering, AStopForgetsTheSavedWork) {
+    StartAtTheTree();
+    ASSERT_EQ(HelperState().resumeItem, 45010);
+    role->ContinueOrStopAutoWork(false);  // the player's own click
+    EXPECT_EQ(HelperState().savedWork, Tzor_Role::AutoWork{});
+    EXPECT_EQ(HelperState().resumeItem, 0);
+    // Still seen working when the link ends: the gathering is saved, the stopped automatic work is not.
+    stage->OnLinkDisconnect();
+    EXPECT_EQ(HelperState().resumeKind, 2);
+    EXPECT_EQ(HelperState().savedWork, Tzor_Role::AutoWork{});
+}
+
+TEST_F(SavedGathering, ADoorTakenWhileWorkingForgetsTheSavedWork) {
+    StartAtTheTree();
+    ASSERT_NE(HelperState().savedWork, Tzor_Role::AutoWork{});
+    TVosk_Effect door;
+    door.kind = 3;
+    door.targetMap = 2000;
+    door.cellX = 2, door.cellY = 3;
+    scene->AddEffect(nullptr) = door;
+    scene->RunEffect();
+    EXPECT_EQ(HelperState().savedWork, Tzor_Role::AutoWork{});
+    EXPECT_EQ(HelperState().resumeItem, 0);
 }
 
 }  // namespace

@@ -366,7 +366,7 @@ TEST_F(SelfCreated, SavedPracticeComesBackWithItsWindowAndThePageBoyWhenAffordab
         HelperState().savedValues = {4, 5, 6};
         role().StoreAttr(60, c.money);
         role().pageBoy = false;
-        role().autoWork.stage = 0;
+        role().autoMode = 0;
         the<Tzor_NoteForm>().notices.clear();
         the<Tzor_Commute>().ClearSendLists();
         HandleSelfCreatedArts(bytes::Of({3}) + Record(5));
@@ -379,7 +379,7 @@ TEST_F(SelfCreated, SavedPracticeComesBackWithItsWindowAndThePageBoyWhenAffordab
         EXPECT_TRUE(window->visible);
         EXPECT_TRUE(window->autoRefill);
         EXPECT_EQ(window->refillValues[2], 6);
-        EXPECT_EQ(role().autoWork.stage, 1);
+        EXPECT_EQ(role().autoMode, 1);
         // An open practice window is left as it is.
         HandleSelfCreatedArts(bytes::Of({3}));
         EXPECT_EQ(find<TDask_DrillWugon>(), window);

@@ -263,13 +263,22 @@ TEST_F(StageHelpers, SavingTheActivityByWhatRuns) {
     EXPECT_TRUE(HelperState().practiceFlag);
 }
 
-TEST_F(StageHelpers, TheSavedWorkGoesBackIntoTheRole) {
-    HelperState().savedWork = {1, 2, 3, 40, 50, 6, 70000, 0};
-    HelperState().resumeItem = 45001;
-    RestoreWorkState();
-    EXPECT_EQ(role().autoWork, (Tzor_Role::AutoWork{1, 2, 3, 40, 50, 6, 70000, 45001}));
+// A stop forgets what was saved but the mode, the no-pointer flag and the supply slots.
+TEST_F(StageHelpers, ClearingTheSavedActivityKeepsItsModeNoPointerFlagAndSupplies) {
+    ActivitySources src;
+    src.furnaceRunning = true, src.furnaceRecipe = 12, src.furnaceValue = 4, src.supplyKind = 1;
+    src.supplies[1] = {44201, 3, 7};
+    src.owlErrand = 6;
+    helpers.activitySources = [&] { return src; };
+    HelperState().resumeNoPointer = true;
+    ASSERT_TRUE(SaveActivity());
     ClearSavedActivity();
-    EXPECT_EQ(HelperState().savedWork, Tzor_Role::AutoWork{});
+    const StageHelperState& s = HelperState();
+    EXPECT_EQ(std::tuple(s.resumeKind, s.resumeFlags, s.resumeOwl, s.resumeTarget, s.resumeItem), std::tuple(0, 0, 0, 0, 0));
+    EXPECT_EQ(s.resumeMode, 4);
+    EXPECT_TRUE(s.resumeNoPointer);
+    EXPECT_EQ(s.savedSupplies[1].item, 44201);
+    EXPECT_EQ(s.savedWork, Tzor_Role::AutoWork{});
 }
 
 TEST_F(StageHelpers, ScalingSkillsForgetsThoseAtZeroAndTakesThemOff) {
