@@ -102,9 +102,10 @@ TEST_F(SeaBaseWindows, DeviceCountsGoToTheDepotWhenOpenElseToTheEditorWindow) {
     ASSERT_EQ(payload.size(), 35u);
     EXPECT_EQ(payload.substr(0, 7), bytes::Of({0x9D, 0xBF, 0, 0, 200, 7, 0}));
     EXPECT_EQ(payload.substr(28, 7), bytes::Of({0xA1, 0xBF, 0, 0, 200, 3, 0}));
-    // With the depot open the depot takes them and the editor window keeps its counts.
-    TheSeaBaseState().facilityList = std::string("\x03\x00", 2) + std::string("\x1E") + std::string(8, '\0') +
-                                     std::string("\x1E") + std::string(8, '\0') + std::string("\x0A") + std::string(8, '\0');
+    // With the depot open the depot takes them and the editor window keeps its counts. The depot
+    // counts what stands in the layout the last 194/1 gave: two bunkers (30) and an element of kind 10.
+    Message194(1, std::string("\x03\x00", 2) + std::string("\x1E") + std::string(8, '\0') + std::string("\x1E") +
+                      std::string(8, '\0') + std::string("\x0A") + std::string(8, '\0'));
     auto& depot = FormInstance<TWemo_InquireDepotForm>();
     Message194(2, SwCount(49053, 1) + SwCount(49055, 0));
     EXPECT_EQ(build->Counts[0], 7);
@@ -212,6 +213,58 @@ TEST_F(SeaBaseWindows, BeastValuesFillTheOpenWindowOrWaitForTheRankView) {
     Message194(5, value);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"此次贡献喂养值:1234"});
     EXPECT_EQ(notes.colours, std::vector<uint8_t>{2});
+}
+
+TEST_F(SeaBaseWindows, TheBeastWindowDrawsOnItselfAndItsDrawnFeedButtonOpensTheFeeding) {
+    const int32_t strip = painter.Pic("lote01");
+    auto frame = [&](int32_t x, int32_t y) {
+        manager->SetPointer(x, y);
+        manager->FireEnterLeave();
+        painter.Clear();
+        manager->DrawAll();
+    };
+    auto drawnAt = [&](const char* text) {
+        for (const uitest::TextCall& t : painter.texts)
+            if (GbkToUtf8(t.text) == text) return std::pair{t.x, t.y};
+        return std::pair{-1, -1};
+    };
+    auto buttonAt = [&] {
+        for (const uitest::PicCall& c : painter.pics)
+            if (c.pic == strip) return std::pair{c.x, c.y};
+        return std::pair{-1, -1};
+    };
+    struct Case {
+        uint8_t level;
+        std::pair<int32_t, int32_t> title, button;
+    };
+    // The small window stands at (185, 105), the large one of levels 4 and 5 at (180, 70).
+    for (const Case& c : {Case{0, {495, 185}, {520, 320}}, Case{4, {550, 150}, {585, 323}}}) {
+        OpenHolyBeastWindow();
+        Message194(4, SwBeast(c.level, 250, 40));
+        TWemo_FeedStBeast* beast = find<TWemo_FeedStBeast>();
+        ASSERT_TRUE(beast && beast->visible);
+        frame(0, 0);
+        EXPECT_EQ(drawnAt("海上总坛"), c.title) << int{c.level};
+        EXPECT_EQ(buttonAt(), c.button) << int{c.level};
+        EXPECT_EQ(drawnAt("喂 养"), (std::pair{c.button.first + 10, c.button.second + 2})) << int{c.level};
+        // A press on the lower part of the drawn button opens the feeding window and closes this one.
+        const int32_t x = c.button.first + 40, y = c.button.second + 27;
+        frame(x, y);
+        manager->MouseDown(0, 0, x, y);
+        manager->MouseUp(0, 0, x, y);
+        manager->ProcessQueues();
+        EXPECT_FALSE(find<TWemo_FeedStBeast>()) << int{c.level};
+        ASSERT_TRUE(find<TWemo_FeedStBeastForm>()) << int{c.level};
+        EXPECT_TRUE(find<TWemo_FeedStBeastForm>()->visible);
+        find<TWemo_FeedStBeastForm>()->Close();
+        manager->ProcessQueues();
+    }
+    // Level 5: the texts on the large window, no button.
+    OpenHolyBeastWindow();
+    Message194(4, SwBeast(5, 0, 40));
+    frame(0, 0);
+    EXPECT_EQ(drawnAt("蛟龙圣兽"), (std::pair{570, 230}));
+    EXPECT_EQ(buttonAt(), (std::pair{-1, -1}));
 }
 
 TEST_F(SeaBaseWindows, TheRewardIsSentFromOneToTenThousand) {

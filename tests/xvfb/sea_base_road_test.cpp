@@ -1,8 +1,10 @@
 // The sea base in a real window against the practice server: the leader opens the layout editor on the
 // sea headquarters' map, chooses a bunker, places it on the island, confirms, and the server takes the
-// layout; then the holy beast's window opens with the beast's values.
+// layout; then the holy beast's window opens with the beast's values and its feed button drawn on it
+// (screenshot sea_base_beast_window).
 #include "xvfb_road.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "account/feature_confirm.h"
@@ -15,12 +17,29 @@
 #include "ui/zor_edit.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
+#include "platform/png.h"
+#include "platform/surface.h"
 
 namespace {
 
 std::pair<int32_t, int32_t> SbrCentre(const Tzor_GrBasic& c) {
     const UiPoint o = c.Origin();
     return {o.x + c.left + c.width / 2, o.y + c.top + c.height / 2};
+}
+
+// Pixels of one colour inside a screen rectangle of the frame just drawn.
+int32_t SbrColourCount(uint16_t colour, const UiRect& r) {
+    const platform::PixelView v = platform::BackSurface().View();
+    int32_t n = 0;
+    for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, v.height); ++y)
+        for (int32_t x = std::max(r.left, 0); x < std::min(r.right, v.width); ++x) n += v.Row(y)[x] == colour;
+    return n;
+}
+
+void SbrSave(const std::string& name) {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::filesystem::create_directories("xvfb-shots");
+    platform::WritePng565(std::filesystem::path("xvfb-shots") / (name + ".png"), v.pixels, v.width, v.height, v.pitch);
 }
 
 struct SeaBaseRoad : XvfbRoad {
@@ -76,6 +95,16 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABunkerAndTheBeastWindowOpens) {
         auto* beast = find<TWemo_FeedStBeast>();
         return beast && beast->visible && beast->level == 0 && beast->barWidth == 115;
     });
+    // The feed button's caption (0xFE04) stands on the button inside the window, not at the window-less
+    // place (335, 215) of the screen.
+    auto button = std::make_shared<UiRect>();
+    Then("the feed button drawn on the window", [button] {
+        auto* beast = find<TWemo_FeedStBeast>();
+        if (!beast) return false;
+        *button = beast->FeedButtonRect();
+        return SbrColourCount(0xFE04, *button) > 20 && SbrColourCount(0xFE04, UiRect{335, 215, 421, 245}) == 0;
+    });
+    Do("the beast window's picture", [] { SbrSave("sea_base_beast_window"); });
     EXPECT_EQ(Run(), 0);
 }
 

@@ -121,11 +121,14 @@ void TWemo_FeedStBeast::Show() {
 
 void TWemo_FeedStBeast::Close() { CloseFormLater(this); }
 
-bool TWemo_FeedStBeast::OnFeedButton(int32_t x, int32_t y) const {
-    if (level <= 3) return x >= 520 && x < 606 && y >= 320 && y < 350;
-    if (level == 4) return x >= 585 && x < 671 && y >= 313 && y < 343;
-    return false;
+// The feed button's place inside the window (none at level 5): where it is drawn is where it answers.
+UiRect TWemo_FeedStBeast::FeedButtonRect() const {
+    if (level <= 3) return {left + 335, top + 215, left + 421, top + 245};
+    if (level == 4) return {left + 405, top + 253, left + 491, top + 283};
+    return {};
 }
+
+bool TWemo_FeedStBeast::OnFeedButton(int32_t x, int32_t y) const { return FeedButtonRect().Holds(x, y); }
 
 void TWemo_FeedStBeast::Draw() { Painter().DrawPic(background, left, top, true); }
 
@@ -133,29 +136,32 @@ void TWemo_FeedStBeast::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     Draw();
     UiPainter& p = Painter();
+    // The status, the button and the bar stand on the window's background, beside the beast.
+    const int32_t L = left, T = top;
     const std::string levelText = "等级"_gbk + "："_gbk + std::to_string(level) + "级"_gbk;
     if (level <= 4) {
         const bool four = level == 4;
-        const int32_t base = four ? 370 : 310;
-        p.DrawText(2, base, 80, 0, HbRed, 0, 200, 24, "海上总坛"_gbk, true);
-        p.DrawText(2, base, 110, 0, HbRed, 0, 200, 24, "蛟龙圣兽"_gbk, true);
-        p.DrawText(2, base, 140, 0, HbRed, 0, 200, 24, levelText, true);
-        p.DrawPicRect(buttonStrip, four ? 405 : 335, four ? 253 : 215, {86, 0, 172, 30}, true);
-        p.DrawText(2, four ? 415 : 345, four ? 255 : 217, 0, 0xFE04, 0, 100, 24, "喂 养"_gbk, true);
+        const int32_t base = L + (four ? 370 : 310);
+        p.DrawText(2, base, T + 80, 0, HbRed, 0, 200, 24, "海上总坛"_gbk, true);
+        p.DrawText(2, base, T + 110, 0, HbRed, 0, 200, 24, "蛟龙圣兽"_gbk, true);
+        p.DrawText(2, base, T + 140, 0, HbRed, 0, 200, 24, levelText, true);
+        const UiRect button = FeedButtonRect();
+        p.DrawPicRect(buttonStrip, button.left, button.top, {86, 0, 172, 30}, true);
+        p.DrawText(2, button.left + 10, button.top + 2, 0, 0xFE04, 0, 100, 24, "喂 养"_gbk, true);
         char scale[48];
         std::snprintf(scale, sizeof scale, "%-2s%27d", "0", holybeast::LevelThresholds[level]);
-        const int32_t sx = four ? 264 : 204, sy = four ? 316 : 246;
+        const int32_t sx = L + (four ? 264 : 204), sy = T + (four ? 316 : 246);
         p.DrawText(0, sx, sy, 0, HbDark, 0, 300, 15, scale, true);
         p.DrawPic(barEmpty, sx, sy + 14, true);
         p.DrawPicRect(barFull, sx + 6, sy + 20, {0, 0, barWidth, 26}, true);
-        const int32_t barLeft = four ? 270 : 210, barTop = four ? 326 : 266;
+        const int32_t barLeft = L + (four ? 270 : 210), barTop = T + (four ? 326 : 266);
         if (manager.pointerX >= barLeft && manager.pointerX <= barLeft + 230 && manager.pointerY >= barTop &&
             manager.pointerY <= barTop + 26)
             p.DrawText(0, barLeft + 105, barTop + (four ? 15 : 5), 0, HbDark, 0, 120, 15, std::to_string(feedValue), true);
     } else {
-        p.DrawText(2, 390, 130, 0, HbRed, 0, 200, 24, "海上总坛"_gbk, true);
-        p.DrawText(2, 390, 160, 0, HbRed, 0, 200, 24, "蛟龙圣兽"_gbk, true);
-        p.DrawText(2, 390, 190, 0, HbRed, 0, 200, 24, levelText, true);
+        p.DrawText(2, L + 390, T + 130, 0, HbRed, 0, 200, 24, "海上总坛"_gbk, true);
+        p.DrawText(2, L + 390, T + 160, 0, HbRed, 0, 200, 24, "蛟龙圣兽"_gbk, true);
+        p.DrawText(2, L + 390, T + 190, 0, HbRed, 0, 200, 24, levelText, true);
     }
     const HbFigure& f = HbFigures[std::min<size_t>(level, 5)];
     if (auto* composer = find<Tmainrole>())

@@ -36,7 +36,8 @@ public:
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-    // The feed button's screen rectangle holds the point (level 5 has no button).
+    // The feed button's screen rectangle, empty at level 5, and whether it holds the point.
+    UiRect FeedButtonRect() const;
     bool OnFeedButton(int32_t x, int32_t y) const;
 
     uint8_t level = 0;
