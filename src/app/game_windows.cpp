@@ -25,7 +25,7 @@
 #include "artwin/zor_wugonform.h"
 #include "base/global.h"
 #include "crafts/windows/stall_forms.h"
-#include "events/tournament_openers.h"
+#include "events/events_slice.h"
 #include "events/windows/dask_stitchqa.h"
 #include "events/windows/rald_crosscamp.h"
 #include "events/windows/rald_crossgames.h"
@@ -222,7 +222,7 @@ void FreeGameWindows() {
     Unregister<TRald_WCGSelParty>();
     Unregister<TRald_WCGForm>();
     Unregister<TRald_WCGHistoryForm>();
-    FreeTournamentWindows();
+    FreeEventGameWindows();
     // The family, headquarters, stall and table windows the server's messages opened end with the game too.
     Unregister<TDask_Casino>();
     Unregister<TDask_CasinoMenu>();

@@ -112,6 +112,9 @@ void TB_SelectNumForm::BuyClick() {
 
 void TB_SelectNumForm::ComputerPickTabClick() {
     if (SalesClosed) return notices::Notice("目前尚不能购买"_gbk, 0);
+    // As on the other tabs, a running expansion would go on listing the old bet into the cleared list,
+    // here among the server's tickets and with no stop button in this kind to end it.
+    StopWorker();
     TicketList->Clear();
     if (auto* input = find<Tzor_TextInputForm>())
         input->AskNumber("请输入要购买的张数(一张2000元),每一期上限为1000组"_gbk, 0, [](bool ok, int32_t count) {

@@ -1,16 +1,36 @@
 #include "events/events_slice.h"
 
 #include "base/global.h"
+#include "events/b_num_draw.h"
+#include "events/b_num_exchange.h"
+#include "events/b_num_lottery.h"
+#include "events/b_num_picker.h"
+#include "events/b_num_prize.h"
 #include "events/contest_links.h"
 #include "events/event_board_links.h"
 #include "events/event_lobby.h"
 #include "events/lantern_links.h"
 #include "events/lobby_links.h"
+#include "events/session_window.h"
+#include "events/tournament_openers.h"
+#include "events/windows/card_collection.h"
+#include "events/windows/colour_ball_gift.h"
+#include "events/windows/colour_ball_trade.h"
+#include "events/windows/daily_gift.h"
 #include "events/windows/dask_stitchqa.h"
 #include "events/windows/gxo_online_laba.h"
+#include "events/windows/item_exchange.h"
+#include "events/windows/laba_select.h"
+#include "events/windows/lottery32.h"
+#include "events/windows/prux_laba.h"
 #include "events/windows/rald_famousfight.h"
+#include "events/windows/rald_happypoke.h"
+#include "events/windows/rald_laba.h"
 #include "events/windows/rald_pop5.h"
 #include "events/windows/rald_quiz.h"
+#include "events/windows/rald_selfamousfight.h"
+#include "events/windows/reel_machine.h"
+#include "events/windows/zodiac_draw.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "world/event_services.h"
@@ -62,4 +82,32 @@ void UnwireEventsLinks() {
     UnwireEventLobby();
     UnwireEventTexts();
     UnwireContest();
+}
+
+void FreeEventGameWindows() {
+    FreeTournamentWindows();
+    // The number lottery: its ticket window goes with its worker, which the window stops first.
+    FreeSessionWindow<TB_SelectNumForm>();
+    FreeSessionWindow<TB_SelectNumPop>();
+    FreeSessionWindow<TB_Num_Gift_Form>();
+    FreeSessionWindow<TB_LotteryAnim>();
+    FreeSessionWindow<TB_DataForm>();
+    FreeSessionWindow<TRald_Lotto2>();
+    // The colour balls, the zodiac and 0-31 draws, the machines and the other event windows.
+    FreeSessionWindow<TB_ChangeGiftForm>();
+    FreeSessionWindow<TB_ChooseWordForm>();
+    FreeSessionWindow<TB_ChangeWordForm>();
+    FreeSessionWindow<TBolk_BallForm>();
+    FreeSessionWindow<TBolk_SelBallForm>();
+    FreeSessionWindow<TQuen_LotteryHandle>();
+    FreeSessionWindow<TDask_Laba>();
+    FreeSessionWindow<TGxo_Online_Laba>();
+    FreeSessionWindow<TPrux_Laba>();
+    FreeSessionWindow<TRald_HappyPoke>();
+    FreeSessionWindow<TRald_Laba>();
+    FreeSessionWindow<TRald_Laba_Select2>();
+    FreeSessionWindow<TCard_System>();
+    FreeSessionWindow<TDay_Login>();
+    FreeSessionWindow<TItem_Exchange>();
+    FreeSessionWindow<Trald_RankPop>();
 }

@@ -10,3 +10,6 @@ void StartEventsSession();
 // fireworks), joined for the start and the end of the game stage.
 void WireEventsLinks();
 void UnwireEventsLinks();
+// The slice's windows end with the game, shown or hidden: a later game stage of the same run makes them
+// anew in its own window manager instead of finding the last one's, unregistered.
+void FreeEventGameWindows();

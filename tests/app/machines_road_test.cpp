@@ -4,17 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "road_fixture.h"
 
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/global.h"
+#include "app/game_windows.h"
+#include "events/b_num_lottery.h"
+#include "events/b_num_picker.h"
+#include "events/b_num_prize.h"
 #include "events/windows/gxo_online_laba.h"
+#include "events/windows/lottery32.h"
+#include "events/windows/prux_laba.h"
+#include "events/windows/rald_laba.h"
+#include "events/windows/reel_machine.h"
+#include "events/windows/zodiac_draw.h"
 #include "events/windows/rald_happypoke.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -102,6 +114,52 @@ TEST_F(MachinesRoad, AConfirmedPokeComesBackMarked) {
         the<Tzor_MenuHandler>().RemoveForm(&the<Tzor_OKCancelForm>());
         destroy<Tzor_OKCancelForm>();
     }
+}
+
+// The machines and lottery windows that the server's messages and the NPC services opened end with the
+// game, shown or hidden: none is left in its global for a later game stage to find, unregistered, as
+// already open; the next opening makes the window anew in the window manager.
+TEST_F(MachinesRoad, TheEventWindowsOpenAtTheGamesEndGoWithIt) {
+    EnterGame();
+    for (const char* command : {"/laba", "/boxlaba", "/keylaba", "/poke"}) Say(command);
+    WindowOpeners& openers = TheWindowOpeners();
+    for (ServiceWindow service : {ServiceWindow::LotteryTickets, ServiceWindow::LotteryResults,
+                                  ServiceWindow::SlotMachine, ServiceWindow::ZodiacBall,
+                                  ServiceWindow::NumberLotteryEntry})
+        openers.Open(service, 1);
+    struct Window {
+        const char* name;
+        std::function<Tzor_GrBasic*()> find;
+    };
+    const std::vector<Window> opened = {
+        {"reel guess machine", [] { return find<TRald_Laba>(); }},
+        {"treasure-box machine", [] { return find<TGxo_Online_Laba>(); }},
+        {"key treasure-box machine", [] { return find<TPrux_Laba>(); }},
+        {"poke board", [] { return find<TRald_HappyPoke>(); }},
+        {"ticket window", [] { return find<TB_SelectNumForm>(); }},
+        {"number picker", [] { return find<TB_SelectNumPop>(); }},
+        {"prize window", [] { return find<TB_Num_Gift_Form>(); }},
+        {"reel machine", [] { return find<TDask_Laba>(); }},
+        {"zodiac choice", [] { return find<TBolk_SelBallForm>(); }},
+        {"0-31 lottery", [] { return find<TQuen_LotteryHandle>(); }},
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        return std::all_of(opened.begin(), opened.end(), [](const Window& w) { return w.find() != nullptr; });
+    })) << Said();
+    std::vector<const Tzor_GrBasic*> made;
+    for (const Window& w : opened) {
+        EXPECT_TRUE(the<Tzor_MenuHandler>().IsRegistered(w.find())) << w.name;
+        made.push_back(w.find());
+    }
+
+    FreeGameWindows();
+    for (size_t i = 0; i < opened.size(); ++i) {
+        EXPECT_EQ(opened[i].find(), nullptr) << opened[i].name;
+        EXPECT_FALSE(the<Tzor_MenuHandler>().IsRegistered(made[i])) << opened[i].name;
+    }
+    openers.Open(ServiceWindow::SlotMachine, 1);
+    ASSERT_NE(find<TDask_Laba>(), nullptr);
+    EXPECT_TRUE(the<Tzor_MenuHandler>().IsRegistered(find<TDask_Laba>()));
 }
 
 }  // namespace

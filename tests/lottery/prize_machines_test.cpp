@@ -405,8 +405,8 @@ TEST_F(PokeTest, UpdatesAndAnswersMarkOnlyCellsOnTheBoard) {
     EXPECT_EQ(w.blanksLeft, 30);
     EXPECT_EQ(w.consolationLeft, 44);
     EXPECT_EQ(w.grandLeft, 4);
-    HandleEventMessage(Update(0xA0B0C0D0, 11, 3));  // outside the board: nothing marked
-    HandleEventMessage(Update(0xA0B0C0D0, 3, 0));
+    EXPECT_THROW(HandleEventMessage(Update(0xA0B0C0D0, 11, 3)), RangeError);  // outside the board: ends the message
+    EXPECT_THROW(HandleEventMessage(Update(0xA0B0C0D0, 3, 0)), RangeError);  // row 0 lies outside too
     HandleEventMessage(Update(0x11, 5, 5));  // another board: ignored
     EXPECT_EQ(*w.Cell(5, 5), 0);
     HandleEventMessage(Update(0xA0B0C0D0, 6, 9));
@@ -422,9 +422,12 @@ TEST_F(PokeTest, UpdatesAndAnswersMarkOnlyCellsOnTheBoard) {
         return prize ? b + B({2}) : b;
     };
     w.ready = 0;
-    HandleEventMessage(answer(0xA0B0C0D0, 0, 4, 3, 0));
+    EXPECT_THROW(HandleEventMessage(answer(0xA0B0C0D0, 0, 4, 3, 0)), RangeError);
+    EXPECT_TRUE(notes.texts.empty()) << "an answer for a cell outside the board ends the message before its notice";
+    EXPECT_EQ(w.ready, 0);
+    HandleEventMessage(answer(0xA0B0C0D0, 2, 4, 3, 0));
     EXPECT_EQ(notes.texts, Lines{"安慰奖.."});
-    EXPECT_EQ(w.ready, 1) << "an answer for a cell outside the board still ends the wait";
+    EXPECT_EQ(w.ready, 1);
     EXPECT_THROW(HandleEventMessage(answer(0xA0B0C0D0, 1, 4, 3, 0).substr(0, 10)), RangeError);
     HandleEventMessage(answer(0xA0B0C0D0, 1, 4, 4, 500));
     EXPECT_EQ(*w.Cell(1, 4), 1);

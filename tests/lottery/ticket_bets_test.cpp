@@ -3,6 +3,7 @@
 // confirm, a stop in mid-run that adds nothing afterwards, and a tab that stops a running worker.
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "lottery/lottery_bench.h"
 
@@ -112,14 +113,25 @@ TEST_F(TicketBets, TheWorkerListsALargeBetAcrossFramesAndAStopEndsIt) {
 }
 
 TEST_F(TicketBets, ATabStopsARunningWorkerBeforeClearingTheList) {
-    TB_SelectNumForm& w = Window(3);
-    w.FirstList = {9};
-    w.ConfirmClick();
-    ASSERT_NE(w.Worker, nullptr);
-    w.SelfPickTabClick();
-    EXPECT_EQ(w.Worker, nullptr);
-    for (int frame = 0; frame < 3; ++frame) w.DrainWorker();
-    EXPECT_EQ(w.TicketList->LineCount, 0);
+    // Every tab, the computer picks' too, whose kind shows no stop button.
+    const std::vector<void (TB_SelectNumForm::*)()> tabs = {
+        &TB_SelectNumForm::SelfPickTabClick, &TB_SelectNumForm::ComputerPickTabClick,
+        &TB_SelectNumForm::FullWheelTabClick, &TB_SelectNumForm::SmartWheelTabClick,
+        &TB_SelectNumForm::TwoGroupsTabClick};
+    for (size_t t = 0; t < tabs.size(); ++t) {
+        TB_SelectNumForm& w = Window(3);
+        // The priority number 9 through its cell and the picker (cell 8 holds 9).
+        w.CellClick(TB_SelectNumForm::PriorityTag);
+        the<TB_SelectNumPop>().NumberClick(8);
+        w.ConfirmClick();
+        ASSERT_NE(w.Worker, nullptr) << t;
+        (w.*tabs[t])();
+        EXPECT_EQ(w.Worker, nullptr) << t;
+        for (int frame = 0; frame < 3; ++frame) w.DrainWorker();
+        EXPECT_EQ(w.TicketList->LineCount, 0) << t;
+        the<Tzor_TextInputForm>().SetVisible(false);
+        manager->SetModal(false, &*input);
+    }
 }
 
 }  // namespace
