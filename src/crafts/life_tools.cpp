@@ -18,6 +18,7 @@
 #include "player/rule_tables.h"
 #include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
+#include "world/window_openers.h"
 
 namespace {
 
@@ -62,10 +63,14 @@ void WireLifeTools() {
         w->Close();
         return true;
     };
+    // A click on the own work area asks for its workers only while their window is closed.
+    TheWindowOpeners().Register(ServiceWindow::ZoneWorkers, nullptr,
+                                [] { return find<Tmirv_PermitWorkerForm>() != nullptr; });
 }
 
 void UnwireLifeTools() {
     AbortActionHooks().closeGoldStove = nullptr;
+    TheWindowOpeners().Unregister({ServiceWindow::ZoneWorkers});
     // The next session's furnace is what its server tells.
     TheFurnaceState() = FurnaceState{};
     Tmirv_GoldStoveForm::fastTestPeriod = false;

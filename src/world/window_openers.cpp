@@ -12,7 +12,7 @@ constexpr const char* WoNames[] = {
     "LotteryTickets",    "LotteryResults",  "PasswordConfirm",  "ItemMall",          "Inlay",
     "StrongBox",         "OfflineStudy",    "EquipmentChoice",  "RankingBoard",      "ConfessionBoard",
     "MercenaryWindow",   "JailList",        "FaceOff",          "PetStore",          "PetSkillChoice",
-    "StuntPoints",       "FeatureChoiceList", "SharkMenu",      "SharkRace",         "ComposeCategory",
+    "StuntPoints",       "FeatureChoiceList", "SharkMenu",      "SharkRace",         "ComposeCategory",   "ZoneWorkers",
     "HqMaterials",       "HqNpcTalk",       "Tournament",       "ShipyardMenu",      "NpcHeroRace",
     "FactionRace",       "DuelCharacters",  "HomeGameBoard",    "SlotMachine",       "PrizeGroups",
     "TeamBattleShop",    "CartTicket",      "CartSchedule",     "WarChestShop",      "FighterHire",

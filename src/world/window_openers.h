@@ -54,6 +54,7 @@ enum class ServiceWindow : uint8_t {
     SharkMenu,
     SharkRace,
     ComposeCategory,      // the pointer back to picture 0, the composition window in the category
+    ZoneWorkers,          // only asked whether it is open: a work area's authorised workers
     // Organisations, ships, headquarters and contests.
     HqMaterials,          // modal; its OK or Cancel ends the effect
     HqNpcTalk,            // the dialogue kind (3 or 4)

@@ -9,9 +9,13 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "crafts/life_tools.h"
+#include "crafts/windows/mirv_radar.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "features/events/feature_event_state.h"
 #include "features/world/world_objects_actions.h"
 #include "featurewin/dask_barbecue.h"
+#include "handlers/routing.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
@@ -336,6 +340,43 @@ TEST_F(WorldObjects, CampfireClickByDistanceAndGrill) {
     RoastPointerClick(*Object(78, 1));  // someone else's fire
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(notes.texts.back(), "不是自个儿的营火堆");
+}
+
+// A click on the own work area asks the server for its workers (160/7 with the area); while the workers
+// window the answer opened is up, a further click asks nothing, and once it closes the click asks again.
+TEST_F(WorldObjects, OwnWorkAreaAsksForItsWorkersOnlyWhileTheirWindowIsClosed) {
+    Made<Tzor_MapCtrl> map;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tmirv_HighLevelSkill> skill;
+    WireLifeTools();  // the crafts wiring tells whether the workers window is open
+    struct Unwire {
+        ~Unwire() { UnwireLifeTools(); }
+    } unwire;
+    Tzor_Man& own = *men->GetMan(men->AddMan(WotOwnId));
+    own.SetX(1000), own.SetY(1000);
+    role->SetAttribute(22, 100);  // essence enough to work
+    table->ApplyWorkAreaList(Area13(59340, WotOwnId, 9, 1000, 1000, 1));
+    TDask_ItemNpc* area = Object(9, TDask_ItemNpc::WorkArea);
+    ASSERT_NE(area, nullptr);
+    map->viewX = 900, map->viewY = 900;
+    windows->pointerX = 100, windows->pointerY = 100;
+    const std::string ask = std::string("\xA0\x07") + U16s({9});
+    area->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{ask});
+    EXPECT_EQ(skill->workerObject, 9);
+    // The server's answer opens the workers window.
+    ASSERT_TRUE(DispatchGuarded(189, std::string("\x09") + U16s({9})));
+    Tmirv_PermitWorkerForm* workers = find<Tmirv_PermitWorkerForm>();
+    ASSERT_NE(workers, nullptr);
+    EXPECT_TRUE(workers->visible);
+    skill->workerObject = 0;
+    area->Click();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(skill->workerObject, 0);  // nothing stored for a request not sent
+    workers->Close();
+    windows->ProcessQueues();
+    area->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{ask});
 }
 
 // A picture the archive lacks, or one whose entry is damaged, stays missing: nothing else is read for it.

@@ -4,7 +4,8 @@
 // whose button opens the furnace; the repair tool used from the bag arms the pick, and a click on the
 // own figure opens the repair of one's own item. A farmer (the name also holds "farm") enters the farm map:
 // the seed used from the bag and a click on the first plot sow it, the hoe and a second click till it to
-// the end, and the plot's look follows, bare, sown, grown and bare again. Each is checked from the pixels
+// the end, and the plot's look follows, bare, sown, grown and bare again. The craftsman's own work area
+// stands east of the start: a click on its tree brings its workers window. Each is checked from the pixels
 // where its window or plot must be.
 #include "xvfb_road.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "account/dask_form.h"
 #include "base/bytes.h"
@@ -31,6 +33,7 @@
 #include "world/zor_manmanager.h"
 #include "world/vosk_draw.h"
 #include "world/zor_mapobject.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -295,6 +298,70 @@ TEST_F(CraftsToolsRoad, TheSeedAndTheHoeFromTheBagSowAndTillTheFirstPlotOfTheFar
     EXPECT_TRUE(ServerLogged("sow plot 1 seed 44201"));
     EXPECT_TRUE(ServerLogged("till start plot 1 mode 1 tool 45014/0/20"));
     EXPECT_TRUE(ServerLogged("till finished plot 1 mode 2 tool 45014/0/20"));
+}
+
+// The craftsman's own work area (zone 7, a tree) that the practice server places beside the start.
+TDask_ItemNpc* CtrOwnWorkArea() {
+    auto* table = find<TDask_ItemNpcManager>();
+    return table ? table->GetObject(table->FindObject(7, TDask_ItemNpc::WorkArea)) : nullptr;
+}
+
+std::vector<uint16_t> CtrScreen() {
+    const platform::PixelView v = platform::BackSurface().View();
+    std::vector<uint16_t> out;
+    for (int32_t y = 0; y < v.height; ++y) out.insert(out.end(), v.Row(y), v.Row(y) + v.width);
+    return out;
+}
+
+// The share of a screen box's pixels that differ from an earlier screen.
+double CtrChanged(const std::vector<uint16_t>& before, const UiRect& r) {
+    const platform::PixelView v = platform::BackSurface().View();
+    int32_t all = 0, changed = 0;
+    for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, v.height); ++y)
+        for (int32_t x = std::max(r.left, 0); x < std::min(r.right, v.width); ++x) {
+            ++all;
+            changed += v.Row(y)[x] != before[size_t(y) * size_t(v.width) + size_t(x)];
+        }
+    return all ? double(changed) / all : 0;
+}
+
+TEST_F(CraftsToolsRoad, AClickOnTheOwnWorkAreaOpensItsWorkersWindow) {
+    maxFrames = 4000;
+    InGame(120);
+    Then("the own work area", [] {
+        const TDask_ItemNpc* area = CtrOwnWorkArea();
+        const auto* men = find<Tzor_ManManager>();
+        return area && men && area->OwnerId == men->ownId && area->State == 1;
+    });
+    // The tree's canopy: the kit's tree is 192 x 240 with its crown round (96, 90) of the picture.
+    auto canopy = [] {
+        const TDask_ItemNpc* area = CtrOwnWorkArea();
+        const auto* map = find<Tzor_MapCtrl>();
+        return CtrPoint{area->X - map->viewX + 96, area->Y - map->viewY + 90};
+    };
+    auto before = std::make_shared<std::vector<uint16_t>>();
+    auto settled = std::make_shared<int32_t>(10);
+    Then("the tree drawn", [settled] { return --*settled <= 0; }, [before, canopy] {
+        const auto [x, y] = canopy();
+        const platform::PixelView v = platform::BackSurface().View();
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < v.width && y < v.height);
+        EXPECT_TRUE(CtrGreen(v.Row(y)[x]));  // the crown's leaves
+        *before = CtrScreen();
+        CtrSave("crafts_work_area");
+    });
+    ClickFound("the click on the tree", canopy);
+    Then("the workers window", [] { return CtrShown<Tmirv_PermitWorkerForm>() != nullptr; });
+    auto drawn = std::make_shared<int32_t>(5);
+    Then("the workers window drawn", [drawn] { return --*drawn <= 0; }, [before] {
+        const Tmirv_PermitWorkerForm& w = *CtrShown<Tmirv_PermitWorkerForm>();
+        EXPECT_EQ(w.zone, 7);
+        EXPECT_TRUE(w.names.empty());  // nobody authorised yet
+        // Where the window stands, the screen is the window's: most of its box changed from before.
+        EXPECT_GT(CtrChanged(*before, w.ScreenRect()), 0.5);
+        CtrSave("crafts_workers_window");
+    });
+    EXPECT_EQ(Run("testercraft"), 0);
+    EXPECT_TRUE(ServerLogged("life tools request a0 07 07 00: workers of zone 7 shown"));
 }
 
 }  // namespace

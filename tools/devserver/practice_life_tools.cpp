@@ -70,7 +70,7 @@ PracticeLifeToolsAnswer PracticeLifeTools::Answer(PracticeLedger& bag, const std
     bytes::Cursor c(request);
     const uint8_t type = c.U8(), sub = c.U8();
     if (c.Overrun()) return a;
-    const bool ours = (type == 160 && (sub == 1 || sub == 2 || sub == 3 || sub == 29 || sub == 30)) ||
+    const bool ours = (type == 160 && (sub == 1 || sub == 2 || sub == 3 || sub == 7 || sub == 29 || sub == 30)) ||
                       (type == 158 && (sub == 77 || sub == 78));
     if (!ours) return a;
     a.log = "life tools request " + bytes::Hex(request);
@@ -105,6 +105,19 @@ PracticeLifeToolsAnswer PracticeLifeTools::Answer(PracticeLedger& bag, const std
         bytes::PutU8(body, 1);
         bytes::PutU16(body, zone);
         a.replies.push_back(PltNews(3, body));
+        // The client lists at most four workers; a fifth or a repeat is not kept.
+        if (zone == Zone && zoneWorkers.size() < 4 &&
+            std::find(zoneWorkers.begin(), zoneWorkers.end(), id) == zoneWorkers.end())
+            zoneWorkers.push_back(id);
+    } else if (type == 160 && sub == 7) {
+        const uint16_t zone = c.U16();
+        if (c.Overrun() || c.Remaining() != 0) return refuse("malformed");
+        if (zone != Zone) return refuse("not the craftsman's work area");
+        std::string body;
+        bytes::PutU16(body, zone);
+        for (int32_t id : zoneWorkers) bytes::PutI32(body, id);
+        a.replies.push_back(PltNews(9, body));
+        a.log += ": workers of zone " + std::to_string(zone) + " shown";
     } else if (type == 160 && sub == 29) {
         const uint16_t record = c.U16();
         if (c.Overrun() || c.Remaining() != 0) return refuse("malformed");
@@ -164,6 +177,19 @@ std::vector<std::string> PracticeLifeTools::CraftsmanGreeting(const std::string&
         bytes::PutU8(give, 1);
     }
     return {give, FurnaceState()};
+}
+
+std::vector<std::string> PracticeLifeTools::CraftsmanWorkArea(const std::string& account, int32_t ownId, uint16_t x,
+                                                             uint16_t y) {
+    if (account.find("craft") == std::string::npos) return {};
+    std::string body;
+    bytes::PutU16(body, WorkAreaItem);
+    bytes::PutI32(body, ownId);
+    bytes::PutU16(body, Zone);
+    bytes::PutU16(body, static_cast<uint16_t>(x <= 0xFFFF - 160 ? x + 160 : x));
+    bytes::PutU16(body, y);
+    bytes::PutU8(body, 1);
+    return {PltNews(2, body)};
 }
 
 PracticeLifeToolsAnswer PracticeLifeTools::Chat(std::string_view line) {

@@ -10,6 +10,9 @@
 //   2 cancel) is logged.
 // - the zone workers: "/workers id..." sends 189/9 (zone 7, the ids); an authorisation 160/3 (u16 zone,
 //   int32 id) is answered with 189/3 (id, result 1, zone).
+// - the craftsman's own work area: on entry a wood area (item 59340, zone 7, operation 1) is placed for
+//   him 160 pixels east of where he stands (189/2); his click on it asks for its workers (160/7, u16
+//   zone), answered with 189/9 (the zone, then the ids authorised through 160/3 so far, at most four).
 // - the alchemy furnace: "/furnace [mode level experience]" sends 189/34; a piece 160/29 (u16 recipe
 //   record) whose record makes a virtual treasure (61532..61543) from materials in the bag is started
 //   with 189/35; its time-up 160/30 takes the materials (one item-taken message 11 each), gives the
@@ -42,6 +45,8 @@ public:
     // The craftsman's tools (none for another account), and the messages that hand them over on entry.
     static std::vector<PracticeShopItem> CraftsmanTools(const std::string& account);
     std::vector<std::string> CraftsmanGreeting(const std::string& account) const;
+    static constexpr uint16_t WorkAreaItem = 59340;
+    static std::vector<std::string> CraftsmanWorkArea(const std::string& account, int32_t ownId, uint16_t x, uint16_t y);
 
     PracticeLifeToolsAnswer Answer(PracticeLedger& bag, const std::vector<PracticeComposeRecipe>& recipes,
                                    std::string_view request);
@@ -53,6 +58,8 @@ public:
     // The piece under way: its recipe record (1-based), 0 none.
     uint16_t pieceRecord = 0;
     std::vector<std::string> requestsRead;
+    // The characters authorised for the zone through 160/3, in order.
+    std::vector<int32_t> zoneWorkers;
 
     std::string FurnaceState() const;
 };

@@ -1620,6 +1620,7 @@ void DevServer::SelectRole(Session& s) {
     // --- a craftsman: the prospecting, repair and furnace tools, their skills and the furnace's state ---
     for (const PracticeShopItem& t : PracticeLifeTools::CraftsmanTools(s.account)) shop_.LedgerOf(s.ownId).bag.push_back(t);
     for (const std::string& m : lifeTools_.CraftsmanGreeting(s.account)) Send(s, s.codec.Encode(m));
+    for (const std::string& m : PracticeLifeTools::CraftsmanWorkArea(s.account, s.ownId, s.x, s.y)) Send(s, s.codec.Encode(m));
     for (const std::string& m : PracticeCraftsmanSkills(s.ownId, s.account)) Send(s, s.codec.Encode(m));
     ShowWalkers(s);
     for (const std::string& m : PracticePetGreeting(s.ownId, s.account)) Send(s, s.codec.Encode(m));  // --- the own pet ---

@@ -14,6 +14,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/objects/world_objects.h"
+#include "world/window_openers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -105,7 +106,7 @@ void WaClickWorkArea(TDask_ItemNpc& o) {
             skill->StartWork(4, area, 0, 0, 0);
         } else if (o.State == 2) {
             return;
-        } else {
+        } else if (!TheWindowOpeners().IsOpen(ServiceWindow::ZoneWorkers)) {
             std::string payload;
             bytes::PutU16(payload, area);
             skill->workerObject = area;
