@@ -17,11 +17,16 @@ a whole in turn. Where such a run fails, each of its batches is checked again on
 verdicts count: two batches may declare the same file-local name, which fails them together and neither
 alone. A file that the build compiles on its own shares a local name with some other file, and so is
 always checked alone.
+
+In the syntax mode every run starts from a clang precompiled header of the standard library headers the
+units read (a third of a unit's parse), built once per set of options. A run that fails with it is run
+again without it, and only that verdict counts, so the prefix cannot make a unit fail.
 """
 import argparse
 import concurrent.futures
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -36,6 +41,23 @@ MODES = {
     "ir": ["-O0", "-S", "-emit-llvm", "-o", "/dev/null", "-Xclang", "-disable-llvm-passes"],
     "object": ["-O1", "-c", "-o", "/dev/null", "-fsanitize=fuzzer-no-link"],
 }
+
+
+# The standard headers nearly every unit reads, through the game code's own headers or its own includes.
+PREFIX_HEADERS = (
+    "algorithm", "array", "atomic", "bit", "cctype", "cerrno", "chrono", "climits", "clocale", "cmath", "codecvt",
+    "compare", "concepts", "cstddef", "cstdint", "cstdio", "cstdlib", "cstring", "ctime", "cwchar", "cwctype",
+    "deque", "exception", "filesystem", "fstream", "functional", "initializer_list", "iomanip", "ios", "iosfwd",
+    "istream", "iterator", "limits", "list", "locale", "map", "memory", "mutex", "new", "numbers", "numeric",
+    "optional", "ostream", "queue", "random", "ratio", "set", "span", "sstream", "stdexcept", "streambuf",
+    "string", "string_view", "system_error", "tuple", "type_traits", "typeinfo", "unordered_map",
+    "unordered_set", "utility", "variant", "vector",
+)
+
+
+def prefix_key(options):
+    """The options a precompiled prefix of standard headers depends on: all but the include folders."""
+    return tuple(a for a in options if not a.startswith("-I"))
 
 
 def clang_command(entry, compiler, mode):
@@ -71,7 +93,9 @@ def runs_of(units, commands, together):
     most headers and were formed so that their files' local names differ); a file compiled on its own
     has a local name in common with another file (why it is not in a batch), so it is checked alone."""
     def batch(e):
-        return f"{os.sep}Unity{os.sep}" in os.path.join(e["directory"], e["file"])
+        # CMake's unity sources, and the batches CMakeLists.txt writes itself (the data kit, the fuzz targets).
+        path = os.path.join(e["directory"], e["file"])
+        return f"{os.sep}Unity{os.sep}" in path or re.search(r"_batches/[^/]+_batch_[0-9]+\.cpp$", path)
 
     groups = {}
     for entry, command in zip(units, commands):
@@ -120,10 +144,30 @@ def main():
     commands = [clang_command(e, opts.compiler, opts.mode) for e in units]
     work = tempfile.TemporaryDirectory(prefix="clang-check-")
     alone_again = 0
+    unprefixed_again = 0
+    prefixes = {}
 
     def check(command, directory):
         return subprocess.run(command, cwd=directory, stdin=subprocess.DEVNULL, capture_output=True, text=True,
                               errors="replace")
+
+    def build_prefix(item):
+        index, key = item
+        header = os.path.join(work.name, "prefix.h")
+        pch = os.path.join(work.name, f"prefix_{index}.pch")
+        command = [a for a in key if a != "-fsyntax-only"] + ["-x", "c++-header", header, "-o", pch]
+        return key, (pch if check(command, work.name).returncode == 0 else None)
+
+    def prefixed(options, file, directory):
+        """The unit's run from the prefix when it has one, else (or when that fails) without it."""
+        nonlocal unprefixed_again
+        pch = prefixes.get(prefix_key(options))
+        if pch:
+            r = check(list(options) + ["-Xclang", "-include-pch", "-Xclang", pch, file], directory)
+            if r.returncode == 0:
+                return r
+            unprefixed_again += 1
+        return check(list(options) + [file], directory)
 
     def run(item):
         nonlocal alone_again
@@ -132,12 +176,15 @@ def main():
             together = os.path.join(work.name, f"together_{index}.cpp")
             with open(together, "w") as f:
                 f.write("".join(f'#include "{os.path.join(directory, e["file"])}"\n' for e in entries))
-            if check(list(options) + [together], directory).returncode == 0:
+            # A failure together is settled by the checks alone, each with its own retry without the prefix.
+            pch = prefixes.get(prefix_key(options))
+            if check(list(options) + (["-Xclang", "-include-pch", "-Xclang", pch] if pch else []) + [together],
+                     directory).returncode == 0:
                 return []
             alone_again += len(entries)
         verdicts = []
         for e in entries:
-            r = check(list(options) + [e["file"]], directory)
+            r = prefixed(options, e["file"], directory)
             if r.returncode != 0:
                 verdicts.append((e["file"], r.returncode, r.stdout + r.stderr))
         return verdicts
@@ -147,6 +194,16 @@ def main():
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opts.jobs)) as pool:
             runs = runs_of(units, commands, max(1, opts.together))
+            # A prefix is worth its build where several runs share the options; -include units bring their own.
+            if opts.mode == "syntax":
+                with open(os.path.join(work.name, "prefix.h"), "w") as f:
+                    f.write("".join(f"#include <{h}>\n" for h in PREFIX_HEADERS))
+                counts = {}
+                for options, _, _ in runs:
+                    if "-include" not in options:
+                        counts[prefix_key(options)] = counts.get(prefix_key(options), 0) + 1
+                shared = [k for k, n in counts.items() if n > 1]
+                prefixes.update(pool.map(build_prefix, enumerate(shared)))
             for verdicts in pool.map(run, enumerate(runs)):
                 for file, code, text in verdicts:
                     failed.append(file)
@@ -161,7 +218,8 @@ def main():
     cpu = os.times()
     print(f"clang check ({opts.mode}): {len(units)} units in {len(runs)} runs ({alone_again} checked alone "
           f"again), {len(failed)} failed, "
-          f"{time.monotonic() - start:.0f} s, {cpu.children_user + cpu.children_system:.0f} CPU s")
+          f"{time.monotonic() - start:.0f} s, {cpu.children_user + cpu.children_system:.0f} CPU s; "
+          f"{sum(1 for p in prefixes.values() if p)} prefixes ({unprefixed_again} runs again without)")
     for file in failed:
         print("  failed:", file)
     return 1 if failed else 0

@@ -35,4 +35,18 @@ build unity_0_cxx.cxx unity_1_cxx.cxx unity_2_cxx.cxx unity_3_cxx.cxx
 expect rejected-unit-fails 1 "failed: Unity/unity_3_cxx.cxx"
 out=$(python3 "$script" "$work" --jobs 2 2>&1)
 if grep -qE 'failed: Unity/unity_[012]' <<<"$out"; then echo "FAIL only the rejected unit is named:"; echo "$out"; failures=$((failures + 1)); fi
+# Units outside batches with the same options start from the standard-header prefix; one that only the
+# prefix breaks (a name that clashes with the library's) passes on its run without it.
+mkdir -p "$work/src"
+printf '%s\n' 'namespace std {} using namespace std; int vector = 1; int E() { return vector; }' >"$work/src/a.cpp"
+printf '%s\n' 'int F() { return 6; }' >"$work/src/b.cpp"
+python3 - "$work" <<'PY'
+import json, sys
+work = sys.argv[1]
+json.dump([{"directory": work, "file": f"src/{n}", "command": f"g++ -std=c++20 -o {n}.o -c src/{n}"}
+           for n in ("a.cpp", "b.cpp")], open(f"{work}/compile_commands.json", "w"))
+PY
+expect prefix-clash-passes 0 "0 failed"
+out=$(python3 "$script" "$work" --jobs 2 2>&1)
+if ! grep -qF "1 prefixes (1 runs again without)" <<<"$out"; then echo "FAIL the prefix is used and retried:"; echo "$out"; failures=$((failures + 1)); fi
 [ "$failures" -eq 0 ]
