@@ -1,6 +1,7 @@
-// The practice server's reader of the radar, zone-worker, furnace and crystal refining requests, over any
-// message and with state carried from one to the next: it never reads outside the message, logs every
-// request of its kinds, answers only those, and its bag never gains a material or loses the product.
+// The practice server's reader of the resource choice, radar, zone-worker and workers-list, furnace and
+// crystal refining requests, over any message and with state carried from one to the next: it never reads
+// outside the message, logs every request of its kinds, answers only those, and its bag never gains a
+// material or loses the product.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string message(reinterpret_cast<const char*>(data), size);
     const size_t before = bag.bag.size();
     const PracticeLifeToolsAnswer a = tools.Answer(bag, recipes, message);
-    const bool ours = size >= 2 && ((data[0] == 160 && (data[1] == 2 || data[1] == 3 || data[1] == 29 || data[1] == 30)) ||
+    const bool ours = size >= 2 && ((data[0] == 160 && (data[1] == 1 || data[1] == 2 || data[1] == 3 || data[1] == 7 || data[1] == 29 || data[1] == 30)) ||
                                     (data[0] == 158 && (data[1] == 77 || data[1] == 78)));
     Check(ours == !a.log.empty());
     for (const std::string& r : a.replies) Check(r.size() >= 2 && (static_cast<uint8_t>(r[0]) == 189 || r[0] == 11));
