@@ -25,12 +25,13 @@
 
 namespace {
 
-// The gold of the bags the data kit draws for the shower, as the hall's evening light leaves it (about
-// 90, 85, 41 of 255): a dim yellow, green about twice the red in their scales, little blue. The lanterns'
-// red, their grey, the ground's blue and green and the labels' bright yellow are not.
+// The gold of the bags the data kit draws for the shower: the shower falls over the lit scene, unlit, so
+// the bags keep their own gold (255, 215, 0), green near twice the red in their scales, little blue. The lanterns'
+// red, their grey and the ground's blue and green are not; the labels' yellow counts, but the labels stand
+// before the shower as after it.
 bool FrGold(uint16_t p) {
     const int32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-    return r >= 8 && r <= 20 && std::abs(g / 2 - r) <= 2 && b * 2 <= r;
+    return r >= 8 && g / 2 >= r * 3 / 4 - 1 && g / 2 <= r + 2 && b * 2 <= r;
 }
 
 void FestivalShot(const std::string& name) {
