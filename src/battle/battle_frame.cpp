@@ -17,7 +17,7 @@
 #include "battle/draw_list.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/siege_pieces.h"
+#include "battle/siege_placements.h"
 #include "battle/command_buttons.h"
 #include "battle/ground_layer.h"
 #include "battle/unit_renderer.h"

@@ -11,7 +11,7 @@
 #include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/siege_pieces.h"
+#include "battle/siege_placements.h"
 #include "world/battle_services.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "battle/battle_frame.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/siege_pieces.h"
+#include "battle/siege_placements.h"
 #include "world/interior.h"
 
 namespace {

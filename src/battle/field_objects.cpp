@@ -7,7 +7,7 @@
 #include "battle/draw_list.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/siege_pieces.h"
+#include "battle/siege_placements.h"
 #include "battle/structures.h"
 #include "player/rule_tables.h"
 #include "world/housing_services.h"

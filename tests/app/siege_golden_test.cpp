@@ -23,7 +23,7 @@
 #include "battle/field_objects.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "battle/siege_pieces.h"
+#include "battle/siege_placements.h"
 #include "devserver/practice_battle_siege.h"
 #include "media/mainrole.h"
 #include "media/zor_db_cachepic.h"

@@ -1,6 +1,6 @@
 // The headquarters pieces of the zone battles: the zone records (TKesh_Fight::siegeBuildings) in table
 // order, one placed piece per record that holds a building.
-#include "battle/siege_pieces.h"
+#include "battle/siege_placements.h"
 
 #include <algorithm>
 

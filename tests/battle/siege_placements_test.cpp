@@ -6,7 +6,7 @@
 #include "battle/battle_slice.h"
 #include "battle/field_objects.h"
 #include "battle/kesh_fight.h"
-#include "battle/siege_pieces.h"
+#include "battle/siege_placements.h"
 #include "world/battle_services.h"
 #include "support/battle_art.h"
 
