@@ -13,11 +13,6 @@ KSpans KCellGrid::HeadquartersSpans(int32_t left, int32_t top, int32_t right, in
     return {span(int64_t{right} - left), span(int64_t{bottom} - top)};
 }
 
-InteriorCell KCellGrid::MapPosToCell(int32_t x, int32_t y) const {
-    // The map point is the screen point for a view origin of 0.
-    return InteriorScreenToCell(x, y, SpanX, SpanY, 0, 0);
-}
-
 InteriorPoint KCellGrid::CellToMapPos(int32_t c, int32_t r) const { return InteriorCellToScreen(c, r, SpanX, SpanY, 0, 0); }
 
 bool KCellGrid::IsBlockedAtMapPos(int32_t x, int32_t y) const {

@@ -41,7 +41,8 @@ public:
         SpanY = spans.y;
     }
 
-    InteriorCell MapPosToCell(int32_t x, int32_t y) const;
+    // The map point is the screen point for a view origin of 0. Inline: asked for every step of a walk.
+    InteriorCell MapPosToCell(int32_t x, int32_t y) const { return InteriorScreenToCell(x, y, SpanX, SpanY, 0, 0); }
     InteriorPoint CellToMapPos(int32_t c, int32_t r) const;
     // True outside 0..299 or where the cell's bit is set; a bit lookup, nothing more.
     bool IsCellBlocked(int32_t c, int32_t r) const {

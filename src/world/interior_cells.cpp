@@ -7,14 +7,6 @@ namespace {
 int32_t InteriorClipToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
-bool PointInDiamondBox(int64_t left, int64_t top, int64_t x, int64_t y) {
-    if (!(left < x && x < left + 96 && top < y && y < top + 32)) return false;
-    const double dx = static_cast<double>(x - left), dy = static_cast<double>(y - top);
-    // The slope factor is the decimal 0.333, which the servers' own hit tests use too.
-    const double slope = 0.333 * dx + dy;
-    return 16 < slope && slope < 48 && 3 * dy - 48 < dx && dx < 3 * dy + 48;
-}
-
 bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
                          int32_t x, int32_t y) {
     // The battlefield's box with its axes swapped: its column is our row, and its view is added.
@@ -54,7 +46,24 @@ bool InteriorExactEstimate(int64_t mx, int64_t my, int64_t spanX, int64_t spanY,
 
 InteriorCell InteriorScreenToCell(int32_t x, int32_t y, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY) {
     int64_t r = 0, c = 0;
-    // The cell under the pointer is asked for every frame and for every step of a walk.
+    // The cell under the pointer is asked for every frame and for every step of a walk, so the cell the
+    // grid's own axes give is tried first. No two diamonds hold the same whole pixel (an edge where
+    // 0.333 dx + dy is 48 belongs to the upper cell only, as the lower one's sum there is below 16), and
+    // the estimate's neighbourhood below always holds the diamond holding the point, checked over every
+    // residue of the point and the spans (192 x 64 each). So a diamond that holds the point is the answer
+    // the neighbourhood search would give; only points on no diamond take the estimate.
+    constexpr int64_t Near = int64_t{1} << 24;
+    const int64_t px = int64_t{x} + viewX, py = int64_t{y} + viewY;
+    if (px > -Near && px < Near && py > -Near && py < Near && spanX > -Near && spanX < Near && spanY > -Near &&
+        spanY < Near && viewX > -Near && viewX < Near && viewY > -Near && viewY < Near) {
+        const int64_t dx = px - (spanX / 2 - 48), dy = py - (16 - spanY / 2);
+        const int64_t col = InteriorFloorDiv(3 * dy - dx + 48, 96), row = InteriorFloorDiv(dx + 3 * dy + 48, 96);
+        // The cell's box as InteriorPointInCell places it; no clip is needed this near.
+        const int64_t left = spanX / 2 - 96 + 48 * (row - col) - int64_t{viewX};
+        const int64_t top = 16 * (col + row) - spanY / 2 - int64_t{viewY};
+        if (PointInDiamondBox(left, top, x, y))
+            return {InteriorClipToInt32(std::max<int64_t>(col, 0)), InteriorClipToInt32(std::max<int64_t>(row, 0))};
+    }
     if (!InteriorExactEstimate(int64_t{x} + viewX, int64_t{y} + viewY, spanX, spanY, r, c)) {
         const long double mx = static_cast<long double>(x) + viewX, my = static_cast<long double>(y) + viewY;
         // Far outside any grid the estimate is held where the arithmetic stays exact.

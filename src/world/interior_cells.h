@@ -26,8 +26,15 @@ inline InteriorPoint InteriorCellToScreen(int64_t col, int64_t row, int32_t span
     return {clip(x), clip(y)};
 }
 // The containment test of every diamond cell, the battlefield's too: the point lies strictly inside the
-// 96 x 32 box whose top-left corner is (left, top), and inside the diamond the box holds.
-bool PointInDiamondBox(int64_t left, int64_t top, int64_t x, int64_t y);
+// 96 x 32 box whose top-left corner is (left, top), and inside the diamond the box holds, whose slope
+// factor is the decimal 0.333, as the servers' own hit tests have it. In thousandths the test is exact in
+// integers: 333 dx + 1000 dy never equals 16,000 or 48,000 for 0 < dx < 96, so no rounding of 0.333 dx
+// could move a pixel across an edge. Inline: the pointer's cell is asked every frame.
+inline bool PointInDiamondBox(int64_t left, int64_t top, int64_t x, int64_t y) {
+    if (!(left < x && x < left + 96 && top < y && y < top + 32)) return false;
+    const int64_t dx = x - left, dy = y - top, slope = 333 * dx + 1000 * dy;
+    return 16'000 < slope && slope < 48'000 && 3 * dy - 48 < dx && dx < 3 * dy + 48;
+}
 // True when the screen point lies strictly inside the cell's box and inside its diamond.
 bool InteriorPointInCell(int64_t col, int64_t row, int32_t spanX, int32_t spanY, int32_t viewX, int32_t viewY,
                          int32_t x, int32_t y);
