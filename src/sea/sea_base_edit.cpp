@@ -178,12 +178,12 @@ bool TWemo_SeaZoneEdit::InSafeArea(int32_t mapX, int32_t mapY) {
 
 bool TWemo_SeaZoneEdit::CellFree(int32_t column, int32_t row) const {
     if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return false;
-    return Grid[static_cast<size_t>(column) * GridRows + static_cast<size_t>(row)] == 0;
+    return Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] == 0;
 }
 
 void TWemo_SeaZoneEdit::SetCell(int32_t column, int32_t row, uint8_t value) {
     if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return;
-    Grid[static_cast<size_t>(column) * GridRows + static_cast<size_t>(row)] = value;
+    Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] = value;
 }
 
 void TWemo_SeaZoneEdit::MarkCells(int32_t kind, const SeaEditRect& r, uint8_t value) {
@@ -285,12 +285,18 @@ bool TWemo_SeaZoneEdit::CanPlaceAtMap(int32_t mapX, int32_t mapY) {
     // each of them (this runs every frame over up to 1,188 cells while an element waits for its place).
     const int32_t left = Spot.left, top = Spot.top, rows = kind->rows, columns = kind->columns;
     const bool sea = kind->sea, askShips = static_cast<bool>(shipBlockedAt), askCells = static_cast<bool>(cellBlocked);
+    // The occupancy grid never changes size, and the callbacks don't touch it.
+    const uint8_t* const grid = Grid.data();
+    const uint64_t* const maskRows = mask.data();
     for (int32_t i = 0; i < rows; ++i) {
-        const uint64_t bits = mask[static_cast<size_t>(i)];
+        const uint64_t bits = maskRows[i];
         if (bits == 0) continue;
+        const int32_t row = oy + i;
+        const bool rowInside = row >= 0 && row < GridRows;
+        const uint8_t* const gridRow = rowInside ? grid + static_cast<size_t>(row) * GridColumns : nullptr;
         for (int32_t j = 0; j < columns; ++j) {
             if (!((bits >> j) & 1u)) continue;
-            const int32_t column = ox + j, row = oy + i;
+            const int32_t column = ox + j;
             const int32_t px = left + CellSize * j, py = top + CellSize * i;
             if (sea) {
                 if ((askShips && shipBlockedAt(px, py)) || (askCells && !cellBlocked(column, row))) {
@@ -301,7 +307,7 @@ bool TWemo_SeaZoneEdit::CanPlaceAtMap(int32_t mapX, int32_t mapY) {
                 Refusal = 3;
                 return false;
             }
-            if (!CellFree(column, row)) {
+            if (!rowInside || column < 0 || column >= GridColumns || gridRow[column] != 0) {  // CellFree
                 Refusal = ClientRandom(2) == 0 ? 4 : 5;
                 return false;
             }

@@ -110,7 +110,7 @@ public:
     uint8_t Placing = 0;
     uint8_t PlaceKind = 0;
     std::vector<TWemo_SZ_Element> Elements;
-    std::vector<uint8_t> Grid;  // [column * GridRows + row]
+    std::vector<uint8_t> Grid;  // [row * GridColumns + column]: the placement test reads a footprint row by row
     uint8_t MapPress = 0;
     int32_t PointerX = 0, PointerY = 0;
     int32_t SpotX = 0, SpotY = 0;
