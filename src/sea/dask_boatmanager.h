@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,8 +80,13 @@ public:
     // ---- player ships (dask_boatmanager_ships.cpp) ----
     int32_t AddBoat(int32_t id, uint8_t type, const std::string& name, int32_t x, int32_t y, uint16_t hull, uint16_t maxHull);
     int32_t FreeBoatSlot() const;
-    int32_t IndexOfBoat(int32_t id) const;
-    TDask_Boat* BoatAt(int32_t slot) const;
+    // Inline: a full ships-in-view list looks every ship afloat up, every time it comes.
+    int32_t IndexOfBoat(int32_t id) const {
+        return boatSlots_.Find(id);
+    }
+    TDask_Boat* BoatAt(int32_t slot) const {
+        return slot < 0 || slot >= BoatCapacity ? nullptr : boats[static_cast<size_t>(slot)].get();
+    }
     TDask_Boat* FindBoat(int32_t id) const { return BoatAt(IndexOfBoat(id)); }
     // A player ship for ids up to 100,000,000, an NPC ship above.
     TDask_Boat* FindAnyBoat(int32_t id) const;
@@ -243,6 +247,46 @@ private:
     void ForgetBoat(int32_t slot);
     void LoadPictures();
     // Ids to slots of the player ships: a ship list of 2,400 records looks each id up at once instead of
-    // scanning every slot.
-    std::unordered_map<int32_t, int32_t> boatSlots_;
+    // scanning every slot. Open addressing in one flat table, twice the ships' capacity rounded up to a
+    // power of two, so a probe stays on one or two cache lines and no node is allocated per ship.
+    class SlotIndex {
+    public:
+        int32_t Find(int32_t id) const {
+            for (uint32_t i = Home(id);; i = (i + 1) & Mask) {
+                const Entry& e = entries_[i];
+                if (e.slot < 0) return -1;
+                if (e.id == id) return e.slot;
+            }
+        }
+        void Set(int32_t id, int32_t slot) {
+            uint32_t i = Home(id);
+            while (entries_[i].slot >= 0 && entries_[i].id != id) i = (i + 1) & Mask;
+            entries_[i] = {id, slot};
+        }
+        void Erase(int32_t id) {
+            uint32_t i = Home(id);
+            while (entries_[i].slot >= 0 && entries_[i].id != id) i = (i + 1) & Mask;
+            if (entries_[i].slot < 0) return;
+            // Backward shift: each later entry of the run moves into the hole unless its home lies
+            // cyclically after the hole and up to its own place.
+            for (uint32_t next = (i + 1) & Mask; entries_[next].slot >= 0; next = (next + 1) & Mask) {
+                const uint32_t home = Home(entries_[next].id);
+                if (((next - home) & Mask) >= ((next - i) & Mask)) {
+                    entries_[i] = entries_[next];
+                    i = next;
+                }
+            }
+            entries_[i] = {};
+        }
+
+    private:
+        static constexpr uint32_t Size = 8192, Mask = Size - 1;
+        static_assert(Size >= 2 * BoatCapacity, "the table keeps at least half its entries free");
+        struct Entry {
+            int32_t id = 0, slot = -1;
+        };
+        static uint32_t Home(int32_t id) { return (static_cast<uint32_t>(id) * 0x9E3779B1u) >> 19; }
+        std::vector<Entry> entries_ = std::vector<Entry>(Size);
+    };
+    SlotIndex boatSlots_;
 };

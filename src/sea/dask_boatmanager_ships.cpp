@@ -28,16 +28,6 @@ int32_t TDask_BoatManager::FreeBoatSlot() const {
     return -1;
 }
 
-int32_t TDask_BoatManager::IndexOfBoat(int32_t id) const {
-    const auto it = boatSlots_.find(id);
-    return it == boatSlots_.end() ? -1 : it->second;
-}
-
-TDask_Boat* TDask_BoatManager::BoatAt(int32_t slot) const {
-    if (slot < 0 || slot >= BoatCapacity) return nullptr;
-    return boats[static_cast<size_t>(slot)].get();
-}
-
 TDask_Boat* TDask_BoatManager::FindAnyBoat(int32_t id) const {
     if (sea::IsNpcShipId(id)) return NpcBoatAt(IndexOfNpcBoat(id));
     return FindBoat(id);
@@ -68,7 +58,7 @@ int32_t TDask_BoatManager::AddBoat(int32_t id, uint8_t type, const std::string& 
     boat->drawable = true;
     TDask_Boat& b = *boat;
     boats[static_cast<size_t>(slot)] = std::move(boat);
-    boatSlots_[id] = slot;
+    boatSlots_.Set(id, slot);
     if (slot >= boatTop) boatTop = slot + 1;
     UpdateBoatPicture(b, hull, maxHull);
     SetOwnerShipId(id);
@@ -80,7 +70,7 @@ void TDask_BoatManager::ForgetBoat(int32_t slot) {
     auto& held = boats[static_cast<size_t>(slot)];
     if (!held) return;
     if (held.get() == boardedShip) boardedShip = nullptr;
-    boatSlots_.erase(held->id);
+    boatSlots_.Erase(held->id);
     held.reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/frametick.h"
@@ -34,6 +35,30 @@ TEST_F(BoatManagerTest, The2401stShipIsRefusedAndNothingChanges) {
     EXPECT_EQ(boats->AddBoat(1234, 1, "s", 0, 0, 0, 0), 1233);
     boats->RemoveBoat(17);
     EXPECT_EQ(boats->AddBoat(5000, 2, "late", 100, 100, 10, 10), 16) << "a freed slot is taken again";
+}
+
+TEST_F(BoatManagerTest, EveryShipAfloatIsFoundAfterRemovalsInAnyOrder) {
+    // Ids spread over the whole range and ids a table stride apart (the same home in the id index), a
+    // full manager, then half of them gone in a shuffled order: each survivor keeps its slot, each
+    // removed id is gone, and the freed slots take new ships that are found too.
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < TDask_BoatManager::BoatCapacity; ++i) ids.push_back(i % 3 == 0 ? 1 + i * 8192 : 7 + i * 40'009);
+    std::vector<int32_t> slots;
+    for (const int32_t id : ids) slots.push_back(boats->AddBoat(id, 1, "s", 0, 0, 1, 1));
+    std::vector<size_t> order(ids.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[ClientRandom(static_cast<uint32_t>(i + 1))]);
+    std::set<size_t> gone(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(order.size() / 2));
+    for (const size_t i : gone) boats->RemoveBoat(ids[i]);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        ASSERT_EQ(boats->IndexOfBoat(ids[i]), gone.count(i) ? -1 : slots[i]) << "ship " << ids[i];
+        if (!gone.count(i)) ASSERT_EQ(boats->FindBoat(ids[i])->id, ids[i]);
+    }
+    for (int32_t k = 0; k < 100; ++k) {
+        const int32_t slot = boats->AddBoat(900'000 + k, 1, "new", 0, 0, 1, 1);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(boats->IndexOfBoat(900'000 + k), slot);
+    }
 }
 
 TEST_F(BoatManagerTest, RemovingLowersTheTopToTheNextUsedSlot) {

@@ -265,6 +265,8 @@ void ShipsInView(bytes::Cursor& c) {
     TDask_BoatManager& boats = EnsureBoatManager();
     const auto* scene = find<Tzor_SceneCtrl>();
     const int32_t map = scene ? scene->sceneNumber : 0;
+    // Looked up once: a full view lists every ship afloat, and adding a ship makes no figure manager.
+    Tzor_ManManager* men = find<Tzor_ManManager>();
     int32_t lastId = 0;
     while (!c.AtEnd()) {
         const int32_t id = c.I32();
@@ -285,7 +287,7 @@ void ShipsInView(bytes::Cursor& c) {
             }
         } else if (b) {
             // A ship already afloat: its owner's figure sails it, as on adding.
-            if (auto* men = find<Tzor_ManManager>())
+            if (men)
                 if (Tzor_Man* owner = men->FindMan(id)) owner->ship = id;
         } else {
             boats.AddBoat(id, type, name, x, y, hull, maxHull);
