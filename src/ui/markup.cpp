@@ -68,24 +68,23 @@ void DrawMarkupText(int32_t x, int32_t y, int32_t width, uint16_t fontColour, ui
     DrawMarkupText(platform::BackSurface(), x, y, width, fontColour, backColour, fontSize, text);
 }
 
-void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t width, uint16_t fontColour,
-                    uint16_t backColour, uint8_t fontSize, std::string_view text) {
+namespace {
+
+// The one reading of a markup line: calls piece(segment, font, back, penX, penY) for each run of text
+// in its colours, where the renderer is to start it, with the line height as the last argument.
+template <class Piece>
+void ForEachMarkupPiece(int32_t x, int32_t y, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
+                        std::string_view text, Piece&& piece) {
     if (text.empty()) return;
     int32_t cellWidth = 0, lineHeight = 0;
     GetFontCellSize(fontSize, cellWidth, lineHeight);
     if (cellWidth == 0) return;  // no layout without one of the three sizes
-    Tzor_Chinese& renderer = the<Tzor_Chinese>();
-
     int64_t penX = x, penY = y;
-    auto draw = [&](std::string_view segment) {
-        renderer.DrawTextToSurface(static_cast<int32_t>(penX), static_cast<int32_t>(penY), 0, fontColour, backColour,
-                                   width, lineHeight, segment, target, true);
-    };
     while (!text.empty()) {
         size_t close = 0;
         const size_t open = NextTag(text, close);
         if (open == std::string_view::npos) {
-            draw(text);
+            piece(text, fontColour, backColour, penX, penY, lineHeight);
             return;
         }
         if (open > 0) {
@@ -93,7 +92,7 @@ void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t wid
             // per byte and c = width / cell width cells to a line (the renderer starts its lines at the
             // pen), so on the row (n - 1) div c below when it wraps.
             const std::string_view segment = text.substr(0, open);
-            draw(segment);
+            piece(segment, fontColour, backColour, penX, penY, lineHeight);
             const int64_t perLine = std::max<int64_t>(1, width / cellWidth);
             const int64_t n = static_cast<int64_t>(segment.size());
             penY += (n - 1) / perLine * lineHeight;
@@ -103,6 +102,45 @@ void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t wid
         text.remove_prefix(close + TagClose.size());
         if (!ApplyTag(inside, fontColour, backColour)) return;
     }
+}
+
+}  // namespace
+
+void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t width, uint16_t fontColour,
+                    uint16_t backColour, uint8_t fontSize, std::string_view text) {
+    Tzor_Chinese* renderer = nullptr;
+    ForEachMarkupPiece(x, y, width, fontColour, backColour, fontSize, text,
+                       [&](std::string_view segment, uint16_t font, uint16_t back, int64_t penX, int64_t penY, int32_t lineHeight) {
+                           if (!renderer) renderer = &the<Tzor_Chinese>();
+                           renderer->DrawTextToSurface(static_cast<int32_t>(penX), static_cast<int32_t>(penY), 0, font,
+                                                       back, width, lineHeight, segment, target, true);
+                       });
+}
+
+void LayOutMarkupText(MarkupLayout& layout, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
+                      std::string_view text) {
+    if (layout.width == width && layout.font == fontColour && layout.back == backColour && layout.fontSize == fontSize &&
+        layout.source == text)
+        return;
+    layout.pieces.clear();
+    layout.source.assign(text);
+    layout.width = width;
+    layout.font = fontColour;
+    layout.back = backColour;
+    layout.fontSize = fontSize;
+    ForEachMarkupPiece(0, 0, width, fontColour, backColour, fontSize, text,
+                       [&](std::string_view segment, uint16_t font, uint16_t back, int64_t penX, int64_t penY, int32_t lineHeight) {
+                           layout.pieces.push_back({std::string(segment), font, back, penX, penY});
+                           layout.lineHeight = lineHeight;
+                       });
+}
+
+void DrawMarkupLayout(platform::Surface& target, int32_t x, int32_t y, const MarkupLayout& layout) {
+    if (layout.pieces.empty()) return;
+    Tzor_Chinese& renderer = the<Tzor_Chinese>();
+    for (const MarkupLayout::Piece& p : layout.pieces)
+        renderer.DrawTextToSurface(static_cast<int32_t>(x + p.dx), static_cast<int32_t>(y + p.dy), 0, p.font, p.back,
+                                   layout.width, layout.lineHeight, p.text, target, true);
 }
 
 std::string StripMarkup(std::string_view text) {

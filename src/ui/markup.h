@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "media/text_colours.h"
 
@@ -28,6 +29,28 @@ void DrawMarkupText(int32_t x, int32_t y, int32_t width, uint16_t fontColour, ui
                     std::string_view text);
 void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t width, uint16_t fontColour,
                     uint16_t backColour, uint8_t fontSize, std::string_view text);
+
+// A line laid out as DrawMarkupText draws it: its pieces in their colours, at their offsets from the
+// line's place, with what it was laid out from. A list that draws the same lines every frame keeps one
+// per shown row, so a line's tags are read once, not once a frame.
+struct MarkupLayout {
+    struct Piece {
+        std::string text;
+        uint16_t font = 0, back = 0;
+        int64_t dx = 0, dy = 0;
+    };
+    std::vector<Piece> pieces;
+    int32_t lineHeight = 0;
+    std::string source;
+    int32_t width = -1;
+    uint16_t font = 0, back = 0;
+    uint8_t fontSize = 0;
+};
+// Lays the text out into `layout`, unless it already holds this text laid out the same way.
+void LayOutMarkupText(MarkupLayout& layout, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
+                      std::string_view text);
+// Draws a laid-out line at (x, y): the same pixels DrawMarkupText draws there.
+void DrawMarkupLayout(platform::Surface& target, int32_t x, int32_t y, const MarkupLayout& layout);
 
 // The text with every complete tag removed; text without one comes back unchanged.
 std::string StripMarkup(std::string_view text);

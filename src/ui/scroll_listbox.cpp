@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
 #include "ui/markup.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
@@ -92,8 +93,14 @@ void TScrollListBox::Update(Tzor_MenuHandler& manager) {
         if (e < 0 || e >= Count()) break;
         const std::string& line = lines[static_cast<size_t>(e)];
         const UiRect row = RowRect(i, 0);
-        if (e != selected) DrawMarkupText(row.left, row.top, width, normalTextColor, 0, fontSize, line);
-        if (hoverHighlight) {
+        if (e != selected) {
+            if (rowLayouts_.size() <= static_cast<size_t>(i)) rowLayouts_.resize(static_cast<size_t>(i) + 1);
+            MarkupLayout& layout = rowLayouts_[static_cast<size_t>(i)];
+            LayOutMarkupText(layout, width, normalTextColor, 0, fontSize, line);
+            DrawMarkupLayout(platform::BackSurface(), row.left, row.top, layout);
+        }
+        // The plain text is made only for the row under the pointer: no row is wider than the widest.
+        if (hoverHighlight && RowRect(i, std::string::npos).Holds(manager.pointerX, manager.pointerY)) {
             const std::string plain = StripMarkup(line);
             if (RowRect(i, plain.size()).Holds(manager.pointerX, manager.pointerY))
                 paint.DrawText(fontSize, row.left, row.top, 0, hoverTextColor, hoverBackColor, width, cellHeight, plain,

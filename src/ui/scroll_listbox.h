@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ui/markup.h"
 #include "ui/zor_listbox.h"
 
 class TDask_ScrollBar;
@@ -37,6 +39,9 @@ public:
     TDask_ScrollBar* scrollBar = nullptr;
 
 private:
+    // The shown rows laid out, by their place in the view: a row is laid out again only when the line
+    // shown there or its look changes.
+    std::vector<MarkupLayout> rowLayouts_;
     void PlaceBar();
     // The screen rectangle of shown row i for a line of `bytes` bytes.
     UiRect RowRect(int32_t i, size_t bytes) const;
