@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/surface.h"
 #include "ui/render_fixture.h"
 #include "ui/scroll_listbox.h"
 #include "ui/ui_fixture.h"
@@ -52,6 +54,38 @@ TEST_F(ScrollList, ShowsOneLineMoreThanTheBarsRowsAndReachesTheLastLine) {
     box->OnSelect = [&](int32_t i) { selectedIndex = i; };
     box->MouseDown(0, 10 + 20 + 2, 10 + 10 + 5 * 15 + 2);
     EXPECT_EQ(selectedIndex, 19);
+}
+
+TEST_F(ScrollList, ARowShowsItsNewLineAndLookAfterAChange) {
+    // What the back surface holds after drawing the rows, rows 10..200 of it.
+    const auto frame = [&] {
+        box->Update(*manager);
+        std::vector<uint16_t> pixels;
+        const platform::PixelView back = platform::BackSurface().View();
+        for (int32_t y = 10; y < 200; ++y) pixels.insert(pixels.end(), back.Row(y), back.Row(y) + 400);
+        platform::BackSurface().Fill(0);
+        return pixels;
+    };
+    const std::vector<std::string> before = {"[[[FontColor=Gold]]]one [[[FontColor=Red BackColor=Black]]]two", "three"};
+    const std::vector<std::string> after = {"[[[FontColor=Green]]]four", "[[[FontColor=White]]]five six"};
+    platform::BackSurface().Fill(0);
+    for (const std::string& line : after) box->AddLine(line);
+    const std::vector<uint16_t> fresh = frame();
+    box->Clear();
+    for (const std::string& line : before) box->AddLine(line);
+    const std::vector<uint16_t> old = frame();
+    ASSERT_NE(old, fresh);
+    box->Clear();
+    for (const std::string& line : after) box->AddLine(line);
+    EXPECT_EQ(frame(), fresh) << "the rows drew the lines they showed before";
+    // A new text colour lays the rows out again too.
+    const std::vector<uint16_t> gold = frame();
+    box->Clear();
+    box->AddLine("plain");
+    const std::vector<uint16_t> white = frame();
+    box->normalTextColor = static_cast<uint16_t>(box->normalTextColor ^ 0xFFFF);
+    EXPECT_NE(frame(), white);
+    EXPECT_EQ(gold, fresh);
 }
 
 TEST_F(ScrollList, TagsCountForClicksButNotForTheHighlight) {
