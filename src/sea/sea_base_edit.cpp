@@ -1,6 +1,7 @@
 #include "sea/sea_base_edit.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/bytes.h"
 #include "base/filelog.h"
@@ -294,8 +295,9 @@ bool TWemo_SeaZoneEdit::CanPlaceAtMap(int32_t mapX, int32_t mapY) {
         const int32_t row = oy + i;
         const bool rowInside = row >= 0 && row < GridRows;
         const uint8_t* const gridRow = rowInside ? grid + static_cast<size_t>(row) * GridColumns : nullptr;
-        for (int32_t j = 0; j < columns; ++j) {
-            if (!((bits >> j) & 1u)) continue;
+        // Only the set bits of the row, in column order (no mask row is wider than the kind).
+        for (uint64_t pending = columns >= 64 ? bits : bits & ((uint64_t{1} << columns) - 1); pending != 0; pending &= pending - 1) {
+            const int32_t j = std::countr_zero(pending);
             const int32_t column = ox + j;
             const int32_t px = left + CellSize * j, py = top + CellSize * i;
             if (sea) {
