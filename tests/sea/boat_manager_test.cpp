@@ -52,7 +52,9 @@ TEST_F(BoatManagerTest, EveryShipAfloatIsFoundAfterRemovalsInAnyOrder) {
     for (const size_t i : gone) boats->RemoveBoat(ids[i]);
     for (size_t i = 0; i < ids.size(); ++i) {
         ASSERT_EQ(boats->IndexOfBoat(ids[i]), gone.count(i) ? -1 : slots[i]) << "ship " << ids[i];
-        if (!gone.count(i)) ASSERT_EQ(boats->FindBoat(ids[i])->id, ids[i]);
+        if (!gone.count(i)) {
+            ASSERT_EQ(boats->FindBoat(ids[i])->id, ids[i]);
+        }
     }
     for (int32_t k = 0; k < 100; ++k) {
         const int32_t slot = boats->AddBoat(900'000 + k, 1, "new", 0, 0, 1, 1);
