@@ -28,7 +28,6 @@
 #include "app/feature_lists_wiring.h"
 #include "app/command_panel_answers_wiring.h"
 #include "app/rest_couple_wiring.h"
-#include "app/hq_siege_wiring.h"
 #include "crafts/stall_openers.h"
 #include "crafts/life_tools.h"  // repair, radar, furnace and crystal refining
 #include "app/house_windows_wiring.h"  // the house attributes window, housing dialogs, command menu, offers, rights list
@@ -177,7 +176,6 @@ void WireHandlerHooks(TForm1& form) {
     WireSeaSlice();  // the sea slice's door for the core
     WireWeather();  // the weather's callers and the sky lanterns' option
     WireShows();  // fireworks, the wedding show and the flying items
-    WireHqSiege();  // stall messages, siege windows, the headquarters owner list and the NPC dialogue
     WireAdvancedSkill();  // the advanced life-skill engine
     WireStalls();  // the street and portable stall windows
     WireLifeTools();  // repair, radar, furnace and crystal refining
@@ -276,7 +274,6 @@ void UnwireHandlerHooks() {
     UnwireShipControl();
     UnwireCarts();
     UnwireSeaEffects();
-    UnwireHqSiege();  // stall messages, siege windows, the owner list and the NPC dialogue
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireActionLooks();

@@ -7,9 +7,7 @@
 #include "battle/kesh_fight.h"
 #include "features/events/stage_events.h"
 #include "featurewin/hq_building_menu.h"
-#include "featurewin/rald_holygrowitem.h"
 #include "featurewin/rald_newholy.h"
-#include "society/windows/zor_orgrankform.h"
 #include "handlers/helpers.h"
 #include "hud/zor_commandform_rules.h"
 #include "media/mainrole.h"
@@ -41,8 +39,6 @@ void WireHqMenu() {
     };
     SocialCommandServices& so = TheSocialCommandServices();
     so.headquartersUpgraded = [](int32_t entry) { return HqStageRecord(entry).branch != 0; };
-    so.openWindow.Register("TInputEditForm", [](int32_t) { TInputEditForm::Open(); });
-    so.windowExists.Register("TInputEditForm", [] { return find<TInputEditForm>() != nullptr; });
 }
 
 void UnwireHqMenu() {
@@ -52,6 +48,4 @@ void UnwireHqMenu() {
     h.drawFigure = nullptr;
     SocialCommandServices& so = TheSocialCommandServices();
     so.headquartersUpgraded = nullptr;
-    so.openWindow.Unregister("TInputEditForm");
-    so.windowExists.Unregister("TInputEditForm");
 }

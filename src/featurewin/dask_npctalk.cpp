@@ -11,8 +11,10 @@
 #include "base/notices.h"
 #include "hud/hud_button.h"
 #include "hud/zor_commandform.h"
+#include "media/mainrole.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
+#include "platform/surface.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -424,6 +426,7 @@ void TDask_NpcTalk::Draw() {
     const int32_t l = left, t = top;
     paint.DrawPic(background_, l, t, true);
     if (portrait >= 0) paint.DrawPic(portrait, l + 50, t + 58, true);
+    else DrawSpeakerFigure();
     paint.DrawText(0, speakerX, speakerY, 0, 0xFFFF, 0, 200, 20, speaker, true);
     paint.DrawText(0, l + 203, t + 46, 0, 0xFFFF, 0, 348, 18, prompt, true);
     if (IsStory()) {
@@ -435,6 +438,23 @@ void TDask_NpcTalk::Draw() {
     }
     if (timerOn && (IsEncounter() || IsStory()))
         paint.DrawText(0, l + 503, t + 46, 0, 0xFFFF, 0, 348, 18, std::to_string(SecondsLeft()) + "秒"_gbk, true);
+}
+
+// Without a portrait the speaker stands in the portrait's box: a player's look for the encounters and for
+// story speakers of the player models (1..999), an NPC figure otherwise.
+void TDask_NpcTalk::DrawSpeakerFigure() const {
+    auto* composer = find<Tmainrole>();
+    if (!composer || figure < 0) return;
+    const PicRect box{left + 50, top + 58, left + 170, top + 178};
+    const int32_t x = left + 110, y = top + 158;
+    if (IsEncounter() || (IsStory() && figure >= 1 && figure <= 999)) {
+        RoleLooks looks;
+        looks.model = figure;
+        looks.direction = 4;
+        composer->DrawRoleToSurface(x, y, false, looks, box, platform::BackSurface().View(), nullptr);
+    } else {
+        composer->DrawFigureToSurface(x, y, 0, box, platform::BackSurface().View(), 0, 4, 0, figure);
+    }
 }
 
 void TDask_NpcTalk::Update(Tzor_MenuHandler& manager) {

@@ -46,6 +46,8 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
+    // The speaker's figure in the portrait's box, for a speaker without a portrait.
+    void DrawSpeakerFigure() const;
 
     int32_t dialogue = 0;  // the kind
     std::string prompt;

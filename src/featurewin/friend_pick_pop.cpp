@@ -32,9 +32,9 @@ int32_t Tmirv_SearchFriPop::FriendAt(int32_t x, int32_t y) const {
 void Tmirv_SearchFriPop::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
     UiPainter& paint = Painter();
-    paint.DrawPicRect(background_, left, top, UiRect{0, 0, 140, 199}, true);
-    paint.DrawPicRect(trackPicture, left + width - 15, top + 20, UiRect{0, 0, 10, height - 49}, true);
-    paint.DrawPicRect(trackPicture, left + width - 15, top + height - 29, UiRect{0, 286, 10, 296}, true);
+    paint.DrawPicRect(background_, left, top, UiRect{0, 0, 140, 199}, keyedPictures_);
+    paint.DrawPicRect(trackPicture, left + width - 15, top + 20, UiRect{0, 0, 10, height - 49}, keyedPictures_);
+    paint.DrawPicRect(trackPicture, left + width - 15, top + height - 29, UiRect{0, 286, 10, 296}, keyedPictures_);
     const std::vector<std::string>& names = FriendPickNames();
     const UiPoint pointer{manager.pointerX, manager.pointerY};
     for (int32_t i = 0; i < rowsShown; ++i) {

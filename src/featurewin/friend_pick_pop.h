@@ -22,6 +22,8 @@ public:
 protected:
     // A row was clicked: the friend at that index of FriendPickNames.
     virtual void Picked(int32_t /*index*/) {}
+    // The background and the track are drawn with the colour key unless the owner says not.
+    bool keyedPictures_ = true;
 
 private:
     int32_t background_ = -1;

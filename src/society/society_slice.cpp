@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "base/global.h"
+#include "featurewin/dask_npctalk.h"
+#include "featurewin/rald_holygrowitem.h"
 #include "hud/zor_commandform_rules.h"
 #include "ui/form_instance.h"
 #include "society/windows/dask_invitations.h"
@@ -15,6 +17,7 @@
 #include "society/windows/org_fight_days.h"
 #include "society/windows/simulate_help.h"
 #include "world/society_services.h"
+#include "world/window_openers.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ const CommandWindow CommandWindows[] = {
     {"TRald_ExpelGang", [](int32_t) { TRald_ExpelGang::Open(); }},
     {"TDask_MyFactionForm", [](int32_t) { TDask_MyFactionForm::OpenNew(); }},
     {"TDask_Simulate", [](int32_t mode) { TDask_Simulate::OpenTopic(mode); }},
+    {"TInputEditForm", [](int32_t) { TInputEditForm::Open(); }},
 };
 // The organisation windows the panel asks about before it sends a request that opens them.
 struct ShownWindow {
@@ -51,6 +55,7 @@ const ShownWindow ShownWindows[] = {
     {"Tzor_ViewOrgRankForm", [] { return find<Tzor_ViewOrgRankForm>() != nullptr; }},
     {"Tzor_OrgRuleForm", [] { return find<Tzor_OrgRuleForm>() != nullptr; }},
     {"Tzor_OrgManOnLine", [] { return find<Tzor_OrgManOnLine>() != nullptr; }},
+    {"TInputEditForm", [] { return find<TInputEditForm>() != nullptr; }},
 };
 
 }  // namespace
@@ -59,12 +64,16 @@ void AttachSocietyCommandWindows() {
     SocialCommandServices& so = TheSocialCommandServices();
     for (const CommandWindow& w : CommandWindows) so.openWindow.Register(w.name, w.open);
     for (const ShownWindow& w : ShownWindows) so.windowExists.Register(w.name, w.open);
+    // The headquarters guards' and the Bright-Peak NPC's dialogue, which the NPC services open.
+    TheWindowOpeners().Register(ServiceWindow::HqNpcTalk, [](int32_t kind) { OpenNpcTalk(kind, {}); },
+                                [] { return find<TDask_NpcTalk>() != nullptr; });
 }
 
 void DetachSocietyCommandWindows() {
     SocialCommandServices& so = TheSocialCommandServices();
     for (const CommandWindow& w : CommandWindows) so.openWindow.Unregister(w.name);
     for (const ShownWindow& w : ShownWindows) so.windowExists.Unregister(w.name);
+    TheWindowOpeners().Unregister({ServiceWindow::HqNpcTalk});
 }
 
 SocietyServices& TheSocietySlice() {

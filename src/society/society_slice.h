@@ -4,7 +4,8 @@ class SocietyServices;
 
 SocietyServices& TheSocietySlice();
 
-// The command panel opens the organisation, sect and help windows by name and asks whether the
-// organisation windows are up; the slice names its own windows there, and takes them out again.
+// The command panel opens the organisation, sect, help and necklace windows by name and asks whether
+// they are up, and the NPC services open the headquarters dialogue through the opener table; the slice
+// names its own windows there, and takes them out again.
 void AttachSocietyCommandWindows();
 void DetachSocietyCommandWindows();

@@ -8,6 +8,8 @@
 #include "app/feature_choice_wiring.h"
 #include "app/society_wiring.h"
 #include "base/global.h"
+#include "featurewin/dask_npctalk.h"
+#include "featurewin/rald_holygrowitem.h"
 #include "society/windows/dask_myfactionform.h"
 #include "society/windows/rald_expelgang.h"
 #include "society/windows/simulate_help.h"
@@ -18,6 +20,7 @@
 #include "support/captured_notices.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/window_openers.h"
 
 namespace {
 
@@ -85,6 +88,19 @@ TEST_F(SocietyWiring, TheHelpPlaysTheApprenticeshipCutSceneThenPicksTheMaster) {
 }
 
 TEST_F(SocietyWiring, ThePanelOpensTheSlicesWindowsByNameUntilUnwired) {
+    // The necklace's amount window and the headquarters dialogue of the NPC services are the slice's.
+    cmdrules::OpenWindow("TInputEditForm");
+    ASSERT_NE(find<TInputEditForm>(), nullptr);
+    EXPECT_TRUE(cmdrules::WindowExists("TInputEditForm"));
+    find<TInputEditForm>()->Close();
+    manager->ProcessQueues();
+    TheWindowOpeners().Open(ServiceWindow::HqNpcTalk, 4);
+    ASSERT_NE(find<TDask_NpcTalk>(), nullptr);
+    EXPECT_EQ(find<TDask_NpcTalk>()->dialogue, 4);
+    EXPECT_TRUE(TheWindowOpeners().IsOpen(ServiceWindow::HqNpcTalk));
+    find<TDask_NpcTalk>()->Close();
+    manager->ProcessQueues();
+
     cmdrules::OpenWindow("TRald_ExpelGang");
     ASSERT_NE(find<TRald_ExpelGang>(), nullptr);
     EXPECT_EQ(manager->modalWindow, find<TRald_ExpelGang>());
@@ -94,6 +110,7 @@ TEST_F(SocietyWiring, ThePanelOpensTheSlicesWindowsByNameUntilUnwired) {
     UnwireSociety();
     cmdrules::OpenWindow("TRald_ExpelGang");
     EXPECT_EQ(find<TRald_ExpelGang>(), nullptr);
+    EXPECT_FALSE(TheWindowOpeners().Registered(ServiceWindow::HqNpcTalk));
     WireSociety();
 }
 

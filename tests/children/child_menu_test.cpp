@@ -432,26 +432,98 @@ TEST_F(ChildMenuWindow, AWithdrawalByCountChecksOnlyTheSlotsUsedAtOpening) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// The own child's block (191/68) with its kept-resource and pick-up lists.
+std::string OwnChildLists(const std::array<uint16_t, 10>& keep, const std::array<uint16_t, 10>& pick) {
+    std::string b(TDask_ChildManager::OwnBlockBytes, '\0');
+    bytes::SetLE(b, 11, OwnId + TDask_ChildMan::IdOffset, 4);
+    for (size_t n = 0; n < 10; ++n) {
+        bytes::SetLE(b, 1708 + 2 * n, keep[n], 2);
+        bytes::SetLE(b, 1728 + 2 * n, pick[n], 2);
+    }
+    return b;
+}
+
+// Clicks on the check-list pages, at the window's own places.
+void ClickAt(TDask_ChildMenu& w, int32_t x, int32_t y) { w.MouseDown(0, w.left + x, w.top + y); }
+void ClickRow(TDask_ChildMenu& w, int32_t row) { ClickAt(w, 100, 145 + 20 * row); }
+
+// Page 7 played by clicks: the model's ten kept resources fill the marks, a tab shows its group, an
+// eleventh mark is refused until one goes, the second button clears the shown group, and the confirm
+// button sends the list and keeps it in the model.
 TEST_F(ChildMenuWindow, KeptResourcesAreLimitedToTenMarks) {
-    kids->keepList = {44151, 44152, 44153, 44154, 44155, 44156, 44169, 44001, 44002, 44003};
+    HandleChildMessage(68, OwnChildLists({44151, 44152, 44153, 44154, 44155, 44156, 44169, 44001, 44002, 44003}, {}));
     TDask_ChildMenu& w = Page(TDask_ChildMenu::KeepPage);
     EXPECT_EQ(w.markedCount, 10);
-    w.TabClicked(2);
-    w.RowClicked(5);  // unmarked 44006
+    ClickAt(w, 100, 50);  // "采矿"
+    EXPECT_EQ(w.group, 2);
+    ClickRow(w, 5);  // unmarked 44006
     EXPECT_EQ(LastNotice(), "最多只能设定10项");
     EXPECT_EQ(w.lists[1].marks[5], 0);
-    w.RowClicked(0);  // 44001 off
-    w.RowClicked(5);
+    ClickRow(w, 0);  // 44001 off
+    ClickRow(w, 5);
     EXPECT_EQ(w.lists[1].marks[5], 1);
     EXPECT_EQ(w.markedCount, 10);
 
-    w.ClearGroup();
-    w.TabClicked(1);
-    w.ClearGroup();
+    // The shown group's tab is drawn on a blue ground, the others on none.
+    painter.texts.clear();
+    w.Update(*manager);
+    ASSERT_EQ(painter.TextsOf("采矿"_gbk).size(), 1u);
+    EXPECT_EQ(painter.TextsOf("采矿"_gbk)[0].back, 0x001F);
+    EXPECT_EQ(painter.TextsOf("采矿"_gbk)[0].color, 0xFFFF);
+    EXPECT_EQ(painter.TextsOf("伐木"_gbk)[0].back, 0);
+
+    w.secondButton->MouseDown(0, 0, 0);
+    ClickAt(w, 55, 50);  // "伐木"
+    FrameTick += 1000;  // the button comes up again on a later frame
+    w.Update(*manager);
+    w.secondButton->MouseDown(0, 0, 0);
     EXPECT_EQ(w.markedCount, 0);
-    w.ConfirmKeepList();
+    w.confirmButton->MouseDown(0, 0, 0);
     EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 25, 2}), Msg({164, 18}, std::string(20, '\0'))}));
     EXPECT_EQ(kids->keepList, (std::array<uint16_t, 10>{}));
+    EXPECT_EQ(find<TDask_ChildMenu>(), nullptr);
+}
+
+// Page 8: a model item outside the candidates stands marked on top, a named item joins unmarked on top,
+// and "全部保留" asks before it sends.
+TEST_F(ChildMenuWindow, ThePickUpListTakesTheModelsItemsAndANamedOne) {
+    HandleChildMessage(68, OwnChildLists({}, {Herb, 31004}));
+    TDask_ChildMenu& w = Page(TDask_ChildMenu::PickPage);
+    ASSERT_EQ(w.lists[0].items.size(), 91u);
+    EXPECT_EQ(w.lists[0].items[0], Herb);
+    EXPECT_EQ(w.lists[0].marks[0], 1);
+    EXPECT_EQ(w.markedCount, 2);
+    ClickAt(w, 200, 105);  // "输入物品名称"
+    input->editor->SetText("coat");
+    input->OK();
+    ASSERT_EQ(w.lists[0].items.size(), 92u);
+    EXPECT_EQ(w.lists[0].items[0], Coat);
+    EXPECT_EQ(w.lists[0].marks[0], 0);
+    EXPECT_EQ(GbkToUtf8(w.names[0]), "coat");
+    ClickAt(w, 200, 105);
+    input->editor->SetText("nothing of that name");
+    input->OK();
+    EXPECT_EQ(w.lists[0].items.size(), 92u);
+    ClickRow(w, 0);
+    EXPECT_EQ(w.markedCount, 3);
+    // The page's title is always on the blue ground.
+    painter.texts.clear();
+    w.Update(*manager);
+    ASSERT_EQ(painter.TextsOf("设定捡取物品"_gbk).size(), 1u);
+    EXPECT_EQ(painter.TextsOf("设定捡取物品"_gbk)[0].back, 0x001F);
+    w.confirmButton->MouseDown(0, 0, 0);
+    std::string ten;
+    for (uint16_t v : {Coat, Herb, uint16_t{31004}}) bytes::PutU16(ten, v);
+    ten.resize(20, '\0');
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 26, 2}), Msg({164, 19}, ten)}));
+    EXPECT_EQ(kids->pickList[0], Coat);
+
+    TDask_ChildMenu& again = Page(TDask_ChildMenu::PickPage);
+    ClickAt(again, 200, 50);  // "全部保留"
+    EXPECT_TRUE(Sent().empty());
+    ask->OKClick();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{Msg({164, 26, 1})}));
+    EXPECT_EQ(find<TDask_ChildMenu>(), nullptr);
 }
 
 TEST_F(ChildMenuWindow, TheOwnFilterKeepsTheFlagsOfItemsItDoesNotShow) {
@@ -464,13 +536,14 @@ TEST_F(ChildMenuWindow, TheOwnFilterKeepsTheFlagsOfItemsItDoesNotShow) {
     TDask_ChildMenu& w = Page(TDask_ChildMenu::OwnFilterPage);
     EXPECT_EQ(w.names.size(), 7u);
     EXPECT_EQ(w.lists[0].marks[1], 1);
-    w.RowClicked(0);
-    w.RowClicked(1);
-    w.SaveOwnFilter();
+    ClickRow(w, 0);
+    ClickRow(w, 1);
+    w.confirmButton->MouseDown(0, 0, 0);
     EXPECT_EQ(flags[0], 1);
     EXPECT_EQ(flags[1], 0);
     EXPECT_EQ(flags[4 * 50 + 3], 1);
     EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(LastNotice(), "设定技能要保留的资源 完成");
     EXPECT_TRUE(Sent().empty());
 }
 

@@ -15,6 +15,9 @@
 #include "events/events_slice.h"
 #include "events/windows/rald_pop5.h"
 #include "handlers/routing.h"
+#include "media/mainrole.h"
+#include "platform/surface.h"
+#include "player/npc_data.h"
 #include "society/windows/org_fight_days.h"
 #include "world/event_services.h"
 #include "trade/vosk_store.h"
@@ -23,6 +26,13 @@
 #include "player/zor_role.h"
 #include "support/battle_door.h"
 #include "support/captured_notices.h"
+#include "support/looks_art.h"
+#include "support/mrg_writer.h"
+#include "support/role_art.h"
+#include "support/scene_data.h"
+#include "support/scene_fonts.h"
+#include "support/table_writer.h"
+#include "support/tempdir.h"
 #include "support/scripted_scene_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
@@ -261,6 +271,40 @@ TEST_F(HqSiegeWindows, GuardLooksUpTheScheduleOnlyWithTheSwitch) {
     role->orgBattleScheduleOpen = 1;
     Talk(1, 0, std::string(72, '\0')).ChooseOption(1);
     EXPECT_NE(find<TDask_ViewOrgFightDay>(), nullptr);
+}
+
+// The travelling merchant has a figure and no portrait: the merchant-calling item's talk draws that figure
+// in the portrait's box, (50, 58)-(170, 178) of the window, and nothing of it outside.
+TEST_F(HqSiegeWindows, ASpeakerWithoutAPortraitStandsInThePortraitsBox) {
+    TempDir dir;
+    fixtures::WriteSceneData(dir.path());
+    fixtures::WriteMrg(dir.path() / "role/npc11.mrg", fixtures::LooksFigureEntries());
+    fixtures::WriteRolePalettes(dir.path());
+    fixtures::SceneFontsScope fonts(dir.path());
+    Made<Tmainrole> composer;
+    Made<Tzor_NpcData> npcs;
+    npcs->base[1] = fixtures::NpcRecordBytes({.number = 39014, .name = "merchant", .value25 = 20507});
+    npcs->NpcNumberIndex[39014] = 1;
+    npcs->count = 1;
+    OpenMerchantTalk(3);
+    TDask_NpcTalk& t = the<TDask_NpcTalk>();
+    ASSERT_EQ(t.portrait, -1);
+    ASSERT_EQ(t.figure, 20507);
+    const platform::PixelView v = platform::BackSurface().View();
+    const auto count = [&](int32_t l, int32_t tp, int32_t r, int32_t b) {
+        int32_t n = 0;
+        for (int32_t y = tp; y < b; ++y)
+            for (int32_t x = l; x < r; ++x) n += v.Row(y)[x] != 0;
+        return n;
+    };
+    for (int32_t y = 0; y < v.height; ++y) std::memset(v.Row(y), 0, static_cast<size_t>(v.width) * 2);
+    t.Draw();
+    const int32_t L = t.left, T = t.top;
+    EXPECT_GT(count(L + 50, T + 58, L + 170, T + 178), 100);
+    // Around the box, up to the prompt's column, the figure leaves nothing.
+    EXPECT_EQ(count(L, T + 40, L + 50, T + 200) + count(L + 170, T + 40, L + 200, T + 200) +
+                  count(L + 50, T + 178, L + 170, T + 200),
+              0);
 }
 
 TEST_F(HqSiegeWindows, HolderCannotJoinTheAttackers) {

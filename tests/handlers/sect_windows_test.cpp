@@ -2,7 +2,9 @@
 // what each sends and what each refuses of a malformed message.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "society/windows/dask_myfactionrecord.h"
 #include "society/windows/zor_orgruleform.h"
 #include "account/zor_newrole.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_controlform.h"
 #include "ui/dask_memo.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -77,6 +81,22 @@ struct SectWindows : ::testing::Test {
         destroy<TDask_TextInputForm>();
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
+    // A sect message (191) through the routing table, as the connection hands it over.
+    static void Route191(uint8_t sub, const std::string& payload) {
+        const std::string body = std::string(1, static_cast<char>(sub)) + payload;
+        const MessageRoute* row = RouteOf(191, body);
+        ASSERT_NE(row, nullptr);
+        if (row->typed) row->typed(191, body);
+        else row->handler(body);
+    }
+    // The shared text prompt that is open answers with this text.
+    void AnswerPrompt(const std::string& text) {
+        auto* input = find<TDask_TextInputForm>();
+        ASSERT_NE(input, nullptr);
+        input->editor->SetText(text);
+        input->OKClick();
+        manager->ProcessQueues();
+    }
 };
 
 // ---- status and duties ----
@@ -98,9 +118,15 @@ std::string StatusMessage(const std::vector<std::tuple<std::string, std::string,
 const std::vector<std::tuple<std::string, std::string, uint8_t>> Roster = {
     {"Ann", "", 1}, {"Bo", "", 1}, {"Cy", "", 1}, {"Dee", "", 1}, {"Trainee", "", 0}};
 
+// The master's status answer opens the duty assignment; a click on a duty place asks for its holder,
+// and the answer is held against the other place of the duty, three duties and trainees.
 TEST_F(SectWindows, DutyRulesRefuseOneHolderTwiceAFourthDutyAndTrainees) {
-    auto& w = FormInstance<TDask_MyFactionMember>(1);
-    ASSERT_TRUE(w.Fill(StatusMessage(Roster)));
+    Made<Tzor_CommandForm> panel;  // the sect window's remembered tab: the first
+    Route191(7, StatusMessage(Roster));
+    auto* w = find<TDask_MyFactionMember>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->mode, 1);
+    EXPECT_TRUE(manager->modal);
     struct Case {
         int32_t row;
         const char* name;
@@ -120,8 +146,10 @@ TEST_F(SectWindows, DutyRulesRefuseOneHolderTwiceAFourthDutyAndTrainees) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + " " + c.name);
         notes.texts.clear();
-        w.selectedRow = c.row;
-        w.OnHolderName(true, c.name);
+        // The holder's column of the place's row.
+        w->MouseDown(0, w->left + 180, w->top + 195 + 20 * c.row);
+        EXPECT_EQ(w->selectedRow, c.row);
+        AnswerPrompt(c.name);
         if (*c.notice) {
             ASSERT_EQ(notes.texts.size(), 1u);
             EXPECT_EQ(notes.texts[0], c.notice);
@@ -129,17 +157,20 @@ TEST_F(SectWindows, DutyRulesRefuseOneHolderTwiceAFourthDutyAndTrainees) {
             EXPECT_TRUE(notes.texts.empty());
         }
     }
-    EXPECT_EQ(w.dutyLines[0], "位阶封号"_gbk + "    " + "Bo");
-    EXPECT_EQ(w.dutyLines[2], "门派发信"_gbk + "    " + std::string(16, ' '));
+    EXPECT_EQ(w->dutyLines[0], "位阶封号"_gbk + "    " + "Bo");
+    EXPECT_EQ(w->dutyLines[2], "门派发信"_gbk + "    " + std::string(16, ' '));
     const std::array<int32_t, 8> expected = {2, 0, 0, 0, 2, 0, 3, 0};
-    EXPECT_EQ(w.pendingIds, expected);
+    EXPECT_EQ(w->pendingIds, expected);
+    EXPECT_TRUE(Sent().empty());
 
-    w.SendDuties();
+    w->sendButton->MouseDown(0, 0, 0);
     std::string ids;
     for (int32_t id : expected) ids += I32(id);
     EXPECT_EQ(Sent(), std::vector<std::string>{Head(7) + ids});
     EXPECT_EQ(sects->factions[0].officers, expected);
     EXPECT_EQ(notes.texts.back(), "权责分配设定完成");
+    EXPECT_EQ(find<TDask_MyFactionMember>(), nullptr);
+    EXPECT_FALSE(manager->modal);
 }
 
 TEST_F(SectWindows, TheHolderPromptSuggestsFormalMembersOnlyAndReloadKeepsTheNames) {
@@ -159,17 +190,37 @@ TEST_F(SectWindows, TheHolderPromptSuggestsFormalMembersOnlyAndReloadKeepsTheNam
     EXPECT_EQ(w.dutyLines[0].substr(12), "Cy");
 }
 
-TEST_F(SectWindows, StatusModeTwoListsAndSigns) {
-    auto& w = FormInstance<TDask_MyFactionMember>(2);
-    ASSERT_TRUE(w.Fill(StatusMessage(Roster)));
-    ASSERT_EQ(w.memberLines.size(), 10u + Roster.size());
-    EXPECT_EQ(w.memberLines[0], "    指令    负责人员"_gbk);
-    EXPECT_EQ(w.memberLines[9], std::string(10, ' ') + "门派人员清单"_gbk);
-    EXPECT_EQ(w.memberLines[14], "Trainee         (见习生)"_gbk);
-    EXPECT_EQ(w.featureSigns[0], "+");
-    EXPECT_EQ(w.featureSigns[1], "+");
-    EXPECT_EQ(w.featureSigns[2], "");
-    EXPECT_EQ(w.status.sectName, "Wind");
+// A member's status answer opens the sect's state; a click on a member's name makes that player the
+// private-chat target and closes the window, and a name not on line is refused with the window open.
+TEST_F(SectWindows, StatusModeTwoListsSignsAndTalksToAClickedMember) {
+    Made<Tzor_ControlForm> chat;
+    sects->factions[0].masterId = 2;  // Bo leads; the own player is a member
+    // Gone and Bo on the list's first two member rows, the last two rows the bar shows.
+    auto roster = Roster;
+    std::swap(roster[0], roster[1]);
+    roster.insert(roster.begin(), {"Gone", "", 1});
+    Route191(7, StatusMessage(roster));
+    auto* w = find<TDask_MyFactionMember>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->mode, 2);
+    ASSERT_EQ(w->memberLines.size(), 10u + roster.size());
+    EXPECT_EQ(w->memberLines[0], "    指令    负责人员"_gbk);
+    EXPECT_EQ(w->memberLines[9], std::string(10, ' ') + "门派人员清单"_gbk);
+    EXPECT_EQ(w->memberLines[15], "Trainee         (见习生)"_gbk);
+    EXPECT_EQ(w->memberBar->rowsShown, 12);
+    EXPECT_EQ(w->featureSigns[0], "+");
+    EXPECT_EQ(w->featureSigns[1], "+");
+    EXPECT_EQ(w->featureSigns[2], "");
+    EXPECT_EQ(w->status.sectName, "Wind");
+    const auto clickRow = [&](int32_t row) { w->MouseDown(0, w->left + 400, w->top + 90 + 20 * row); };
+    clickRow(9);  // the list's title is no name
+    EXPECT_TRUE(notes.texts.empty());
+    clickRow(10);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"此人不在线上"});
+    EXPECT_EQ(find<TDask_MyFactionMember>(), w);
+    clickRow(11);
+    EXPECT_EQ(chat->talkTarget, 2);
+    EXPECT_EQ(find<TDask_MyFactionMember>(), nullptr);
 }
 
 TEST_F(SectWindows, MalformedStatusOpensNothing) {
@@ -177,14 +228,17 @@ TEST_F(SectWindows, MalformedStatusOpensNothing) {
     longName[4] = 17;  // the master's name claims more than its field
     std::string longTitle = StatusMessage(Roster);
     longTitle[104 + 136 + 2 + 17] = 9;
-    std::string shortList = StatusMessage(Roster);
-    shortList.pop_back();
     TDask_MyFactionMember::Status s;
-    for (const std::string& text : {longName, longTitle, shortList}) EXPECT_FALSE(TDask_MyFactionMember::ReadStatus(text, s));
+    for (const std::string& text : {longName, longTitle}) EXPECT_FALSE(TDask_MyFactionMember::ReadStatus(text, s));
     // A message that stops inside a block leaves the rest zero.
     ASSERT_TRUE(TDask_MyFactionMember::ReadStatus(StatusMessage(Roster).substr(0, 50), s));
     EXPECT_EQ(s.sectName, "Wind");
     EXPECT_TRUE(s.members.empty());
+    // A member list cut short keeps what the text holds: the last record loses its formal flag only.
+    ASSERT_TRUE(TDask_MyFactionMember::ReadStatus(StatusMessage(Roster).substr(0, 104 + 136 + 2 + 27 + 26), s));
+    ASSERT_EQ(s.members.size(), 2u);
+    EXPECT_EQ(s.members[1].name, "Bo");
+    EXPECT_EQ(s.members[1].formal, 0);
 }
 
 // ---- rules and punishments ----
@@ -258,77 +312,108 @@ TEST_F(SectWindows, SavingRulesSendsOnlyTheChangedOnes) {
     EXPECT_EQ(notes.texts.back(), "修定成功");
 }
 
+// The master's punishment page, played as the master plays it: the rules answer (191/6) opens the
+// window, the page button shows the conditions, a click on a check box ticks one, its kind button opens
+// the kind pop-up, a row there asks the minutes, and the save button checks and sends.
+struct PunishPage {
+    SectWindows& t;
+    TDask_FactionRule* w = nullptr;
+    Made<Tzor_TextInputForm> minutesPrompt;
+
+    explicit PunishPage(SectWindows& fixture) : t(fixture) {
+        t.manager->AddForm(&*minutesPrompt);
+        minutesPrompt->SetVisible(false);
+        SectWindows::Route191(6, RulesMessage({}));
+        w = find<TDask_FactionRule>();
+        EXPECT_NE(w, nullptr);
+        if (!w) return;
+        EXPECT_EQ(w->mode, 1);
+        w->punishPageButton->MouseDown(0, 0, 0);
+    }
+    ~PunishPage() {
+        if (find<TDask_FactionRule>()) find<TDask_FactionRule>()->Close();
+        t.manager->ProcessQueues();
+        t.manager->RemoveForm(&*minutesPrompt);
+    }
+    void Tick(int32_t c) { w->MouseDown(0, w->left + 95, w->top + 155 + 50 * (c - 1)); }
+    // Kind row 1 is "2.无法学习武功", row 2 "3.无法使用门频".
+    void Choose(int32_t c, int32_t row, int32_t minutes) {
+        w->kindButtons[static_cast<size_t>(c - 1)]->MouseDown(0, 0, 0);
+        w->pop->MouseDown(0, w->pop->left + 10, w->pop->top + 8 + 20 * (row - 1));
+        minutesPrompt->editor->SetText(std::to_string(minutes));
+        minutesPrompt->OK();
+    }
+    void Range(int32_t c, const char* low, const char* high) {
+        w->RangeEditor(c, 0)->SetText(low);
+        w->RangeEditor(c, 1)->SetText(high);
+    }
+};
+
 TEST_F(SectWindows, CheckPunishRules) {
-    auto& w = FormInstance<TDask_FactionRule>(1);
-    ASSERT_TRUE(w.Fill(RulesMessage({})));
     struct Case {
         int32_t condition;
         const char* low;
         const char* high;
-        uint8_t kind;
-        const char* notice;  // empty: passes
-        int32_t focusSide;   // -1: none
+        int32_t kindRow;  // 0: no kind chosen
+        const char* notice;
+        int32_t focusSide;  // -1: none
     };
     const Case cases[] = {
-        {5, "-1000", "1000", 2, "", -1},
-        {5, "-1001", "10", 2, "善恶值范围在-1000与1000之间", 0},
-        {5, "-", "10", 2, "善恶数值不对", 0},
-        {5, "1", "x", 2, "善恶数值不对", 1},
-        {1, "0", "251", 2, "PK值不能大于250", 1},
-        {1, "10", "10", 2, "左边的范围数值不能大于或等于右边数值", 0},
-        {1, "", "10", 2, "处罚范围不能空白", 0},
-        {4, "1", "1000001", 3, "杀气数值不能大于1百万", 1},
-        {4, "1", "", 3, "处罚范围不能空白", 1},
+        {5, "-1000", "1000", 1, "设定处罚成功", -1},
+        {5, "-1001", "10", 1, "善恶值范围在-1000与1000之间", 0},
+        {5, "-", "10", 1, "善恶数值不对", 0},
+        {5, "1", "x", 1, "善恶数值不对", 1},
+        {1, "0", "251", 1, "PK值不能大于250", 1},
+        {1, "10", "10", 1, "左边的范围数值不能大于或等于右边数值", 0},
+        {1, "", "10", 1, "处罚范围不能空白", 0},
+        {4, "1", "1000001", 2, "杀气数值不能大于1百万", 1},
+        {4, "1", "", 2, "处罚范围不能空白", 1},
         {2, "", "", 0, "请选择处罚的项目", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.condition) + " " + c.low + ".." + c.high);
-        w.enabled = {};
-        w.kinds = {};
-        w.enabled[static_cast<size_t>(c.condition - 1)] = 1;
-        w.kinds[static_cast<size_t>(c.condition - 1)] = c.kind;
-        if (TDask_FactionRule::HasRange(c.condition)) {
-            w.RangeEditor(c.condition, 0)->SetText(c.low);
-            w.RangeEditor(c.condition, 1)->SetText(c.high);
-        }
+        PunishPage page(*this);
+        ASSERT_NE(page.w, nullptr);
+        page.Tick(c.condition);
+        if (c.kindRow) page.Choose(c.condition, c.kindRow, 5);
+        if (TDask_FactionRule::HasRange(c.condition)) page.Range(c.condition, c.low, c.high);
         manager->SetFocus(nullptr);
         notes.texts.clear();
-        EXPECT_EQ(w.CheckPunishRules(), *c.notice == 0);
-        if (*c.notice) {
-            ASSERT_EQ(notes.texts.size(), 1u);
-            EXPECT_EQ(notes.texts[0], c.notice);
-        }
-        if (c.focusSide >= 0) EXPECT_EQ(manager->focus, w.RangeEditor(c.condition, c.focusSide));
+        Sent();
+        page.w->saveButton->MouseDown(0, 0, 0);
+        ASSERT_FALSE(notes.texts.empty());
+        EXPECT_EQ(notes.texts.back(), c.notice);
+        if (c.focusSide >= 0) EXPECT_EQ(manager->focus, page.w->RangeEditor(c.condition, c.focusSide));
+        if (c.focusSide >= 0 || c.kindRow == 0) EXPECT_TRUE(Sent().empty());
     }
 }
 
 TEST_F(SectWindows, SavingPunishmentsSendsOffConditionsOneByOneThenTheRecords) {
-    auto& w = FormInstance<TDask_FactionRule>(1);
-    ASSERT_TRUE(w.Fill(RulesMessage({})));
-    w.ShowPunishPage();
-    w.ToggleCondition(2);
-    w.ToggleCondition(5);
-    w.currentCondition = 2;
-    w.AskPunishMinutes(1);  // kind 2; no prompt is made here, the answer comes back directly
-    w.OnPunishMinutes(true, 121);  // beyond the kind's most: dropped
+    PunishPage page(*this);
+    ASSERT_NE(page.w, nullptr);
+    TDask_FactionRule& w = *page.w;
+    // A kind is chosen only for a ticked condition.
+    w.kindButtons[1]->MouseDown(0, 0, 0);
+    EXPECT_EQ(notes.texts.back(), "请先勾选此处罚");
+    page.Tick(2);
+    page.Tick(5);
+    page.Choose(2, 1, 121);  // beyond the kind's most: dropped
     EXPECT_EQ(w.kinds[1], 0);
-    w.OnPunishMinutes(true, 30);
-    w.currentCondition = 5;
-    w.pendingKind = 3;
-    w.OnPunishMinutes(true, 5);
-    w.RangeEditor(5, 0)->SetText("-20");
-    w.RangeEditor(5, 1)->SetText("40");
-    w.Save();
+    page.Choose(2, 1, 30);
+    page.Choose(5, 2, 5);
+    page.Range(5, "-20", "40");
+    w.saveButton->MouseDown(0, 0, 0);
     std::string records = "\x02\x01" + I32(0) + I32(0) + "\x02\x1e";
     records += "\x05\x01" + I32(-20) + I32(40) + "\x03\x05";
     const std::vector<std::string> expected = {Head(4) + "\x01", Head(4) + "\x03", Head(4) + "\x04", Head(3) + records};
     EXPECT_EQ(Sent(), expected);
     EXPECT_EQ(notes.texts.back(), "设定处罚成功");
 
-    w.ToggleCondition(5);  // off: kind, minutes and range cleared
+    page.Tick(5);  // off: kind, minutes and range cleared
     EXPECT_EQ(w.kinds[4], 0);
     EXPECT_EQ(w.minutes[4], 0);
     EXPECT_EQ(w.RangeEditor(5, 0)->Text(), "0");
+    EXPECT_EQ(w.RangeEditor(5, 1)->Text(), "0");
 }
 
 TEST_F(SectWindows, TheRuleEditorGoesWithItsWindow) {
@@ -425,7 +510,19 @@ std::string NotesBlock(const std::vector<std::string>& texts) {
     return out;
 }
 
+// The master's notes (191/27) through the window's clicks: a title row chooses a note, the edit button
+// asks a title for an empty slot and opens the body editor, the delete button asks first, and the close
+// button sends what changed.
 TEST_F(SectWindows, NoteChangeLists) {
+    Made<Tzor_TextInputForm> titlePrompt;
+    Made<Tzor_OKCancelForm> ask;
+    for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*titlePrompt), static_cast<Tzor_Form*>(&*ask)}) {
+        manager->AddForm(f);
+        f->SetVisible(false);
+    }
+    const auto chooseRow = [](TDask_MyFactionRecord& w, int32_t row) { w.MouseDown(0, w.left + 367, w.top + 115 + 20 * row); };
+    const auto editButton = [](TDask_MyFactionRecord& w) { w.MouseDown(0, w.left + 370, w.top + 360); };
+    const auto deleteButton = [](TDask_MyFactionRecord& w) { w.MouseDown(0, w.left + 465, w.top + 360); };
     const std::string padded3 = "abc" + std::string(13, ' ');
     struct Case {
         const char* what;
@@ -439,34 +536,60 @@ TEST_F(SectWindows, NoteChangeLists) {
         {"a title with leading blanks goes back re-padded", {"  xy" + std::string(12, ' ')}, [](TDask_MyFactionRecord&) {},
          "\x01\x10xy" + std::string(14, ' ')},
         {"a one-letter note into slot 3", {},
-         [](TDask_MyFactionRecord& w) {
-             w.SelectNote(2);
-             w.titles[2] = "t";
-             w.currentTitle = "t";
-             w.SetCurrentBody("b");
+         [&](TDask_MyFactionRecord& w) {
+             chooseRow(w, 2);
+             editButton(w);
+             titlePrompt->editor->SetText("t");
+             titlePrompt->OK();
+             ASSERT_NE(w.editor, nullptr);
+             ASSERT_TRUE(w.editor->visible);
+             w.editor->memo->SetText("b");
+             w.editor->okButton->MouseDown(0, 0, 0);
+             EXPECT_FALSE(w.editor->visible);
+             EXPECT_EQ(w.bodyLines[0], "b");
          },
          "\x03\x11t" + std::string(15, ' ') + "b"},
+        {"a placeholder or empty title is refused", {},
+         [&](TDask_MyFactionRecord& w) {
+             for (const std::string& title : {TDask_MyFactionRecord::Placeholder(), std::string()}) {
+                 editButton(w);
+                 titlePrompt->editor->SetText(title);
+                 titlePrompt->OK();
+             }
+             EXPECT_EQ(w.editor, nullptr);
+         },
+         ""},
         {"a deleted note goes out blank", {"", padded3 + "body"},
-         [](TDask_MyFactionRecord& w) {
-             w.SelectNote(1);
-             w.OnDeleteAnswer(true);
+         [&](TDask_MyFactionRecord& w) {
+             chooseRow(w, 1);
+             deleteButton(w);
+             ask->OKClick();
+             EXPECT_EQ(w.currentTitle, TDask_MyFactionRecord::Placeholder());
          },
          "\x02\x10" + std::string(16, ' ')},
-        {"deleting an empty slot sends nothing", {},
-         [](TDask_MyFactionRecord& w) { w.OnDeleteAnswer(true); }, ""},
+        {"deleting an empty slot is not offered", {},
+         [&](TDask_MyFactionRecord& w) {
+             ask->SetVisible(false);
+             deleteButton(w);
+             EXPECT_FALSE(ask->visible);
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto& w = FormInstance<TDask_MyFactionRecord>();
-        ASSERT_TRUE(w.Open(NotesBlock(c.block), true));
-        c.edit(w);
-        EXPECT_EQ(w.BuildChanges(), c.changes);
-        w.Close();
+        Route191(27, NotesBlock(c.block));
+        auto* w = find<TDask_MyFactionRecord>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->master);
+        c.edit(*w);
+        w->closeButton->MouseDown(0, 0, 0);
         manager->ProcessQueues();
+        EXPECT_EQ(find<TDask_MyFactionRecord>(), nullptr);
         const auto sent = Sent();
         if (c.changes.empty()) EXPECT_TRUE(sent.empty());
         else EXPECT_EQ(sent, std::vector<std::string>{Head(25) + c.changes});
     }
+    for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*titlePrompt), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
 }
 
 TEST_F(SectWindows, AMemberSendsNothingAndSeesTheNotesAsStored) {

@@ -9,6 +9,7 @@
 
 #include "base/gbk.h"
 #include "base/random.h"
+#include "../ui/ui_fixture.h"
 #include "society/windows/dask_invitations.h"
 #include "society/windows/dask_readinvit.h"
 #include "society/windows/dask_viewchild.h"
@@ -197,10 +198,25 @@ TEST_F(InvitationWindows, LinkInvitesFriendsAsFarAsTheCardsOnPage3Reach) {
     manager->ProcessQueues();
 }
 
+// The friend-list button opens the pop-up under the editor, drawn without the colour key; a click on its
+// second row puts that friend into the editor and closes it.
 TEST_F(InvitationWindows, PickedFriendGoesIntoTheEditor) {
     friends = {"x", "Friend"};
     auto& w = TDask_SendInvitation::OpenInstance();
-    w.PickFriend(1);
+    w.dropDownButton->MouseDown(LeftButton, 0, 0);
+    manager->ProcessQueues();
+    TDask_InvitPop& pop = *w.pop;
+    ASSERT_TRUE(pop.visible);
+    ASSERT_EQ(manager->activePopList, &pop);
+    EXPECT_EQ(pop.left, w.left + 50);
+    EXPECT_EQ(pop.top, w.top + 134);
+    uitest::RecordingPainter painter;
+    pop.Update(*manager);
+    ASSERT_GE(painter.pics.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(painter.pics[i].keyed) << i;
+    manager->pointerX = pop.left + 20;
+    manager->pointerY = pop.top + 22 + 20 + 5;
+    pop.MouseDown(LeftButton, manager->pointerX, manager->pointerY);
     EXPECT_EQ(w.editor->Text(), "Friend");
     w.PickFriend(2);  // past the list: nothing changes
     w.PickFriend(-1);

@@ -216,8 +216,9 @@ void TDask_ChildMenu::DrawFilterPage(int32_t px, int32_t py) {
     paint.DrawPic(pagePictures[5], left + 274, top + 405, true);
     paint.DrawPicRect(pagePictures[0], left + 30, top + 35, Box(0, 0, 233, 34), true);
     paint.DrawPicRect(pagePictures[0], left + 263, top + 35, Box(300, 0, 323, 34), true);
+    // A highlighted label keeps its colour on a blue ground.
     auto label = [&](int32_t x, int32_t y, const std::string& text, bool hot, uint16_t colour = 0xFFFF) {
-        paint.DrawText(0, left + x, top + y, 0, hot ? 0x001F : colour, 0, 300, 18, text, true);
+        paint.DrawText(0, left + x, top + y, 0, colour, hot ? 0x001F : 0, 300, 18, text, !hot);
     };
     if (page == KeepPage || page == OwnFilterPage) {
         const bool keep = page == KeepPage;
@@ -238,7 +239,7 @@ void TDask_ChildMenu::DrawFilterPage(int32_t px, int32_t py) {
             label(46, 95, "(黑方块->保留,白方块->舍弃)"_gbk, false);
         }
     } else {
-        label(70, 44, "设定捡取物品"_gbk, false);
+        label(70, 44, "设定捡取物品"_gbk, true);
         label(180, 44, "全部保留"_gbk, Box(180, 44, 244, 64).Holds(px, py));
         label(180, 100, "输入物品名称"_gbk, Box(180, 100, 276, 116).Holds(px, py));
     }

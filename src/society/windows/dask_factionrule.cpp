@@ -51,11 +51,13 @@ int32_t EditorSlot(int32_t condition, int32_t side) {
     }
 }
 
+// Each editor sits in a frame cut from "market06": a left part as wide as `frame`, then the right end.
 struct EditorPlace {
-    int32_t x, y, w, maxBytes;
+    int32_t x, y, w, maxBytes, frame;
 };
 constexpr std::array<EditorPlace, 6> EditorPlaces = {{
-    {216, 150, 30, 3}, {281, 150, 30, 3}, {216, 300, 70, 7}, {313, 300, 70, 7}, {216, 350, 48, 5}, {295, 350, 48, 5},
+    {216, 150, 30, 3, 30}, {281, 150, 30, 3, 30}, {216, 300, 70, 7, 62},
+    {313, 300, 70, 7, 62}, {216, 350, 48, 5, 46}, {295, 350, 48, 5, 46},
 }};
 
 bool IsDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
@@ -504,8 +506,8 @@ void TDask_FactionRule::Draw() {
     for (const UiPoint& at : marks) Dt(left + at.x, top + at.y, Red, "?");
     for (size_t s = 0; s < rangeEditors.size(); ++s) {
         const EditorPlace& at = EditorPlaces[s];
-        p.DrawPicRect(framePicture, left + at.x - 4, top + at.y - 8, {0, 0, at.w, 31}, true);
-        p.DrawPicRect(framePicture, left + at.x + at.w - 4, top + at.y - 8, {150, 0, 166, 31}, true);
+        p.DrawPicRect(framePicture, left + at.x - 4, top + at.y - 8, {0, 0, at.frame, 31}, true);
+        p.DrawPicRect(framePicture, left + at.x - 4 + at.frame, top + at.y - 8, {150, 0, 166, 31}, true);
         if (mode == 2) Dt(left + at.x + 1, top + at.y, Red, rangeEditors[s]->Text());
     }
 }

@@ -28,7 +28,11 @@ std::string InviteAllPayload(const std::vector<std::string>& friends, int32_t ca
 int32_t CountInvitationCards();
 
 // The friend list of the sending window: a pick puts the name into its editor.
+// The wedding invitation's friend pop-up: its pictures go on without the colour key.
 class TDask_InvitPop : public Tmirv_SearchFriPop {
+public:
+    TDask_InvitPop() { keyedPictures_ = false; }
+
 protected:
     void Picked(int32_t index) override;
 };

@@ -100,13 +100,16 @@ bool TDask_MyFactionMember::ReadStatus(std::string_view text, Status& out) {
         if (!ShortString(names.substr(at, HolderBytes), 16, s.holders[k])) return false;
     }
     if (text.size() >= 2) {
-        bytes::Cursor in(text);
-        const uint16_t count = in.U16();
-        if (in.Remaining() < size_t{count} * MemberBytes) return false;
-        for (uint16_t i = 0; i < count; ++i) {
-            const std::string_view entry = in.Bytes(MemberBytes);
+        const uint16_t count = bytes::GetU16(text, 0);
+        text.remove_prefix(2);
+        // The list is read as far as the text reaches: a record cut short keeps zeros for what is missing.
+        for (uint16_t i = 0; i < count && !text.empty(); ++i) {
+            std::string entry(text.substr(0, std::min(text.size(), MemberBytes)));
+            text.remove_prefix(entry.size());
+            entry.resize(MemberBytes, '\0');
             Member m;
-            if (!ShortString(entry.substr(0, 17), 16, m.name) || !ShortString(entry.substr(17, 9), 8, m.title))
+            if (!ShortString(std::string_view(entry).substr(0, 17), 16, m.name) ||
+                !ShortString(std::string_view(entry).substr(17, 9), 8, m.title))
                 return false;
             m.formal = static_cast<uint8_t>(entry[26]);
             s.members.push_back(std::move(m));

@@ -38,7 +38,7 @@ public:
         uint8_t points = 0, skillValue = 0;
         std::array<int16_t, 10> features{};
     };
-    // False for a length byte beyond its field or a member count beyond the text.
+    // False for a length byte beyond its field; the blocks are read as far as the text reaches.
     static bool ReadStatus(std::string_view text, Status& out);
     // The four duty names (GBK), the sect window's second tab.
     static const std::array<std::string, 4>& DutyNames();
