@@ -559,14 +559,14 @@ TEST_F(SectWindows, NoteChangeLists) {
              EXPECT_EQ(w.editor, nullptr);
          },
          ""},
-        {"a deleted note goes out blank", {"", padded3 + "body"},
+        {"a deleted note changes only the window", {"", padded3 + "body"},
          [&](TDask_MyFactionRecord& w) {
              chooseRow(w, 1);
              deleteButton(w);
              ask->OKClick();
              EXPECT_EQ(w.currentTitle, TDask_MyFactionRecord::Placeholder());
          },
-         "\x02\x10" + std::string(16, ' ')},
+         ""},
         {"deleting an empty slot is not offered", {},
          [&](TDask_MyFactionRecord& w) {
              ask->SetVisible(false);

@@ -305,17 +305,13 @@ std::string TDask_MyFactionRecord::ReferenceText(int32_t index) const {
 std::string TDask_MyFactionRecord::BuildChanges() const {
     std::string out;
     for (int32_t n = 0; n < static_cast<int32_t>(titles.size()) && n < Notes; ++n) {
+        // A deletion changes only the window: the request names no way to delete a note, so a note
+        // shown as the placeholder is not sent.
+        if (titles[static_cast<size_t>(n)] == Placeholder()) continue;
         const std::string was = ReferenceText(n);
-        std::string text;
-        if (titles[static_cast<size_t>(n)] == Placeholder()) {
-            // Only a note the server holds needs deleting.
-            if (TrimControls(std::string_view(was).substr(0, std::min(was.size(), TitleBytes))).empty()) continue;
-            text.assign(TitleBytes, ' ');
-        } else {
-            text = PaddedTitle(titles[static_cast<size_t>(n)]) + bodies[static_cast<size_t>(n)];
-            if (text.size() > MaxText) text.resize(MaxText);
-            if (text == was) continue;
-        }
+        std::string text = PaddedTitle(titles[static_cast<size_t>(n)]) + bodies[static_cast<size_t>(n)];
+        if (text.size() > MaxText) text.resize(MaxText);
+        if (text == was) continue;
         bytes::PutU8(out, static_cast<uint8_t>(n + 1));
         bytes::PutU8(out, static_cast<uint8_t>(text.size()));
         out += text;
