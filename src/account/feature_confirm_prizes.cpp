@@ -204,10 +204,13 @@ void ChooseThirdRebirth() {
     const Tzor_Role* role = Role();
     auto& h = TheFeatureConfirmHooks();
     if (!role || role->meridiansOpened == 0) return Notice("尚未舒精活脉"_gbk);
-    if (h.thirdRebirthDone && h.thirdRebirthDone()) return Notice("选项不符,你已完成人物三转"_gbk);
+    if (role->thirdTurn != 0) return Notice("选项不符,你已完成人物三转"_gbk);
     if (!MeetsThirdRebirthSkillNeeds()) return Notice("条件不足"_gbk);
     Raw(Bytes({155, 56, 7}));
-    if (!(h.faceOffOpen && h.faceOffOpen()) && h.markThirdRebirth) h.markThirdRebirth();
+    // The role counts the third rebirth as done from the request on, unless the face-changing window
+    // that finishes it is already open.
+    if (!(h.faceOffOpen && h.faceOffOpen()))
+        if (auto* own = find<Tzor_Role>()) own->SetThirdTurn(1);
     const Tzor_Man* own = Own();
     if (h.openFaceOff) h.openFaceOff(own ? own->GetFace() : 0, own ? own->GetFigure() : 0, 3);
 }

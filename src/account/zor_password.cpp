@@ -1,6 +1,7 @@
 #include "account/zor_password.h"
 
 #include "account/account_hooks.h"
+#include "account/dask_form.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -60,7 +61,6 @@ template <class W> void FreeLater(W* w) {
 
 Hook<Tzor_DeleteRoleForm::ForgetSkills()> Tzor_DeleteRoleForm::forgetSkillsSource{"Tzor_DeleteRoleForm.forgetSkillsSource"};
 Hook<void()> Tzor_DeleteRoleForm::forgetSkillsDone{"Tzor_DeleteRoleForm.forgetSkillsDone"};
-Hook<std::string()> Tzor_DeleteRoleForm::takeServerAddress{"Tzor_DeleteRoleForm.takeServerAddress"};
 
 Tzor_DeleteRoleForm::Tzor_DeleteRoleForm() {
     SetBounds(250, 150, 254, 240);
@@ -162,7 +162,11 @@ void Tzor_DeleteRoleForm::Confirm() {
     if (action == MoveServer) {
         std::string m{char(49), char(73)};
         m += both;
-        if (takeServerAddress) m += takeServerAddress();
+        // The server list keeps the chosen address until this request carries it away.
+        if (auto* list = find<TDask_Form>()) {
+            m += list->serverMoveAddress;
+            list->serverMoveAddress.clear();
+        }
         if (auto* commute = find<Tzor_Commute>()) commute->QueueMessage(std::move(m));
     }
     WipeEditor(*passwordField);

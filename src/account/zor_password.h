@@ -36,8 +36,6 @@ public:
     };
     static Hook<ForgetSkills()> forgetSkillsSource;
     static Hook<void()> forgetSkillsDone;  // frees the forgetting window and clears its global
-    // The chosen server's address kept by the server list; the slot clears it as it hands it over.
-    static Hook<std::string()> takeServerAddress;
 
     // Fillers written into the fields after a send, so the typed passwords do not stay in the window.
     static constexpr const char* PasswordFiller = "QLANQLANQLAN";

@@ -5,9 +5,13 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include "media/mainrole.h"
+#include "platform/surface.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -24,6 +28,25 @@ Tzor_NpcData::Face TkFindNpc(int32_t number) {
 
 int32_t TkPortraitPic(int32_t portraitNumber) {
     return portraitNumber == 0 ? -1 : Painter().FindPic("s" + std::to_string(portraitNumber));
+}
+
+// The effect that opened the window is over: the scene controller moves to the next one.
+void TkEndSceneEffect() {
+    if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->effectRunning) scene->EndEffect();
+}
+
+// The event pack no longer waits on a dialogue, nor on the fight it might close with.
+void TkClearEventFlag() {
+    if (auto* pack = find<TVosk_EventPack>()) pack->dialogueOpen = pack->CloseFight = false;
+}
+
+// The NPC's figure standing in the portrait box: frame 0, facing 5, kind 2; false without a sprite composer.
+bool TkDrawFigure(int32_t figure, int32_t x, int32_t y, const UiRect& clip) {
+    auto* composer = find<Tmainrole>();
+    if (!composer) return false;
+    composer->DrawFigureToSurface(x, y, 0, PicRect{clip.left, clip.top, clip.right, clip.bottom},
+                                  platform::BackSurface().View(), 0, 5, 2, figure);
+    return true;
 }
 
 }  // namespace
@@ -199,9 +222,8 @@ void Tzor_TalkForm::Finish() {
     } else {
         SetVisible(false);
     }
-    const TalkFormHooks& h = TheTalkFormHooks();
-    if (h.endSceneEffect) h.endSceneEffect();
-    if (h.clearEventFlag) h.clearEventFlag();
+    TkEndSceneEffect();
+    TkClearEventFlag();
     scriptMode = false;
 }
 
@@ -232,10 +254,10 @@ void Tzor_TalkForm::Draw() {
     const TalkFormHooks& h = TheTalkFormHooks();
     const int32_t own = h.ownPortrait ? h.ownPortrait() : -1;
     if (PlayersTurn() || portrait == -2) {
-        if (scriptMode && !PlayersTurn() && h.drawFigure) h.drawFigure(figure, left + 110, top + 158, box);
-        else p.DrawPic(own, box.left, box.top, true);
+        if (!(scriptMode && !PlayersTurn() && TkDrawFigure(figure, left + 110, top + 158, box)))
+            p.DrawPic(own, box.left, box.top, true);
     } else if (portrait == -1) {
-        if (h.drawFigure && figure >= 0) h.drawFigure(figure, left + 110, top + 158, box);
+        if (figure >= 0) TkDrawFigure(figure, left + 110, top + 158, box);
     } else {
         p.DrawPic(portrait, box.left, box.top, false);
     }
@@ -290,8 +312,7 @@ void Tzor_TalkForm::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (callback) callback(chosenAnswer);
     if (manager) manager->QueueHide(this);
     else SetVisible(false);
-    const TalkFormHooks& h = TheTalkFormHooks();
-    if (h.clearEventFlag) h.clearEventFlag();
-    if (h.endSceneEffect) h.endSceneEffect();
+    TkClearEventFlag();
+    TkEndSceneEffect();
     scriptMode = false;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "account/account_hooks.h"
+#include "account/friend_picker_file.h"
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/notices.h"
@@ -18,6 +19,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 #include "world/trade_services.h"
 
 namespace {
@@ -326,7 +328,12 @@ void TDask_TextInputForm::FillSuggestions() {
             if (s.friendNames) suggestions = s.friendNames();
             break;
         case 3:
-            if (s.nearbyNames) suggestions = s.nearbyNames();
+            // The players near the own character whose names the player directory holds.
+            if (auto* men = find<Tzor_ManManager>(); auto* players = find<Tzor_PlayerManager>())
+                for (int32_t id : men ? men->ListNearbyIds() : std::vector<int32_t>{}) {
+                    const int32_t index = players->IndexOfId(id);
+                    if (const Tzor_Player* p = index >= 0 ? players->GetPlayer(index) : nullptr) suggestions.push_back(p->name);
+                }
             break;
         case 4:
             if (auto path = ResolveDataPath("prlfile\\LookUpItem.txt")) {
@@ -721,31 +728,23 @@ void Tfyx_TextInputForm::FillFromFriendFile() {
             picker->notes.push_back("[上线中]"_gbk);
         }
     };
-    std::ifstream frd(file(".frd"), std::ios::binary);
-    if (frd) {
-        uint8_t head[2] = {};
-        frd.read(reinterpret_cast<char*>(head), 2);
-        const int count = head[0] | head[1] << 8;
-        for (int i = 0; i < count && frd; ++i) {
-            char record[45];
-            if (!frd.read(record, 45)) break;
-            const auto length = static_cast<uint8_t>(record[3]);
-            if (length >= 1 && length <= 16) add(std::string(record + 4, length));
-        }
+    auto readWhole = [](std::ifstream& in, std::string& out) {
+        std::ostringstream whole;
+        whole << in.rdbuf();
+        out = whole.str();
+        return !in.bad();
+    };
+    std::string bytes;
+    if (std::ifstream frd(file(".frd"), std::ios::binary); frd) {
+        readWhole(frd, bytes);
+        for (const std::string& name : FriendNamesFromFrd(bytes)) add(name);
         return;
     }
     std::ifstream txt(file(".txt"), std::ios::binary);
     if (!txt) return;
-    std::string line;
-    while (std::getline(txt, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.size() > 16) continue;
-        size_t a = 0, b = line.size();
-        while (a < b && line[a] == ' ') ++a;
-        while (b > a && line[b - 1] == ' ') --b;
-        add(line.substr(a, b - a));
-    }
-    if (txt.bad()) notices::Notice("读档不完整"_gbk, 0);
+    const bool whole = readWhole(txt, bytes);
+    for (const std::string& name : FriendNamesFromText(bytes)) add(name);
+    if (!whole) notices::Notice("读档不完整"_gbk, 0);
 }
 
 // ---- organisation commands ----------------------------------------------------------------------------

@@ -23,7 +23,6 @@
 // unset source gives no names.
 struct TextInputSources {
     Hook<std::vector<std::string>()> friendNames{"TextInputSources.friendNames"};     // the per-character friend list, in order
-    Hook<std::vector<std::string>()> nearbyNames{"TextInputSources.nearbyNames"};     // players near the own character
     Hook<int32_t()> ownCharacterId{"TextInputSources.ownCharacterId"};                   // the friend file's name
 };
 TextInputSources& TheTextInputSources();

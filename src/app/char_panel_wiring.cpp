@@ -60,7 +60,6 @@ void WireCharPanel() {
         const auto* fight = find<TKesh_Fight>();
         return fight ? static_cast<uint16_t>(fight->clayFigure) : uint16_t{0};
     };
-    TheFeatureConfirmHooks().thirdRebirthDone = ThirdRebirth;
 
     TheWindowOpeners().Register(ServiceWindow::StuntPoints, [](int32_t) { Trald_ExchangePoint::OpenFromService(); },
                                 [] { return find<Trald_ExchangePoint>() != nullptr; });
@@ -68,7 +67,6 @@ void WireCharPanel() {
 
 void UnwireCharPanel() {
     TheWindowOpeners().Unregister({ServiceWindow::StuntPoints});
-    TheFeatureConfirmHooks().thirdRebirthDone = nullptr;
     ShortcutUse().ultimateFigure = nullptr;
     ShortcutUse().thirdRebirth = nullptr;
     combatcommands::Services().thirdRebirth = nullptr;

@@ -13,6 +13,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/settings.h"
+#include "events/windows/rald_warkind19form.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "featurewin/form3.h"
@@ -23,6 +24,8 @@
 #include "net/zor_comm.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "sea/windows/build_stock.h"
+#include "sea/build_ship.h"
 #include "sea/windows/dask_ctrlboat.h"
 #include "sea/windows/vosk_mapform.h"
 #include "shell/zor_gameset.h"
@@ -266,7 +269,12 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     }
     if (auto* assistant = find<TForm3>(); assistant && assistant->HandleHotKey(key, shift)) return;  // 5
     if (key == KeyEsc) {                                                                             // 6
-        if (stage->currentStage == Tzor_StageCtrl::Game) ToggleHud();
+        if (stage->currentStage == Tzor_StageCtrl::Game) {
+            ToggleHud();
+            // In a team battle the key also takes back the hero, skill and map command chosen so far.
+            if (const auto* fight = find<TKesh_Fight>(); fight && fight->battleKind == 19)
+                if (auto* hud = find<Trald_Warkind_19_Form>()) hud->ResetOwnSelection();
+        }
         return;
     }
     if (alt && key == KeyF4) stage->quitRequested = 1;  // 7, and on as F4
@@ -406,7 +414,10 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
         default: break;
         }
     }
-    if (SceneKind() == 5 && IsArrow(key)) return;  // 34: the parts stock window takes its arrows itself
+    if (SceneKind() == 5 && IsArrow(key)) {  // 34: the open parts stock window, wherever the focus is
+        if (auto* stock = find<TDask_BuildStock>(); stock && find<TDask_BuildShip>()) stock->KeyDown(key, shift);
+        return;
+    }
     if (SceneKind() == 9 && IsArrow(key)) return HouseEditorArrowKey(key);  // the house layout editor's view
     if (SeaBaseEditorKey(SceneKind(), key)) return;  // the sea-base editor scrolls its own view
     if (IsArrow(key)) return ScrollMap(key);       // 35

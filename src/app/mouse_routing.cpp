@@ -488,11 +488,6 @@ void RouteDoubleClick() {
 }
 
 void WirePointerHooks(Tzor_Cursor& cursor) {
-    auto queue = [](uint8_t type, uint8_t sub, const std::string& payload) {
-        if (auto* comm = find<Tzor_Commute>())
-            comm->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
-    };
-    cursor.hooks.notice = [](const std::string& text) { Notice(text); };
     WireChildCursorHooks(cursor);
     WireCoupleCursorHooks(cursor);  // the two-step picks of the heart and flight actions
     WireSelfArtCursorHooks(cursor);  // the partner pick of a joint move
@@ -506,9 +501,6 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
         auto* drill = find<TDask_DrillWugon>();
         return drill && drill->RepeatLastClick();
     };
-    cursor.hooks.sendGameCommand = [queue](uint8_t sub, const std::string& payload) { queue(152, sub, payload); };
-    cursor.hooks.sendShipCommand = [queue](uint8_t sub, const std::string& payload) { queue(156, sub, payload); };
-    cursor.hooks.sendActionCommand = [queue](uint8_t sub) { queue(163, sub, {}); };
     cursor.hooks.sceneNumber = [] {
         auto* scene = find<Tzor_SceneCtrl>();
         return scene ? scene->sceneNumber : 0;
@@ -559,9 +551,6 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
     };
     cursor.hooks.hideInventory = [] {
         if (auto* bag = find<Tzor_ItemForm>()) the<Tzor_MenuHandler>().QueueHide(bag);
-    };
-    cursor.hooks.sendMiscRequest = [](uint8_t sub) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendMiscRequest(sub, 0, 0, {});
     };
     // A cancel puts down what the pointer carries: a ground item or body where the pointer is, and a
     // dragged item picture or command button as if the drag ended there.

@@ -138,7 +138,10 @@ void DrawSceneOnStage(platform::Surface& back) {
         const auto* pixels = static_cast<const uint16_t*>(SceneFramePic.Pixels);
         const auto tint = static_cast<uint16_t>(scene->tint);
         if (ComposesWholeBack(to)) {
-            if (const std::optional<uint16_t> even = Tzor_SceneCtrl::EvenLight())
+            // An RGB555 back surface takes the scene converted in the same pass that lights it.
+            if (Rgb555Display)
+                ComposeLitFrame555(pixels, to.pixels, Tzor_SceneCtrl::LightPicture(), tint, to.height, to.pitch);
+            else if (const std::optional<uint16_t> even = Tzor_SceneCtrl::EvenLight())
                 ComposeEvenlyLitFrame(pixels, to.pixels, *even, tint, to.height, to.pitch);
             else
                 ComposeLitFrame(pixels, to.pixels, Tzor_SceneCtrl::LightPicture(), tint, to.height, to.pitch);

@@ -19,7 +19,6 @@
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "app/item_families_wiring.h"
-#include "ui/vosk_listbox.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -91,10 +90,6 @@ void WireSenderReads() {
         (which == 1 ? ThePetItemStore().pendingPut : ThePetItemStore().pendingTake) = text;
     };
     r.storePetSkillText = [](const std::string& text) { ThePetItemStore().pendingErrand = text; };
-    // The mail list asks for the text of the line pressed.
-    TVosk_ListBox::sendReadMail = [](uint8_t line) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendListChoice({line});
-    };
     r.catchManRoleValues = [] {
         auto* role = find<Tzor_Role>();
         return role ? std::pair<int32_t, int32_t>{role->id, role->GetSect()} : std::pair<int32_t, int32_t>{};
@@ -103,5 +98,4 @@ void WireSenderReads() {
 
 void UnwireSenderReads() {
     Tzor_MsgSender::Reads() = {};
-    TVosk_ListBox::sendReadMail = nullptr;
 }

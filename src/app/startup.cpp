@@ -34,12 +34,14 @@
 #include "media/mmxutil.h"
 #include "media/sernsound.h"
 #include "media/zor_file.h"
+#include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/surface.h"
 #include "platform/sysinfo.h"
 #include "player/effect_tables.h"
 #include "player/npc_data.h"
@@ -159,6 +161,8 @@ void TForm1::DXDraw1InitializeSurface() {
     videoTier = VideoTier(AssumedFreeVideoMemoryKiB);
     if (options.setVideoTier) options.setVideoTier(videoTier);
     SetUpGlyphCaches(videoTier);
+    // Pictures stay RGB565 whatever the display is; only the last copy onto the back surface converts.
+    Rgb555Display = platform::BackSurface().RedMask() == 0x7C00;
     if (LoadedFullGlyphs16() > 0) make<Tzor_Chinese>();
     // A missing archive counts as empty, so the client runs on without the windows' own pictures; the log
     // says why they are missing (a cut or unreadable archive is logged by the cache itself).

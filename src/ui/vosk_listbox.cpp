@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/global.h"
+#include "net/msgsender.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
-
-Hook<void(uint8_t line)> TVosk_ListBox::sendReadMail{"TVosk_ListBox.sendReadMail"};
 
 namespace {
 constexpr uint16_t MailNormalText = 0xF800;
@@ -61,8 +61,9 @@ void TVosk_ListBox::MouseDown(uint8_t, int32_t px, int32_t py) {
         const int32_t rowTop = y + 10 + r * rowHeight, rowBottom = rowTop + rowHeight;
         if (UiRect{x + 40, rowTop, x + 20 + MailBytes(lines[static_cast<size_t>(n)]) * charWidth, rowBottom}.Holds(px, py)) {
             selected = n;
-            // The request carries the line in one byte; lines beyond are not asked for.
-            if (n <= 0xFF && sendReadMail) sendReadMail(static_cast<uint8_t>(n));
+            // The read-mail request (type 58) carries the line in one byte; lines beyond are not asked for.
+            if (auto* sender = find<Tzor_MsgSender>(); sender && n <= 0xFF)
+                sender->SendListChoice({static_cast<uint8_t>(n)});
             return;
         }
         if (UiRect{x, rowTop, x + 20, rowBottom}.Holds(px, py)) {

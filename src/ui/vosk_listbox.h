@@ -26,10 +26,6 @@ public:
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
-    // Sends the read-mail request for a line number (wired to the outgoing builder by the composition
-    // root; unset sends nothing).
-    static Hook<void(uint8_t line)> sendReadMail;
-
     bool autoSize = true;
     int32_t selected = -1;
     uint8_t fontSize = 0;

@@ -8,6 +8,8 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
+#include "net/msgsender.h"
 #include "ui/zor_menu.h"
 #include "ui/zor_menuhandler.h"
 
@@ -98,9 +100,14 @@ template <class F, class... A> void Call(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);
 }
 
+// The finished actions' requests carry no value, byte or text.
+void SendMisc(uint8_t subCode) {
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendMiscRequest(subCode, 0, 0, {});
+}
+
 }  // namespace
 
-void Tzor_Cursor::Notice(const std::string& text) const { Call(hooks.notice, text); }
+void Tzor_Cursor::Notice(const std::string& text) const { notices::Notice(text, 0); }
 
 void Tzor_Cursor::ApplyCursor(int32_t slot) {
     shownSlot = slot;
@@ -270,9 +277,10 @@ void Tzor_Cursor::PickClick(uint8_t, uint8_t, int32_t x, int32_t y) {
             Notice("安全区域不能炮击"_gbk);
         } else if (CannonShot shot; hooks.cannonShot && hooks.cannonShot(shot)) {
             // Guns are numbered from 10 on the panel; the shot names them from 1.
-            Call(hooks.sendShipCommand, uint8_t{31},
-                 Le32(shot.captainId) + static_cast<char>(static_cast<uint8_t>(shot.gun - 9)) + Le16(mapX) +
-                     Le16(mapY) + static_cast<char>(shot.ammunition) + static_cast<char>(shot.firing));
+            if (auto* sender = find<Tzor_MsgSender>())
+                sender->SendShipCommand(31, Le32(shot.captainId) + static_cast<char>(static_cast<uint8_t>(shot.gun - 9)) +
+                                                Le16(mapX) + Le16(mapY) + static_cast<char>(shot.ammunition) +
+                                                static_cast<char>(shot.firing));
         }
         break;
     }
@@ -297,7 +305,7 @@ void Tzor_Cursor::PickClick(uint8_t, uint8_t, int32_t x, int32_t y) {
     case 57:
         if (FrameTick - lastThrow <= ThrowGapMs) break;
         Call(hooks.ensureAmmunition);
-        Call(hooks.sendGameCommand, uint8_t{160}, Le16(mapX) + Le16(mapY));
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(160, Le16(mapX) + Le16(mapY));
         SetMode(0);
         resumeMode = 0;
         lastThrow = FrameTick;
@@ -374,7 +382,7 @@ void Tzor_Cursor::PickRightClick() {
         break;
     case 61:
         resumeMode = 0;
-        Call(hooks.sendActionCommand, uint8_t{11});
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendActionCommand(11, {});
         break;
     case 64:
         resumeMode = 0;
@@ -459,10 +467,10 @@ void Tzor_Cursor::ActionRefused(int32_t reason) {
 void Tzor_Cursor::FinishAction() {
     switch (mode) {
     case 15: Call(hooks.hideInventory); break;
-    case 40: Call(hooks.sendMiscRequest, uint8_t{11}); break;
-    case 41: Call(hooks.sendMiscRequest, uint8_t{22}); break;
-    case 60: Call(hooks.sendMiscRequest, uint8_t{7}); break;
-    case 66: Call(hooks.sendMiscRequest, uint8_t{5}); break;
+    case 40: SendMisc(11); break;
+    case 41: SendMisc(22); break;
+    case 60: SendMisc(7); break;
+    case 66: SendMisc(5); break;
     case 78: Call(hooks.sendPendingRequest); break;
     case 45: Call(hooks.practiceWindowClick); break;
     case 48:
@@ -472,7 +480,7 @@ void Tzor_Cursor::FinishAction() {
     case 65:
     case 67:
         Notice(PracticeLine(6));
-        Call(hooks.sendGameCommand, uint8_t{6}, std::string());
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(6, {});
         counter = 0;
         goldenTime = false;
         break;

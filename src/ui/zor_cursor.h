@@ -109,13 +109,8 @@ public:
 
     // ---- hooks (app/ wires them) ----
     struct Hooks {
-        Hook<void(const std::string& text)> notice{"CursorHooks.notice"};  // the message window's notice line
         Hook<void(int32_t slot)> showSlot{"CursorHooks.showSlot"};          // the platform pointer; -1 the arrow
         Hook<bool(int32_t slot, const std::string& file)> loadFile{"CursorHooks.loadFile"};
-        Hook<void(uint8_t subCode, const std::string& payload)> sendGameCommand{"CursorHooks.sendGameCommand"};
-        Hook<void(uint8_t subCode, const std::string& payload)> sendShipCommand{"CursorHooks.sendShipCommand"};
-        Hook<void(uint8_t subCode)> sendMiscRequest{"CursorHooks.sendMiscRequest"};
-        Hook<void(uint8_t subCode)> sendActionCommand{"CursorHooks.sendActionCommand"};
         Hook<int32_t()> sceneNumber{"CursorHooks.sceneNumber"};
         Hook<void(int32_t& x, int32_t& y)> viewOrigin{"CursorHooks.viewOrigin"};   // map point of the screen's corner
         Hook<void(int32_t& x, int32_t& y)> ownPosition{"CursorHooks.ownPosition"};  // the own character's map point

@@ -42,7 +42,8 @@ ChannelButtonServices Tzor_DlgButton::services;
 
 bool Tzor_DlgButton::AfterHandOver() const {
     const auto* commute = find<Tzor_Commute>();
-    return commute && (commute->HandOverPending() || commute->OnSecondLink()) && !Ask(services.fullChannelSet);
+    // The server's restricted-mode announcement (type 169) brings the full set back.
+    return commute && (commute->HandOverPending() || commute->OnSecondLink()) && !commute->RestrictedMode();
 }
 
 Tzor_DlgButton::Tzor_DlgButton(Tzor_GrBasic* parent) : Tzor_Button(parent) {

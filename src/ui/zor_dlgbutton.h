@@ -13,8 +13,6 @@
 // What the channel button reads of the game and the panels around it; start-up wires these (the
 // framework knows none of those windows). Unset ones answer false or do nothing.
 struct ChannelButtonServices {
-    // The server announced the full channel set.
-    Hook<bool()> fullChannelSet{"ChannelButtonServices.fullChannelSet"};
     // The own character is a game master.
     Hook<bool()> gameMaster{"ChannelButtonServices.gameMaster"};
     // One of the main window's edition flags is set (it limits the cycle to the first seven channels).

@@ -8,6 +8,7 @@
 
 #include "account/account_fixture.h"
 #include "world/game_calendar.h"
+#include "account/dask_form.h"
 #include "account/zor_password.h"
 #include "account/zor_realname.h"
 #include "base/errors.h"
@@ -32,7 +33,6 @@ protected:
         manager->ProcessQueues();
         Tzor_DeleteRoleForm::forgetSkillsSource = nullptr;
         Tzor_DeleteRoleForm::forgetSkillsDone = nullptr;
-        Tzor_DeleteRoleForm::takeServerAddress = nullptr;
     }
     std::string Confirmed(int32_t action, const std::string& pw, const std::string& spw) {
         auto& w = OpenDeleteRoleForm(action);
@@ -82,8 +82,11 @@ TEST_F(AccountAction, EachActionSendsItsRequestWithBothPasswordsUpperCased) {
     EXPECT_EQ(Confirmed(5, "a", "b"), B({153, 19, 1}) + "A" + B({1}) + "B");
     EXPECT_EQ(Confirmed(6, "a", "b"), B({163, 16, 1}) + "A" + B({1}) + "B");
     EXPECT_EQ(Confirmed(7, "a", "b"), B({164, 5, 1}) + "AB");  // no length byte before the second password
-    Tzor_DeleteRoleForm::takeServerAddress = [] { return std::string("10.0.0.9"); };
+    // The move request carries the address the server list kept, once.
+    Made<TDask_Form> list;
+    list->serverMoveAddress = "10.0.0.9";
     EXPECT_EQ(Confirmed(8, "a", "b"), B({49, 73, 1}) + "A" + B({1}) + "B" + "10.0.0.9");
+    EXPECT_EQ(Confirmed(8, "a", "b"), B({49, 73, 1}) + "A" + B({1}) + "B");
     // Empty texts are sent as they are.
     EXPECT_EQ(Confirmed(1, "", ""), B({51, 1, 0}));
 }

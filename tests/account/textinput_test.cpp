@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "account/account_fixture.h"
+#include "account/friend_picker_file.h"
 #include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "support/captured_notices.h"
+#include "support/font_writer.h"
 #include "world/zor_directory.h"
 
 namespace {
@@ -276,6 +278,39 @@ TEST_F(Picker, OrganisationModeListsTheOrganisationsAndAPickFillsTheEditor) {
     EXPECT_FALSE(dialog->pickerButton->visible);
     EXPECT_EQ(dialog->editor->left, 20);
     dialog->CancelClick();
+}
+
+TEST_F(Picker, FriendModeListsTheFriendFileWithTheOnlineMark) {
+    fixtures::TempDataRoot root;
+    Made<Tzor_PlayerManager> players;
+    players->GetPlayer(players->AddPlayer(4000))->SetName("online");
+    players->GetPlayer(players->AddPlayer(300))->SetName("keeper");  // ids up to 300 are not listed
+    TheTextInputSources().ownCharacterId = [] { return 5000; };
+    auto record = [](const std::string& name, uint8_t length) {
+        std::string r(FriendRecordBytes, '\0');
+        r[3] = static_cast<char>(length);
+        r.replace(4, name.size(), name);
+        return r;
+    };
+    // Four records counted, a fifth cut short: the record of length 17 names nobody.
+    root.Write("prlfile\\xan00000005000.frd", B({4, 0}) + record("online", 6) + record("away", 4) +
+                                                   record("keeper", 6) + record(std::string(17, 'x'), 17) +
+                                                   record("cut", 3).substr(0, 20));
+    dialog->AskText("p", 0, nullptr);
+    dialog->PickerClick();
+    ASSERT_NE(dialog->picker, nullptr);
+    EXPECT_EQ(dialog->picker->names, (std::vector<std::string>{"online", "away"}));
+    EXPECT_EQ(dialog->picker->notes, (std::vector<std::string>{"[上线中]"_gbk, ""}));
+    dialog->CancelClick();
+
+    // Without the .frd file the older text file lists one friend a line.
+    std::filesystem::remove(root.Write("prlfile\\xan00000005000.frd", ""));
+    root.Write("prlfile\\xan00000005000.txt", "  away \r\n\r\n   \n" + std::string(17, 'y') + "\nonline");
+    dialog->AskText("p", 0, nullptr);
+    dialog->PickerClick();
+    EXPECT_EQ(dialog->picker->names, (std::vector<std::string>{"away", "online"}));
+    dialog->CancelClick();
+    TheTextInputSources() = TextInputSources{};
 }
 
 TEST(DaskEditor, KeepsOnlyDigitsAndItsValue) {

@@ -2,8 +2,11 @@
 
 #include "base/gbk.h"
 #include "ui/zor_edit.h"
+#include "events/windows/rald_warkind19form.h"
 #include "featurewin/form3.h"
 #include "routing_fixture.h"
+#include "sea/build_ship.h"
+#include "sea/windows/build_stock.h"
 #include "shell/zor_gameset.h"
 
 namespace routing {
@@ -127,6 +130,41 @@ TEST_F(KeyRouting, EscTogglesTheHudAndAltSpaceCyclesTheMessageWindow) {
         seen.emplace_back(notes->displayMode, notes->framed);
     }
     EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{2, true}, {3, false}, {1, false}}));
+}
+
+TEST_F(KeyRouting, EscInATeamBattleTakesBackTheOwnChoice) {
+    InBattle();
+    auto& hud = Trald_Warkind_19_Form::Open();
+    hud.SetOwnHero(3);
+    for (uint8_t kind : {uint8_t{1}, uint8_t{19}}) {
+        find<TKesh_Fight>()->battleKind = kind;
+        hud.MapClick(120, 80, 4100);
+        Key(27);
+        EXPECT_EQ(hud.mapClicked, kind != 19) << "battle kind " << int(kind);
+        EXPECT_EQ(hud.SelectingOwnHero(), kind == 19) << "battle kind " << int(kind);
+    }
+    destroy<Trald_Warkind_19_Form>();
+}
+
+TEST_F(KeyRouting, ArrowsInTheShipyardReachTheOpenPartsStockWhereverTheFocusIs) {
+    scene->sceneKind = 5;
+    auto& model = make<TDask_BuildShip>();
+    model.shipType = 1;
+    for (int32_t p = 1; p <= 3; ++p) {
+        model.Stock(1, p).partId = 11;
+        model.Stock(1, p).filled = 1;
+    }
+    model.selectedColumn = 1;
+    model.selectedPlace[0] = 1;
+    TDask_BuildStock& stock = TDask_BuildStock::OpenPanel();
+    windows->SetFocus(nullptr);  // a click beside the panel took the focus from its chat line
+    Key(40);
+    EXPECT_EQ(model.selectedPlace[0], 2);
+    Key(38);
+    EXPECT_EQ(model.selectedPlace[0], 1);
+    stock.Close();
+    windows->ProcessQueues();
+    destroy<TDask_BuildShip>();
 }
 
 TEST_F(KeyRouting, ModalWindowsTheFocusAndTheChatLine) {

@@ -47,8 +47,9 @@ TEST_F(MailRoad, ListReadDeleteAndSend) {
     EXPECT_EQ(list.unreadLabel->caption, "3");
     EXPECT_EQ(pigeon.mailWindowState, 1);
 
-    ASSERT_TRUE(TVosk_ListBox::sendReadMail);
-    TVosk_ListBox::sendReadMail(2);
+    // A press on the third line's text asks the server for that mail.
+    const UiRect rows = list.rows->ScreenRect();
+    list.rows->MouseDown(0, rows.left + 45, rows.top + 10 + 15 * 2 + 3);
     ASSERT_TRUE(RunUntil([&] { return find<TVosk_ReadMailForm>() != nullptr; }));
     TVosk_ReadMailForm& read = *find<TVosk_ReadMailForm>();
     EXPECT_EQ(read.senderLabel->caption, "小师妹"_gbk);

@@ -1,8 +1,7 @@
 // The pointer, the list window, the talk window, the chat channel button and the account-action window
 // reach the game through the app's own wiring: the pointer's ends of actions (the role's pending action
 // and shortcut link, the misc requests, the scene's effect, the bag), and in the real client against the
-// practice server the channel limits, the nearby names, the list window's item tooltip and the server
-// address of a move.
+// practice server the channel limits, the nearby names and the list window's item tooltip.
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
@@ -21,7 +20,9 @@
 #include "hud/zor_controlform.h"
 #include "itemwin/zor_itemform.h"
 #include "itemwin/zor_iteminfoform.h"
+#include "net/zor_comm.h"
 #include "ui/zor_dlgbutton.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -187,22 +188,27 @@ TEST_F(WindowServicesRoad, TheChannelButtonCyclesSevenNamesUntilTheFullSetIsAnno
         for (int i = 0; i < 7; ++i) button->MouseDown(0, 0, 0);
         EXPECT_EQ(button->channel, flagged ? 0 : 7) << flagged;
     }
-    ASSERT_TRUE(Tzor_DlgButton::services.fullChannelSet);
-    EXPECT_FALSE(Tzor_DlgButton::services.fullChannelSet());
+    // After a hand-over a new button offers three names, until the server's type 169 announces the full set.
+    the<Tzor_Commute>().SetOnSecondLink();
+    EXPECT_TRUE(std::make_unique<Tzor_DlgButton>(nullptr)->names[7].empty());
     RouteMessage(169, std::string{char(195)});
-    EXPECT_TRUE(Tzor_DlgButton::services.fullChannelSet());
+    EXPECT_EQ(std::make_unique<Tzor_DlgButton>(nullptr)->names[7], "客服中心"_gbk);
 }
 
-TEST_F(WindowServicesRoad, NearbyNamesTooltipsAndTheMoveAddressComeFromTheGame) {
+TEST_F(WindowServicesRoad, NearbyNamesAndTooltipsComeFromTheGame) {
     Enter();
     // The practice scene's walkers are players near the own character once a frame has drawn them; the
     // text input offers their names.
     platform::Surface back(800, 600);
     ASSERT_TRUE(RunUntil([&] {
         DrawSceneOnStage(back);
-        return !TheTextInputSources().nearbyNames().empty();
+        auto* men = find<Tzor_ManManager>();
+        return men && !men->ListNearbyIds().empty();
     }, 300));
-    for (const std::string& name : TheTextInputSources().nearbyNames()) EXPECT_FALSE(name.empty());
+    TDask_TextInputForm& input = TDask_TextInputForm::Open(3);
+    ASSERT_FALSE(input.suggestions.empty());
+    for (const std::string& name : input.suggestions) EXPECT_FALSE(name.empty());
+    input.Close();
 
     // An item line of the list window shows the item description window at the pointer.
     ASSERT_TRUE(TheListWindowHooks().showItemTip);
@@ -211,13 +217,6 @@ TEST_F(WindowServicesRoad, NearbyNamesTooltipsAndTheMoveAddressComeFromTheGame) 
     EXPECT_TRUE(TheListWindowHooks().itemTipVisible());
     EXPECT_EQ(the<Tzor_ItemInfoForm>().shownItem, 45010);
 
-    // The move request takes the address the server list kept, once.
-    // The list window is the start-up's, which this road leaves out.
-    Made<TDask_Form> list;
-    list->serverMoveAddress = "127.0.0.9";
-    ASSERT_TRUE(Tzor_DeleteRoleForm::takeServerAddress);
-    EXPECT_EQ(Tzor_DeleteRoleForm::takeServerAddress(), "127.0.0.9");
-    EXPECT_EQ(Tzor_DeleteRoleForm::takeServerAddress(), "");
 }
 
 TEST_F(WindowServicesRoad, FinishedPointerActionsReachTheServer) {

@@ -280,12 +280,11 @@ TEST_F(FeatureEvents, BeltBagPutAndTake) {
 }
 
 TEST_F(FeatureEvents, PointerSubCodes) {
-    std::vector<std::string> said;
-    cursor->get()->hooks.notice = [&](const std::string& t) { said.push_back(GbkToUtf8(t)); };
     cursor->get()->mode = 47;
     Run(Body(210, U8s({1})));
+    EXPECT_EQ(LastNotice(), "黄金PK时间不能使用");
     Run(Body(210, U8s({2})));
-    EXPECT_EQ(said, (std::vector<std::string>{"黄金PK时间不能使用", "条件不符，使用失败"}));
+    EXPECT_EQ(LastNotice(), "条件不符，使用失败");
     FrameTick = 5'000'000;
     Run(Body(7));
     EXPECT_EQ(cursor->get()->actionStart, 5'000'000u);

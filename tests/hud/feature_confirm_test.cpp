@@ -178,12 +178,10 @@ TEST_F(FeatureConfirm, ThePracticeDummyUsesTheItemThenAsksForItsBattle) {
 }
 
 TEST_F(FeatureConfirm, TheThirdRebirthIsRefusedInItsOrderAndAlwaysClearsTheStrings) {
-    bool done = false, faceOffOpen = false;
+    bool faceOffOpen = false;
     std::vector<std::string> calls;
     auto& h = TheFeatureConfirmHooks();
-    h.thirdRebirthDone = [&] { return done; };
     h.faceOffOpen = [&] { return faceOffOpen; };
-    h.markThirdRebirth = [&] { calls.push_back("mark"); };
     h.openFaceOff = [&](uint8_t, uint8_t, int32_t kind) { calls.push_back("open " + std::to_string(kind)); };
     struct Case {
         uint8_t meridians;
@@ -197,13 +195,14 @@ TEST_F(FeatureConfirm, TheThirdRebirthIsRefusedInItsOrderAndAlwaysClearsTheStrin
     };
     for (const Case& c : cases) {
         role->meridiansOpened = c.meridians;
-        done = c.done;
+        role->SetThirdTurn(c.done ? 1 : 0);
         Lines({{"x", 0, "x"}});
         notes->notices.clear();
         AskRebirthTreasure(*list, 1);
         EXPECT_EQ(Answer(true), Strings{});
         EXPECT_EQ(Notices(), Strings{c.notice});
         EXPECT_TRUE(list->lineStrings.empty());
+        EXPECT_EQ(role->thirdTurn, c.done ? 1 : 0) << "a refusal leaves the rebirth as it was";
     }
     EXPECT_TRUE(calls.empty());
 }

@@ -6,6 +6,8 @@
 #include "account/zor_talkform.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -15,7 +17,10 @@ protected:
         manager->AddForm(&*talk);
         talk->SetVisible(false);
         role->name = "hero";
-        TheTalkFormHooks().endSceneEffect = [this] { ++effectsEnded; };
+        // The scene effect that opened the talk: the talk's end moves the scene controller past it.
+        scene->Effects.push_back(std::make_unique<TVosk_Effect>());
+        scene->EffectNpcs.push_back(nullptr);
+        scene->effectRunning = true;
         TheTalkFormHooks().ownPortrait = [this] { return painter.Pic("own"); };
     }
     ~NpcTalk() override {
@@ -28,7 +33,8 @@ protected:
         painter.Clear();
         Frame(0, 0);
     }
-    int effectsEnded = 0;
+    bool EffectEnded() const { return scene->Effects.empty() && !scene->effectRunning; }
+    Made<Tzor_SceneCtrl> scene;
     Made<Tzor_Role> role;
     Made<Tzor_TalkForm> talk;
 };
@@ -52,8 +58,9 @@ TEST_F(NpcTalk, PagesSkipEmptyTextsAndAlternateBetweenPlayerAndNpc) {
     talk->NextPage();
     EXPECT_EQ(talk->currentPage, 2) << "the empty page is skipped";
     EXPECT_TRUE(talk->PlayersTurn());
+    EXPECT_FALSE(EffectEnded());
     talk->NextPage();
-    EXPECT_EQ(effectsEnded, 1);
+    EXPECT_TRUE(EffectEnded());
     manager->ProcessQueues();
     EXPECT_FALSE(talk->visible);
     EXPECT_FALSE(manager->modal);
@@ -92,7 +99,7 @@ TEST_F(NpcTalk, AnswersGrowWithTheirTextAndAClickReportsTheIndex) {
     EXPECT_TRUE(answered.empty());
     talk->MouseDown(LeftButton, 310, 380);
     EXPECT_EQ(answered, std::vector<int32_t>{1});
-    EXPECT_EQ(effectsEnded, 1);
+    EXPECT_TRUE(EffectEnded());
     EXPECT_FALSE(manager->modal);
 }
 

@@ -6,28 +6,40 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/captured_notices.h"
+#include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menu.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
 
-// The pointer with its hooks recording what it asked of the game.
+// The pointer, with the notices it raises and the messages it queues on a transport over fake sockets.
 struct CursorBench : ::testing::Test {
+    CapturedNotices captured{CapturedNotices::Keep::Utf8};
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender{0u};
+    Tzor_CommuteTestView view{*commute};
     Tzor_Cursor cursor;
-    std::vector<std::string> notices, sent;
+    std::vector<std::string>& notices = captured.texts;
     std::vector<int32_t> shown;
     void SetUp() override {
         FrameTick = 600'000;
-        cursor.hooks.notice = [this](const std::string& t) { notices.push_back(GbkToUtf8(t)); };
         cursor.hooks.showSlot = [this](int32_t slot) { shown.push_back(slot); };
-        cursor.hooks.sendGameCommand = [this](uint8_t sub, const std::string& p) {
-            sent.push_back("game " + std::to_string(sub) + ":" + p);
-        };
-        cursor.hooks.sendShipCommand = [this](uint8_t sub, const std::string& p) {
-            sent.push_back("ship " + std::to_string(sub) + ":" + p);
-        };
-        cursor.hooks.sendMiscRequest = [this](uint8_t sub) { sent.push_back("misc " + std::to_string(sub)); };
+    }
+    // The messages queued since the last call, as "game", "ship", "action" or "misc", the sub-code and
+    // the bytes after it.
+    std::vector<std::string> Sent() {
+        std::vector<std::string> out;
+        for (const std::string& m : view.TakeOutgoing()) {
+            const auto type = static_cast<uint8_t>(m.at(0));
+            const char* name = type == 152 ? "game" : type == 156 ? "ship" : type == 163 ? "action" : type == 148 ? "misc" : "?";
+            out.push_back(std::string(name) + " " + std::to_string(static_cast<uint8_t>(m.at(1))) + ":" + m.substr(2));
+        }
+        return out;
     }
     void TearDown() override { FrameTick = 0; }
 };
@@ -82,12 +94,12 @@ TEST_F(CursorBench, ThrowsAreSpacedByMoreThanASecond) {
     cursor.mode = 57;
     FrameTick += 1000;
     cursor.PickClick(0, 0, 10, 20);
-    EXPECT_TRUE(sent.empty());  // refused silently, and the mode ends
+    EXPECT_TRUE(Sent().empty());  // refused silently, and the mode ends
     EXPECT_EQ(cursor.mode, 0);
     cursor.mode = 57;
     FrameTick += 1;
     cursor.PickClick(0, 0, 10, 20);
-    EXPECT_EQ(sent, std::vector<std::string>{std::string("game 160:\x0a\0\x14\0", 13)});
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("game 160:\x0a\0\x14\0", 13)});
 }
 
 TEST_F(CursorBench, CannonShotsRespectTheSafeAreas) {
@@ -103,13 +115,14 @@ TEST_F(CursorBench, CannonShotsRespectTheSafeAreas) {
     EXPECT_EQ(notices, std::vector<std::string>{"安全区域不能炮击"});
     cursor.mode = 46;
     cursor.PickClick(0, 0, 487, 10);
-    EXPECT_TRUE(sent.empty());  // no gun on the ship panel: nothing to fire
+    EXPECT_TRUE(Sent().empty());  // no gun on the ship panel: nothing to fire
     cursor.hooks.cannonShot = [](Tzor_Cursor::CannonShot& shot) {
         shot = {.captainId = 0x01020304, .gun = 12, .ammunition = 5, .firing = 1};
         return true;
     };
     cursor.mode = 46;
     cursor.PickClick(0, 0, 487, 10);
+    const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     // Captain, gun 12 as 3, the map point (1487, 4710), ammunition and firing byte.
     EXPECT_EQ(sent[0], std::string("ship 31:\x04\x03\x02\x01\x03\xcf\x05\x66\x12\x05\x01", 19));
@@ -156,14 +169,13 @@ TEST_F(CursorBench, FinishedAndRefusedActions) {
     const struct {
         int32_t mode;
         std::vector<std::string> sent;
-    } table[] = {{40, {"misc 11"}}, {41, {"misc 22"}}, {60, {"misc 7"}}, {66, {"misc 5"}},
+    } table[] = {{40, {"misc 11:"}}, {41, {"misc 22:"}}, {60, {"misc 7:"}}, {66, {"misc 5:"}},
                  {47, {std::string("game 6:")}}, {99, {}}};
     for (const auto& row : table) {
-        sent.clear();
         cursor.mode = row.mode;
         cursor.actionMode = true;
         cursor.FinishAction();
-        EXPECT_EQ(sent, row.sent) << row.mode;
+        EXPECT_EQ(Sent(), row.sent) << row.mode;
         EXPECT_FALSE(cursor.actionMode) << row.mode;
     }
     EXPECT_EQ(notices.back(), "元神归一，大功告成...");

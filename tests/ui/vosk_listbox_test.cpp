@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/global.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "ui/ui_fixture.h"
 #include "ui/vosk_listbox.h"
 
@@ -23,16 +27,21 @@ protected:
             list->AddLine(t);
             list->marks.push_back("0");
         }
-        TVosk_ListBox::sendReadMail = [this](uint8_t n) { sent.push_back(n); };
     }
-    void TearDown() override {
-        TVosk_ListBox::sendReadMail = nullptr;
-        UiBench::TearDown();
+    // The lines asked for since the last call: the one byte of each read-mail request (type 58).
+    std::vector<int> Sent() {
+        for (const std::string& m : view.TakeOutgoing())
+            if (m.size() == 2 && static_cast<uint8_t>(m[0]) == 58) sent.push_back(static_cast<uint8_t>(m[1]));
+        return sent;
     }
     // A press in row r at x pixels from the list's left.
     void Press(int r, int x) { list->MouseDown(0, 100 + 10 + x, 50 + 20 + 10 + 15 * r + 3); }
     Tzor_Form* window = nullptr;
     TVosk_ListBox* list = nullptr;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender{0u};
+    Tzor_CommuteTestView view{*commute};
     std::vector<int> sent;
 };
 
@@ -41,20 +50,20 @@ TEST_F(MailList, TextPressesAskForTheMailAndMarkPressesToggle) {
     EXPECT_EQ(list->selected, -1);
     Press(0, 45);
     EXPECT_EQ(list->selected, 0);
-    EXPECT_EQ(sent, std::vector<int>{0});
+    EXPECT_EQ(Sent(), std::vector<int>{0});
     Press(2, 5);
     EXPECT_EQ(list->selected, 2);
     EXPECT_EQ(list->marks[2], "1");
     Press(2, 5);
     EXPECT_EQ(list->marks[2], "0");
-    EXPECT_EQ(sent, std::vector<int>{0});
+    EXPECT_EQ(Sent(), std::vector<int>{0});
 
     // Scrolled by one: row 0 shows line 1, whose longer text is clickable further right.
     list->firstVisible = 1;
     Press(0, 20 + 15 * 8);
-    EXPECT_EQ(sent.back(), 1);
+    EXPECT_EQ(Sent().back(), 1);
     Press(1, 20 + 15 * 8);  // "mid line" is 8 bytes: 84 pixels
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Sent().size(), 2u);
 }
 
 TEST_F(MailList, DrawsRowsMarksAndTheSelection) {

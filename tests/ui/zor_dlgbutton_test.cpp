@@ -69,7 +69,7 @@ TEST_F(ChannelButtonTest, AfterAHandOverThreeNamesUnlessTheFullSetWasAnnounced) 
     EXPECT_EQ(b->caption, "千里传音"_gbk);
     EXPECT_EQ(Cycle(*b, 3), (std::vector<std::string>{"桌频交谈"_gbk, "队伍交谈"_gbk, "千里传音"_gbk}));
 
-    Tzor_DlgButton::services.fullChannelSet = [] { return true; };
+    commute->SetRestrictedMode(true);
     auto* full = new Tzor_DlgButton(window);
     EXPECT_EQ(full->names[7], "客服中心"_gbk);
     EXPECT_EQ(Cycle(*full, 3).back(), "门派交谈"_gbk);
