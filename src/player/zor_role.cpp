@@ -118,9 +118,11 @@ void Tzor_Role::SetAttribute(int32_t code, int64_t value) {
     if (code == 40 && battle && h.AutoStoreLearningPoints() &&
         FrameTick - lastLearningStore > 7000)
         StoreLearningPoints(value);
+    // Essence that runs low is topped up from the shortcut pages; the updates the eating itself brings
+    // are skipped. Eating on every update would use an item each time, full or not.
     if (code == 22) {
         if (autoEatSkip > 0) --autoEatSkip;
-        else if (autoEatMode == 1 || autoEatMode == 2) h.AutoEat();
+        else if ((autoEatMode == 1 || autoEatMode == 2) && IsEssenceLow(value)) h.AutoEat();
     }
     if (code == 27 && battle) {
         // The child out with the player helps with inner power, except in these battle kinds.
