@@ -198,17 +198,6 @@ bool Tzor_Role::CompareSkillLevel(uint16_t skill, int32_t comparison, int64_t le
     return comparison == 1 || comparison == 3;
 }
 
-void Tzor_Role::AddClampedInt(int32_t& field, int64_t change) {
-    const int64_t sum = std::max<int64_t>(0, static_cast<int64_t>(field) + change);
-    if (sum > INT32_MAX) throw RangeError();
-    field = static_cast<int32_t>(sum);
-}
-
-void Tzor_Role::AddClampedWord(uint16_t& field, int64_t change) {
-    const int64_t sum = std::max<int64_t>(0, static_cast<int64_t>(field) + change);
-    field = static_cast<uint16_t>(sum & 0xFFFF);
-}
-
 void Tzor_Role::SetStatusOrSkill(uint8_t kind, uint8_t index, int64_t value) {
     if (kind == 62) {
         if (index >= StatusCount || !Fits(Width::I16, value)) throw RangeError();
@@ -284,13 +273,6 @@ void Tzor_Role::UpdateStatusFlags() {
     // Without the map character nothing mirrors, and the bag stays as it is.
     if (!h.MirrorOwnStatus(clearMarks, first, secondTop)) return;
     if (on(10) && h.ItemWindowShown()) h.HideItemWindow();
-}
-
-void Tzor_Role::RestoreVitals() {
-    for (auto [current, maximum] : {std::pair{22, 21}, {24, 23}, {26, 25}, {27, 28}})
-        attrs[static_cast<size_t>(current)] = attrs[static_cast<size_t>(maximum)];
-    for (int32_t i = 0; i < StatusCount; ++i)
-        if (i != 17) statuses[static_cast<size_t>(i)] = 0;
 }
 
 int32_t Tzor_Role::GetPetFigure(uint16_t petKind) {
