@@ -10,10 +10,6 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
-std::string FlashRemovalPayload(uint16_t id) {
-    return std::string{static_cast<char>(58), static_cast<char>(3)} + PackWord(id);
-}
-
 void ApplyViewOptions() {
     // Client option 89: the view keeps the character's screen position instead of centring it.
     const auto* options = find<Tzor_GameSet>();
@@ -46,9 +42,5 @@ void WireMapDrawing() {
     m.rankLeaderId = [] {
         const auto* rank = find<Tzor_RankUnion>();
         return rank && rank->orgId > 0 ? rank->championId : 0;
-    };
-    // Message 159 leads with its sub-code; its builder writes the payload as it stands.
-    TFlashPicManager::RemovalRequest() = [](uint16_t id) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendSharkGameCommand(FlashRemovalPayload(id));
     };
 }

@@ -28,6 +28,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/scene.h"
 #include "housing/housing_scene.h"
+#include "housing/handlers/house_plots.h"
 #include "housing/hq_editor_scene.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -238,6 +239,14 @@ public:
                 interior->LoadScene(std::to_string(mapNumber));
             } catch (const ClientError& e) {
                 LogError(std::string("interior scene: ") + e.what());
+            }
+            // A village or town loaded again (after a battle on its battleground, say) starts from
+            // its record's pictures: the houses, doors and signboards of the plot list last sent
+            // are put back.
+            if (mapNumber >= 21000 && mapNumber <= 22999) {
+                const std::vector<int32_t>& houses = HouseElementValues();
+                if (!houses.empty())
+                    interior->ApplyElementStates(houses, static_cast<uint8_t>(std::min<size_t>(houses.size() - 1, 255)));
             }
             map->SetMapSize(interior->pixelWidth, interior->pixelHeight);
         } else {

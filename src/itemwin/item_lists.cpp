@@ -182,7 +182,6 @@ void LightEffectChosen(int32_t line, const std::array<TSingleFlashPicDraw, 3>& l
 
 void ConfirmDeleteLightEffect(bool ok, int32_t id) {
     if (!ok) return;
-    if (id > 0 && id <= 0xFFFF)
-        if (auto& remove = TFlashPicManager::RemovalRequest()) remove(static_cast<uint16_t>(id));
+    if (id > 0 && id <= 0xFFFF) TFlashPicManager::SendRemoval(static_cast<uint16_t>(id));
     if (auto* list = find<TDask_Form>()) list->Close();
 }

@@ -7,4 +7,3 @@ bool IsThirdBagItemKind(uint8_t k) {
 }
 bool IsFourthBagItemKind(uint8_t k) { return k == 34 || k == 45; }
 bool IsFifthBagItemKind(uint8_t k) { return (k >= 40 && k <= 43) || k == 50; }
-bool IsItemKind42(uint8_t k) { return k == 42; }

@@ -8,4 +8,3 @@ bool IsSecondBagItemKind(uint8_t kind);
 bool IsThirdBagItemKind(uint8_t kind);
 bool IsFourthBagItemKind(uint8_t kind);
 bool IsFifthBagItemKind(uint8_t kind);
-bool IsItemKind42(uint8_t kind);

@@ -94,11 +94,6 @@ bool Tzor_Role::HasSkill(uint16_t skill) const {
     return std::any_of(skills.begin(), skills.end(), [&](const SkillSlot& s) { return s.skill == skill; });
 }
 
-int32_t Tzor_Role::CountHighSkillsAtLevel(int32_t level) const {
-    return static_cast<int32_t>(
-        std::count_if(skills.begin(), skills.end(), [&](const SkillSlot& s) { return s.skill > 9999 && s.level >= level; }));
-}
-
 bool Tzor_Role::IsSkillDroppedOnRescale(uint16_t skill) {
     constexpr uint16_t Dropped[] = {1050, 1051, 1125, 1127, 1128, 1214, 1215, 1216, 1314, 1315, 1325, 1334, 1335,
                                     1336, 1424, 1425, 1426, 1503, 1523, 1524, 1525, 1912, 1913, 1915, 2130, 2131,
@@ -163,10 +158,6 @@ void Tzor_Role::DropForeignSectMartialArts() {
     }
 }
 
-int32_t Tzor_Role::CountLifeSkills() const {
-    return static_cast<int32_t>(std::count_if(lifeSkills.begin(), lifeSkills.end(), [](const LifeSkillEntry& e) { return e.skill != 0; }));
-}
-
 void Tzor_Role::RemoveLifeSkill(uint8_t group, uint8_t skill) {
     for (LifeSkillEntry& e : lifeSkills)
         if (e.group == group && e.skill == skill) {
@@ -218,5 +209,3 @@ int32_t Tzor_Role::GetMedicineCount(uint16_t item) const {
 bool Tzor_Role::IsMedicineBoxEmpty() const {
     return std::all_of(medicineBox.begin(), medicineBox.end(), [](const MedicineEntry& e) { return e.item == 0; });
 }
-
-void Tzor_Role::ClearMedicineBox() { medicineBox.fill(MedicineEntry{}); }

@@ -118,9 +118,11 @@ void Tzor_Role::SetAttribute(int32_t code, int64_t value) {
     if (code == 40 && battle && h.AutoStoreLearningPoints() &&
         FrameTick - lastLearningStore > 7000)
         StoreLearningPoints(value);
+    // Essence that runs low is topped up from the shortcut pages; the updates the eating itself brings
+    // are skipped. Eating on every update would use an item each time, full or not.
     if (code == 22) {
         if (autoEatSkip > 0) --autoEatSkip;
-        else if (autoEatMode == 1 || autoEatMode == 2) h.AutoEat();
+        else if ((autoEatMode == 1 || autoEatMode == 2) && IsEssenceLow(value)) h.AutoEat();
     }
     if (code == 27 && battle) {
         // The child out with the player helps with inner power, except in these battle kinds.
@@ -194,17 +196,6 @@ bool Tzor_Role::CompareSkillLevel(uint16_t skill, int32_t comparison, int64_t le
         if (skills[static_cast<size_t>(i)].skill == skill)
             return CompareValues(skills[static_cast<size_t>(i)].level, comparison, level);
     return comparison == 1 || comparison == 3;
-}
-
-void Tzor_Role::AddClampedInt(int32_t& field, int64_t change) {
-    const int64_t sum = std::max<int64_t>(0, static_cast<int64_t>(field) + change);
-    if (sum > INT32_MAX) throw RangeError();
-    field = static_cast<int32_t>(sum);
-}
-
-void Tzor_Role::AddClampedWord(uint16_t& field, int64_t change) {
-    const int64_t sum = std::max<int64_t>(0, static_cast<int64_t>(field) + change);
-    field = static_cast<uint16_t>(sum & 0xFFFF);
 }
 
 void Tzor_Role::SetStatusOrSkill(uint8_t kind, uint8_t index, int64_t value) {
@@ -282,13 +273,6 @@ void Tzor_Role::UpdateStatusFlags() {
     // Without the map character nothing mirrors, and the bag stays as it is.
     if (!h.MirrorOwnStatus(clearMarks, first, secondTop)) return;
     if (on(10) && h.ItemWindowShown()) h.HideItemWindow();
-}
-
-void Tzor_Role::RestoreVitals() {
-    for (auto [current, maximum] : {std::pair{22, 21}, {24, 23}, {26, 25}, {27, 28}})
-        attrs[static_cast<size_t>(current)] = attrs[static_cast<size_t>(maximum)];
-    for (int32_t i = 0; i < StatusCount; ++i)
-        if (i != 17) statuses[static_cast<size_t>(i)] = 0;
 }
 
 int32_t Tzor_Role::GetPetFigure(uint16_t petKind) {

@@ -146,8 +146,6 @@ public:
     bool CompareSkillLevel(uint16_t skill, int32_t comparison, int64_t level) const;
     static bool CompareValues(int64_t stored, int32_t comparison, int64_t value);
     static int32_t RemapAttributeCode(int32_t code);
-    static void AddClampedInt(int32_t& field, int64_t change);
-    static void AddClampedWord(uint16_t& field, int64_t change);
     // One entry of message 114 (kind 62 status, 85 equipped skill) and of message 118.
     void SetStatusOrSkill(uint8_t kind, uint8_t index, int64_t value);
     void SetSkillField(uint8_t group, uint8_t index, uint8_t field, int64_t value);
@@ -173,7 +171,6 @@ public:
 
     // ---- status mirrors ----
     void UpdateStatusFlags();
-    void RestoreVitals();
     uint16_t GetEscortKind() const;
     uint16_t GetMercenaryContract() const;
     uint16_t GetCarriedPetItem() const;
@@ -350,19 +347,16 @@ public:
     void RemoveSkill(uint16_t skill);
     bool TestSkillLevel(uint16_t skill, int32_t level, int32_t mode) const;
     bool HasSkill(uint16_t skill) const;
-    int32_t CountHighSkillsAtLevel(int32_t level) const;
     void RescaleSkills(uint8_t numerator, uint8_t denominator);
     static bool IsSkillDroppedOnRescale(uint16_t skill);
     bool IsMartialArtAllowedBySect(uint16_t skill) const;
     void DropForeignSectMartialArts();
-    int32_t CountLifeSkills() const;
     void RemoveLifeSkill(uint8_t group, uint8_t skill);
     int32_t FindMedicine(uint16_t item) const;
     void AddMedicine(uint16_t item, uint16_t count);
     void TakeMedicine(uint16_t item, uint16_t count);
     int32_t GetMedicineCount(uint16_t item) const;
     bool IsMedicineBoxEmpty() const;
-    void ClearMedicineBox();
 
     // ---- vitals tick (vitals.cpp) ----
     void VitalsTick();

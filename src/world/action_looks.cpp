@@ -222,14 +222,6 @@ TSingleFlashPicDraw* FindFlashDrawer(Tzor_Man& man, int32_t pictureId) {
     return nullptr;
 }
 
-bool IsRankHolder(int32_t id) {
-    const auto* players = find<Tzor_PlayerManager>();
-    if (!players || id == 0) return false;
-    for (int32_t held : players->titleHolders)
-        if (held == id) return true;
-    return false;
-}
-
 // ---- drawing ----
 
 void DrawTeleportAction(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, bool small, int32_t tint) {

@@ -93,9 +93,6 @@ void DrawBuffSlots(ManActionLooks& looks, int32_t sx, int32_t sy, uint8_t sceneK
 // The first of the character's three flash drawers that shows the picture; null when none does.
 TSingleFlashPicDraw* FindFlashDrawer(Tzor_Man& man, int32_t pictureId);
 
-// The honour lists of the player directory: one of the three ranked ids; the special-body place 1..4.
-bool IsRankHolder(int32_t id);
-
 // What the looks ask of the layers above; app/ wires them.
 struct ActionLooksHooks {
     // The character carries the companion figure (the server's list of 188/59, cleared by 188/58).

@@ -4,12 +4,17 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "media/zor_file.h"
+#include "net/msgsender.h"
+#include "net/netcommon.h"
 #include "platform/files.h"
 #include "world/zor_mapctrl.h"
 
-Hook<void(uint16_t id)>& TFlashPicManager::RemovalRequest() {
-    static Hook<void(uint16_t)> request{"TFlashPicManager.RemovalRequest"};
-    return request;
+std::string TFlashPicManager::RemovalPayload(uint16_t id) {
+    return std::string{static_cast<char>(58), static_cast<char>(3)} + PackWord(id);
+}
+
+void TFlashPicManager::SendRemoval(uint16_t id) {
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendSharkGameCommand(RemovalPayload(id));
 }
 
 void TFlashPicManager::LoadFromFile() {
@@ -141,7 +146,7 @@ void TSingleFlashPicDraw::Draw(int32_t x, int32_t y, int32_t vx, int32_t vy, Tzo
         }
         if (remaining_ <= 1) {
             active_ = false;
-            if (auto& request = TFlashPicManager::RemovalRequest()) request(static_cast<uint16_t>(d.id));
+            TFlashPicManager::SendRemoval(static_cast<uint16_t>(d.id));
             return;
         }
     }

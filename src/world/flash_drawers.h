@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "base/hook.h"
 
 #include "media/zor_graph.h"
 #include "world/flash_pics.h"
@@ -23,8 +22,10 @@ struct TSingleFlashPicMem {
 
 class TFlashPicManager {
 public:
-    // The removal request of an effect that ran out (message 159, 58, 3, id); app/ wires it.
-    static Hook<void(uint16_t id)>& RemovalRequest();
+    // Asks the server to remove an effect (message 159: 58, 3, the id low byte first): one that ran out,
+    // or one the player deleted from the effect list.
+    static void SendRemoval(uint16_t id);
+    static std::string RemovalPayload(uint16_t id);
 
     // Reads "dat\SingleFlashPic.dat"; a missing file leaves the manager empty.
     void LoadFromFile();

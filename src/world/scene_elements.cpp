@@ -64,10 +64,12 @@ struct ElmWidthRow {
 constexpr ElmWidthRow ElmStripWidths[] = {{"21031", 120}, {"21032", 76}, {"21033", 68},
                                           {"21034", 68},  {"21035", 72}, {"21036", 72}};
 
+// The picture's number; 0 (no shift) for a name that is not a number. Refusing such a name would fail
+// every frame drawn on the housing map, the windows over it included, for as long as the player stays.
 int32_t ElmDecimal(std::string_view text) {
     int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) throw ConvertError();
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return 0;
     return value;
 }
 

@@ -16,6 +16,7 @@
 #include "media/zor_file.h"
 #include "media/zor_jil.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -316,9 +317,11 @@ bool TVosk_Draw::LoadMap(std::string_view key) {
         try {
             std::string unpacked;
             const std::string packed = (*archive)->ReadEntry((*archive)->IndexOf(keys.DataKey));
-            if (!UnpackLzss(packed, unpacked))
+            if (!UnpackLzss(packed, unpacked)) {
                 reason = "its pack is damaged or does not unpack to the length it announces";
-            else
+                // The player is told, as the map data's own check does; the map is then left empty.
+                platform::ShowMessageBox("express error", "", platform::MessageButtons::Ok);
+            } else
                 ok = ParseMapData(unpacked, data, reason);
         } catch (const ClientError& e) {
             reason = e.what();
@@ -411,8 +414,9 @@ bool TVosk_Draw::LoadTexture(Tzor_PlainPic& picture, std::string_view name, bool
         decoder.DecodeRect(picture, PicRect{0, 0, TextureWidth, TextureHeight});
         return true;
     }
-    // Not shown in a box in the middle of play: the ground type draws with the default texture.
+    // The player is told which texture is missing; its ground type draws with the default texture.
     LogError(std::string(name) + "缺图"_gbk);
+    if (!defaultOnly) platform::ShowMessageBox(std::string(name) + "缺图"_gbk, "", platform::MessageButtons::Ok);
     picture.Release();
     return false;
 }

@@ -267,7 +267,6 @@ void Tzor_Car::SetKind(int32_t k) {
     }
 }
 
-int32_t Tzor_Car::GetOwnerTargetId() const { return owner->GetTargetId(); }
 
 void Tzor_Car::FollowTo(int32_t px, int32_t py) {
     std::pair<int32_t, int32_t> at;

@@ -79,7 +79,6 @@ public:
     void SetName(std::string_view text) { name = std::string(text); }
     const std::string& GetName() const { return name; }
     bool IsValuableCargo() const;
-    int32_t GetOwnerTargetId() const;
     void FollowTo(int32_t px, int32_t py);
     void Stop() {
         HaltHere();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/draw_wiring.h"
+#include "world/flash_drawers.h"
 #include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "base/frametick.h"
@@ -35,8 +36,8 @@
 #include "world/zor_scene.h"
 
 TEST(DrawWiring, FlashRemovalLeadsWithItsSubCodeAndCarriesTheIdLowByteFirst) {
-    EXPECT_EQ(FlashRemovalPayload(0x1234), std::string("\x3a\x03\x34\x12", 4));
-    EXPECT_EQ(FlashRemovalPayload(0), std::string("\x3a\x03\x00\x00", 4));
+    EXPECT_EQ(TFlashPicManager::RemovalPayload(0x1234), std::string("\x3a\x03\x34\x12", 4));
+    EXPECT_EQ(TFlashPicManager::RemovalPayload(0), std::string("\x3a\x03\x00\x00", 4));
 }
 
 // Client option 89 reaches the view's follow with the scene's frame: on, a standing character near the

@@ -1,6 +1,7 @@
 // The world's steps as the running client takes them, through the app's own wiring against the practice
 // server: the leap click leaps (and a second player sees the jump), the walk click's refusals, a player
-// leaving the world, the directories' session slots and the interior elements' place in the real draw.
+// leaving the world, the directories' session slots, the interior elements' place in the real draw and
+// the village's houses kept over a battle.
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 
 #include "app/game_session.h"
+#include "app/scene_host.h"
+#include "housing/handlers/house_plots.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/routing.h"
@@ -227,6 +230,56 @@ TEST_F(InteriorDrawRoad, AnElementIsDrawnAfterEveryFigureStandingOnItsRow) {
     ASSERT_LT(figure, static_cast<ptrdiff_t>(items.size()));
     EXPECT_LT(figure, element);
     EXPECT_EQ(items[static_cast<size_t>(element)].primaryKey, 200);
+}
+
+// The plot list a village had from the server shows its houses; a battle fought there loads the
+// battleground into the interior, and the village loaded again after it shows the same houses.
+TEST(VillageScene, TheHousesOfThePlotListComeBackWhenTheVillageIsLoadedAfterABattle) {
+    TempDir dir;
+    const auto dataRoot = DataRoot(), programRoot = ProgramRoot();
+    fixtures::WsgSceneSpec village;
+    village.background = "21000";
+    village.pixelWidth = 400;
+    village.pixelHeight = 300;
+    village.rows = 15;
+    village.columns = 20;
+    fixtures::WriteMrg(dir / "dat" / "WSG.dat", {{"21000", fixtures::BuildWsgScene(village)}});
+    SetRoots(dir.path(), dir.path());
+    if (find<TQuen_SceneHandle>()) destroy<TQuen_SceneHandle>();
+    {
+        Made<TQuen_SceneHandle> interior;
+        Made<Tzor_SceneCtrl> scene;
+        Made<Tzor_ManManager> men;
+        Made<Tzor_MapCtrl> view;
+        men->ownId = 77;
+        men->AddMan(77);
+        men->FindMan(77)->mapNumber = 21000;
+        scene->sceneKind = 1;
+        scene->sceneNumber = 21000;
+        InstallSceneHost();
+        HouseElementValues().clear();
+        interior->LoadScene("21000");
+        // Plot 4 holds a house of style 2: its element (layer 3, slot 13) shows picture 2100002.
+        std::string list{char(16), char(21000 & 0xFF), char(21000 >> 8)};
+        std::string entry = std::string{1, 0, 0, 0, 0, 0, 0, 0} + std::string{4, 2, 1, 1, 0};
+        entry += std::string(17, '\0');
+        RouteMessage(188, list + entry);
+        const TElmHandle& house = interior->Element(3, 13);
+        EXPECT_EQ(house.state, 1);
+        EXPECT_EQ(house.pictureName, "2100002");
+        // The battle's ground, then the way back to the village.
+        scene->sceneKind = 2;
+        interior->LoadScene("g11");
+        EXPECT_EQ(house.state, 0);
+        scene->ReturnFromBattle();
+        EXPECT_EQ(scene->sceneKind, 1);
+        EXPECT_EQ(interior->currentSceneName, "21000");
+        EXPECT_EQ(house.state, 1);
+        EXPECT_EQ(house.pictureName, "2100002");
+        UninstallSceneHost();
+        HouseElementValues().clear();
+    }
+    SetRoots(dataRoot, programRoot);
 }
 
 }  // namespace

@@ -49,6 +49,34 @@ TEST_F(AutoEat, EssenceRunsLowBelowAThresholdByItsMaximum) {
     }
 }
 
+// Message 123's essence entries: with automatic eating on, only an essence that runs low eats; the
+// updates the eating brings are skipped as many times as items went out.
+TEST_F(AutoEat, AnEssenceUpdateEatsOnlyWhenTheEssenceRunsLow) {
+    int32_t eats = 0;
+    host.autoEat = [&] { ++eats; };
+    auto essence = [](uint32_t v) {
+        return std::string{char(22), char(0), char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    };
+    role->autoEatSkip = 0;
+    for (uint8_t mode : {1, 2}) {
+        role->autoEatMode = mode;
+        role->ReadAttributeList(essence(400) + essence(80));  // maximum 500: low only below 80
+        EXPECT_EQ(eats, 0) << int(mode);
+        role->ReadAttributeList(essence(79));
+        EXPECT_EQ(eats, 1) << int(mode);
+        eats = 0;
+    }
+    role->autoEatMode = 0;
+    role->ReadAttributeList(essence(10));
+    EXPECT_EQ(eats, 0);
+    role->autoEatMode = 1;
+    role->autoEatSkip = 2;  // two items went out: their two updates eat nothing
+    role->ReadAttributeList(essence(20) + essence(30));
+    EXPECT_EQ(eats, 0);
+    role->ReadAttributeList(essence(40));
+    EXPECT_EQ(eats, 1);
+}
+
 TEST_F(AutoEat, GroupsByItemAndUsesAndStopsBeforeOverfilling) {
     Entry(1, 0, 28001);
     Entry(1, 1, 28004);  // its essence is in the third effect: skipped

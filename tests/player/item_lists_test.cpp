@@ -157,13 +157,11 @@ TEST_F(ItemListWindow, LightEffectsWithoutPicturesAreNotListedAndOnlyOKSendsTheR
     FillLightEffectList(*list, lights);
     EXPECT_TRUE(list->lines.empty());
     LightEffectChosen(3, lights);  // no light on the line: no question
-    std::vector<uint16_t> removed;
-    TFlashPicManager::RemovalRequest() = [&](uint16_t id) { removed.push_back(id); };
+    view.TakeOutgoing();
     ConfirmDeleteLightEffect(false, 7);
     ConfirmDeleteLightEffect(true, 70'000);  // an id the request cannot carry is not sent as another
     ConfirmDeleteLightEffect(true, 7);
-    TFlashPicManager::RemovalRequest() = nullptr;
-    EXPECT_EQ(removed, std::vector<uint16_t>{7});
+    EXPECT_EQ(view.TakeOutgoing(), std::vector<std::string>{std::string("\x9F\x3A\x03\x07\x00", 5)});
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "media/zor_file.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/tempdir.h"
+#include "support/wire_fake_socket.h"
 #include "world/flash_drawers.h"
 #include "world/flash_pics.h"
 
@@ -95,8 +98,10 @@ TEST(FlashPictures, DrawersAnimateCountDownAndAskForRemoval) {
     flat[57] = 's';
     Made<TFlashPicManager> flashes;
     flashes->LoadFromBytes(FlashFile(4, one + two + off + flat));
-    std::vector<uint16_t> removed;
-    TFlashPicManager::RemovalRequest() = [&](uint16_t id) { removed.push_back(id); };
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView sent{*commute};
+    Made<Tzor_MsgSender> sender{5000u};
 
     FrameTick = 10'000;
     TSingleFlashPicDraw d;
@@ -126,7 +131,7 @@ TEST(FlashPictures, DrawersAnimateCountDownAndAskForRemoval) {
         d.Draw(100, 100, 0, 0, target);
     }
     EXPECT_FALSE(d.IsActive());
-    EXPECT_EQ(removed, (std::vector<uint16_t>{1}));
+    EXPECT_EQ(sent.TakeOutgoing(), std::vector<std::string>{std::string("\x9F\x3A\x03\x01\x00", 5)});
     EXPECT_EQ(d.GetRemainingText(), "(1秒)"_gbk);
 
     // A disabled definition is never drawn; a permanent one never runs out.
@@ -144,7 +149,6 @@ TEST(FlashPictures, DrawersAnimateCountDownAndAskForRemoval) {
     // An id from the server without a slot, and a strip whose header gives no frame height, are no picture.
     EXPECT_EQ(flashes->GetPicture(9), nullptr);
     EXPECT_EQ(flashes->GetPicture(4), nullptr);
-    TFlashPicManager::RemovalRequest() = nullptr;
     SetRoots(".", ".");
 }
 

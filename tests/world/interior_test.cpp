@@ -492,7 +492,7 @@ TEST_F(ElementFixture, AnimatedStripsStepOnePerDrawOnTheirInterval) {
     EXPECT_EQ(w.frameWidth, 120);
 }
 
-TEST_F(ElementFixture, HousingMapsShiftNumberedPicturesAndRefuseOtherNames) {
+TEST_F(ElementFixture, HousingMapsShiftNumberedPicturesAndDrawOtherNamesInPlace) {
     ElementArchives().slots[0] = Archive({{"2100605", StripPicture(2, 2, 1)}, {"abc", StripPicture(2, 2, 1)}});
     TElmHandle e;
     e.LoadFrames("2100605");
@@ -503,8 +503,12 @@ TEST_F(ElementFixture, HousingMapsShiftNumberedPicturesAndRefuseOtherNames) {
     TElmHandle b;
     b.LoadFrames("abc");
     b.pictureName = "abc";
-    EXPECT_THROW(b.Draw(0, 0, 0, 0, 22000), ConvertError);
-    EXPECT_NO_THROW(b.Draw(0, 0, 0, 0, 25000));
+    Clear();
+    b.Draw(20, 20, 0, 0, 22000);  // a name that is no number: drawn where it stands, unshifted
+    EXPECT_EQ(At(20, 20), 0x1000);
+    Clear();
+    b.Draw(20, 20, 0, 0, 25000);
+    EXPECT_EQ(At(20, 20), 0x1000);
 }
 
 TEST(ElementTimer, MarksOnceAndReArmsWhenElapsed) {

@@ -10,6 +10,8 @@
 #include "world/world_terrain.h"
 #include "world/zor_findpath.h"
 #include "base/global.h"
+#include "base/gbk.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -193,11 +195,17 @@ TEST(WorldMapLoader, DamagedEntriesLeaveAnEmptyMapAndALogLine) {
     std::vector<std::pair<std::string, std::string>> maps{{"1001", SmallMap().Packed()}};
     for (size_t i = 0; i < cases.size(); ++i) maps.emplace_back(std::to_string(2001 + i), cases[i].packed);
     TVosk_Draw& draw = folder.Make(maps);
+    std::vector<std::string> boxes;
+    platform::SetMessageBoxHook([&](const std::string& text, const std::string&) { boxes.push_back(text); });
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         const std::string key = std::to_string(2001 + i);
         ASSERT_TRUE(draw.LoadMap("1001"));
+        boxes.clear();
         EXPECT_FALSE(draw.LoadMap(key)) << c.what;
+        // A pack that does not unpack to its announced length is told in a box; bad map data only logs.
+        const bool damagedPack = i + 2 >= cases.size();
+        EXPECT_EQ(boxes, damagedPack ? std::vector<std::string>{"express error"} : std::vector<std::string>{}) << c.what;
         // Nothing of the earlier map, nothing of the damaged one.
         EXPECT_EQ(draw.MapWidth(), 0) << c.what;
         EXPECT_EQ(draw.MapHeight(), 0) << c.what;
@@ -209,6 +217,21 @@ TEST(WorldMapLoader, DamagedEntriesLeaveAnEmptyMapAndALogLine) {
     }
     EXPECT_FALSE(draw.LoadMap("7777"));
     EXPECT_EQ(folder.log.Count("no map archive holds it"), 1u);
+    platform::SetMessageBoxHook(nullptr);
+}
+
+TEST(WorldMapLoader, AMissingTextureIsNamedInABoxAndItsGroundTakesTheDefault) {
+    WorldMapFolder folder;
+    WorldMapWriter m(3, 2);
+    m.SetGround(1, 1, 98);  // "water13", "water14" and "water15": none of them in the texture archives
+    m.SetGround(2, 1, 44);  // "Grass1"
+    TVosk_Draw& draw = folder.Make({{"1001", m.Packed()}});
+    std::vector<std::string> boxes;
+    platform::SetMessageBoxHook([&](const std::string& text, const std::string&) { boxes.push_back(text); });
+    ASSERT_TRUE(draw.LoadMap("1001"));
+    platform::SetMessageBoxHook(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"water13" + "缺图"_gbk, "water14" + "缺图"_gbk, "water15" + "缺图"_gbk}));
+    EXPECT_EQ(draw.MapWidth(), 3);
 }
 
 TEST(WorldMapLoader, EmptyMapHasOnlyTheDefaultTexture) {
