@@ -41,8 +41,8 @@ class EventsSlice final : public EventServices {
 public:
     bool ConferenceMenuOpen() override { return find<Trald_Pop_5>() != nullptr; }
     void OpenConferenceTask(int32_t mode, uint32_t talkTick) override { ::OpenConferenceTask(mode, talkTick); }
-    void ShowConference(uint8_t mode, uint8_t page) override {
-        if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, page);
+    void ShowConference(uint8_t lines, uint8_t mode) override {
+        if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, lines);
     }
     bool QuizUnderway() override {
         const auto* role = find<Tzor_Role>();
