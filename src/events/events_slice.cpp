@@ -9,6 +9,7 @@
 #include "events/contest_links.h"
 #include "events/event_board_links.h"
 #include "events/event_lobby.h"
+#include "events/event_npcs.h"
 #include "events/lantern_links.h"
 #include "events/lobby_links.h"
 #include "events/session_window.h"
@@ -71,6 +72,7 @@ EventServices& TheEventsSlice() {
 }
 
 void WireEventsLinks() {
+    LoadEventNpcPoints();
     WireContest();
     WireEventTexts();
     WireEventLobby();
@@ -82,6 +84,7 @@ void UnwireEventsLinks() {
     UnwireEventLobby();
     UnwireEventTexts();
     UnwireContest();
+    TheEventNpcPoints().Clear();
 }
 
 void FreeEventGameWindows() {
