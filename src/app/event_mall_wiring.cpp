@@ -1,19 +1,15 @@
-// The event NPC points load from the main form's data folder, the battle mines and battle-side events are
-// handlers/, and the world reads the control panel's event flags: glue above the events slice.
+// The battle mines and battle-side events are handlers/, the battle-side flag is the main form's, and the
+// world reads the control panel's event flags: glue above the world and the handlers.
 #include "app/event_mall_wiring.h"
-
-#include <string>
 
 #include <algorithm>
 
 #include "app/main_form.h"
 #include "base/global.h"
-#include "events/event_npcs.h"
 #include "handlers/battle_mines.h"
 #include "handlers/battle_side_events.h"
 #include "hud/zor_controlform.h"
 #include "pets/handlers/mercenary_pet.h"
-#include "platform/files.h"
 #include "player/rule_tables.h"
 #include "world/interior.h"
 #include "world/monsters.h"
@@ -21,21 +17,7 @@
 #include "world/zor_controlform_events.h"
 #include "world/zor_npc.h"
 
-namespace {
-
-// The hidden event points ship with the data; without the file no event NPC is placed.
-void LoadEventNpcPoints() {
-    const auto* form = find<TForm1>();
-    if (!form) return;
-    std::string data;
-    if (const auto file = platform::ResolveExisting(form->dataRoot, EventNpcPoints::FileName))
-        if (platform::ReadWholeFile(*file, data)) TheEventNpcPoints().Load(data);
-}
-
-}  // namespace
-
 void WireEventMall() {
-    LoadEventNpcPoints();
     TheMercenaryPetHooks().battleMines = HandleBattleMines;
     auto& side = TheBattleSideHooks();
     side.setTimedActionFlag = [] {
@@ -63,7 +45,6 @@ void WireEventMall() {
 void UnwireEventMall() {
     TheMercenaryPetHooks().battleMines = nullptr;
     TheBattleSideHooks() = {};
-    TheEventNpcPoints().Clear();
     Tzor_HunterManager::Hooks().eventSceneActive = nullptr;
     TQuen_SceneHandle::Hooks().eventFlag = nullptr;
     TQuen_SceneHandle::Hooks().clearEventFlags = nullptr;

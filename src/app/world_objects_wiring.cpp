@@ -9,7 +9,6 @@
 #include "features/stalls/mirv_highlevelskill.h"
 #include "features/world/world_objects_actions.h"
 #include "featurewin/dask_barbecue.h"
-#include "hud/fireworks.h"
 #include "hud/shortcut_rows.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
@@ -61,9 +60,6 @@ void WireWorldObjects() {
     };
 
     WorldObjectHooks& h = TheWorldObjectHooks();
-    h.wishFirework = [](int32_t x, int32_t y, const std::string& text) {
-        LaunchTextFirework(x, y, 7, 1, x, y, 0, text);
-    };
     h.closeRadarOf = [](uint16_t area) {
         auto* radar = find<Tmirv_Radar>();
         if (radar && radar->visible && TheRadar().zone == area) radar->Close();
@@ -89,7 +85,6 @@ void UnwireWorldObjects() {
     TheItemRowHooks().ownObjectExists = nullptr;
     TheItemRowWindows().wishText = nullptr;
     WorldObjectHooks& h = TheWorldObjectHooks();
-    h.wishFirework = nullptr;
     h.closeRadarOf = nullptr;
     h.roastingOpen = nullptr;
     h.roastingSlot = nullptr;

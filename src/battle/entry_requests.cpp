@@ -35,7 +35,7 @@ constexpr uint16_t ArenaMap = 6111;
 constexpr int32_t ArenaBattleground = 611100;
 constexpr uint8_t EntryDirection = 7;
 constexpr uint32_t SeedSpan = 65535;
-constexpr uint16_t AttackTokenA = 48038, AttackTokenB = 48039;
+constexpr uint16_t SiegeCart = 48038, BallistaCart = 48039;
 constexpr int32_t FirstGameMasterId = 71, LastGameMasterId = 400;
 
 // One request of the table: the bytes of the battle request in message order after the target.
@@ -100,11 +100,11 @@ void WalkTo(uint16_t map, uint16_t x, uint16_t y) {
 
 bool Holds(const Tzor_Role* role, uint16_t item) { return role && role->CompareItemCount(item, 0, 1); }
 
-// The conference's tokens keep a player out of the attackers: both tokens page 11 in mode 3, one of them
-// page 12 or 13 in mode 2. 0 when the player holds neither.
-uint8_t TokenRefusalPage() {
+// The siege carts a player holds send him to the conference menu's cart choice instead of straight in:
+// both carts mode 11 with 3 lines, one of them mode 12 or 13 with 2 lines. 0 when he holds neither.
+uint8_t SiegeCartMode() {
     const auto* role = find<Tzor_Role>();
-    const bool a = Holds(role, AttackTokenA), b = Holds(role, AttackTokenB);
+    const bool a = Holds(role, SiegeCart), b = Holds(role, BallistaCart);
     if (a && b) return 11;
     if (a) return 12;
     if (b) return 13;
@@ -116,8 +116,8 @@ void JoinSiege(TKesh& screen, const EntryKind& k, bool attackers) {
     const int32_t battle = screen.headquartersBattle;
     if (!IsHeadquartersBattle(battle)) return;
     if (attackers) {
-        if (const uint8_t page = TokenRefusalPage(); page != 0) {
-            TheEventServices().ShowConference(page == 11 ? 3 : 2, page);
+        if (const uint8_t mode = SiegeCartMode(); mode != 0) {
+            TheEventServices().ShowConference(mode == 11 ? 3 : 2, mode);
             return;
         }
     }

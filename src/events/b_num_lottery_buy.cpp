@@ -78,13 +78,13 @@ void TB_SelectNumForm::BuyClick() {
             if (FirstList.size() != 6 || std::find(FirstList.begin(), FirstList.end(), 0) != FirstList.end())
                 return notices::Notice("请选择六个数字"_gbk, 0);
             if (!MoneyCovers(1)) return;
-            if (auto* s = Sender()) s->SendNumberLotteryPrize21(Padded(FirstList, 6));
+            if (auto* s = Sender()) s->SendLottoSelfPick(Padded(FirstList, 6));
             return;
         }
         case 2: {
             if (FirstList.size() < 6) return notices::Notice("数字要六个以上"_gbk, 0);
             if (!MoneyCovers(Groups(FirstList.size(), 6))) return;
-            if (auto* s = Sender()) s->SendNumberLotteryPrize23(Padded(FirstList, 49));
+            if (auto* s = Sender()) s->SendLottoFullWheel(Padded(FirstList, 49));
             return;
         }
         case 3: {
@@ -92,7 +92,7 @@ void TB_SelectNumForm::BuyClick() {
             if (FirstList.empty()) return notices::Notice("至少要选一个优先使用的号码"_gbk, 0);
             const std::vector<uint8_t> usable = UsableNumbers(FirstList, SecondList);
             if (FirstList.size() > 5 || !MoneyCovers(Groups(usable.size(), 6 - FirstList.size()))) return;
-            if (auto* s = Sender()) s->SendNumberLotteryPrize24(Padded(FirstList, 5) + Padded(usable, 48));
+            if (auto* s = Sender()) s->SendLottoSmartWheel(Padded(FirstList, 5) + Padded(usable, 48));
             return;
         }
         case 4: {
@@ -103,7 +103,7 @@ void TB_SelectNumForm::BuyClick() {
             payload += Padded(FirstList, 48);
             payload.push_back(static_cast<char>(6 - k));
             payload += Padded(SecondList, 48);
-            if (auto* s = Sender()) s->SendNumberLotteryPrize25(payload);
+            if (auto* s = Sender()) s->SendLottoTwoGroups(payload);
             return;
         }
         default: return;
@@ -128,5 +128,5 @@ void TB_SelectNumForm::ComputerPickCountEntered(bool ok, int32_t count) {
     // The request carries the count in 16 bits: a larger count would buy some other number of tickets.
     if (count > 0xFFFF) return notices::Notice("购买张数太多"_gbk, 0);
     if (!MoneyCovers(static_cast<uint64_t>(count))) return;
-    if (auto* s = Sender()) s->SendNumberLotteryTicket(count);
+    if (auto* s = Sender()) s->SendLottoComputerPicks(count);
 }

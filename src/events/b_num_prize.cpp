@@ -189,7 +189,7 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
         for (uint32_t p = first; p <= current; ++p) Periods.push_back(static_cast<uint16_t>(p));
         const uint16_t last = tickets.SalesClosed ? current : static_cast<uint16_t>(current - 1);
         ResultRoom = last >= first ? size_t(last - first + 1) : 0;
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendNumberLotteryPeriods(first, last);
+        if (auto* sender = find<Tzor_MsgSender>()) sender->RequestLottoResults(first, last);
     }
     for (uint16_t p : Periods) PeriodBox->AddItem(Dec(p));
 }
@@ -380,7 +380,7 @@ void TB_Num_Gift_Form::ShowPrizeInfo(uint16_t period, const LottoPrizeInfo& info
 
 void TB_Num_Gift_Form::RequestPrizeInfo(uint16_t period) {
     LastPrizeInfoPeriod = period;
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendNumberLotteryGift(period);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->RequestLottoPrizeInfo(period);
 }
 
 void TB_Num_Gift_Form::QueryClick() {
@@ -389,7 +389,7 @@ void TB_Num_Gift_Form::QueryClick() {
     OwnTotals = {};
     ChosenIndex = PeriodBox->IndexOf(PeriodBox->GetText());
     List->Clear();
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendNumberLotteryPeriod(period);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->RequestLottoPurchases(period);
     const TB_SelectNumForm& tickets = TB_SelectNumForm::Open();
     if (period <= tickets.Period || tickets.SalesClosed) RequestPrizeInfo(static_cast<uint16_t>(period));
 }

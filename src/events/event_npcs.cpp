@@ -1,7 +1,11 @@
 #include "events/event_npcs.h"
 
+#include <string>
+
 #include "base/bytes.h"
 #include "base/random.h"
+#include "media/zor_file.h"
+#include "platform/files.h"
 
 EventNpcPoints::Masked EventNpcPoints::Mask(int32_t value) {
     Masked m;
@@ -42,4 +46,10 @@ std::optional<EventNpcPoints::Point> EventNpcPoints::FindAt(int32_t x, int32_t y
 EventNpcPoints& TheEventNpcPoints() {
     static EventNpcPoints points;
     return points;
+}
+
+void LoadEventNpcPoints() {
+    std::string data;
+    if (const auto file = ResolveDataPath(EventNpcPoints::FileName))
+        if (platform::ReadWholeFile(*file, data)) TheEventNpcPoints().Load(data);
 }

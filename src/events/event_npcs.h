@@ -38,3 +38,5 @@ private:
 
 // The client's table, loaded at start-up.
 EventNpcPoints& TheEventNpcPoints();
+// Loads the table from the data folder's points file; without the file no event NPC is placed.
+void LoadEventNpcPoints();

@@ -9,6 +9,7 @@
 #include "events/contest_links.h"
 #include "events/event_board_links.h"
 #include "events/event_lobby.h"
+#include "events/event_npcs.h"
 #include "events/lantern_links.h"
 #include "events/lobby_links.h"
 #include "events/session_window.h"
@@ -41,8 +42,8 @@ class EventsSlice final : public EventServices {
 public:
     bool ConferenceMenuOpen() override { return find<Trald_Pop_5>() != nullptr; }
     void OpenConferenceTask(int32_t mode, uint32_t talkTick) override { ::OpenConferenceTask(mode, talkTick); }
-    void ShowConference(uint8_t mode, uint8_t page) override {
-        if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, page);
+    void ShowConference(uint8_t lines, uint8_t mode) override {
+        if (!find<Trald_Pop_5>()) OpenConferenceMenu(mode, lines);
     }
     bool QuizUnderway() override {
         const auto* role = find<Tzor_Role>();
@@ -71,6 +72,7 @@ EventServices& TheEventsSlice() {
 }
 
 void WireEventsLinks() {
+    LoadEventNpcPoints();
     WireContest();
     WireEventTexts();
     WireEventLobby();
@@ -82,6 +84,7 @@ void UnwireEventsLinks() {
     UnwireEventLobby();
     UnwireEventTexts();
     UnwireContest();
+    TheEventNpcPoints().Clear();
 }
 
 void FreeEventGameWindows() {

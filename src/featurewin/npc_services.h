@@ -98,7 +98,6 @@ struct ServiceHooks {
     Hook<void()> requestArenaEntry{"ServiceHooks.requestArenaEntry"};
     Hook<void()> setShipHomeArea{"ServiceHooks.setShipHomeArea"};
     Hook<void()> setShipRequestFlag{"ServiceHooks.setShipRequestFlag"};
-    Hook<void()> clearSlotVariant5{"ServiceHooks.clearSlotVariant5"};
     Hook<void(int32_t seconds)> startPointerPractice{"ServiceHooks.startPointerPractice"};  // stays running until the practice ends
     Hook<void()> hideEffectNpc{"ServiceHooks.hideEffectNpc"};
     // The jail list's prison map for an NPC's sect.

@@ -49,7 +49,9 @@ void EvtSlotOnce(const Row& r, const Ctx&) {
 }
 
 void EvtSlot5(const Row& r, const Ctx& c) {
-    if (auto& h = TheServiceHooks(); h.clearSlotVariant5) h.clearSlotVariant5();
+    // The reel machine's variant 5 hands out its prize instead of spinning while the role's flag is set:
+    // this service starts a fresh round.
+    if (auto* role = find<Tzor_Role>()) role->SetSlotPrizeFlag(0);
     QueueBytes({char(49), char(169)});
     EvtSlotOnce(r, c);
 }

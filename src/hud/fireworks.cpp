@@ -14,18 +14,6 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 
-FireworkServices& TheFireworkServices() {
-    static FireworkServices services;
-    return services;
-}
-
-bool LaunchTextFirework(int32_t burstX, int32_t burstY, int32_t rockets, uint8_t type, int32_t x, int32_t y,
-                        uint8_t colour, const std::string& text) {
-    if (TheCharFireSlots().FirstFreeSlot() == 0) return false;
-    if (auto& burst = TheFireworkServices().burst) burst(rockets, 0, burstX, burstY);
-    return StartTextFirework(type, x, y, colour, text, FrameTick);
-}
-
 namespace {
 
 std::pair<int32_t, int32_t> FwOwnPosition() {

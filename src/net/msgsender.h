@@ -359,7 +359,7 @@ public:
     void SendTeamDiceStake(uint8_t code, int32_t stake);
     void SendTeamDiceCommand(uint8_t code);
     // Each number 0..31.
-    void SendLottery32Numbers(uint8_t first, uint8_t second, uint8_t third);
+    void SendNumberBet(uint8_t first, uint8_t second, uint8_t third);
     void SendZihuaRequest();
     // Refused in battle.
     void SendMiniGameResult(uint8_t kind, uint8_t grade);
@@ -734,21 +734,21 @@ public:
 
     // ---- lotteries: 162 (msgsender_lottery.cpp) ----
     // An answer other than 1 and 2 leaves the answer byte out.
-    void SendCardExchangeAnswer(int32_t playerId, uint8_t answer);
-    void SendLottoWordCommand(uint8_t subCode);  // 7, 8, 9
-    void SendNumberLotteryPeriods(int32_t a, int32_t b);
+    void SendColourBallTradeAnswer(int32_t playerId, uint8_t answer);
+    void SendColourBallStep(uint8_t subCode);  // 7, 8, 9
+    void RequestLottoResults(int32_t a, int32_t b);
     void SendColourBallRequest();
-    void SendLottoGiftExchange(std::string_view payload);
-    void SendLottoChooseWord(uint8_t value);
     void SendLottoWordExchange(std::string_view payload);
-    void SendLottoWordCount(int32_t value);
-    void SendNumberLotteryPrize21(std::string_view payload);
-    void SendNumberLotteryTicket(int32_t value);
-    void SendNumberLotteryPrize23(std::string_view payload);
-    void SendNumberLotteryPrize24(std::string_view payload);
-    void SendNumberLotteryPrize25(std::string_view payload);
-    void SendNumberLotteryPeriod(int32_t value);
-    void SendNumberLotteryGift(int32_t value);
+    void SendChosenLottoWord(uint8_t value);
+    void SendColourBallOffer(std::string_view payload);
+    void SendColourBallMoney(int32_t value);
+    void SendLottoSelfPick(std::string_view payload);
+    void SendLottoComputerPicks(int32_t value);
+    void SendLottoFullWheel(std::string_view payload);
+    void SendLottoSmartWheel(std::string_view payload);
+    void SendLottoTwoGroups(std::string_view payload);
+    void RequestLottoPurchases(int32_t value);
+    void RequestLottoPrizeInfo(int32_t value);
 
     // ---- single-purpose requests (msgsender_single.cpp) ----
     // 116, 127 (the byte) and 199/4 are SendDataChecksums, SendYesNoCommand and SendStageRequest199 above.

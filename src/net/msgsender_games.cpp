@@ -40,7 +40,7 @@ void Tzor_MsgSender::SendTeamDiceCommand(uint8_t code) {
     Queue(std::string{char(135), static_cast<char>(code)});
 }
 
-void Tzor_MsgSender::SendLottery32Numbers(uint8_t first, uint8_t second, uint8_t third) {
+void Tzor_MsgSender::SendNumberBet(uint8_t first, uint8_t second, uint8_t third) {
     if (first > 31 || second > 31 || third > 31) return Refuse("132: number above 31");
     Queue(std::string{char(132), static_cast<char>(first), static_cast<char>(second), static_cast<char>(third)});
 }

@@ -325,17 +325,17 @@ void RestoreBattleValues(Tzor_Role& role) {
 
 // ---- colour-ball cards ----
 
-uint8_t& ColourBallCardExchangeFlag() {
+uint8_t& ColourBallTradeMode() {
     static uint8_t flag = 0;
     return flag;
 }
 
-void ColourBallExchangeAnswer(bool accepted, int32_t askerId) {
+void Tzor_Role::AnswerColourBallTrade(bool accepted, int32_t askerId) {
     auto* sender = find<Tzor_MsgSender>();
     if (!sender || askerId < 0) return;
-    sender->SendCardExchangeAnswer(askerId, accepted ? 1 : 2);
+    sender->SendColourBallTradeAnswer(askerId, accepted ? 1 : 2);
     if (!accepted) return;
-    ColourBallCardExchangeFlag() = 1;
+    ColourBallTradeMode() = 1;
     sender->SendColourBallRequest();
 }
 

@@ -108,10 +108,8 @@ uint8_t& RoleMoneyLock();
 // ---- colour-ball cards ----
 // Set to 1 once the own player agrees to exchange colour-ball cards with another player: the card data
 // that follows belongs to the exchange.
-uint8_t& ColourBallCardExchangeFlag();
-// The answer to another player's exchange request goes to the server (1 agree, 2 refuse); an agreement
-// also sets the exchange flag and asks for the own card.
-void ColourBallExchangeAnswer(bool accepted, int32_t askerId);
+uint8_t& ColourBallTradeMode();
+// The answer to another player's trade request is Tzor_Role::AnswerColourBallTrade.
 
 // ---- battle values kept across a sect contest ----
 // The four current values a sect contest changes and gives back when it ends: jing, qi, shen and inner

@@ -114,6 +114,10 @@ public:
     static void InstallHost(RoleHost* host);
     static RoleHost* InstalledHost();
 
+    // The answer to another player's colour-ball card trade request goes to the server (1 agree,
+    // 2 refuse); an agreement also sets the trade mode and asks for the own cards.
+    static void AnswerColourBallTrade(bool accepted, int32_t askerId);
+
     const std::string& GetName() const { return name; }
     void SetOwnId(int32_t ownId) { id = ownId; }
     // Sect, organisation and party live on the own player record; the role forwards them.

@@ -346,6 +346,4 @@ public:
     };
     std::array<TeamEntry, 3> leadingTeams{};
     int32_t ownTeamCount = 0;
-    // The event stage 0..5 whose figure the stage NPC of scene 2885 wears; -1: none yet.
-    int32_t eventStage = -1;
 };

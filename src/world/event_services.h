@@ -19,9 +19,9 @@ public:
     // The quiz contest is under way while its window is up or the role carries the quiz-event mark; the
     // command panel refuses its commands then.
     virtual bool QuizUnderway() { return false; }
-    // The conference menu, made when it is not up, in a mode and page: a siege join refused for the
-    // conference's tokens.
-    virtual void ShowConference(uint8_t /*mode*/, uint8_t /*page*/) {}
+    // The conference menu, made when it is not up, with that many lines in a mode: the siege carts'
+    // choice of a siege join (modes 11 to 13).
+    virtual void ShowConference(uint8_t /*lines*/, uint8_t /*mode*/) {}
     // The prize hall's tournament NPC: the tournament window on its second mode, page 251, unless it is up.
     virtual void OpenTournamentHall() {}
     // The famous-sect camp window is up: the command panel's commands stop silently then.

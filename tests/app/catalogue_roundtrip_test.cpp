@@ -147,7 +147,7 @@ std::vector<RoundTripCase> CatalogueACases() {
         {"bets", [](S& s) { s.SendDiceBets("b"); }, "type 126, 2 bytes"},
         {"stake", [](S& s) { s.SendTeamDiceStake(5, 100); }, "type 135/5, 6 bytes"},
         {"roll", [](S& s) { s.SendTeamDiceCommand(3); }, "type 135/3, 2 bytes"},
-        {"lottery", [](S& s) { s.SendLottery32Numbers(0, 31, 7); }, "type 132, 4 bytes"},
+        {"lottery", [](S& s) { s.SendNumberBet(0, 31, 7); }, "type 132, 4 bytes"},
         {"zihua", [](S& s) { s.SendZihuaRequest(); }, "type 133, 1 bytes"},
         {"mini-game", [](S& s) { s.SendMiniGameResult(2, 10); }, "type 110, 8 bytes"},
         // scene, account, mail and panel requests

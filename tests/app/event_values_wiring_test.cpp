@@ -1,16 +1,21 @@
 // The war chest, the kind-25 and kind-28 boards and the event stage, read through the real wiring from
-// the role, the battle and the stage controller; with none of them present the slots read as none.
+// the role, the battle, the stage controller and the sea base; with none of them present the slots read
+// as none.
 #include <gtest/gtest.h>
 
 #include "app/event_values_wiring.h"
 #include "events/event_board_links.h"
+#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "hud/event_texts.h"
 #include "player/zor_role.h"
+#include "handlers/routing.h"
+#include "sea/sea_base.h"
 #include "shell/zor_stagectrl.h"
 #include "world/zor_npc.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -50,12 +55,46 @@ TEST_F(EventValuesWiring, SlotsReadTheirHoldersAndNothingWithoutThem) {
     Made<Tzor_StageCtrl> stage;
     stage->leadingTeams[2] = {"丙"_gbk, 40};
     stage->ownTeamCount = 7;
-    stage->eventStage = 5;
     EXPECT_EQ(s.leadingTeams()[2].name, "丙"_gbk);
     EXPECT_EQ(s.leadingTeams()[2].count, 40);
     EXPECT_TRUE(s.leadingTeams()[0].name.empty());
     EXPECT_EQ(s.ownTeamCount(), 7);
-    EXPECT_EQ(Tzor_NPCManager::Hooks().eventStageValue(), 5);
+}
+
+// The sea base's holy beast stands in scene 2885 as the stage NPC: the beast's level that 194/4 brings
+// dresses it in that level's figure, the one the beast window draws; a level past the beast's six changes
+// nothing.
+TEST_F(EventValuesWiring, TheHolyBeastsLevelFromItsMessageDressesTheStageNpcOfTheSeaBase) {
+    ResetSeaBaseState();
+    Made<Tzor_SceneCtrl> scene;
+    scene->sceneNumber = 2885;
+    Tzor_NPC beast;
+    beast.FKind = 56666;
+    beast.FShown = 1;
+    beast.data.FFigure = 10001;
+    beast.Step();
+    EXPECT_EQ(beast.data.FFigure, 10001);  // no level yet: the NPC's own figure
+    const auto level = [](uint8_t l) {
+        std::string body{char(4), char(l)};
+        bytes::PutI32(body, 0);
+        bytes::PutI32(body, 12);
+        return body;
+    };
+    struct Case {
+        uint8_t level;
+        uint16_t figure;
+    };
+    for (const Case c : {Case{0, 44091}, Case{3, 44088}, Case{5, 44090}, Case{6, 44090}}) {
+        DispatchGuarded(194, level(c.level));
+        beast.Step();
+        EXPECT_EQ(beast.data.FFigure, c.figure) << int(c.level);
+    }
+    // Elsewhere the same kind keeps its figure.
+    scene->sceneNumber = 2884;
+    DispatchGuarded(194, level(1));
+    beast.Step();
+    EXPECT_EQ(beast.data.FFigure, 44090);
+    ResetSeaBaseState();
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ struct RoadOwnRoleAnswers : GameRoad {
             make<Tzor_OKCancelForm>().SetVisible(false);
             windows->AddForm(&the<Tzor_OKCancelForm>());
         }
-        ColourBallCardExchangeFlag() = 0;
+        ColourBallTradeMode() = 0;
         TheSavedBattleValues() = SavedBattleValues{};
     }
     void TearDown() override {
@@ -60,7 +60,7 @@ struct RoadOwnRoleAnswers : GameRoad {
         TheBattlePrepHooks() = BattlePrepHooks{};
         afterFrame = nullptr;
         server.log = nullptr;
-        ColourBallCardExchangeFlag() = 0;
+        ColourBallTradeMode() = 0;
         TheSavedBattleValues() = SavedBattleValues{};
         if (madeAsk) {
             windows->RemoveForm(&the<Tzor_OKCancelForm>());
@@ -98,7 +98,7 @@ TEST_F(RoadOwnRoleAnswers, TheSecondPlayerAsksForAColourBallExchangeAndTheAgreem
     ask.OKClick();
     ASSERT_TRUE(RunUntil([&] { return Logged("colour-ball card request: a2 01"); }));
     EXPECT_TRUE(Logged("colour-ball exchange answer: a2 05 " + IdHex(second.ownId) + " 01"));
-    EXPECT_EQ(ColourBallCardExchangeFlag(), 1);
+    EXPECT_EQ(ColourBallTradeMode(), 1);
     // The asker hears the agreement: 151/16 with the answerer and 1.
     std::string agreed(1, char(16));
     bytes::PutI32(agreed, own);
@@ -110,7 +110,7 @@ TEST_F(RoadOwnRoleAnswers, TheSecondPlayerAsksForAColourBallExchangeAndTheAgreem
 
     // A second answer without a new question is not the server's to pass on.
     const size_t before = second.OfType(151).size();
-    the<Tzor_MsgSender>().SendCardExchangeAnswer(second.ownId, 2);
+    the<Tzor_MsgSender>().SendColourBallTradeAnswer(second.ownId, 2);
     ASSERT_TRUE(RunUntil([&] { return Logged("colour-ball exchange answer unasked"); }));
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(second.OfType(151).size(), before);

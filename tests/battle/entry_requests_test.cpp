@@ -75,7 +75,7 @@ struct EntryBench : ::testing::Test {
     // The events slice's conference menu, as the door shows it.
     struct Conference final : EventServices {
         std::vector<std::pair<int, int>>* shown = nullptr;
-        void ShowConference(uint8_t mode, uint8_t page) override { shown->emplace_back(mode, page); }
+        void ShowConference(uint8_t lines, uint8_t mode) override { shown->emplace_back(lines, mode); }
     } events;
     static uint64_t freeBytes;
 
@@ -242,9 +242,9 @@ TEST_F(EntryBench, StoppedRequestsSendNothing) {
     EXPECT_FALSE(scene->battlePending);
 }
 
-// The conference's tokens keep a player out of the attackers, with the conference window's page; the
-// defenders and watchers are not asked about them.
-TEST_F(EntryBench, ConferenceTokensRefuseTheAttackersWithTheirPage) {
+// The siege carts send an attacker to the conference menu's cart choice (lines, mode); the defenders and
+// watchers are not asked about them.
+TEST_F(EntryBench, SiegeCartsSendTheAttackersToTheCartChoice) {
     struct Case {
         std::vector<uint16_t> items;
         std::pair<int, int> shown;

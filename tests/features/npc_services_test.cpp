@@ -49,6 +49,16 @@ TEST_F(ServiceBench, PlainRowsSendOrOpen) {
     }
 }
 
+// The fifth reel machine's service starts a fresh round: the role's prize flag (189/62) goes back to 0,
+// so the lever spins again instead of handing out, and the machine opens on variant 5.
+TEST_F(ServiceBench, TheFifthReelMachineStartsAFreshRound) {
+    role->SetSlotPrizeFlag(1);
+    RunNpcService(207);
+    EXPECT_EQ(role->slotPrizeFlag, 0);
+    EXPECT_EQ(Sent(), std::vector<std::string>{B({49, 169})});
+    EXPECT_EQ(opened, std::vector<std::string>{W(ServiceWindow::SlotMachine, 5)});
+}
+
 TEST_F(ServiceBench, BankModeFollowsTheRequest) {
     RunNpcService(8);
     RunNpcService(10);

@@ -24,6 +24,7 @@
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/mrg_writer.h"
+#include "support/solid_glyphs.h"
 #include "support/picture_writer.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
@@ -34,6 +35,9 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/shows/char_fire.h"
+#include "world/shows/dask_letcharfire.h"
+#include "world/shows/particle_system.h"
 #include "world/zor_scene.h"
 
 namespace world_objects_test {
@@ -276,6 +280,8 @@ TEST_F(WorldObjects, WishTreeSecondsAndWishes) {
     };
     ASSERT_EQ(held(), 1);
     Member(WotOtherId, 12, "x", "other");
+    Made<TParticleSystem> particles;
+    fixtures::SolidGlyphsScope glyphs;
     table->ShowWish(I32(WotOtherId) + "peace");
     EXPECT_EQ(held(), 1);  // another player's wish leaves the own wish item alone
     EXPECT_EQ(Object(1201, 3)->ShownNumber, 1);
@@ -283,6 +289,21 @@ TEST_F(WorldObjects, WishTreeSecondsAndWishes) {
     EXPECT_EQ(held(), 0);
     ASSERT_EQ(notes.chatLines.size(), 2u);
     EXPECT_EQ(notes.chatLines[0], "<圣诞心愿>other:peace");
+    // Each wish is written over the tree by a text firework of its own colour, 8 rockets with it.
+    EXPECT_EQ(particles->Count(), 2 * 8);
+    int32_t shows = 0;
+    for (const auto& show : TheCharFireSlots().slots) {
+        if (!show) continue;
+        ++shows;
+        EXPECT_EQ(show->type, 1);
+        EXPECT_GE(show->colour, 1);
+        EXPECT_LE(show->colour, 6);
+        // the tree's x + 85 + 0..29, less the small show's 185 to its base
+        EXPECT_GE(show->baseX, 290 + 85 - 185);
+        EXPECT_LT(show->baseX, 290 + 85 + 30 - 185);
+    }
+    EXPECT_EQ(shows, 2);
+    TheCharFireSlots().Clear();
 }
 
 TEST_F(WorldObjects, LightChaseRunsBothWays) {

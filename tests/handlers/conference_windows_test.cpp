@@ -13,6 +13,7 @@
 #include "base/global.h"
 #include "battle/entry_requests.h"
 #include "battle/kesh.h"
+#include "events/events_slice.h"
 #include "events/windows/rald_pop5.h"
 #include "events/windows/rald_selfamousfight.h"
 #include "handlers/extended_event.h"
@@ -28,6 +29,7 @@
 #include "platform/codepage.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/event_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -176,6 +178,41 @@ TEST_F(ConferenceWindows, ModeLineClickSendsAndClosesAsTheModeSays) {
         manager->ProcessQueues();
     }
     EXPECT_EQ(ConferenceDivision(), 2);
+}
+
+// A siege join with carts in the bag opens the cart choice through the events slice's door: both carts
+// mode 11 with its three lines, one cart its two-line mode; the last line asks for that cart's entry.
+TEST_F(ConferenceWindows, JoiningASiegeWithCartsOpensTheirChoice) {
+    EventServicesSlot().Install(&TheEventsSlice());
+    TKesh& screen = BattleScreen();
+    screen.entryFreeMemory = [] { return TKesh::MemoryNeeded; };
+    screen.headquartersBattle = 9607;
+    struct Case {
+        std::vector<uint16_t> carts;
+        int32_t mode, lines;
+        uint16_t lastChoice;
+    };
+    for (const Case& c : {Case{{48038, 48039}, 11, 3, 2}, Case{{48038}, 12, 2, 1}, Case{{48039}, 13, 2, 2}}) {
+        const std::string what = "mode " + std::to_string(c.mode);
+        role->pages = {};
+        role->totalCount = 0;
+        for (uint16_t item : c.carts) role->AddItem(item, 0, 0, 1);
+        screen.JoinSiegeAttackers();
+        Trald_Pop_5* w = find<Trald_Pop_5>();
+        ASSERT_NE(w, nullptr) << what;
+        EXPECT_EQ(w->mode, c.mode) << what;
+        EXPECT_EQ(w->pageValue, c.lines) << what;
+        EXPECT_TRUE(Sent().empty()) << what;  // nothing goes before a cart is chosen
+        ClickLine(*w, c.lines);
+        const std::vector<std::string> sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << what;
+        ExpectBattle(sent[0], BattleAsk{{1, 2, 1, 5, 0, 5}, 9607, c.lastChoice}, what);
+        CloseConferenceMenu();
+        manager->ProcessQueues();
+        scene->battlePending = false;
+    }
+    screen.entryFreeMemory = nullptr;
+    EventServicesSlot().Install(nullptr);
 }
 
 TEST_F(ConferenceWindows, SiegeCartsRefusedInAStatusAndWithoutASiege) {

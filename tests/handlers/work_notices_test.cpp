@@ -42,6 +42,7 @@
 #include "trade/windows/post_office.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/shows/particle_system.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -465,12 +466,13 @@ TEST_F(WorkNotices, EscortFailureFireworksAndChecksums) {
     EXPECT_EQ(texts(), std::vector<std::string>{"保镖失败！"});
     EXPECT_EQ(said->colours.back(), 2);
 
-    std::vector<int32_t> bursts;
-    TheFireworkServices().burst = [&](int32_t n, int32_t, int32_t, int32_t) { bursts.push_back(n); };
-    const std::string text40(40, 'a');
-    for (int i = 0; i < 11; ++i) HandleFireworks(U8s({3}) + text40);
-    EXPECT_EQ(bursts, std::vector<int32_t>(10, 16));  // the eleventh finds no slot
-    TheFireworkServices().burst = nullptr;
+    {
+        // A 40-byte text goes up with 16 rockets; the eleventh finds no slot and sends none up.
+        Made<TParticleSystem> particles;
+        const std::string text40(40, 'a');
+        for (int i = 0; i < 11; ++i) HandleFireworks(U8s({3}) + text40);
+        EXPECT_EQ(particles->Count(), 10 * 16);
+    }
     std::string kind5 = U8s({5});
     bytes::PutI32(kind5, 1);
     bytes::PutI32(kind5, 1);

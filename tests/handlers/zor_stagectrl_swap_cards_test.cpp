@@ -18,10 +18,10 @@ struct ColourBallExchange : ServiceBench {
     void SetUp() override {
         ServiceBench::SetUp();
         NamePlayer(CbAsker, "bob");
-        ColourBallCardExchangeFlag() = 0;
+        ColourBallTradeMode() = 0;
     }
     void TearDown() override {
-        ColourBallCardExchangeFlag() = 0;
+        ColourBallTradeMode() = 0;
         ServiceBench::TearDown();
     }
     static std::string Asked(int32_t id) { return U8(15) + I32(id); }
@@ -33,14 +33,14 @@ TEST_F(ColourBallExchange, AnAgreementAnswersOneAndAsksForTheOwnCard) {
     EXPECT_EQ(Ask().requestId, CbAsker);
     Ask().OKClick();
     EXPECT_EQ(TakeSent(), (std::vector<std::string>{U8(162) + U8(5) + I32(CbAsker) + U8(1), U8(162) + U8(1)}));
-    EXPECT_EQ(ColourBallCardExchangeFlag(), 1);
+    EXPECT_EQ(ColourBallTradeMode(), 1);
 }
 
 TEST_F(ColourBallExchange, ARefusalAnswersTwoAndNothingElse) {
     HandleColourBallCard(Asked(CbAsker));
     Ask().CancelClick();
     EXPECT_EQ(TakeSent(), (std::vector<std::string>{U8(162) + U8(5) + I32(CbAsker) + U8(2)}));
-    EXPECT_EQ(ColourBallCardExchangeFlag(), 0);
+    EXPECT_EQ(ColourBallTradeMode(), 0);
 }
 
 TEST_F(ColourBallExchange, AnAskerOffTheSceneOrAShortBodyAsksNothing) {

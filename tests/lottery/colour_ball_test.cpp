@@ -36,12 +36,12 @@ struct ColourBallTest : lotterytest::LotteryBench {
         ask = std::make_unique<Made<Tzor_OKCancelForm>>();
         (**manager).AddForm(&**ask);
         (*men)->AddMan(Partner);
-        ColourBallCardExchangeFlag() = 0;
+        ColourBallTradeMode() = 0;
     }
     void TearDown() override {
         (**manager).RemoveForm(&**ask);
         ask.reset();
-        ColourBallCardExchangeFlag() = 0;
+        ColourBallTradeMode() = 0;
         LotteryBench::TearDown();
         players.reset();
     }
@@ -78,7 +78,7 @@ TEST_F(ColourBallTest, EachSubCodeDoesItsPart) {
              EXPECT_EQ(gift()->counts[22], 300);
              EXPECT_EQ(gift()->counts[5], 0);
          }},
-        {"11 in trade mode fills the trade window", [] { ColourBallCardExchangeFlag() = 1; },
+        {"11 in trade mode fills the trade window", [] { ColourBallTradeMode() = 1; },
          B({11}) + Entry(2, 3), {}, {},
          [&] {
              ASSERT_NE(trade(), nullptr);
@@ -102,12 +102,12 @@ TEST_F(ColourBallTest, EachSubCodeDoesItsPart) {
         {"14 refused", nullptr, B({14, 2}), {"兑奖失败"}, {}, nullptr},
         {"15 from a player on the scene asks; agreeing sends 5 and 1", nullptr, B({15}) + Le(Partner, 4), {},
          {B({0xA2, 5}) + Le(Partner, 4) + B({1}), B({0xA2, 1})},
-         [&] { EXPECT_EQ(ColourBallCardExchangeFlag(), 1); }},
+         [&] { EXPECT_EQ(ColourBallTradeMode(), 1); }},
         {"15 from a stranger is ignored", nullptr, B({15}) + Le(Stranger, 4), {}, {},
          [&] { EXPECT_FALSE((*ask)->visible); }},
         {"16 agreed", nullptr, B({16}) + Le(Partner, 4) + B({1}), {}, {B({0xA2, 1})},
          [&] {
-             EXPECT_EQ(ColourBallCardExchangeFlag(), 1);
+             EXPECT_EQ(ColourBallTradeMode(), 1);
              ASSERT_NE(trade(), nullptr);
              EXPECT_FALSE(trade()->visible);
              EXPECT_EQ(trade()->partnerId, Partner);
@@ -149,7 +149,7 @@ TEST_F(ColourBallTest, EachSubCodeDoesItsPart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        ColourBallCardExchangeFlag() = 0;
+        ColourBallTradeMode() = 0;
         if (c.before) c.before();
         Handle(c.body);
         if (c.body[0] == 15 && (*ask)->visible) Answer(true);
@@ -298,7 +298,7 @@ TEST_F(GiftTest, TheChosenWordIsSentAndTheEighteenthRowLowered) {
 
 TEST_F(ColourBallTest, TradeOffersAreSentWholeAndLockOnConfirming) {
     roleRef().StoreAttr(60, 500);
-    ColourBallCardExchangeFlag() = 1;
+    ColourBallTradeMode() = 1;
     Handle(B({11}) + Entry(2, 3) + Entry(20, 1));
     TB_ChangeWordForm& w = *find<TB_ChangeWordForm>();
     auto offer = [&](int32_t line, int32_t n) {

@@ -11,6 +11,7 @@
 #include "events/windows/colour_ball_trade.h"
 #include "net/msgsender.h"
 #include "player/role_lookups.h"
+#include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string_view CbTail(const std::string& body) {
 // 11, word entries: the card data for the window the trade mode names.
 void CbCardData(const std::string& body) {
     const std::string_view entries = CbTail(body);
-    if (ColourBallCardExchangeFlag() == 1) {
+    if (ColourBallTradeMode() == 1) {
         TB_ChangeWordForm& w = TB_ChangeWordForm::Open();
         w.FillOwnCounts(entries);
         w.ShowForm();
@@ -70,7 +71,7 @@ void CbTradeAsked(const std::string& body) {
     auto* ask = find<Tzor_OKCancelForm>();
     if (!ask) return;
     ask->AskWithId(asker, man->GetName() + "想与你换彩球卡，是否同意？"_gbk,
-                   [](bool ok, int32_t id) { ColourBallExchangeAnswer(ok, id); });
+                   Tzor_Role::AnswerColourBallTrade);
 }
 
 // 16, id and answer to the own request.
@@ -81,7 +82,7 @@ void CbTradeAnswered(const std::string& body) {
     in.Require();
     if (!CbOnScene(id)) return;
     if (answer == 1) {
-        ColourBallCardExchangeFlag() = 1;
+        ColourBallTradeMode() = 1;
         TB_ChangeWordForm::Open().SetPartner(id);
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendColourBallRequest();
     } else if (answer == 2) {

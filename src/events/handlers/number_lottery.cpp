@@ -106,7 +106,7 @@ void Drawn(std::string_view body) {
     const auto& animate = TheNumberLotteryHooks().drawAnimationOn;
     if (animate && animate() && !TheBattleServices().InBattle()) {
         StartLottoDraw(period, numbers);
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendNumberLotteryPeriod(period);
+        if (auto* sender = find<Tzor_MsgSender>()) sender->RequestLottoPurchases(period);
         return;
     }
     Broadcast("乐透讯息:第"_gbk + std::to_string(period) + "期乐透彩开奖结果"_gbk);

@@ -209,7 +209,7 @@ void TB_ChangeGiftForm::SendExchange(bool ok, int32_t id) {
         ShowRow(e.word - 1);
     }
     if (auto* sender = find<Tzor_MsgSender>())
-        sender->SendLottoGiftExchange(std::string(1, static_cast<char>(code)) + PackWordEntries(*words));
+        sender->SendLottoWordExchange(std::string(1, static_cast<char>(code)) + PackWordEntries(*words));
 }
 
 void TB_ChangeGiftForm::Draw() {
@@ -272,7 +272,7 @@ void TB_ChooseWordForm::OkClick() {
     if (closing_) return;
     const int32_t word = LottoWordNumber(words->GetText());
     if (word == 0) return notices::Notice("请选择所要的字"_gbk);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLottoChooseWord(static_cast<uint8_t>(word));
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendChosenLottoWord(static_cast<uint8_t>(word));
     if (auto* gifts = find<TB_ChangeGiftForm>()) gifts->TakeWildcard();
     Release();
 }

@@ -177,7 +177,7 @@ void TB_ChangeWordForm::SendOffer() {
     for (int32_t k = 0; k < LottoWordCount; ++k)
         if (ownOffer[static_cast<size_t>(k)] != 0)
             offer.push_back({static_cast<uint8_t>(k + 1), static_cast<uint16_t>(ownOffer[static_cast<size_t>(k)])});
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLottoWordExchange(PackWordEntries(offer));
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendColourBallOffer(PackWordEntries(offer));
 }
 
 void TB_ChangeWordForm::MoneyClick() {
@@ -195,14 +195,14 @@ void TB_ChangeWordForm::MoneyEntered(bool ok, int32_t amount) {
     const auto* role = find<Tzor_Role>();
     if (!role || static_cast<uint32_t>(amount) > role->Money()) return notices::Notice("数字已超过上限"_gbk);
     SetMoney(Own, amount);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLottoWordCount(amount);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendColourBallMoney(amount);
 }
 
 void TB_ChangeWordForm::ConfirmClick() {
     SideControls& own = sides[Own];
     if (!own.confirm->enabled) return;
     TradePressed(own.confirm);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLottoWordCommand(7);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendColourBallStep(7);
     own.confirm->enabled = own.list->enabled = own.moneyCaption->enabled = false;
     own.trade->enabled = true;
 }
@@ -211,13 +211,13 @@ void TB_ChangeWordForm::TradeClick() {
     SideControls& own = sides[Own];
     if (!own.trade->enabled) return;
     TradePressed(own.trade);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLottoWordCommand(8);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendColourBallStep(8);
     own.trade->enabled = false;
 }
 
 void TB_ChangeWordForm::CloseClick() {
     if (closing_) return;
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendLottoWordCommand(9);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendColourBallStep(9);
     CloseForm();
 }
 

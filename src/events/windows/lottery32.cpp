@@ -80,7 +80,7 @@ void TQuen_LotteryHandle::OkClick() {
     for (int32_t n : numbers)
         if (n < 0 || n > 31) return notices::Notice("请于每个栏位输入 0 - 31 的数字"_gbk);
     if (auto* sender = find<Tzor_MsgSender>())
-        sender->SendLottery32Numbers(static_cast<uint8_t>(numbers[0]), static_cast<uint8_t>(numbers[1]),
+        sender->SendNumberBet(static_cast<uint8_t>(numbers[0]), static_cast<uint8_t>(numbers[1]),
                                      static_cast<uint8_t>(numbers[2]));
     Release();
 }

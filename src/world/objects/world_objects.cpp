@@ -19,6 +19,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/objects/world_object_services.h"
+#include "world/shows/dask_letcharfire.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -521,7 +522,8 @@ void TDask_ItemNpcManager::ShowWish(std::string_view payload) {
     if (!tree) return;
     const std::string name = WoPlayerName(player);
     const int32_t r1 = static_cast<int32_t>(ClientRandom(30)), r2 = static_cast<int32_t>(ClientRandom(60));
-    TheWorldObjectHooks().wishFirework(tree->X + 85 + r1, tree->Y + 270 + r2, text);
+    const int32_t x = tree->X + 85 + r1, y = tree->Y + 270 + r2;
+    LaunchTextFirework(x, y, 8, 1, x, y, static_cast<uint8_t>(1 + ClientRandom(6)), text);
     // Only the wisher's own wish item is used up: another player's wish takes nothing from this bag.
     if (player == WoOwnId()) WoRemoveOneFromBag(WoWishItem);
     tree->ShownNumber = 1;

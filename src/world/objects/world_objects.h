@@ -237,8 +237,6 @@ bool IsCampfireLightHour(int32_t doubleHour);
 
 // What the table asks of the layers above it.
 struct WorldObjectHooks {
-    // A wish written in firework glyphs at the map point.
-    Hook<void(int32_t x, int32_t y, const std::string& text)> wishFirework{"WorldObjectHooks.wishFirework"};
     // The resource radar closes when it shows this area.
     Hook<void(uint16_t area)> closeRadarOf{"WorldObjectHooks.closeRadarOf"};
     // The roasting window: whether it is open, the camp fire it roasts on, and closing it.

@@ -11,6 +11,7 @@
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "text/gbbig5.h"
+#include "world/shows/particle_system.h"
 #include "world/shows/show_random.h"
 
 namespace {
@@ -330,4 +331,11 @@ bool StartTextFirework(uint8_t type, int32_t x, int32_t y, uint8_t colour, std::
     if (!show->SetText(colour, type, cut, now)) return false;
     slots.Place(slot, std::move(show), cut.size());
     return true;
+}
+
+bool LaunchTextFirework(int32_t burstX, int32_t burstY, int32_t rockets, uint8_t type, int32_t x, int32_t y,
+                        uint8_t colour, std::string_view text) {
+    if (TheCharFireSlots().FirstFreeSlot() == 0) return false;
+    if (auto* particles = find<TParticleSystem>()) particles->Burst(burstX, burstY, 0, rockets, FrameTick);
+    return StartTextFirework(type, x, y, colour, text, FrameTick);
 }

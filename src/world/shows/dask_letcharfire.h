@@ -103,3 +103,9 @@ private:
 // Opens a text firework in the first free slot: `SetText` with the text cut to 96 bytes on a whole
 // character. False when all ten slots are taken or the text has no dot to show.
 bool StartTextFirework(uint8_t type, int32_t x, int32_t y, uint8_t colour, std::string_view text, uint32_t now);
+
+// What every opener does: with a free slot, `rockets` rockets of the particle system go up over
+// (burstX, burstY) and the text firework of `type` opens at (x, y); with all ten slots taken neither
+// happens. The rockets go up even when the text has no dot to show.
+bool LaunchTextFirework(int32_t burstX, int32_t burstY, int32_t rockets, uint8_t type, int32_t x, int32_t y,
+                        uint8_t colour, std::string_view text);
