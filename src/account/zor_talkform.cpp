@@ -8,6 +8,8 @@
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -15,6 +17,15 @@ constexpr uint16_t TkWhite = 0xFFFF, TkRed = 0xF800;
 constexpr int32_t TkAnswerWrap = 40;  // bytes per answer line
 
 Tzor_MenuHandler* TkManager() { return find<Tzor_MenuHandler>(); }
+
+// A talk that a scene effect opened ends that effect when it closes, and the event script stops waiting
+// on its dialogue.
+void EndTalkEffect() {
+    if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->effectRunning) scene->EndEffect();
+}
+void ClearTalkEventFlags() {
+    if (auto* pack = find<TVosk_EventPack>()) pack->dialogueOpen = pack->CloseFight = false;
+}
 
 Tzor_NpcData::Face TkFindNpc(int32_t number) {
     const auto* data = find<Tzor_NpcData>();
@@ -199,9 +210,8 @@ void Tzor_TalkForm::Finish() {
     } else {
         SetVisible(false);
     }
-    const TalkFormHooks& h = TheTalkFormHooks();
-    if (h.endSceneEffect) h.endSceneEffect();
-    if (h.clearEventFlag) h.clearEventFlag();
+    EndTalkEffect();
+    ClearTalkEventFlags();
     scriptMode = false;
 }
 
@@ -290,8 +300,7 @@ void Tzor_TalkForm::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (callback) callback(chosenAnswer);
     if (manager) manager->QueueHide(this);
     else SetVisible(false);
-    const TalkFormHooks& h = TheTalkFormHooks();
-    if (h.clearEventFlag) h.clearEventFlag();
-    if (h.endSceneEffect) h.endSceneEffect();
+    ClearTalkEventFlags();
+    EndTalkEffect();
     scriptMode = false;
 }

@@ -18,9 +18,6 @@
 #include "ui/zor_menu.h"
 
 struct TalkFormHooks {
-    // The scene controller's effect chain and its event flag.
-    Hook<void()> endSceneEffect{"TalkFormHooks.endSceneEffect"};
-    Hook<void()> clearEventFlag{"TalkFormHooks.clearEventFlag"};
     // The player's own portrait picture; the NPC figure drawn in the portrait box at (x, y) clipped to it.
     Hook<int32_t()> ownPortrait{"TalkFormHooks.ownPortrait"};
     Hook<void(int32_t figure, int32_t x, int32_t y, const UiRect& clip)> drawFigure{"TalkFormHooks.drawFigure"};

@@ -271,14 +271,6 @@ void WireEventEngine() {
         if (Tzor_Man* own = EvwOwn()) own->StopAndSnap();
     };
 
-    TalkFormHooks& t = TheTalkFormHooks();
-    t.endSceneEffect = [] {
-        if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->effectRunning) scene->EndEffect();
-    };
-    t.clearEventFlag = [] {
-        if (auto* pack = find<TVosk_EventPack>()) pack->dialogueOpen = pack->CloseFight = false;
-    };
-
     SceneChangeEffectHooks& s = TheSceneChangeEffectHooks();
     s.stopOwn = e.stopOwnCharacter;
     s.placeOwn = [](int32_t x, int32_t y, uint8_t facing) {

@@ -6,6 +6,8 @@
 #include "account/zor_talkform.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -15,7 +17,9 @@ protected:
         manager->AddForm(&*talk);
         talk->SetVisible(false);
         role->name = "hero";
-        TheTalkFormHooks().endSceneEffect = [this] { ++effectsEnded; };
+        // The talk was opened by a scene effect, which its close ends.
+        scene->effectRunning = true;
+        pack->dialogueOpen = true;
         TheTalkFormHooks().ownPortrait = [this] { return painter.Pic("own"); };
     }
     ~NpcTalk() override {
@@ -28,8 +32,9 @@ protected:
         painter.Clear();
         Frame(0, 0);
     }
-    int effectsEnded = 0;
     Made<Tzor_Role> role;
+    Made<Tzor_SceneCtrl> scene;
+    Made<TVosk_EventPack> pack;
     Made<Tzor_TalkForm> talk;
 };
 
@@ -53,7 +58,8 @@ TEST_F(NpcTalk, PagesSkipEmptyTextsAndAlternateBetweenPlayerAndNpc) {
     EXPECT_EQ(talk->currentPage, 2) << "the empty page is skipped";
     EXPECT_TRUE(talk->PlayersTurn());
     talk->NextPage();
-    EXPECT_EQ(effectsEnded, 1);
+    EXPECT_FALSE(scene->effectRunning) << "the effect that opened the talk ends";
+    EXPECT_FALSE(pack->dialogueOpen);
     manager->ProcessQueues();
     EXPECT_FALSE(talk->visible);
     EXPECT_FALSE(manager->modal);
@@ -90,9 +96,11 @@ TEST_F(NpcTalk, AnswersGrowWithTheirTextAndAClickReportsTheIndex) {
     ASSERT_FALSE(painter.pics.empty());
     talk->MouseDown(LeftButton, 0, 0);
     EXPECT_TRUE(answered.empty());
+    EXPECT_TRUE(scene->effectRunning) << "a click beside the answers keeps the talk and its effect";
     talk->MouseDown(LeftButton, 310, 380);
     EXPECT_EQ(answered, std::vector<int32_t>{1});
-    EXPECT_EQ(effectsEnded, 1);
+    EXPECT_FALSE(scene->effectRunning);
+    EXPECT_FALSE(pack->dialogueOpen);
     EXPECT_FALSE(manager->modal);
 }
 
