@@ -32,9 +32,8 @@ struct AttributeWeaponEntry {
 };
 
 struct FeatureConfirmHooks {
-    // The third rebirth: done already, and the mark set when the appearance window opens for it.
+    // The third rebirth is done already.
     Hook<bool()> thirdRebirthDone{"FeatureConfirmHooks.thirdRebirthDone"};
-    Hook<void()> markThirdRebirth{"FeatureConfirmHooks.markThirdRebirth"};
     // The appearance-change window: whether it is open; open it with face, figure and the value 3.
     Hook<bool()> faceOffOpen{"FeatureConfirmHooks.faceOffOpen"};
     Hook<void(uint8_t face, uint8_t figure, int32_t kind)> openFaceOff{"FeatureConfirmHooks.openFaceOff"};

@@ -207,7 +207,9 @@ void ChooseThirdRebirth() {
     if (h.thirdRebirthDone && h.thirdRebirthDone()) return Notice("选项不符,你已完成人物三转"_gbk);
     if (!MeetsThirdRebirthSkillNeeds()) return Notice("条件不足"_gbk);
     Raw(Bytes({155, 56, 7}));
-    if (!(h.faceOffOpen && h.faceOffOpen()) && h.markThirdRebirth) h.markThirdRebirth();
+    // The appearance window opened for the third rebirth marks the role's turn, unless it is open already.
+    if (!(h.faceOffOpen && h.faceOffOpen()))
+        if (auto* own = find<Tzor_Role>()) own->SetThirdTurn(1);
     const Tzor_Man* own = Own();
     if (h.openFaceOff) h.openFaceOff(own ? own->GetFace() : 0, own ? own->GetFigure() : 0, 3);
 }

@@ -52,9 +52,6 @@ void WireEquipServices() {
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
     confirm.faceOffOpen = [] { return find<Tfyx_FaceOffForm>() != nullptr; };
     confirm.openFaceOff = [](uint8_t face, uint8_t figure, int32_t kind) { Tfyx_FaceOffForm::OpenInstance(face, figure, kind); };
-    confirm.markThirdRebirth = [] {
-        if (auto* role = find<Tzor_Role>()) role->SetThirdTurn(1);
-    };
     TheMasterChoiceHooks().openCastrationInfo = [] { Tmirv_CastrateInfo::OpenInstance(); };
     // The panel's self-castration command (at once, or after its cut-scene) checks before the window opens.
     combatcommands::Services().openWindow.Register("castration information", [] { ShowCastrationInfo(); });
@@ -80,7 +77,6 @@ void UnwireEquipServices() {
     TheMasterChoiceHooks().openCastrationInfo = nullptr;
     combatcommands::Services().openWindow.Unregister("castration information");
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();
-    confirm.markThirdRebirth = nullptr;
     confirm.openFaceOff = nullptr;
     confirm.faceOffOpen = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::ForgetLifeSkills, ServiceWindow::Inlay, ServiceWindow::FaceOff});

@@ -183,7 +183,6 @@ TEST_F(FeatureConfirm, TheThirdRebirthIsRefusedInItsOrderAndAlwaysClearsTheStrin
     auto& h = TheFeatureConfirmHooks();
     h.thirdRebirthDone = [&] { return done; };
     h.faceOffOpen = [&] { return faceOffOpen; };
-    h.markThirdRebirth = [&] { calls.push_back("mark"); };
     h.openFaceOff = [&](uint8_t, uint8_t, int32_t kind) { calls.push_back("open " + std::to_string(kind)); };
     struct Case {
         uint8_t meridians;
@@ -206,6 +205,20 @@ TEST_F(FeatureConfirm, TheThirdRebirthIsRefusedInItsOrderAndAlwaysClearsTheStrin
         EXPECT_TRUE(list->lineStrings.empty());
     }
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(role->thirdTurn, 0);
+
+    // With the arts it asks: the choice goes out, the role's turn is marked and the appearance window
+    // opens; an appearance window already open keeps the mark as it was.
+    role->skills = {SkillSlot{.level = 342, .skill = 5500}, SkillSlot{.level = 138, .skill = 2202},
+                    SkillSlot{.level = 270, .skill = 3827}};
+    for (bool open : {true, false}) {
+        faceOffOpen = open;
+        Lines({{"x", 0, "x"}});
+        AskRebirthTreasure(*list, 1);
+        EXPECT_EQ(Answer(true), Strings{B({155, 56, 7})}) << open;
+        EXPECT_EQ(role->thirdTurn, open ? 0 : 1) << open;
+    }
+    EXPECT_EQ(calls, (Strings{"open 3", "open 3"}));
 }
 
 // ---- the pet merchant's scroll ----
