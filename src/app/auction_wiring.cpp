@@ -11,7 +11,6 @@
 #include "handlers/work_notice_hooks.h"
 #include "hud/zor_commandform_system.h"
 #include "player/rule_tables.h"
-#include "shell/zor_stagectrl.h"
 #include "world/window_openers.h"
 
 namespace {
@@ -30,7 +29,6 @@ void AwOpen(ServiceWindow w) {
 }  // namespace
 
 void WireAuction() {
-    if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = OpenItemMall;
     for (ServiceWindow w : AwWindows) TheWindowOpeners().Register(w, [w](int32_t) { AwOpen(w); });
 
     TheItemRowWindows().hunt = [](bool ok, const std::string& text, const ItemRowUse& use) {
@@ -41,7 +39,6 @@ void WireAuction() {
 void UnwireAuction() {
     CloseAuctionHouse();
     FreeBountyController();
-    if (auto* stage = find<Tzor_StageCtrl>()) stage->openItemMall = nullptr;
     TheWindowOpeners().Unregister(AwWindows);
     TheItemRowWindows().hunt = nullptr;
 }

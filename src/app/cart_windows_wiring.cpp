@@ -5,7 +5,6 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/kesh.h"
-#include "handlers/scene.h"
 #include "net/msgsender.h"
 #include "pets/handlers/horse_messages.h"
 #include "pets/windows/zor_horseform.h"
@@ -32,43 +31,6 @@ Tzor_Man* CartOwnMan() {
 }
 
 }  // namespace
-
-KeptMount& TheKeptMount() {
-    static KeptMount kept;
-    return kept;
-}
-
-void RememberOwnMount() {
-    const Tzor_Man* own = CartOwnMan();
-    if (!own || !own->horse) return;
-    KeptMount& k = TheKeptMount();
-    k.kept = true;
-    k.kind = own->horse->kind;
-    k.name = own->horse->GetName();
-    k.stamina = static_cast<uint16_t>(own->horse->stamina);
-    k.staminaMax = static_cast<uint16_t>(own->horse->staminaMax);
-    const auto* role = find<Tzor_Role>();
-    k.roleByte = role ? role->mountKind : 0;
-    k.riding = own->riding;
-}
-
-void RestoreOwnMount() {
-    KeptMount& k = TheKeptMount();
-    if (!k.kept) return;
-    k.kept = false;
-    Tzor_Man* own = CartOwnMan();
-    if (!own) return;
-    if (!own->horse) {
-        own->SetHorse(k.kind);
-        if (!own->horse) return;
-        own->horse->SetName(k.name);
-        own->horse->stamina = k.stamina;
-        own->horse->staminaMax = k.staminaMax;
-    }
-    if (auto* role = find<Tzor_Role>()) role->SetMountKind(k.roleByte);
-    if (k.riding && !own->riding) own->Mount();
-    if (own->riding) own->horse->SetRidden();
-}
 
 void WireCartWindows() {
     WindowOpeners& openers = TheWindowOpeners();
@@ -107,11 +69,6 @@ void WireCartWindows() {
         sender->SendHorseRequest4();
     };
     change.rememberMount = [] { RememberOwnMount(); };
-    SceneHooks().mountSceneEntry = [](uint16_t, uint16_t) {
-        // The own character stays through the entry; what it had is put back should the entry take it.
-        RememberOwnMount();
-        RestoreOwnMount();
-    };
 }
 
 void UnwireCartWindows() {
@@ -126,6 +83,5 @@ void UnwireCartWindows() {
     change.mustStableHorse = nullptr;
     change.stableHorse = nullptr;
     change.rememberMount = nullptr;
-    SceneHooks().mountSceneEntry = nullptr;
     TheKeptMount() = {};
 }

@@ -207,10 +207,6 @@ void WireNpcs(Tzor_StageCtrl& stage) {
         if (auto* interior = find<TQuen_SceneHandle>())
             interior->MarkNpcFootprint(figure, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
     };
-    if (auto* rank = find<Tzor_RankUnion>())
-        rank->setStatueLook = [](int32_t look) {
-            if (auto* npcs = find<Tzor_NPCManager>()) npcs->SetBannerFigure(37, static_cast<uint16_t>(look));
-        };
 }
 
 // The scene controller's host, and the neighbours of the scene that exist in this client.

@@ -44,16 +44,7 @@ void WireStage(TForm1& form) {
 OptionsHooks MakeOptionsHooks() {
     OptionsHooks o;
     o.make = [] {
-        Tzor_GameSet& options = make<Tzor_GameSet>();
-        options.hasReconnectPassword = [] {
-            auto* stage = find<Tzor_StageCtrl>();
-            return stage && !stage->reconnectPassword.empty();
-        };
-        // Friend names read from the character's files are masked as the controller masks names.
-        options.maskNameChars = [](std::string_view name) {
-            auto* stage = find<Tzor_StageCtrl>();
-            return stage ? stage->MaskNameChars(std::string(name)) : std::string(name);
-        };
+        make<Tzor_GameSet>();
     };
     o.exists = [] { return find<Tzor_GameSet>() != nullptr; };
     o.setMemoryTier = [](int32_t tier) { the<Tzor_GameSet>().SetOption(15, static_cast<uint8_t>(tier)); };

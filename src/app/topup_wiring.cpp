@@ -101,7 +101,6 @@ void WireTopUp() {
     TheExpiredCardHooks().clearWaiting = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->connecting = 0;
     };
-    if (auto* stage = find<Tzor_StageCtrl>()) stage->openMonthCard = [] { OpenMonthCardWindow(); };
 }
 
 void UnwireTopUp() {
@@ -113,6 +112,5 @@ void UnwireTopUp() {
     h.qrPicture = nullptr;
     h.qrLink = nullptr;
     TheExpiredCardHooks().clearWaiting = nullptr;
-    if (auto* stage = find<Tzor_StageCtrl>()) stage->openMonthCard = nullptr;
     destroy<TQRcodeManager>();
 }

@@ -40,7 +40,10 @@ void HandleCharacterEffects(const std::string& body) {
             notices::Notice("守护者之烟失效了"_gbk, 0);
             break;
         case 3: TheWorkNoticeHooks().setContestFlag(1); break;
-        case 4: return;  // its request sends nothing
+        case 4:
+            // The builder's light-foot step sends nothing; the case only passes through it.
+            if (auto* sender = find<Tzor_MsgSender>()) sender->LightFootHook();
+            return;
         case 5:
         case 6: {
             const int32_t id = in.I32();

@@ -33,6 +33,7 @@
 #include "sea/windows/dask_ctrlboat.h"
 #include "world/children/child_manager.h"
 #include "world/children/kid_manager.h"
+#include "world/kept_mount.h"
 #include "world/shows/cash_gift.h"
 #include "world/shows/guess_lights.h"
 #include "world/shows/gush_items.h"
@@ -251,14 +252,15 @@ void HandleSceneEntry(const std::string& body) {
     Tzor_ManManager& men = NeedForMessage<Tzor_ManManager>();
     Tzor_SceneCtrl& scene = NeedForMessage<Tzor_SceneCtrl>();
     auto* role = find<Tzor_Role>();
-    const SceneHandlerHooks& hooks = SceneHooks();
     const auto from = static_cast<uint16_t>(scene.sceneNumber);
 
     // The features that keep state per scene hear of the entry in this order. The advanced life
     // skill's running work value ends first.
     if (auto* skills = find<Tmirv_HighLevelSkill>()) skills->ResetForScene();
-    if (from == 8119 || s == 8119)
-        if (hooks.mountSceneEntry) hooks.mountSceneEntry(from, s);
+    // The race map 8119 keeps the mount the own character rides in or out; it is put back once the
+    // own character stands in the new scene, should the entry have taken it.
+    const bool keepMount = from == 8119 || s == 8119;
+    if (keepMount) RememberOwnMount();
     if (auto* control = find<Tzor_ControlForm>()) control->sceneTimer = s == 2496 ? FrameTick : 0;
     if (s == 17347 && role) role->ClearStateFlag();
     ArrangeWindowsForScene(s);
@@ -292,6 +294,7 @@ void HandleSceneEntry(const std::string& body) {
     PlaceFollowersAtOwner(own);
     men.pathIndex = -1;
     own.SetMap(s);
+    if (keepMount) RestoreOwnMount();
     if (role && role->markedValue != 0) men.MarkMan(men.ownId);
 
     scene.ChangeScene(s);

@@ -26,8 +26,6 @@ struct SceneHandlerHooks {
     Hook<void()> clearHandOverWait{"SceneHandlerHooks.clearHandOverWait"};
     // The saved automatic activity is taken up again after the scene is ready.
     Hook<void()> resumeActivity{"SceneHandlerHooks.resumeActivity"};
-    // The mount the own character rides is remembered across the race scene 8119 (app/ keeps it).
-    Hook<void(uint16_t from, uint16_t to)> mountSceneEntry{"SceneHandlerHooks.mountSceneEntry"};
     // The entry message was read into the own role: the stage controller takes its share of the tail
     // (level value, combat-experience overflow, online-time counter).
     Hook<void(const Tzor_Role&)> enteredGame{"SceneHandlerHooks.enteredGame"};

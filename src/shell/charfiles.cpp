@@ -16,9 +16,26 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
 #include "world/zor_man.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A friend name as the stage controller shows names: forbidden characters masked.
+std::string MaskedFriendName(const std::string& name) {
+    const auto* stage = find<Tzor_StageCtrl>();
+    return stage ? stage->MaskNameChars(name) : name;
+}
+
+// The player gave the stage controller a reconnection password this run.
+bool ReconnectPasswordGiven() {
+    const auto* stage = find<Tzor_StageCtrl>();
+    return stage && !stage->reconnectPassword.empty();
+}
+
+}  // namespace
 
 namespace charfiles {
 
@@ -284,7 +301,7 @@ void Tzor_GameSet::LoadFriendList(int32_t ownId) {
                 const int64_t id = knownId(f.name);
                 if (id >= 0 && id <= StaffIdMax) continue;
                 FriendGroups.push_back(f.group);
-                FriendNames.push_back(maskNameChars ? maskNameChars(f.name) : f.name);
+                FriendNames.push_back(MaskedFriendName(f.name));
                 FriendValues.push_back(std::to_string(f.value));
             }
             return;
@@ -330,7 +347,7 @@ void Tzor_GameSet::ApplyOptionRecord(std::string_view r) {
     Options[87] = at(81);
     for (int n = 88; n <= 91; ++n) Options[static_cast<size_t>(n)] = at(static_cast<size_t>(n - 6));
     Options[83] = at(86);
-    Options[80] = (hasReconnectPassword && hasReconnectPassword()) ? 1 : 0;
+    Options[80] = ReconnectPasswordGiven() ? 1 : 0;
 
     // A page the bar does not have would leave the object pointing past its pages after the fallback.
     const uint8_t page = at(133);

@@ -61,12 +61,9 @@ public:
     bool arrowKeysScrollMap = true;
     bool clickChoosesTalkPartner = false;
 
-    // ---- hooks the composition root wires to the stage controller ----
-    // True while the player has given a reconnection password this run; option 80 follows it on load.
-    // The password itself never reaches this object.
-    Hook<bool()> hasReconnectPassword{"Tzor_GameSet.hasReconnectPassword"};
-    // The stage controller's masking of forbidden name characters; empty keeps names as they are.
-    Hook<std::string(std::string_view)> maskNameChars{"Tzor_GameSet.maskNameChars"};
+    // Option 80 follows, on load, whether the player has given the stage controller a reconnection
+    // password this run (the password itself never reaches this object); friend names read from the
+    // files pass through the controller's masking of forbidden name characters.
     // Where the files of a client without the prlfile folder live; empty means the current folder.
     std::filesystem::path workFolder;
 

@@ -306,11 +306,10 @@ public:
     // ([GameMaster] Debug of Setting.ini; none unless the file names them).
     bool IsListedGmId(int32_t characterId) const;
 
-    // The two money buttons of the game screen (made by the game-window build, tags 0 and 1) and the
-    // windows they open; an empty hook is a window that cannot be opened.
+    // The two money buttons of the game screen (made by the game-window build, tags 0 and 1). Tag 0
+    // opens the item mall (made and registered when missing), tag 1 the month-card window (shown with
+    // its first card option unless visible); other tags open nothing.
     std::array<Tzor_DragButton*, 2> moneyButtons{};
-    Hook<void()> openItemMall{"Tzor_StageCtrl.openItemMall"};   // tag 0: made and registered when missing, then opened
-    Hook<void()> openMonthCard{"Tzor_StageCtrl.openMonthCard"};  // tag 1: shown with its first card option unless visible
     void MoneyButtonClick(int32_t tag);
     // prlfile\MoneyBtn<id>.prl under the data folder.
     std::filesystem::path MoneyButtonFile() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/topup_forms.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
@@ -12,9 +13,11 @@
 #include "base/settings.h"
 #include "features/events/stage_events.h"
 #include "shell/zor_stagectrl.h"
+#include "trade/windows/mall_store.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
+#include "world/zor_npc.h"
 
 
 // ---- the money-button file ----
@@ -62,16 +65,23 @@ void Tzor_RankUnion::ReadMessage(std::string_view body) {
     UpdateChampionStatue();
 }
 
+namespace {
+// The champion statues are the banner NPCs numbered 37 of the scene; none when no scene holds NPCs.
+void SetStatueLook(int32_t look) {
+    if (auto* npcs = find<Tzor_NPCManager>()) npcs->SetBannerFigure(37, static_cast<uint16_t>(look));
+}
+}  // namespace
+
 void Tzor_RankUnion::UpdateChampionStatue() {
     int32_t look = 0;
     if (statueKind == 2) look = StatueLookKind2;
     else if (statueKind == 1) look = StatueLookKind1;
     if (look != 0) {
         statueLook = look;
-        if (setStatueLook) setStatueLook(look);
+        SetStatueLook(look);
     } else if (statueLook != 0) {
         statueLook = 0;
-        if (setStatueLook) setStatueLook(PlainStatueLook);
+        SetStatueLook(PlainStatueLook);
     }
 }
 
@@ -91,8 +101,8 @@ bool Tzor_StageCtrl::IsListedGmId(int32_t characterId) const {
 }
 
 void Tzor_StageCtrl::MoneyButtonClick(int32_t tag) {
-    if (tag == 0 && openItemMall) openItemMall();
-    else if (tag == 1 && openMonthCard) openMonthCard();
+    if (tag == 0) OpenItemMall();
+    else if (tag == 1) OpenMonthCardWindow();
 }
 
 std::filesystem::path Tzor_StageCtrl::MoneyButtonFile() const {

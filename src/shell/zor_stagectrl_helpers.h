@@ -38,8 +38,5 @@ public:
     uint8_t statueKind = 0;
     std::string championName;
     std::string orgName;
-    int32_t statueLook = 0;  // the look last given to the statues, 0 none
-
-    // Gives the statue NPCs a look (the NPC manager, wired by app/); empty: no statues on the scene.
-    Hook<void(int32_t look)> setStatueLook{"Tzor_RankUnion.setStatueLook"};
+    int32_t statueLook = 0;  // the look last given to the statues (the banner NPCs 37 of the scene), 0 none
 };

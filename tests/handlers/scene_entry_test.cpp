@@ -34,7 +34,9 @@
 #include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
+#include "world/kept_mount.h"
 #include "world/map_names.h"
+#include "world/zor_followers.h"
 #include "world/scene_host.h"
 
 using namespace scenetest;
@@ -136,6 +138,23 @@ TEST_F(SceneEntry, SceneTimerStallsAndEffects) {
     EXPECT_EQ(StallCommands(), std::vector<uint8_t>{25});
     HandleSceneEntry(Entry(3345, 1, 1, 0));
     EXPECT_EQ(Man(OwnId)->effectItem, 10102);
+}
+
+// The race map 8119 keeps the ridden mount through the entry, in and out alike.
+TEST_F(SceneEntry, TheRaceMapKeepsTheRiddenMount) {
+    HandleSceneEntry(Entry(640, 1, 1, 0));
+    Tzor_Man& own = *Man(OwnId);
+    own.SetHorse(1);
+    ASSERT_TRUE(own.horse);
+    own.horse->SetName("Bay");
+    own.Mount();
+    for (uint16_t to : {8119, 640}) {
+        RouteMessage(8, Entry(to, 50, 60, 2));
+        ASSERT_TRUE(own.horse) << to;
+        EXPECT_EQ(own.horse->GetName(), "Bay") << to;
+        EXPECT_TRUE(own.riding) << to;
+        EXPECT_FALSE(TheKeptMount().kept) << "what was kept is given back at the entry";
+    }
 }
 
 // The features that keep state per scene drop what belongs to the scene left behind.

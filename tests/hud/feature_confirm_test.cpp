@@ -205,6 +205,20 @@ TEST_F(FeatureConfirm, TheThirdRebirthIsRefusedInItsOrderAndAlwaysClearsTheStrin
         EXPECT_EQ(role->thirdTurn, c.done ? 1 : 0) << "a refusal leaves the rebirth as it was";
     }
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(role->thirdTurn, 0);
+
+    // With the arts it asks: the choice goes out, the role's turn is marked and the appearance window
+    // opens; an appearance window already open keeps the mark as it was.
+    role->skills = {SkillSlot{.level = 342, .skill = 5500}, SkillSlot{.level = 138, .skill = 2202},
+                    SkillSlot{.level = 270, .skill = 3827}};
+    for (bool open : {true, false}) {
+        faceOffOpen = open;
+        Lines({{"x", 0, "x"}});
+        AskRebirthTreasure(*list, 1);
+        EXPECT_EQ(Answer(true), Strings{B({155, 56, 7})}) << open;
+        EXPECT_EQ(role->thirdTurn, open ? 0 : 1) << open;
+    }
+    EXPECT_EQ(calls, (Strings{"open 3", "open 3"}));
 }
 
 // ---- the pet merchant's scroll ----

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "shell/charfiles.h"
 #include "shell/gameset_fixture.h"
+#include "shell/zor_stagectrl.h"
 #include "world/zor_man.h"
 
 namespace fs = std::filesystem;
@@ -140,13 +141,14 @@ TEST_F(CharFilesTest, OptionRecordLayout) {
 TEST_F(CharFilesTest, OptionEightyFollowsTheReconnectionPasswordNotTheFile) {
     set->SetDefaults();
     set->SaveToFile(Gn3(), Id);
-    bool password = true;
-    set->hasReconnectPassword = [&password] { return password; };
+    Tzor_StageCtrl& stage = make<Tzor_StageCtrl>();
+    stage.reconnectPassword = "again";
     set->LoadFromFile(Gn3(), Id);
     EXPECT_EQ(set->Option(80), 1);
-    password = false;
+    stage.reconnectPassword.clear();
     set->LoadFromFile(Gn3(), Id);
     EXPECT_EQ(set->Option(80), 0);
+    destroy<Tzor_StageCtrl>();
 }
 
 TEST_F(CharFilesTest, ShortOrDamagedOptionFiles) {
@@ -237,7 +239,7 @@ TEST_F(CharFilesTest, LoadingAgainReplacesTheListsInsteadOfAddingToThem) {
 TEST_F(CharFilesTest, OldTextListsAndThePlayerDirectory) {
     Made<Tzor_PlayerManager> players;
     players->players = {{250, "Staff"}, {9000, "Known"}};
-    set->maskNameChars = [](std::string_view name) { return "<" + std::string(name) + ">"; };
+    Tzor_StageCtrl& stage = make<Tzor_StageCtrl>();
     dir.Write("data/prlfile/xan" + Id10 + ".txt", "  777*note\r\nno star\r\n   \r\n12*3*4\r\n");
     dir.Write("data/prlfile/xan0" + Id10 + ".txt",
               "Stranger\r\nstaff\r\n  KNOWN \r\n\r\nabcdefghijklmnopq\r\n");
@@ -250,15 +252,18 @@ TEST_F(CharFilesTest, OldTextListsAndThePlayerDirectory) {
     // The binary friend list: a name of more than 16 bytes by its length byte is skipped, staff too;
     // names pass through the stage controller's masking.
     std::string frd = U16(3);
-    frd += ShortString("g", 2) + ShortString("Known", 16) + bytes::Of({5, 0, 0, 0}) + std::string(21, '\0');
+    frd += ShortString("g", 2) + ShortString("Kn own", 16) + bytes::Of({5, 0, 0, 0}) + std::string(21, '\0');
     std::string tooLong = ShortString("g", 2) + ShortString("x", 16) + bytes::Of({5, 0, 0, 0}) + std::string(21, '\0');
     tooLong[3] = 17;
     frd += tooLong;
     frd += ShortString("g", 2) + ShortString("Staff", 16) + bytes::Of({5, 0, 0, 0}) + std::string(21, '\0');
     dir.Write("data/prlfile/xan0" + Id10 + ".frd", frd);
     set->LoadFromFile(Gn3(), Id);
-    EXPECT_EQ(set->FriendNames, (std::vector<std::string>{"<Known>"}));
+    ASSERT_EQ(set->FriendNames.size(), 1u);
+    EXPECT_NE(set->FriendNames[0], "Kn own") << "the blank is masked";
+    EXPECT_EQ(set->FriendNames[0], stage.MaskNameChars("Kn own"));
     EXPECT_EQ(set->FriendValues, (std::vector<std::string>{"5"}));
+    destroy<Tzor_StageCtrl>();
 }
 
 TEST_F(CharFilesTest, PanelLayoutComesBackAsSaved) {

@@ -2,6 +2,7 @@
 // list, the money-button file and the champion record.
 #include <gtest/gtest.h>
 
+#include "account/topup_forms.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -15,8 +16,11 @@
 #include "shell/zor_stagectrl_helpers.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
+#include "trade/windows/mall_store.h"
 #include "ui/zor_button.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_directory.h"
+#include "world/zor_npc.h"
 
 namespace {
 
@@ -162,22 +166,43 @@ TEST_F(Helpers, MoneyButtonFileRoundTripsAndIsWrittenWhenMissing) {
     EXPECT_EQ(stage->MoneyButtonFile().filename(), "MoneyBtn-7.prl");
     EXPECT_THROW(stage->SaveMoneyButtonPositions(), InOutError);
 
-    std::vector<int32_t> clicks;
-    stage->openItemMall = [&] { clicks.push_back(0); };
-    stage->openMonthCard = [&] { clicks.push_back(1); };
-    for (int32_t tag : {0, 1, 2, -1}) stage->MoneyButtonClick(tag);
-    EXPECT_EQ(clicks, (std::vector<int32_t>{0, 1}));
+}
+
+// The money buttons' clicks open their windows: tag 0 the item mall, tag 1 the month card; others none.
+TEST_F(Helpers, MoneyButtonsOpenTheItemMallAndTheMonthCard) {
+    make<Tzor_MenuHandler>();
+    for (int32_t tag : {2, -1}) stage->MoneyButtonClick(tag);
+    EXPECT_EQ(find<TBolk_store>(), nullptr);
+    EXPECT_EQ(find<Tzor_MonthCardForm>(), nullptr);
+    stage->MoneyButtonClick(0);
+    ASSERT_NE(find<TBolk_store>(), nullptr);
+    EXPECT_EQ(find<Tzor_MonthCardForm>(), nullptr);
+    stage->MoneyButtonClick(1);
+    ASSERT_NE(find<Tzor_MonthCardForm>(), nullptr);
+    the<Tzor_MenuHandler>().RemoveForm(find<Tzor_MonthCardForm>());
+    the<Tzor_MenuHandler>().RemoveForm(find<TBolk_store>());
+    destroy<Tzor_MonthCardForm>();
+    destroy<TBolk_store>();
+    destroy<Tzor_MenuHandler>();
 }
 
 TEST(RankUnion, ReadsTheChampionAndFollowsTheStatue) {
     Made<Tzor_OrgManager> orgs;
     orgs->GetOrg(orgs->AddOrg(0x0005))->name = "Org5";
     Tzor_RankUnion rank;
+    // The champion statues of the scene are its banner NPCs numbered 37; another banner keeps its look.
+    Made<Tzor_NPCManager> npcs;
+    Tzor_NPC& statue = *npcs->FItems[static_cast<size_t>(npcs->AddNpc(37, 41288, "statue"))];
+    Tzor_NPC& banner = *npcs->FItems[static_cast<size_t>(npcs->AddNpc(38, 41288, "banner"))];
+    banner.data.FFigure = 7;
     std::vector<int32_t> looks;
-    rank.setStatueLook = [&](int32_t look) { looks.push_back(look); };
+    auto seen = [&] {
+        if (looks.empty() || looks.back() != statue.data.FFigure) looks.push_back(statue.data.FFigure);
+    };
 
     // The organisation is looked up by the low 16 bits of its id; the name is cut to 16 bytes.
     rank.ReadMessage(Le32(0x10005) + Le32(42) + "\x02" + std::string("\x14\x00", 2) + std::string(20, 'n'));
+    seen();
     EXPECT_EQ(rank.orgId, 0x10005);
     EXPECT_EQ(rank.championId, 42);
     EXPECT_EQ(rank.statueKind, 2);
@@ -187,20 +212,25 @@ TEST(RankUnion, ReadsTheChampionAndFollowsTheStatue) {
 
     // Champion id 0: no organisation name.
     rank.ReadMessage(Le32(5) + Le32(0) + "\x01" + std::string("\x00\x00", 2));
+    seen();
     EXPECT_EQ(rank.orgName, "");
     EXPECT_EQ(rank.statueLook, Tzor_RankUnion::StatueLookKind1);
 
     // Organisation 0 empties the record and puts the statue back.
     rank.ReadMessage(Le32(0) + Le32(42) + "\x02");
+    seen();
     EXPECT_EQ(rank.championId, 0);
     EXPECT_EQ(rank.championName, "");
     EXPECT_EQ(rank.statueLook, 0);
     EXPECT_EQ(looks, (std::vector<int32_t>{41390, 41387, 41378}));
     rank.ReadMessage(Le32(-1));
+    seen();
     EXPECT_EQ(looks.size(), 3u);  // no look was remembered: nothing to put back
+    EXPECT_EQ(banner.data.FFigure, 7);
 
     // A body that ends after the organisation reads zeros and an empty name.
     rank.ReadMessage(Le32(9));
+    seen();
     EXPECT_EQ(rank.championId, 0);
     EXPECT_EQ(rank.statueKind, 0);
 }
