@@ -16,6 +16,7 @@
 #include "hud/zor_commandform.h"
 #include "sea/dask_boat.h"
 #include "sea/dask_boatmanager.h"
+#include "sea/sea_slice.h"
 #include "sea/ship_control.h"
 #include "sea/windows/dask_ctrlboat.h"
 #include "sea/windows/ship_channel.h"
@@ -34,6 +35,7 @@
 #include "world/children/child_manager.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -451,6 +453,30 @@ TEST_F(ShipControlTest, LeavingTheShipClosesTheWindowAndGoesAshore) {
     EXPECT_TRUE(Noticed("船长请你下船"));
     EXPECT_EQ(scene->sceneKind, 1);
     EXPECT_FALSE(the<TDask_BoatManager>().atSea);
+}
+
+// A gun loading when the ship sails onto the next sea map ends its aim there: the loading lock goes, and
+// the gunner can choose his ammunition again.
+TEST_F(ShipControlTest, AMapChangeAtSeaEndsTheGunsLoadingLock) {
+    SeaServicesSlot().Install(&TheSeaSlice());
+    the_boats().atSea = true;
+    role->BoardShip(ScCaptain);
+    w->myGun = true;
+    w->myGunCode = 12;
+    w->supplies[4] = 3;
+    w->supplies[5] = 3;
+    w->SelectFirstAmmo();
+    const uint8_t first = w->selectedAmmo;
+    Msg(50, ScU8(3) + ScU8(2));
+    ASSERT_TRUE(w->loadingLock);
+    w->NextAmmo();
+    EXPECT_EQ(w->selectedAmmo, first) << "no other ammunition while the gun loads";
+
+    scene->ChangeScene(9802);
+    EXPECT_FALSE(w->loadingLock);
+    w->NextAmmo();
+    EXPECT_NE(w->selectedAmmo, first);
+    SeaServicesSlot().Install(nullptr);
 }
 
 TEST_F(ShipControlTest, CrewCannotGiveShipCommands) {
