@@ -12,6 +12,7 @@
 #include "player/zor_role.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/sea_deck.h"
+#include "sea/windows/dask_ctrlboat.h"
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_cursor.h"
 #include "world/children/child_manager.h"
@@ -54,7 +55,7 @@ void SeaEnterDeck(int32_t deck) {
 }
 
 // Off the deck: the own character stops on the deck, the sea map is shown again around the boarded
-// ship, the pointer is reset.
+// ship, the pointer is reset and the gun's aiming ends.
 void SeaLeaveDeck() {
     auto* boats = Boats();
     if (!boats) return;
@@ -63,6 +64,7 @@ void SeaLeaveDeck() {
     boats->onDeck = false;
     ShowSeaUnderDeck();
     if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
+    if (auto* window = find<TDask_CtrlBoat>()) window->EndAim();
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ void TDask_BoatManager::EnterSeaScene() {
         const auto* scene = find<Tzor_SceneCtrl>();
         seaZoneName = sea::SeaZoneName(scene ? scene->sceneNumber : 0);
     }
+    // A gun loading or aiming on the old map fires nothing on the new one: without this the lock stayed
+    // and the gunner could neither load nor change his ammunition again.
+    if (auto* window = find<TDask_CtrlBoat>()) window->EndAim();
 }
 
 void TDask_BoatManager::LeaveShip() {

@@ -1,5 +1,6 @@
 // The player ships of the manager: adding, finding, removing, moving, hull and sinking.
 #include <algorithm>
+#include <array>
 
 #include "base/bytes.h"
 #include "base/frametick.h"
@@ -110,6 +111,9 @@ void TDask_BoatManager::SetHull(int32_t id, uint16_t hull) {
     if (TDask_Boat* b = FindBoat(id)) {
         b->hull = hull;
         UpdateBoatPicture(*b, hull, b->maxHull);
+        // The control window's durability bar and its hover text show the boarded ship's hull.
+        if (id == boardedShipId)
+            if (auto* window = find<TDask_CtrlBoat>()) window->durability = static_cast<uint16_t>(window->shownDurability = hull);
     }
 }
 
@@ -151,6 +155,10 @@ void TDask_BoatManager::ApplyMove(const ShipMove& m) {
     b->direction = m.direction;
     if (!sea::IsNpcShipId(m.id) && m.destX != 0 && m.destY != 0)
         b->heading = sea::HeadingTo(m.direction, m.x, m.y, m.destX, m.destY);
+    // The control window's compass turns with the boarded ship.
+    static constexpr std::array<uint8_t, 8> FacingFrame{1, 8, 7, 6, 5, 4, 3, 2};
+    if (m.id == boardedShipId && m.direction < FacingFrame.size())
+        if (auto* window = find<TDask_CtrlBoat>()) window->shipFacingFrame = FacingFrame[m.direction];
 }
 
 void TDask_BoatManager::UpdateBoatPicture(TDask_Boat& ship, int32_t hull, uint16_t maxHull) {

@@ -68,6 +68,27 @@ Tzor_GrBasic* Tzor_MenuHandler::TopWindowHolding(const Tzor_GrBasic* control) co
     return nullptr;
 }
 
+namespace {
+
+// Brings the window to the top, then the window holding the modal state above it when that is another
+// one: covered, its buttons could not be pressed, and every press elsewhere is swallowed while it is
+// modal. A window raised while a message box is up so goes beneath the box. The open pop-up and pop-up
+// list stay on top: they take their presses before the modal state is asked, and a modal window's own
+// drop-downs are such lists.
+void RaiseBeneathModal(Tzor_MenuHandler& m, Tzor_GrBasic* window) {
+    m.windows.BringToTop(m.windows.IndexOf(window));
+    if (!m.modal || !m.modalWindow || window->Contains(m.modalWindow)) return;
+    if (window == m.activePopup || window == m.activePopList) return;
+    for (int32_t i = m.windows.Count() - 1; i >= 0; --i) {
+        Tzor_GrBasic* holder = m.windows.Items(i);
+        if (!holder || !holder->Contains(m.modalWindow)) continue;
+        if (holder != window) m.windows.BringToTop(i);
+        return;
+    }
+}
+
+}  // namespace
+
 Tzor_GrBasic* Tzor_MenuHandler::SetFocus(Tzor_GrBasic* control) {
     Tzor_GrBasic* previous = focus;
     if (control == focus) return previous;
@@ -75,7 +96,7 @@ Tzor_GrBasic* Tzor_MenuHandler::SetFocus(Tzor_GrBasic* control) {
     if (control) {
         if (Tzor_GrBasic* w = TopWindowHolding(control)) {
             w->SetVisible(true);
-            windows.BringToTop(windows.IndexOf(w));
+            RaiseBeneathModal(*this, w);
             control->SetFocused(true);
         }
     }
@@ -93,7 +114,7 @@ void Tzor_MenuHandler::FocusControlUnderPointer() {
         return;
     }
     if (Tzor_GrBasic* w = TopWindowHolding(control)) {
-        windows.BringToTop(windows.IndexOf(w));
+        RaiseBeneathModal(*this, w);
         control->SetFocused(true);
         focus = control;
     }
@@ -105,8 +126,14 @@ void Tzor_MenuHandler::SetModal(bool on, Tzor_GrBasic* window) {
     if (on && modal && modalWindow && modalWindow != window) modalWindow->GiveWayToModal(*this);
     if (onSetModal) onSetModal(window);
 
+    const bool newHolder = on && window && !(modal && modalWindow == window);
     modal = on;
     modalWindow = on ? window : nullptr;
+    // The window taking the modal state comes on top, above the one that held it: a dialog focuses its
+    // button (and so is raised beneath the asking window) before it takes the modal state. A window that
+    // asks again while it holds the state (some do every frame, from their drawing) keeps the order.
+    if (newHolder)
+        if (Tzor_GrBasic* holder = TopWindowHolding(window)) windows.BringToTop(windows.IndexOf(holder));
 }
 
 void Tzor_MenuHandler::EndModal() {

@@ -261,6 +261,57 @@ TEST_F(SharedDialogs, MessageBoxShowsAtTheNextPassAndCallsBackAfterOk) {
     EXPECT_FALSE(box.visible);
 }
 
+// A window opened while the message box is modal (the server's answer to an earlier request, say) goes
+// beneath the box: the player reads the message, presses its OK, and then the window takes clicks. With
+// the window raised over the box, the box was covered and every press was swallowed as outside it.
+TEST_F(SharedDialogs, AWindowOpenedUnderAnOpenMessageTakesClicksOnceTheMessageIsClosed) {
+    auto& box = the<Tzor_MessageForm>();
+    box.ShowMessage("done");
+    manager->ProcessQueues();
+    ASSERT_TRUE(box.visible);
+    // It covers the whole box, as the holy beast's window does, and is shown and focused as it opens.
+    Tzor_Form* window = ShownWindow(185, 105, 489, 331);
+    auto* button = new uitest::Box(window);
+    button->SetBounds(335, 215, 86, 30);
+    manager->SetFocus(window);
+    EXPECT_EQ(manager->windows.Items(manager->WindowCount() - 1), &box);
+
+    // A press on the window is swallowed while the box is modal; the box's OK is on top and answers.
+    auto click = [&](int32_t x, int32_t y) {
+        Frame(x, y);
+        manager->MouseDown(0, 0, x, y);
+        manager->MouseUp(0, 0, x, y);
+    };
+    click(185 + 335 + 40, 105 + 215 + 15);
+    EXPECT_EQ(button->presses, 0);
+    click(300 + 64 + 24, 200 + 98 + 10);
+    Settle();
+    EXPECT_FALSE(box.visible);
+    EXPECT_FALSE(manager->modal);
+
+    click(185 + 335 + 40, 105 + 215 + 15);
+    EXPECT_EQ(button->presses, 1);
+
+    // The window, modal now, asks a question: the confirmation stands above it and its OK answers.
+    manager->SetModal(true, window);
+    auto& ask = the<Tzor_OKCancelForm>();
+    bool answered = false;
+    ask.AskWithId(3, "sure?", [&](bool ok, int32_t) { answered = ok; });
+    EXPECT_EQ(manager->windows.Items(manager->WindowCount() - 1), &ask);
+    click(300 + 30 + 24, 200 + 89 + 10);
+    EXPECT_TRUE(answered);
+
+    // Its drop-down list, a window of its own, opens above it: the list takes its presses first.
+    manager->SetModal(true, window);
+    Tzor_Form* list = ShownWindow(400, 300, 100, 100);
+    list->SetVisible(false);
+    manager->OpenPopList(list);
+    manager->ProcessQueues();
+    EXPECT_EQ(manager->windows.Items(manager->WindowCount() - 1), list);
+    manager->OpenPopList(nullptr);
+    manager->SetModal(false, window);
+}
+
 TEST_F(SharedDialogs, MessageShownAgainStaysModalWhetherFromItsCallbackOrWhileOpen) {
     auto& box = the<Tzor_MessageForm>();
     std::vector<std::string> log;

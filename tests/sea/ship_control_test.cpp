@@ -16,6 +16,7 @@
 #include "hud/zor_commandform.h"
 #include "sea/dask_boat.h"
 #include "sea/dask_boatmanager.h"
+#include "sea/sea_slice.h"
 #include "sea/ship_control.h"
 #include "sea/windows/dask_ctrlboat.h"
 #include "sea/windows/ship_channel.h"
@@ -34,6 +35,7 @@
 #include "world/children/child_manager.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -451,6 +453,58 @@ TEST_F(ShipControlTest, LeavingTheShipClosesTheWindowAndGoesAshore) {
     EXPECT_TRUE(Noticed("船长请你下船"));
     EXPECT_EQ(scene->sceneKind, 1);
     EXPECT_FALSE(the<TDask_BoatManager>().atSea);
+}
+
+// The boarded ship's hull (53) and moves (27) reach the control window: its durability bar follows the
+// hull and its compass the ship's direction; another ship's change leaves them.
+TEST_F(ShipControlTest, TheBoardedShipsHullAndCourseReachTheWindow) {
+    w->maxDurability = 100;
+    w->durability = w->shownDurability = 100;
+    Msg(53, ScI32(ScCaptain) + ScU16(40));
+    EXPECT_EQ(w->durability, 40);
+    EXPECT_EQ(w->shownDurability, 40);
+    the_boats().AddBoat(ScMate, 1, "other", 6000, 6000, 100, 100);
+    Msg(53, ScI32(ScMate) + ScU16(10));
+    EXPECT_EQ(w->durability, 40);
+
+    auto move = [](int32_t id, uint8_t direction) {
+        std::string m = ScI32(id);
+        for (uint16_t v : {30100, 30000, 0, 5000, 5000, 5400, 5000}) m += ScU16(v);
+        return m + ScU8(direction);
+    };
+    struct Case {
+        uint8_t direction, frame;
+    };
+    for (const Case& c : {Case{0, 1}, Case{2, 7}, Case{6, 3}, Case{7, 2}}) {
+        Msg(27, move(ScCaptain, c.direction));
+        EXPECT_EQ(w->shipFacingFrame, c.frame) << int{c.direction};
+    }
+    Msg(27, move(ScMate, 4));
+    EXPECT_EQ(w->shipFacingFrame, 2) << "another ship's turn";
+}
+
+// A gun loading when the ship sails onto the next sea map ends its aim there: the loading lock goes, and
+// the gunner can choose his ammunition again.
+TEST_F(ShipControlTest, AMapChangeAtSeaEndsTheGunsLoadingLock) {
+    SeaServicesSlot().Install(&TheSeaSlice());
+    the_boats().atSea = true;
+    role->BoardShip(ScCaptain);
+    w->myGun = true;
+    w->myGunCode = 12;
+    w->supplies[4] = 3;
+    w->supplies[5] = 3;
+    w->SelectFirstAmmo();
+    const uint8_t first = w->selectedAmmo;
+    Msg(50, ScU8(3) + ScU8(2));
+    ASSERT_TRUE(w->loadingLock);
+    w->NextAmmo();
+    EXPECT_EQ(w->selectedAmmo, first) << "no other ammunition while the gun loads";
+
+    scene->ChangeScene(9802);
+    EXPECT_FALSE(w->loadingLock);
+    w->NextAmmo();
+    EXPECT_NE(w->selectedAmmo, first);
+    SeaServicesSlot().Install(nullptr);
 }
 
 TEST_F(ShipControlTest, CrewCannotGiveShipCommands) {

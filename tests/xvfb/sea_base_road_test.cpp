@@ -1,13 +1,16 @@
 // The sea base in a real window against the practice server: the leader opens the layout editor on the
 // sea headquarters' map, chooses a bunker, places it on the island, confirms, and the server takes the
-// layout; then the holy beast's window opens with the beast's values and its feed button drawn on it
-// (screenshot sea_base_beast_window).
+// layout and says so in a message box, which he closes; then the holy beast's window opens with the
+// beast's values and its feed button drawn on it (screenshot sea_base_beast_window), and a click on that
+// button opens the feeding window (sea_base_feeding_window).
 #include "xvfb_road.h"
 
 #include <filesystem>
 #include <memory>
 
 #include "account/feature_confirm.h"
+#include "account/zor_dialogs.h"
+#include "base/gbk.h"
 #include "sea/sea_base_edit.h"
 #include "sea/windows/holy_beast.h"
 #include "sea/windows/sea_build.h"
@@ -15,6 +18,7 @@
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 #include "platform/png.h"
@@ -87,6 +91,13 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABunkerAndTheBeastWindowOpens) {
     ClickLive("OK", [ok] { return *ok; });
     Then("the server took the layout", [this] { return ServerLogged("sends a layout [166][1]: A6 01 05 00"); });
     Then("the editing ended", [] { return !TWemo_SeaZoneEdit::Find() && !find<TSea_Build>(); });
+    // The server's word on the layout stands in a message box, which the leader closes as he reads it.
+    Then("the layout's message", [] {
+        auto* box = find<Tzor_MessageForm>();
+        return box && box->visible && box->caption == "布置总坛成功"_gbk && the<Tzor_MenuHandler>().modalWindow == box;
+    });
+    ClickLive("the message's OK", [] { return SbrCentre(*the<Tzor_MessageForm>().okButton); });
+    Then("the message closed", [] { return !the<Tzor_MessageForm>().visible && !the<Tzor_MenuHandler>().modal; });
     Do("the sea base list's beast entry", [] {
         TDask_Form list;
         ChooseSeaBaseService(list, 3);
@@ -105,6 +116,17 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABunkerAndTheBeastWindowOpens) {
         return SbrColourCount(0xFE04, *button) > 20 && SbrColourCount(0xFE04, UiRect{335, 215, 421, 245}) == 0;
     });
     Do("the beast window's picture", [] { SbrSave("sea_base_beast_window"); });
+    ClickLive("the feed button", [button] { return std::pair{(button->left + button->right) / 2, (button->top + button->bottom) / 2}; });
+    Then("the feeding window", [] {
+        auto* feeding = find<TWemo_FeedStBeastForm>();
+        return feeding && feeding->visible && !find<TWemo_FeedStBeast>();
+    });
+    // Its title "圣兽喂养" in dark blue on the window, a frame after it opened.
+    Then("the feeding window drawn", [] {
+        auto* feeding = find<TWemo_FeedStBeastForm>();
+        return feeding && SbrColourCount(0x0015, UiRect{feeding->left + 119, feeding->top + 48, feeding->left + 239, feeding->top + 72}) > 20;
+    });
+    Do("the feeding window's picture", [] { SbrSave("sea_base_feeding_window"); });
     EXPECT_EQ(Run(), 0);
 }
 
