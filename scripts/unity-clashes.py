@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Names the game sources that should leave their unity batches (cmake/unity_alone.txt).
 
-    scripts/unity-clashes.py <configured build dir> [batch size, default 8]
+    scripts/unity-clashes.py <configured build dir> [batch size, default 16: QL_UNITY_BATCH_CODE]
 
 Reads the batches CMake wrote (CMakeFiles/ql_*.dir/Unity/unity_*_cxx.cxx) and, per batch, the names each
 .cpp declares at file scope. Two files of one batch that both declare a name share one translation unit:
@@ -151,7 +151,7 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = sys.argv[1]
-    batch = int(sys.argv[2]) if len(sys.argv) > 2 else 8
+    batch = int(sys.argv[2]) if len(sys.argv) > 2 else 16
     src = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'src')
     header_names = global_header_functions(src)
     clean = True

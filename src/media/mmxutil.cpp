@@ -260,8 +260,17 @@ PIXEL_ROUTINE void BlitKeyedTo555(const u16* src, u16* dst, const PicRect& r, in
 
 void BlitCopy(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, int32_t srcPitch,
               int32_t dstPitch) {
-    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch,
-             [](const u16* s, u16* d, int32_t w, int32_t) { std::memmove(d, s, size_t(w) * 2); });
+    // A row that overlaps its source (a picture drawn onto itself) needs memmove; the others take memcpy,
+    // the same bytes, which the address sanitizer checks and then copies at full speed where its memmove
+    // copies byte by byte.
+    WalkRows(src, dst, r, dx, dy, srcPitch, dstPitch, [](const u16* s, u16* d, int32_t w, int32_t) {
+        const size_t bytes = size_t(w) * 2;
+        const auto from = reinterpret_cast<uintptr_t>(s), to = reinterpret_cast<uintptr_t>(d);
+        if (to + bytes <= from || from + bytes <= to)
+            std::memcpy(d, s, bytes);
+        else
+            std::memmove(d, s, bytes);
+    });
 }
 
 PIXEL_ROUTINE void BlitCopyTo555(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,

@@ -10,6 +10,7 @@
 #include "pets/windows/bolk_sharkpoint.h"
 #include "pets/windows/bolk_sharkracemenu.h"
 #include "pets/windows/bolk_sharkrecord.h"
+#include "pets/windows/bolk_smallmenu.h"
 #include "pets/windows/fyx_mercenaryform.h"
 #include "pets/windows/fyx_petform.h"
 #include "pets/windows/fyx_petstoreform.h"

@@ -349,6 +349,24 @@ TEST(BlitRoutines, NarrowRowsChangeExactlyTheirOwnPixels) {
     EXPECT_TRUE(dst.GuardsIntact());
 }
 
+TEST(BlitRoutines, CopyOntoItsOwnPictureMovesEachRowWhole) {
+    // A picture drawn onto itself a few pixels along: each row reads as it was before the copy (the
+    // overlapping rows), and a copy to rows of its own below gives the same pixels.
+    for (const int32_t shift : {-3, -1, 1, 3, 40}) {
+        SCOPED_TRACE(shift);
+        Buffer b(64, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 64; ++x) b.at(x, y) = uint16_t(y * 100 + x);
+        const int32_t left = shift < 0 ? -shift : 0, width = 64 - std::abs(shift);
+        BlitCopy(b.data(), b.data(), {left, 0, left + width, 2}, left + shift, 2, b.pitch, b.pitch);
+        BlitCopy(b.data(), b.data(), {left, 0, left + width, 2}, left + shift, 0, b.pitch, b.pitch);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(b.at(left + shift + x, y), uint16_t((y % 2) * 100 + left + x)) << x << "," << y;
+        EXPECT_TRUE(b.GuardsIntact());
+    }
+}
+
 TEST(BlitRoutines, StippleDrawsACheckerboardThatFlipsEachRow) {
     Buffer src(4, 4), dst(4, 4);
     for (int y = 0; y < 4; ++y)

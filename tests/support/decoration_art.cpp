@@ -11,7 +11,7 @@
 namespace fixtures {
 namespace {
 
-uint16_t Rgb(int32_t r, int32_t g, int32_t b) {
+uint16_t DecorationRgb(int32_t r, int32_t g, int32_t b) {
     return static_cast<uint16_t>(((std::clamp(r, 0, 255) >> 3) << 11) | ((std::clamp(g, 0, 255) >> 2) << 5) |
                                  (std::clamp(b, 0, 255) >> 3));
 }
@@ -19,7 +19,7 @@ uint16_t Rgb(int32_t r, int32_t g, int32_t b) {
 // A palette of 16 steps from black to the tone.
 std::vector<uint16_t> Ramp(int32_t r, int32_t g, int32_t b) {
     std::vector<uint16_t> palette(16);
-    for (int32_t i = 0; i < 16; ++i) palette[static_cast<size_t>(i)] = Rgb(r * i / 15, g * i / 15, b * i / 15);
+    for (int32_t i = 0; i < 16; ++i) palette[static_cast<size_t>(i)] = DecorationRgb(r * i / 15, g * i / 15, b * i / 15);
     return palette;
 }
 
@@ -74,10 +74,10 @@ std::string Lantern(uint16_t body) {
             for (int32_t x = 0; x < W; ++x) {
                 uint16_t& p = pixels[static_cast<size_t>((f * H + y) * W + x)];
                 const double ex = (x - 47) / 30.0, ey = (y - 110) / 50.0;
-                if (x >= 46 && x <= 48 && y < 60) p = Rgb(120, 90, 40);                  // the string
+                if (x >= 46 && x <= 48 && y < 60) p = DecorationRgb(120, 90, 40);                  // the string
                 else if (ex * ex + ey * ey <= 1) p = body;                                // the body
                 const double fx = (x - 47) / (5.0 + f), fy = (y - 110) / (12.0 + 2 * f);  // the flame
-                if (fx * fx + fy * fy <= 1) p = Rgb(255, 230, 120);
+                if (fx * fx + fy * fy <= 1) p = DecorationRgb(255, 230, 120);
             }
     return UiPictureEntry(W, H * 5, pixels);
 }
@@ -98,7 +98,7 @@ std::vector<MrgEntry> ArrowAndTrapPictures() {
 }
 
 std::vector<MrgEntry> WishLanternPictures() {
-    std::vector<MrgEntry> out = {{"glt001", Lantern(Rgb(210, 40, 40))}, {"glt002", Lantern(Rgb(230, 120, 30))}};
+    std::vector<MrgEntry> out = {{"glt001", Lantern(DecorationRgb(210, 40, 40))}, {"glt002", Lantern(DecorationRgb(230, 120, 30))}};
     static const UiArtEntry pictures[] = {
         {"wish1", 70, 36, ArtStyle::Frame}, {"wish2", 160, 36, ArtStyle::Frame}, {"wish3", 160, 36, ArtStyle::Frame}};
     uint32_t tone = 70;

@@ -10,7 +10,7 @@ namespace fixtures {
 
 namespace {
 
-uint16_t Rgb(int r, int g, int b) {
+uint16_t ShipyardRgb(int r, int g, int b) {
     return static_cast<uint16_t>(((std::clamp(r, 0, 255) >> 3) << 11) | ((std::clamp(g, 0, 255) >> 2) << 5) |
                                  (std::clamp(b, 0, 255) >> 3));
 }
@@ -27,10 +27,10 @@ std::string Painted(int32_t w, int32_t h, const std::vector<uint16_t>& palette, 
 // Sea in bands, a quay along the bottom, the hull's outline in the middle.
 std::string Basin() {
     std::vector<uint16_t> palette{0};
-    for (int i = 0; i < 16; ++i) palette.push_back(Rgb(20 + 4 * i, 60 + 6 * i, 120 + 6 * i));
-    palette.push_back(Rgb(120, 96, 64));   // 17 quay
-    palette.push_back(Rgb(150, 100, 50));  // 18 hull
-    palette.push_back(Rgb(90, 60, 30));    // 19 hull edge
+    for (int i = 0; i < 16; ++i) palette.push_back(ShipyardRgb(20 + 4 * i, 60 + 6 * i, 120 + 6 * i));
+    palette.push_back(ShipyardRgb(120, 96, 64));   // 17 quay
+    palette.push_back(ShipyardRgb(150, 100, 50));  // 18 hull
+    palette.push_back(ShipyardRgb(90, 60, 30));    // 19 hull edge
     return Painted(800, 600, palette, [](int32_t x, int32_t y) -> uint8_t {
         if (y >= 510) return 17;
         const int32_t dx = x - 400, dy = y - 280;
@@ -42,7 +42,7 @@ std::string Basin() {
 }
 
 std::string Plate() {
-    return Painted(200, 28, {0, Rgb(200, 170, 110), Rgb(110, 80, 40)}, [](int32_t x, int32_t y) -> uint8_t {
+    return Painted(200, 28, {0, ShipyardRgb(200, 170, 110), ShipyardRgb(110, 80, 40)}, [](int32_t x, int32_t y) -> uint8_t {
         return (x < 2 || y < 2 || x > 197 || y > 25) ? 2 : 1;
     });
 }
@@ -54,7 +54,7 @@ std::string PlaceFrame() {
 }
 
 std::string Backdrop() {
-    return Painted(399, 507, {0, Rgb(70, 50, 30), Rgb(220, 200, 160)}, [](int32_t x, int32_t y) -> uint8_t {
+    return Painted(399, 507, {0, ShipyardRgb(70, 50, 30), ShipyardRgb(220, 200, 160)}, [](int32_t x, int32_t y) -> uint8_t {
         return (x < 4 || y < 4 || x > 394 || y > 502) ? 1 : 2;
     });
 }
@@ -64,7 +64,7 @@ std::string Part(int32_t id) {
     const int32_t stages = id >= 100 ? 1 : 3;
     std::vector<uint16_t> palette{0};
     for (int32_t s = 1; s <= 3; ++s) palette.push_back(ShipyardPartColour(id, s));
-    palette.push_back(Rgb(40, 30, 20));
+    palette.push_back(ShipyardRgb(40, 30, 20));
     return Painted(52 * stages, 52, palette, [&](int32_t x, int32_t y) -> uint8_t {
         const int32_t stage = id >= 100 ? 3 : x / 52 + 1;
         const int32_t fx = x % 52;
@@ -77,7 +77,7 @@ std::string Part(int32_t id) {
 
 // A worker: eight 50 × 50 frames stacked downwards, a figure whose arm swings with the frame.
 std::string Worker(int32_t n) {
-    const std::vector<uint16_t> palette{0, ShipyardWorkerColour(n), Rgb(230, 190, 150), Rgb(60, 40, 20)};
+    const std::vector<uint16_t> palette{0, ShipyardWorkerColour(n), ShipyardRgb(230, 190, 150), ShipyardRgb(60, 40, 20)};
     return Painted(50, 400, palette, [](int32_t x, int32_t y) -> uint8_t {
         const int32_t frame = y / 50, fy = y % 50;
         if (fy >= 6 && fy < 16 && x >= 20 && x < 30) return 2;             // head
@@ -90,7 +90,7 @@ std::string Worker(int32_t n) {
 }
 
 std::string Preview(int32_t id) {
-    return Painted(100, 100, {0, ShipyardPartColour(id, 3), Rgb(250, 240, 210)}, [](int32_t x, int32_t y) -> uint8_t {
+    return Painted(100, 100, {0, ShipyardPartColour(id, 3), ShipyardRgb(250, 240, 210)}, [](int32_t x, int32_t y) -> uint8_t {
         return (x < 3 || y < 3 || x > 96 || y > 96) ? 2 : 1;
     });
 }
@@ -106,11 +106,11 @@ std::string ThreeDigits(const char* prefix, int32_t id) {
 uint16_t ShipyardPartColour(int32_t id, int32_t stage) {
     const int32_t hue = (id * 53) % 200;
     const int32_t light = 80 + 50 * std::clamp(stage, 1, 3);
-    return Rgb(light * (55 + hue) / 255, light * (255 - hue) / 255, light * (100 + hue / 2) / 255) | 1;
+    return ShipyardRgb(light * (55 + hue) / 255, light * (255 - hue) / 255, light * (100 + hue / 2) / 255) | 1;
 }
 
 uint16_t ShipyardWorkerColour(int32_t n) {
-    static const std::array<uint16_t, 4> colours = {Rgb(200, 40, 40), Rgb(40, 160, 60), Rgb(40, 80, 200), Rgb(200, 160, 20)};
+    static const std::array<uint16_t, 4> colours = {ShipyardRgb(200, 40, 40), ShipyardRgb(40, 160, 60), ShipyardRgb(40, 80, 200), ShipyardRgb(200, 160, 20)};
     return colours[static_cast<size_t>(std::clamp(n, 1, 4) - 1)];
 }
 

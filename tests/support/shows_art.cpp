@@ -14,7 +14,7 @@ namespace showsart {
 
 constexpr double Pi = 3.14159265358979323846;
 
-uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); }
+uint16_t ShowsRgb(int r, int g, int b) { return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); }
 
 // A small paletted picture drawn by a function of (x, y) → palette index (0 transparent).
 template <class F>
@@ -29,7 +29,7 @@ std::string Picture(int w, int h, const std::vector<uint16_t>& palette, F index)
 std::string Flake(int group, int frame) {
     const int r = 2 + group % 3;
     const int size = 2 * r + 1;
-    const std::vector<uint16_t> palette{0, Rgb(255, 255, 255), Rgb(200, 220, 255)};
+    const std::vector<uint16_t> palette{0, ShowsRgb(255, 255, 255), ShowsRgb(200, 220, 255)};
     return Picture(size, size, palette, [&](int x, int y) -> uint8_t {
         const double dx = x - r, dy = (y - r) * (1.0 + 0.4 * frame);
         const double d = dx * dx + dy * dy;
@@ -38,7 +38,7 @@ std::string Flake(int group, int frame) {
 }
 
 std::string Streak(int group, int frame) {
-    const std::vector<uint16_t> palette{0, Rgb(150, 180, 230)};
+    const std::vector<uint16_t> palette{0, ShowsRgb(150, 180, 230)};
     if (frame > 0)  // the splash, wider each frame
         return Picture(2 + 2 * frame, 3, palette, [](int, int y) -> uint8_t { return y == 2 ? 1 : 0; });
     const int h = 8 + 2 * group;
@@ -46,8 +46,8 @@ std::string Streak(int group, int frame) {
 }
 
 std::string Leaf(int stemKind, int group, int frame) {
-    const std::array<uint16_t, 3> colour{Rgb(90, 170, 60), Rgb(240, 150, 190), Rgb(220, 80, 30)};
-    const std::vector<uint16_t> palette{0, colour[size_t(stemKind)], Rgb(60, 40, 20)};
+    const std::array<uint16_t, 3> colour{ShowsRgb(90, 170, 60), ShowsRgb(240, 150, 190), ShowsRgb(220, 80, 30)};
+    const std::vector<uint16_t> palette{0, colour[size_t(stemKind)], ShowsRgb(60, 40, 20)};
     const int s = 7 + group % 3;
     const double turn = frame * Pi / 6;
     return Picture(s, s, palette, [&](int x, int y) -> uint8_t {
@@ -59,7 +59,7 @@ std::string Leaf(int stemKind, int group, int frame) {
 }
 
 std::string Piece(int group, int frame) {
-    const std::vector<uint16_t> palette{0, Rgb(60 + 28 * group, 255 - 30 * group, 80 + 25 * frame)};
+    const std::vector<uint16_t> palette{0, ShowsRgb(60 + 28 * group, 255 - 30 * group, 80 + 25 * frame)};
     return Picture(4, 4 - frame % 2, palette, [](int, int) -> uint8_t { return 1; });
 }
 
@@ -183,7 +183,7 @@ std::vector<MrgEntry> CutSceneEntries(const std::vector<std::string>& skip) {
 
 MrgEntry CutSceneBackground() {
     const int w = 254, h = 194;
-    const std::vector<uint16_t> palette{0, showsart::Rgb(90, 60, 30), showsart::Rgb(200, 170, 90), showsart::Rgb(40, 30, 20)};
+    const std::vector<uint16_t> palette{0, showsart::ShowsRgb(90, 60, 30), showsart::ShowsRgb(200, 170, 90), showsart::ShowsRgb(40, 30, 20)};
     return {"antibg", showsart::Picture(w, h, palette, [&](int x, int y) -> uint8_t {
                 if (x >= 7 && x < 247 && y >= 7 && y < 187) return 3;
                 return (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) ? 2 : 1;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint16_t Dark = 0x0841;  // darkest opaque colour
 
-uint16_t Rgb(int r, int g, int b) {
+uint16_t UiRgb(int r, int g, int b) {
     auto c = [](int v) { return std::clamp(v, 0, 255); };
     const uint16_t p = static_cast<uint16_t>((c(r) >> 3) << 11 | (c(g) >> 2) << 5 | (c(b) >> 3));
     return p == 0 ? Dark : p;
@@ -40,7 +40,7 @@ void Fill(Canvas& cv, int x0, int y0, int x1, int y1, uint16_t c) {
 void Gradient(Canvas& cv, int r, int g, int b, double from, double to) {
     for (int y = 0; y < cv.height; ++y) {
         const double t = cv.height > 1 ? from + (to - from) * y / (cv.height - 1) : from;
-        const uint16_t c = Rgb(int(r * t), int(g * t), int(b * t));
+        const uint16_t c = UiRgb(int(r * t), int(g * t), int(b * t));
         for (int x = 0; x < cv.width; ++x) cv.At(x, y) = c;
     }
 }
@@ -124,7 +124,7 @@ Canvas DrawArt(ArtStyle style, int32_t width, int32_t height, uint32_t tone) {
     Canvas cv(width, height);
     int r, g, b;
     BaseColour(tone, r, g, b);
-    const uint16_t light = Rgb(230, 220, 190), shade = Rgb(r / 3, g / 3, b / 3);
+    const uint16_t light = UiRgb(230, 220, 190), shade = UiRgb(r / 3, g / 3, b / 3);
     switch (style) {
     case ArtStyle::Panel:
         Gradient(cv, r, g, b, 0.9, 0.35);
@@ -136,7 +136,7 @@ Canvas DrawArt(ArtStyle style, int32_t width, int32_t height, uint32_t tone) {
         Bevel(cv, light, shade);
         break;
     case ArtStyle::Caret:
-        Fill(cv, 0, 0, width, height, Rgb(250, 250, 250));
+        Fill(cv, 0, 0, width, height, UiRgb(250, 250, 250));
         break;
     case ArtStyle::ArrowUp:
     case ArtStyle::ArrowDown:
@@ -157,7 +157,7 @@ Canvas DrawArt(ArtStyle style, int32_t width, int32_t height, uint32_t tone) {
         }
         break;
     case ArtStyle::Frame:
-        Fill(cv, 0, 0, width, height, Rgb(r, g, b));
+        Fill(cv, 0, 0, width, height, UiRgb(r, g, b));
         Border(cv, 0, light);
         break;
     case ArtStyle::Track:
@@ -166,15 +166,15 @@ Canvas DrawArt(ArtStyle style, int32_t width, int32_t height, uint32_t tone) {
         break;
     case ArtStyle::Portrait:
         Gradient(cv, r, g, b, 0.5, 0.9);
-        Oval(cv, width / 2.0, height * 0.45, width * 0.3, height * 0.35, Rgb(225, 190, 160));
+        Oval(cv, width / 2.0, height * 0.45, width * 0.3, height * 0.35, UiRgb(225, 190, 160));
         Border(cv, 0, light);
         break;
     case ArtStyle::Icon:
-        Oval(cv, width / 2.0, height / 2.0, width * 0.42, height * 0.42, Rgb(r + 50, g + 50, b + 50));
+        Oval(cv, width / 2.0, height / 2.0, width * 0.42, height * 0.42, UiRgb(r + 50, g + 50, b + 50));
         Oval(cv, width * 0.4, height * 0.4, width * 0.15, height * 0.15, light);
         break;
     case ArtStyle::Ground:
-        Oval(cv, width / 2.0, height * 0.6, width * 0.35, height * 0.25, Rgb(r + 30, g + 30, b + 30));
+        Oval(cv, width / 2.0, height * 0.6, width * 0.35, height * 0.25, UiRgb(r + 30, g + 30, b + 30));
         break;
     }
     return cv;
@@ -275,12 +275,12 @@ void Label(Canvas& cv, int x, int y, const char* utf8, int size, uint16_t colour
 void FieldBox(Canvas& cv, int x, int y, int w, int h) {
     Fill(cv, x, y, x + w, y + h, Dark);
     for (int i = x; i < x + w; ++i) {
-        cv.Set(i, y, Rgb(200, 190, 160));
-        cv.Set(i, y + h - 1, Rgb(200, 190, 160));
+        cv.Set(i, y, UiRgb(200, 190, 160));
+        cv.Set(i, y + h - 1, UiRgb(200, 190, 160));
     }
     for (int j = y; j < y + h; ++j) {
-        cv.Set(x, j, Rgb(200, 190, 160));
-        cv.Set(x + w - 1, j, Rgb(200, 190, 160));
+        cv.Set(x, j, UiRgb(200, 190, 160));
+        cv.Set(x + w - 1, j, UiRgb(200, 190, 160));
     }
 }
 
@@ -298,7 +298,7 @@ Canvas ButtonStrip(int w, int h, int frames, const char* utf8, uint32_t tone, in
             for (int x = 0; x < w; ++x) {
                 uint16_t p = face.At(x, y);
                 if (f == 1 && p != 0) p = static_cast<uint16_t>(((p >> 1) & 0x7BEF) | 0x0841);
-                if (f == 2 && p != 0) p = Rgb(120, 120, 120);
+                if (f == 2 && p != 0) p = UiRgb(120, 120, 120);
                 strip.At(f * w + x, y) = p;
             }
     }
@@ -309,7 +309,7 @@ Canvas Arrow(int w, int h, int frames, int direction, uint32_t tone) {  // 0 lef
     Canvas strip(w * frames, h);
     for (int f = 0; f < frames; ++f) {
         Canvas face = DrawArt(ArtStyle::Button, w, h, tone);
-        const uint16_t c = f == 1 ? Rgb(120, 110, 90) : Rgb(240, 230, 200);
+        const uint16_t c = f == 1 ? UiRgb(120, 110, 90) : UiRgb(240, 230, 200);
         const int cx = w / 2, cy = h / 2, r = std::min(w, h) / 3;
         for (int i = 0; i <= r; ++i)
             for (int j = -i; j <= i; ++j) {
@@ -326,7 +326,7 @@ Canvas Arrow(int w, int h, int frames, int direction, uint32_t tone) {  // 0 lef
 Canvas Message(const char* utf8, uint32_t tone) {
     Canvas cv = DrawArt(ArtStyle::Panel, 400, 110, tone);
     const GlyphBits g = RenderTextLine(utf8, 20);
-    Label(cv, (400 - g.width) / 2, 45, utf8, 20, Rgb(250, 120, 100));
+    Label(cv, (400 - g.width) / 2, 45, utf8, 20, UiRgb(250, 120, 100));
     return cv;
 }
 
@@ -336,25 +336,25 @@ Canvas StartMap(bool highlight, int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double wave = std::sin(x * 0.05) * 0.1 + std::cos(y * 0.07) * 0.1;
-            cv.At(x, y) = Rgb(40, int(80 + 40 * wave), int(140 + 30 * wave));
+            cv.At(x, y) = UiRgb(40, int(80 + 40 * wave), int(140 + 30 * wave));
         }
     if (highlight) {
-        Oval(cv, w / 2.0, h / 2.0, w / 2.0 - 2, h / 2.0 - 2, Rgb(250, 210, 90));
-        Oval(cv, w / 2.0, h / 2.0, w / 2.0 - 6, h / 2.0 - 6, Rgb(200, 60, 40));
+        Oval(cv, w / 2.0, h / 2.0, w / 2.0 - 2, h / 2.0 - 2, UiRgb(250, 210, 90));
+        Oval(cv, w / 2.0, h / 2.0, w / 2.0 - 6, h / 2.0 - 6, UiRgb(200, 60, 40));
         return cv;
     }
-    Oval(cv, 400, 300, 330, 250, Rgb(110, 150, 80));
-    Oval(cv, 250, 260, 170, 150, Rgb(130, 160, 90));
-    Oval(cv, 560, 360, 180, 140, Rgb(150, 150, 95));
-    Oval(cv, 420, 210, 120, 80, Rgb(120, 110, 90));
-    Oval(cv, 125, 121, 60, 45, Rgb(110, 150, 80));
-    Oval(cv, 120, 522, 60, 45, Rgb(110, 150, 80));
-    Oval(cv, 742, 87, 60, 50, Rgb(110, 150, 80));
-    Oval(cv, 747, 457, 55, 60, Rgb(110, 150, 80));
+    Oval(cv, 400, 300, 330, 250, UiRgb(110, 150, 80));
+    Oval(cv, 250, 260, 170, 150, UiRgb(130, 160, 90));
+    Oval(cv, 560, 360, 180, 140, UiRgb(150, 150, 95));
+    Oval(cv, 420, 210, 120, 80, UiRgb(120, 110, 90));
+    Oval(cv, 125, 121, 60, 45, UiRgb(110, 150, 80));
+    Oval(cv, 120, 522, 60, 45, UiRgb(110, 150, 80));
+    Oval(cv, 742, 87, 60, 50, UiRgb(110, 150, 80));
+    Oval(cv, 747, 457, 55, 60, UiRgb(110, 150, 80));
     const int spots[4][2] = {{125, 121}, {120, 522}, {742, 87}, {747, 457}};
     for (const auto& p : spots) {
-        Oval(cv, p[0], p[1], 14, 14, Rgb(250, 230, 180));
-        Oval(cv, p[0], p[1], 8, 8, Rgb(200, 60, 40));
+        Oval(cv, p[0], p[1], 14, 14, UiRgb(250, 230, 180));
+        Oval(cv, p[0], p[1], 8, 8, UiRgb(200, 60, 40));
     }
     Label(cv, 300, 20, "请选择出生地", 24);
     return cv;
@@ -500,8 +500,8 @@ std::string BonesEntry() {
     Canvas cv(640, 72);
     for (int frame = 0; frame < 4; ++frame) {
         const double cx = frame * 160 + 80;
-        Oval(cv, cx, 40, 60 - frame * 8, 14, Rgb(220, 215, 200));
-        Oval(cv, cx - 40 + frame * 6, 30, 12, 10, Rgb(230, 225, 210));
+        Oval(cv, cx, 40, 60 - frame * 8, 14, UiRgb(220, 215, 200));
+        Oval(cv, cx - 40 + frame * 6, 30, 12, 10, UiRgb(230, 225, 210));
     }
     return RleEntry(cv);
 }

@@ -118,7 +118,9 @@ struct XvfbRoad : ::testing::Test {
         o.headlessFrames = 0;
         int32_t wait = 0;
         o.afterFrame = [&](int64_t frame) {
-            platform::WaitNetwork(1);
+            // The server runs in this process and the link is loopback: what either side sent is readable
+            // when the frame ends, so a poll takes it (a wait would only idle when nothing was sent).
+            platform::PollNetwork();
             server->Tick(clock.Monotonic());
             if (eachFrame) eachFrame();
             if (wait > 0) {
