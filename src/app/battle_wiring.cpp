@@ -44,7 +44,6 @@ void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
-void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_links_wiring.cpp
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
@@ -110,7 +109,6 @@ void WireBattle() {
     WireBattleCommandMessage();
     WireBattleGauge();
     WireBattleZones();
-    WireBattleOverlayLinks();
 }
 
 void UnwireBattle() {
@@ -139,5 +137,4 @@ void UnwireBattle() {
     UnwireBattleCommandMessage();
     UnwireBattleGauge();
     UnwireBattleZones();
-    UnwireBattleOverlayLinks();
 }
