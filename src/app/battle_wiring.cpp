@@ -1,7 +1,6 @@
 #include "app/battle_wiring.h"
 
 #include "app/bag_wiring.h"
-#include "app/battle_grid_wiring.h"
 #include "base/global.h"
 #include "battle/battle_slice.h"
 #include "battle/kesh.h"
@@ -91,7 +90,6 @@ void WireBattle() {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
-    WireBattleGrid();
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
@@ -119,7 +117,6 @@ void UnwireBattle() {
     combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
-    UnwireBattleGrid();
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();

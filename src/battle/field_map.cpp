@@ -235,7 +235,7 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
         return;
     }
     if (mode != 6) return;
-    TheBattleScreenHooks().mergeUnitTables();
+    fight.MergeUnitTables();
     FieldMapHooks& h = TheFieldMapHooks();
     const int32_t ownId = h.ownId ? h.ownId() : 0;
     const uint8_t ownCamp = fight.fighters[0].camp;

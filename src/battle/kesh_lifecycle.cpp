@@ -171,7 +171,7 @@ bool TKesh::StartBattle() {
         u.ownerId = 0;
         u.footprintValue = 0;
     }
-    h.mergeUnitTables();
+    fight->MergeUnitTables();
     return true;
 }
 

@@ -213,16 +213,13 @@ TEST_F(FieldMapBench, ConferenceOpensWithGreetingsOfBothSects) {
             return std::nullopt;
         };
         // The merged table: the own character (camp 1), an ally (camp 1) and the opponent (camp 2).
-        TheBattleScreenHooks().mergeUnitTables = [this] {
-            fight->merged.assign(3, Human{});
-            fight->merged[0].inUse = fight->merged[1].inUse = fight->merged[2].inUse = 1;
-            fight->merged[0].kind = 77;
-            fight->merged[0].camp = 1;
-            fight->merged[1].kind = 55;
-            fight->merged[1].camp = 1;
-            fight->merged[2].kind = 88;
-            fight->merged[2].camp = 2;
-        };
+        fight->usedFighters = 3;
+        fight->fighters[0].inUse = fight->fighters[1].inUse = fight->fighters[2].inUse = 1;
+        fight->fighters[0].kind = 77;
+        fight->fighters[1].kind = 55;
+        fight->fighters[1].camp = 1;
+        fight->fighters[2].kind = 88;
+        fight->fighters[2].camp = 2;
         fight->fighters[0].camp = 1;
         Load(6, 1001);
         for (size_t i = 0; i < d.talk.size(); ++i) {
