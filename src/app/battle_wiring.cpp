@@ -17,7 +17,6 @@ void UnwireBattleItems();
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
-void WireBattlePictures();  // battle_pictures_wiring.cpp
 void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
@@ -47,7 +46,6 @@ void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
     WireBattleItems();
-    WireBattlePictures();
     WireBattleFrame();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
