@@ -25,8 +25,6 @@ void UnwireBattleTick();
 void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
-void WireBattleValid();  // battle_valid_wiring.cpp
-void UnwireBattleValid();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
 void WireBattleSend();  // battle_send_wiring.cpp
@@ -94,7 +92,6 @@ void WireBattle() {
     WireBattleTick();
     WireBattleMotion();
     WireBattleExec();
-    WireBattleValid();
     WireBattleEntry();
     WireBattleSend();
     WireBattleMessages();
@@ -121,7 +118,6 @@ void UnwireBattle() {
     UnwireBattleTick();
     UnwireBattleMotion();
     UnwireBattleExec();
-    UnwireBattleValid();
     UnwireBattleEntry();
     UnwireBattleSend();
     UnwireBattleMessages();
