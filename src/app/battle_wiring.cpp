@@ -34,7 +34,6 @@ void WireBattleCommandMessage(), UnwireBattleCommandMessage();  // battle_comman
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
-void WireBattleBoard(), UnwireBattleBoard();  // battle_board_wiring.cpp
 void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
@@ -97,7 +96,6 @@ void WireBattle() {
     WireBattleMessages();
     WireBattleRenderer();
     WireBattlePanel();
-    WireBattleBoard();
     WireBattleInput();
     WireBattleCommandMessage();
     WireBattleGauge();
@@ -123,7 +121,6 @@ void UnwireBattle() {
     UnwireBattleMessages();
     UnwireBattleRenderer();
     UnwireBattlePanel();
-    UnwireBattleBoard();
     UnwireBattleInput();
     UnwireBattleCommandMessage();
     UnwireBattleGauge();

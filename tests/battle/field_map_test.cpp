@@ -7,6 +7,7 @@
 #include "battle/field_map.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "player/npc_data.h"
 #include "world/interior.h"
 
 namespace {
@@ -252,12 +253,18 @@ TEST(SectTable, LookUpsAndParticipantFallbacks) {
         if (id == 6) return 22;
         return std::nullopt;
     };
-    h.npcSect = [](int32_t index) { return index == 3 ? 33 : 0; };
+    // NPC record 3 carries sect 33 in its sect byte (82).
+    Made<Tzor_NpcData> npcs;
+    npcs->base.assign(5, std::string(NpcRecordSize, '\0'));
+    npcs->base[3][82] = 33;
+    npcs->count = 4;
     EXPECT_EQ(FighterSectName(5, 0), "mine");
     EXPECT_EQ(FighterSectName(6, 0), "明教"_gbk);
     EXPECT_EQ(FighterSectName(7, 0), "");   // not on the scene
     EXPECT_EQ(FighterSectMasterNpc(7, 0), 0);
     EXPECT_EQ(FighterSectMasterNpc(100000001, 3), 33001);
+    EXPECT_EQ(FighterSectMasterNpc(100000001, 7), 0);  // past the table's records
+    EXPECT_EQ(FighterSectMasterNpc(100000001, -1), 0);
     EXPECT_EQ(FighterSectGreeting(6, 0, 1), 42224);
     TheFieldMapHooks() = FieldMapHooks{};
 }
