@@ -30,7 +30,6 @@ void UnwireBattleEntry();
 void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
-void WireBattleCommandMessage(), UnwireBattleCommandMessage();  // battle_command_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
@@ -97,7 +96,6 @@ void WireBattle() {
     WireBattleRenderer();
     WireBattlePanel();
     WireBattleInput();
-    WireBattleCommandMessage();
     WireBattleGauge();
     WireBattleZones();
 }
@@ -122,7 +120,6 @@ void UnwireBattle() {
     UnwireBattleRenderer();
     UnwireBattlePanel();
     UnwireBattleInput();
-    UnwireBattleCommandMessage();
     UnwireBattleGauge();
     UnwireBattleZones();
 }
