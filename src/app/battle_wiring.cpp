@@ -32,7 +32,6 @@ void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
-void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
 void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
@@ -94,7 +93,6 @@ void WireBattle() {
     WireBattleSend();
     WireBattleMessages();
     WireBattleRenderer();
-    WireBattlePanel();
     WireBattleInput();
     WireBattleGauge();
     WireBattleZones();
@@ -118,7 +116,6 @@ void UnwireBattle() {
     UnwireBattleSend();
     UnwireBattleMessages();
     UnwireBattleRenderer();
-    UnwireBattlePanel();
     UnwireBattleInput();
     UnwireBattleGauge();
     UnwireBattleZones();

@@ -367,7 +367,7 @@ namespace {
 void Reselect(TKesh_Fight& f, uint8_t command) {
     CommandButtonHooks& h = TheCommandButtonHooks();
     f.selectedCommand = 0;
-    h.clearRangeMarking();
+    ClearRangeMarking(f);
     f.selectedCommand = command;
     f.lastCommand = command;
     h.executeSelection(command);

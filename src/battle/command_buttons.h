@@ -51,7 +51,6 @@ struct CommandButtonHooks {
     Hook<bool()> warPanelFlag{"CommandButtonHooks.warPanelFlag"};
     // Carries out command 3 or 27 as a selection.
     Hook<void(uint8_t command)> executeSelection{"CommandButtonHooks.executeSelection"};
-    Hook<void()> clearRangeMarking{"CommandButtonHooks.clearRangeMarking"};
     Hook<void(const std::string& text)> showError{"CommandButtonHooks.showError"};
     // The data root the layout files live below.
     Hook<std::string()> dataRoot{"CommandButtonHooks.dataRoot"};
