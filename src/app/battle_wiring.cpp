@@ -1,7 +1,6 @@
 #include "app/battle_wiring.h"
 
 #include "app/bag_wiring.h"
-#include "app/battle_grid_wiring.h"
 #include "base/global.h"
 #include "battle/battle_slice.h"
 #include "battle/kesh.h"
@@ -18,7 +17,6 @@ void UnwireBattleItems();
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
-void WireBattlePictures();  // battle_pictures_wiring.cpp
 void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
@@ -27,29 +25,22 @@ void UnwireBattleTick();
 void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
-void WireBattleValid();  // battle_valid_wiring.cpp
-void UnwireBattleValid();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
 void WireBattleSend();  // battle_send_wiring.cpp
 void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
-void WireBattleCommandMessage(), UnwireBattleCommandMessage();  // battle_command_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
-void WireBattlePanel(), UnwireBattlePanel();  // battle_panel_wiring.cpp
-void WireBattleBoard(), UnwireBattleBoard();  // battle_board_wiring.cpp
 void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
-void WireBattleOverlayLinks(), UnwireBattleOverlayLinks();  // battle_overlay_links_wiring.cpp
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
     WireBattleItems();
-    WireBattlePictures();
     WireBattleFrame();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
@@ -92,25 +83,19 @@ void WireBattle() {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
-    WireBattleGrid();
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
     WireBattleTick();
     WireBattleMotion();
     WireBattleExec();
-    WireBattleValid();
     WireBattleEntry();
     WireBattleSend();
     WireBattleMessages();
     WireBattleRenderer();
-    WireBattlePanel();
-    WireBattleBoard();
     WireBattleInput();
-    WireBattleCommandMessage();
     WireBattleGauge();
     WireBattleZones();
-    WireBattleOverlayLinks();
 }
 
 void UnwireBattle() {
@@ -121,23 +106,17 @@ void UnwireBattle() {
     combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
-    UnwireBattleGrid();
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();
     UnwireBattleTick();
     UnwireBattleMotion();
     UnwireBattleExec();
-    UnwireBattleValid();
     UnwireBattleEntry();
     UnwireBattleSend();
     UnwireBattleMessages();
     UnwireBattleRenderer();
-    UnwireBattlePanel();
-    UnwireBattleBoard();
     UnwireBattleInput();
-    UnwireBattleCommandMessage();
     UnwireBattleGauge();
     UnwireBattleZones();
-    UnwireBattleOverlayLinks();
 }

@@ -105,7 +105,7 @@ void AgAnimate(TKesh_Fight& f, Human& h, int32_t who, int32_t n, uint32_t steps)
             h.actionPhase = 0;
             h.actionState = 0;
             h.actionNumber = 0;
-            if (who == 0) TheCommandButtonHooks().clearRangeMarking();
+            if (who == 0) ClearRangeMarking(f);
         }
     }
     h.actionFrame = static_cast<uint8_t>(h.actionTimer & 0xFF);
@@ -255,7 +255,7 @@ void TKesh_Fight::RepeatLastCommand() {
     };
     if (repeatPending) {
         carryOut(savedEntryState, savedCommand, savedSubChoice);
-        TheCommandButtonHooks().clearRangeMarking();
+        ClearRangeMarking(*this);
     }
     if (continuousActionOn) {
         const ContinuousRecord& r = continuousRecord;

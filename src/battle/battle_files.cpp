@@ -12,10 +12,13 @@
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "battle/kesh.h"
+#include "base/global.h"
+#include "battle/event_field.h"
 #include "battle/kesh_fight.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "platform/msgbox.h"
+#include "world/interior.h"
 
 namespace battlefiles {
 
@@ -70,11 +73,6 @@ void BfLoadPicture(Tzor_MrgFile& archive, const std::string& name, std::unique_p
 }
 
 }  // namespace
-
-BattleFileHooks& TheBattleFileHooks() {
-    static BattleFileHooks hooks;
-    return hooks;
-}
 
 size_t FillRandomTable(std::string_view bytes, std::vector<uint8_t>& table) {
     table.assign(RandomTableBytes, 0);
@@ -166,7 +164,7 @@ void LoadEventTalk(TKesh_Fight& fight, std::string_view path) {
         ReadEventTalk(*e, fight);
 }
 
-void LoadEventScene(TKesh& screen, std::string_view path) {
+void LoadEventScene(TKesh& screen, TKesh_Fight& fight, std::string_view path) {
     auto e = BfEntry("rol\\Sce.mrg", EventEntryName(path), SceneHeaderBytes);
     SceneHeader header;
     if (!e) return;
@@ -177,7 +175,18 @@ void LoadEventScene(TKesh& screen, std::string_view path) {
     screen.mapLayer = header.layer;
     // A layer past the scene's ten ends the battle at its next frame; there is no such layer to read.
     if (header.layer > 9) return;
-    TheBattleFileHooks().loadSceneLayer(header.name, header.layer);
+    // The battlefield of an event scene: the scene the scene handler loads by name gives the field size,
+    // origin, highest cell and cell attributes of its layer, as the field map takes them but without its
+    // mode rules.
+    auto* handler = find<TQuen_SceneHandle>();
+    if (!handler) return;
+    try {
+        handler->LoadScene(header.name);
+    } catch (const ClientError& err) {
+        LogError("event battle scene " + header.name + ": " + err.what() + "; the battlefield stays as it was");
+        return;
+    }
+    BattleEventSceneLayer(fight, handler->areas[header.layer]);
 }
 
 void LoadEventBehaviours(TKesh_Fight& fight, std::string_view path) {
@@ -193,7 +202,7 @@ void LoadEventConditions(TKesh_Fight& fight, std::string_view path) {
 void LoadEventBattle(TKesh& screen, TKesh_Fight& fight, std::string_view path) {
     LoadEventUnits(fight, path);
     LoadEventTalk(fight, path);
-    LoadEventScene(screen, path);
+    LoadEventScene(screen, fight, path);
     LoadEventBehaviours(fight, path);
     LoadEventConditions(fight, path);
     fight.openingByte = fight.endConditions[0][17];

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/hook.h"
-
 class TKesh;
 class TKesh_Fight;
 
@@ -48,7 +46,7 @@ bool ReadSceneHeader(std::string_view entry, SceneHeader& out);
 // The same from the archives under the data root.
 void LoadEventUnits(TKesh_Fight& fight, std::string_view path);
 void LoadEventTalk(TKesh_Fight& fight, std::string_view path);
-void LoadEventScene(TKesh& screen, std::string_view path);
+void LoadEventScene(TKesh& screen, TKesh_Fight& fight, std::string_view path);
 void LoadEventBehaviours(TKesh_Fight& fight, std::string_view path);
 void LoadEventConditions(TKesh_Fight& fight, std::string_view path);
 // Units, talk, scene, behaviours, conditions; then the opening-message byte from the first condition record.
@@ -60,12 +58,5 @@ void LoadTwelvePictures(TKesh& screen, uint8_t mode, int32_t battleNumber);
 // Makes the four snake pictures afresh (a set still shown is freed) and switches the display on.
 void LoadSnakePictures(TKesh& screen, TKesh_Fight* fight);
 void LoadThirteenPictures(TKesh& screen);
-
-// The battlefield of an event scene: the scene by name and the field size, origin, highest cell and
-// cell attributes from the scene handler's layer, as the field map takes them but without its mode rules.
-struct BattleFileHooks {
-    Hook<void(const std::string& scene, uint8_t layer)> loadSceneLayer{"BattleFileHooks.loadSceneLayer"};
-};
-BattleFileHooks& TheBattleFileHooks();
 
 }  // namespace battlefiles

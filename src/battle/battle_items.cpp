@@ -95,7 +95,7 @@ void TKesh_Fight::ClearTargeting() {
     if (setup.typeByte != SpectatorEntry) stripReopenRequest = true;
     validatingCommand = 0;
     entryState = 0;
-    TheCommandButtonHooks().clearRangeMarking();
+    ClearRangeMarking(*this);
     specialUseItem = 0;
 }
 

@@ -273,7 +273,7 @@ void TKesh_Fight::SetUpBattle() {
     s.layOutCells();
     s.deployParticipants();
     s.countCampMembers();
-    TheBattleScreenHooks().mergeUnitTables();
+    MergeUnitTables();
     const uint8_t kind = setup.typeByte;
     if (kind != 5 && kind != 6 && kind != 8) s.updateUnitCounts();
     s.finishCommand(1);

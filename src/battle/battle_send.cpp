@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "battle/command_message.h"
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -339,7 +340,7 @@ void BsBuild(TKesh_Fight& f, uint8_t selector, uint8_t byte, int32_t value) {
         }
         case 249: BsFlee(f); return;
         case 215: case 216: case 223: case 241: case 242: case 243: case 246:
-            TheBattleSendHooks().commandOrHitList(selector, byte, value);
+            BattleSendCommandOrHitList(selector, byte, value);
             return;
         default: return;  // 213, 220, 221, 224, 225, 233..235, 239, 240, 244, 247, 248: nothing
     }

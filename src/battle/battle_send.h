@@ -25,8 +25,6 @@ struct BattleSendHooks {
     // A server-started battle: the own fighter's speed value set back from its saved copy when the battle
     // message handler lowered it to 1 while handing over the turn.
     Hook<void(Human& own)> restoreSpeed{"BattleSendHooks.restoreSpeed"};
-    // The command message (215) and the hit lists (216, 223, 241, 242, 243, 246).
-    Hook<void(uint8_t selector, uint8_t byte, int32_t value)> commandOrHitList{"BattleSendHooks.commandOrHitList"};
 };
 BattleSendHooks& TheBattleSendHooks();
 

@@ -95,8 +95,6 @@ struct BattleZoneCover {
 struct BattleGridHooks {
     // The zone records in table order (the attack command of the mode-15 battles aims at them).
     Hook<std::vector<BattleZoneCover>()> zoneRecords{"BattleGridHooks.zoneRecords"};
-    // The control panel's place-name label as it reads now (three event battles replace it).
-    Hook<std::string()> placeName{"BattleGridHooks.placeName"};
 };
 BattleGridHooks& TheBattleGridHooks();
 

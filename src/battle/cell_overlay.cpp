@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/battle_files.h"
+#include "battle/cell_decorations.h"
 #include "battle/battle_painter.h"
 #include "battle/battle_pictures.h"
 #include "battle/command_buttons.h"
@@ -14,6 +15,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/fixed_cells.h"
+#include "battle/zones.h"
 #include "hud/zor_controlform.h"
 #include "media/mainrole.h"
 #include "media/zor_db_itempic.h"
@@ -21,6 +23,7 @@
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 // The control panel's layout state (0..2); 0 without a panel.
@@ -188,7 +191,7 @@ private:
             if (item != 0 && ownId && own.id == ownId()) Other(CellOverlayDraw::GroundItem, item, x + 29, y);
         }
         if (idle && !aimed && !own.rangeSuppressed && !f_.continuousActionOn && (c.targetMark || c.areaMark) &&
-            !(siegeMap && h_.isSiegeBlockedCell(i, j)))
+            !(siegeMap && BattleIsSiegeBlockedCell(f_, i, j)))
             Cell(Chip2, GridColumn, x, y);
         if (mode_ == 11 && In(j, 65, 67) && (In(i, 25, 27) || In(i, 82, 84))) {
             Cell(Chip2, GridColumn, x - 1, y);
@@ -197,7 +200,7 @@ private:
                 Caption("终点"_gbk, x + 30, y + 10);
             }
         }
-        if (OneOf(mode_, {23, 24, 31, 25}) && h_.isTeleportCell(mode_, i, j)) Marked(Marker::Teleport, x, y);
+        if (OneOf(mode_, {23, 24, 31, 25}) && TeleportCell(mode_, i, j)) Marked(Marker::Teleport, x, y);
         if (mode_ == 28 || mode_ == 29) {
             if (BattleIsSpecialCell(&f_, i, j, mode_, 1)) Marked(Marker::Teleport, x, y);
             else if (BattleIsSpecialCell(&f_, i, j, mode_, 2)) Marked(Marker::Escape, x, y);
@@ -206,13 +209,13 @@ private:
         if (mode_ == 26) Mode26(i, j, x, y);
         if (mode_ == 15 && i > 89) Cell(Chip2, AimColumn, x - 1, y);
         if (mode_ == 15 && i == 93) Cell(Chip2, ExitColumn, x - 1, y);
-        if (OneOf(mode_, {23, 24, 31}) && h_.isExitCell(i, j)) Cell(Chip2, ExitColumn, x - 1, y);
+        if (OneOf(mode_, {23, 24, 31}) && BattleIsExitCell(f_, i, j)) Cell(Chip2, ExitColumn, x - 1, y);
         if (f_.controlKey && !OneOf(mode_, {11, 13, 15, 19, 22, 23, 24, 25, 26, 28, 31}) && exit &&
             c.moveStep < own.moveRange)
             Cell(Chip2, ExitColumn, x, y);
         if (c.moveMark && !aimed && !own.defeated) {
             if (!OneOf(mode_, {11, 13, 15, 19, 23, 24, 25, 26, 28, 31}) && exit) Cell(Chip2, ExitColumn, x, y);
-            const bool shown = siegeMap ? !h_.isSiegeBlockedCell(i, j)
+            const bool shown = siegeMap ? !BattleIsSiegeBlockedCell(f_, i, j)
                                         : !serverStarted_ || (own.present && (mode_ != 19 || !h_.teamPanelHidden()));
             if (shown) Cell(Chip2g, 0, x, y + 1);
         }
@@ -246,7 +249,7 @@ private:
     }
 
     void Mode14(int32_t i, int32_t j, int32_t x, int32_t y) {
-        if (h_.isMarkedCell(i, j)) {
+        if (BattleIsMarkedCell(i, j)) {
             if (CoPanelLayout() < 2) Cell(NBArt1, frame1_, x, y);
             else Cell(NBArt1 + 4, frame1_, x, y);
         }
@@ -261,7 +264,7 @@ private:
 
     void Mode19(int32_t i, int32_t j, int32_t x, int32_t y) {
         Spans(std::begin(Mode19Spans), std::end(Mode19Spans), i, j, x, y);
-        if ((map_ == 17128 || map_ == 17129 || In(map_, 17164, 17172)) && h_.isTeleportCell(19, i, j))
+        if ((map_ == 17128 || map_ == 17129 || In(map_, 17164, 17172)) && TeleportCell(19, i, j))
             Marked(Marker::Teleport, x, y);
         for (const TeamMarkRow& row : TeamMarkRows) {
             const auto& m = screen_.teamMarks[static_cast<size_t>(row.mark - 1)];
@@ -278,6 +281,17 @@ private:
             }
             if (i == markI && j == markJ) Other(CellOverlayDraw::Figure, row.figure, x + row.figureDx, y + 10);
         }
+    }
+
+    // Modes 23, 24 and 31 name their teleport cells by battle, mode 25 by its own list, mode 19 by the
+    // scene the own character stands in.
+    bool TeleportCell(uint8_t mode, int32_t row, int32_t column) const {
+        if (mode == 19) {
+            const auto* scene = find<Tzor_SceneCtrl>();
+            return BattleIsMapTeleportCell(scene ? scene->sceneNumber : 0, row, column);
+        }
+        if (mode == 25) return BattleIsModeTeleportCell(f_, row, column);
+        return BattleIsTeleportCell(f_, row, column);
     }
 
     void Mode26(int32_t i, int32_t j, int32_t x, int32_t y) {

@@ -15,13 +15,6 @@ class TKesh_Fight;
 
 // What the layer asks of the code above and beside it.
 struct CellOverlayHooks {
-    // The battle mode's teleport cells (modes 19, 23, 24, 25, 31), its exit cells (modes 23, 24, 31), a
-    // gate or wall cell of the siege maps that a click does not reach, and a cell the control panel marks
-    // (mode 14).
-    Hook<bool(uint8_t mode, int32_t row, int32_t column)> isTeleportCell{"CellOverlayHooks.isTeleportCell"};
-    Hook<bool(int32_t row, int32_t column)> isExitCell{"CellOverlayHooks.isExitCell"};
-    Hook<bool(int32_t row, int32_t column)> isSiegeBlockedCell{"CellOverlayHooks.isSiegeBlockedCell"};
-    Hook<bool(int32_t row, int32_t column)> isMarkedCell{"CellOverlayHooks.isMarkedCell"};
     // The team-battle panel's hide flag.
     Hook<bool()> teamPanelHidden{"CellOverlayHooks.teamPanelHidden"};
 };

@@ -9,7 +9,9 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/highlight.h"
 #include "battle/kesh_fight.h"
+#include "features/events/hero_table.h"
 #include "platform/files.h"
 #include "world/zor_scene.h"
 
@@ -349,7 +351,9 @@ void TKesh_Fight::AssignSkillsToCommands() {
     buttons[21].skillCount = 10;
     commandsChanged = true;
     if ((battleKind == 11 || battleKind == 13) && setup.typeByte != 6) {
-        if (const int32_t hero = h.heroSkill(battleKind); hero != 0)
+        // The own fighter's hero offers its skill on every command.
+        const HeroRecord* heroRecord = HeroTable::Find(battleKind, fighters[0].heroIndex);
+        if (const int32_t hero = heroRecord ? heroRecord->skill : 0; hero != 0)
             for (int32_t n = FirstButton; n <= LastButton; ++n) {
                 TableStructure& b = buttons[static_cast<size_t>(n)];
                 if (b.skillCount + 1u < SkillListSize) b.skills[b.skillCount + 1u] = WugonRd{{}, hero, 100};
@@ -363,7 +367,7 @@ namespace {
 void Reselect(TKesh_Fight& f, uint8_t command) {
     CommandButtonHooks& h = TheCommandButtonHooks();
     f.selectedCommand = 0;
-    h.clearRangeMarking();
+    ClearRangeMarking(f);
     f.selectedCommand = command;
     f.lastCommand = command;
     h.executeSelection(command);

@@ -49,11 +49,8 @@ struct CommandButtonHooks {
     Hook<std::vector<SectGrant>(bool tokens)> sectGrants{"CommandButtonHooks.sectGrants"};
     // The control panel's flag that lets war 211400 keep its commands.
     Hook<bool()> warPanelFlag{"CommandButtonHooks.warPanelFlag"};
-    // Mode 11 and 13: the skill of the own fighter's hero, 0 for none.
-    Hook<int32_t(uint8_t mode)> heroSkill{"CommandButtonHooks.heroSkill"};
     // Carries out command 3 or 27 as a selection.
     Hook<void(uint8_t command)> executeSelection{"CommandButtonHooks.executeSelection"};
-    Hook<void()> clearRangeMarking{"CommandButtonHooks.clearRangeMarking"};
     Hook<void(const std::string& text)> showError{"CommandButtonHooks.showError"};
     // The data root the layout files live below.
     Hook<std::string()> dataRoot{"CommandButtonHooks.dataRoot"};

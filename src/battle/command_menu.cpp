@@ -11,10 +11,23 @@
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
 #include "media/mainrole.h"
+#include "martial/quen_kf_unit.h"
 #include "media/zor_db_cachepic.h"
 #include "platform/surface.h"
 #include "player/npc_data.h"
 #include "world/zor_manmanager.h"
+
+namespace {
+
+// The internal-force actions a martial art allows: the low bits of its attribute record's command
+// value; none for an art without a record.
+uint16_t ForceMask(const TQuen_KFManager* arts, int32_t skill) {
+    const int32_t at = arts ? arts->FindSkillAttr(skill) : -1;
+    if (at < 0 || static_cast<size_t>(at) >= SkillAttrs.size()) return 0;
+    return static_cast<uint16_t>(SkillAttrs[static_cast<size_t>(at)].CommandValue);
+}
+
+}  // namespace
 
 namespace {
 
@@ -65,16 +78,16 @@ std::vector<PanelDraw> TKesh_Fight::CommandMenuDraws() {
     frame.height = commandgeometry::MenuHeight;
     out.push_back(frame);
 
-    PanelHooks& h = ThePanelHooks();
+    const auto* arts = find<TQuen_KFManager>();
     const int32_t count = std::min<int32_t>(b.skillCount, MaxItems);
     uint16_t forceMaskBits = 0;
     if (command == InternalForceCommand && count >= 1) {
         const int32_t first = b.skills[1].skill;
-        forceMaskBits = first < 9999 && h.forceMask ? h.forceMask(first) : 0;
+        forceMaskBits = first < 9999 ? ForceMask(arts, first) : 0;
     }
     for (int32_t i = 1; i <= count; ++i) {
         const int32_t skill = b.skills[static_cast<size_t>(i)].skill;
-        std::string label = h.skillName ? h.skillName(skill) : std::string();
+        std::string label = arts ? arts->GetSkillName(skill) : std::string();
         uint16_t normal = Yellow, hovered = White;
         bool selectable = true;
         if (command == InternalForceCommand) {

@@ -27,6 +27,7 @@ constexpr int32_t RidableKind = 38179;
 constexpr int32_t TeamPlainAttack = 801201;
 constexpr int32_t Mode15Attack = 800901;
 constexpr int32_t FirearmShotAction = 398001;
+constexpr size_t CmWeaponSlot = 6;  // the equipment slot of the weapon in hand
 
 bool CmIn(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 bool CmOneOf(int32_t v, std::initializer_list<int32_t> list) {
@@ -109,7 +110,8 @@ void CmTeamMode(TKesh_Fight& f) {
 void CmMagazineFirearm(TKesh_Fight& f, Human& own, CommandMessageState& st) {
     TheCommandExecHooks().finishCommand(true);
     const int32_t w = TheCommandButtonHooks().weaponInHand().second;
-    const uint8_t b = TheCommandMessageHooks().weaponUses();
+    const Tzor_Role* role = find<Tzor_Role>();
+    const uint8_t b = role ? role->equipment[CmWeaponSlot].uses : 0;  // the worn weapon's count byte
     const int32_t loaded = (w & 0xFF) / 4;
     if (loaded == 0) notices::Notice("已无弹药,请装填.."_gbk, 0);
     StopCharge(own);

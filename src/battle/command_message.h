@@ -4,7 +4,7 @@
 // the rules that belong to the moment it goes out: the repeat limit of an action, the firearms'
 // ammunition and charge, the three pills' timers, the items that rewrite the action, the staff trace.
 // The hit lists report whom an action, a zone or a battlefield object touches; the server decides the
-// damage. BattleSendCommand hands these selectors here through its commandOrHitList slot.
+// damage. BattleSendCommand hands these selectors here.
 #include <cstdint>
 #include <string>
 
@@ -28,8 +28,6 @@ CommandMessageState& TheCommandMessageState();
 struct CommandMessageHooks {
     // The team battle window's command flag (1 set, 0 cleared).
     Hook<void(uint8_t value)> setTeamCommandFlag{"CommandMessageHooks.setTeamCommandFlag"};
-    // The count byte of the weapon the role wears.
-    Hook<uint8_t()> weaponUses{"CommandMessageHooks.weaponUses"};
     // The automatic use of the drill pills (0: 练功丹, 1: 内力练功丹): whether the player allows it, and
     // switching it on.
     Hook<bool(uint8_t which)> autoUsePermitted{"CommandMessageHooks.autoUsePermitted"};
@@ -45,8 +43,8 @@ void BattleSendCommandMessage(TKesh_Fight& fight, uint8_t byte, int32_t n);
 // unit n). RangeError for a zone index above 1500, an object index above 255 or a unit index above 249.
 void BattleSendHitList(TKesh_Fight& fight, uint8_t selector, uint8_t byte, int32_t n);
 
-// The commandOrHitList slot of BattleSendCommand: the builder of the selector, when a battle state and a
-// connection exist.
+// BattleSendCommand's command message (215) and hit lists (216, 223, 241, 242, 243, 246): the builder of
+// the selector, when a battle state and a connection exist.
 void BattleSendCommandOrHitList(uint8_t selector, uint8_t byte, int32_t n);
 
 // One outgoing battle message as it is built: the type byte first, then the fields in order.

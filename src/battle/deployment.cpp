@@ -10,6 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
+#include "features/events/hero_table.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ struct DpCamps {
 
 }  // namespace
 
+std::optional<Mode13HeroValues> Mode13Hero(int32_t heroIndex) {
+    const HeroRecord* hero = HeroTable::Find(13, heroIndex);
+    if (!hero) return std::nullopt;
+    return Mode13HeroValues{hero->innerPower, hero->life};
+}
+
 DeploymentHooks& TheDeploymentHooks() {
     static DeploymentHooks hooks;
     return hooks;
@@ -129,8 +136,7 @@ void TKesh_Fight::SetupOwnRecord() {
     me.stateFlag = 0;
     if (mode == 15) me.innerPower = me.life = me.maxLife = 1000;
     if (mode == 13) {
-        const std::optional<DeploymentHooks::Hero> hero = h.mode13Hero ? h.mode13Hero(me.heroIndex) : std::nullopt;
-        if (hero) {
+        if (const std::optional<Mode13HeroValues> hero = Mode13Hero(me.heroIndex)) {
             me.innerPower = hero->innerPower;
             me.life = me.maxLife = hero->life;
         }

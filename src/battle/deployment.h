@@ -38,11 +38,6 @@ struct DeploymentHooks {
     Hook<std::optional<NpcRecord>(int32_t index)> npcRecord{"DeploymentHooks.npcRecord"};
     // The name of the battlefield object with that number.
     Hook<std::string(uint16_t object)> objectName{"DeploymentHooks.objectName"};
-    // The mode-13 hero table's inner power and life of a hero (1..23); nothing outside the table.
-    struct Hero {
-        int32_t innerPower = 0, life = 0;
-    };
-    Hook<std::optional<Hero>(int32_t heroIndex)> mode13Hero{"DeploymentHooks.mode13Hero"};
     // The control panel's (owner id, maximum life) list: the life paired with the owner, if listed.
     Hook<std::optional<int32_t>(int32_t ownerId)> listedMaxLife{"DeploymentHooks.listedMaxLife"};
     // The ship control window's state byte (0 without the window).
@@ -52,6 +47,12 @@ struct DeploymentHooks {
     Hook<void()> showMoveRange{"DeploymentHooks.showMoveRange"};
 };
 DeploymentHooks& TheDeploymentHooks();
+
+// The mode-13 hero table's inner power and life of a hero (1..23); nothing outside the table.
+struct Mode13HeroValues {
+    int32_t innerPower = 0, life = 0;
+};
+std::optional<Mode13HeroValues> Mode13Hero(int32_t heroIndex);
 
 // The life a mode-11 hero starts with; nothing for the heroes that keep the role's life.
 std::optional<int32_t> Mode11HeroLife(int32_t heroIndex);

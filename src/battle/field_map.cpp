@@ -6,8 +6,10 @@
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
+#include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "player/npc_data.h"
 #include "world/interior.h"
 
 namespace {
@@ -55,10 +57,19 @@ const FmSect* FmFindSect(int32_t code) {
     return nullptr;
 }
 
+// The sect byte of an NPC data record by its index in the NPC data table; 0 outside the table.
+int32_t FmNpcSect(int32_t index) {
+    constexpr size_t NpcSectAt = 82;
+    const auto* table = find<Tzor_NpcData>();
+    if (!table || index < 0 || index > table->count || static_cast<size_t>(index) >= table->base.size()) return 0;
+    const std::string& r = table->base[static_cast<size_t>(index)];
+    return r.size() > NpcSectAt ? static_cast<uint8_t>(r[NpcSectAt]) : 0;
+}
+
 // A participant's sect code; nothing when the participant is a character not on the scene.
 std::optional<int32_t> FmParticipantSect(int32_t id, int32_t npcIndex) {
     FieldMapHooks& h = TheFieldMapHooks();
-    if (id >= FmNpcIds) return h.npcSect ? h.npcSect(npcIndex) : 0;
+    if (id >= FmNpcIds) return FmNpcSect(npcIndex);
     if (h.ownId && id == h.ownId()) return h.ownSect ? h.ownSect() : 0;
     return h.characterSect ? h.characterSect(id) : std::nullopt;
 }
@@ -235,7 +246,7 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
         return;
     }
     if (mode != 6) return;
-    TheBattleScreenHooks().mergeUnitTables();
+    fight.MergeUnitTables();
     FieldMapHooks& h = TheFieldMapHooks();
     const int32_t ownId = h.ownId ? h.ownId() : 0;
     const uint8_t ownCamp = fight.fighters[0].camp;

@@ -31,8 +31,6 @@ struct FieldMapHooks {
     // The sect code and displayed sect name of a character on the scene; nothing when it is not there.
     Hook<std::optional<int32_t>(int32_t id)> characterSect{"FieldMapHooks.characterSect"};
     Hook<std::string(int32_t id)> characterSectName{"FieldMapHooks.characterSectName"};
-    // The sect byte of an NPC data record by its index in the NPC data table; 0 outside the table.
-    Hook<int32_t(int32_t npcIndex)> npcSect{"FieldMapHooks.npcSect"};
 };
 FieldMapHooks& TheFieldMapHooks();
 

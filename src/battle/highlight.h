@@ -12,6 +12,9 @@ class TKesh_Fight;
 // 2 attack marks, 3 all three marks, 4 formation cells, 5 area marks, 8 leap marks; any other kind only
 // refreshes the cells' screen positions. Marks outside the square stay as they are.
 int32_t BattleHighlightRange(TKesh_Fight& fight, int32_t kind, int32_t fighter);
+// The three kinds of range marked again around the own fighter: with no command selected, every mark
+// around it is cleared.
+inline void ClearRangeMarking(TKesh_Fight& fight) { BattleHighlightRange(fight, 3, 0); }
 // One cell's mark of each kind, by the current command and the own fighter.
 void BattleMarkMoveCell(TKesh_Fight& fight, int32_t row, int32_t column);
 void BattleMarkLeapCell(TKesh_Fight& fight, int32_t row, int32_t column);

@@ -1011,7 +1011,7 @@ public:
         std::string text;
         bool operator==(const PanelDraw&) const = default;
     };
-    // What the panels read from the role and the martial-arts tables.
+    // What the panels read from the event slices and the command panel.
     struct PanelHooks {
         struct KillRecord {
             uint16_t kills = 0;
@@ -1020,9 +1020,6 @@ public:
         Hook<std::vector<KillRecord>()> killRecords{"PanelHooks.killRecords"};
         Hook<int64_t()> spoilsMoney{"PanelHooks.spoilsMoney"};
         Hook<uint8_t()> commandFormRow{"PanelHooks.commandFormRow"};
-        Hook<std::string(int32_t skill)> skillName{"PanelHooks.skillName"};
-        // The internal-force action mask of a martial art's attribute record.
-        Hook<uint16_t(int32_t skill)> forceMask{"PanelHooks.forceMask"};
     };
     static PanelHooks& ThePanelHooks();
     // The panel's reopen rule: a strip asked to reopen opens once the own gauge is full.

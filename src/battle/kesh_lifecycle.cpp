@@ -43,7 +43,7 @@ void KlCancelCountdownConfirmation() {
 void KlLoadEventScene(TKesh& screen, TKesh_Fight& fight, int32_t ground, bool sceneOnly) {
     const std::string path = DataRoot() + "rol\\" + std::to_string(ground) + ".xxx";
     if (sceneOnly)
-        battlefiles::LoadEventScene(screen, path);
+        battlefiles::LoadEventScene(screen, fight, path);
     else
         battlefiles::LoadEventBattle(screen, fight, path);
 }
@@ -171,7 +171,7 @@ bool TKesh::StartBattle() {
         u.ownerId = 0;
         u.footprintValue = 0;
     }
-    h.mergeUnitTables();
+    fight->MergeUnitTables();
     return true;
 }
 

@@ -14,17 +14,13 @@
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/overlay_numbers.h"
 #include "features/events/hero_table.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "player/npc_data.h"
 #include "player/rule_tables.h"
 #include "world/zor_man.h"
-
-OverlayHooks& TheOverlayHooks() {
-    static OverlayHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -472,10 +468,9 @@ void OverlayDraws(TKesh& screen, TKesh_Fight& fight, std::vector<OverlayDraw>& o
 }
 
 void DrawOverlayList(TKesh& screen, const std::vector<OverlayDraw>& draws) {
-    const TKesh_Fight* fight = find<TKesh_Fight>();
+    TKesh_Fight* fight = find<TKesh_Fight>();
     const uint8_t mode = fight ? fight->battleKind : 0;
     Tzor_Chinese* font = find<Tzor_Chinese>();
-    OverlayHooks& h = TheOverlayHooks();
     for (const OverlayDraw& d : draws) {
         switch (d.kind) {
             case OverlayDraw::Text: screen.DrawBattleText(d.textKind, d.x, d.colour, 15, d.text, d.y); break;
@@ -508,7 +503,10 @@ void DrawOverlayList(TKesh& screen, const std::vector<OverlayDraw>& draws) {
                 break;
             case OverlayDraw::CompanionLine: screen.DrawCompanionLifeLine(d.index, d.owner, d.y, d.x); break;
             case OverlayDraw::NumbersAndTexts:
-                if (h.numbersAndTexts) h.numbersAndTexts(d.index, d.x, d.y);
+                // The last block of the labelled participant: its rising numbers, hit texts, captions and
+                // win/lose marks at its label anchor.
+                if (fight && d.index >= 0 && static_cast<size_t>(d.index) < fight->merged.size())
+                    DrawOverlayNumbers(screen, *fight, fight->merged[static_cast<size_t>(d.index)], d.x, d.y);
                 break;
         }
     }

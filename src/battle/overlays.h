@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
 #include "battle/score_board.h"
 
 class TKesh;
@@ -18,13 +17,6 @@ class TKesh_Fight;
 namespace overlayslots {
 constexpr int32_t TalkWin2 = 6, Arrow1 = 8, Tiger = 19, Beast1 = 21, Status9 = 45, Twelve1 = 56, Twelve2 = 57;
 }  // namespace overlayslots
-
-struct OverlayHooks {
-    // The last block of each labelled participant: its rising numbers, hit texts, captions and win/lose
-    // marks, at the participant's label anchor (merged index, ax, ly).
-    Hook<void(int32_t merged, int32_t ax, int32_t ly)> numbersAndTexts{"OverlayHooks.numbersAndTexts"};
-};
-OverlayHooks& TheOverlayHooks();
 
 // One thing the pass draws, in drawing order.
 struct OverlayDraw {

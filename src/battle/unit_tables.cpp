@@ -11,6 +11,7 @@
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "hud/zor_controlform.h"
 
 namespace {
 
@@ -174,9 +175,11 @@ void TKesh_Fight::HandleHorseCapture(uint8_t code, int32_t index) {
 void TKesh_Fight::ShowEventPlaceName() {
     const int32_t number = setup.battleNumber;
     if (battleKind != 14 || (number != 645500 && number != 645600 && number != 819100)) return;
-    BattleGridHooks& grid = TheBattleGridHooks();
     // Every roster of such a battle comes here; only the first sees the panel's own name.
-    if (!placeNameSaved) savedPlaceName = grid.placeName ? grid.placeName() : std::string();
+    if (!placeNameSaved) {
+        const auto* panel = find<Tzor_ControlForm>();
+        savedPlaceName = panel ? panel->mapCaption : std::string();
+    }
     placeNameSaved = true;
     TheBattleStateHooks().setPlaceName("烟雨楼"_gbk);
 }

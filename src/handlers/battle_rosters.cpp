@@ -194,8 +194,7 @@ void RsApplyClass(TKesh_Fight& f, Human& h, int32_t id) {
         if (it != lists.classes.end()) {
             if (it->classNumber < 1 || it->classNumber > 23) throw RangeError();
             h.heroIndex = it->classNumber;
-            const DeploymentHooks& dh = TheDeploymentHooks();
-            if (const auto hero = dh.mode13Hero ? dh.mode13Hero(it->classNumber) : std::nullopt)
+            if (const auto hero = Mode13Hero(it->classNumber))
                 h.maxLife = hero->life;
             h.classExtra = it->extra;
         }

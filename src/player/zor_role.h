@@ -638,8 +638,6 @@ private:
 
     // --- what the battle's ground layer reads of the role ---
 public:
-    // Three lists of 30 item numbers whose looks light a fighter's special-equipment aura.
-    std::array<std::array<uint16_t, 30>, 3> specialItems{};
     // Mode 15's headquarters map: 2 bytes per cell (the bomb, the supply placed on it), rows of 151 cells.
     std::vector<uint8_t> headquartersMap = std::vector<uint8_t>(151 * 151 * 2);
 

@@ -50,7 +50,6 @@ TEST(BattleCommandWiring, AnOwnCommandQueuesItsTwentyNineBytes) {
     own.facing = 6;
     fight.hoverRow = 10;
     fight.hoverColumn = 12;
-    EXPECT_EQ(TheCommandMessageHooks().weaponUses(), 3);  // the worn weapon's count byte
 
     const size_t before = view.Outgoing().size();
     BattleSendCommand(215, 0, 0);
@@ -70,7 +69,6 @@ TEST(BattleCommandWiring, AnOwnCommandQueuesItsTwentyNineBytes) {
 
     destroy<TKesh_Fight>();
     UnwireBattle();
-    EXPECT_FALSE(TheBattleSendHooks().commandOrHitList.Set());
     TheCommandMessageState() = {};
 }
 

@@ -338,7 +338,7 @@ TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
     // client yet): the command chosen, the entry state of a menu.
     ASSERT_GT(fight->buttons[16].skillCount, 0);
     // The menu names its items by the martial-art tables.
-    ASSERT_NE(TKesh_Fight::ThePanelHooks().skillName(fight->buttons[16].skills[1].skill), "");
+    ASSERT_NE(the<TQuen_KFManager>().GetSkillName(fight->buttons[16].skills[1].skill), "");
     fight->selectedCommand = 16;
     fight->entryState = 2;
     Step();

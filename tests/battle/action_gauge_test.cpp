@@ -23,7 +23,6 @@ struct ActionGauge : ::testing::Test {
     platform::ManualClock clock;
     TKesh_Fight* fight = nullptr;
     std::vector<std::pair<int, int>> sent;  // (selector, byte * 1000 + value)
-    int rangeCleared = 0;
     bool repeatOption = false;
 
     void SetUp() override {
@@ -34,17 +33,22 @@ struct ActionGauge : ::testing::Test {
         own.actionInterval = 100;
         fight->usedFighters = 1;
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b * 1000 + v); };
-        TheCommandButtonHooks().clearRangeMarking = [this] { ++rangeCleared; };
         TheActionGaugeHooks().repeatOption = [this] { return repeatOption; };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         if (find<TKesh>()) destroy<TKesh>();
         TheBattleSendListener() = nullptr;
-        TheCommandButtonHooks().clearRangeMarking = nullptr;
         TheActionGaugeHooks() = ActionGaugeHooks{};
     }
     Human& Own() { return fight->fighters[0]; }
+    // A move mark left on the own fighter's cell, which neither no command nor the attack command
+    // keeps: the range marking, asked again, clears it.
+    void StrayMarks() {
+        fight->Deploy(Own().row, Own().column)->usable = 1;
+        fight->Cell(Own().row, Own().column).moveMark = 1;
+    }
+    bool RangeCleared() { return fight->Cell(Own().row, Own().column).moveMark == 0; }
     Human& Unit(int32_t n) {
         Human& u = fight->units[static_cast<size_t>(n)];
         u.inUse = u.present = 1;
@@ -243,6 +247,7 @@ TEST_F(ActionGauge, OwnActionRunsItsFourPhasesWithCaptionAndEndReport) {
     own.screenX = 200;
     own.screenY = 100;
     own.actionTimer = 7;
+    StrayMarks();
     fight->actionStopwatch.Restart();
     AnimateAfter(80);
     EXPECT_EQ(own.actionPhase, 2);
@@ -262,7 +267,7 @@ TEST_F(ActionGauge, OwnActionRunsItsFourPhasesWithCaptionAndEndReport) {
     EXPECT_EQ(own.actionPhase, 0);
     EXPECT_EQ(own.actionState, 0);
     EXPECT_EQ(own.actionNumber, 0);
-    EXPECT_EQ(rangeCleared, 1);
+    EXPECT_TRUE(RangeCleared());
 }
 
 TEST_F(ActionGauge, CaptionsAndEndReportsByModeAndRecord) {
@@ -365,18 +370,19 @@ TEST_F(ActionGauge, RepetitionWaitsForReadinessAndTakesTheSavedMenuChoice) {
     fight->savedCommand = 3;
     fight->savedSubChoice = 5;
     own.gauge = 34;
+    StrayMarks();
     fight->RepeatLastCommand();
     EXPECT_EQ(fight->innerSubChoice, 0);
-    EXPECT_EQ(rangeCleared, 0);
+    EXPECT_FALSE(RangeCleared());
     own.gauge = 35;
     own.atRest = 0;
     fight->RepeatLastCommand();
-    EXPECT_EQ(rangeCleared, 0);
+    EXPECT_FALSE(RangeCleared());
     own.atRest = 1;
     fight->RepeatLastCommand();
     // The sub-command choice took the saved menu item; the range marking went.
     EXPECT_EQ(fight->innerSubChoice, 5);
-    EXPECT_EQ(rangeCleared, 1);
+    EXPECT_TRUE(RangeCleared());
 
     // The continuous action replays at its recorded cell and is sent.
     fight->highestCell = 20;

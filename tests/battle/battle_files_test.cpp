@@ -8,12 +8,15 @@
 
 #include "battle/battle_files.h"
 #include "battle/kesh.h"
+#include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "media/zor_graph.h"
 #include "platform/msgbox.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
+#include "support/wsg_writer.h"
+#include "world/interior.h"
 
 namespace {
 
@@ -146,28 +149,38 @@ TEST(BattleEventFiles, SceneHeaderClampsTheNameAndRefusesAShortEntry) {
     }
 }
 
+// Scene 10's battle layer 2: anchor (40, 30), far corner (440, 330), a grid of 20 cells whose first
+// attribute byte is 7.
+std::string BftEventScene() {
+    fixtures::WsgSceneSpec scene;
+    scene.columns = 15, scene.rows = 30, scene.pixelWidth = 300, scene.pixelHeight = 600;
+    scene.areas.resize(3);
+    scene.areas[2] = {.anchorX = 40, .anchorY = 30, .farX = 440, .farY = 330, .size = 20, .fill = 7, .cells = {}};
+    return fixtures::BuildWsgScene(scene);
+}
+
 struct BftEventArchives : ::testing::Test {
     fixtures::TempDataRoot root;
-    std::vector<std::pair<std::string, uint8_t>> scenes;
     void SetUp() override {
-        TheBattleFileHooks().loadSceneLayer = [this](const std::string& name, uint8_t layer) { scenes.emplace_back(name, layer); };
+        fixtures::WriteMrg(root.path() / "dat" / "WSG2.dat", {{"0010", BftEventScene()}});
         std::string lim(52, '\0');
         lim[17] = 4;
         lim[26 + 17] = 9;
         fixtures::WriteMrg(root.path() / "rol" / "Rol.mrg", {{"77", BftUnit(5, 6, 1000, 2) + BftUnit(0, 0, 0, 0)}});
         fixtures::WriteMrg(root.path() / "rol" / "Tlk.mrg", {{"77", BftTalk(38520, 11)}});
         fixtures::WriteMrg(root.path() / "rol" / "Sce.mrg",
-                           {{"77", std::string("\x04Hall") + std::string(6, '\0') + "\x02"},
-                            {"78", std::string("\x04Yard") + std::string(6, '\0') + "\x0C"}});
+                           {{"77", std::string("\x02" "10") + std::string(8, '\0') + "\x02"},
+                            {"78", std::string("\x02" "10") + std::string(8, '\0') + "\x0C"},
+                            {"79", std::string("\x04Hall") + std::string(6, '\0') + "\x02"}});
         fixtures::WriteMrg(root.path() / "rol" / "Beh.mrg", {{"77", std::string(32, '\x21')}});
         fixtures::WriteMrg(root.path() / "rol" / "Lim.mrg", {{"77", lim}});
     }
-    void TearDown() override { TheBattleFileHooks() = BattleFileHooks{}; }
 };
 
 TEST_F(BftEventArchives, AWholeBattleLoadsItsFivePartsAndTheOpeningByte) {
     TKesh screen;
     TKesh_Fight fight;
+    Made<TQuen_SceneHandle> scenes;
     LoadEventBattle(screen, fight, root.path().string() + "/rol\\77.xxx");
     EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 1000);
     EXPECT_EQ(fight.talkList[0].text, 11);
@@ -175,20 +188,32 @@ TEST_F(BftEventArchives, AWholeBattleLoadsItsFivePartsAndTheOpeningByte) {
     EXPECT_EQ(fight.endConditions[1][17], 9);
     EXPECT_EQ(fight.openingByte, 4);
     EXPECT_EQ(screen.mapLayer, 2);
-    ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_EQ(scenes[0], (std::pair<std::string, uint8_t>{"Hall", 2}));
+    // The battlefield is the scene's layer 2, its cells' attributes as they stand.
+    EXPECT_EQ(scenes->currentSceneName, "0010");
+    EXPECT_EQ(fight.fieldWidth, 500);
+    EXPECT_EQ(fight.fieldHeight, 400);
+    EXPECT_EQ(fight.fieldOriginX, -40);
+    EXPECT_EQ(fight.fieldOriginY, -30);
+    EXPECT_EQ(fight.highestCell, 20);
+    EXPECT_EQ(fight.Deploy(19, 19)->usable, 7);
 }
 
-TEST_F(BftEventArchives, MissingEntriesLoadNothingAndABadLayerReachesNoScene) {
+TEST_F(BftEventArchives, MissingEntriesLoadNothingAndABadLayerOrNameReachesNoScene) {
     TKesh screen;
     TKesh_Fight fight;
+    Made<TQuen_SceneHandle> scenes;
+    const int32_t width = fight.fieldWidth;
     LoadEventBattle(screen, fight, "rol\\78.xxx");
     EXPECT_EQ(fight.talkList[0].speaker, 0);
     EXPECT_EQ(fight.openingByte, 0);
     EXPECT_EQ(screen.mapLayer, 12);  // the frame update ends such a battle
-    EXPECT_TRUE(scenes.empty());
-    LoadEventScene(screen, "rol\\79.xxx");
-    EXPECT_EQ(screen.mapLayer, 12);
+    EXPECT_TRUE(scenes->currentSceneName.empty());
+    // A name the scene handler can't read leaves the battlefield as it was.
+    LoadEventScene(screen, fight, "rol\\79.xxx");
+    EXPECT_EQ(screen.mapLayer, 2);
+    EXPECT_EQ(fight.fieldWidth, width);
+    LoadEventScene(screen, fight, "rol\\80.xxx");
+    EXPECT_EQ(screen.mapLayer, 2);
 }
 
 struct BftPictureSets : ::testing::Test {

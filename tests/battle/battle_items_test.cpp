@@ -32,13 +32,11 @@ protected:
         BattleItemSteps& steps = TheBattleItemSteps();
         steps.executeCommand = [this] { executed.push_back(find<TKesh_Fight>()->selectedCommand); };
         steps.prepareItemTargeting = [this](uint8_t reach) { leastReaches.push_back(reach); };
-        TheCommandButtonHooks().clearRangeMarking = [this] { ++rangeMarkingsCleared; };
     }
     void TearDown() override {
         if (find<TKesh_Fight>()) destroy<TKesh_Fight>();
         if (find<Tzor_ItemTable>()) destroy<Tzor_ItemTable>();
         if (find<Tzor_Role>()) destroy<Tzor_Role>();
-        TheCommandButtonHooks().clearRangeMarking = nullptr;
         UnwireBattle();
         UninstallRoleHost();
     }
@@ -63,7 +61,6 @@ protected:
     }
 
     std::vector<uint8_t> executed, leastReaches;
-    int rangeMarkingsCleared = 0;
 };
 
 TEST_F(BattleItems, OutsideABattleTheSlotsAnswerNoBattleAndLeaveNothingBehind) {
@@ -82,7 +79,6 @@ TEST_F(BattleItems, OutsideABattleTheSlotsAnswerNoBattleAndLeaveNothingBehind) {
     Tzor_ItemForm::Hooks().clearBattleTargeting();
     TheSceneEffectHooks().clearBattleCarryOver();
     EXPECT_TRUE(executed.empty());
-    EXPECT_EQ(rangeMarkingsCleared, 0);
 
     // The next battle starts clean: nothing of the calls above was kept anywhere.
     const TKesh_Fight& fight = make<TKesh_Fight>();
@@ -164,7 +160,11 @@ TEST_F(BattleItems, ClosingAWindowEndsTheTargetingAndTheStripReopensExceptForASp
         fight.validatingCommand = 5;
         fight.specialUseItem = 58179;
         fight.selectedCommand = 3;
+        // A move mark on the own fighter's cell, which the attack command's range does not keep.
+        fight.Deploy(0, 0)->usable = 1;
+        fight.Cell(0, 0).moveMark = 1;
         Tzor_ItemForm::Hooks().clearBattleTargeting();
+        EXPECT_EQ(fight.Cell(0, 0).moveMark, 0) << int(entry);  // the range was marked again
         EXPECT_EQ(fight.entrySelection, (std::array<uint8_t, 9>{})) << int(entry);
         EXPECT_EQ(fight.entryState, 0);
         EXPECT_EQ(fight.validatingCommand, 0);
@@ -173,7 +173,6 @@ TEST_F(BattleItems, ClosingAWindowEndsTheTargetingAndTheStripReopensExceptForASp
         EXPECT_EQ(fight.stripReopenRequest, entry != 6) << int(entry);
         destroy<TKesh_Fight>();
     }
-    EXPECT_EQ(rangeMarkingsCleared, 2);
 }
 
 TEST_F(BattleItems, AnItemUseAimsByItsKindOnlyWhenTheOwnFighterMayAct) {

@@ -218,10 +218,20 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
     s.deployParticipants = note("deploy");
     s.countCampMembers = note("camps");
     s.finishCommand = [&calls](int32_t flag) { calls.push_back("finish" + std::to_string(flag)); };
-    TheBattleScreenHooks().mergeUnitTables = note("merge");
+    // The merged table is made between the camp count and the second count: the own fighter the first
+    // steps placed is in it by then.
+    s.deployParticipants = [&calls, this] {
+        calls.emplace_back("deploy");
+        fight->usedFighters = 1;
+        fight->fighters[0].inUse = 1, fight->fighters[0].id = 4321;
+    };
+    s.updateUnitCounts = [&calls, this] {
+        const bool merged = !fight->merged.empty() && fight->merged[0].id == 4321;
+        calls.emplace_back(merged ? "counts(merged)" : "counts");
+    };
     fight->setup.npcTotal = 12;
     fight->SetUpBattle();
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "camps", "merge", "counts",
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "camps", "counts(merged)",
                                                "finish1"}));
     EXPECT_EQ(fight->lastDefeatedNpc.total, 12);
     EXPECT_TRUE(fight->setUpDone);
@@ -229,7 +239,7 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
     calls.clear();
     fight->setup.typeByte = 6;  // a spectator: no second count
     fight->SetUpBattle();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts") + std::count(calls.begin(), calls.end(), "counts(merged)"), 1);
 }
 
 TEST_F(RulesBench, TeamActionsQueueTheItemTheCellsAndTheBandByte) {

@@ -18,7 +18,9 @@
 #include "martial/quen_kf_unit.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
+#include "support/wsg_writer.h"
 #include "ui/zor_menuhandler.h"
+#include "world/interior.h"
 
 namespace {
 
@@ -215,9 +217,14 @@ TEST_F(BattleScreenBench, AnEventBattleSetsUpItsWholeBattleOrOnlyItsScene) {
     fixtures::TempDataRoot root;
     const std::string unit = std::string("\x05\x06\xE8\x03\x02\0\0\0", 8) + std::string(8, '\0');
     fixtures::WriteMrg(root.path() / "rol" / "Rol.mrg", {{"19002", unit}});
-    fixtures::WriteMrg(root.path() / "rol" / "Sce.mrg", {{"19002", std::string("\x04Hall", 5) + std::string(6, '\0') + "\x03"}});
-    int scenes = 0;
-    battlefiles::TheBattleFileHooks().loadSceneLayer = [&](const std::string&, uint8_t) { ++scenes; };
+    fixtures::WriteMrg(root.path() / "rol" / "Sce.mrg", {{"19002", std::string("\x02" "10") + std::string(8, '\0') + "\x03"}});
+    // Scene 10's layer 3 is the battlefield, 300 pixels wide.
+    fixtures::WsgSceneSpec scene;
+    scene.columns = 15, scene.rows = 30, scene.pixelWidth = 300, scene.pixelHeight = 600;
+    scene.areas.resize(4);
+    scene.areas[3] = {.anchorX = 0, .anchorY = 0, .farX = 200, .farY = 100, .size = 10, .fill = 1, .cells = {}};
+    fixtures::WriteMrg(root.path() / "dat" / "WSG2.dat", {{"0010", fixtures::BuildWsgScene(scene)}});
+    Made<TQuen_SceneHandle> scenes;
     TKesh& screen = Start(3);
     TKesh_Fight& fight = the<TKesh_Fight>();
     const auto setUp = [&] {
@@ -230,15 +237,15 @@ TEST_F(BattleScreenBench, AnEventBattleSetsUpItsWholeBattleOrOnlyItsScene) {
     screen.eventSceneFlag = 1;
     setUp();
     EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 0);
-    EXPECT_EQ(scenes, 1);
+    EXPECT_EQ(fight.fieldWidth, 300);
     EXPECT_EQ(screen.mapLayer, 3);
     screen.eventSceneFlag = 0;
+    fight.fieldWidth = 0;
     setUp();
     EXPECT_EQ(fight.CellAt(5, 6)->sceneUnit, 1000);
-    EXPECT_EQ(scenes, 2);
+    EXPECT_EQ(fight.fieldWidth, 300);
     screen.mapLayer = 0;
     screen.eventSceneFlag = 0;
-    battlefiles::TheBattleFileHooks() = battlefiles::BattleFileHooks{};
 }
 
 TEST_F(BattleScreenBench, TheOpenFieldsSetUpScattersItsObjects) {

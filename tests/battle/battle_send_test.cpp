@@ -221,7 +221,6 @@ TEST_F(BattleSendBench, SelectorsAndStatesThatSendNothing) {
         {"the action of unit 60885", 222, 1, 0, 1, 0},
         {"a camp report of neither", 214, 2, 0, 1, 0},
         {"a position report in mode 23", 227, 0, 0, 23, 0},
-        {"the hit list, not built here", 216, 0, 0, 1, 0},
     };
     for (const Case& k : cases) {
         fight->battleKind = k.mode;

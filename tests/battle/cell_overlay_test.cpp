@@ -144,6 +144,25 @@ TEST_F(CellOverlayTest, GoalCellsOfMode11AndExitsInReachUnderControl) {
     EXPECT_EQ(Draws().size(), 1u);
 }
 
+// The battles of modes 23, 24 and 31 mark their own exit cells, by battle number; another battle's cell
+// of the same place is a plain cell.
+TEST_F(CellOverlayTest, TheExitCellsOfABattleAreMarkedByItsNumber) {
+    fight.battleKind = 23;
+    fight.setup.battleNumber = 1711700;
+    FieldCell(38, 32);
+    const auto exits = [&] {
+        int32_t n = 0;
+        for (const CoDraw& d : Draws()) n += d.kind == CellOverlayDraw::Cell && d.slot == CoChip2 && d.column == 9 && d.x == 104;
+        return n;
+    };
+    EXPECT_EQ(exits(), 1);
+    fight.setup.battleNumber = 1711400;
+    EXPECT_EQ(exits(), 0);
+    fight.battleKind = 1;
+    fight.setup.battleNumber = 1711700;
+    EXPECT_EQ(exits(), 0);
+}
+
 TEST_F(CellOverlayTest, TeamMarksDrawOnlyForTheirOwnKind) {
     fight.battleKind = 19;
     FieldCell(10, 20);

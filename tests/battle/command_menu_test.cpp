@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "battle/talk_window.h"
+#include "martial/quen_kf_unit.h"
 
 namespace {
 
@@ -17,19 +18,23 @@ using PanelDraw = TKesh_Fight::PanelDraw;
 struct MenuFixture : ::testing::Test {
     Made<TKesh_Fight> made;
     TKesh_Fight& fight = the<TKesh_Fight>();
-    uint16_t mask = 0;
+    // The martial-arts tables name arts 1010..1012 "s10".."s12"; an art's internal-force mask is its
+    // command value there.
+    Made<TQuen_KFManager> arts;
+    std::vector<SkillAttrRecord> savedAttrs = SkillAttrs;
     void SetUp() override {
         fight.stripShown = 1;
         fight.entryState = 2;
-        TKesh_Fight::PanelHooks& h = TKesh_Fight::ThePanelHooks();
-        h.skillName = [](int32_t skill) { return "s" + std::to_string(skill); };
-        h.forceMask = [this](int32_t) { return mask; };
+        for (int32_t n : {10, 11, 12}) arts->SkillNames.push_back({1000 + n, "s" + std::to_string(n)});
     }
-    void TearDown() override {
-        TKesh_Fight::ThePanelHooks().skillName = nullptr;
-        TKesh_Fight::ThePanelHooks().forceMask = nullptr;
+    void TearDown() override { SkillAttrs = savedAttrs; }
+    void Mask(int32_t skill, uint16_t mask) {
+        SkillAttrRecord attr;
+        attr.Number = skill;
+        attr.CommandValue = mask;
+        SkillAttrs.push_back(attr);
     }
-    void Open(int32_t command, int32_t x, int32_t y, int32_t items, int32_t firstSkill = 10) {
+    void Open(int32_t command, int32_t x, int32_t y, int32_t items, int32_t firstSkill = 1010) {
         TableStructure& b = fight.buttons[static_cast<size_t>(command)];
         b.x = x;
         b.y = y;
@@ -71,7 +76,7 @@ TEST_F(MenuFixture, HoveredSkillDrawsOnRedAndClosedMenuDrawsNothing) {
 
 TEST_F(MenuFixture, InternalForceItemsFollowTheMaskAndSealedAcupoints) {
     Open(17, 100, 100, 7, 9999);
-    mask = 0xFFFF;  // ignored: the first skill's id is 9999 or more
+    Mask(9999, 0xFFFF);  // ignored: the first skill's id is 9999 or more
     auto draws = fight.CommandMenuDraws();
     ASSERT_EQ(draws.size(), 8u);
     for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(draws[i].colour, 0x001F) << i;
@@ -79,8 +84,8 @@ TEST_F(MenuFixture, InternalForceItemsFollowTheMaskAndSealedAcupoints) {
     EXPECT_EQ(draws[7].text, "     取消     "_gbk);
     EXPECT_EQ(draws[1].text, "   内力逼毒   "_gbk);
 
-    Open(17, 100, 100, 7, 200);
-    mask = 0b0000110;  // items 2 and 3 allowed
+    Open(17, 100, 100, 7, 2000);
+    Mask(2000, 0b0000110);  // items 2 and 3 allowed
     fight.pointerX = 150;
     fight.pointerY = 100 + 15 + 5;  // item 1, not allowed: drawn as a normal item
     draws = fight.CommandMenuDraws();
@@ -93,6 +98,13 @@ TEST_F(MenuFixture, InternalForceItemsFollowTheMaskAndSealedAcupoints) {
     draws = fight.CommandMenuDraws();
     EXPECT_EQ(draws[2].colour, 0xFFE0);
     EXPECT_EQ(std::tie(draws[3].textKind, draws[3].colour), std::make_tuple(uint8_t{3}, uint16_t{0x001F}));
+
+    // An art without an attribute record allows none of the actions.
+    fight.fighters[0].statusSlots[6] = 0;
+    fight.pointerX = fight.pointerY = 0;
+    Open(17, 100, 100, 7, 2100);
+    draws = fight.CommandMenuDraws();
+    for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(draws[i].colour, 0x001F) << i;
 }
 
 TEST_F(MenuFixture, TacticsTakeTheirFixedTexts) {

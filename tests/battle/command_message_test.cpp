@@ -46,16 +46,13 @@ struct CommandMessageBench : ::testing::Test {
     BattleMasks masks;
     int finished = 0;
     std::pair<int32_t, int32_t> weapon{0, 0};
-    uint8_t weaponUses = 0;
 
     void SetUp() override {
         commute->Rekey(Seed);
         TheCommandMessageState() = {};
-        TheBattleSendHooks().commandOrHitList = [](uint8_t s, uint8_t b, int32_t v) { BattleSendCommandOrHitList(s, b, v); };
         TheCommandExecHooks().finishCommand = [this](bool) { ++finished; };
         TheCommandButtonHooks().ownCharacterId = [] { return OwnId; };
         TheCommandButtonHooks().weaponInHand = [this] { return weapon; };
-        TheCommandMessageHooks().weaponUses = [this] { return weaponUses; };
         role->id = OwnId;
         fight->battleKind = 1;
         fight->highestCell = 20;
@@ -206,7 +203,7 @@ TEST_F(CommandMessageBench, AFirearmShotCountsItsReloadAndTheThirdHitListClearsT
     own.chargeTimer.emplace();
     own.chargeRunning = 1;
     weapon = {14901, 0};  // no round loaded
-    weaponUses = 1;
+    role->equipment[6].uses = 1;  // the worn weapon's count byte
     fight->selectedCommand = 3;
     const std::string m = Send(215);
     // The empty magazine is told, yet the shot goes out.

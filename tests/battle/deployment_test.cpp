@@ -12,6 +12,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "features/events/hero_table.h"
 
 namespace {
 
@@ -75,17 +76,14 @@ TEST_F(DeployBench, TheOwnRecordTakesTheRoleOrTheModesFixedValues) {
         int32_t life, maxLife, inner;
         uint8_t unlabelled;
     };
-    TheDeploymentHooks().mode13Hero = [](int32_t hero) -> std::optional<DeploymentHooks::Hero> {
-        if (hero != 4) return std::nullopt;
-        return DeploymentHooks::Hero{70, 900};
-    };
+    const HeroRecord& hero4 = HeroTable::At(13, 4);
     const Case cases[] = {
         {1, 0, 0, 300, 400, 55, 0},
         {11, 31, 0, 18000, 18000, 1000, 0},
         {11, 36, 0, 50000, 50000, 1000, 0},
         {11, 0, 0, 300, 400, 55, 0},   // no hero: the role's values
         {11, 37, 6, 300, 400, 55, 1},  // a spectator is marked
-        {13, 4, 0, 900, 900, 70, 0},
+        {13, 4, 0, hero4.life, hero4.life, hero4.innerPower, 0},
         {13, 99, 0, 300, 400, 55, 0},  // outside the hero table
         {15, 0, 0, 1000, 1000, 1000, 0},
     };

@@ -7,6 +7,7 @@
 #include "battle/field_map.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "player/npc_data.h"
 #include "world/interior.h"
 
 namespace {
@@ -213,16 +214,13 @@ TEST_F(FieldMapBench, ConferenceOpensWithGreetingsOfBothSects) {
             return std::nullopt;
         };
         // The merged table: the own character (camp 1), an ally (camp 1) and the opponent (camp 2).
-        TheBattleScreenHooks().mergeUnitTables = [this] {
-            fight->merged.assign(3, Human{});
-            fight->merged[0].inUse = fight->merged[1].inUse = fight->merged[2].inUse = 1;
-            fight->merged[0].kind = 77;
-            fight->merged[0].camp = 1;
-            fight->merged[1].kind = 55;
-            fight->merged[1].camp = 1;
-            fight->merged[2].kind = 88;
-            fight->merged[2].camp = 2;
-        };
+        fight->usedFighters = 3;
+        fight->fighters[0].inUse = fight->fighters[1].inUse = fight->fighters[2].inUse = 1;
+        fight->fighters[0].kind = 77;
+        fight->fighters[1].kind = 55;
+        fight->fighters[1].camp = 1;
+        fight->fighters[2].kind = 88;
+        fight->fighters[2].camp = 2;
         fight->fighters[0].camp = 1;
         Load(6, 1001);
         for (size_t i = 0; i < d.talk.size(); ++i) {
@@ -255,12 +253,18 @@ TEST(SectTable, LookUpsAndParticipantFallbacks) {
         if (id == 6) return 22;
         return std::nullopt;
     };
-    h.npcSect = [](int32_t index) { return index == 3 ? 33 : 0; };
+    // NPC record 3 carries sect 33 in its sect byte (82).
+    Made<Tzor_NpcData> npcs;
+    npcs->base.assign(5, std::string(NpcRecordSize, '\0'));
+    npcs->base[3][82] = 33;
+    npcs->count = 4;
     EXPECT_EQ(FighterSectName(5, 0), "mine");
     EXPECT_EQ(FighterSectName(6, 0), "明教"_gbk);
     EXPECT_EQ(FighterSectName(7, 0), "");   // not on the scene
     EXPECT_EQ(FighterSectMasterNpc(7, 0), 0);
     EXPECT_EQ(FighterSectMasterNpc(100000001, 3), 33001);
+    EXPECT_EQ(FighterSectMasterNpc(100000001, 7), 0);  // past the table's records
+    EXPECT_EQ(FighterSectMasterNpc(100000001, -1), 0);
     EXPECT_EQ(FighterSectGreeting(6, 0, 1), 42224);
     TheFieldMapHooks() = FieldMapHooks{};
 }

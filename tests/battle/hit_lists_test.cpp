@@ -47,7 +47,6 @@ struct HitListBench : ::testing::Test {
     void SetUp() override {
         commute->Rekey(Seed);
         TheCommandMessageState() = {};
-        TheBattleSendHooks().commandOrHitList = [](uint8_t s, uint8_t b, int32_t v) { BattleSendCommandOrHitList(s, b, v); };
         TheCommandButtonHooks().ownCharacterId = [] { return OwnId; };
         HitListHooks& h = TheHitListHooks();
         h.zoneCount = [this] { return static_cast<int32_t>(zones.size()); };

@@ -47,7 +47,6 @@ struct OverlayFixture : ::testing::Test {
     }
     void TearDown() override {
         TheCommandButtonHooks().ownCharacterId = nullptr;
-        TheOverlayHooks() = OverlayHooks{};
         FrameTick = 0;
     }
     Human& Put(int32_t i, int32_t id, int32_t kind, uint8_t camp, int32_t x, int32_t y) {
@@ -361,12 +360,21 @@ TEST_F(OverlayFixture, MarkedCellsAfterThePassEvenWhileRestoring) {
     EXPECT_EQ(markers().size(), 1u);
 }
 
-TEST_F(OverlayFixture, TheDrawnListCallsTheNumbersBlockPerRecordInOrder) {
+// The pass ends each labelled record with its numbers block: the counter-attack amounts that reach 30
+// this frame end, for the own fighter and another participant alike, and a record past the table's
+// live part is left alone.
+TEST_F(OverlayFixture, TheDrawnListRunsTheNumbersBlockOfEachRecord) {
     Put(1, 77, 77, 2, 100, 50);
-    std::vector<std::vector<int32_t>> calls;
-    TheOverlayHooks().numbersAndTexts = [&](int32_t i, int32_t ax, int32_t ly) { calls.push_back({i, ax, ly}); };
+    for (size_t i : {0u, 1u, 2u}) {
+        fight.merged[i].companionFrame2 = 12;
+        fight.merged[i].companionCounter2 = 30;
+    }
     screen.DrawOverlays();
-    EXPECT_EQ(calls, (std::vector<std::vector<int32_t>>{{0, 130, 100}, {1, 230, 150}}));
+    for (size_t i : {0u, 1u}) {
+        EXPECT_EQ(fight.merged[i].companionCounter2, 0) << i;
+        EXPECT_EQ(fight.merged[i].companionFrame2, 0) << i;
+    }
+    EXPECT_EQ(fight.merged[2].companionCounter2, 30);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "hud/zor_controlform.h"
 #include "net/netcommon.h"
 #include "support/captured_notices.h"
 
@@ -254,7 +255,8 @@ TEST_F(UnitTablesBench, AnEscapingHorseRunsToTheNearestExitFirstByRowThenColumn)
 TEST_F(UnitTablesBench, ThreeEventBattlesShowTheirPlaceNameAndKeepTheOldOne) {
     std::vector<std::string> labels;
     TheBattleStateHooks().setPlaceName = [&](const std::string& s) { labels.push_back(s); };
-    TheBattleGridHooks().placeName = [] { return std::string("old"); };
+    Made<Tzor_ControlForm> panel;
+    panel->mapCaption = "old";
     fight->battleKind = 14;
     fight->setup.battleNumber = 645501;
     fight->ShowEventPlaceName();

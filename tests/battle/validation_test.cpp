@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/battle_wiring.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -540,38 +539,51 @@ TEST_F(HiddenWeapons, PrepareHoldsTheWeaponReadyOrSaysThereAreTooFew) {
 
 namespace {
 
-// The hero rosters as the command buttons and the set-up find them after the real wiring.
+// The hero rosters as the command buttons and the set-up find them: the own hero's skill goes onto the
+// commands, and mode 13's own fighter starts with its hero's inner power and life.
 TEST(HeroRosters, TheButtonsOfferTheOwnHerosSkillAndMode13StartsWithItsValues) {
-    WireBattle();
     TKesh_Fight& fight = make<TKesh_Fight>();
-    CommandButtonHooks& buttons = TheCommandButtonHooks();
-    DeploymentHooks& deploy = TheDeploymentHooks();
-    ASSERT_TRUE(buttons.heroSkill && deploy.mode13Hero);
-
+    const auto offered = [&fight](int32_t skill) {
+        for (const TableStructure& b : fight.buttons)
+            for (const WugonRd& s : b.skills)
+                if (s.skill == skill) return true;
+        return false;
+    };
     const struct {
         uint8_t mode, hero;
     } heroes[] = {{11, 1}, {11, 25}, {11, 36}, {13, 1}, {13, 12}, {13, 23}};
     for (const auto& h : heroes) {
+        fight.battleKind = h.mode;
         fight.fighters[0].heroIndex = h.hero;
-        EXPECT_EQ(buttons.heroSkill(h.mode), HeroTable::At(h.mode, h.hero).skill) << int(h.mode) << "/" << int(h.hero);
-        EXPECT_NE(buttons.heroSkill(h.mode), 0);
+        fight.AssignSkillsToCommands();
+        const int32_t skill = HeroTable::At(h.mode, h.hero).skill;
+        ASSERT_NE(skill, 0);
+        EXPECT_TRUE(offered(skill)) << int(h.mode) << "/" << int(h.hero);
+        // A spectator has no commands to add it to.
+        fight.setup.typeByte = 6;
+        fight.buttons = {};
+        fight.AssignSkillsToCommands();
+        EXPECT_FALSE(offered(skill)) << int(h.mode) << "/" << int(h.hero);
+        fight.setup.typeByte = 0;
     }
-    // Outside a table, or in a mode without heroes, no skill is offered.
-    for (auto [mode, hero] : {std::pair{11, 0}, std::pair{11, 37}, std::pair{13, 24}, std::pair{12, 1}}) {
-        fight.fighters[0].heroIndex = static_cast<uint8_t>(hero);
-        EXPECT_EQ(buttons.heroSkill(static_cast<uint8_t>(mode)), 0) << mode << "/" << hero;
-    }
+    // In a mode without heroes, no skill is offered.
+    fight.battleKind = 12;
+    fight.fighters[0].heroIndex = 1;
+    fight.buttons = {};
+    fight.AssignSkillsToCommands();
+    EXPECT_FALSE(offered(HeroTable::At(11, 1).skill));
 
-    const auto thrower = deploy.mode13Hero(11);
-    ASSERT_TRUE(thrower);
-    EXPECT_EQ(thrower->innerPower, HeroTable::At(13, 11).innerPower);
-    EXPECT_EQ(thrower->life, HeroTable::At(13, 11).life);
-    EXPECT_GT(thrower->life, 0);
-    EXPECT_FALSE(deploy.mode13Hero(0));
-    EXPECT_FALSE(deploy.mode13Hero(24));
-
+    fight.fighters[0] = Human{};
+    fight.fighters[0].heroIndex = 11;
+    fight.setup.mode = 13;
+    fight.SetupOwnRecord();
+    EXPECT_EQ(fight.fighters[0].innerPower, HeroTable::At(13, 11).innerPower);
+    EXPECT_EQ(fight.fighters[0].life, HeroTable::At(13, 11).life);
+    EXPECT_EQ(fight.fighters[0].maxLife, HeroTable::At(13, 11).life);
+    EXPECT_GT(fight.fighters[0].life, 0);
+    EXPECT_FALSE(Mode13Hero(0));
+    EXPECT_FALSE(Mode13Hero(24));
     destroy<TKesh_Fight>();
-    UnwireBattle();
 }
 
 // The rosters' shape the tournament rules rely on: the types by which the commands are refused, the

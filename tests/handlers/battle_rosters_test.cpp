@@ -12,6 +12,7 @@
 #include "devserver/wire_server.h"
 #include "handlers/battle_rosters.h"
 #include "handlers/routing.h"
+#include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
@@ -249,14 +250,13 @@ TEST_F(RstBench, EveryMaskBitSetsOnlyStatusesOneToTwentySeven) {
 TEST_F(RstBench, ModeFourteenKeepsTheFirstSavedPlaceName) {
     fight->battleKind = 14;
     fight->setup.battleNumber = 645500;
-    std::string panel = "town";
-    TheBattleGridHooks().placeName = [&panel] { return panel; };
-    TheBattleStateHooks().setPlaceName = [&panel](const std::string& name) { panel = name; };
+    Made<Tzor_ControlForm> panel;
+    panel->mapCaption = "town";
+    TheBattleStateHooks().setPlaceName = [&panel](const std::string& name) { panel->mapCaption = name; };
     BattleReadRoster(RstRoster({{.id = RstOtherId}}, false));
     BattleReadRoster(RstRoster({{.id = RstOtherId}}, false));
     EXPECT_EQ(fight->savedPlaceName, "town");
-    EXPECT_NE(panel, "town");
-    TheBattleGridHooks() = BattleGridHooks{};
+    EXPECT_NE(panel->mapCaption, "town");
     TheBattleStateHooks() = BattleStateHooks{};
 }
 
