@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "games/minigames/minigame_game.h"
+#include "media/zor_file.h"
 #include "ui/kit_light.h"
 
 class Tzor_Mem8bit;
-class Tzor_MrgFile;
 
 // A board point in 16 bits: the row in the high byte, the column in the low byte.
 constexpr uint16_t PackBoardPoint(int32_t x, int32_t y) {
