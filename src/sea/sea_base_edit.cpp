@@ -177,11 +177,6 @@ bool TWemo_SeaZoneEdit::InSafeArea(int32_t mapX, int32_t mapY) {
     return seabase::GateAreaAt(mapX, mapY) != 0;
 }
 
-bool TWemo_SeaZoneEdit::CellFree(int32_t column, int32_t row) const {
-    if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return false;
-    return Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] == 0;
-}
-
 void TWemo_SeaZoneEdit::SetCell(int32_t column, int32_t row, uint8_t value) {
     if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return;
     Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] = value;
@@ -286,15 +281,11 @@ bool TWemo_SeaZoneEdit::CanPlaceAtMap(int32_t mapX, int32_t mapY) {
     // each of them (this runs every frame over up to 1,188 cells while an element waits for its place).
     const int32_t left = Spot.left, top = Spot.top, rows = kind->rows, columns = kind->columns;
     const bool sea = kind->sea, askShips = static_cast<bool>(shipBlockedAt), askCells = static_cast<bool>(cellBlocked);
-    // The occupancy grid never changes size, and the callbacks don't touch it.
-    const uint8_t* const grid = Grid.data();
     const uint64_t* const maskRows = mask.data();
     for (int32_t i = 0; i < rows; ++i) {
         const uint64_t bits = maskRows[i];
         if (bits == 0) continue;
         const int32_t row = oy + i;
-        const bool rowInside = row >= 0 && row < GridRows;
-        const uint8_t* const gridRow = rowInside ? grid + static_cast<size_t>(row) * GridColumns : nullptr;
         // Only the set bits of the row, in column order (no mask row is wider than the kind).
         for (uint64_t pending = columns >= 64 ? bits : bits & ((uint64_t{1} << columns) - 1); pending != 0; pending &= pending - 1) {
             const int32_t j = std::countr_zero(pending);
@@ -309,7 +300,7 @@ bool TWemo_SeaZoneEdit::CanPlaceAtMap(int32_t mapX, int32_t mapY) {
                 Refusal = 3;
                 return false;
             }
-            if (!rowInside || column < 0 || column >= GridColumns || gridRow[column] != 0) {  // CellFree
+            if (!CellFree(column, row)) {
                 Refusal = ClientRandom(2) == 0 ? 4 : 5;
                 return false;
             }

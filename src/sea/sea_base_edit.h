@@ -60,7 +60,11 @@ public:
 
     bool IsFull() const { return ElementCount() >= Capacity; }
     // The grid cell is free; a cell outside the grid counts as taken.
-    bool CellFree(int32_t column, int32_t row) const;
+    // Inline: the placement test asks it for every cell of a footprint, every frame.
+    bool CellFree(int32_t column, int32_t row) const {
+        if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return false;
+        return Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] == 0;
+    }
     void SetCell(int32_t column, int32_t row, uint8_t value);
     int32_t ElementCount() const { return static_cast<int32_t>(Elements.size()); }
 

@@ -63,10 +63,6 @@ void GetFontCellSize(int32_t fontSize, int32_t& cellWidth, int32_t& lineHeight) 
     }
 }
 
-void DrawMarkupText(int32_t x, int32_t y, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
-                    std::string_view text) {
-    DrawMarkupText(platform::BackSurface(), x, y, width, fontColour, backColour, fontSize, text);
-}
 
 namespace {
 
@@ -117,6 +113,8 @@ void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t wid
                        });
 }
 
+namespace {
+
 void LayOutMarkupText(MarkupLayout& layout, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
                       std::string_view text) {
     if (layout.width == width && layout.font == fontColour && layout.back == backColour && layout.fontSize == fontSize &&
@@ -141,6 +139,15 @@ void DrawMarkupLayout(platform::Surface& target, int32_t x, int32_t y, const Mar
     for (const MarkupLayout::Piece& p : layout.pieces)
         renderer.DrawTextToSurface(static_cast<int32_t>(x + p.dx), static_cast<int32_t>(y + p.dy), 0, p.font, p.back,
                                    layout.width, layout.lineHeight, p.text, target, true);
+}
+
+}  // namespace
+
+void DrawMarkupText(int32_t x, int32_t y, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
+                    std::string_view text, MarkupLayout* kept) {
+    if (!kept) return DrawMarkupText(platform::BackSurface(), x, y, width, fontColour, backColour, fontSize, text);
+    LayOutMarkupText(*kept, width, fontColour, backColour, fontSize, text);
+    DrawMarkupLayout(platform::BackSurface(), x, y, *kept);
 }
 
 std::string StripMarkup(std::string_view text) {

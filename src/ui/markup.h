@@ -23,13 +23,6 @@ enum class TCommandType : uint8_t { FontColor, BackColor };
 // double-byte one two. Any other size leaves the outputs as they were.
 void GetFontCellSize(int32_t fontSize, int32_t& cellWidth, int32_t& lineHeight);
 
-// Draws the text with its tags on the back surface (or the given surface) through the text renderer:
-// plain style, background left out, wrapped at width, one line height per line.
-void DrawMarkupText(int32_t x, int32_t y, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
-                    std::string_view text);
-void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t width, uint16_t fontColour,
-                    uint16_t backColour, uint8_t fontSize, std::string_view text);
-
 // A line laid out as DrawMarkupText draws it: its pieces in their colours, at their offsets from the
 // line's place, with what it was laid out from. A list that draws the same lines every frame keeps one
 // per shown row, so a line's tags are read once, not once a frame.
@@ -46,11 +39,14 @@ struct MarkupLayout {
     uint16_t font = 0, back = 0;
     uint8_t fontSize = 0;
 };
-// Lays the text out into `layout`, unless it already holds this text laid out the same way.
-void LayOutMarkupText(MarkupLayout& layout, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
-                      std::string_view text);
-// Draws a laid-out line at (x, y): the same pixels DrawMarkupText draws there.
-void DrawMarkupLayout(platform::Surface& target, int32_t x, int32_t y, const MarkupLayout& layout);
+
+// Draws the text with its tags on the back surface (or the given surface) through the text renderer:
+// plain style, background left out, wrapped at width, one line height per line. With a kept layout the
+// line is laid out into it only when it holds another text or look, and drawn from it.
+void DrawMarkupText(int32_t x, int32_t y, int32_t width, uint16_t fontColour, uint16_t backColour, uint8_t fontSize,
+                    std::string_view text, MarkupLayout* kept = nullptr);
+void DrawMarkupText(platform::Surface& target, int32_t x, int32_t y, int32_t width, uint16_t fontColour,
+                    uint16_t backColour, uint8_t fontSize, std::string_view text);
 
 // The text with every complete tag removed; text without one comes back unchanged.
 std::string StripMarkup(std::string_view text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "media/zor_tpu_chin.h"
-#include "platform/surface.h"
 #include "ui/markup.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
@@ -95,9 +94,7 @@ void TScrollListBox::Update(Tzor_MenuHandler& manager) {
         const UiRect row = RowRect(i, 0);
         if (e != selected) {
             if (rowLayouts_.size() <= static_cast<size_t>(i)) rowLayouts_.resize(static_cast<size_t>(i) + 1);
-            MarkupLayout& layout = rowLayouts_[static_cast<size_t>(i)];
-            LayOutMarkupText(layout, width, normalTextColor, 0, fontSize, line);
-            DrawMarkupLayout(platform::BackSurface(), row.left, row.top, layout);
+            DrawMarkupText(row.left, row.top, width, normalTextColor, 0, fontSize, line, &rowLayouts_[static_cast<size_t>(i)]);
         }
         // The plain text is made only for the row under the pointer: no row is wider than the widest.
         if (hoverHighlight && RowRect(i, std::string::npos).Holds(manager.pointerX, manager.pointerY)) {
