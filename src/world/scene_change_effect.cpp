@@ -121,7 +121,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     if (target == ownMap) {
         sh.SendSceneState(3);
         sh.SendWalkTo(uint16_t(x), uint16_t(y), e.facing);
-        if (h.placeOwn) h.placeOwn(x, y, e.facing);
+        if (own) own->PlaceAt(x, y, e.facing);
         if (leader && h.moveTeamInScene) h.moveTeamInScene(x, y, e.facing);
         return EndEffect();
     }
@@ -133,7 +133,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
         pendingY = uint16_t(y);
         pendingFacing = e.facing;
         sceneChangeTick = FrameTick;
-        if (h.stopOwn) h.stopOwn();
+        if (own) own->StopAndSnap();
     };
     if (SameMapGroup(target, ownMap)) {
         setPending();
