@@ -57,17 +57,6 @@ void WireCartWindows() {
         if (auto* arts = find<Tzor_WugonForm>()) arts->RebuildSkillLists();
     };
     SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
-    change.mustStableHorse = [](int32_t target) {
-        const auto* role = find<Tzor_Role>();
-        return role && role->MustStableHorse(target);
-    };
-    change.stableHorse = [] {
-        auto* sender = find<Tzor_MsgSender>();
-        if (!sender) return;
-        if (const Tzor_Man* own = CartOwnMan(); own && own->riding) sender->SendHorseCommand(2);
-        notices::Notice("马匹寄放至马厩"_gbk, 0);
-        sender->SendHorseRequest4();
-    };
     change.rememberMount = [] { RememberOwnMount(); };
 }
 
@@ -80,8 +69,6 @@ void UnwireCartWindows() {
     TheEventWorldHooks().hasMount = nullptr;
     TheBattleScreenHooks().dismount = nullptr;
     SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
-    change.mustStableHorse = nullptr;
-    change.stableHorse = nullptr;
     change.rememberMount = nullptr;
     TheKeptMount() = {};
 }

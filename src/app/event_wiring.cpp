@@ -271,11 +271,5 @@ void WireEventEngine() {
         if (Tzor_Man* own = EvwOwn()) own->StopAndSnap();
     };
 
-    SceneChangeEffectHooks& s = TheSceneChangeEffectHooks();
-    s.stopOwn = e.stopOwnCharacter;
-    s.placeOwn = [](int32_t x, int32_t y, uint8_t facing) {
-        if (Tzor_Man* own = EvwOwn()) own->PlaceAt(x, y, facing);
-    };
-
     WireEventCharacters();
 }

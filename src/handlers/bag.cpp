@@ -32,6 +32,13 @@ void RemoveLetters(Tzor_Role& role) {
     role.RemoveItemsByNumber(58137, 0, 4);
 }
 
+// Leaving takes the sect's own items (group 3 of the item table, of the sect being left) from the
+// bag pages 1 and 2, the belt, the shortcuts and the equipment; it runs before the sect is cleared,
+// since the purge compares each item's sect with the own one.
+void RemoveOwnSectItems(Tzor_Role& role) {
+    role.PurgeItemsByGroup(211, 3, 1);
+}
+
 void ClearSect(Tzor_Role& role) {
     role.SetSect(0);
     TheHelperHost().ClearSectStanding();
@@ -98,6 +105,7 @@ void HandleLeaveSect(const std::string& body) {
         RemoveLetters(role);
         LeaveSectNotice();
         RemoveSectLeaveItems();
+        RemoveOwnSectItems(role);
         role.ScaleSkills(1, 2);
         ClearSect(role);
         break;
@@ -112,12 +120,14 @@ void HandleLeaveSect(const std::string& body) {
         role.ScaleSkills(1, 2);
         TheHelperHost().ClearFactionPending();
         RemoveSectLeaveItems();
+        RemoveOwnSectItems(role);
         LeaveSectNotice();
         break;
     case 5:
         RemoveLetters(role);
         LeaveSectNotice();
         RemoveSectLeaveItems();
+        RemoveOwnSectItems(role);
         ClearSect(role);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/housing_services.h"
 #include "world/map_names.h"
@@ -121,7 +122,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     if (target == ownMap) {
         sh.SendSceneState(3);
         sh.SendWalkTo(uint16_t(x), uint16_t(y), e.facing);
-        if (h.placeOwn) h.placeOwn(x, y, e.facing);
+        if (own) own->PlaceAt(x, y, e.facing);
         if (leader && h.moveTeamInScene) h.moveTeamInScene(x, y, e.facing);
         return EndEffect();
     }
@@ -133,7 +134,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
         pendingY = uint16_t(y);
         pendingFacing = e.facing;
         sceneChangeTick = FrameTick;
-        if (h.stopOwn) h.stopOwn();
+        if (own) own->StopAndSnap();
     };
     if (SameMapGroup(target, ownMap)) {
         setPending();
@@ -146,9 +147,15 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
         if (leader && h.changeTeamScene) h.changeTeamScene(true, map, int16_t(x), e.facing, uint16_t(y));
         return EndEffect();
     }
-    if (h.mustStableHorse && h.mustStableHorse(target)) {
-        if (h.stableHorse) h.stableHorse();
-    } else if (auto* role = find<Tzor_Role>(); role && role->mountKind != 0 && h.rememberMount) {
+    auto* role = find<Tzor_Role>();
+    if (role && role->MustStableHorse(target)) {
+        // The horse goes to the stable: ridden, it is got off first.
+        if (auto* sender = find<Tzor_MsgSender>()) {
+            if (own && own->riding) sender->SendHorseCommand(2);
+            ScxNotice("马匹寄放至马厩"_gbk);
+            sender->SendHorseRequest4();
+        }
+    } else if (role && role->mountKind != 0 && h.rememberMount) {
         h.rememberMount();
     }
     setPending();

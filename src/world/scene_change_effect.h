@@ -13,15 +13,10 @@ struct SceneChangeEffectHooks {
     Hook<void(const std::string& text)> addNoticeLine{"SceneChangeEffectHooks.addNoticeLine"};
     // The target map's weather (the map-weather manager, when it exists).
     Hook<void(int32_t target)> prepareWeather{"SceneChangeEffectHooks.prepareWeather"};
-    // The own character: stop where it stands, be placed, the map's focus, the selection cleared.
-    Hook<void()> stopOwn{"SceneChangeEffectHooks.stopOwn"};
-    Hook<void(int32_t x, int32_t y, uint8_t facing)> placeOwn{"SceneChangeEffectHooks.placeOwn"};
     // The team follows its leader: inside the scene, to a map of the group (true) or another group.
     Hook<void(int32_t x, int32_t y, uint8_t facing)> moveTeamInScene{"SceneChangeEffectHooks.moveTeamInScene"};
     Hook<void(bool inGroup, uint16_t map, int16_t x, uint8_t facing, uint16_t y)> changeTeamScene{"SceneChangeEffectHooks.changeTeamScene"};
-    // The mount: whether it must be stabled at the target (then stable it), or carry it over.
-    Hook<bool(int32_t target)> mustStableHorse{"SceneChangeEffectHooks.mustStableHorse"};
-    Hook<void()> stableHorse{"SceneChangeEffectHooks.stableHorse"};
+    // The mount carried over to a map where it need not be stabled.
     Hook<void()> rememberMount{"SceneChangeEffectHooks.rememberMount"};
     Hook<void()> sendSeaZoneEntry{"SceneChangeEffectHooks.sendSeaZoneEntry"};
 };

@@ -18,7 +18,9 @@
 #include "sea/transport/cart_ticket.h"
 #include "pets/handlers/horse_messages.h"
 #include "battle/kesh.h"
+#include "support/scripted_scene_host.h"
 #include "world/scene_change_effect.h"
+#include "world/scene_events/vosk_event.h"
 #include "world/zor_followers.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -33,6 +35,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace cart_windows_test {
 
@@ -541,15 +544,31 @@ TEST_F(CartWindows, StableListThroughTheWiring) {
 TEST_F(CartWindows, TheMountAtSceneChangesAndBattles) {
     WireCartWindows();
     SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
-    EXPECT_FALSE(change.mustStableHorse(3001));  // no mount
+    // A door of the scene: the scene change goes to the (scripted) host, the stable to the wire.
+    ScriptedSceneHost host;
+    Made<Tzor_SceneCtrl> scene;
+    auto door = [&](int32_t map) {
+        TVosk_Effect e;
+        e.kind = 3;
+        e.targetMap = map;
+        scene->sceneChangePending = false;
+        scene->AddEffect(nullptr) = e;
+        scene->RunEffect();
+    };
     Tzor_Man& own = *men->OwnCharacter();
+    own.SetMap(1000);
+    door(3001);  // no mount: nothing to stable
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(notes.texts.empty());
     own.SetHorse(1);
     own.horse->SetName("Bay");
     own.riding = 1;
     role->mountKind = 2;
-    EXPECT_FALSE(change.mustStableHorse(3000));
-    EXPECT_TRUE(change.mustStableHorse(3001));
-    change.stableHorse();
+    door(3000);  // a city keeps the horse, carried over
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(TheKeptMount().kept);
+    TheKeptMount() = {};
+    door(3001);  // a map beyond the cities stables it, got off first
     EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({159, 2, 2}), Bytes({159, 4})}));
     EXPECT_EQ(notes.texts, std::vector<std::string>{"马匹寄放至马厩"});
     // The horse asks through the followers' sender, as the running client wires it.

@@ -5,6 +5,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/bag.h"
 #include "handlers/role.h"
+#include "handlers/routing.h"
 #include "handlers/worn.h"
 #include "items_fixture.h"
 #include "support/captured_notices.h"
@@ -123,17 +124,27 @@ TEST_F(BagMessages, ArtSlotsRepeatWithANoticeAndRefreshTheBattle) {
 }
 
 TEST_F(BagMessages, LeavingASectByResult) {
+    // Group-3 items name their sect in the record's effect-1 value: 11500 and 11501 are sect 3's (the
+    // player's), 11502 sect 4's.
+    int32_t row = 40;
+    for (auto [number, sect] : {std::pair<uint16_t, int32_t>{11500, 3}, {11501, 3}, {11502, 4}}) {
+        fixtures::ItemSpec s = fixtures::MakeItem(number, "s" + std::to_string(number), 1, 100, 1);
+        s.group = 3;
+        s.effectValue = sect;
+        (*items)->SetRecord(row++, fixtures::ItemRecordBytes(s));
+    }
     struct Case {
         uint8_t result;
         int letters, sectItems;
         int64_t level, sect;
+        bool ownSectItemsGo;
         std::vector<std::string> notices;
     };
     const std::string left = "你已经脱离门派"_gbk;
     const Case cases[] = {
-        {1, 1, 1, 5, 0, {left}},  {2, 5, 3, 11, 3, {"无法背叛门派"_gbk}},
-        {3, 5, 3, 8, 3, {}},      {4, 5, 1, 5, 3, {left}},
-        {5, 1, 1, 11, 0, {left}}, {6, 5, 3, 11, 3, {}},
+        {1, 1, 1, 5, 0, true, {left}},  {2, 5, 3, 11, 3, false, {"无法背叛门派"_gbk}},
+        {3, 5, 3, 8, 3, false, {}},     {4, 5, 1, 5, 3, true, {left}},
+        {5, 1, 1, 11, 0, true, {left}}, {6, 5, 3, 11, 3, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.result));
@@ -141,15 +152,19 @@ TEST_F(BagMessages, LeavingASectByResult) {
         the<Tzor_NoteForm>().notices.clear();
         for (int i = 0; i < 5; ++i)
             role().AddItem(58137, 0, 0, 1);
-        for (uint16_t item : {53818, 53842, 53843})
+        for (uint16_t item : {53818, 53842, 53843, 11500, 11502})
             role().AddItem(item, 0, 0, 1);
+        role().equipment[1].item = 11501;
         role().StoreAttr(100, 11);
         role().SetSect(3);
         int pending = 0;
         helpers.clearFactionPending = [&] { ++pending; };
-        HandleLeaveSect(std::string(1, char(c.result)));
+        RouteMessage(124, std::string(1, char(c.result)));
         EXPECT_EQ(Held(58137), c.letters);
         EXPECT_EQ(Held(53818) + Held(53842) + Held(53843), c.sectItems);
+        EXPECT_EQ(Held(11500), c.ownSectItemsGo ? 0 : 1);
+        EXPECT_EQ(role().equipment[1].item, c.ownSectItemsGo ? 0 : 11501);
+        EXPECT_EQ(Held(11502), 1); // another sect's item stays
         EXPECT_EQ(role().Attr(100), c.level);
         EXPECT_EQ(role().GetSect(), c.sect);
         EXPECT_EQ(Notices(), c.notices);

@@ -12,6 +12,7 @@
 #include "world/scene_change_effect.h"
 #include "world/scene_events/vosk_effects.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 using namespace fixtures;
@@ -97,6 +98,32 @@ TEST_F(EffectKinds, SceneChangeChecks) {
     EXPECT_TRUE(scene->sceneChangePending);
     EXPECT_EQ(scene->pendingMap, 2000);
     EXPECT_EQ(scene->pendingX, 2 * 48 + 24);
+}
+
+TEST_F(EffectKinds, ADoorToTheOwnMapPlacesTheCharacterAndOneToAnotherStopsIt) {
+    auto& men = make<Tzor_ManManager>();
+    men.ownId = 77;
+    Tzor_Man& own = *men.GetMan(men.AddMan(77));
+    own.SetMap(1000);
+    own.MoveToward(500, 500, 900, 700);
+    TVosk_Effect e;
+    e.kind = 3;
+    e.targetMap = 1000;
+    e.cellX = 2;
+    e.cellY = 3;
+    e.facing = 5;
+    scene->AddEffect(nullptr) = e;
+    scene->RunEffect();
+    EXPECT_EQ(sent, std::vector<std::string>{"walk"});
+    EXPECT_EQ(std::pair(own.GetX(), own.GetY()), std::pair(2 * 48 + 24, 3 * 48 + 24));
+    EXPECT_EQ(std::pair(own.destX, own.destY), std::pair(2 * 48 + 24, 3 * 48 + 24));
+    EXPECT_EQ(own.direction, 5);
+    // Another map: the request goes out and the character stops where it stands until the answer.
+    own.MoveToward(120, 168, 900, 700);
+    Door(2000);
+    EXPECT_EQ(sent.back(), "8:2000");
+    EXPECT_EQ(std::pair(own.destX, own.destY), std::pair(own.GetX(), own.GetY()));
+    destroy<Tzor_ManManager>();
 }
 
 TEST_F(EffectKinds, SceneChangeRefusals) {
