@@ -114,10 +114,11 @@ TEST_F(PetTradeRoad, APetTradedForAnItemAndMoneyMovesTheGoodsOnlyAtCompletion) {
     ASSERT_TRUE(RunUntil([&] { return !trade.visible && !trade.tradePending; }));
     EXPECT_EQ(role.CountItemSlots(PetKind), 1);
     EXPECT_EQ(role.CountItemSlots(offered.item), heldBefore - 1);
-    // Each side pays the 300 offered: the client from its purse, the server from its record of it (which an
-    // earlier road of the same program may have left apart from the purse the entry data gave).
-    EXPECT_EQ(role.Money(), moneyBefore - 300);
+    // The 300 offered are paid from the server's record of the purse, and the completion's answer brings
+    // the purse that is left (the record may differ from the purse the entry data gave: a road run
+    // before in the same program may have spent from it, or none has, when this road runs alone).
     EXPECT_EQ(PracticePlayerMoney(own), serverMoney - 300);
+    EXPECT_EQ(role.Money(), static_cast<uint32_t>(serverMoney - 300));
     EXPECT_EQ(ledger.ItemsOf(second.ownId).size(), ownerItemsBefore + 1);
     EXPECT_EQ(ledger.ItemsOf(second.ownId).back(), offered);
     // The owner heard the end of the trade and gave its pet up.

@@ -175,7 +175,7 @@ TEST_F(SectRulesRoad, TheMasterEditsAndTheMemberReadsWhatTheServerHolds) {
     ASSERT_TRUE(RunUntil([&] { return Logged("sect request refused (not the master) " + PracticeSectBytes(forged)); }));
     EXPECT_EQ(Held().rules[0], "old rule");
 
-    // ---- notes: one written into slot 3, note 2 deleted ----
+    // ---- notes: one written into slot 3, note 2 deleted in the window ----
     sender.SendSectCommand(24, {});
     ASSERT_TRUE(RunUntil([&] { return find<TDask_MyFactionRecord>() != nullptr; }));
     auto* notes = find<TDask_MyFactionRecord>();
@@ -194,18 +194,18 @@ TEST_F(SectRulesRoad, TheMasterEditsAndTheMemberReadsWhatTheServerHolds) {
     the<Tzor_OKCancelForm>().OKClick();
     notes->Close();
     windows->ProcessQueues();
-    const std::string changes =
-        Raw({161, 25, 2, 16}) + std::string(16, ' ') + Raw({3, 25}) + "memo" + std::string(12, ' ') + "body text";
+    // The deletion changes only the window: the change list carries the new note alone.
+    const std::string changes = Raw({161, 25, 3, 25}) + "memo" + std::string(12, ' ') + "body text";
     ASSERT_TRUE(RunUntil([&] { return Held().notes[2] == "memo" + std::string(12, ' ') + "body text"; }));
     EXPECT_TRUE(Logged("sect request " + PracticeSectBytes(changes)));
-    EXPECT_EQ(Held().notes[1], std::string(16, ' '));
+    EXPECT_EQ(Held().notes[1].substr(0, 4), "drop");
 
-    // Both read the notes again: the deleted one is an empty slot, the new one is there.
+    // Both read the notes again: the server still holds the deleted one, and the new one is there.
     sender.SendSectCommand(24, {});
     ASSERT_TRUE(RunUntil([&] { return find<TDask_MyFactionRecord>() != nullptr; }));
     notes = find<TDask_MyFactionRecord>();
     EXPECT_EQ(notes->titles[0], "keep");
-    EXPECT_EQ(notes->titles[1], TDask_MyFactionRecord::Placeholder());
+    EXPECT_EQ(notes->titles[1], "drop");
     EXPECT_EQ(notes->titles[2], "memo");
     EXPECT_EQ(notes->bodies[2], "body text");
     notes->Close();
