@@ -177,11 +177,6 @@ bool TWemo_SeaZoneEdit::InSafeArea(int32_t mapX, int32_t mapY) {
     return seabase::GateAreaAt(mapX, mapY) != 0;
 }
 
-bool TWemo_SeaZoneEdit::CellFree(int32_t column, int32_t row) const {
-    if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return false;
-    return Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] == 0;
-}
-
 void TWemo_SeaZoneEdit::SetCell(int32_t column, int32_t row, uint8_t value) {
     if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return;
     Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] = value;

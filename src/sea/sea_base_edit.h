@@ -59,8 +59,12 @@ public:
     static bool InSafeArea(int32_t mapX, int32_t mapY);
 
     bool IsFull() const { return ElementCount() >= Capacity; }
-    // The grid cell is free; a cell outside the grid counts as taken.
-    bool CellFree(int32_t column, int32_t row) const;
+    // The grid cell is free; a cell outside the grid counts as taken. (The placement test reads the grid
+    // row by row itself; this is the one-cell question.)
+    bool CellFree(int32_t column, int32_t row) const {
+        if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return false;
+        return Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] == 0;
+    }
     void SetCell(int32_t column, int32_t row, uint8_t value);
     int32_t ElementCount() const { return static_cast<int32_t>(Elements.size()); }
 
