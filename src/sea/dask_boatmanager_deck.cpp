@@ -33,6 +33,9 @@ void TDask_BoatManager::GoOnDeck() {
     if (deck == 0) return;
     onDeck = true;
     if (TheBoatManagerHooks().enterDeck) TheBoatManagerHooks().enterDeck(deck);
+    // A damaged ship's deck burns also when the player comes on deck without a click on the ship (work at
+    // sea taken up again as it sets out).
+    if (damaged && !damageFiresShown) ShowDamageFires();
 }
 
 bool TDask_BoatManager::IsPointOnDeckSpot(int32_t mapX, int32_t mapY) const {

@@ -21,6 +21,8 @@
 #include "sea/windows/dask_ctrlboat.h"
 #include "sea/windows/ship_channel.h"
 #include "sea/handlers/ship_messages.h"
+#include "handlers/routing.h"
+#include "sea/sea_base.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
@@ -542,6 +544,31 @@ TEST_F(ShipControlTest, CaptainCommandsSendTheirRequests) {
     w->shipKind = 7;
     w->RunCommand(1);
     EXPECT_TRUE(Noticed("幽灵船不能肉搏"));
+}
+
+// At the sea headquarters (map 9857) the melee command is refused while the server's no-battle flag
+// (182/20) is set, and allowed once it is cleared; a siege message there (188/86) sets no such ban.
+TEST_F(ShipControlTest, MeleeAtTheHeadquartersFollowsTheNoBattleFlag) {
+    MakeOwnCaptain();
+    ResetSeaBaseState();
+    scene->sceneNumber = 9857;
+    uint16_t f1 = 0x70;
+    auto melee = [&] {
+        notes.texts.clear();
+        cursor->SetMode(0);
+        w->KeyDown(f1, 0);
+        return cursor->mode == 1;
+    };
+    RouteMessage(182, bytes::Of({20, 1}));
+    EXPECT_FALSE(melee());
+    EXPECT_TRUE(Noticed("海上总坛无法战斗"));
+    RouteMessage(182, bytes::Of({20, 0}));
+    EXPECT_TRUE(melee());
+    EXPECT_FALSE(Noticed("海上总坛无法战斗"));
+    RouteMessage(188, bytes::Of({86}) + ScI32(ScMate) + ScU8(2));
+    EXPECT_TRUE(melee()) << "a siege is no ban on boarding fights";
+    EXPECT_FALSE(Noticed("海上总坛无法战斗"));
+    ResetSeaBaseState();
 }
 
 // The assistance and melee commands pick a ship with the next scene click on its figure. Assistance

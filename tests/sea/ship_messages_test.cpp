@@ -28,6 +28,8 @@
 #include "support/battle_door.h"
 #include "support/captured_notices.h"
 #include "support/font_writer.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
 #include "support/scripted_helper_host.h"
 #include "support/table_writer.h"
 #include "support/scripted_role_host.h"
@@ -389,6 +391,11 @@ TEST_F(ShipMessagesTest, OnDeckTheViewFollowsTheWalkDestination) {
 TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
     fixtures::TempDataRoot root;
     fixtures::WriteBattleArt(root.path());
+    // The deck fires' two strips (one 1 x 1 frame each is enough to make them).
+    const std::vector<uint16_t> firePalette{0, 0xF800};
+    const std::vector<uint8_t> fireIndex{1};
+    const std::string fireStrip = fixtures::RlePictureEntry(1, 1, 0, 0, firePalette, fireIndex);
+    fixtures::WriteMrg(root.path() / "pic" / "DaskShip.mrg", {{"Ammu02", fireStrip}, {"Ammu03", fireStrip}});
     for (const bool working : {true, false}) {
         SCOPED_TRACE(working ? "working at sea" : "not working");
         Made<Tzor_Cursor> cursor;
@@ -439,10 +446,18 @@ TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
         }
         // The voyage ends and the ship sets out again.
         RouteMessage(186, SmBody(25, std::string(1, '\x02')));
-        RouteMessage(186, SmBody(30, board));
+        // Boarded again with one mast part of 100 durability, then hit down to 20: the ship is damaged.
+        RouteMessage(186, SmBody(30, board + bytes::Of({4, 16, 100})));
+        std::string hit;
+        bytes::PutI32(hit, SmOwnId);
+        bytes::PutU16(hit, 20);
+        RouteMessage(186, SmBody(53, hit));
+        ASSERT_TRUE(Boats().damaged);
         pointerFiles.clear();
         RouteMessage(186, SmBody(25, std::string(1, '\x01')));
         ASSERT_TRUE(Boats().atSea);
+        // Going on deck by the work taken up again places the damaged deck's fires, as a click would.
+        EXPECT_EQ(Boats().damageFiresShown, working);
         if (working) {
             EXPECT_TRUE(Boats().onDeck);
             ASSERT_EQ(worked.size(), 2u) << "the click, then the cycle the setting out starts";

@@ -5,9 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "crafts/handlers/stall_messages.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -17,6 +19,7 @@
 #include "support/scene_fonts.h"
 #include "support/tempdir.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"  // the player directory
 #include "world/zor_manmanager.h"
@@ -92,6 +95,65 @@ TEST(MapLabels, WithoutTheEveryLabelOptionOnlyTheHoveredCharacterIsNamed) {
     EXPECT_EQ(b3, b1);
     windows->SetUnderPointer(nullptr);
     h.showAllLabels = saved;
+}
+
+// A portable stall put on the map by 189/46 carries its owner's name from the message: the label pass
+// writes "<name> 的摊位" over it while names are shown (the option, or Ctrl held), and nothing otherwise.
+TEST(MapLabels, APortableStallIsTitledWithItsOwnersNameWhileNamesAreShown) {
+    TempDir dir;
+    fixtures::WriteSceneData(dir.path());
+    fixtures::WriteRolePalettes(dir.path());
+    fixtures::SceneFontsScope fonts(dir.path());
+    FrameTick = 80'000;
+    Made<Tzor_Chinese> text;
+    Made<Tmainrole> composer;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MapCtrl> view;
+    Made<Tzor_MenuHandler> windows;
+    windows->pointerX = windows->pointerY = -5000;
+    men->ownId = 21;
+    auto i32 = [](int32_t v) {
+        std::string s;
+        bytes::PutI32(s, v);
+        return s;
+    };
+    auto u8 = [](uint8_t v) { return std::string(1, char(v)); };
+    // Owner 77 at (400, 400): kind 1, flag 0, no goods, one line "hi", the owner's name "tt".
+    HandlePortableStallMessage(u8(46) + i32(77) + i32(400) + i32(400) + u8(1) + u8(0) + u8(0) + u8(1) + u8(2) + "hi" +
+                               u8(2) + "tt");
+    const TDask_ItemNpcManager& objects = the<TDask_ItemNpcManager>();
+    const TDask_ItemNpc* stall = objects.GetObject(objects.FindObject(77, TDask_ItemNpc::Stall));
+    ASSERT_NE(stall, nullptr);
+    EXPECT_EQ(stall->OwnerName, "tt");
+    EXPECT_EQ(stall->AdLines[0], "hi");
+    bool all = true, ctrl = false;
+    MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
+    const std::function<bool()> savedAll = h.showAllLabels.Function(), savedCtrl = h.ctrlKeyHeld.Function();
+    h.showAllLabels = [&] { return all; };
+    h.ctrlKeyHeld = [&] { return ctrl; };
+    // Pixels the label pass changed where the title goes: 110 right of and 70 above the stall's corner.
+    auto titlePixels = [&] {
+        platform::Surface back(800, 600);
+        if (SceneFramePic.Width != 800 || SceneFramePic.Height != 600) SceneFramePic.SetSize(800, 600);
+        for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t{0x3186});
+        view->DrawMap(0);
+        const platform::PixelView to = back.View();
+        for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
+        view->DrawOverlays(back);
+        const int32_t x0 = 400 - 140 + 110 - view->viewX, y0 = 400 - 70 - 70 - view->viewY;
+        int changed = 0;
+        for (int32_t y = std::max(y0, 0); y < std::min(y0 + 16, 600); ++y)
+            for (int32_t x = std::max(x0, 0); x < std::min(x0 + 120, 800); ++x) changed += to.Row(y)[x] != 0x3186;
+        return changed;
+    };
+    EXPECT_GT(titlePixels(), 0);
+    all = false;
+    EXPECT_EQ(titlePixels(), 0);
+    ctrl = true;
+    EXPECT_GT(titlePixels(), 0);
+    h.showAllLabels = savedAll;
+    h.ctrlKeyHeld = savedCtrl;
+    destroy<TDask_ItemNpcManager>();
 }
 
 }  // namespace

@@ -224,7 +224,8 @@ void TDask_CtrlBoat::RunCommand(int32_t n) {
     auto* cursor = find<Tzor_Cursor>();
     switch (n) {
     case 1: {
-        const bool headquarters = ShipSceneNumber() == 9857 && SeaSiegeBattle();
+        // The sea headquarters' no-battle flag (182/20) forbids it there, not a siege.
+        const bool headquarters = ShipSceneNumber() == 9857 && TheSeaBaseState().noBattle;
         if (headquarters) return notices::Notice("海上总坛无法战斗"_gbk);
         if (shipKind == 7) return notices::Notice("幽灵船不能肉搏"_gbk);
         if (cursor) {

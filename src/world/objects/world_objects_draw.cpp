@@ -12,6 +12,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/scene_light.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -267,12 +268,27 @@ void DrawWorldObject(TDask_ItemNpc& o, int32_t viewX, int32_t viewY) {
     }
 }
 
+namespace {
+
+// The stall's title over it while names are shown (the option, or Ctrl held). Only a portable stall
+// carries its owner's name; a street stall's owner stands by it with his own name.
+void WoDrawStallTitle(const TDask_ItemNpc& o, platform::Surface& back, int32_t sx, int32_t sy) {
+    const MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
+    const bool names = !h.showAllLabels || h.showAllLabels() || (h.ctrlKeyHeld && h.ctrlKeyHeld());
+    auto* font = find<Tzor_Chinese>();
+    if (!names || !font || o.OwnerName.empty()) return;
+    font->DrawTextToSurface(sx + 110, sy - 70, 0, 0xFFE0, 0, 200, 15, o.OwnerName + " " + "的摊位"_gbk, back, true);
+}
+
+}  // namespace
+
 void DrawWorldObjectOverlay(TDask_ItemNpc& o, int32_t viewX, int32_t viewY, platform::Surface& back) {
     const auto* table = find<TDask_ItemNpcManager>();
     if (!table) return;
     const int32_t sx = o.X - viewX, sy = o.Y - viewY;
     if (o.Kind == TDask_ItemNpc::WishTree && o.ShownNumber < 300) WoDrawWishTreeLights(o, *table, back, sx, sy);
     else if (o.Kind == TDask_ItemNpc::Sandcastle) WoDrawCastleNumber(o, *table, back, sx, sy);
+    else if (o.Kind == TDask_ItemNpc::Stall) WoDrawStallTitle(o, back, sx, sy);
 }
 
 void DrawWorldObjectHoverText(TDask_ItemNpc& o, int32_t viewX, int32_t viewY, platform::Surface& back) {

@@ -45,7 +45,16 @@ void TDask_ItemNpcManager::PlaceStall(Stall stall) {
     // The stall itself stands in the object table (kind 22), drawn with its carpet's picture; the
     // stall list keeps what the stall messages need besides.
     RemoveObject(stall.owner, TDask_ItemNpc::Stall);
-    AddObject(stall.owner, TDask_ItemNpc::Stall, stall.x, stall.y, stall.kind, stall.flag);
+    const int32_t slot = AddObject(stall.owner, TDask_ItemNpc::Stall, stall.x, stall.y, stall.kind, stall.flag);
+    // A portable stall takes the lines, colour and owner's name its message just left in the template.
+    if (TDask_ItemNpc* o = GetObject(slot); o && stall.portable) {
+        o->AdLines = lines;
+        o->ShowAds = lineCount;
+        o->AdColour = stallLabelColour;
+        o->OwnerName = title;
+        o->AdIndex = 0;
+        o->AdTick = 0;
+    }
     const auto it = std::find_if(stalls.begin(), stalls.end(), [&](const Stall& s) { return s.owner == stall.owner; });
     if (it != stalls.end()) *it = std::move(stall);
     else stalls.push_back(std::move(stall));
