@@ -176,7 +176,6 @@ void HlObjectsTouched(TKesh_Fight& f, uint8_t byte, int32_t n) {
     constexpr size_t MaxObjects = 6;
     if (byte > 1) return;
     if (byte == 1 && !f.computingClient) return;
-    HitListHooks& hooks = TheHitListHooks();
     Human& acting = byte == 0 ? f.fighters[0] : HlUnit(f, n);
     if (!HlActing25(acting)) return;
     std::vector<int32_t> ids;
