@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -13,6 +15,7 @@
 #include "platform/codepage.h"
 #include "ui/zor_menuhandler.h"
 #include "world/dask_itemnpcmanager.h"
+#include "world/zor_gditemmanager.h"
 
 namespace stall_messages_test {
 
@@ -193,6 +196,31 @@ TEST_F(StallMessages, StallsOnTheMapAndTheirEnd) {
     EXPECT_EQ(sign.x, 400);
     EXPECT_EQ(sign.lines[0], "hi");
     EXPECT_EQ(objects->FindStall(999), nullptr);  // nobody of that id on the map: skipped
+    // The carpet stands 60 below the owner; its goods lie on the places of the carpet's row (kind 3: the
+    // third row), as stall goods of kind byte 200.
+    const TDask_ItemNpc* carpet = objects->GetObject(objects->FindObject(OtherId, TDask_ItemNpc::Stall));
+    ASSERT_NE(carpet, nullptr);
+    EXPECT_EQ(std::pair(carpet->X, carpet->Y), std::pair(400 - 140, 300 + 60 - 70));
+    const Tzor_GdItemManager& ground = the<Tzor_GdItemManager>();
+    const auto goodAt = [&](int32_t n) {
+        const int32_t slot = ground.FindStallGood(OtherId, n);
+        if (slot < 0) return std::tuple(-1, -1, -1);
+        const Tzor_GroundItem& g = ground.Items()[static_cast<size_t>(slot)];
+        return std::tuple(int32_t{g.x}, int32_t{g.y}, int32_t{g.uses});
+    };
+    EXPECT_EQ(goodAt(1), std::tuple(400 + 21 - 115, 300 + 34 + 25, 200));
+    EXPECT_EQ(goodAt(2), std::tuple(400 + 67 - 115, 300 + 9 + 25, 200));
+    // Twelve goods on a carpet of kind 10 (the sixth row): the first ten lie on its ten places, the
+    // stall's earlier goods are gone.
+    std::string twelve;
+    for (uint8_t n = 1; n <= 12; ++n) twelve += U8(n) + U16(Cloth);
+    Street(Sub(26, I32(OtherId) + U8(10) + U8(0) + U8(12) + twelve + U8(0)));
+    int32_t shown = 0;
+    for (const Tzor_GroundItem& g : ground.Items()) shown += g.item != 0 && g.owner == OtherId;
+    EXPECT_EQ(shown, 10);
+    EXPECT_EQ(goodAt(1), std::tuple(400 + 89 - 115, 300 + 0 + 25, 200));
+    EXPECT_EQ(goodAt(10), std::tuple(400 + 42 - 115, 300 + 15 + 25, 200));
+    EXPECT_EQ(goodAt(11), std::tuple(-1, -1, -1));
     // A kind outside 1..10 and a negative owner end the message; what came before stays.
     EXPECT_THROW(Street(Sub(26, I32(OtherId) + U8(11) + U8(0) + U8(0) + U8(0) + std::string(6, '\0'))), RangeError);
     EXPECT_THROW(Street(Sub(27, I32(OtherId) + I32(-1))), RangeError);

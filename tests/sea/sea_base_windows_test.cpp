@@ -158,6 +158,35 @@ TEST_F(SeaBaseWindows, ChoosingADeviceNeedsOneInStockAndOkWithoutChangesOnlyEnds
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({166, 3})});
 }
 
+// A press on a device line of the window: a device in stock is taken up for placing and the window
+// steps aside; one with none in stock is refused and the window stays with nothing chosen.
+TEST_F(SeaBaseWindows, APressOnADeviceLineTakesItUpOnlyWhenOneIsInStock) {
+    auto press = [&](int32_t x, int32_t y) {
+        manager->SetPointer(x, y);
+        manager->FireEnterLeave();
+        painter.Clear();
+        manager->DrawAll();
+        manager->MouseDown(0, 0, x, y);
+        manager->MouseUp(0, 0, x, y);
+    };
+    Message194(3, std::string(1, '\x01'));
+    Message194(2, SwCount(49054, 1));  // one battery, no bunker
+    TWemo_SeaZoneEdit* editor = TWemo_SeaZoneEdit::Find();
+    TSea_Build* build = find<TSea_Build>();
+    ASSERT_TRUE(editor && build && build->visible);
+    // Line i's row starts 45 + 25 i below the window's top (85), 40 right of its left (520).
+    press(600, 85 + 45 + 5);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"装置不足"});
+    EXPECT_TRUE(build->visible);
+    EXPECT_EQ(build->Selected, -1);
+    EXPECT_EQ(editor->Placing, 0);
+    press(600, 85 + 70 + 5);
+    EXPECT_FALSE(build->visible);
+    EXPECT_EQ(build->Selected, 1);
+    EXPECT_EQ(editor->PlaceKind, 5);
+    EXPECT_EQ(editor->Placing, 1);
+}
+
 TEST_F(SeaBaseWindows, TheNoBattleFlagEndsAnEditingRunAtTheNextDraw) {
     const auto noBattle = [](uint8_t flag) { DispatchGuarded(182, std::string{char(20), char(flag)}); };
     Message194(3, std::string(1, '\x01'));

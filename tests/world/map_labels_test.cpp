@@ -131,7 +131,8 @@ TEST(MapLabels, APortableStallIsTitledWithItsOwnersNameWhileNamesAreShown) {
     const std::function<bool()> savedAll = h.showAllLabels.Function(), savedCtrl = h.ctrlKeyHeld.Function();
     h.showAllLabels = [&] { return all; };
     h.ctrlKeyHeld = [&] { return ctrl; };
-    // Pixels the label pass changed where the title goes: 110 right of and 70 above the stall's corner.
+    // Pixels the label pass changed where the title goes: 110 right of and 70 above the stall's corner
+    // (the carpet stands 60 below its owner's point).
     auto titlePixels = [&] {
         platform::Surface back(800, 600);
         if (SceneFramePic.Width != 800 || SceneFramePic.Height != 600) SceneFramePic.SetSize(800, 600);
@@ -140,7 +141,7 @@ TEST(MapLabels, APortableStallIsTitledWithItsOwnersNameWhileNamesAreShown) {
         const platform::PixelView to = back.View();
         for (int32_t y = 0; y < 600; ++y) std::copy_n(SceneFramePic.Row(y), 800, to.Row(y));
         view->DrawOverlays(back);
-        const int32_t x0 = 400 - 140 + 110 - view->viewX, y0 = 400 - 70 - 70 - view->viewY;
+        const int32_t x0 = 400 - 140 + 110 - view->viewX, y0 = 400 + 60 - 70 - 70 - view->viewY;
         int changed = 0;
         for (int32_t y = std::max(y0, 0); y < std::min(y0 + 16, 600); ++y)
             for (int32_t x = std::max(x0, 0); x < std::min(x0 + 120, 800); ++x) changed += to.Row(y)[x] != 0x3186;

@@ -3,6 +3,8 @@
 #include "world/objects/world_objects.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "base/global.h"
 #include "player/role_stalls.h"
@@ -11,8 +13,29 @@
 
 namespace {
 
-// Goods stand in two rows of five below the stall, 24 pixels apart.
-constexpr int32_t GoodPitch = 24;
+// Where a stall's goods lie on its carpet: the k-th good at (x + dx - 115, y + dy + 25) from the stall's
+// point, with (dx, dy) the k-th place of the row the carpet (its variant) uses.
+using GoodPlaces = std::array<std::pair<int16_t, int16_t>, TDask_ItemNpcManager::MostShownGoods>;
+constexpr std::array<GoodPlaces, 6> GoodRows{{
+    {{{47, 13}, {28, 47}, {87, 21}, {135, 4}, {73, 63}, {127, 44}, {182, 22}, {128, 83}, {176, 63}, {221, 45}}},
+    {{{40, 31}, {87, 14}, {122, 0}, {95, 40}, {134, 19}, {134, 53}, {171, 39}, {140, 75}, {192, 62}, {219, 35}}},
+    {{{21, 34}, {67, 9}, {109, 3}, {151, 3}, {191, 16}, {230, 36}, {188, 57}, {145, 72}, {102, 66}, {61, 54}}},
+    {{{35, 53}, {76, 34}, {118, 24}, {160, 6}, {203, 0}, {106, 74}, {146, 63}, {183, 47}, {222, 37}, {208, 88}}},
+    {{{37, 35}, {81, 19}, {121, 8}, {74, 56}, {118, 46}, {162, 28}, {123, 85}, {164, 67}, {203, 34}, {207, 72}}},
+    {{{89, 0}, {140, 0}, {188, 4}, {228, 28}, {217, 74}, {173, 91}, {125, 94}, {75, 87}, {32, 61}, {42, 15}}},
+}};
+
+// The row of a carpet variant; a variant outside 1..10 has no places, so its goods are not laid out.
+const GoodPlaces* GoodRowOf(uint8_t variant) {
+    static constexpr int8_t rows[11] = {0, 1, 2, 3, 3, 4, 3, 3, 3, 5, 6};
+    if (variant < 1 || variant > 10) return nullptr;
+    return &GoodRows[static_cast<size_t>(rows[variant] - 1)];
+}
+
+// The kind byte a shown good carries, as every stall good on the ground does.
+constexpr uint8_t GoodKindByte = 200;
+// The stall's carpet stands this far below the owner's point.
+constexpr int32_t CarpetDrop = 60;
 
 uint16_t ClampedCoordinate(int32_t v) { return static_cast<uint16_t>(std::clamp(v, 0, 65535)); }
 
@@ -35,17 +58,20 @@ void TDask_ItemNpcManager::PlaceStall(Stall stall) {
     if (stall.goods.size() > MostShownGoods) stall.goods.resize(MostShownGoods);
     if (const Stall* before = FindStall(stall.owner)) RemoveShownGoods(*before);
     auto* ground = find<Tzor_GdItemManager>();
-    for (const StallShownGood& g : stall.goods) {
-        if (!ground || g.position == 0 || g.item == 0) continue;
-        const int32_t k = g.position - 1;
-        const int32_t gx = stall.x + GoodPitch * (k % 5 - 2), gy = stall.y + GoodPitch * (k / 5 % 2 + 1);
-        ground->AddStallGood(g.item, 0, g.position, stall.owner, 0, ClampedCoordinate(gx), ClampedCoordinate(gy));
+    const GoodPlaces* row = GoodRowOf(stall.kind);
+    for (size_t k = 0; ground && row && k < stall.goods.size(); ++k) {
+        const StallShownGood& g = stall.goods[k];
+        if (g.position == 0 || g.item == 0) continue;
+        const auto [dx, dy] = (*row)[k];
+        ground->AddStallGood(g.item, 0, g.position, stall.owner, GoodKindByte, ClampedCoordinate(stall.x + dx - 115),
+                             ClampedCoordinate(stall.y + dy + 25));
     }
     signs[stall.owner].marked = true;
     // The stall itself stands in the object table (kind 22), drawn with its carpet's picture; the
     // stall list keeps what the stall messages need besides.
     RemoveObject(stall.owner, TDask_ItemNpc::Stall);
-    const int32_t slot = AddObject(stall.owner, TDask_ItemNpc::Stall, stall.x, stall.y, stall.kind, stall.flag);
+    const int32_t slot =
+        AddObject(stall.owner, TDask_ItemNpc::Stall, stall.x, stall.y + CarpetDrop, stall.kind, stall.flag);
     // A portable stall takes the lines, colour and owner's name its message just left in the template.
     if (TDask_ItemNpc* o = GetObject(slot); o && stall.portable) {
         o->AdLines = lines;
