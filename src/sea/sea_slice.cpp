@@ -18,6 +18,7 @@ namespace {
 
 class SeaSlice final : public SeaServices {
 public:
+    int32_t HolyBeastLevel() override { return TheSeaBaseState().beastLevel; }
     void Step(uint32_t now) override {
         if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
         if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);

@@ -14,6 +14,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/man_util.h"
 #include "world/zor_manmanager.h"
+#include "world/sea_services.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
@@ -198,8 +199,7 @@ void Tzor_NPC::Step() {
     const uint32_t now = FrameTick;
     if (NpcSceneNumber() == 2885 && FKind == 56666) {
         static constexpr uint16_t StageFigures[6] = {44091, 44086, 44082, 44088, 44079, 44090};
-        const NpcHooks& h = Tzor_NPCManager::Hooks();
-        const int32_t stage = h.eventStageValue ? h.eventStageValue() : -1;
+        const int32_t stage = TheSeaServices().HolyBeastLevel();
         if (stage >= 0 && stage <= 5) data.FFigure = StageFigures[stage];
     }
     if (FMoveState == 0) {

@@ -52,7 +52,6 @@ struct NpcHooks {
     // Fires the event script of the NPC's number (its talk); false when nothing fired.
     Hook<bool(int32_t number, Tzor_MapObject* npc)> happen{"NpcHooks.happen"};
     Hook<std::string()> accountName{"NpcHooks.accountName"};
-    Hook<int32_t()> eventStageValue{"NpcHooks.eventStageValue"};  // the event stage 0..5: the sea base beast's level
     Hook<bool(int32_t id)> isListedGmId{"NpcHooks.isListedGmId"};
     // Banner holders, places 1..3: their side (1, 2, else none) and name.
     Hook<uint8_t(int32_t place)> bannerSide{"NpcHooks.bannerSide"};

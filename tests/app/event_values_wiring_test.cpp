@@ -1,4 +1,4 @@
-// The war chest, the kind-25 and kind-28 boards and the event stage, read through the real wiring from
+// The war chest and the kind-25 and kind-28 boards, read through the real wiring from
 // the role, the battle, the stage controller and the sea base; with none of them present the slots read
 // as none.
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include "player/zor_role.h"
 #include "handlers/routing.h"
 #include "sea/sea_base.h"
+#include "sea/sea_slice.h"
 #include "shell/zor_stagectrl.h"
+#include "world/sea_services.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
@@ -36,7 +38,6 @@ TEST_F(EventValuesWiring, SlotsReadTheirHoldersAndNothingWithoutThem) {
     EXPECT_EQ(s.battleRecordKills().killValue, 0);
     EXPECT_TRUE(s.leadingTeams()[0].name.empty());
     EXPECT_EQ(s.ownTeamCount(), 0);
-    EXPECT_EQ(Tzor_NPCManager::Hooks().eventStageValue(), -1);  // leaves the stage NPC's figure alone
 
     Made<Tzor_Role> role;
     role->SpoilsMoney = 65535;  // the whole unsigned 16-bit range shows
@@ -66,6 +67,7 @@ TEST_F(EventValuesWiring, SlotsReadTheirHoldersAndNothingWithoutThem) {
 // nothing.
 TEST_F(EventValuesWiring, TheHolyBeastsLevelFromItsMessageDressesTheStageNpcOfTheSeaBase) {
     ResetSeaBaseState();
+    SeaServicesSlot().Install(&TheSeaSlice());  // the world asks the sea slice's door, as the client wires it
     Made<Tzor_SceneCtrl> scene;
     scene->sceneNumber = 2885;
     Tzor_NPC beast;
@@ -94,6 +96,7 @@ TEST_F(EventValuesWiring, TheHolyBeastsLevelFromItsMessageDressesTheStageNpcOfTh
     DispatchGuarded(194, level(1));
     beast.Step();
     EXPECT_EQ(beast.data.FFigure, 44090);
+    SeaServicesSlot().Install(nullptr);
     ResetSeaBaseState();
 }
 
