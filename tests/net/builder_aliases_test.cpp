@@ -115,8 +115,9 @@ TEST(BuilderAliases, EveryRowNamesAnExistingBuilderOfItsTypeAndNoKeyHasTwo) {
         auto [at, fresh] = aliasKeyOwner.emplace(r.type, r.builder);
         EXPECT_EQ(at->second, r.builder) << r.type << " leads to two builders";
     }
-    // Every name the other callers use is here (the lottery and colour-ball names are our builders' own).
-    EXPECT_GE(aliases, 245u);
+    // Every name the other callers use is here, the lottery and colour-ball names of the message tables
+    // among them (the windows' names for those are our builders' own).
+    EXPECT_GE(aliases, 265u);
 }
 
 TEST(BuilderAliases, CoverageRuleReadsFamiliesAndLayouts) {
