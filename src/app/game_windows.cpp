@@ -161,7 +161,6 @@ void BuildGameWindows() {
     TheSocialCommandServices().openWindow.Register("TForm3", [](int32_t mode) {
         if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(mode);
     });
-    WireSystemMenuWindows();  // the world map's region pages (system_menu_wiring)
     WireWorldMapWindows();    // the target picks and the jail list's hiding (world_map_wiring)
     the<Tzor_ControlForm>().SelectChannel(2);
 }

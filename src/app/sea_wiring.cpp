@@ -38,22 +38,6 @@ uint8_t BoardedType() {
 
 // The player goes on the boarded ship's deck: the deck pointer, the deck scene over the sea map, and the
 // riding button that switches back. The ship control window that would hear of it is not built yet.
-void SeaEnterDeck(int32_t deck) {
-    auto* boats = Boats();
-    if (!boats) return;
-    auto* men = find<Tzor_ManManager>();
-    // The own character stands aboard the boarded ship: its figure is drawn at its deck place.
-    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->ship == 0) own->ship = boats->boardedShipId;
-    if (!LoadSeaSceneAsWorld(deck)) {
-        // No deck to stand on: the player stays in the sea view.
-        boats->onDeck = false;
-        ShowSeaUnderDeck();
-        return;
-    }
-    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
-    if (auto& show = TheSeaDeckHooks().showCartButton; show) show();
-}
-
 // Off the deck: the own character stops on the deck, the sea map is shown again around the boarded
 // ship, the pointer is reset and the gun's aiming ends.
 void SeaLeaveDeck() {
@@ -74,7 +58,6 @@ void WireSea() {
     boat.leaveVehicle = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->LeaveVehicle();
     };
-    boat.enterDeck = SeaEnterDeck;
     if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->vehicles.steeringShip = [] { return SeaOnDeck(); };
         // Off the deck: the ship sails on with the player at sea.
@@ -139,7 +122,6 @@ void WireSea() {
 void UnwireSea() {
     BoatManagerHooks& boat = TheBoatManagerHooks();
     boat.leaveVehicle = nullptr;
-    boat.enterDeck = nullptr;
     Tzor_ManManager::Hooks().sailShip = nullptr;
     if (auto* stage = find<Tzor_StageCtrl>()) {
         stage->vehicles.steeringShip = nullptr;

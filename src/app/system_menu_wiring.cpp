@@ -17,7 +17,6 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "battle/kesh_fight.h"
-#include "sea/windows/vosk_mapform.h"
 #include "handlers/bulletins.h"
 #include "hud/bolk_mapform.h"
 #include "hud/picture_windows.h"
@@ -335,24 +334,12 @@ void WireSystemMenu(TForm1& form) {
     TheSystemCommandServices().forbiddenWord = HasForbiddenWordNow;
 }
 
-void WireSystemMenuWindows() {
-    // The world map hands the regions with a picture of their own to the region map.
-    if (auto* world = find<TVosk_MapForm>())
-        world->showCityMapOf = [](int32_t ownMap) {
-            if (!find<Tzor_MenuHandler>()) return false;
-            TBolk_MapForm& region = FormInstance<TBolk_MapForm>();
-            if (!TBolk_MapForm::IsRegionMap(ownMap)) return false;
-            region.ShowRegion();
-            return true;
-        };
-}
 
 void UnwireSystemMenu() {
     Tzor_SpecialForm::Hooks() = SpecialFormHooks{};
     Tzor_SysForm::Hooks() = SysFormHooks{};
     TBolk_MapForm::Hooks() = RegionMapHooks{};
     ItemFormChecks::Hooks().showPrizePicture = nullptr;
-    if (auto* world = find<TVosk_MapForm>()) world->showCityMapOf = nullptr;
     ScreenshotHook() = nullptr;
     TheSystemCommandServices() = SystemCommandServices{};
     TVosk_GroupPicForm::Hooks() = GroupPicHooks{};

@@ -3,8 +3,6 @@
 // and the screenshot (Alt+P) with its companion file.
 class TForm1;
 void WireSystemMenu(TForm1& form), UnwireSystemMenu();  // system_menu_wiring.cpp
-// The game stage's windows: the world map's region pages.
-void WireSystemMenuWindows();
 // The panel's system buttons this wiring answers (1 the character panel, 4 the system menu); false
 // for the others.
 bool PressSystemPanelButton(int index);

@@ -33,8 +33,6 @@ struct ShipMove {
 struct BoatManagerHooks {
     // The stage controller takes the player off the deck (it clears the on-deck flag).
     Hook<void()> leaveVehicle{"BoatManagerHooks.leaveVehicle"};
-    // The deck scene of the boarded ship is loaded (9902 or 9903), the pointer and cart button follow.
-    Hook<void(int32_t scene)> enterDeck{"BoatManagerHooks.enterDeck"};
 };
 BoatManagerHooks& TheBoatManagerHooks();
 

@@ -3,6 +3,7 @@
 
 #include "base/global.h"
 #include "sea/dask_boatmanager.h"
+#include "sea/sea_deck.h"
 #include "sea/sea_geometry.h"
 #include "net/msgsender.h"
 #include "world/zor_manmanager.h"
@@ -32,7 +33,7 @@ void TDask_BoatManager::GoOnDeck() {
     const int32_t deck = t >= 1 && t <= 6 ? TDask_Boat::DeckSceneOf(t) : 0;
     if (deck == 0) return;
     onDeck = true;
-    if (TheBoatManagerHooks().enterDeck) TheBoatManagerHooks().enterDeck(deck);
+    EnterSeaDeck(deck);
     // A damaged ship's deck burns also when the player comes on deck without a click on the ship (work at
     // sea taken up again as it sets out).
     if (damaged && !damageFiresShown) ShowDamageFires();

@@ -6,6 +6,7 @@
 #include "base/filelog.h"
 #include "base/global.h"
 #include "sea/dask_boatmanager.h"
+#include "ui/zor_cursor.h"
 #include "world/children/child_manager.h"
 #include "world/interior.h"
 #include "world/map_drawlist.h"
@@ -118,4 +119,20 @@ void ShowSeaUnderDeck() {
     } else if (const Tzor_Man* own = DeckOwnMan()) {
         view->CenterOn(own->x, own->y);
     }
+}
+
+void EnterSeaDeck(int32_t deck) {
+    auto* boats = find<TDask_BoatManager>();
+    if (!boats) return;
+    auto* men = find<Tzor_ManManager>();
+    // The own character stands aboard the boarded ship: its figure is drawn at its deck place.
+    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr; own && own->ship == 0) own->ship = boats->boardedShipId;
+    if (!LoadSeaSceneAsWorld(deck)) {
+        // No deck to stand on: the player stays in the sea view.
+        boats->onDeck = false;
+        ShowSeaUnderDeck();
+        return;
+    }
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
+    if (auto& show = TheSeaDeckHooks().showCartButton; show) show();
 }

@@ -24,3 +24,6 @@ bool SeaDeckShown();
 void AddDeckFigures(MapDrawList& list, int32_t viewX, int32_t viewY);
 // Back to the sea view: the map is the sea map's size again and the view is centred on the boarded ship.
 void ShowSeaUnderDeck();
+// Onto the boarded ship's deck scene: the own character goes aboard, the deck is loaded and the pointer
+// walks the deck; without the deck scene the player stays in the sea view.
+void EnterSeaDeck(int32_t deck);

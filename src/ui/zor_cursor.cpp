@@ -290,7 +290,8 @@ void Tzor_Cursor::PickClick(uint8_t, uint8_t, int32_t x, int32_t y) {
         int32_t ownX = 0, ownY = 0;
         Call(hooks.ownPosition, ownX, ownY);
         const double dx = mapX - ownX, dy = mapY - ownY;
-        if (std::lround(std::sqrt(dx * dx + dy * dy)) <= 100) Call(hooks.useCampfire, mapX, mapY);
+        // Only the whole part of the distance counts: 100.6 is still within reach.
+        if (static_cast<int64_t>(std::sqrt(dx * dx + dy * dy)) <= 100) Call(hooks.useCampfire, mapX, mapY);
         else Notice("距离太远"_gbk);
         break;
     }

@@ -69,6 +69,9 @@ public:
     void RebaseMove();
     // The status mark kind: the low six bits of status flags 1 (kind 10 hides the character).
     uint8_t StatusMarkKind() const { return actionState & 0x3F; }
+    // The stall mark of the state byte: set while the character's stall stands on the map.
+    static constexpr uint8_t StallMark = 8;
+    bool IsAtStall() const { return (stallState & StallMark) != 0; }
     // The id a command addresses (the group's for a grouped character), or -1 (see the .cpp).
     int32_t GetTargetId() const;
     int32_t GetMarkedTargetId() const;
@@ -147,6 +150,8 @@ public:
     std::string speech;
     uint32_t speechStart = 0;
     uint8_t markBits = 0;
+    // The state byte the world-object table marks while the character keeps a stall (StallMark).
+    uint8_t stallState = 0;
     uint8_t emote = 0;
     int32_t emoteTarget = -1;
     uint32_t emoteStart = 0;

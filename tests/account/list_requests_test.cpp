@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "sea/windows/vosk_mapform.h"
+#include "hud/bolk_mapform.h"
 #include "hud/zor_commandform.h"
 #include "player/guardians.h"
 #include "world/zor_manmanager.h"
@@ -380,18 +381,18 @@ TEST_F(ListBench, ShortcutDoubleClickAsksForAtMostTheCountItShowed) {
 }
 
 TEST(ListSmallPieces, TheCityMapAndTheWrongGuess) {
+    Made<Tzor_MenuHandler> windows;
     TVosk_MapForm map;
-    int32_t asked = 0;
-    map.showCityMapOf = [&asked](int32_t own) {
-        asked = own;
-        return own == 1310;
-    };
-    map.ShowCityMap(1, 1310);
-    EXPECT_EQ(map.viewState, 2);
-    EXPECT_EQ(asked, 1310);
     map.ShowCityMap(1, 1401);  // 14 is not a city with a plan
     EXPECT_EQ(map.viewState, 1);
-    map.ShowCityMap(0, 1310);  // not an interior
+    map.ShowCityMap(0, 8);  // not an interior
+    EXPECT_EQ(map.viewState, 1);
+    EXPECT_EQ(find<TBolk_MapForm>(), nullptr);
+    map.ShowCityMap(1, 8);  // map 8 has its region plan: the region map shows instead
+    EXPECT_EQ(map.viewState, 2);
+    ASSERT_NE(find<TBolk_MapForm>(), nullptr);
+    EXPECT_TRUE(find<TBolk_MapForm>()->visible);
+    map.ShowCityMap(1, 1399);  // city 13, but past its drawn maps
     EXPECT_EQ(map.viewState, 1);
 
     Tzor_Man own(5);

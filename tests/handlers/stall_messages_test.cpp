@@ -196,6 +196,9 @@ TEST_F(StallMessages, StallsOnTheMapAndTheirEnd) {
     EXPECT_EQ(sign.x, 400);
     EXPECT_EQ(sign.lines[0], "hi");
     EXPECT_EQ(objects->FindStall(999), nullptr);  // nobody of that id on the map: skipped
+    // The owner carries the stall mark and turns to face his goods.
+    EXPECT_TRUE(Man(OtherId)->IsAtStall());
+    EXPECT_EQ(Man(OtherId)->direction, 4);
     // The carpet stands 60 below the owner; its goods lie on the places of the carpet's row (kind 3: the
     // third row), as stall goods of kind byte 200.
     const TDask_ItemNpc* carpet = objects->GetObject(objects->FindObject(OtherId, TDask_ItemNpc::Stall));
@@ -214,7 +217,9 @@ TEST_F(StallMessages, StallsOnTheMapAndTheirEnd) {
     // stall's earlier goods are gone.
     std::string twelve;
     for (uint8_t n = 1; n <= 12; ++n) twelve += U8(n) + U16(Cloth);
+    Man(OtherId)->PlaceAt(400, 300, 2);
     Street(Sub(26, I32(OtherId) + U8(10) + U8(0) + U8(12) + twelve + U8(0)));
+    EXPECT_EQ(Man(OtherId)->direction, 2);  // already marked: the owner keeps facing where he faced
     int32_t shown = 0;
     for (const Tzor_GroundItem& g : ground.Items()) shown += g.item != 0 && g.owner == OtherId;
     EXPECT_EQ(shown, 10);
@@ -226,6 +231,7 @@ TEST_F(StallMessages, StallsOnTheMapAndTheirEnd) {
     EXPECT_THROW(Street(Sub(27, I32(OtherId) + I32(-1))), RangeError);
     EXPECT_EQ(objects->FindStall(OtherId), nullptr);
     EXPECT_FALSE(objects->signs.at(OtherId).marked);
+    EXPECT_FALSE(Man(OtherId)->IsAtStall());
 }
 
 TEST_F(StallMessages, PortableStallsAndThePanel) {
@@ -237,6 +243,10 @@ TEST_F(StallMessages, PortableStallsAndThePanel) {
     Portable(Sub(46, I32(scenetest::OwnId) + I32(10) + I32(20) + U8(10) + U8(1) + U8(0) + U8(1) + U8(3) + "abc" +
                          U8(2) + "tt"));
     EXPECT_EQ(panel.open, 1);
+    // A stall with its lines marks its owner without turning him.
+    ASSERT_NE(Man(scenetest::OwnId), nullptr);
+    EXPECT_TRUE(Man(scenetest::OwnId)->IsAtStall());
+    EXPECT_TRUE(OwnStandsAtStall());
     EXPECT_EQ(the<TDask_ItemNpcManager>().title, "tt");
     EXPECT_EQ(the<TDask_ItemNpcManager>().stallLabelColour, 0xA800);
     // The owner's sign over the stall carries the lines at the stall's place.

@@ -16,6 +16,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
+#include "deck_scenes.h"
 
 namespace {
 
@@ -268,6 +269,8 @@ TEST_F(BoatManagerTest, ShotsAndFiresAreRefusedWhenFull) {
 }
 
 TEST_F(BoatManagerTest, DeckSpotsAndDecksByType) {
+    seatest::DeckScenes decks;
+    Made<Tzor_MapCtrl> map;
     boats->boardedShipId = 1;
     boats->AddBoat(1, 7, "", 0, 0, 0, 0);
     EXPECT_TRUE(boats->IsPointOnDeckSpot(430, 820));

@@ -27,6 +27,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
+#include "deck_scenes.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ struct BoatShipTest : ::testing::Test {
         scene->Shichen = 6;
     }
     void TearDown() override {
-        TheBoatManagerHooks().enterDeck = nullptr;
         ResetSeaBaseState();
     }
     std::vector<std::string> Sent() { return Tzor_CommuteTestView(*commute).TakeOutgoing(); }
@@ -229,24 +229,26 @@ TEST_F(BoatShipTest, TheSiegeGatesOpenWhileAShipLiesInTheirZone) {
 }
 
 TEST_F(BoatShipTest, AClickOnTheBoardedShipTakesThePlayerOnDeck) {
-    std::vector<int32_t> decks;
-    TheBoatManagerHooks().enterDeck = [&](int32_t scene) { decks.push_back(scene); };
+    seatest::DeckScenes decks;
+    Made<Tzor_MapCtrl> map;
+    const auto deck = [&] { return decks.scenes->currentSceneName; };
     TDask_Boat& own = Board(3, 1000, 1000);
     own.pointer.Click();
-    EXPECT_TRUE(decks.empty()) << "not at sea yet";
+    EXPECT_EQ(deck(), "") << "not at sea yet";
     boats->atSea = true;
     own.pointer.Click();
-    EXPECT_EQ(decks, std::vector<int32_t>{9902});
+    EXPECT_EQ(deck(), "9902") << "a ship of type 3 has the large deck";
     EXPECT_TRUE(boats->onDeck);
     boats->onDeck = false;
+    decks.scenes->currentSceneName.clear();
     TDask_Boat& other = *boats->BoatAt(boats->AddBoat(31, 1, "", 0, 0, 1, 1));
     other.Click();
-    EXPECT_EQ(decks.size(), 1u) << "another ship's figure";
+    EXPECT_EQ(deck(), "") << "another ship's figure";
     // On the siege map during the battle no ship takes anyone on deck.
     scene->sceneNumber = 9857;
     seabase::DispatchSiegeMessage(std::string(1, static_cast<char>(84)));  // the siege has begun
     own.Click();
-    EXPECT_EQ(decks.size(), 1u);
+    EXPECT_EQ(deck(), "");
     scene->sceneNumber = 9804;
     // Crew with a job stay at their post: the captain's crew list (186/31) and his job orders (186/20)
     // reach the ship control window, which says who holds a job.
@@ -264,11 +266,11 @@ TEST_F(BoatShipTest, AClickOnTheBoardedShipTakesThePlayerOnDeck) {
     HandleShipMessage(crewList);
     HandleShipMessage(jobs(10));  // the first gun
     crewed.Click();
-    EXPECT_EQ(decks.size(), 1u);
+    EXPECT_EQ(deck(), "");
     EXPECT_EQ(notes.texts, std::vector<std::string>{"你不是待命人员，无法到甲板上"});
     HandleShipMessage(jobs(0));  // standby
     crewed.Click();
-    EXPECT_EQ(decks, (std::vector<int32_t>{9902, 9903}));
+    EXPECT_EQ(deck(), "9903") << "a ship of type 1 has the small deck";
 }
 
 TEST_F(BoatShipTest, TheNightLightFallsOnTheVisiblePartOfTheFigure) {

@@ -40,6 +40,7 @@
 #include "world/zor_mapctrl.h"
 #include "world/sea_services.h"
 #include "world/zor_scene.h"
+#include "deck_scenes.h"
 
 namespace {
 
@@ -363,6 +364,7 @@ TEST_F(ShipMessagesTest, AtSeaTheViewFollowsTheHelmOrTheBoardedShip) {
 
 // On the deck the view runs ahead to where the own character walks, not to the ship or the helm.
 TEST_F(ShipMessagesTest, OnDeckTheViewFollowsTheWalkDestination) {
+    seatest::DeckScenes decks;
     Made<Tzor_MapCtrl> map;
     map->SetMapSize(12800, 9600);
     Tzor_Man& own = *men->OwnCharacter();
@@ -390,6 +392,9 @@ TEST_F(ShipMessagesTest, OnDeckTheViewFollowsTheWalkDestination) {
 // pointer shows the work pointer. Without the stage's automatic work of kind 4 the ship only sets out.
 TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
     fixtures::TempDataRoot root;
+    seatest::WriteDeckScenes(root);
+    Made<TQuen_SceneHandle> scenes;
+    Made<Tzor_MapCtrl> map;
     fixtures::WriteBattleArt(root.path());
     // The deck fires' two strips (one 1 x 1 frame each is enough to make them).
     const std::vector<uint16_t> firePalette{0, 0xF800};

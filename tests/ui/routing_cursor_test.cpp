@@ -136,8 +136,11 @@ TEST_F(CursorBench, CampfireNeedsToBeWithinAHundredPixels) {
     cursor.PickClick(0, 0, 60, 80);  // exactly 100
     EXPECT_EQ(used, 1);
     cursor.mode = 52;
-    cursor.PickClick(0, 0, 61, 80);  // 100.6 rounds to 101
-    EXPECT_EQ(used, 1);
+    cursor.PickClick(0, 0, 61, 80);  // 100.6: its whole part is 100
+    EXPECT_EQ(used, 2);
+    cursor.mode = 52;
+    cursor.PickClick(0, 0, 61, 81);  // 101.4
+    EXPECT_EQ(used, 2);
     EXPECT_EQ(notices.back(), "距离太远");
 }
 

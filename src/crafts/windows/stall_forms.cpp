@@ -105,8 +105,8 @@ void StallDrawText(int32_t font, int32_t x, int32_t y, uint16_t colour, const st
 
 bool OwnStandsAtStall() {
     const auto* men = find<Tzor_ManManager>();
-    const auto* objects = find<TDask_ItemNpcManager>();
-    return men && objects && objects->FindStall(men->ownId) != nullptr;
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    return own && own->IsAtStall();
 }
 
 stallrules::StallPlace OwnStallPlace() {

@@ -1,6 +1,8 @@
 #include "sea/windows/vosk_mapform.h"
 
 #include "base/global.h"
+#include "hud/bolk_mapform.h"
+#include "ui/form_instance.h"
 
 TVosk_MapForm::~TVosk_MapForm() { forget<TVosk_MapForm>(this); }
 
@@ -22,5 +24,8 @@ void TVosk_MapForm::ShowCityMap(uint8_t sceneKind, int32_t ownMap) {
     if (sceneKind != 1) return;
     const int32_t city = ownMap / 100;
     if (city != 0 && city != 13 && city != 28 && city != 33 && city != 81 && city != 82) return;
-    if (showCityMapOf && showCityMapOf(ownMap)) viewState = 2;
+    // The region map window (made and registered when absent) shows the map's region plan instead.
+    if (!find<Tzor_MenuHandler>() || !TBolk_MapForm::IsRegionMap(ownMap)) return;
+    FormInstance<TBolk_MapForm>().ShowRegion();
+    viewState = 2;
 }

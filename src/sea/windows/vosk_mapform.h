@@ -45,9 +45,6 @@ public:
     // The hand-over state since the window was last shown: 0 undecided, 1 the world map, 2 the region
     // map shown instead.
     uint8_t viewState = 0;
-    // The region map window (made and registered when absent) shows the map's region plan when it has
-    // one; true when it did. Wired by app/; unset: no region maps.
-    Hook<bool(int32_t ownMap)> showCityMapOf{"TVosk_MapForm.showCityMapOf"};
     // In an interior of the regions whose map number divided by 100 is 0, 13, 28, 33, 81 or 82, the
     // update shows the region map instead of the world map.
     void ShowCityMap(uint8_t sceneKind, int32_t ownMap);

@@ -39,6 +39,16 @@ constexpr int32_t CarpetDrop = 60;
 
 uint16_t ClampedCoordinate(int32_t v) { return static_cast<uint16_t>(std::clamp(v, 0, 65535)); }
 
+// The owner, when on the scene, carries the stall mark while the stall stands. A street stall set up at
+// the character also turns the owner to face the viewer, over his goods; only a new mark does that.
+void MarkOwnerAtStall(int32_t owner, bool faceTheGoods) {
+    auto* men = find<Tzor_ManManager>();
+    Tzor_Man* man = men ? men->FindMan(owner) : nullptr;
+    if (!man || man->IsAtStall()) return;
+    man->stallState |= Tzor_Man::StallMark;
+    if (faceTheGoods) man->direction = 4;
+}
+
 // Only the stall's goods go: the owner's dropped items lie on.
 void RemoveShownGoods(const TDask_ItemNpcManager::Stall& stall) {
     auto* ground = find<Tzor_GdItemManager>();
@@ -67,6 +77,7 @@ void TDask_ItemNpcManager::PlaceStall(Stall stall) {
                              ClampedCoordinate(stall.y + dy + 25));
     }
     signs[stall.owner].marked = true;
+    MarkOwnerAtStall(stall.owner, !stall.portable);
     // The stall itself stands in the object table (kind 22), drawn with its carpet's picture; the
     // stall list keeps what the stall messages need besides.
     RemoveObject(stall.owner, TDask_ItemNpc::Stall);
@@ -101,6 +112,7 @@ void TDask_ItemNpcManager::RemoveStall(int32_t owner) {
     RemoveObject(owner, TDask_ItemNpc::Stall);
     std::erase_if(stalls, [owner](const Stall& s) { return s.owner == owner; });
     if (auto it = signs.find(owner); it != signs.end()) it->second.marked = false;
-    const auto* men = find<Tzor_ManManager>();
+    auto* men = find<Tzor_ManManager>();
+    if (Tzor_Man* man = men ? men->FindMan(owner) : nullptr) man->stallState &= ~Tzor_Man::StallMark;
     if (auto* own = find<RoleStallStock>(); own && men && owner == men->ownId) own->portable.open = 0;
 }
