@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "account/dask_form.h"
+#include "account/feature_confirm.h"
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
@@ -200,11 +201,13 @@ void ChatWithListedMember(TDask_Form& list, int32_t line) {
 // ---- medicine chest ----
 
 void FillMedicineLines(TDask_Form& list) {
+    // One line per occupied slot, in the chest's own order. A withdrawal reads the first slot that holds
+    // the item, so a later slot of the same item would show a count no click changes: it gets no line.
     std::vector<std::pair<uint16_t, uint16_t>> slots;
-    for (const auto& slot : LaChest())
-        if (slot.first != 0) slots.push_back(slot);
-    std::sort(slots.begin(), slots.end());
-    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    for (const auto& slot : LaChest()) {
+        const bool listed = std::any_of(slots.begin(), slots.end(), [&](const auto& s) { return s.first == slot.first; });
+        if (slot.first != 0 && !listed) slots.push_back(slot);
+    }
     list.title = "按右键可输入数量"_gbk;
     for (const auto& [item, count] : slots) {
         list.AddLine(PadRight(LaItemName(item), 12) + "x " + std::to_string(count));
@@ -292,19 +295,16 @@ void ConfirmPrize(TDask_Form&, int32_t line) {
         name.resize(keep);
     }
     if (auto* ask = find<Tzor_OKCancelForm>())
-        ask->AskWithId(line + 30, head + name + tail, [](bool ok, int32_t id) {
-            if (auto& answer = TheListActionHooks().afterPrizeChoice) answer(ok, id);
-        });
+        ask->AskWithId(line + 30, head + name + tail, AfterPrizeChoice);
 }
 
-void ConfirmPetService(TDask_Form&, int32_t line) {
+void ConfirmPetService(TDask_Form& list, int32_t line) {
     static const std::string* const services[6] = {&"１.购买Ｑ宝"_gbk, &"２.医疗Ｑ宝"_gbk, &"３.寄养Ｑ宝"_gbk,
                                                    &"４.提领Ｑ宝"_gbk, &"５.购买Ｑ宝用品"_gbk, &"６.Ｑ宝休息"_gbk};
     if (line < 1 || line > 6) return;
     if (auto* ask = find<Tzor_OKCancelForm>())
-        ask->AskWithId(line + 30, "确定选择「"_gbk + *services[line - 1] + "」"_gbk, [](bool ok, int32_t id) {
-            if (auto& answer = TheListActionHooks().doPetService) answer(ok, id);
-        });
+        ask->AskWithId(line + 30, "确定选择「"_gbk + *services[line - 1] + "」"_gbk,
+                       [&list](bool ok, int32_t id) { DoPetService(list, ok, id); });
 }
 
 void WipeListStrings(TDask_Form& list) {

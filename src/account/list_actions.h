@@ -60,9 +60,6 @@ struct ListActionHooks {
     // The store window in a mode (3 medicine, 4 sect donation) with no stock.
     Hook<void(int32_t mode)> openItemStore{"ListActionHooks.openItemStore"};
     Hook<void()> specialOptionsModal{"ListActionHooks.specialOptionsModal"};
-    // The answers of the prize and pet-merchant confirmations (id 31..40 and 31..36).
-    Hook<void(bool ok, int32_t id)> afterPrizeChoice{"ListActionHooks.afterPrizeChoice"};
-    Hook<void(bool ok, int32_t id)> doPetService{"ListActionHooks.doPetService"};
     // The death notices the options keep: killed (line 1) and killer (line 2).
     Hook<std::vector<std::string>(int32_t line)> deathNotices{"ListActionHooks.deathNotices"};
     // The inventory window remembers the item a shortcut double click names.

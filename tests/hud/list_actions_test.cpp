@@ -165,15 +165,15 @@ TEST_F(ListActions, TheCardTopUpKeepsNoSecretsAndSaysItIsNotAvailable) {
 }
 
 TEST_F(ListActions, MedicineLinesCountDownAndGoAtZero) {
-    // The chest as the server's deposit answers fill it.
-    role->AddMedicine(HerbItem, 3);
+    // The chest as the server's deposit answers fill it; the lines keep the chest's slot order.
     role->AddMedicine(PillItem, 1);
+    role->AddMedicine(HerbItem, 3);
     FillListWindow(255, 103, {});
-    ASSERT_EQ(list->lines, (std::vector<std::string>{"Herb        x 3", "Pill        x 1"}));
-    ClickLine(0);
-    EXPECT_EQ(list->LineText(1), "Herb        x 2");
-    EXPECT_EQ(Last(), B({152, 153, HerbItem & 0xFF, HerbItem >> 8, 1, 0}));
+    ASSERT_EQ(list->lines, (std::vector<std::string>{"Pill        x 1", "Herb        x 3"}));
     ClickLine(1);
+    EXPECT_EQ(list->LineText(2), "Herb        x 2");
+    EXPECT_EQ(Last(), B({152, 153, HerbItem & 0xFF, HerbItem >> 8, 1, 0}));
+    ClickLine(0);
     EXPECT_EQ(list->LineCount(), 1);
     EXPECT_TRUE(list->IsOpen());
 
@@ -263,13 +263,11 @@ TEST_F(ListActions, PrizeAndPetConfirmationsAskByTheirTablesNotTheLineText) {
     std::string longName(80, 'n');
     table->SetRecord(4, listtest::ItemRecord(25082, longName.substr(0, 64), 1, 0));
     table->BuildIndex();
-    std::vector<int32_t> answered;
-    TheListActionHooks().afterPrizeChoice = [&](bool ok, int32_t id) { answered.push_back(ok ? id : -id); };
     ConfirmPrize(*list, 8);
     EXPECT_EQ(ask->requestId, 38);
     EXPECT_EQ(ask->prompt.size(), 76u) << "the name is cut to keep the prompt within 76 bytes";
     ask->OKClick();
-    EXPECT_EQ(answered, std::vector<int32_t>{38});
+    EXPECT_EQ(Last(), B({49, 50, 8})) << "outside a trio the eighth prize is asked for at once";
     ConfirmPetService(*list, 2);
     EXPECT_EQ(ask->prompt, "确定选择「"_gbk + "２.医疗Ｑ宝"_gbk + "」"_gbk);
     EXPECT_EQ(ask->requestId, 32);
