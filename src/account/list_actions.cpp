@@ -201,13 +201,12 @@ void ChatWithListedMember(TDask_Form& list, int32_t line) {
 // ---- medicine chest ----
 
 void FillMedicineLines(TDask_Form& list) {
-    // One line per occupied slot, in the chest's own order. A withdrawal reads the first slot that holds
-    // the item, so a later slot of the same item would show a count no click changes: it gets no line.
+    // Sorted by item number, then count; a pair held in two slots shows once.
     std::vector<std::pair<uint16_t, uint16_t>> slots;
-    for (const auto& slot : LaChest()) {
-        const bool listed = std::any_of(slots.begin(), slots.end(), [&](const auto& s) { return s.first == slot.first; });
-        if (slot.first != 0 && !listed) slots.push_back(slot);
-    }
+    for (const auto& slot : LaChest())
+        if (slot.first != 0) slots.push_back(slot);
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
     list.title = "按右键可输入数量"_gbk;
     for (const auto& [item, count] : slots) {
         list.AddLine(PadRight(LaItemName(item), 12) + "x " + std::to_string(count));

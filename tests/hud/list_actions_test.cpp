@@ -165,15 +165,15 @@ TEST_F(ListActions, TheCardTopUpKeepsNoSecretsAndSaysItIsNotAvailable) {
 }
 
 TEST_F(ListActions, MedicineLinesCountDownAndGoAtZero) {
-    // The chest as the server's deposit answers fill it; the lines keep the chest's slot order.
+    // The chest as the server's deposit answers fill it; the lines are sorted by item number.
     role->AddMedicine(PillItem, 1);
     role->AddMedicine(HerbItem, 3);
     FillListWindow(255, 103, {});
-    ASSERT_EQ(list->lines, (std::vector<std::string>{"Pill        x 1", "Herb        x 3"}));
-    ClickLine(1);
-    EXPECT_EQ(list->LineText(2), "Herb        x 2");
-    EXPECT_EQ(Last(), B({152, 153, HerbItem & 0xFF, HerbItem >> 8, 1, 0}));
+    ASSERT_EQ(list->lines, (std::vector<std::string>{"Herb        x 3", "Pill        x 1"}));
     ClickLine(0);
+    EXPECT_EQ(list->LineText(1), "Herb        x 2");
+    EXPECT_EQ(Last(), B({152, 153, HerbItem & 0xFF, HerbItem >> 8, 1, 0}));
+    ClickLine(1);
     EXPECT_EQ(list->LineCount(), 1);
     EXPECT_TRUE(list->IsOpen());
 
