@@ -168,6 +168,3 @@ void SendTableItemChoice(int32_t tool, const ListItemEntry& chosen, bool ok);
 void ShowTableItemTip(TDask_Form& list, int32_t index);
 void DrawHoleInfo(TDask_Form& list, int32_t index);
 void DrawSocketHoleInfo(TDask_Form& list, int32_t index);
-// The special weapon class 1..4 of an item for the raising items, 0 for none; the item tables' own rule,
-// wired by app/ (unset: no item qualifies).
-Hook<int32_t(uint16_t item)>& SpecialWeaponClassOf();

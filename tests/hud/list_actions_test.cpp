@@ -310,7 +310,6 @@ protected:
         role->Slot(page, slot) = InventorySlot{item, value, uses, 1, 0, 0};
         role->Page(page).count = std::max(role->Page(page).count, slot + 1);
     }
-    ~EquipmentChoice() override { SpecialWeaponClassOf() = nullptr; }
 };
 
 TEST_F(EquipmentChoice, AMaterialChoiceListsOnlyUndamagedPiecesFromTheFirstFourPages) {
@@ -334,13 +333,17 @@ TEST_F(EquipmentChoice, AMaterialChoiceListsOnlyUndamagedPiecesFromTheFirstFourP
 }
 
 TEST_F(EquipmentChoice, EachToolChecksItsItemBeforeSending) {
-    SpecialWeaponClassOf() = [](uint16_t item) { return item == SwordItem ? 2 : 0; };
-    Carry(1, 0, SwordItem, 17, 9);
-    Carry(1, 1, SwordItem, 18, 9);
+    // The raising item 37513 takes the special weapons of class 2, item 26103 alone.
+    constexpr uint16_t ClassTwo = 26103;
+    table->SetRecord(4, listtest::ItemRecord(ClassTwo, "Blade", 40, 9, 9));
+    table->BuildIndex();
+    Carry(1, 0, ClassTwo, 17, 9);
+    Carry(1, 1, SwordItem, 17, 9);  // not a special weapon
+    Carry(1, 2, ClassTwo, 18, 9);
     ShowEquipmentChoice(*list, 37513);
-    ASSERT_EQ(list->LineCount(), 2);
+    ASSERT_EQ(list->lines, (std::vector<std::string>{"Blade", "Blade"}));
     ClickLine(0);
-    EXPECT_EQ(Last(), B({49, 191, 37513 & 0xFF, 37513 >> 8, SwordItem & 0xFF, SwordItem >> 8, 17, 0, 9}));
+    EXPECT_EQ(Last(), B({49, 191, 37513 & 0xFF, 37513 >> 8, ClassTwo & 0xFF, ClassTwo >> 8, 17, 0, 9}));
     ShowEquipmentChoice(*list, 37513);
     const size_t sent = Queued().size();
     ClickLine(1);
