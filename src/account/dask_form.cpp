@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "account/feature_confirm.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -354,7 +355,7 @@ bool TDask_Form::TabPressed(int32_t x, int32_t y) {
         const int32_t w = ListCellWidth * static_cast<int32_t>(ListTabLabel(t).size());
         if (UiRect{l, 147, l + w, 163}.Holds(x, y)) {
             chosenTab = static_cast<uint8_t>(t);
-            if (auto& refill = TheListWindowHooks().tabChosen) refill(chosenTab);
+            ShowExchangeTab(*this, chosenTab);
             return true;
         }
     }

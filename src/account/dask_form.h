@@ -5,9 +5,8 @@
 // under the title with the composite scroll bar). The window only draws, hit-tests and dispatches; what
 // a line means belongs to the handler the filler installed.
 //
-// Edges to other game subsystems: the item tooltip belongs to the item description window (player/),
-// the exchange tabs' refill to the exchange list; both are reached through ListWindowHooks, which app/
-// wires. Unset hooks mean no tooltip and no refill.
+// Edges to other game subsystems: the item tooltip belongs to the item description window (itemwin/,
+// which includes this folder), reached through ListWindowHooks, which app/ wires; unset means no tooltip.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,8 +23,6 @@ struct ListWindowHooks {
     // The item description window: shows the item at (x, y); price -1 means none.
     Hook<void(uint16_t item, uint16_t value, int32_t price, int32_t y, int32_t x, uint8_t uses)> showItemTip{"ListWindowHooks.showItemTip"};
     Hook<bool()> itemTipVisible{"ListWindowHooks.itemTipVisible"};
-    // The exchange list's refill for the chosen tab 1..4.
-    Hook<void(uint8_t tab)> tabChosen{"ListWindowHooks.tabChosen"};
 };
 ListWindowHooks& TheListWindowHooks();
 

@@ -259,8 +259,8 @@ bool ShowItemFeatureChoice(TDask_Form& list, int32_t mode, std::string_view data
 
 void ShowOtherFeatureChoice(int32_t mode, std::string_view data) {
     auto* list = find<TDask_Form>();
-    if (list && ShowItemFeatureChoice(*list, mode, data)) return;
-    if (auto& other = TheFeatureChoiceSources().otherModes) other(mode, data);
+    // Every mode of the lists has its fill by now: another mode shows nothing.
+    if (list) ShowItemFeatureChoice(*list, mode, data);
 }
 
 // ---- server move ----

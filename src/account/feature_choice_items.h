@@ -17,15 +17,13 @@ class TDask_Form;
 struct FeatureChoiceSources {
     // The gateway address the client is connected through (the server-move list marks that server).
     Hook<std::string()> gatewayAddress{"FeatureChoiceSources.gatewayAddress"};
-    // The lists of the feature modes no fill here builds, given the mode and the caller's data.
-    Hook<void(int32_t mode, std::string_view data)> otherModes{"FeatureChoiceSources.otherModes"};
 };
 FeatureChoiceSources& TheFeatureChoiceSources();
 
 // Fills and shows the list for a mode of this group (10, 18, 21, 22, 25, 27..29, 30, 32..36) and installs
 // its handler; false for any other mode (the window is left untouched).
 bool ShowItemFeatureChoice(TDask_Form& list, int32_t mode, std::string_view data);
-// The feature-choice window's other modes: this group's fills, the rest handed to otherModes.
+// The feature-choice window's other modes: this group's fills; any other mode shows nothing.
 void ShowOtherFeatureChoice(int32_t mode, std::string_view data);
 // Installs the click (and hover) handler of a mode of this group, also 13 and 37..43 whose lines other
 // fills build; false when the mode has none here.

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "account/dask_form.h"
+#include "account/feature_confirm.h"
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
@@ -200,6 +201,7 @@ void ChatWithListedMember(TDask_Form& list, int32_t line) {
 // ---- medicine chest ----
 
 void FillMedicineLines(TDask_Form& list) {
+    // Sorted by item number, then count; a pair held in two slots shows once.
     std::vector<std::pair<uint16_t, uint16_t>> slots;
     for (const auto& slot : LaChest())
         if (slot.first != 0) slots.push_back(slot);
@@ -292,19 +294,16 @@ void ConfirmPrize(TDask_Form&, int32_t line) {
         name.resize(keep);
     }
     if (auto* ask = find<Tzor_OKCancelForm>())
-        ask->AskWithId(line + 30, head + name + tail, [](bool ok, int32_t id) {
-            if (auto& answer = TheListActionHooks().afterPrizeChoice) answer(ok, id);
-        });
+        ask->AskWithId(line + 30, head + name + tail, AfterPrizeChoice);
 }
 
-void ConfirmPetService(TDask_Form&, int32_t line) {
+void ConfirmPetService(TDask_Form& list, int32_t line) {
     static const std::string* const services[6] = {&"１.购买Ｑ宝"_gbk, &"２.医疗Ｑ宝"_gbk, &"３.寄养Ｑ宝"_gbk,
                                                    &"４.提领Ｑ宝"_gbk, &"５.购买Ｑ宝用品"_gbk, &"６.Ｑ宝休息"_gbk};
     if (line < 1 || line > 6) return;
     if (auto* ask = find<Tzor_OKCancelForm>())
-        ask->AskWithId(line + 30, "确定选择「"_gbk + *services[line - 1] + "」"_gbk, [](bool ok, int32_t id) {
-            if (auto& answer = TheListActionHooks().doPetService) answer(ok, id);
-        });
+        ask->AskWithId(line + 30, "确定选择「"_gbk + *services[line - 1] + "」"_gbk,
+                       [&list](bool ok, int32_t id) { DoPetService(list, ok, id); });
 }
 
 void WipeListStrings(TDask_Form& list) {

@@ -60,9 +60,6 @@ struct ListActionHooks {
     // The store window in a mode (3 medicine, 4 sect donation) with no stock.
     Hook<void(int32_t mode)> openItemStore{"ListActionHooks.openItemStore"};
     Hook<void()> specialOptionsModal{"ListActionHooks.specialOptionsModal"};
-    // The answers of the prize and pet-merchant confirmations (id 31..40 and 31..36).
-    Hook<void(bool ok, int32_t id)> afterPrizeChoice{"ListActionHooks.afterPrizeChoice"};
-    Hook<void(bool ok, int32_t id)> doPetService{"ListActionHooks.doPetService"};
     // The death notices the options keep: killed (line 1) and killer (line 2).
     Hook<std::vector<std::string>(int32_t line)> deathNotices{"ListActionHooks.deathNotices"};
     // The inventory window remembers the item a shortcut double click names.
@@ -171,6 +168,3 @@ void SendTableItemChoice(int32_t tool, const ListItemEntry& chosen, bool ok);
 void ShowTableItemTip(TDask_Form& list, int32_t index);
 void DrawHoleInfo(TDask_Form& list, int32_t index);
 void DrawSocketHoleInfo(TDask_Form& list, int32_t index);
-// The special weapon class 1..4 of an item for the raising items, 0 for none; the item tables' own rule,
-// wired by app/ (unset: no item qualifies).
-Hook<int32_t(uint16_t item)>& SpecialWeaponClassOf();

@@ -115,11 +115,6 @@ bool EqHasSocketRecord(uint16_t value) {
 
 }  // namespace
 
-Hook<int32_t(uint16_t item)>& SpecialWeaponClassOf() {
-    static Hook<int32_t(uint16_t)> rule{"ListActions.SpecialWeaponClassOf"};
-    return rule;
-}
-
 bool IsEquipmentCandidate(const TDask_Form& list, uint16_t item, uint16_t, uint8_t uses) {
     const int32_t mode = list.userValue2;
     int32_t socketValue = 0;
@@ -127,10 +122,7 @@ bool IsEquipmentCandidate(const TDask_Form& list, uint16_t item, uint16_t, uint8
         EqIn(mode, EqPunchFirst, EqPunchLast))
         return IsSocketedItem(item, socketValue) && socketValue != 0;
     if (mode == EqMaterial) return item == list.userValue3 && uses == EqUsesMax(item);
-    if (EqIn(mode, EqRaiseFirst, EqRaiseLast)) {
-        const auto& rule = SpecialWeaponClassOf();
-        return rule && rule(item) == mode - (EqRaiseFirst - 1);
-    }
+    if (EqIn(mode, EqRaiseFirst, EqRaiseLast)) return GetSpecialWeaponClass(item) == mode - (EqRaiseFirst - 1);
     return true;
 }
 

@@ -393,7 +393,8 @@ void Tzor_SelectRechargeForm::ChoosePointCard() {
 void Tzor_SelectRechargeForm::ChooseQr(int32_t kind) {
     const bool on = TopUpSwitchOn(static_cast<uint16_t>(kind));
     // A link the installation gave no payment site for cannot be paid: the same answer as a closed switch.
-    const bool linked = TheTopUpHooks().qrLink && !TheTopUpHooks().qrLink(kind).empty();
+    const auto* manager = find<TQRcodeManager>();
+    const bool linked = manager && !manager->LinkOf(kind).empty();
     if (!on || !linked) {
         notices::Notice(kind == 2 ? "支付宝充值功能暂时未开放"_gbk : "微信充值功能暂时未开放"_gbk, 0);
         return;
@@ -427,7 +428,8 @@ void Tzor_PhoneRechargeForm::Draw() {
     if (kind == 2) Text(left + 105, top + 15, 280, 0x0841, "支 付 宝"_gbk, 2);
     else if (kind == 4) Text(left + 115, top + 15, 280, 0x0841, "微   信"_gbk, 2);
     auto& hooks = TheTopUpHooks();
-    const int32_t qr = hooks.qrPicture ? hooks.qrPicture(kind) : 0;
+    const auto* manager = find<TQRcodeManager>();
+    const int32_t qr = manager ? manager->PictureOf(kind) : 0;
     if (qr != 0) {
         Painter().DrawPic(qr, left + 79, top + 48, false);
     } else if (topup::RetryDue() && TopUpSwitches() != 0 && hooks.retryQrPictures) {

@@ -23,9 +23,6 @@ struct TopUpHooks {
     Hook<bool(const std::string& url)> openPage{"TopUpHooks.openPage"};
     // The QR window's retry: the manager encodes and converts its pictures again.
     Hook<void()> retryQrPictures{"TopUpHooks.retryQrPictures"};
-    // The QR manager's picture number (0 while none) and link (empty while none) of kind 2 or 4.
-    Hook<int32_t(int32_t kind)> qrPicture{"TopUpHooks.qrPicture"};
-    Hook<std::string(int32_t kind)> qrLink{"TopUpHooks.qrLink"};
 };
 TopUpHooks& TheTopUpHooks();
 

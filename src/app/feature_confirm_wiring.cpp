@@ -13,15 +13,6 @@
 #include "world/zor_npc.h"
 
 void WireFeatureConfirm() {
-    ListActionHooks& actions = TheListActionHooks();
-    actions.afterPrizeChoice = AfterPrizeChoice;
-    // The pet merchant's list keeps the scroll's bag slot until its next use.
-    actions.doPetService = [](bool ok, int32_t id) {
-        if (auto* list = find<TDask_Form>()) DoPetService(*list, ok, id);
-    };
-    TheListWindowHooks().tabChosen = [](uint8_t tab) {
-        if (auto* list = find<TDask_Form>()) ShowExchangeTab(*list, tab);
-    };
     Tzor_NPCManager::Hooks().startEventBattle = [](int32_t kind, int32_t x, int32_t y, int32_t flag) {
         AttackCampNpc(static_cast<uint16_t>(kind), x, flag, y);
     };
@@ -40,9 +31,6 @@ void WireFeatureConfirm() {
 }
 
 void UnwireFeatureConfirm() {
-    TheListActionHooks().afterPrizeChoice = nullptr;
-    TheListActionHooks().doPetService = nullptr;
-    TheListWindowHooks().tabChosen = nullptr;
     Tzor_NPCManager::Hooks().startEventBattle = nullptr;
     TheFeatureConfirmHooks().petAway = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::SeaHqMenuChoice, ServiceWindow::PrivateChat});

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "account/feature_choice_items.h"
 #include "base/global.h"
 #include "account/feature_choice_list.h"
 #include "featurewin/npc_services.h"
@@ -17,8 +16,6 @@
 void WireFeatureLists() {
     // Mode 44's deal comes back in as the extended event the server would have sent.
     TheFeatureChoiceHooks().extendedEvent = [](const std::string& body) { HandleExtendedEvent(body); };
-    // Every mode of the lists has a fill; what reaches this slot is a mode that shows nothing.
-    TheFeatureChoiceSources().otherModes = [](int32_t, std::string_view) {};
     Tzor_NPCManager::Hooks().openFeatureChoice = [](int32_t mode) { ShowFeatureChoiceList(0, mode, {}); };
     TheWindowOpeners().Register(ServiceWindow::FeatureChoiceList, [](int32_t mode) { ShowFeatureChoiceList(0, mode, {}); });
     AbortHooks& abort = AbortActionHooks();
@@ -32,7 +29,6 @@ void WireFeatureLists() {
 
 void UnwireFeatureLists() {
     TheFeatureChoiceHooks().extendedEvent = nullptr;
-    TheFeatureChoiceSources().otherModes = nullptr;
     Tzor_NPCManager::Hooks().openFeatureChoice = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::FeatureChoiceList});
     AbortActionHooks().hidePopups = nullptr;

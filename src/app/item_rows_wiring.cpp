@@ -13,6 +13,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "account/feature_choice_list.h"
+#include "account/list_item_use.h"
 #include "crafts/advanced_skill_links.h"
 #include "crafts/compose_links.h"
 #include "crafts/life_tools.h"
@@ -48,10 +49,7 @@ void IrwAncientWeapons() {
     list->titleY = 30;
     list->lineColor = 31;
     list->ClearLines();
-    list->onClick = [](int32_t line) {
-        if (const auto& choose = TheItemRowWindows().weaponAttributeChoice) choose(line);
-        else LogInfo("the weapon-attribute choice is not built yet");
-    };
+    list->onClick = [list](int32_t line) { ChooseAncientWeaponAttribute(*list, line); };
     const uint16_t value = role->equipment[6].value;
     for (int32_t k = 1; record && k <= 40; ++k) {
         const std::string rec = record(k);
@@ -86,10 +84,7 @@ void IrwQiankun() {
     list->ClearLines();
     list->AddLine("1.记忆此地"_gbk);
     list->AddLine("2.使用乾坤诀"_gbk);
-    list->onClick = [](int32_t line) {
-        if (const auto& choose = TheItemRowWindows().qiankunChoice) choose(line);
-        else LogInfo("the 乾坤诀 choice is not built yet");
-    };
+    list->onClick = [list](int32_t line) { ChooseQianKunAction(*list, line); };
     list->ShowList(TDask_Form::FixedMode);
 }
 
@@ -129,10 +124,7 @@ void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
     if (name == "firework text") return IrwAsk("请输入烟火要产生的字(最多8个字)"_gbk, &ItemRowWindows::fireworkText, u, 0);
     if (name == "restoring doll") {
         if (auto* ask = find<Tzor_OKCancelForm>())
-            ask->AskWithId(u.entry, "确定使用还原娃娃?"_gbk, [](bool ok, int32_t entry) {
-                if (const auto& answer = TheItemRowWindows().restoringDoll) return answer(ok, entry);
-                LogInfo("the restoring doll's answer is not built yet");
-            });
+            ask->AskWithId(u.entry, "确定使用还原娃娃?"_gbk, AnswerShortcutRestoreDoll);
         return;
     }
     if (name == "sect copy book") return IrwCall(w.sectCopyBook, name, item, item);

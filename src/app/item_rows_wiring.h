@@ -17,13 +17,9 @@ struct ItemRowWindows {
     Hook<void(const ItemRowUse& use)> disguiseList{"ItemRowWindows.disguiseList"};
     Hook<void(const ItemRowUse& use, int32_t mode)> donation{"ItemRowWindows.donation"};
     Hook<void(const ItemRowUse& use, int32_t handler)> travel{"ItemRowWindows.travel"};
-    Hook<void(int32_t line)> qiankunChoice{"ItemRowWindows.qiankunChoice"};
-    Hook<void(int32_t line)> weaponAttributeChoice{"ItemRowWindows.weaponAttributeChoice"};
     Hook<void(bool ok, const std::string& text, const ItemRowUse& use)> hunt{"ItemRowWindows.hunt"};
     Hook<void(bool ok, const std::string& text, const ItemRowUse& use)> wishText{"ItemRowWindows.wishText"};
     Hook<void(bool ok, const std::string& text, const ItemRowUse& use)> fireworkText{"ItemRowWindows.fireworkText"};
-    // The answer to the restoring doll's question, with the shortcut entry it was asked for.
-    Hook<void(bool ok, int32_t entry)> restoringDoll{"ItemRowWindows.restoringDoll"};
     Hook<void(uint16_t item)> sectCopyBook{"ItemRowWindows.sectCopyBook"};
 };
 ItemRowWindows& TheItemRowWindows();

@@ -40,10 +40,6 @@ void OrwAskTravelPlace(const ItemRowUse& use, int32_t) {
     });
 }
 
-void OrwQiankunChoice(int32_t line) {
-    if (auto* list = find<TDask_Form>()) ChooseQianKunAction(*list, line);
-}
-
 }  // namespace
 
 ItemSceneFacts CurrentItemSceneFacts() {
@@ -79,7 +75,6 @@ void WireOwnRole() {
     rows.sceneRefuses = OrwSceneRefuses;
     ItemRowWindows& windows = TheItemRowWindows();
     windows.travel = OrwAskTravelPlace;
-    windows.qiankunChoice = OrwQiankunChoice;
     ShortcutUse().meetsRequirements = [](uint16_t item, uint16_t, uint8_t) {
         const auto* role = find<Tzor_Role>();
         return role && role->MeetsItemRequirements(item);
@@ -104,7 +99,6 @@ void WireOwnRole() {
 void UnwireOwnRole() {
     TheItemRowHooks().sceneRefuses = nullptr;
     TheItemRowWindows().travel = nullptr;
-    TheItemRowWindows().qiankunChoice = nullptr;
     ShortcutUse().meetsRequirements = nullptr;
     Tzor_ItemForm::Hooks().sortBag = nullptr;
     Tzor_ItemUse::Hooks().sceneRestrictedEquipment = nullptr;

@@ -90,14 +90,6 @@ void WireTopUp() {
     h.retryQrPictures = [] {
         if (auto* qr = find<TQRcodeManager>()) MakeAndConvert(*qr);
     };
-    h.qrPicture = [](int32_t kind) {
-        const auto* qr = find<TQRcodeManager>();
-        return qr ? qr->PictureOf(kind) : 0;
-    };
-    h.qrLink = [](int32_t kind) {
-        const auto* qr = find<TQRcodeManager>();
-        return qr ? qr->LinkOf(kind) : std::string();
-    };
     TheExpiredCardHooks().clearWaiting = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->connecting = 0;
     };
@@ -109,8 +101,6 @@ void UnwireTopUp() {
     h.batchTopUpBusy = nullptr;
     h.openPage = nullptr;
     h.retryQrPictures = nullptr;
-    h.qrPicture = nullptr;
-    h.qrLink = nullptr;
     TheExpiredCardHooks().clearWaiting = nullptr;
     destroy<TQRcodeManager>();
 }

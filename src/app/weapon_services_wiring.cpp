@@ -89,16 +89,6 @@ void WswOpenFeature(std::string_view what, uint16_t item, int32_t slot) {
 }
 
 // The items of the four special weapon classes.
-int32_t WswSpecialWeaponClass(uint16_t item) {
-    switch (item) {
-    case 25086: return 1;
-    case 26103: return 2;
-    case 22097: return 3;
-    case 27176: return 4;
-    default: return 0;
-    }
-}
-
 }  // namespace
 
 void WireWeaponItemRows() {
@@ -109,11 +99,6 @@ void WireWeaponItemRows() {
         TClrLearnPt::Open();
         TClrLearnPt::Release();
     };
-    // 44097's list: raise the chosen attribute of the equipped ancient weapon; 37114 from the shortcut bar.
-    w.weaponAttributeChoice = [](int32_t line) {
-        if (auto* list = find<TDask_Form>()) ChooseAncientWeaponAttribute(*list, line);
-    };
-    w.restoringDoll = AnswerShortcutRestoreDoll;
 }
 
 void WireWeaponServices() {
@@ -135,7 +120,6 @@ void WireWeaponServices() {
     };
     TheFeatureConfirmHooks().attributeWeapon = WswRaisedWeapon;
     TheCommandButtonHooks().sectGrants = WswSectGrants;
-    SpecialWeaponClassOf() = WswSpecialWeaponClass;
     // The love test on map 4345: event 17 of the scene's first NPC.
     combatcommands::Services().runDieForLoveEvent = [] {
         auto* npcs = find<Tzor_NPCManager>();
@@ -157,10 +141,7 @@ void UnwireWeaponServices() {
     TheServiceHooks().ancientWeapon = nullptr;
     TheFeatureConfirmHooks().attributeWeapon = nullptr;
     TheCommandButtonHooks().sectGrants = nullptr;
-    SpecialWeaponClassOf() = nullptr;
     combatcommands::Services().runDieForLoveEvent = nullptr;
-    TheItemRowWindows().weaponAttributeChoice = nullptr;
-    TheItemRowWindows().restoringDoll = nullptr;
     TheItemRowWindows().bonus = nullptr;
     TheItemRowWindows().learningPointConversion = nullptr;
 }

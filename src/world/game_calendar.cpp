@@ -24,23 +24,6 @@ std::string GameTimeText(uint32_t t) {
            std::to_string(d.day) + "日"_gbk + ShichenNames()[d.shichen] + "时"_gbk + std::to_string(d.ke) + "刻"_gbk;
 }
 
-std::string PaddedGameNumber(uint32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }
-
-std::string GameDateText(uint32_t t, int kind) {
-    const GameDate d = SplitGameTime(t);
-    switch (kind) {
-        case 1: return PaddedGameNumber(d.month) + "月"_gbk + PaddedGameNumber(d.day) + "日"_gbk;
-        case 2: return std::to_string(d.yearIndex & 0xFF);
-        case 3: return PaddedGameNumber(d.month);
-        case 4: return PaddedGameNumber(d.day);
-        case 5: return PaddedGameNumber(d.shichen);
-        case 6: return PaddedGameNumber(d.ke);
-        default:
-            return PaddedGameNumber(d.month) + "月"_gbk + PaddedGameNumber(d.day) + "日"_gbk +
-                   ShichenNames()[d.shichen] + "时"_gbk + std::to_string(d.ke) + "刻"_gbk;
-    }
-}
-
 int DirectionTowards(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const long double k = 0.41421L;
     const long double u = static_cast<long double>(x1) - x2;

@@ -32,13 +32,6 @@ const std::array<std::string, 12>& ShichenNames();
 // "青岚" + (year index + 1) + "年" + month + "月" + day + "日" + shichen name + "时" + ke + "刻" (GBK).
 // RangeError when the year index does not fit a byte (t of 8,847,360 or more).
 std::string GameTimeText(uint32_t t);
-// A number below 10 padded with one leading blank.
-std::string PaddedGameNumber(uint32_t n);
-// By kind: 1 month月day日; 2 the year index; 3 the month; 4 the day; 5 the shichen index; 6 the ke; any
-// other: month月day日 + shichen name + 时 + ke + 刻. Month, day and the numbers of kinds 3 to 6 are padded;
-// the ke of the long form is not.
-std::string GameDateText(uint32_t t, int kind);
-
 // 0 up, 1 up-left, 2 left, 3 down-left, 4 down, 5 down-right, 6 right, 7 up-right (y grows downwards);
 // the same point gives 4.
 int DirectionTowards(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

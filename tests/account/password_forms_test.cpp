@@ -318,13 +318,6 @@ TEST(GameCalendar, TextsOfTheCalendarEdges) {
     EXPECT_EQ(GameTimeText(2880 + 96 * 2 + 8 * 6 + 5), "青岚1年2月3日午时5刻"_gbk);
     EXPECT_EQ(GameTimeText(8'847'359).substr(0, 7), "青岚256"_gbk.substr(0, 7));
     EXPECT_THROW(GameTimeText(8'847'360), RangeError);
-    EXPECT_EQ(GameDateText(3125, 1), " 2月 3日"_gbk);
-    EXPECT_EQ(GameDateText(34560 * 3, 2), "3");
-    EXPECT_EQ(GameDateText(3125, 3), " 2");
-    EXPECT_EQ(GameDateText(3125, 4), " 3");
-    EXPECT_EQ(GameDateText(3125, 5), " 6");
-    EXPECT_EQ(GameDateText(3125, 6), " 5");
-    EXPECT_EQ(GameDateText(3125, 0), " 2月 3日午时5刻"_gbk);
 }
 
 TEST(GameCalendar, DirectionsOfTheEightSectors) {

@@ -28,7 +28,6 @@ protected:
             pages.push_back(url);
             return true;
         };
-        TheTopUpHooks().qrLink = [this](int32_t kind) { return kind == 2 ? aliLink : weChatLink; };
         TheTopUpHooks().batchTopUpBusy = [this] { return batchBusy; };
         TheTopUpSettings() = TopUpSettings{};
     }
@@ -55,8 +54,6 @@ protected:
     Made<Tzor_Role> role;
     CapturedNotices notes;
     std::vector<std::string> pages;
-    std::string aliLink = "https://pay.example/Pay/index/index/gsid/7/user/a";
-    std::string weChatLink = "https://pay.example/Pay/Index/windex/gsid/7/user/a";
     bool batchBusy = false;
 };
 
@@ -186,17 +183,23 @@ TEST_F(TopUpBench, OptionsNeedTheirSwitchAndASetPageAndOpenInTheSystemBrowser) {
 // ---- choice and openers ----
 
 TEST_F(TopUpBench, TheChoiceOpensTheQrWindowOnlyWithItsSwitchAndALink) {
+    // The manager builds its links as the character data make it: first with no payment site set.
+    Made<TQRcodeManager> links;
+    TopUpSettings site;
+    links->BuildLinks(true, "a", "", 150, site);
     auto& choice = FormInstance<Tzor_SelectRechargeForm>();
     choice.Open();
     role->qrTopUp = 4;
-    choice.ChooseQr(2);
+    choice.alipayButton->MouseDown(0, 0, 0);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"支付宝充值功能暂时未开放"_gbk});
     EXPECT_EQ(find<Tzor_PhoneRechargeForm>(), nullptr);
-    weChatLink.clear();
-    choice.ChooseQr(4);
+    choice.weChatButton->MouseDown(0, 0, 0);
     EXPECT_EQ(notes.texts.back(), "微信充值功能暂时未开放"_gbk) << "no payment site set";
-    weChatLink = "https://pay.example/x";
-    choice.ChooseQr(4);
+    site.paySite = "https://pay.example";
+    links->BuildLinks(true, "a", "", 150, site);
+    Settle();  // the pressed frame ends and the choice hides: the player opens it again
+    choice.Open();
+    choice.weChatButton->MouseDown(0, 0, 0);
     auto* qr = find<Tzor_PhoneRechargeForm>();
     ASSERT_NE(qr, nullptr);
     EXPECT_EQ(qr->kind, 4);

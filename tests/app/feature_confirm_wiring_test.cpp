@@ -1,6 +1,5 @@
-// The feature lists' choices as the client wires them: the sea base menu's line reaches its handler, the
-// pet merchant's answer reads the list's scroll slot, the exchange tabs rebuild the list, and unwiring
-// empties every slot it set.
+// The feature lists' choices as the client wires them: the sea base menu's line reaches its handler, and
+// unwiring empties every slot it set.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,18 +32,8 @@ TEST_F(FeatureConfirmWiring, TheSeaBaseLineIsHandled) {
     EXPECT_EQ(notes.texts, std::vector<std::string>{"您不是帮主,无法使用此指令"});
 }
 
-TEST_F(FeatureConfirmWiring, ThePetMerchantAndTheExchangeTabsAnswerThroughTheList) {
-    list->userValue1 = 3;
-    TheListActionHooks().doPetService(true, 32);
-    EXPECT_EQ(notes.texts, std::vector<std::string>{"目前无Q宝跟随,无法使用此指令"});
-
-    list->AddLine("stale");
-    TheListWindowHooks().tabChosen(2);
-    EXPECT_EQ(list->LineCount(), 0) << "the tab is rebuilt from the stored records, here none";
-
+TEST_F(FeatureConfirmWiring, UnwiringEmptiesWhatItSet) {
     UnwireFeatureConfirm();
-    EXPECT_FALSE(TheListActionHooks().doPetService);
-    EXPECT_FALSE(TheListWindowHooks().tabChosen);
     EXPECT_FALSE(Tzor_NPCManager::Hooks().startEventBattle);
     notes.texts.clear();
     TheWindowOpeners().Open(ServiceWindow::SeaHqMenuChoice, 4);

@@ -54,7 +54,6 @@ TEST_F(RoadTeleport, TheRememberedPointIsOfferedCastAndTheMapChanges) {
     const int32_t startMap = scene.sceneNumber;
     ASSERT_NE(startMap, 2000);
     // The 乾坤诀 list's second line: use the scroll, which asks the server for the remembered point.
-    ASSERT_TRUE(TheItemRowWindows().qiankunChoice);
     ItemRowUse scroll;
     scroll.item = 58118;
     TheItemRowHooks().openWindow("qiankun list", 0, scroll);

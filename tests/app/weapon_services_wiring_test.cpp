@@ -100,16 +100,12 @@ TEST_F(WeaponServicesWiring, RaisedWeaponsAndGrantsReadTheStageTables) {
     EXPECT_EQ(RuleHooks().attributeWeaponRecord(41), "");
 }
 
-TEST_F(WeaponServicesWiring, AncientWeaponsAndSpecialClasses) {
+TEST_F(WeaponServicesWiring, AncientWeaponsAreReadFromTheirTable) {
     TheAncientWeapons().entries[4] = {0x0102, 11182, 1, 2, 0, 0};
     EXPECT_EQ(TheServiceHooks().ancientWeapon(5), (std::optional<std::pair<uint16_t, uint16_t>>({0x0102, 11182})));
     EXPECT_FALSE(TheServiceHooks().ancientWeapon(21));
-    EXPECT_EQ(SpecialWeaponClassOf()(25086), 1);
-    EXPECT_EQ(SpecialWeaponClassOf()(27176), 4);
-    EXPECT_EQ(SpecialWeaponClassOf()(25087), 0);
     UnwireWeaponServices();
     EXPECT_FALSE(TheServiceHooks().ancientWeapon);
-    EXPECT_FALSE(SpecialWeaponClassOf());
     EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon);
 }
 

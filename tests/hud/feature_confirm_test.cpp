@@ -238,8 +238,6 @@ TEST_F(FeatureConfirm, PetServicesRefuseInOrderAndChargeAtTheirBoundaries) {
     struct Uninstall {
         ~Uninstall() { TradeServicesSlot().Install(nullptr); }
     } uninstall;
-    // As the client wires it: the merchant's confirmation answers through the list's own service.
-    TheListActionHooks().doPetService = [this](bool ok, int32_t id) { DoPetService(*list, ok, id); };
     Hold(4, 63036);
     list->userValue1 = 4;
     const std::string noPet = "目前无Q宝跟随,无法使用此指令"_gbk, noSilver = "银两不足,无法使用此功能"_gbk;

@@ -165,9 +165,9 @@ TEST_F(ListActions, TheCardTopUpKeepsNoSecretsAndSaysItIsNotAvailable) {
 }
 
 TEST_F(ListActions, MedicineLinesCountDownAndGoAtZero) {
-    // The chest as the server's deposit answers fill it.
-    role->AddMedicine(HerbItem, 3);
+    // The chest as the server's deposit answers fill it; the lines are sorted by item number.
     role->AddMedicine(PillItem, 1);
+    role->AddMedicine(HerbItem, 3);
     FillListWindow(255, 103, {});
     ASSERT_EQ(list->lines, (std::vector<std::string>{"Herb        x 3", "Pill        x 1"}));
     ClickLine(0);
@@ -263,13 +263,11 @@ TEST_F(ListActions, PrizeAndPetConfirmationsAskByTheirTablesNotTheLineText) {
     std::string longName(80, 'n');
     table->SetRecord(4, listtest::ItemRecord(25082, longName.substr(0, 64), 1, 0));
     table->BuildIndex();
-    std::vector<int32_t> answered;
-    TheListActionHooks().afterPrizeChoice = [&](bool ok, int32_t id) { answered.push_back(ok ? id : -id); };
     ConfirmPrize(*list, 8);
     EXPECT_EQ(ask->requestId, 38);
     EXPECT_EQ(ask->prompt.size(), 76u) << "the name is cut to keep the prompt within 76 bytes";
     ask->OKClick();
-    EXPECT_EQ(answered, std::vector<int32_t>{38});
+    EXPECT_EQ(Last(), B({49, 50, 8})) << "outside a trio the eighth prize is asked for at once";
     ConfirmPetService(*list, 2);
     EXPECT_EQ(ask->prompt, "确定选择「"_gbk + "２.医疗Ｑ宝"_gbk + "」"_gbk);
     EXPECT_EQ(ask->requestId, 32);
@@ -312,7 +310,6 @@ protected:
         role->Slot(page, slot) = InventorySlot{item, value, uses, 1, 0, 0};
         role->Page(page).count = std::max(role->Page(page).count, slot + 1);
     }
-    ~EquipmentChoice() override { SpecialWeaponClassOf() = nullptr; }
 };
 
 TEST_F(EquipmentChoice, AMaterialChoiceListsOnlyUndamagedPiecesFromTheFirstFourPages) {
@@ -336,13 +333,17 @@ TEST_F(EquipmentChoice, AMaterialChoiceListsOnlyUndamagedPiecesFromTheFirstFourP
 }
 
 TEST_F(EquipmentChoice, EachToolChecksItsItemBeforeSending) {
-    SpecialWeaponClassOf() = [](uint16_t item) { return item == SwordItem ? 2 : 0; };
-    Carry(1, 0, SwordItem, 17, 9);
-    Carry(1, 1, SwordItem, 18, 9);
+    // The raising item 37513 takes the special weapons of class 2, item 26103 alone.
+    constexpr uint16_t ClassTwo = 26103;
+    table->SetRecord(4, listtest::ItemRecord(ClassTwo, "Blade", 40, 9, 9));
+    table->BuildIndex();
+    Carry(1, 0, ClassTwo, 17, 9);
+    Carry(1, 1, SwordItem, 17, 9);  // not a special weapon
+    Carry(1, 2, ClassTwo, 18, 9);
     ShowEquipmentChoice(*list, 37513);
-    ASSERT_EQ(list->LineCount(), 2);
+    ASSERT_EQ(list->lines, (std::vector<std::string>{"Blade", "Blade"}));
     ClickLine(0);
-    EXPECT_EQ(Last(), B({49, 191, 37513 & 0xFF, 37513 >> 8, SwordItem & 0xFF, SwordItem >> 8, 17, 0, 9}));
+    EXPECT_EQ(Last(), B({49, 191, 37513 & 0xFF, 37513 >> 8, ClassTwo & 0xFF, ClassTwo >> 8, 17, 0, 9}));
     ShowEquipmentChoice(*list, 37513);
     const size_t sent = Queued().size();
     ClickLine(1);

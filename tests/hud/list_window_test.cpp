@@ -85,17 +85,11 @@ TEST_F(ListWindow, HoverHighlightsTheLineAndTheHandlerSeesThePreviousOne) {
 }
 
 TEST_F(ListWindow, TabsAreHitBeforeLinesAndDisabledLinesIgnoreClicksButStillShow) {
-    std::vector<uint8_t> tabs;
-    TheListWindowHooks().tabChosen = [&](uint8_t t) { tabs.push_back(t); };
     Open(TDask_Form::FixedMode, 3);
     list->page = 2;
     std::vector<int32_t> clicks;
     list->closeOnClick = false;
     list->onClick = [&](int32_t line) { clicks.push_back(line); };
-    Click(358 + 60 * 3 + 4, 150);  // third tab, "其他"
-    EXPECT_EQ(tabs, std::vector<uint8_t>{3});
-    EXPECT_EQ(list->chosenTab, 3);
-
     list->lineDisable = true;
     list->disabledLines[1] = 1;
     ClickLine(1);
@@ -106,6 +100,17 @@ TEST_F(ListWindow, TabsAreHitBeforeLinesAndDisabledLinesIgnoreClicksButStillShow
     Frame(p.x, p.y);
     ASSERT_EQ(painter.TextsOf("line 2").size(), 1u);
     EXPECT_EQ(painter.TextsOf("line 2")[0].back, 0xF800);
+
+    // A tab's click rebuilds the lines at once from the exchange records: the herb is a weapon (tab 1).
+    list->exchangeData = accounttest::B({HerbItem & 0xFF, HerbItem >> 8, 1, 30, 0, 5, 0});
+    Click(358 + 60 * 1 + 4, 150);
+    EXPECT_EQ(list->chosenTab, 1);
+    ASSERT_EQ(list->LineCount(), 1);
+    EXPECT_EQ(list->LineText(1).substr(0, 6), "1.Herb");
+    Click(358 + 60 * 3 + 4, 150);  // third tab, "其他"
+    EXPECT_EQ(list->chosenTab, 3);
+    EXPECT_EQ(list->LineCount(), 0);
+    EXPECT_TRUE(clicks.size() == 1) << "a tab's click chooses no line";
 }
 
 TEST_F(ListWindow, ScrollingRowsFollowTheScrollOffset) {
