@@ -32,8 +32,6 @@ void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
-void WireBattleInput();  // battle_input_wiring.cpp
-void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
@@ -93,7 +91,6 @@ void WireBattle() {
     WireBattleSend();
     WireBattleMessages();
     WireBattleRenderer();
-    WireBattleInput();
     WireBattleGauge();
     WireBattleZones();
 }
@@ -116,7 +113,6 @@ void UnwireBattle() {
     UnwireBattleSend();
     UnwireBattleMessages();
     UnwireBattleRenderer();
-    UnwireBattleInput();
     UnwireBattleGauge();
     UnwireBattleZones();
 }
