@@ -20,8 +20,6 @@ void UnwireBattleDeploy();
 void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
-void WireBattleTick();   // battle_tick_wiring.cpp
-void UnwireBattleTick();
 void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
@@ -84,7 +82,6 @@ void WireBattle() {
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
-    WireBattleTick();
     WireBattleMotion();
     WireBattleExec();
     WireBattleEntry();
@@ -106,7 +103,6 @@ void UnwireBattle() {
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();
-    UnwireBattleTick();
     UnwireBattleMotion();
     UnwireBattleExec();
     UnwireBattleEntry();

@@ -272,7 +272,7 @@ void TKesh_Fight::SetUpBattle() {
     s.updateUnitCounts();
     s.layOutCells();
     s.deployParticipants();
-    s.countCampMembers();
+    CountCampMembers();
     MergeUnitTables();
     const uint8_t kind = setup.typeByte;
     if (kind != 5 && kind != 6 && kind != 8) s.updateUnitCounts();

@@ -65,7 +65,6 @@ struct BattleSetUpSteps {
     Hook<void()> updateUnitCounts{"BattleSetUpSteps.updateUnitCounts"};
     Hook<void()> layOutCells{"BattleSetUpSteps.layOutCells"};
     Hook<void()> deployParticipants{"BattleSetUpSteps.deployParticipants"};
-    Hook<void()> countCampMembers{"BattleSetUpSteps.countCampMembers"};
     Hook<void(int32_t flag)> finishCommand{"BattleSetUpSteps.finishCommand"};
 };
 BattleSetUpSteps& TheBattleSetUpSteps();

@@ -250,15 +250,12 @@ struct BattleScreenHooks {
     // Leaving: the six main windows of the game stage are queued for showing.
     Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
     // The battle engine's steps the lifecycle calls: view reset at the start; the field map of the
-    // set-up, the mode's zones, the set-up sequence, the blocked cells; the tick (true: the battle is
-    // over); centring on the own fighter.
+    // set-up, the mode's zones, the set-up sequence, the blocked cells.
     Hook<void()> resetView{"BattleScreenHooks.resetView"};
     Hook<void(int32_t battleNumber)> loadFieldMap{"BattleScreenHooks.loadFieldMap"};
     Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
     Hook<void()> setUpBattle{"BattleScreenHooks.setUpBattle"};
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
-    Hook<bool()> updateTick{"BattleScreenHooks.updateTick"};
-    Hook<void()> centreViewOnSelf{"BattleScreenHooks.centreViewOnSelf"};
 };
 BattleScreenHooks& TheBattleScreenHooks();
 

@@ -237,7 +237,9 @@ bool TKesh::BattleFrameUpdate() {
         return true;
     }
     BattleSetUpScene();
-    const bool over = TheBattleScreenHooks().updateTick();
+    // The tick answers the frozen flag: the own fighter has left the battle, which ends it here.
+    TKesh_Fight* fight = KlFight();
+    const bool over = fight && fight->UpdateTick() != 0;
     BattleFirstTickSetUp();
     return over;
 }
@@ -247,7 +249,6 @@ void TKesh::BattleFirstTickSetUp() {
     firstTickPending = false;
     TKesh_Fight* fight = KlFight();
     if (!fight) return;
-    BattleScreenHooks& h = TheBattleScreenHooks();
     const uint8_t mode = fight->setup.mode;
     const int32_t number = fight->setup.battleNumber;
     if (mode == 14 && number == 1739700) {
@@ -260,7 +261,7 @@ void TKesh::BattleFirstTickSetUp() {
                 KlAddMarker(*fight, 0, x, y, static_cast<int32_t>(fight->random.Draw(42)));
         battlefiles::LoadTwelvePictures(*this, mode, number);
     }
-    if (KlOneOf(mode, {27, 28, 29, 31})) h.centreViewOnSelf();
+    if (KlOneOf(mode, {27, 28, 29, 31})) fight->CentreViewOnSelf(fight->fighters[0].screenX, fight->fighters[0].screenY);
 }
 
 TKesh::TKesh() = default;

@@ -216,22 +216,26 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
     s.updateUnitCounts = note("counts");
     s.layOutCells = note("cells");
     s.deployParticipants = note("deploy");
-    s.countCampMembers = note("camps");
     s.finishCommand = [&calls](int32_t flag) { calls.push_back("finish" + std::to_string(flag)); };
-    // The merged table is made between the camp count and the second count: the own fighter the first
-    // steps placed is in it by then.
+    // The camps are counted after the deployment and the merged table is made before the second count:
+    // the two living fighters the deployment placed in camp 2 are counted by then, the defeated one is
+    // not, and the own fighter is in the merged table.
     s.deployParticipants = [&calls, this] {
         calls.emplace_back("deploy");
-        fight->usedFighters = 1;
-        fight->fighters[0].inUse = 1, fight->fighters[0].id = 4321;
+        fight->usedFighters = 3;
+        for (int i = 0; i < 3; ++i) {
+            Human& f = fight->fighters[static_cast<size_t>(i)];
+            f.inUse = 1, f.id = 4321 + i, f.camp = 2, f.life = 10, f.defeated = i == 2 ? 1 : 0;
+        }
     };
     s.updateUnitCounts = [&calls, this] {
         const bool merged = !fight->merged.empty() && fight->merged[0].id == 4321;
-        calls.emplace_back(merged ? "counts(merged)" : "counts");
+        const bool counted = fight->fighters[0].campMembers == 2 && fight->fighters[2].campMembers == 2;
+        calls.emplace_back(merged && counted ? "counts(merged, camps)" : "counts");
     };
     fight->setup.npcTotal = 12;
     fight->SetUpBattle();
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "camps", "counts(merged)",
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "counts(merged, camps)",
                                                "finish1"}));
     EXPECT_EQ(fight->lastDefeatedNpc.total, 12);
     EXPECT_TRUE(fight->setUpDone);
@@ -239,7 +243,7 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
     calls.clear();
     fight->setup.typeByte = 6;  // a spectator: no second count
     fight->SetUpBattle();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts") + std::count(calls.begin(), calls.end(), "counts(merged)"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts") + std::count(calls.begin(), calls.end(), "counts(merged, camps)"), 1);
 }
 
 TEST_F(RulesBench, TeamActionsQueueTheItemTheCellsAndTheBandByte) {

@@ -34,13 +34,11 @@ struct BattleScreenBench : ::testing::Test {
     NoticeLog log;
     std::vector<int> sent;
     int setUps = 0;
-    bool over = false;
     void SetUp() override {
         notices::Subscribe(&log);
         BattleScreenHooks& h = TheBattleScreenHooks();
         TheBattleSendListener() = [this](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
         h.setUpBattle = [this] { ++setUps; };
-        h.updateTick = [this] { return over; };
         TKesh::Request() = KeshBattleRequest{};
     }
     void TearDown() override {
@@ -154,13 +152,29 @@ TEST_F(BattleScreenBench, TheFirstTickPlacesTheMarkersOfItsBattleOnce) {
     EXPECT_EQ(fight.markerCounts[1], 0);  // once per battle
 }
 
+TEST_F(BattleScreenBench, TheFirstTickCentresOnTheOwnFighterInTheModesThatFollowIt) {
+    for (const uint8_t mode : {27, 1}) {
+        SCOPED_TRACE(int(mode));
+        TKesh& screen = Start(mode);
+        TKesh_Fight& fight = the<TKesh_Fight>();
+        fight.setup.mode = mode;
+        fight.fighters[0].screenX = 900;
+        fight.fighters[0].screenY = 700;
+        fight.centreRequestX = fight.centreRequestY = 0;
+        screen.BattleFrameUpdate();
+        EXPECT_EQ(fight.centreRequestX, mode == 27 ? 900 + 81 - 400 + fight.viewX : 0);
+        EXPECT_EQ(fight.centreRequestY, mode == 27 ? 700 + 91 - 300 + fight.viewY : 0);
+        screen.LeaveBattle();
+    }
+}
+
 TEST_F(BattleScreenBench, ABadLayerOrTheTickEndsTheBattleAndLeavingFreesTheState) {
     TKesh& screen = Start(1);
     EXPECT_FALSE(screen.BattleFrameUpdate());
     screen.mapLayer = 10;
     EXPECT_TRUE(screen.BattleFrameUpdate());
     screen.mapLayer = 9;
-    over = true;
+    the<TKesh_Fight>().frozen = true;  // the own fighter has left the battle
     EXPECT_TRUE(screen.BattleFrameUpdate());
     screen.teamMarks[4][5] = 3;
     Made<TQuen_KFManager> arts;
