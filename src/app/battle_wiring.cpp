@@ -74,7 +74,6 @@ void WireBattle() {
         return kesh ? static_cast<int32_t>(kesh->battleKind) : 0;
     };
     // The battleground the headquarters war is fought on; the battle's weather follows it.
-    WireBattleCommands();
     rules.battleMap = [] {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;

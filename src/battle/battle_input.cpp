@@ -148,7 +148,7 @@ uint8_t HotKeyCommand(uint16_t key) {
 
 int32_t WeaponSkillCategory() {
     // The sect tokens carry categories of their own; every other weapon its class.
-    const int32_t weapon = TheCommandButtonHooks().weaponInHand().first;
+    const int32_t weapon = BattleWeaponInHand().first;
     switch (weapon) {
         case 15901: return 0;
         case 15902: return 11;

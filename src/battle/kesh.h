@@ -249,12 +249,10 @@ struct BattleScreenHooks {
     Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
     // Leaving: the six main windows of the game stage are queued for showing.
     Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
-    // The battle engine's steps the lifecycle calls: view reset at the start; the field map of the
-    // set-up, the mode's zones, the set-up sequence, the blocked cells.
-    Hook<void()> resetView{"BattleScreenHooks.resetView"};
+    // The battle engine's steps the lifecycle calls: the field map of the set-up, the mode's zones, the
+    // blocked cells.
     Hook<void(int32_t battleNumber)> loadFieldMap{"BattleScreenHooks.loadFieldMap"};
     Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
-    Hook<void()> setUpBattle{"BattleScreenHooks.setUpBattle"};
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
 };
 BattleScreenHooks& TheBattleScreenHooks();

@@ -161,7 +161,7 @@ bool TKesh::StartBattle() {
     fight->pointerX = 400;
     fight->pointerY = 300;
     fight->frozen = false;
-    h.resetView();
+    fight->ResetView();
     for (Human& f : fight->fighters) {
         f.mountIndex = f.mercenaryIndex = f.ownerIndex = -1;
         f.effectValue = 0;
@@ -219,7 +219,7 @@ void TKesh::BattleSetUpScene() {
     // The sea battle's objects are the battle scene's structures; they block their cells before anyone is
     // deployed on the field (a battle without scene structures finds none).
     BattleSetUpStructures(*fight);
-    h.setUpBattle();
+    fight->SetUpBattle();
     if (KlOneOf(mode, {13, 14, 20})) h.markBlockedCells();
     const uint8_t entry = fight->setup.typeByte;
     if (fight->computingClient && !KlOneOf(entry, {5, 6, 8, 14, 20}))

@@ -13,6 +13,7 @@
 #include "base/notices.h"
 #include "battle/battle_files.h"
 #include "battle/battle_send.h"
+#include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
@@ -36,14 +37,15 @@ struct BattleScreenBench : ::testing::Test {
     int setUps = 0;
     void SetUp() override {
         notices::Subscribe(&log);
-        BattleScreenHooks& h = TheBattleScreenHooks();
         TheBattleSendListener() = [this](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
-        h.setUpBattle = [this] { ++setUps; };
+        // The battle's set-up sequence runs its first step once per set-up.
+        TheBattleSetUpSteps().setupOwnRecord = [this] { ++setUps; };
         TKesh::Request() = KeshBattleRequest{};
     }
     void TearDown() override {
         notices::Unsubscribe(&log);
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSetUpSteps() = BattleSetUpSteps{};
         TheBattleSendListener() = nullptr;
         TKesh::Request() = KeshBattleRequest{};
         destroy<TKesh_Fight>();
@@ -118,6 +120,7 @@ TEST_F(BattleScreenBench, TheSetUpWaitsForBothFlagsAndRunsOnce) {
     screen.battleInfoReady = true;
     screen.BattleFrameUpdate();
     EXPECT_EQ(setUps, 1);
+    EXPECT_TRUE(fight.setUpDone);
     // A spectator opens with 238 only; mode 11 sends 227 at the end.
     EXPECT_EQ(sent, (std::vector<int>{238, 227}));
     // The fighter list arriving again later does not set the battle up twice.
