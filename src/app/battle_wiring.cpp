@@ -78,7 +78,6 @@ void WireBattle() {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
-    WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
     WireBattleMotion();
@@ -99,7 +98,6 @@ void UnwireBattle() {
     combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
-    UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();
     UnwireBattleMotion();

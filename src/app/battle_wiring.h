@@ -3,6 +3,3 @@
 // battle-screen controller ask of the layers above them, and the scene's battle frame.
 void WireBattle();
 void UnwireBattle();
-// The battlefield map of the battle's set-up.
-void WireBattleFieldMap();
-void UnwireBattleFieldMap();

@@ -249,9 +249,7 @@ struct BattleScreenHooks {
     Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
     // Leaving: the six main windows of the game stage are queued for showing.
     Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
-    // The battle engine's steps the lifecycle calls: the field map of the set-up, the mode's zones, the
-    // blocked cells.
-    Hook<void(int32_t battleNumber)> loadFieldMap{"BattleScreenHooks.loadFieldMap"};
+    // The battle engine's steps the lifecycle calls: the mode's zones and the blocked cells.
     Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
 };

@@ -12,6 +12,7 @@
 #include "base/random.h"
 #include "battle/battle_files.h"
 #include "battle/battle_pictures.h"
+#include "battle/field_map.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
@@ -211,7 +212,7 @@ void TKesh::BattleSetUpScene() {
     if (KlOneOf(mode, {0, 2, 3, 16})) {
         if (mode == 3) KlLoadEventScene(*this, *fight, ground, eventSceneFlag == 1 && (ground == 19002 || ground == 19003));
     } else {
-        h.loadFieldMap(number);
+        BattleLoadFieldMap(*this, *fight, number);
     }
     const bool zoneNumber = number >= 9601 && number <= 9603;
     if (mode == 4) BattleScatterFieldObjects(*fight);
