@@ -30,14 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The scene reader hands over whole grids only: what the input lacks reads as zeros.
     layer.cells.assign(size_t(layer.size) * layer.size * 4, 0);
     for (uint8_t& b : layer.cells) b = in.U8();
-    static const bool wired = [] {
-        TheFieldMapHooks().loadScene = [](const std::string&) {};
-        TheFieldMapHooks().layer = [](int32_t i) -> const InteriorArea* { return i >= 0 && i <= 9 ? &layer : nullptr; };
-        return true;
-    }();
-    (void)wired;
     fight.highestCell = 0;
-    BattleLoadFieldMap(screen, fight, fight.setup.battleNumber);
+    // The opening dialogue and the scene and layer the number names; the field is built from the fuzzed
+    // layer as the scene's.
+    if (fight.setup.mode == 6 || fight.setup.mode == 9) BattleSetUpDialogue(fight);
+    (void)FieldMapSceneFor(fight.setup.mode, fight.setup.battleNumber);
+    if (screen.mapLayer <= 9) BattleFieldFromLayer(screen, fight, fight.setup.battleNumber, layer);
     if (screen.mapLayer <= 9 && fight.highestCell > TKesh_Fight::HighestCell) __builtin_trap();
     return 0;
 }

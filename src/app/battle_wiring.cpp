@@ -20,8 +20,6 @@ void UnwireBattleDeploy();
 void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleMenu();   // battle_menu_wiring.cpp
-void WireBattleTick();   // battle_tick_wiring.cpp
-void UnwireBattleTick();
 void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
@@ -32,8 +30,6 @@ void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
-void WireBattleInput();  // battle_input_wiring.cpp
-void UnwireBattleInput();
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
 void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
@@ -78,22 +74,18 @@ void WireBattle() {
         return kesh ? static_cast<int32_t>(kesh->battleKind) : 0;
     };
     // The battleground the headquarters war is fought on; the battle's weather follows it.
-    WireBattleCommands();
     rules.battleMap = [] {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
-    WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleMenu();
-    WireBattleTick();
     WireBattleMotion();
     WireBattleExec();
     WireBattleEntry();
     WireBattleSend();
     WireBattleMessages();
     WireBattleRenderer();
-    WireBattleInput();
     WireBattleGauge();
     WireBattleZones();
 }
@@ -106,17 +98,14 @@ void UnwireBattle() {
     combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
-    UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleMenu();
-    UnwireBattleTick();
     UnwireBattleMotion();
     UnwireBattleExec();
     UnwireBattleEntry();
     UnwireBattleSend();
     UnwireBattleMessages();
     UnwireBattleRenderer();
-    UnwireBattleInput();
     UnwireBattleGauge();
     UnwireBattleZones();
 }

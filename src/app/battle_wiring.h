@@ -3,8 +3,3 @@
 // battle-screen controller ask of the layers above them, and the scene's battle frame.
 void WireBattle();
 void UnwireBattle();
-// The command buttons' reach and the set-up and view-reset steps of the battle screen.
-void WireBattleCommands();
-// The battlefield map of the battle's set-up.
-void WireBattleFieldMap();
-void UnwireBattleFieldMap();

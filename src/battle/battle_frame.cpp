@@ -59,10 +59,7 @@ TKesh::EffectPoint CellPoint(const TKesh_Fight& fight, int32_t row, int32_t colu
     return {p.x + dx, p.y + dy};
 }
 
-int32_t OwnCharacter(const TKesh_Fight& fight) {
-    CommandButtonHooks& h = TheCommandButtonHooks();
-    return h.ownCharacterId ? h.ownCharacterId() : fight.fighters[0].id;
-}
+int32_t OwnCharacter(const TKesh_Fight&) { return BattleOwnCharacterId(); }
 
 // A broken entry of the clock drops its own work for this frame; the log takes the first few.
 void NoteClockError(const char* what, const std::exception& e) {

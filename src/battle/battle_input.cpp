@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -21,6 +22,7 @@
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
 #include "player/pet_services.h"
+#include "ui/zor_edit.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -65,6 +67,48 @@ int32_t BiSceneNumber() {
     return scene ? scene->sceneNumber : 0;
 }
 
+// The staff's target-id input asks through the shared text-input dialog. Its answer is handed to the battle
+// while the dialog closes, when its editor is already wiped: the battle reads the answer as at its next key.
+struct BiAnswer {
+    std::string text;
+    bool answering = false;
+};
+BiAnswer& TheBiAnswer() {
+    static BiAnswer answer;
+    return answer;
+}
+
+void BiAskTargetId(const std::string& prompt) {
+    auto* dialog = find<Tzor_TextInputForm>();
+    if (!dialog) return;
+    dialog->AskText(prompt, [](bool ok, const std::string& text) {
+        TKesh_Fight* fight = find<TKesh_Fight>();
+        if (!fight || fight->watchedId != 1) return;
+        if (!ok) {
+            fight->watchedId = 0;
+            return;
+        }
+        BiAnswer& answer = TheBiAnswer();
+        answer.text = text;
+        answer.answering = true;
+        BattleScreen().BattleInputTargetId(0);
+        answer.answering = false;
+        answer.text.clear();
+    });
+}
+
+std::string BiDialogText() {
+    if (TheBiAnswer().answering) return TheBiAnswer().text;
+    const auto* dialog = find<Tzor_TextInputForm>();
+    return dialog && dialog->editor ? dialog->editor->Text() : std::string();
+}
+
+void BiSetDialogText(const std::string& text) {
+    if (TheBiAnswer().answering) TheBiAnswer().text = text;
+    auto* dialog = find<Tzor_TextInputForm>();
+    if (dialog && dialog->editor) dialog->editor->SetText(text);
+}
+
 // The skill hot keys wait while a command of the panel (12..15) is chosen, the own fighter acts, in the
 // modes without skill choice, and for the holders of the siege engines.
 bool BiSkillHotKeysBarred(const TKesh_Fight& f) {
@@ -104,7 +148,7 @@ uint8_t HotKeyCommand(uint16_t key) {
 
 int32_t WeaponSkillCategory() {
     // The sect tokens carry categories of their own; every other weapon its class.
-    const int32_t weapon = TheCommandButtonHooks().weaponInHand().first;
+    const int32_t weapon = BattleWeaponInHand().first;
     switch (weapon) {
         case 15901: return 0;
         case 15902: return 11;
@@ -200,12 +244,11 @@ void TKesh::BattleInputTargetId(uint16_t key) {
     TKesh_Fight* f = find<TKesh_Fight>();
     // Marking a fighter by id is a staff view; the server grants it, not an id range.
     if (!f || !IsStaff()) return;
-    BattleInputHooks& h = TheBattleInputHooks();
     if (f->watchedId == 1) {
-        std::string text = h.dialogText();
+        std::string text = BiDialogText();
         if (!text.empty() && (text[0] < '0' || text[0] > '9')) {
             text.erase(0, 1);
-            h.setDialogText(text);
+            BiSetDialogText(text);
         }
         int32_t id = 0;
         const char* end = text.data() + text.size();
@@ -214,7 +257,7 @@ void TKesh::BattleInputTargetId(uint16_t key) {
         else f->watchedId = id;
     }
     if (f->controlKey && key == BiKeyZ) {
-        h.askText("输入目标者ID"_gbk);
+        BiAskTargetId("输入目标者ID"_gbk);
         f->watchedId = 1;
         f->controlKey = false;
     }

@@ -16,7 +16,7 @@ namespace {
 
 // The class of the weapon in hand; the sect tokens carry classes of their own.
 int32_t RoleWeaponClass() {
-    const int32_t weapon = TheCommandButtonHooks().weaponInHand().first;
+    const int32_t weapon = BattleWeaponInHand().first;
     switch (weapon) {
     case 15901: return 0;
     case 15902: return 11;
@@ -65,7 +65,7 @@ int32_t TKesh_Fight::MenuItemUnderPointer() const {
 
 int32_t TKesh_Fight::WeaponClass(int32_t item) {
     if (item >= 101 && item <= 105) item = 0;
-    const int32_t kind = TheCommandButtonHooks().weaponKind(item);
+    const int32_t kind = BattleWeaponKind(item);
     return kind >= 1 && kind <= 5 ? 10 + kind : 0;
 }
 
@@ -134,7 +134,7 @@ bool TKesh_Fight::HasSectCommand(int32_t k) const {
     if (k < 1 || k > 4 || sectCommandEffects[static_cast<size_t>(k - 1)]) return false;
     CommandButtonHooks& h = TheCommandButtonHooks();
     // Plain variables, not a structured binding: clang 14 refuses a lambda that captures a binding.
-    const std::pair<int32_t, int32_t> inHand = h.weaponInHand();
+    const std::pair<int32_t, int32_t> inHand = BattleWeaponInHand();
     const int32_t weapon = inHand.first, value = inHand.second;
     const auto grants = [&](bool tokens, size_t entries) {
         const std::vector<CommandButtonHooks::SectGrant> table = h.sectGrants(tokens);
@@ -211,7 +211,7 @@ void TKesh_Fight::SendTeamAction(int32_t a, int32_t b) {
     if (const uint8_t p = h.pendingItemSlot(); p != 0) {
         std::string m{char(209), char(6), static_cast<char>(p)};
         put16(m, h.heroSkillEntry(p));
-        put32(m, TheCommandButtonHooks().ownCharacterId());
+        put32(m, BattleOwnCharacterId());
         queue(std::move(m));
         h.clearPendingItemSlot();
     }
@@ -272,7 +272,7 @@ void TKesh_Fight::SetUpBattle() {
     s.updateUnitCounts();
     s.layOutCells();
     s.deployParticipants();
-    s.countCampMembers();
+    CountCampMembers();
     MergeUnitTables();
     const uint8_t kind = setup.typeByte;
     if (kind != 5 && kind != 6 && kind != 8) s.updateUnitCounts();

@@ -11,6 +11,9 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
+#include "hud/zor_controlform.h"
+#include "ui/zor_menuhandler.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace {
 
@@ -31,6 +34,24 @@ constexpr uint8_t TalkLines = 63;
 constexpr uint16_t OwnSpeaker = 38520, AnySpeaker = 0xFFFF;
 
 bool VwOneOf(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+// The control panel gives way to a dialogue while it plays, and comes back after its last line.
+void VwQueueControlPanel(bool show) {
+    auto* panel = find<Tzor_ControlForm>();
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!panel || !windows) return;
+    if (show)
+        windows->QueueShow(panel);
+    else
+        windows->QueueHide(panel);
+}
+
+// The event text of the number; empty for a number without text.
+std::string VwEventText(int32_t number) {
+    std::string text;
+    if (const auto* pack = find<TVosk_EventPack>()) pack->GetText(number, text);
+    return text;
+}
 
 bool VwDialogueRunning() {
     const TKesh* screen = find<TKesh>();
@@ -137,7 +158,6 @@ void TKesh_Fight::PlayDialogue() {
     if (!VwOneOf(setup.mode, {3, 6, 9, 18, 32})) return;
     TKesh* screen = find<TKesh>();
     if (!screen) return;
-    BattleViewHooks& hooks = TheBattleViewHooks();
     if (setup.typeByte == Spectator) {
         screen->dialogueRunning = false;
         return;
@@ -149,11 +169,11 @@ void TKesh_Fight::PlayDialogue() {
     const uint16_t speaker = line < TalkLines ? talkList[line].speaker : 0;
     if (speaker != 0) {
         if (!screen->dialogueRunning) {
-            hooks.showControlPanel(false);
+            VwQueueControlPanel(false);
             screen->dialogueRunning = true;
         }
         dialogueLine = line;
-        talkText = hooks.eventText(talkList[line].text);
+        talkText = VwEventText(talkList[line].text);
         lineDuration = MsPerByte * static_cast<int32_t>(std::min<size_t>(talkText.size(), 1'000'000)) + LineBaseMs;
         // The speaker is the first record in use of its kind (the own fighter for the own character, the
         // first record in use for anyone).
@@ -169,7 +189,7 @@ void TKesh_Fight::PlayDialogue() {
         dialogueStopwatch.Advance();
     } else if (screen->dialogueRunning) {
         CentreViewOnSelf(fighters[0].screenX, fighters[0].screenY);
-        hooks.showControlPanel(true);
+        VwQueueControlPanel(true);
         screen->dialogueRunning = false;
     }
 }

@@ -187,8 +187,7 @@ private:
             aimed = true;
             // The item chosen for the command is the one its targeting holds ready.
             const uint16_t item = own.hiddenWeapon.item;
-            const auto& ownId = TheCommandButtonHooks().ownCharacterId;
-            if (item != 0 && ownId && own.id == ownId()) Other(CellOverlayDraw::GroundItem, item, x + 29, y);
+            if (item != 0 && own.id == BattleOwnCharacterId()) Other(CellOverlayDraw::GroundItem, item, x + 29, y);
         }
         if (idle && !aimed && !own.rangeSuppressed && !f_.continuousActionOn && (c.targetMark || c.areaMark) &&
             !(siegeMap && BattleIsSiegeBlockedCell(f_, i, j)))

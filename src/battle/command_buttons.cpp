@@ -12,10 +12,18 @@
 #include "battle/highlight.h"
 #include "battle/kesh_fight.h"
 #include "features/events/hero_table.h"
+#include "media/zor_file.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
 #include "world/zor_scene.h"
 
 namespace {
+
+// The equipment slot of the weapon in hand, and the role's codes of the fifteen selected skills.
+constexpr int32_t WeaponSlot = 6;
+constexpr int32_t SelectedSkillCode = 85;
 
 constexpr int32_t FirstButton = 1, LastButton = 34;
 constexpr size_t LabelBytes = 20;
@@ -181,8 +189,8 @@ void TKesh_Fight::SetupCommandButtons() {
             break;
         case 27: {
             bool knows = false;
-            if (fighters[0].siegeRole != 1 && fighters[0].siegeRole != 2 && h.knowsSkill)
-                for (int32_t k = FirstUltimate; k <= LastUltimate && !knows; ++k) knows = h.knowsSkill(k);
+            if (fighters[0].siegeRole != 1 && fighters[0].siegeRole != 2)
+                for (int32_t k = FirstUltimate; k <= LastUltimate && !knows; ++k) knows = BattleKnowsSkill(k);
             b.enabled = knows ? 1 : 0;
             break;
         }
@@ -241,11 +249,10 @@ void TKesh_Fight::SetupCommandButtons() {
 }
 
 void TKesh_Fight::LoadButtonLayout() {
-    CommandButtonHooks& h = TheCommandButtonHooks();
-    const std::filesystem::path root = h.dataRoot();
+    const std::filesystem::path root = DataRoot();
     // Without a data folder there is nothing to read, and nothing may be written beside the program.
     if (root.empty()) return;
-    const int32_t ownId = h.ownCharacterId();
+    const int32_t ownId = BattleOwnCharacterId();
     ButtonPositions p{};
     for (size_t r = 0; r < p.size(); ++r) p[r] = {buttons[r].x, buttons[r].y};
 
@@ -260,7 +267,7 @@ void TKesh_Fight::LoadButtonLayout() {
         if (auto shared = platform::ResolveExisting(root, "FightDat\\BtDefine.dat")) {
             bytes.clear();
             if (!ReadLayoutHead(*shared, bytes) || ReadButtonLayout(bytes, false, ownId, p) == LayoutRead::Error) {
-                h.showError("BtDefine.dat Error");
+                platform::ShowMessageBox("BtDefine.dat Error", "", platform::MessageButtons::Ok);
             } else {
                 ApplyButtonDefaults(p, 0);
                 if (p[34].first == 0) p[34] = {700, 370};
@@ -274,8 +281,7 @@ void TKesh_Fight::LoadButtonLayout() {
 }
 
 void TKesh_Fight::SaveButtonLayout() {
-    CommandButtonHooks& h = TheCommandButtonHooks();
-    const std::filesystem::path root = h.dataRoot();
+    const std::filesystem::path root = DataRoot();
     if (root.empty()) return;
     std::string out;
     out.reserve(ButtonCount * RecordBytes);
@@ -285,7 +291,7 @@ void TKesh_Fight::SaveButtonLayout() {
     }
     if (!platform::MakeFolders(root, "prlfile")) return;
     // The file is replaced whole or not at all: a failed write keeps the layout the player had.
-    if (auto path = platform::ResolveForWrite(root, OwnLayoutName(h.ownCharacterId())))
+    if (auto path = platform::ResolveForWrite(root, OwnLayoutName(BattleOwnCharacterId())))
         platform::WriteWholeFile(*path, out);
 }
 
@@ -309,16 +315,16 @@ void TKesh_Fight::AssignSkillsToCommands() {
     static constexpr std::array<int32_t, 15> SlotCommand{3, 3, 3, 3, 3, 17, 19, 18, 5, 6, 16, 3, 0, 0, 4};
     // The weapon category each weapon-style slot 0..4 needs, and the special weapon that fits slots 11, 0..4.
     static constexpr std::array<int32_t, 5> StyleCategory{11, 14, 12, 15, 13};
-    const auto [weapon, weaponValue] = h.weaponInHand();
+    const auto [weapon, weaponValue] = BattleWeaponInHand();
     (void)weaponValue;
     const int32_t w = WeaponClass(weapon);
-    const int32_t sect = h.ownSect();
+    const int32_t sect = BattleOwnSect();
     const bool bare = w == 0 || w == 18 || weapon == 15901;
     const bool special = weapon >= 15901 && weapon <= 15906;
     const int32_t specialSlot = !special ? -1 : weapon == 15901 ? 11 : weapon - 15902;
 
     for (int32_t s = 0; s < 15; ++s) {
-        const int32_t k = h.selectedSkill(s);
+        const int32_t k = BattleSelectedSkill(s);
         if (k == 0) continue;
         h.ensureSkillData(k * 100 + 1);
         int32_t c = SlotCommand[static_cast<size_t>(s)];
@@ -343,7 +349,7 @@ void TKesh_Fight::AssignSkillsToCommands() {
         const bool listed = std::any_of(first, first + b.skillCount, [k](const WugonRd& e) { return e.skill == k; });
         if (!listed && !IsSkillBarredInSectDuel(k, sect) && b.skillCount + 1u < SkillListSize) {
             ++b.skillCount;
-            b.skills[b.skillCount] = WugonRd{{}, k, static_cast<uint16_t>(h.skillLevel(k))};
+            b.skills[b.skillCount] = WugonRd{{}, k, static_cast<uint16_t>(BattleSkillLevel(k))};
         }
         // --- end of the entries numbered from 1 ---
         if (c == 17) b.skillCount = 7;
@@ -382,4 +388,42 @@ void TKesh_Fight::ReselectSpecialAttack() {
 void TKesh_Fight::ReselectUltimate() {
     Reselect(*this, 27);
     reselectUltimate = false;
+}
+
+int32_t BattleOwnCharacterId() {
+    const auto* role = find<Tzor_Role>();
+    return role ? role->id : 0;
+}
+
+int32_t BattleOwnSect() {
+    const auto* role = find<Tzor_Role>();
+    return role ? static_cast<int32_t>(role->GetSect()) : 0;
+}
+
+int32_t BattleSelectedSkill(int32_t slot) {
+    const auto* role = find<Tzor_Role>();
+    return role && slot >= 0 && slot < 15 ? static_cast<int32_t>(role->Attr(SelectedSkillCode + slot)) : 0;
+}
+
+int32_t BattleSkillLevel(int32_t skill) {
+    const auto* role = find<Tzor_Role>();
+    return role && skill > 0 && skill <= 0xFFFF ? static_cast<int32_t>(role->GetSkillLevel(static_cast<uint16_t>(skill))) : 0;
+}
+
+bool BattleKnowsSkill(int32_t skill) {
+    const auto* role = find<Tzor_Role>();
+    return role && skill != 0 &&
+           std::any_of(role->skills.begin(), role->skills.end(), [skill](const SkillSlot& s) { return s.skill == skill; });
+}
+
+std::pair<int32_t, int32_t> BattleWeaponInHand() {
+    auto* role = find<Tzor_Role>();
+    if (!role) return {0, 0};
+    const EquipmentSlot& e = role->Equipment(WeaponSlot);
+    return {e.item, e.value};
+}
+
+int32_t BattleWeaponKind(int32_t item) {
+    const auto* items = find<Tzor_ItemTable>();
+    return items && item >= 0 && item <= 0xFFFF ? static_cast<int32_t>(items->KindOf(static_cast<uint16_t>(item))) : 0;
 }

@@ -25,19 +25,21 @@ LayoutRead ReadButtonLayout(std::string_view bytes, bool ownerCheck, int32_t own
 // its default place.
 void ApplyButtonDefaults(ButtonPositions& p, int32_t sameAs);
 
-// What the buttons read from the role, the panels and the files; app/ wires them.
+// What the battle reads of the own role; without a role each is 0 (none).
+int32_t BattleOwnCharacterId();
+int32_t BattleOwnSect();
+// The role's selected skill of slot 0..14 (0 empty), a skill's level, and whether it is learnt.
+int32_t BattleSelectedSkill(int32_t slot);
+int32_t BattleSkillLevel(int32_t skill);
+bool BattleKnowsSkill(int32_t skill);
+// The weapon in hand (item number and value, 0 none) and an item's weapon kind byte.
+std::pair<int32_t, int32_t> BattleWeaponInHand();
+int32_t BattleWeaponKind(int32_t item);
+
+// What the buttons read from the panels; app/ wires them.
 struct CommandButtonHooks {
-    Hook<int32_t()> ownCharacterId{"CommandButtonHooks.ownCharacterId"};
-    Hook<int32_t()> ownSect{"CommandButtonHooks.ownSect"};
-    // The role's selected skill of slot 0..14 (0 empty) and a skill's level.
-    Hook<int32_t(int32_t slot)> selectedSkill{"CommandButtonHooks.selectedSkill"};
-    Hook<int32_t(int32_t skill)> skillLevel{"CommandButtonHooks.skillLevel"};
-    Hook<bool(int32_t skill)> knowsSkill{"CommandButtonHooks.knowsSkill"};
     // The skill the martial-arts window binds to hot-key slot 0..49 (0 none).
     Hook<int32_t(int32_t slot)> hotKeySkill{"CommandButtonHooks.hotKeySkill"};
-    // The weapon in hand (item number and value, 0 none) and an item's weapon kind byte.
-    Hook<std::pair<int32_t, int32_t>()> weaponInHand{"CommandButtonHooks.weaponInHand"};
-    Hook<int32_t(int32_t item)> weaponKind{"CommandButtonHooks.weaponKind"};
     // The martial-arts manager loads the data of a skill action (skill × 100 + 1).
     Hook<void(int32_t action)> ensureSkillData{"CommandButtonHooks.ensureSkillData"};
     // The stage's sect grant tables (the four-entry token table, the weapon table), entry 1 first: each
@@ -51,9 +53,6 @@ struct CommandButtonHooks {
     Hook<bool()> warPanelFlag{"CommandButtonHooks.warPanelFlag"};
     // Carries out command 3 or 27 as a selection.
     Hook<void(uint8_t command)> executeSelection{"CommandButtonHooks.executeSelection"};
-    Hook<void(const std::string& text)> showError{"CommandButtonHooks.showError"};
-    // The data root the layout files live below.
-    Hook<std::string()> dataRoot{"CommandButtonHooks.dataRoot"};
 };
 CommandButtonHooks& TheCommandButtonHooks();
 
@@ -65,7 +64,6 @@ struct BattleSetUpSteps {
     Hook<void()> updateUnitCounts{"BattleSetUpSteps.updateUnitCounts"};
     Hook<void()> layOutCells{"BattleSetUpSteps.layOutCells"};
     Hook<void()> deployParticipants{"BattleSetUpSteps.deployParticipants"};
-    Hook<void()> countCampMembers{"BattleSetUpSteps.countCampMembers"};
     Hook<void(int32_t flag)> finishCommand{"BattleSetUpSteps.finishCommand"};
 };
 BattleSetUpSteps& TheBattleSetUpSteps();

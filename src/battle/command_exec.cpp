@@ -45,7 +45,7 @@ constexpr uint16_t EscapeCharm = 26029;  // worn in slot 9 it lets the fighter e
 bool In(int32_t v, std::initializer_list<int32_t> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
-int32_t OwnCharacterId() { return TheCommandButtonHooks().ownCharacterId(); }
+int32_t OwnCharacterId() { return BattleOwnCharacterId(); }
 
 void Notice(const std::string& gbk) { notices::Notice(gbk); }
 
@@ -256,7 +256,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
         switch (r) {
         case 1: ShowMoveRange(); break;
         case 2: {
-            const int32_t weapon = TheCommandButtonHooks().weaponInHand().first;
+            const int32_t weapon = BattleWeaponInHand().first;
             own.actionNumber = PlainAttackAction(false, weapon);
             BattleMarkReach(*this, own.row, own.column, own.camp, 2, 7);
             own.attackReach = 2;
@@ -275,7 +275,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
             if (firearmShot && own.id < PlayerIdLimit && own.chargeTimer) {
                 if (own.chargeTimer->Elapsed() / 1000.0 <= own.chargeInterval) return Notice("火枪准备中"_gbk);
                 own.chargeRunning = 1;
-                const int32_t loaded = (TheCommandButtonHooks().weaponInHand().second & 0xFF) >> 2;
+                const int32_t loaded = (BattleWeaponInHand().second & 0xFF) >> 2;
                 if (Between(own.weapon, 14901, 14908) && loaded == 0) return Notice("已无弹药,请装填.."_gbk);
                 own.firearmArmed = 0;
             }
@@ -414,7 +414,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
         case 32:
         case 33: {
             own.pendingCommand = static_cast<uint8_t>(r);
-            const int32_t weapon = TheCommandButtonHooks().weaponInHand().first;
+            const int32_t weapon = BattleWeaponInHand().first;
             const char k = static_cast<char>(r - 29);
             if (auto* sender = find<Tzor_MsgSender>()) {
                 if (SectWeapon(weapon)) sender->SendRawMessage(std::string{char(ShortType), char(115), k});

@@ -47,7 +47,7 @@ uint8_t OwnSelectedColumn(const TKesh_Fight& f) { return f.hoverColumn; }
 
 // The own fighter shoots a firearm of its own (the player's character, with its charge timer).
 bool OwnFirearmCharged(const Human& own) {
-    return own.id == TheCommandButtonHooks().ownCharacterId() && own.id < PlayerIdLimit && own.chargeTimer &&
+    return own.id == BattleOwnCharacterId() && own.id < PlayerIdLimit && own.chargeTimer &&
            own.chargeRunning != 0;
 }
 
@@ -109,7 +109,7 @@ void CmTeamMode(TKesh_Fight& f) {
 // gone the command waits while the gun is loaded again (the reload counter runs on in the hit lists).
 void CmMagazineFirearm(TKesh_Fight& f, Human& own, CommandMessageState& st) {
     TheCommandExecHooks().finishCommand(true);
-    const int32_t w = TheCommandButtonHooks().weaponInHand().second;
+    const int32_t w = BattleWeaponInHand().second;
     const Tzor_Role* role = find<Tzor_Role>();
     const uint8_t b = role ? role->equipment[CmWeaponSlot].uses : 0;  // the worn weapon's count byte
     const int32_t loaded = (w & 0xFF) / 4;
@@ -189,7 +189,7 @@ void CmOwn(TKesh_Fight& f) {
         own.actionState = 16;
     if (remembered == 27) own.actionState = 3;
     if (own.actionNumber % 100 == 0)
-        own.actionNumber = TKesh_Fight::PlainAttackAction(false, TheCommandButtonHooks().weaponInHand().first);
+        own.actionNumber = TKesh_Fight::PlainAttackAction(false, BattleWeaponInHand().first);
     if (own.actionNumber == 1) {
         own.actionNumber = 390201;
         return;

@@ -355,7 +355,7 @@ void TKesh_Fight::DeployParticipants() {
                     DpAddFootprint(*this, me);
                     me.placed = 1;
                     DpFaceOtherCamp(*this, me);
-                    DpCall(h.centreViewOnSelf);
+                    CentreViewOnSelf(fighters[0].screenX, fighters[0].screenY);
                     BattleSendCommand(OwnStartReport);
                 }
             }

@@ -42,8 +42,7 @@ struct DeploymentHooks {
     Hook<std::optional<int32_t>(int32_t ownerId)> listedMaxLife{"DeploymentHooks.listedMaxLife"};
     // The ship control window's state byte (0 without the window).
     Hook<uint8_t()> shipWindowState{"DeploymentHooks.shipWindowState"};
-    // The view asked to centre on the own fighter, and the own move range marked.
-    Hook<void()> centreViewOnSelf{"DeploymentHooks.centreViewOnSelf"};
+    // The own move range marked.
     Hook<void()> showMoveRange{"DeploymentHooks.showMoveRange"};
 };
 DeploymentHooks& TheDeploymentHooks();

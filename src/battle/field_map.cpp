@@ -10,7 +10,10 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "player/npc_data.h"
+#include "player/zor_role.h"
 #include "world/interior.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -66,12 +69,41 @@ int32_t FmNpcSect(int32_t index) {
     return r.size() > NpcSectAt ? static_cast<uint8_t>(r[NpcSectAt]) : 0;
 }
 
+// The scene's own character id (0 before the login named it).
+int32_t FmOwnId() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->ownId : 0;
+}
+
+// The own role's sect code.
+int32_t FmOwnSect() {
+    const auto* role = find<Tzor_Role>();
+    return role ? static_cast<int32_t>(role->GetSect()) : 0;
+}
+
+// A character of the scene's character list; null when it is not on the scene.
+const Tzor_Player* FmPlayer(int32_t id) {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->FindMan(id) : nullptr;
+    return man ? man->Player() : nullptr;
+}
+
+std::optional<int32_t> FmCharacterSect(int32_t id) {
+    const Tzor_Player* p = FmPlayer(id);
+    if (!p) return std::nullopt;
+    return static_cast<int32_t>(p->sectId);
+}
+
+std::string FmCharacterSectName(int32_t id) {
+    const Tzor_Player* p = FmPlayer(id);
+    return p ? p->sectName : std::string();
+}
+
 // A participant's sect code; nothing when the participant is a character not on the scene.
 std::optional<int32_t> FmParticipantSect(int32_t id, int32_t npcIndex) {
-    FieldMapHooks& h = TheFieldMapHooks();
     if (id >= FmNpcIds) return FmNpcSect(npcIndex);
-    if (h.ownId && id == h.ownId()) return h.ownSect ? h.ownSect() : 0;
-    return h.characterSect ? h.characterSect(id) : std::nullopt;
+    if (id == FmOwnId()) return FmOwnSect();
+    return FmCharacterSect(id);
 }
 
 
@@ -174,11 +206,6 @@ bool FieldMapOpenLineCell(const TKesh_Fight& fight, int32_t row, int32_t column)
     return FmOpenLineCell(fight, row, column);
 }
 
-FieldMapHooks& TheFieldMapHooks() {
-    static FieldMapHooks hooks;
-    return hooks;
-}
-
 std::string SectName(int32_t code) {
     const FmSect* s = FmFindSect(code);
     return s ? platform::Utf8ToGbk(s->name) : std::string();
@@ -200,9 +227,7 @@ std::string FighterSectName(int32_t id, int32_t npcIndex) {
     if (!sect) return {};
     std::string name = SectName(*sect);
     if (!name.empty() || id >= FmNpcIds) return name;
-    FieldMapHooks& h = TheFieldMapHooks();
-    if (h.ownId && id == h.ownId()) return h.ownSectName ? h.ownSectName() : std::string();
-    return h.characterSectName ? h.characterSectName(id) : std::string();
+    return FmCharacterSectName(id);
 }
 
 int32_t FighterSectMasterNpc(int32_t id, int32_t npcIndex) {
@@ -247,8 +272,7 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
     }
     if (mode != 6) return;
     fight.MergeUnitTables();
-    FieldMapHooks& h = TheFieldMapHooks();
-    const int32_t ownId = h.ownId ? h.ownId() : 0;
+    const int32_t ownId = FmOwnId();
     const uint8_t ownCamp = fight.fighters[0].camp;
     int32_t opponentSect = 0, ownSect = 0, opponent = 0, opponentRecord = -1;
     const size_t entries = std::min<size_t>(fight.unitCap, fight.merged.size());
@@ -256,12 +280,12 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
         const Human& e = fight.merged[i];
         if (e.inUse && e.kind != 0 && e.kind != ownId && e.camp != ownCamp) {
             // An NPC opponent is on no character list: it brings no greeting of its own.
-            const std::optional<int32_t> sect = h.characterSect ? h.characterSect(e.kind) : std::nullopt;
+            const std::optional<int32_t> sect = FmCharacterSect(e.kind);
             opponentSect = sect.value_or(0);
             opponent = e.kind;
             opponentRecord = e.npcRecord;
         }
-        if (e.kind == ownId && ownId != 0) ownSect = h.ownSect ? h.ownSect() : 0;
+        if (e.kind == ownId && ownId != 0) ownSect = FmOwnSect();
     }
     const int32_t same = opponentSect == ownSect ? 1 : 0;
     const int32_t count = 3 - (opponentSect == 0 ? 1 : 0) - (ownSect == 0 ? 1 : 0);
@@ -278,7 +302,6 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
 
 void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t n) {
     const uint8_t mode = fight.setup.mode;
-    FieldMapHooks& h = TheFieldMapHooks();
     // 1. The opening dialogue.
     if (mode == 6 || mode == 9) BattleSetUpDialogue(fight);
     // 2. The scene and its layer.
@@ -296,13 +319,23 @@ void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t n) {
     if (screen.mapLayer > 9) return fail("no battle layer " + std::to_string(screen.mapLayer));
     if (!where.scene.empty()) {
         try {
-            h.loadScene(where.scene);
+            if (auto* scenes = find<TQuen_SceneHandle>()) scenes->LoadScene(where.scene);
         } catch (const ClientError&) {
             return fail("scene " + where.scene + " not loadable");
         }
     }
-    const InteriorArea* layer = h.layer ? h.layer(screen.mapLayer) : nullptr;
-    if (!layer) return fail("no scene loaded");
+    const auto* scenes = find<TQuen_SceneHandle>();
+    if (!scenes) return fail("no scene loaded");
+    BattleFieldFromLayer(screen, fight, n, scenes->areas[screen.mapLayer]);
+}
+
+void BattleFieldFromLayer(TKesh& screen, TKesh_Fight& fight, int32_t n, const InteriorArea& area) {
+    const uint8_t mode = fight.setup.mode;
+    const InteriorArea* layer = &area;
+    const auto fail = [&](const std::string& why) {
+        LogError("battle " + std::to_string(n) + " mode " + std::to_string(mode) + ": " + why + "; the battle ends");
+        screen.mapLayer = 255;
+    };
     // 3-5. Size, origin, view and the highest cell index.
     int32_t width = layer->farX - layer->anchorX + 100;
     int32_t height = layer->farY - layer->anchorY + 100;

@@ -11,28 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "base/hook.h"
 #include "battle/kesh_fight.h"
 
 class TKesh;
 class TKesh_Fight;
 struct InteriorArea;
-
-// What the battlefield map reads above or beside the battle; app/ wires them.
-struct FieldMapHooks {
-    // Loads the scene by name (a decimal number, or "g" and a number for the open field).
-    Hook<void(const std::string& name)> loadScene{"FieldMapHooks.loadScene"};
-    // Battle layer 0..9 of the loaded scene; null when no scene is loaded.
-    Hook<const InteriorArea*(int32_t layer)> layer{"FieldMapHooks.layer"};
-    // The own character's id, sect code and displayed sect name.
-    Hook<int32_t()> ownId{"FieldMapHooks.ownId"};
-    Hook<int32_t()> ownSect{"FieldMapHooks.ownSect"};
-    Hook<std::string()> ownSectName{"FieldMapHooks.ownSectName"};
-    // The sect code and displayed sect name of a character on the scene; nothing when it is not there.
-    Hook<std::optional<int32_t>(int32_t id)> characterSect{"FieldMapHooks.characterSect"};
-    Hook<std::string(int32_t id)> characterSectName{"FieldMapHooks.characterSectName"};
-};
-FieldMapHooks& TheFieldMapHooks();
 
 // ---- the sect table ----
 // The sect's name (GBK); empty for a code outside the table.
@@ -64,6 +47,8 @@ void BattleSetUpDialogue(TKesh_Fight& fight);
 // layer or a field too tall for the cell grid leaves the battlefield unbuilt and sets the screen's layer
 // to 255, which ends the battle on its next frame instead of reading past the scene's layers.
 void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t battleNumber);
+// Steps 3 on of the load: the battlefield from the scene's battle layer, under the battle's mode rules.
+void BattleFieldFromLayer(TKesh& screen, TKesh_Fight& fight, int32_t battleNumber, const InteriorArea& layer);
 
 // Whether the battle mode's lines (camp areas, exits) run through the cell.
 // Layer cell [column][row]: the scene stores a battle layer with the column as the outer index. A cell

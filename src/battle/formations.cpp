@@ -189,13 +189,12 @@ void BattleMarkFormationCell(TKesh_Fight& fight, int32_t row, int32_t column, in
 }
 
 void BattleCountFormations(TKesh_Fight& fight) {
-    CommandButtonHooks& role = TheCommandButtonHooks();
     Human& own = fight.fighters[0];
     own.slotArts[0] = 0;
-    for (int32_t slot : {2, 3, 4}) own.slotArts[static_cast<size_t>(slot)] = static_cast<int16_t>(role.selectedSkill(slot));
-    const int32_t unarmed = role.selectedSkill(11);
+    for (int32_t slot : {2, 3, 4}) own.slotArts[static_cast<size_t>(slot)] = static_cast<int16_t>(BattleSelectedSkill(slot));
+    const int32_t unarmed = BattleSelectedSkill(11);
     own.slotArts[11] = static_cast<int16_t>(unarmed == 3800 ? 2307 : unarmed);
-    const int32_t formationArt = role.selectedSkill(10);
+    const int32_t formationArt = BattleSelectedSkill(10);
     own.formationKnown = formationArt != 0 ? formationArt * 100 + 1 : 0;
 
     std::array<int32_t, 256> members{};
@@ -207,7 +206,7 @@ void BattleCountFormations(TKesh_Fight& fight) {
         const int32_t seen = men->IndexOfId(f.id);
         if (seen < 0) continue;
         const int32_t v = FmShownWeaponCode(*men, seen);
-        const int32_t w = j == 0 ? TKesh_Fight::WeaponCode(role.weaponInHand().first) : v;
+        const int32_t w = j == 0 ? TKesh_Fight::WeaponCode(BattleWeaponInHand().first) : v;
         const BattleCell& cell = fight.Cell(f.row, f.column);
         if (!cell.formationMark || cell.formationCamp != f.camp || f.formationKnown == 0 ||
             cell.formationId != f.formationKnown)
@@ -307,7 +306,7 @@ void BattleUseFormationSkill(TKesh_Fight& fight, int32_t art) {
     const int32_t family = FormationFamily(f);
     if (family == art / 100 || (art == 3800 && family == 23)) art = f / 100;
     own.actionNumber = art * 100 + 1;
-    own.actionLevel = static_cast<int16_t>(TheCommandButtonHooks().skillLevel(art));
+    own.actionLevel = static_cast<int16_t>(BattleSkillLevel(art));
 }
 
 void BattlePlaceArrayMarks(TKesh_Fight& fight, int32_t fighter, int32_t kind) {

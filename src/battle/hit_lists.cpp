@@ -45,7 +45,7 @@ Human& HlOwner(TKesh_Fight& f, const Human& u) {
 
 // The own fighter carries its own firearm (the player's character, with a charge timer).
 bool HlOwnFirearm(const Human& own) {
-    return HlIn(own.weapon, 14901, 14911) && own.id == TheCommandButtonHooks().ownCharacterId() &&
+    return HlIn(own.weapon, 14901, 14911) && own.id == BattleOwnCharacterId() &&
            own.id < PlayerIdLimit && own.chargeTimer.has_value();
 }
 

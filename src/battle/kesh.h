@@ -249,16 +249,9 @@ struct BattleScreenHooks {
     Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
     // Leaving: the six main windows of the game stage are queued for showing.
     Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
-    // The battle engine's steps the lifecycle calls: view reset at the start; the field map of the
-    // set-up, the mode's zones, the set-up sequence, the blocked cells; the tick (true: the battle is
-    // over); centring on the own fighter.
-    Hook<void()> resetView{"BattleScreenHooks.resetView"};
-    Hook<void(int32_t battleNumber)> loadFieldMap{"BattleScreenHooks.loadFieldMap"};
+    // The battle engine's steps the lifecycle calls: the mode's zones and the blocked cells.
     Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
-    Hook<void()> setUpBattle{"BattleScreenHooks.setUpBattle"};
     Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
-    Hook<bool()> updateTick{"BattleScreenHooks.updateTick"};
-    Hook<void()> centreViewOnSelf{"BattleScreenHooks.centreViewOnSelf"};
 };
 BattleScreenHooks& TheBattleScreenHooks();
 

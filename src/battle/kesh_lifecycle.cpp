@@ -12,6 +12,7 @@
 #include "base/random.h"
 #include "battle/battle_files.h"
 #include "battle/battle_pictures.h"
+#include "battle/field_map.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
@@ -161,7 +162,7 @@ bool TKesh::StartBattle() {
     fight->pointerX = 400;
     fight->pointerY = 300;
     fight->frozen = false;
-    h.resetView();
+    fight->ResetView();
     for (Human& f : fight->fighters) {
         f.mountIndex = f.mercenaryIndex = f.ownerIndex = -1;
         f.effectValue = 0;
@@ -211,7 +212,7 @@ void TKesh::BattleSetUpScene() {
     if (KlOneOf(mode, {0, 2, 3, 16})) {
         if (mode == 3) KlLoadEventScene(*this, *fight, ground, eventSceneFlag == 1 && (ground == 19002 || ground == 19003));
     } else {
-        h.loadFieldMap(number);
+        BattleLoadFieldMap(*this, *fight, number);
     }
     const bool zoneNumber = number >= 9601 && number <= 9603;
     if (mode == 4) BattleScatterFieldObjects(*fight);
@@ -219,7 +220,7 @@ void TKesh::BattleSetUpScene() {
     // The sea battle's objects are the battle scene's structures; they block their cells before anyone is
     // deployed on the field (a battle without scene structures finds none).
     BattleSetUpStructures(*fight);
-    h.setUpBattle();
+    fight->SetUpBattle();
     if (KlOneOf(mode, {13, 14, 20})) h.markBlockedCells();
     const uint8_t entry = fight->setup.typeByte;
     if (fight->computingClient && !KlOneOf(entry, {5, 6, 8, 14, 20}))
@@ -237,7 +238,9 @@ bool TKesh::BattleFrameUpdate() {
         return true;
     }
     BattleSetUpScene();
-    const bool over = TheBattleScreenHooks().updateTick();
+    // The tick answers the frozen flag: the own fighter has left the battle, which ends it here.
+    TKesh_Fight* fight = KlFight();
+    const bool over = fight && fight->UpdateTick() != 0;
     BattleFirstTickSetUp();
     return over;
 }
@@ -247,7 +250,6 @@ void TKesh::BattleFirstTickSetUp() {
     firstTickPending = false;
     TKesh_Fight* fight = KlFight();
     if (!fight) return;
-    BattleScreenHooks& h = TheBattleScreenHooks();
     const uint8_t mode = fight->setup.mode;
     const int32_t number = fight->setup.battleNumber;
     if (mode == 14 && number == 1739700) {
@@ -260,7 +262,7 @@ void TKesh::BattleFirstTickSetUp() {
                 KlAddMarker(*fight, 0, x, y, static_cast<int32_t>(fight->random.Draw(42)));
         battlefiles::LoadTwelvePictures(*this, mode, number);
     }
-    if (KlOneOf(mode, {27, 28, 29, 31})) h.centreViewOnSelf();
+    if (KlOneOf(mode, {27, 28, 29, 31})) fight->CentreViewOnSelf(fight->fighters[0].screenX, fight->fighters[0].screenY);
 }
 
 TKesh::TKesh() = default;

@@ -73,8 +73,7 @@ struct Pass {
     bool staff = false;
 
     Pass(TKesh& s, TKesh_Fight& f, std::vector<OverlayDraw>& o) : screen(s), fight(f), out(o), own(f.fighters[0]) {
-        CommandButtonHooks& h = TheCommandButtonHooks();
-        ownChar = h.ownCharacterId ? h.ownCharacterId() : own.id;
+        ownChar = BattleOwnCharacterId();
         mode = f.battleKind;
         number = f.setup.battleNumber;
         staff = IsStaff();
@@ -455,9 +454,7 @@ bool TKesh_Fight::IsShownToSelf(int32_t p) const {
     if (p < 0 || static_cast<size_t>(p) >= merged.size()) return false;
     const Human& r = merged[static_cast<size_t>(p)];
     if (r.defeated == 1) return false;
-    CommandButtonHooks& h = TheCommandButtonHooks();
-    const int32_t ownChar = h.ownCharacterId ? h.ownCharacterId() : fighters[0].id;
-    if (r.kind == ownChar) return true;
+    if (r.kind == BattleOwnCharacterId()) return true;
     return r.unlabelled != 0 || r.invisible != 1;
 }
 

@@ -55,10 +55,7 @@ BoardDraw Centred(int32_t x, int32_t y, uint16_t colour, std::string text) {
     return Text(x - w, y, colour, std::move(text));
 }
 
-int32_t OwnCharacterId(const TKesh_Fight& fight) {
-    CommandButtonHooks& h = TheCommandButtonHooks();
-    return h.ownCharacterId ? h.ownCharacterId() : fight.fighters[0].id;
-}
+int32_t OwnCharacterId(const TKesh_Fight&) { return BattleOwnCharacterId(); }
 
 Human* Merged(TKesh_Fight& fight, int32_t p) {
     if (p < 0 || static_cast<size_t>(p) >= fight.merged.size()) return nullptr;

@@ -39,11 +39,6 @@ struct BattleInputHooks {
     Hook<void(uint16_t key)> teamCommandKey{"BattleInputHooks.teamCommandKey"};
     // The skill the martial-arts panel binds to slot 0..49 of a skill category's hot-key list (0 none).
     Hook<int32_t(int32_t category, int32_t slot)> categoryHotKeySkill{"BattleInputHooks.categoryHotKeySkill"};
-    // The shared text-input dialog: open it with a prompt (its answer goes to the scene controller), read
-    // its editor's text and write it back.
-    Hook<void(const std::string& prompt)> askText{"BattleInputHooks.askText"};
-    Hook<std::string()> dialogText{"BattleInputHooks.dialogText"};
-    Hook<void(const std::string& text)> setDialogText{"BattleInputHooks.setDialogText"};
 };
 BattleInputHooks& TheBattleInputHooks();
 

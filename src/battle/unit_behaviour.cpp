@@ -41,7 +41,7 @@ void UbRanges(UnitBehaviour& p, uint8_t range, uint8_t sight, uint8_t chase) {
 int32_t UbLastCommandSkillLevel(const TKesh_Fight& fight) {
     const TableStructure& command = fight.buttons[3];
     if (command.skillCount >= command.skills.size()) throw RangeError();
-    return TheCommandButtonHooks().skillLevel(command.skills[command.skillCount].skill);
+    return BattleSkillLevel(command.skills[command.skillCount].skill);
 }
 
 // Step 8: the first rule of the unit's kind; true when one applied.

@@ -264,7 +264,7 @@ void UsSetUpAttack(TKesh_Fight& f, int32_t n, Human& u, int32_t t, int32_t d) {
                 if (static_cast<size_t>(entry) >= command3.skills.size()) throw RangeError();
                 art = UsArtNumber(command3.skills[static_cast<size_t>(entry)].skill);
                 tier = kf ? kf->OwnSkillTier(art) : 1;
-                level = TheCommandButtonHooks().skillLevel(art);
+                level = BattleSkillLevel(art);
             } else {
                 if (!UsSiegeEngine(kind) && BattleNpcU16(record, NpcArts + 4 * s) == 0) u.skillSlot = 0;
                 const size_t slot = UsSiegeEngine(kind) ? 0 : u.skillSlot;
@@ -303,7 +303,7 @@ void UsSetUpAttack(TKesh_Fight& f, int32_t n, Human& u, int32_t t, int32_t d) {
         if (kind <= 56000 && v2 >= v1 && v2 >= v3) u.actionState = 2;
         switch (u.actionState) {
         case 2:
-            u.actionNumber = ownMount ? TKesh_Fight::WeaponAttackAction(false, TheCommandButtonHooks().weaponInHand().first)
+            u.actionNumber = ownMount ? TKesh_Fight::WeaponAttackAction(false, BattleWeaponInHand().first)
                                       : TKesh_Fight::WeaponAttackAction(true, static_cast<uint8_t>(record[81]));
             break;
         case 4: u.actionNumber = 801401; break;

@@ -1,5 +1,5 @@
 // The battle input behind the real key and mouse routing: a pointer move and a Ctrl+F-key that no window
-// takes reach the running battle, and the battle wiring gives the staff's target-id input its dialog.
+// takes reach the running battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +13,6 @@
 #include "shell/zor_stagectrl.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_scene.h"
-
-void WireBattleInput();  // battle_input_wiring.cpp
-void UnwireBattleInput();
 
 namespace {
 
@@ -58,14 +55,6 @@ TEST_F(BattleInputRouting, CtrlWithAFunctionKeyAsksTheWeaponsHotKeyList) {
     uint16_t key = 117;  // F6
     RouteKeyDown(key, 4);
     EXPECT_EQ(asked, 5);
-}
-
-TEST_F(BattleInputRouting, TheBattleWiringGivesTheTargetIdItsDialog) {
-    BattleInputHooks& h = TheBattleInputHooks();
-    WireBattleInput();
-    EXPECT_TRUE(h.askText.Set() && h.dialogText.Set() && h.setDialogText.Set());
-    UnwireBattleInput();
-    EXPECT_FALSE(h.askText.Set() || h.dialogText.Set() || h.setDialogText.Set());
 }
 
 }  // namespace

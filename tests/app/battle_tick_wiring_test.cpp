@@ -1,10 +1,9 @@
 // The battle frame of the real client runs the battle tick: the own fighter's counters run once per frame,
-// the view's centring requests reach the battle state, and a battle whose own fighter has left (the frozen flag) is left by the scene.
+// and a battle whose own fighter has left (the frozen flag) is left by the scene.
 #include <gtest/gtest.h>
 
 #include "hall_road.h"
 
-#include "battle/deployment.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
@@ -32,16 +31,6 @@ TEST_F(BattleTickWiring, EveryBattleFrameRunsTheTickAndTheFrozenFlagEndsTheBattl
     for (int i = 0; i < 34; ++i) Frame();
     EXPECT_EQ(own.hitTextCounter, 0);
     EXPECT_TRUE(own.hitText.empty());
-
-    // The first-tick and deployment centring ask the next view step for the own fighter's position.
-    own.screenX = 900;
-    own.screenY = 700;
-    for (Hook<void()>* centre : {&TheBattleScreenHooks().centreViewOnSelf, &TheDeploymentHooks().centreViewOnSelf}) {
-        fight->centreRequestX = fight->centreRequestY = 0;
-        (*centre)();
-        EXPECT_EQ(fight->centreRequestX, 900 + 81 - 400 + fight->viewX);
-        EXPECT_EQ(fight->centreRequestY, 700 + 91 - 300 + fight->viewY);
-    }
 
     fight->frozen = true;
     Frame();

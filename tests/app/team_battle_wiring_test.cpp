@@ -104,7 +104,8 @@ TEST_F(TeamBattleHud, ThePendingItemSlotGoesWithTheActionOnce) {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Tzor_CommuteTestView view{*commute};
-    TheCommandButtonHooks().ownCharacterId = [] { return TbOwnId; };
+    Made<Tzor_Role> role;
+    role->SetOwnId(TbOwnId);
     ASSERT_TRUE(hud->SetOwnHero(4));
     TeamHeroSkills().Row(4)->entries[2] = 0x1234;
     hud->pendingItemSlot = 3;
@@ -117,7 +118,6 @@ TEST_F(TeamBattleHud, ThePendingItemSlotGoesWithTheActionOnce) {
     out = view.TakeOutgoing();
     ASSERT_EQ(out.size(), 2u) << "the item went with the first action only";
     EXPECT_EQ(uint8_t(out[0][1]), 7);
-    TheCommandButtonHooks().ownCharacterId = nullptr;
 }
 
 TEST_F(TeamBattleHud, TheOwnHerosSkillTargetIsTestedInPanelStateThree) {

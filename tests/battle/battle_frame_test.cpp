@@ -136,8 +136,11 @@ struct ClockBench : ::testing::Test {
     TKesh_Fight* fight = nullptr;
     std::vector<Sent> sent;
     uint32_t savedTick = 0;
+    bool madeRole = false;  // a bench of the effects makes the role itself
     void SetUp() override {
         savedTick = FrameTick;
+        if (!find<Tzor_Role>()) madeRole = (make<Tzor_Role>(), true);
+        the<Tzor_Role>().SetOwnId(OwnId);
         screen = &BattleScreen();
         screen->battlePictures = std::make_unique<battlepictures::BattlePictures>();
         for (int32_t slot : {45, 50, 56, 58, 59})
@@ -146,15 +149,14 @@ struct ClockBench : ::testing::Test {
         fight = &make<TKesh_Fight>();
         fight->usedFighters = 1;
         fight->fighters[0].id = OwnId;
-        TheCommandButtonHooks().ownCharacterId = [] { return OwnId; };
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.push_back({s, b, v}); };
     }
     void TearDown() override {
         TheBattleSendListener() = nullptr;
-        TheCommandButtonHooks().ownCharacterId = nullptr;
         TheBattleFrameHooks() = BattleFrameHooks{};
         destroy<TKesh_Fight>();
         destroy<TKesh>();
+        if (madeRole) destroy<Tzor_Role>();
         FrameTick = savedTick;
     }
     uint16_t Frame(int32_t slot) { return battlepictures::Picture(*screen, slot)->frame; }

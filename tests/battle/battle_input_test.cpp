@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/zor_textinput.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/battle_send.h"
@@ -20,6 +21,8 @@
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 #include "player/pet_services.h"
 #include "world/zor_manmanager.h"
 
@@ -198,34 +201,45 @@ TEST_F(BattleInputBench, AltF3ChoosesTheUltimateOfSlot2) {
 }
 
 TEST_F(BattleInputBench, CtrlZOpensTheTargetIdDialogForStaffOnly) {
-    std::vector<std::string> prompts;
-    std::string text;
-    BattleInputHooks& h = TheBattleInputHooks();
-    h.askText = [&](const std::string& p) { prompts.push_back(p); };
-    h.dialogText = [&] { return text; };
-    h.setDialogText = [&](const std::string& t) { text = t; };
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_TextInputForm> dialog;
+    windows->AddForm(&*dialog);
     // An id in the old staff range is no proof.
     fight->fighters[0].id = 100;
     CtrlKey('Z');
-    EXPECT_TRUE(prompts.empty());
+    EXPECT_FALSE(dialog->visible);
     EXPECT_EQ(fight->watchedId, 0);
 
     role->gameMaster = 1;
     CtrlKey('Z');
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(GbkToUtf8(prompts[0]), "输入目标者ID");
+    EXPECT_TRUE(dialog->visible);
+    EXPECT_EQ(windows->modalWindow, &*dialog);
+    EXPECT_EQ(GbkToUtf8(dialog->prompt), "输入目标者ID");
     EXPECT_EQ(fight->watchedId, 1);
     EXPECT_FALSE(fight->controlKey);
-    text = "x123";
-    BattleScreen().BattleKeyDown(13, 0);
-    EXPECT_EQ(text, "123");
+    // The answer: a leading non-digit is dropped, the rest is the id watched.
+    dialog->editor->SetText("x123");
+    dialog->OK();
     EXPECT_EQ(fight->watchedId, 123);
+    EXPECT_TRUE(Notices().empty());
 
-    fight->watchedId = 1;
-    text = "12ab";
-    BattleScreen().BattleKeyDown(13, 0);
+    // Not a number: the notice, and the input waits for another answer.
+    CtrlKey('Z');
+    dialog->editor->SetText("12ab");
+    dialog->OK();
     EXPECT_EQ(Notices(), (std::vector<std::string>{"输入ID不正确"}));
     EXPECT_EQ(fight->watchedId, 1);
+    // A key while it waits reads the dialog's editor and writes the digits back to it.
+    dialog->editor->SetText("y77");
+    BattleScreen().BattleKeyDown(13, 0);
+    EXPECT_EQ(dialog->editor->Text(), "77");
+    EXPECT_EQ(fight->watchedId, 77);
+
+    // Cancelled: no fighter is watched.
+    CtrlKey('Z');
+    dialog->Cancel();
+    EXPECT_EQ(fight->watchedId, 0);
+    windows->RemoveForm(&*dialog);
     role->gameMaster = 0;
 }
 

@@ -13,30 +13,29 @@
 #include "player/rule_tables.h"
 #include "support/wire_fake_socket.h"
 #include "player/zor_role.h"
+#include "own_role.h"
 #include "support/tempdir.h"
 
 namespace {
 
 struct RulesBench : ::testing::Test {
     TempDir dir;
-    std::pair<int32_t, int32_t> weapon{0, 0};
-    std::map<int32_t, int32_t> kinds;
+    Made<Tzor_ItemTable> items;
     std::map<int32_t, int32_t> hotKeys;
     std::vector<CommandButtonHooks::SectGrant> tokenTable, weaponTable;
     TKesh_Fight* fight = nullptr;
 
     void SetUp() override {
+        SetRoots(dir.path(), dir.path());
         CommandButtonHooks& h = TheCommandButtonHooks();
-        h.dataRoot = [this] { return dir.path().string(); };
-        h.weaponInHand = [this] { return weapon; };
-        h.weaponKind = [this](int32_t item) { return kinds.count(item) ? kinds[item] : 0; };
         h.hotKeySkill = [this](int32_t s) { return hotKeys.count(s) ? hotKeys[s] : 0; };
         h.sectGrants = [this](bool tokens) { return tokens ? tokenTable : weaponTable; };
         fight = &make<TKesh_Fight>();
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        destroy<Tzor_Role>();
+        if (find<Tzor_Role>()) destroy<Tzor_Role>();
+        SetRoots({}, {});
         TheCommandButtonHooks() = CommandButtonHooks{};
         TheBattleSetUpSteps() = BattleSetUpSteps{};
         TheTeamBattleHooks() = TeamBattleHooks{};
@@ -102,7 +101,7 @@ TEST_F(RulesBench, MenuItemsAreRowsOfTwentyPixelsBelowTheButton) {
 }
 
 TEST_F(RulesBench, WeaponClassesGroupsAndPlainAttacks) {
-    kinds = {{0, 3}, {2001, 1}, {2002, 4}, {2003, 6}};
+    for (auto [item, kind] : {std::pair<uint16_t, uint8_t>{0, 3}, {2001, 1}, {2002, 4}, {2003, 6}}) ownrole::AddKind(*items, item, kind);
     struct Case {
         int32_t item, cls, group;
     };
@@ -120,19 +119,20 @@ TEST_F(RulesBench, WeaponClassesGroupsAndPlainAttacks) {
 
 TEST_F(RulesBench, UltimatesAndSkillItemsFollowTheRolesWeaponClass) {
     hotKeys = {{0, 5500}, {1, 5506}, {2, 5501}, {3, 1101}, {49, 5522}};
-    kinds = {{2002, 4}};
+    ownrole::AddKind(*items, 2002, 4);
+    Tzor_Role& role = make<Tzor_Role>();
     EXPECT_EQ(fight->UltimateForSlot(0), 5500);  // no weapon
     EXPECT_EQ(fight->UltimateForSlot(1), 0);     // never
     EXPECT_EQ(fight->UltimateForSlot(2), 0);
     EXPECT_EQ(fight->UltimateForSlot(3), 0);     // not an ultimate
     EXPECT_TRUE(fight->ItemFitsWeapon(58603));
     EXPECT_FALSE(fight->ItemFitsWeapon(58612));
-    weapon = {15904, 0};  // the token of class 12
+    ownrole::Hold(role, 15904);  // the token of class 12
     EXPECT_EQ(fight->UltimateForSlot(2), 5501);
     EXPECT_EQ(fight->UltimateForSlot(0), 0);
     EXPECT_TRUE(fight->ItemFitsWeapon(58620));
     EXPECT_FALSE(fight->ItemFitsWeapon(58632));
-    weapon = {2002, 0};  // class 14
+    ownrole::Hold(role, 2002);  // class 14
     EXPECT_EQ(fight->UltimateForSlot(49), 5522);
     EXPECT_FALSE(fight->ItemFitsWeapon(58621));
     EXPECT_FALSE(fight->ItemFitsWeapon(58636));
@@ -143,21 +143,22 @@ TEST_F(RulesBench, SectCommandsComeFromTheGrantTables) {
     tokenTable = {{7, 1, 0}, {8, 0, 2}, {7, 3, 3}, {7, 4, 4}};
     weaponTable = std::vector<CommandButtonHooks::SectGrant>(20);
     weaponTable[19] = {9, 4, 1};
-    weapon = {15903, 7};
+    Tzor_Role& role = make<Tzor_Role>();
+    ownrole::Hold(role, 15903, 7);
     EXPECT_TRUE(fight->HasSectCommand(1));
     EXPECT_FALSE(fight->HasSectCommand(2));  // entry 2 names 2, but for value 8
     EXPECT_FALSE(fight->HasSectCommand(3));  // entries 3 and 4 are not asked
     fight->sectCommandEffects[0] = true;
     EXPECT_FALSE(fight->HasSectCommand(1));
     fight->sectCommandEffects[0] = false;
-    weapon = {12185, 9};
+    ownrole::Hold(role, 12185, 9);
     EXPECT_TRUE(fight->HasSectCommand(4));
     EXPECT_TRUE(fight->HasSectCommand(1));
     EXPECT_FALSE(fight->HasSectCommand(2));
     fight->fighters[0].siegeRole = 1;
     fight->battleKind = 5;
     EXPECT_FALSE(fight->HasSectCommand(4));
-    weapon = {12186, 9};  // not a sect weapon
+    ownrole::Hold(role, 12186, 9);  // not a sect weapon
     fight->battleKind = 0;
     EXPECT_FALSE(fight->HasSectCommand(4));
 }
@@ -216,22 +217,26 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
     s.updateUnitCounts = note("counts");
     s.layOutCells = note("cells");
     s.deployParticipants = note("deploy");
-    s.countCampMembers = note("camps");
     s.finishCommand = [&calls](int32_t flag) { calls.push_back("finish" + std::to_string(flag)); };
-    // The merged table is made between the camp count and the second count: the own fighter the first
-    // steps placed is in it by then.
+    // The camps are counted after the deployment and the merged table is made before the second count:
+    // the two living fighters the deployment placed in camp 2 are counted by then, the defeated one is
+    // not, and the own fighter is in the merged table.
     s.deployParticipants = [&calls, this] {
         calls.emplace_back("deploy");
-        fight->usedFighters = 1;
-        fight->fighters[0].inUse = 1, fight->fighters[0].id = 4321;
+        fight->usedFighters = 3;
+        for (int i = 0; i < 3; ++i) {
+            Human& f = fight->fighters[static_cast<size_t>(i)];
+            f.inUse = 1, f.id = 4321 + i, f.camp = 2, f.life = 10, f.defeated = i == 2 ? 1 : 0;
+        }
     };
     s.updateUnitCounts = [&calls, this] {
         const bool merged = !fight->merged.empty() && fight->merged[0].id == 4321;
-        calls.emplace_back(merged ? "counts(merged)" : "counts");
+        const bool counted = fight->fighters[0].campMembers == 2 && fight->fighters[2].campMembers == 2;
+        calls.emplace_back(merged && counted ? "counts(merged, camps)" : "counts");
     };
     fight->setup.npcTotal = 12;
     fight->SetUpBattle();
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "camps", "counts(merged)",
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "counts(merged, camps)",
                                                "finish1"}));
     EXPECT_EQ(fight->lastDefeatedNpc.total, 12);
     EXPECT_TRUE(fight->setUpDone);
@@ -239,7 +244,7 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
     calls.clear();
     fight->setup.typeByte = 6;  // a spectator: no second count
     fight->SetUpBattle();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts") + std::count(calls.begin(), calls.end(), "counts(merged)"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts") + std::count(calls.begin(), calls.end(), "counts(merged, camps)"), 1);
 }
 
 TEST_F(RulesBench, TeamActionsQueueTheItemTheCellsAndTheBandByte) {
@@ -251,7 +256,7 @@ TEST_F(RulesBench, TeamActionsQueueTheItemTheCellsAndTheBandByte) {
     t.pendingItemSlot = [&pending] { return pending; };
     t.clearPendingItemSlot = [&pending] { pending = 0; };
     t.heroSkillEntry = [](uint8_t p) { return static_cast<uint16_t>(0x1200 + p); };
-    TheCommandButtonHooks().ownCharacterId = [] { return 0x01020304; };
+    make<Tzor_Role>().SetOwnId(0x01020304);
     fight->fighters[0].id = 0x0A0B0C0D;
     fight->fighters[0].column = 7;
     fight->fighters[0].row = 9;

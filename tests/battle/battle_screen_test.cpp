@@ -13,6 +13,7 @@
 #include "base/notices.h"
 #include "battle/battle_files.h"
 #include "battle/battle_send.h"
+#include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
@@ -34,18 +35,17 @@ struct BattleScreenBench : ::testing::Test {
     NoticeLog log;
     std::vector<int> sent;
     int setUps = 0;
-    bool over = false;
     void SetUp() override {
         notices::Subscribe(&log);
-        BattleScreenHooks& h = TheBattleScreenHooks();
         TheBattleSendListener() = [this](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
-        h.setUpBattle = [this] { ++setUps; };
-        h.updateTick = [this] { return over; };
+        // The battle's set-up sequence runs its first step once per set-up.
+        TheBattleSetUpSteps().setupOwnRecord = [this] { ++setUps; };
         TKesh::Request() = KeshBattleRequest{};
     }
     void TearDown() override {
         notices::Unsubscribe(&log);
         TheBattleScreenHooks() = BattleScreenHooks{};
+        TheBattleSetUpSteps() = BattleSetUpSteps{};
         TheBattleSendListener() = nullptr;
         TKesh::Request() = KeshBattleRequest{};
         destroy<TKesh_Fight>();
@@ -120,6 +120,7 @@ TEST_F(BattleScreenBench, TheSetUpWaitsForBothFlagsAndRunsOnce) {
     screen.battleInfoReady = true;
     screen.BattleFrameUpdate();
     EXPECT_EQ(setUps, 1);
+    EXPECT_TRUE(fight.setUpDone);
     // A spectator opens with 238 only; mode 11 sends 227 at the end.
     EXPECT_EQ(sent, (std::vector<int>{238, 227}));
     // The fighter list arriving again later does not set the battle up twice.
@@ -154,13 +155,29 @@ TEST_F(BattleScreenBench, TheFirstTickPlacesTheMarkersOfItsBattleOnce) {
     EXPECT_EQ(fight.markerCounts[1], 0);  // once per battle
 }
 
+TEST_F(BattleScreenBench, TheFirstTickCentresOnTheOwnFighterInTheModesThatFollowIt) {
+    for (const uint8_t mode : {27, 1}) {
+        SCOPED_TRACE(int(mode));
+        TKesh& screen = Start(mode);
+        TKesh_Fight& fight = the<TKesh_Fight>();
+        fight.setup.mode = mode;
+        fight.fighters[0].screenX = 900;
+        fight.fighters[0].screenY = 700;
+        fight.centreRequestX = fight.centreRequestY = 0;
+        screen.BattleFrameUpdate();
+        EXPECT_EQ(fight.centreRequestX, mode == 27 ? 900 + 81 - 400 + fight.viewX : 0);
+        EXPECT_EQ(fight.centreRequestY, mode == 27 ? 700 + 91 - 300 + fight.viewY : 0);
+        screen.LeaveBattle();
+    }
+}
+
 TEST_F(BattleScreenBench, ABadLayerOrTheTickEndsTheBattleAndLeavingFreesTheState) {
     TKesh& screen = Start(1);
     EXPECT_FALSE(screen.BattleFrameUpdate());
     screen.mapLayer = 10;
     EXPECT_TRUE(screen.BattleFrameUpdate());
     screen.mapLayer = 9;
-    over = true;
+    the<TKesh_Fight>().frozen = true;  // the own fighter has left the battle
     EXPECT_TRUE(screen.BattleFrameUpdate());
     screen.teamMarks[4][5] = 3;
     Made<TQuen_KFManager> arts;

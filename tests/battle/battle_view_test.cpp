@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "base/global.h"
+#include "base/settings.h"
 #include "battle/battle_view.h"
 #include "battle/highlight.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "hud/zor_controlform.h"
 #include "platform/clock.h"
+#include "support/event_writer.h"
+#include "ui/zor_menuhandler.h"
+#include "world/scene_events/vosk_event.h"
 
 namespace {
 
@@ -20,7 +25,10 @@ struct BattleView : ::testing::Test {
     platform::ManualClock clock;
     TKesh* screen = nullptr;
     TKesh_Fight* fight = nullptr;
-    std::vector<bool> panel;  // the control panel's show (true) and hide (false) requests
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_ControlForm> controlPanel;
+    Made<TVosk_EventPack> events{TVosk_EventPack::NoArchives{}};
+    std::vector<bool> panel;  // the control panel's visibility each time the window queues changed it
 
     void SetUp() override {
         screen = &make<TKesh>();
@@ -34,14 +42,23 @@ struct BattleView : ::testing::Test {
         own.screenX = 500;
         own.screenY = 400;
         fight->usedFighters = 1;
-        BattleViewHooks& h = TheBattleViewHooks();
-        h.showControlPanel = [this](bool show) { panel.push_back(show); };
-        h.eventText = [](int32_t number) { return std::string(static_cast<size_t>(number), 'a'); };
+        windows->AddForm(&*controlPanel);
+        controlPanel->SetVisible(true);
+        // The talk lines' event texts: a text as long as its number.
+        ASSERT_TRUE(events->TextBlock().Load(
+            fixtures::TextBlockEntry({{100, std::string(100, 'a')}, {5, "aaaaa"}}, TheSharedKeys().eventTextKey, true)));
+    }
+    // One dialogue step, then the window queues as the stage runs them at its next tick.
+    void Play() {
+        fight->PlayDialogue();
+        const bool was = controlPanel->visible;
+        windows->ProcessQueues();
+        if (controlPanel->visible != was) panel.push_back(controlPanel->visible);
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
-        TheBattleViewHooks() = BattleViewHooks{};
+        windows->RemoveForm(&*controlPanel);
     }
 };
 
@@ -206,46 +223,46 @@ TEST_F(BattleDialogue, EachLineStays38msPerByteAnd800msMoreAndTheLastEndsIt) {
     fight->talkList[0] = {1200, 100, 0};
     fight->talkList[1] = {0xFFFF, 0, 0};
     fight->talkList[2] = {0, 0, 0};
-    fight->PlayDialogue();  // line 0 at once
+    Play();  // line 0 at once
     EXPECT_TRUE(screen->dialogueRunning);
     EXPECT_EQ(panel, std::vector<bool>{false});
     EXPECT_EQ(fight->dialogueLine, 0);
     EXPECT_EQ(fight->lineDuration, 4600);
     EXPECT_EQ(fight->centreRequestX, 1000 + 81 - 400);  // on the speaker
     clock.Advance(4600);
-    fight->PlayDialogue();
+    Play();
     EXPECT_EQ(fight->dialogueLine, 0);
     clock.Advance(1);
-    fight->PlayDialogue();
+    Play();
     EXPECT_EQ(fight->dialogueLine, 1);
     EXPECT_EQ(fight->lineDuration, 800);  // an empty text
     EXPECT_EQ(fight->centreRequestX, 500 + 81 - 400);  // 0xFFFF: the first record in use
     clock.Advance(801);
-    fight->PlayDialogue();
+    Play();
     EXPECT_FALSE(screen->dialogueRunning);
     EXPECT_EQ(panel, (std::vector<bool>{false, true}));
     EXPECT_EQ(fight->dialogueLine, 1);
     // Played once: later frames change nothing.
     clock.Advance(5000);
-    fight->PlayDialogue();
+    Play();
     EXPECT_EQ(panel.size(), 2u);
     EXPECT_EQ(fight->talkLineIndex, 2);
 }
 
 TEST_F(BattleDialogue, NoLinesNoOtherModeAndNoSpectatorHideThePanel) {
-    fight->PlayDialogue();  // the first speaker is 0
+    Play();  // the first speaker is 0
     EXPECT_TRUE(panel.empty());
     EXPECT_FALSE(screen->dialogueRunning);
 
     fight->talkList[0] = {38520, 5, 0};
     fight->setup.mode = 1;
-    fight->PlayDialogue();
+    Play();
     EXPECT_TRUE(panel.empty());
 
     fight->setup.mode = 32;
     fight->setup.typeByte = 6;
     screen->dialogueRunning = true;
-    fight->PlayDialogue();
+    Play();
     EXPECT_FALSE(screen->dialogueRunning);
     EXPECT_TRUE(panel.empty());
 
@@ -253,7 +270,7 @@ TEST_F(BattleDialogue, NoLinesNoOtherModeAndNoSpectatorHideThePanel) {
     fight->setup.typeByte = 0;
     fight->fighters[0].kind = 7;
     fight->MergeUnitTables();
-    fight->PlayDialogue();
+    Play();
     EXPECT_EQ(fight->centreRequestX, 500 + 81 - 400);
     EXPECT_EQ(fight->lineDuration, 38 * 5 + 800);
 }

@@ -3,6 +3,8 @@
 // of mode 19, and the pointer cell.
 #include <gtest/gtest.h>
 
+#include "player/zor_role.h"
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ CoDraw CoCaption(const std::string& text, int32_t x, int32_t y, uint16_t colour 
 struct CellOverlayTest : ::testing::Test {
     Made<TKesh> screen;
     Made<TKesh_Fight> made;
+    Made<Tzor_Role> role;
     TKesh_Fight& fight = *made;
     Human& own = fight.fighters[0];
 
@@ -42,10 +45,9 @@ struct CellOverlayTest : ::testing::Test {
         fight.highestCell = 100;
         fight.viewX = 5, fight.viewY = 7;
         own.inUse = own.present = 1, own.id = CoOwnId, own.camp = 1, own.row = 50, own.column = 50;
-        TheCommandButtonHooks().ownCharacterId = [] { return CoOwnId; };
+        role->SetOwnId(CoOwnId);
     }
     void TearDown() override {
-        TheCommandButtonHooks().ownCharacterId = nullptr;
         TheCellOverlayHooks() = CellOverlayHooks{};
     }
     // Puts the cell on the field with its base position.

@@ -10,7 +10,10 @@
 #include "base/global.h"
 #include "battle/command_buttons.h"
 #include "battle/kesh_fight.h"
+#include "media/zor_file.h"
+#include "own_role.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "support/tempdir.h"
 #include "world/zor_scene.h"
 
@@ -35,26 +38,18 @@ std::string FullLayout(int32_t owner) {
 
 struct ButtonBench : ::testing::Test {
     TempDir dir;
+    Made<Tzor_Role> role;
+    Made<Tzor_ItemTable> items;
     std::vector<std::string> errors;
-    std::map<int32_t, int32_t> selected;  // slot -> skill
-    std::vector<int32_t> learnt;
-    std::pair<int32_t, int32_t> weapon{0, 0};
-    std::map<int32_t, int32_t> kinds;  // item -> weapon kind
     std::vector<uint8_t> executed;
     TKesh_Fight* fight = nullptr;
 
     void SetUp() override {
-        CommandButtonHooks& h = TheCommandButtonHooks();
-        h.dataRoot = [this] { return dir.path().string(); };
-        h.ownCharacterId = [] { return OwnId; };
-        h.ownSect = [] { return 19; };
-        h.showError = [this](const std::string& text) { errors.push_back(text); };
-        h.selectedSkill = [this](int32_t s) { return selected.count(s) ? selected[s] : 0; };
-        h.skillLevel = [](int32_t k) { return k % 1000; };
-        h.knowsSkill = [this](int32_t k) { return std::find(learnt.begin(), learnt.end(), k) != learnt.end(); };
-        h.weaponInHand = [this] { return weapon; };
-        h.weaponKind = [this](int32_t item) { return kinds.count(item) ? kinds[item] : 0; };
-        h.executeSelection = [this](uint8_t c) { executed.push_back(c); };
+        SetRoots(dir.path(), dir.path());
+        platform::SetMessageBoxHook([this](const std::string& text, const std::string&) { errors.push_back(text); });
+        role->SetOwnId(OwnId);
+        role->SetSect(19);
+        TheCommandButtonHooks().executeSelection = [this](uint8_t c) { executed.push_back(c); };
         fight = &make<TKesh_Fight>();
         fight->fighters[0].id = OwnId;
     }
@@ -62,7 +57,17 @@ struct ButtonBench : ::testing::Test {
         destroy<TKesh_Fight>();
         destroy<Tzor_SceneCtrl>();
         platform::SetWriteFault(nullptr);
+        platform::SetMessageBoxHook(nullptr);
+        SetRoots({}, {});
         TheCommandButtonHooks() = CommandButtonHooks{};
+    }
+    // The selected skills of slots 0..14 (the others empty), each learnt at its number mod 1000.
+    void Select(const std::map<int32_t, int32_t>& selected) {
+        for (int32_t s = 0; s < 15; ++s) {
+            const auto it = selected.find(s);
+            ownrole::Select(*role, s, it == selected.end() ? 0 : it->second);
+            if (it != selected.end()) role->SetSkill(static_cast<uint16_t>(it->second), it->second % 1000, 0);
+        }
     }
     std::filesystem::path OwnFile() const { return dir / "prlfile/Btn1234.prl"; }
     std::pair<int32_t, int32_t> At(size_t r) const { return {fight->buttons[r].x, fight->buttons[r].y}; }
@@ -197,7 +202,7 @@ TEST_F(ButtonBench, ButtonsFollowTheBattleModeTheMapAndTheWar) {
     EXPECT_EQ(fight->buttons[1].enabled, 1);
     EXPECT_EQ(fight->buttons[5].enabled, 0);
     // The ultimate command needs a known ultimate skill and no siege engine.
-    learnt = {5512};
+    role->SetSkill(5512, 1, 0);
     fight->battleKind = 0;
     fight->SetupCommandButtons();
     EXPECT_EQ(fight->buttons[27].enabled, 1);
@@ -207,10 +212,12 @@ TEST_F(ButtonBench, ButtonsFollowTheBattleModeTheMapAndTheWar) {
 }
 
 TEST_F(ButtonBench, SkillsGoToTheirCommandsWhenTheWeaponFits) {
-    kinds = {{1001, 1}, {1002, 2}};  // a sword-kind (class 11) and a class-12 weapon
-    selected = {{0, 1101}, {1, 1201}, {2, 5501}, {3, 5502}, {5, 2001}, {6, 2101}, {11, 2201},
-                {12, 9999}, {8, 3001}, {9, 3001}, {10, 2301}, {14, 2401}, {4, 1101}};
-    weapon = {1001, 0};
+    ownrole::AddKind(*items, 1001, 1);  // a sword-kind (class 11) and a class-12 weapon
+    ownrole::AddKind(*items, 1002, 2);
+    std::map<int32_t, int32_t> selected = {{0, 1101}, {1, 1201}, {2, 5501}, {3, 5502}, {5, 2001}, {6, 2101}, {11, 2201},
+                                           {12, 9999}, {8, 3001}, {9, 3001}, {10, 2301}, {14, 2401}, {4, 1101}};
+    Select(selected);
+    ownrole::Hold(*role, 1001);
     fight->AssignSkillsToCommands();
     EXPECT_EQ(Skills(3), std::vector<int32_t>{1101});  // slot 0 fits class 11; slot 1 and 11 do not
     EXPECT_TRUE(Skills(27).empty());                   // neither ultimate fits a class-11 weapon
@@ -226,29 +233,30 @@ TEST_F(ButtonBench, SkillsGoToTheirCommandsWhenTheWeaponFits) {
 
     // Bare hands: slot 6 and 11 join, the bare-hand ultimate goes to command 27 and not to command 3,
     // and the same skill in two slots is listed once.
-    weapon = {0, 0};
+    ownrole::Hold(*role, 0);
     selected[4] = 5502;
+    Select(selected);
     fight->AssignSkillsToCommands();
     EXPECT_EQ(Skills(3), std::vector<int32_t>{2201});
     EXPECT_EQ(Skills(27), std::vector<int32_t>{5502});
     EXPECT_EQ(Skills(19), std::vector<int32_t>{2101});
 
     // A class-12 weapon: its ultimate 5501 goes to command 27; nothing else fits command 3.
-    weapon = {1002, 0};
+    ownrole::Hold(*role, 1002);
     fight->AssignSkillsToCommands();
     EXPECT_TRUE(Skills(3).empty());
     EXPECT_EQ(Skills(27), std::vector<int32_t>{5501});
 
     // The special weapon 15902 fits slot 0 whatever its class.
-    weapon = {15902, 0};
-    selected = {{0, 1101}, {1, 1201}};
+    ownrole::Hold(*role, 15902);
+    Select({{0, 1101}, {1, 1201}});
     fight->AssignSkillsToCommands();
     EXPECT_EQ(Skills(3), std::vector<int32_t>{1101});
 }
 
 TEST_F(ButtonBench, SectDuelBarsTheOtherSectsSkillsAndReselectionRunsOnce) {
     fight->battleKind = 10;
-    selected = {{8, 1901}, {9, 2001}};  // own sect 19: only group 19 stays
+    Select({{8, 1901}, {9, 2001}});  // own sect 19: only group 19 stays
     fight->AssignSkillsToCommands();
     EXPECT_EQ(Skills(5), std::vector<int32_t>{1901});
     EXPECT_TRUE(Skills(6).empty());

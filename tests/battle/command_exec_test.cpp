@@ -18,6 +18,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/routing.h"
 #include "net/msgsender.h"
+#include "own_role.h"
 #include "platform/clock.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -37,7 +38,6 @@ struct ExecBench : ::testing::Test {
     CapturedNotices notices{CapturedNotices::Keep::Utf8};
     TKesh_Fight* fight = nullptr;
     Tzor_Role* role = nullptr;
-    std::pair<int32_t, int32_t> weapon{0, 0};
     std::vector<CeSent> sent;
     int finished = 0, cancelled = 0;
     bool exitCell = false, safeZone = false;
@@ -57,10 +57,7 @@ struct ExecBench : ::testing::Test {
         own.gauge = 35;
         own.row = 10;
         own.column = 12;
-        CommandButtonHooks& b = TheCommandButtonHooks();
-        b.ownCharacterId = [] { return CeOwnId; };
-        b.weaponInHand = [this] { return weapon; };
-        b.weaponKind = [](int32_t item) { return item == 11001 ? 1 : 0; };
+        role->SetOwnId(CeOwnId);
         TheBattleSendListener() = [this](uint8_t s, uint8_t v, int32_t w) { sent.emplace_back(s, v, w); };
         CommandExecHooks& h = TheCommandExecHooks();
         h.finishCommand = [this](bool repeat) { finished += repeat ? 1 : 100; };
@@ -73,7 +70,6 @@ struct ExecBench : ::testing::Test {
         destroy<TKesh_Fight>();
         destroy<Tzor_Role>();
         if (find<Tzor_ItemTable>()) destroy<Tzor_ItemTable>();
-        TheCommandButtonHooks() = CommandButtonHooks{};
         TheBattleScreenHooks() = BattleScreenHooks{};
         TheBattleSendListener() = nullptr;
         TheCommandExecHooks() = CommandExecHooks{};
@@ -265,27 +261,27 @@ TEST_F(ExecBench, AFirearmShotWaitsForItsChargeAndNeedsALoad) {
     Own().weapon = 14905;
     Own().chargeTimer.emplace();
     Own().chargeInterval = 60;
-    weapon = {14905, 4};
+    ownrole::Hold(*role, 14905, 4);
     Carry(3, true);
     EXPECT_EQ(Notices(), std::vector<std::string>{"火枪准备中"});
     EXPECT_EQ(Own().chargeRunning, 0);
 
     Own().chargeInterval = -1;
     Own().firearmArmed = 1;
-    weapon = {14905, 0x103};  // the low byte 3 holds no load (3 >> 2 = 0)
+    ownrole::Hold(*role, 14905, 0x103);  // the low byte 3 holds no load (3 >> 2 = 0)
     Carry(3, true);
     EXPECT_EQ(Notices(), std::vector<std::string>{"已无弹药,请装填.."});
     EXPECT_EQ(Own().chargeRunning, 1);
     EXPECT_EQ(Own().firearmArmed, 1);
 
-    weapon = {14905, 4};
+    ownrole::Hold(*role, 14905, 4);
     Carry(3, true);
     EXPECT_TRUE(Notices().empty());
     EXPECT_EQ(Own().firearmArmed, 0);
     // The firearms from 14909 on carry no loads.
     Own().weapon = 14909;
     Own().firearmArmed = 1;
-    weapon = {14909, 0};
+    ownrole::Hold(*role, 14909, 0);
     Carry(3, true);
     EXPECT_TRUE(Notices().empty());
     EXPECT_EQ(Own().firearmArmed, 0);
@@ -303,9 +299,10 @@ TEST_F(ExecBench, Mode15AttacksAndThrowsAreQueuedUnlessInTheSafeZone) {
 }
 
 TEST_F(ExecBench, TheSectCommandsQueueTheirNumberByTheWeaponInHand) {
+    ownrole::AddKind(make<Tzor_ItemTable>(), 11001, 1);  // a sword
     for (auto [w, command, expected] : {std::tuple{11182, 30, CeBytes({49, 115, 1})}, std::tuple{18124, 33, CeBytes({49, 115, 4})},
                                         std::tuple{15903, 31, CeBytes({49, 55, 2})}, std::tuple{11001, 32, std::string()}}) {
-        weapon = {w, 0};
+        ownrole::Hold(*role, w, 0);
         finished = 0;
         Carry(static_cast<uint8_t>(command));
         EXPECT_EQ(Queued(), expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected}) << w;
@@ -315,7 +312,8 @@ TEST_F(ExecBench, TheSectCommandsQueueTheirNumberByTheWeaponInHand) {
 }
 
 TEST_F(ExecBench, ThePlainAttackAndTheBombsHaveFixedActions) {
-    weapon = {11001, 0};
+    ownrole::AddKind(make<Tzor_ItemTable>(), 11001, 1);  // a sword
+    ownrole::Hold(*role, 11001, 0);
     Carry(2);
     EXPECT_EQ(Own().actionNumber, 800101);
     EXPECT_EQ(Own().attackReach, 2);

@@ -18,6 +18,7 @@
 #include "devserver/practice_battle.h"
 #include "net/battle_mask.h"
 #include "net/msgsender.h"
+#include "own_role.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
@@ -45,15 +46,12 @@ struct CommandMessageBench : ::testing::Test {
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
     BattleMasks masks;
     int finished = 0;
-    std::pair<int32_t, int32_t> weapon{0, 0};
 
     void SetUp() override {
         commute->Rekey(Seed);
         TheCommandMessageState() = {};
         TheCommandExecHooks().finishCommand = [this](bool) { ++finished; };
-        TheCommandButtonHooks().ownCharacterId = [] { return OwnId; };
-        TheCommandButtonHooks().weaponInHand = [this] { return weapon; };
-        role->id = OwnId;
+        role->SetOwnId(OwnId);
         fight->battleKind = 1;
         fight->highestCell = 20;
         fight->randomOffset = Offset;
@@ -67,7 +65,6 @@ struct CommandMessageBench : ::testing::Test {
     void TearDown() override {
         TheBattleSendHooks() = BattleSendHooks{};
         TheCommandExecHooks() = CommandExecHooks{};
-        TheCommandButtonHooks() = CommandButtonHooks{};
         TheCommandMessageHooks() = CommandMessageHooks{};
         TheCommandMessageState() = {};
     }
@@ -163,7 +160,7 @@ TEST_F(CommandMessageBench, TheActionIsRewrittenBeforeItGoesOut) {
         fight->battleKind = k.mode;
         own.siegeRole = k.siegeRole;
         own.hiddenWeapon.item = k.item;
-        weapon = {k.weaponItem, 0};
+        ownrole::Hold(*role, k.weaponItem);
         const std::string m = Send(215);
         if (k.sentAction == 0) {
             EXPECT_TRUE(m.empty());
@@ -202,8 +199,7 @@ TEST_F(CommandMessageBench, AFirearmShotCountsItsReloadAndTheThirdHitListClearsT
     own.weapon = 14901;
     own.chargeTimer.emplace();
     own.chargeRunning = 1;
-    weapon = {14901, 0};  // no round loaded
-    role->equipment[6].uses = 1;  // the worn weapon's count byte
+    role->Equip(6, 14901, 0, 1);  // no round loaded; the worn weapon's count byte
     fight->selectedCommand = 3;
     const std::string m = Send(215);
     // The empty magazine is told, yet the shot goes out.

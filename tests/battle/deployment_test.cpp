@@ -161,6 +161,9 @@ TEST_F(DeployBench, AnEventBattlesSceneUnitsBecomeTheUnitsInCellOrder) {
     EXPECT_EQ(fight->fighters[0].column, 2);
     EXPECT_EQ(Reports(227), 1);
     EXPECT_EQ(fight->usedUnits, 3);
+    // The view is asked to bring the own fighter to the screen's centre (a drawing point 81, 91 off it).
+    EXPECT_EQ(fight->centreRequestX, fight->fighters[0].screenX + 81 - 400 + fight->viewX);
+    EXPECT_EQ(fight->centreRequestY, fight->fighters[0].screenY + 91 - 300 + fight->viewY);
 }
 
 TEST_F(DeployBench, NpcEntriesMakeNoMoreUnitsThanTheNpcSideHasStartPlaces) {

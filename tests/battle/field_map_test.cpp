@@ -2,25 +2,33 @@
 // battle modes' changes to camp areas and exits, the exit check, and the opening dialogue by sect.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/field_map.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "player/npc_data.h"
+#include "player/zor_role.h"
+#include "support/font_writer.h"
+#include "support/mrg_writer.h"
+#include "support/wsg_writer.h"
 #include "world/interior.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
-// A layer whose cells hold (usable, camp, exit, cost) by (row, column); stored column-outer.
-InteriorArea Layer(int16_t left, int16_t top, int16_t right, int16_t bottom, int32_t size,
-                   TKesh_Fight::DeployCell (*cell)(int32_t r, int32_t c)) {
-    InteriorArea a;
+// A battle layer whose cells hold (usable, camp, exit, cost) by (row, column); stored column-outer.
+fixtures::WsgAreaSpec Layer(int16_t left, int16_t top, int16_t right, int16_t bottom, int32_t size,
+                            TKesh_Fight::DeployCell (*cell)(int32_t r, int32_t c)) {
+    fixtures::WsgAreaSpec a;
     a.anchorX = left;
     a.anchorY = top;
     a.farX = right;
     a.farY = bottom;
-    a.size = size;
+    a.size = static_cast<uint8_t>(size);
     a.cells.resize(static_cast<size_t>(size * size * 4));
     for (int32_t c = 0; c < size; ++c)
         for (int32_t r = 0; r < size; ++r) {
@@ -35,30 +43,33 @@ InteriorArea Layer(int16_t left, int16_t top, int16_t right, int16_t bottom, int
 }
 
 struct FieldMapBench : ::testing::Test {
+    fixtures::TempDataRoot root;
     TKesh screen;
     TKesh_Fight* fight = nullptr;
-    InteriorArea layer;
-    std::vector<std::string> scenes;
-    std::vector<int32_t> layersRead;
-    void SetUp() override {
-        fight = &make<TKesh_Fight>();
-        FieldMapHooks& h = TheFieldMapHooks();
-        h.loadScene = [this](const std::string& name) { scenes.push_back(name); };
-        h.layer = [this](int32_t i) -> const InteriorArea* {
-            layersRead.push_back(i);
-            return &layer;
-        };
-    }
+    std::optional<Made<TQuen_SceneHandle>> scenes;
+    void SetUp() override { fight = &make<TKesh_Fight>(); }
     void TearDown() override {
+        scenes.reset();
         destroy<TKesh_Fight>();
-        TheFieldMapHooks() = FieldMapHooks{};
         TheBattleScreenHooks() = BattleScreenHooks{};
+    }
+    // The layout archive with the named scene, whose battle layer `at` is `layer` and whose other layers
+    // are a 1-cell field; the scene handle opens it afresh.
+    void Scene(const std::string& name, int32_t at, const fixtures::WsgAreaSpec& layer) {
+        fixtures::WsgSceneSpec scene;
+        scene.columns = 15, scene.rows = 30, scene.pixelWidth = 300, scene.pixelHeight = 600;
+        scene.areas.assign(10, fixtures::WsgAreaSpec{.anchorX = 0, .anchorY = 0, .farX = 0, .farY = 0, .size = 1, .fill = 0, .cells = {}});
+        scene.areas[static_cast<size_t>(at)] = layer;
+        scenes.reset();
+        fixtures::WriteMrg(root.path() / "dat" / "WSG2.dat", {{name, fixtures::BuildWsgScene(scene)}});
+        scenes.emplace();
     }
     void Load(uint8_t mode, int32_t number) {
         fight->setup.mode = mode;
         fight->setup.battleNumber = number;
         BattleLoadFieldMap(screen, *fight, number);
     }
+    std::string Loaded() const { return (*scenes)->currentSceneName; }
     TKesh_Fight::DeployCell& Cell(int32_t r, int32_t c) { return *fight->Deploy(r, c); }
 };
 
@@ -92,13 +103,15 @@ TEST(FieldMapScene, BattleNumberNamesSceneAndLayerByMode) {
 }
 
 TEST_F(FieldMapBench, LayerGivesSizeViewCellsAndTransposedDeployment) {
-    layer = Layer(-100, -50, 1900, 1150, 90, [](int32_t r, int32_t c) {
+    const auto cells = [](int32_t r, int32_t c) {
         return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(r % 3), 0, static_cast<uint8_t>(c)};
-    });
+    };
+    // Scene 10's layer 4; the scene's other layers are 1-cell fields.
+    Scene("0010", 4, Layer(-100, -50, 1900, 1150, 90, cells));
     screen.mapLayer = 7;
     Load(1, 1004);
-    EXPECT_EQ(scenes, std::vector<std::string>{"10"});
-    EXPECT_EQ(layersRead, std::vector<int32_t>{4});
+    EXPECT_EQ(Loaded(), "0010");
+    EXPECT_EQ(screen.mapLayer, 4);
     EXPECT_EQ(fight->fieldWidth, 2100);
     EXPECT_EQ(fight->fieldHeight, 1300);
     EXPECT_EQ(fight->fieldOriginX, 100);
@@ -115,41 +128,42 @@ TEST_F(FieldMapBench, LayerGivesSizeViewCellsAndTransposedDeployment) {
     EXPECT_EQ(Cell(81, 80).moveCost, 80);
     // Past the highest index nothing is written; past the layer's grid the cells are not in the field.
     EXPECT_EQ(Cell(82, 0).usable, 0);
-    layer.size = 50;
+    Scene("0010", 4, Layer(-100, -50, 1900, 1150, 50, cells));
     Load(1, 1004);
     EXPECT_EQ(Cell(60, 10).usable, 0);
     EXPECT_EQ(Cell(10, 49).usable, 1);
 }
 
 TEST_F(FieldMapBench, UnusableLayerOrFieldEndsTheBattle) {
-    layer = Layer(0, 0, 300, 300, 10, [](int32_t, int32_t) { return TKesh_Fight::DeployCell{1, 0, 0, 1}; });
-    Load(1, 1015);  // layer 15 of ten
-    EXPECT_GT(screen.mapLayer, 9);
-    EXPECT_TRUE(scenes.empty());
-    EXPECT_TRUE(layersRead.empty());
-    EXPECT_EQ(fight->highestCell, 0);
-
-    layer.farY = 4000 - 100 + 16;  // height 4016: cell index 251
+    const auto plain = [](int32_t, int32_t) { return TKesh_Fight::DeployCell{1, 0, 0, 1}; };
+    // Without the scene handle no layer can be read.
     Load(1, 1002);
     EXPECT_GT(screen.mapLayer, 9);
     EXPECT_EQ(fight->fieldHeight, 0);
 
-    layer.farY = 3915;  // height 4015: cell index 250, the largest there is
+    Scene("0010", 2, Layer(0, 0, 300, 300, 10, plain));
+    Load(1, 1015);  // layer 15 of ten
+    EXPECT_GT(screen.mapLayer, 9);
+    EXPECT_EQ(Loaded(), "");
+    EXPECT_EQ(fight->highestCell, 0);
+
+    Scene("0010", 2, Layer(0, 0, 300, 4000 - 100 + 16, 10, plain));  // height 4016: cell index 251
+    Load(1, 1002);
+    EXPECT_GT(screen.mapLayer, 9);
+    EXPECT_EQ(fight->fieldHeight, 0);
+
+    Scene("0010", 2, Layer(0, 0, 300, 3915, 10, plain));  // height 4015: cell index 250, the largest there is
     Load(1, 1002);
     EXPECT_EQ(screen.mapLayer, 2);
     EXPECT_EQ(fight->highestCell, 250);
-
-    TheFieldMapHooks().loadScene = [](const std::string&) { throw ConvertError(); };
-    Load(1, 1002);
-    EXPECT_GT(screen.mapLayer, 9);
 }
 
 TEST_F(FieldMapBench, ModeRulesSwapCampsAndPlaceExits) {
     // Camps 1 on row 1 and 2 on row 3, one exit at (2, 2), on a 10-cell field.
-    layer = Layer(0, 0, 60, 60, 12, [](int32_t r, int32_t c) {
+    Scene("0005", 0, Layer(0, 0, 60, 60, 12, [](int32_t r, int32_t c) {
         return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(r == 1 ? 1 : r == 3 ? 2 : 0),
                                        static_cast<uint8_t>(r == 2 && c == 2), 1};
-    });
+    }));
     Load(7, 500);  // mode 7 swaps the sides and has no exit check
     EXPECT_EQ(Cell(1, 4).campArea, 2);
     EXPECT_EQ(Cell(3, 4).campArea, 1);
@@ -164,9 +178,9 @@ TEST_F(FieldMapBench, ModeRulesSwapCampsAndPlaceExits) {
     EXPECT_EQ(Cell(2, 5).exit, 0);
 
     // Mode 20 drops the map's exits and opens its own on row 90.
-    layer = Layer(0, 0, 1500, 1500, 100, [](int32_t r, int32_t c) {
+    Scene("0005", 0, Layer(0, 0, 1500, 1500, 100, [](int32_t r, int32_t c) {
         return TKesh_Fight::DeployCell{1, 0, static_cast<uint8_t>(r == 2 && c == 2), 1};
-    });
+    }));
     Load(20, 500);
     EXPECT_EQ(Cell(2, 2).exit, 0);
     EXPECT_EQ(Cell(90, 74).exit, 1);
@@ -176,12 +190,12 @@ TEST_F(FieldMapBench, ModeRulesSwapCampsAndPlaceExits) {
 
 TEST_F(FieldMapBench, OpenFieldMarksCampCellsOfItsLinesAsExits) {
     // Orientation 1 (battle 1xxx): the lines are rows 17 and 31.
-    layer = Layer(0, 0, 600, 600, 60, [](int32_t, int32_t c) {
+    Scene("g1105", 0, Layer(0, 0, 600, 600, 60, [](int32_t, int32_t c) {
         return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(c % 3), 0, 1};
-    });
+    }));
     fight->setup.sideByte = 0;
     Load(4, 1105);
-    EXPECT_EQ(scenes.back(), "g1105");
+    EXPECT_EQ(Loaded(), "g1105");
     EXPECT_EQ(fight->orientation, 1);
     EXPECT_EQ(fight->scenery, 5);
     EXPECT_EQ(fight->mapKind, 1);
@@ -203,16 +217,21 @@ TEST_F(FieldMapBench, ConferenceOpensWithGreetingsOfBothSects) {
         {0, 0, {{65535, 42234}, {0, 0}}},
         {0, 23, {{23005, 42216}, {65535, 42222}, {0, 0}}},
     };
-    layer = Layer(0, 0, 200, 200, 20, [](int32_t, int32_t) { return TKesh_Fight::DeployCell{1, 0, 0, 1}; });
+    const auto plain = [](int32_t, int32_t) { return TKesh_Fight::DeployCell{1, 0, 0, 1}; };
+    Scene("0010", 1, Layer(0, 0, 200, 200, 20, plain));
+    // The own character 77 and the opponent 88 on the scene; the ally 55 is not on it.
+    Made<Tzor_Role> role;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    men->ownId = 77;
+    for (int32_t id : {77, 88}) {
+        players->AddPlayer(id);
+        men->AddMan(id);
+    }
     for (const Dialogue& d : cases) {
         fight->talkList = {};
-        FieldMapHooks& h = TheFieldMapHooks();
-        h.ownId = [] { return 77; };
-        h.ownSect = [&] { return d.ownSect; };
-        h.characterSect = [&](int32_t id) -> std::optional<int32_t> {
-            if (id == 88) return d.opponentSect;
-            return std::nullopt;
-        };
+        role->SetSect(static_cast<uint16_t>(d.ownSect));
+        players->GetPlayer(players->IndexOfId(88))->sectId = static_cast<uint16_t>(d.opponentSect);
         // The merged table: the own character (camp 1), an ally (camp 1) and the opponent (camp 2).
         fight->usedFighters = 3;
         fight->fighters[0].inUse = fight->fighters[1].inUse = fight->fighters[2].inUse = 1;
@@ -229,6 +248,7 @@ TEST_F(FieldMapBench, ConferenceOpensWithGreetingsOfBothSects) {
         }
     }
     fight->talkList = {};
+    Scene("g3105", 0, Layer(0, 0, 200, 200, 20, plain));
     Load(9, 3105);
     EXPECT_EQ(fight->talkList[0].speaker, 65535);
     EXPECT_EQ(fight->talkList[0].text, 50475);
@@ -245,14 +265,19 @@ TEST(SectTable, LookUpsAndParticipantFallbacks) {
     EXPECT_EQ(SectMasterNpc(25), 25002);
     EXPECT_EQ(SectMasterNpc(9), 0);
 
-    FieldMapHooks& h = TheFieldMapHooks();
-    h.ownId = [] { return 5; };
-    h.ownSect = [] { return 40; };  // no table entry: the character's own sect name shows
-    h.ownSectName = [] { return std::string("mine"); };
-    h.characterSect = [](int32_t id) -> std::optional<int32_t> {
-        if (id == 6) return 22;
-        return std::nullopt;
-    };
+    // The own character 5 of sect 40, which the table lacks: its own sect name shows; 6 of sect 22 on the
+    // scene; 7 not on it.
+    Made<Tzor_Role> role;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    men->ownId = 5;
+    role->SetSect(40);
+    for (int32_t id : {5, 6}) {
+        players->AddPlayer(id);
+        men->AddMan(id);
+    }
+    players->GetPlayer(players->IndexOfId(5))->SetSectName("mine");
+    players->GetPlayer(players->IndexOfId(6))->sectId = 22;
     // NPC record 3 carries sect 33 in its sect byte (82).
     Made<Tzor_NpcData> npcs;
     npcs->base.assign(5, std::string(NpcRecordSize, '\0'));
@@ -266,7 +291,6 @@ TEST(SectTable, LookUpsAndParticipantFallbacks) {
     EXPECT_EQ(FighterSectMasterNpc(100000001, 7), 0);  // past the table's records
     EXPECT_EQ(FighterSectMasterNpc(100000001, -1), 0);
     EXPECT_EQ(FighterSectGreeting(6, 0, 1), 42224);
-    TheFieldMapHooks() = FieldMapHooks{};
 }
 
 }  // namespace

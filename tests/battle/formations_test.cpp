@@ -18,6 +18,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "net/msgsender.h"
+#include "own_role.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_manmanager.h"
 
@@ -33,26 +34,26 @@ struct FormationBench : ::testing::Test {
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
     Made<Tzor_ManManager> men;
+    Made<Tzor_Role> role;
+    Made<Tzor_ItemTable> items;
     Tzor_CommuteTestView view{*commute};
     TKesh_Fight* fight = nullptr;
-    std::map<int32_t, int32_t> equipped;  // the role's selected art per basic art
-    int32_t ownWeapon = FmSpear;
     std::vector<FmSent> sent;
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
         fight->highestCell = 20;
         for (auto& d : fight->deployment) d.usable = 1;
-        CommandButtonHooks& h = TheCommandButtonHooks();
-        h.selectedSkill = [this](int32_t slot) { return equipped.count(slot) ? equipped[slot] : 0; };
-        h.weaponInHand = [this] { return std::pair<int32_t, int32_t>{ownWeapon, 0}; };
-        h.weaponKind = [](int32_t item) { return item == FmSpear ? 5 : item == FmWhip ? 4 : item == FmStaff ? 3 : 0; };
-        h.skillLevel = [](int32_t art) { return art / 10; };
+        ownrole::AddKind(*items, FmSpear, 5);
+        ownrole::AddKind(*items, FmWhip, 4);
+        ownrole::AddKind(*items, FmStaff, 3);
+        ownrole::Hold(*role, FmSpear);
+        // The arts the formations carry out, each learnt at a tenth of its number.
+        for (int32_t art : {1019, 3800, 2306}) role->SetSkill(static_cast<uint16_t>(art), art / 10, 0);
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        TheCommandButtonHooks() = CommandButtonHooks{};
         TheBattleScreenHooks() = BattleScreenHooks{};
         TheBattleSendListener() = nullptr;
     }
@@ -193,7 +194,8 @@ TEST_F(FormationBench, CasterMarksItsPatternCellsThatExistAndAreFree) {
 struct CountBench : FormationBench {
     void SetUp() override {
         FormationBench::SetUp();
-        equipped = {{3, 1019}, {10, 1019}};
+        ownrole::Select(*role, 3, 1019);  // the role's selected art per basic art
+        ownrole::Select(*role, 10, 1019);
         Place(0, FmOwnId, 1, 10, 10).formationId = 101901;
         for (int32_t i : {1, 2}) {
             Human& m = Place(i, 6000 + i, 1, 9, i == 1 ? 9 : 11);
@@ -244,7 +246,7 @@ TEST_F(CountBench, CompletingAndBreakingUpAreReportedOnce) {
         {"in sight again", [&](TKesh_Fight&, Tzor_ManManager& m) { m.GetMan(m.AddMan(6002))->looks[2] = FmSpear; },
          "1110", 3, {{232, 1, 0}}},
         {"the own role's weapon, not the one shown, counts for the own fighter",
-         [this](TKesh_Fight&, Tzor_ManManager&) { ownWeapon = FmStaff; }, "0000", 2, {{232, 0, 0}}},
+         [this](TKesh_Fight&, Tzor_ManManager&) { ownrole::Hold(*role, FmStaff); }, "0000", 2, {{232, 0, 0}}},
     };
     for (const Step& s : steps) {
         s.change(*fight, *men);
@@ -254,7 +256,8 @@ TEST_F(CountBench, CompletingAndBreakingUpAreReportedOnce) {
         EXPECT_EQ(TakeSent(), s.sent) << s.name;
     }
     // The own fighter's arts and known formation come from the role; 3800 stands for 2307 unarmed.
-    equipped = {{3, 1019}, {11, 3800}};
+    ownrole::Select(*role, 10, 0);
+    ownrole::Select(*role, 11, 3800);
     BattleCountFormations(*fight);
     EXPECT_EQ(fight->fighters[0].slotArts[11], 2307);
     EXPECT_EQ(fight->fighters[0].formationKnown, 0);

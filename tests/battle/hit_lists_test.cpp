@@ -47,7 +47,7 @@ struct HitListBench : ::testing::Test {
     void SetUp() override {
         commute->Rekey(Seed);
         TheCommandMessageState() = {};
-        TheCommandButtonHooks().ownCharacterId = [] { return OwnId; };
+        role->SetOwnId(OwnId);
         HitListHooks& h = TheHitListHooks();
         h.zoneCount = [this] { return static_cast<int32_t>(zones.size()); };
         h.zone = [this](int32_t z, HitListZone& out) {
@@ -73,7 +73,6 @@ struct HitListBench : ::testing::Test {
     }
     void TearDown() override {
         TheBattleSendHooks() = BattleSendHooks{};
-        TheCommandButtonHooks() = CommandButtonHooks{};
         TheCommandExecHooks() = CommandExecHooks{};
         TheHitListHooks() = HitListHooks{};
         TheCommandMessageState() = {};

@@ -34,11 +34,12 @@ struct OverlayFixture : ::testing::Test {
     platform::ManualClock clock{1'000'000};
     Made<TKesh_Fight> made;
     Made<TKesh> screenMade;
+    Made<Tzor_Role> role;
     TKesh_Fight& fight = the<TKesh_Fight>();
     TKesh& screen = the<TKesh>();
 
     void SetUp() override {
-        TheCommandButtonHooks().ownCharacterId = [] { return Own; };
+        role->SetOwnId(Own);
         fight.unitCap = 10;
         fight.merged.resize(10);
         Human& self = Put(0, Own, Own, 1, 0, 0);
@@ -46,7 +47,6 @@ struct OverlayFixture : ::testing::Test {
         fight.fighters[0] = self;
     }
     void TearDown() override {
-        TheCommandButtonHooks().ownCharacterId = nullptr;
         FrameTick = 0;
     }
     Human& Put(int32_t i, int32_t id, int32_t kind, uint8_t camp, int32_t x, int32_t y) {
@@ -141,7 +141,6 @@ TEST_F(OverlayFixture, StaffTagsComeFromTheServerFlagAndTheWatchedIdFiltersTagsA
     Put(1, 77, 77, 2, 100, 50).name = "foe";
     Human& ghost = Put(2, Unit, 38179, 2, 200, 50);
     ghost.ownerIndex = 1;
-    Made<Tzor_Role> role;
     // An id in the old staff range grants nothing: only the role's game-master flag does.
     fight.fighters[0].id = 90;
     EXPECT_FALSE(Find(Of(1), "ID:77"));
@@ -289,7 +288,6 @@ TEST_F(OverlayFixture, CtrlPanelsSpectatorLifeAndTargetArrows) {
     EXPECT_EQ(panels(1), (std::vector<P>{P::Sect, P::Organisation, P::Status, P::Life}));
     fight.setup.typeByte = 6;  // watching: no life panels
     EXPECT_EQ(panels(1), (std::vector<P>{P::Sect, P::Organisation, P::Status}));
-    Made<Tzor_Role> role;
     the<Tzor_Role>().gameMaster = 1;  // staff still see them
     EXPECT_EQ(panels(1), (std::vector<P>{P::Sect, P::Organisation, P::Status, P::Life}));
 
@@ -418,6 +416,7 @@ struct WireOverlay : ::testing::Test {
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_PlayerManager> players;
     Made<Tzor_ManManager> men;
+    Made<Tzor_Role> role;
     TKesh_Fight& fight = the<TKesh_Fight>();
     TKesh& screen = the<TKesh>();
 
@@ -426,7 +425,7 @@ struct WireOverlay : ::testing::Test {
         uint8_t camp, row, column;
     };
     void SetUp() override {
-        TheCommandButtonHooks().ownCharacterId = [] { return Me; };
+        role->SetOwnId(Me);
         men->ownId = Me;
         for (int32_t id : {Me, 601, 602, 603, 604}) {
             players->GetPlayer(players->AddPlayer(id))->name = "p" + std::to_string(id);
@@ -438,7 +437,6 @@ struct WireOverlay : ::testing::Test {
         fight.LayOutCells();
         fight.unitCap = 10;
     }
-    void TearDown() override { TheCommandButtonHooks().ownCharacterId = nullptr; }
     static std::string Roster(const std::vector<Rec>& records) {
         std::string s;
         bytes::PutU16(s, static_cast<uint16_t>(records.size()));

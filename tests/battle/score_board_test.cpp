@@ -17,6 +17,7 @@
 #include "battle/score_board.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
+#include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::vector<std::string> Texts(const std::vector<BoardDraw>& draws) {
 
 struct BoardFixture : ::testing::Test {
     platform::ManualClock clock;
+    Made<Tzor_Role> role;
     Made<TKesh_Fight> made;
     TKesh_Fight& fight = the<TKesh_Fight>();
     // The outcome stopwatch reads t milliseconds.
@@ -39,11 +41,8 @@ struct BoardFixture : ::testing::Test {
         fight.outcomeStopwatch.Restart();
         clock.Advance(t);
     }
-    void SetUp() override { TheCommandButtonHooks().ownCharacterId = [] { return 9'999; }; }
-    void TearDown() override {
-        TheBattleScreenHooks().roleValues = nullptr;
-        TheCommandButtonHooks().ownCharacterId = nullptr;
-    }
+    void SetUp() override { role->SetOwnId(9'999); }
+    void TearDown() override { TheBattleScreenHooks().roleValues = nullptr; }
 };
 
 TEST_F(BoardFixture, LeaveCountdownReachesZeroThenForcesTheOutcome) {
@@ -265,6 +264,7 @@ struct StepFixture : ::testing::Test {
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Tzor_CommuteTestView view{*commute};
+    Made<Tzor_Role> role;
     Made<TKesh_Fight> made;
     TKesh_Fight& fight = the<TKesh_Fight>();
     TKesh screen;
@@ -279,10 +279,9 @@ struct StepFixture : ::testing::Test {
         }
         fight.MergeUnitTables();
         BattleDepthList().entries = {{0, 0, 0}, {0, 0, 1}, {0, 0, 250}};
-        TheCommandButtonHooks().ownCharacterId = [] { return 5; };
+        role->SetOwnId(5);
     }
     void TearDown() override {
-        TheCommandButtonHooks().ownCharacterId = nullptr;
         BattleDepthList() = {};
         TheScoreBoardHooks() = ScoreBoardHooks{};
     }

@@ -14,7 +14,9 @@
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
 #include "media/zor_file.h"
+#include "support/mrg_writer.h"
 #include "support/tempdir.h"
+#include "support/wsg_writer.h"
 #include "world/interior.h"
 
 namespace {
@@ -212,12 +214,26 @@ TEST_F(StructuresBench, SetUpStopsAtTheScenePicturesAndTheTableAndForgetsTheLast
     EXPECT_EQ(fight->structureCount, 0);
 }
 
+// The set-up loads battle 9900's scene 99: its layer 0 is the field and its structure stands on (10, 12).
 TEST_F(StructuresBench, TheBattleSetUpSetsUpTheStructuresOnce) {
-    fight->setup.map = 990000;
     Element(0, "201", 10, 12);
+    const TElmHandle& placed = Scene().Element(3, 0);
+    fixtures::WsgSceneSpec scene;
+    scene.columns = 15, scene.rows = 30, scene.pixelWidth = 300, scene.pixelHeight = 600;
+    scene.layers[1] = {fixtures::WsgElementSpec{.picture = "201", .width = placed.frameWidth, .height = placed.frameHeight,
+                                                .x = placed.x, .y = placed.y}};
+    scene.areas.assign(1, fixtures::WsgAreaSpec{.anchorX = -OriginX, .anchorY = -OriginY, .farX = FieldWidth - OriginX - 100,
+                                                .farY = FieldHeight - OriginY - 100, .size = 101, .fill = 1, .cells = {}});
+    fixtures::WriteMrg(dir.path() / "dat" / "WSG2.dat", {{"0099", fixtures::BuildWsgScene(scene)}});
+    destroy<TQuen_SceneHandle>();
+    Scene();
+    fight->setup.battleNumber = 9900;
+    fight->setup.map = 990000;
     TKesh& screen = BattleScreen();
     screen.battleInfoReady = screen.setUpPending = true;
     BattleScreen().BattleSetUpScene();
+    EXPECT_EQ(fight->fieldWidth, FieldWidth);
+    EXPECT_EQ(fight->highestCell, 100);
     EXPECT_EQ(S(0).inUse, 1);
     EXPECT_TRUE(Blocked(10, 12));
 }

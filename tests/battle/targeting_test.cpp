@@ -1,6 +1,8 @@
 // The pointer on the battlefield: the screen geometry of the cells, the action or move a left click on
 // the hovered cell starts, the pointer's hover refresh, the button drag and the result banner.
 #include <gtest/gtest.h>
+#include "player/zor_role.h"
+#include "media/zor_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -272,8 +274,9 @@ TEST_F(TargetingBench, TheHoverRefreshWaitsForMoreThan15Pixels) {
 
 TEST_F(TargetingBench, ARightClickOnAButtonDragsItUntilTheRelease) {
     TempDir root;
-    TheCommandButtonHooks().dataRoot = [&] { return root.path().string(); };
-    TheCommandButtonHooks().ownCharacterId = [] { return TgOwnId; };
+    SetRoots(root.path(), root.path());
+    Made<Tzor_Role> role;
+    role->SetOwnId(TgOwnId);
     fight->stripShown = 1;
     fight->entryState = 1;
     TableStructure& b = fight->buttons[3];
@@ -293,7 +296,9 @@ TEST_F(TargetingBench, ARightClickOnAButtonDragsItUntilTheRelease) {
     EXPECT_FALSE(fight->clickHeld);
     bool written = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path()))
-        written = written || (entry.is_regular_file() && entry.file_size() > 0);
+        written = written || (entry.is_regular_file() && entry.file_size() > 0 &&
+                              entry.path().filename() == "Btn" + std::to_string(TgOwnId) + ".prl");
+    SetRoots({}, {});
     EXPECT_TRUE(written);
     EXPECT_EQ(fight->outcomeRequest, 1);
 }

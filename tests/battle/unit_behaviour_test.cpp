@@ -1,6 +1,7 @@
 // Unit behaviour profiles: computed from the NPC record, kind, orders and the battle's mode and map; the
 // reserved tail of a slot is kept; slots and records outside their tables are refused.
 #include <gtest/gtest.h>
+#include "player/zor_role.h"
 
 #include <array>
 #include <string>
@@ -43,7 +44,6 @@ struct UnitBehaviourBench : ::testing::Test {
     void TearDown() override {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
-        TheCommandButtonHooks() = CommandButtonHooks{};
     }
     // Unit 3 of the kind and class on record 7; returns its computed bytes 0..12.
     UbtBytes Compute(uint8_t mode, int32_t map, int32_t kind, uint8_t cls, const UbtNpc& npc, uint8_t leftOwner = 0) {
@@ -117,7 +117,9 @@ TEST_F(UnitBehaviourBench, TheOwnCharacterTakesItsReachFromTheLastCommandArt) {
     fight->buttons[3].skillCount = 2;
     fight->buttons[3].skills[1].skill = 1101;
     fight->buttons[3].skills[2].skill = 1202;
-    TheCommandButtonHooks().skillLevel = [](int32_t skill) { return skill == 1202 ? 40 : 1; };
+    Made<Tzor_Role> role;
+    role->SetSkill(1101, 1, 0);
+    role->SetSkill(1202, 40, 0);
     EXPECT_EQ(Compute(1, 0, 38520, 0, UbtNpc{})[beh::AttackRange], 6);  // 33..64 on the skill scale
     fight->buttons[3].skillCount = 17;  // past the list: refused before anything is written
     fight->behaviourProfiles[3].fill(0xEE);

@@ -428,12 +428,12 @@ TEST_F(RuleTables, FiguresZonesAndUnifiedEquipment) {
     // The figure must suit the weapon in hand: 58612..58620 want the class-12 weapons.
     f.fighters[0].innerPower = 30;
     role->StoreAttr(55, 15000);
-    TheCommandButtonHooks().weaponInHand = [] { return std::pair<int32_t, int32_t>{15904, 0}; };
+    role->Equip(6, 15904, 0, 0);  // the weapon in hand
     CheckUltimateFigureUse(58604, text);
     EXPECT_EQ(text, "手上武器不符"_gbk);
     CheckUltimateFigureUse(58613, text);
     EXPECT_EQ(text, "");
-    TheCommandButtonHooks().weaponInHand = nullptr;
+    role->Equip(6, 0, 0, 0);
 
     Made<Tzor_SceneCtrl> scene;
     scene->sceneNumber = 9608;
