@@ -3,8 +3,8 @@
 #include "base/gbk.h"
 #include "text/consttexts.h"
 
-GameDate SplitGameDate(uint32_t ke) {
-    GameDate d;
+ShownGameDate SplitGameDate(uint32_t ke) {
+    ShownGameDate d;
     d.year = static_cast<uint8_t>(ke / KePerYear);
     d.month = static_cast<uint8_t>(ke % KePerYear / KePerMonth + 1);
     d.day = static_cast<uint8_t>(ke % KePerMonth / KePerDay + 1);
@@ -14,7 +14,7 @@ GameDate SplitGameDate(uint32_t ke) {
 std::string TwoCharNumber(uint8_t n) { return n >= 10 ? std::to_string(n) : " " + std::to_string(n); }
 
 std::string GameDateText(uint32_t ke, uint8_t kind) {
-    const GameDate d = SplitGameDate(ke);
+    const ShownGameDate d = SplitGameDate(ke);
     const uint8_t shichen = static_cast<uint8_t>(ke % KePerDay / 8);
     const uint8_t k = static_cast<uint8_t>(ke % 8);
     const std::string monthDay = TwoCharNumber(d.month) + "月"_gbk + TwoCharNumber(d.day) + "日"_gbk;

@@ -12,7 +12,7 @@ TEST(GameDate, SplitsKeIntoYearMonthDay) {
         uint8_t year, month, day;
     } cases[] = {{0, 0, 1, 1}, {95, 0, 1, 1}, {96, 0, 1, 2}, {2880, 0, 2, 1}, {34'559, 0, 12, 30}, {34'560, 1, 1, 1}};
     for (const Case& c : cases) {
-        GameDate d = SplitGameDate(c.ke);
+        ShownGameDate d = SplitGameDate(c.ke);
         EXPECT_EQ(d.year, c.year) << c.ke;
         EXPECT_EQ(d.month, c.month) << c.ke;
         EXPECT_EQ(d.day, c.day) << c.ke;

@@ -158,7 +158,7 @@ void TDask_ChildMenu::ShowPage() {
         genderText = childmenu::IsGirl(own->GetFace()) ? "女"_gbk : "男"_gbk;
     }
     if (page == StatusPage && kids) {
-        const GameDate d = SplitGameDate(static_cast<uint32_t>(kids->birthday));
+        const ShownGameDate d = SplitGameDate(static_cast<uint32_t>(kids->birthday));
         const auto ke = static_cast<uint32_t>(kids->birthday);
         birthText = "青岚"_gbk + std::to_string(d.year + 1) + "年"_gbk + std::to_string(d.month) + "月"_gbk +
                     std::to_string(d.day) + "日"_gbk + ShichenNames[ke % KePerDay / 8] + "时"_gbk +
