@@ -93,7 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             cache.DrawPicRectToBack(target, x, y, picture, {x, y, x + 60, y + 50});
             cache.DrawGroundItem(x + 3, y + 3, x, y, item);
             cache.DrawGroundItemSmall(x + 3, y + 3, y, x, item);
-            cache.DrawGroundItemCentred(x, y, item);
             cache.DrawGroundItemShadow(x, y, item, 1 + (item + round) % 2);
             Check(cache.IconNext() >= 0 && cache.IconNext() < IconCacheSize);
             Check(cache.GroundNext() >= 0 && cache.GroundNext() < GroundCacheSize);

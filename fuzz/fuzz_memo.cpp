@@ -65,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckMail(general, false);
 
     TDask_Memo page;
-    page.SetFontSize(0);
     page.SetBounds(0, 0, 240, 85);
     page.SetMaxLength(100);
     page.SetText(text.substr(0, std::min<size_t>(text.size(), 30)));

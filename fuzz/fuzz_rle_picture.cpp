@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Tzor_PlainPic target(37, 23);
     const int32_t x = pic.OffsetX % 40 - 20, y = pic.OffsetY % 30 - 15;
     target.Draw(x, y, pic, true);
-    target.DrawAlpha(x, y, pic, 100, true);
+    target.DrawRectAlpha(x, y, pic, 100, {0, 0, pic.Width, pic.Height}, true);
     target.DrawStippleAndHitTest(&target, 3, 4, x, y, pic);
     // A source rectangle a little past the bottom, however many rows the picture claims.
     const int32_t below = pic.Height > INT32_MAX - 3 ? INT32_MAX : pic.Height + 3;

@@ -1,7 +1,6 @@
 #include "app/arts_drill_wiring.h"
 
 #include "account/zor_dialogs.h"
-#include "app/mouse_routing.h"
 #include "artwin/dask_drillwugon.h"
 #include "artwin/drill_rules.h"
 #include "artwin/rald_drillwugon.h"
@@ -36,16 +35,11 @@ void WireArtsDrill() {
     h.showMessage = [](const std::string& text, std::function<void()> onOk) {
         if (auto* box = find<Tzor_MessageForm>()) box->ShowMessageThen(text, std::move(onOk));
     };
-    // A press during the practice that the pointer's cancel did not take pauses it: the window goes idle.
-    PausePracticeHook() = [] {
-        if (auto* w = find<TDask_DrillWugon>()) w->idle = true;
-    };
     // The command panel's checks ask whether the practice window is up.
     TheSocialCommandServices().windowExists.Register("TDask_DrillWugon", [] { return find<TDask_DrillWugon>() != nullptr; });
 }
 
 void UnwireArtsDrill() {
     TheDrillHooks() = DrillHooks{};
-    PausePracticeHook() = nullptr;
     TheSocialCommandServices().windowExists.Unregister("TDask_DrillWugon");
 }

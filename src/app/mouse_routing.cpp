@@ -30,6 +30,8 @@
 #include "battle/kesh_fight.h"
 #include "sea/windows/dask_ctrlboat.h"
 #include "events/cross_server_windows.h"  // the cross-server NPCs' windows
+#include "events/windows/rald_crosscamp.h"
+#include "account/zor_textinput.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "sea/windows/vosk_mapform.h"
 #include "society/windows/child_window_links.h"
@@ -217,11 +219,6 @@ bool PasteIntoChatLine(Tzor_MenuHandler& w) {
 
 }  // namespace
 
-Hook<void()>& PausePracticeHook() {
-    static Hook<void()> hook{"MouseRouting.PausePracticeHook"};
-    return hook;
-}
-
 Hook<std::string()>& ClipboardHook() {
     static Hook<std::string()> hook{"MouseRouting.ClipboardHook"};
     return hook;
@@ -332,7 +329,8 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     if (cursor && cursor->actionMode) {  // 8
         auto* practice = find<TDask_DrillWugon>();
         if (cursor->style != 1 && cursor->style != 2 && cursor->mode == 45 && practice) {
-            if (!CancelPointerAction(button, shift, x, y) && PausePracticeHook()) PausePracticeHook()();
+            // A press the pointer's cancel did not take pauses the practice: the window goes idle.
+            if (!CancelPointerAction(button, shift, x, y)) practice->idle = true;
             return;
         }
         // Composing: a press that nothing else takes disarms the composition and its pending item.
@@ -365,9 +363,23 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         auto* confirm = find<Tzor_OKCancelForm>();
         if (!Holds(practice, under) && box && confirm && !box->visible && !confirm->visible) return;
     }
+    if (auto* camp = find<TRald_WCGSelParty>()) {  // 13
+        auto* box = find<Tzor_MessageForm>();
+        auto* confirm = find<Tzor_OKCancelForm>();
+        auto* input = find<Tzor_TextInputForm>();
+        if (!Holds(camp, under) && box && confirm && input && !box->visible && !confirm->visible && !input->visible)
+            return;
+    }
     if (auto* role = find<Tzor_Role>();  // 14
         kind == 0 && cursor && cursor->mode == 22 && role && role->transport == 0 && cursor->style != 2)
         return GatheringPress(w, *cursor, *role, button, shift, x, y);
+    if (auto* skills = find<Tmirv_HighLevelSkill>(); kind == 0 && skills && skills->workState == 0) {  // 15
+        // The advanced work runs until a press beside the worked objects: that press only ends it.
+        if (const auto* object = MapObjectUnder(w); object && object->kind == Kind::WorldObject) return;
+        skills->StopRunningWork();
+        if (cursor) cursor->pickArmed = false;
+        return;
+    }
     if (button == Left) {  // 16
         if (w.buttonState & Tzor_MenuHandler::RightDownBit) return;
         w.FocusControlUnderPointer();
@@ -411,6 +423,10 @@ void RouteMouseDown(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
         return;
     }
     if (kind == 4 && button == Left) scene->PassMouseDownToDice(button, shift, x, y);  // 22
+    // A right press on the race ground asks for a sprint while the own runner races and does not sprint.
+    if (auto* role = find<Tzor_Role>();  // 23
+        kind == 0 && button == Right && SceneNumber() == 6457 && role && role->aspectFlags[0] != 0 && !role->sprinting)
+        if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(155), char(42)});
 }
 
 void RouteMouseUp(uint8_t button, uint8_t shift, int32_t x, int32_t y) {

@@ -33,7 +33,5 @@ void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display);
 // Sets the manager's mouse routes and the pointer's hooks.
 void WireMouseRouting(Tzor_MenuHandler& windows);
 
-// A press during practice (pointer mode 45) that the pointer's cancel did not take pauses the practice.
-Hook<void()>& PausePracticeHook();
 // The clipboard's text (GBK bytes) pasted by a right press on the chat line; unset pastes nothing.
 Hook<std::string()>& ClipboardHook();

@@ -126,17 +126,6 @@ std::string NormaliseAccount(std::string_view account, std::string_view launcher
     return StripBlanksLower(NormaliseAccountName(account, prefix));
 }
 
-std::string DurationText(int64_t seconds) {
-    const int64_t days = seconds / 86'400;
-    const int64_t hours = seconds % 86'400 / 3'600;
-    const int64_t minutes = seconds % 3'600 / 60;
-    std::string out;
-    if (days > 0) out += fmt::format("{}", days) + "天"_gbk;
-    if (hours > 0) out += fmt::format("{}", hours) + "小时"_gbk;
-    if (minutes > 0) out += fmt::format("{}", minutes) + "分"_gbk;
-    return out;
-}
-
 namespace {
 
 struct MsParts {
@@ -204,8 +193,6 @@ void WrapTextAtWidth(std::string& text, int width) {
         }
     }
 }
-
-std::string ReverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
 
 std::string UpperCaseAscii(std::string_view text) {
     std::string out;

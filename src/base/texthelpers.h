@@ -34,8 +34,6 @@ std::string NormaliseAccountName(std::string_view text, std::string_view prefix)
 // takes the launcher account's letters in front of its digits as its prefix (none when the launcher's
 // account has no such letters-then-digits form), then the result loses its blanks and is lower-cased.
 std::string NormaliseAccount(std::string_view account, std::string_view launcherAccount);
-// "1天1小时1分": days, hours and minutes above 0; seconds dropped.
-std::string DurationText(int64_t seconds);
 // Inserts a CR wherever a line reaches the width (a line then holds at most width - 1 columns; a
 // double-byte character counts 2 and is never split). The whole text is wrapped, the tail included.
 void WrapTextAtWidth(std::string& text, int width);
@@ -43,7 +41,5 @@ void WrapTextAtWidth(std::string& text, int width);
 std::string MsDurationText(int64_t milliseconds, bool withMilliseconds);
 // Days and hours; minutes, seconds and milliseconds only when both are 0.
 std::string MsDurationTextShort(int64_t milliseconds, bool withMilliseconds);
-// The bytes in reverse order (double-byte characters are not kept together).
-std::string ReverseText(std::string_view text);
 // a..z become A..Z; double-byte characters stay whole and unchanged.
 std::string UpperCaseAscii(std::string_view text);

@@ -567,19 +567,3 @@ void Tmainrole::DrawFigureSmall(const FigureDrawing& in, Tzor_PlainPic& target, 
     if (in.drawBody)
         DrawFigureFrameSmall(bodyX, bodyY, in.stipple, in.tint, target, frame, direction, kind, figure, owner);
 }
-
-void Tmainrole::DrawFigureSmallShadowed(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {
-    int32_t frame = in.frame % 8, direction = NormalDirection(in.direction), kind = in.kind, figure = in.figure;
-    if (kind < 1 || kind > 3) return;
-    int32_t x = in.x, y = in.y - 4;
-    if (kind == 2 && figure != 44093) frame /= 2;
-    const bool noShadow = AdjustFigurePlacement(x, y, figure, false, frame, direction, kind);
-    if (in.drawShadow && !noShadow) {
-        y = in.y - 20;
-        if (Between(figure, 10000, 19999)) {
-            DrawFigureFrameSmall(in.x - 4, in.y - 20, true, in.tint, target, 0, 0, 4, 65005, owner);
-            y = in.y - 12;
-        }
-    }
-    if (in.drawBody) DrawFigureFrameSmall(x, y, true, in.tint, target, frame, direction, kind, figure, owner);
-}

@@ -121,7 +121,6 @@ class Tmainrole {
     void DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target,
                               int32_t frame, int32_t direction, int32_t kind, int32_t figure, void* owner);
     void DrawFigureSmall(const FigureDrawing& f, Tzor_PlainPic& target, void* owner);
-    void DrawFigureSmallShadowed(const FigureDrawing& f, Tzor_PlainPic& target, void* owner);
     void DrawFigureToSurface(int32_t x, int32_t y, int32_t tint, const PicRect& clip,
                              const platform::PixelView& surface, int32_t frame, int32_t direction, int32_t kind,
                              int32_t figure);

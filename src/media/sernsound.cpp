@@ -234,17 +234,6 @@ void TsoundForm::StopAllEffects() {
     effectsOn_ = saved;
 }
 
-void TsoundForm::StopAll() {
-    if (!available_) return;
-    StopMusicStream();
-    const bool savedEffects = effectsOn_, savedMusic = musicOn_;
-    effectsOn_ = musicOn_ = true;
-    for (size_t i = 0; i < list_.size(); ++i)
-        if (!list_[i]->name.empty()) list_[i]->wave.Stop();
-    effectsOn_ = savedEffects;
-    musicOn_ = savedMusic;
-}
-
 int32_t TsoundForm::OpenMusic(std::string_view rawName, int32_t looped, int32_t volume, int32_t frequency) {
     if (!available_ || !musicOn_) return -1;
     const std::string name = UpperCaseAscii(rawName);

@@ -97,7 +97,6 @@ public:
     void StopEffect(std::string_view name);
     void StopEffectAt(int32_t position);
     void StopAllEffects();
-    void StopAll();
     // Opens the named entry as the music stream; its entry number or -1. A stream that is not RIFF/WAVE
     // throws WaveStreamError and stays until the next OpenMusic frees it.
     int32_t OpenMusic(std::string_view name, int32_t looped, int32_t volume, int32_t frequency);

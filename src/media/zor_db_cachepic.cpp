@@ -87,7 +87,7 @@ Tzor_CachePicDB::NewsArchives Tzor_CachePicDB::OpenNewsArchives() {
 Tzor_CachePicDB::Tzor_CachePicDB(std::string_view path) : Tzor_CachePicDB(OpenUiArchives(path), OpenNewsArchives()) {}
 
 Tzor_CachePicDB::Tzor_CachePicDB(UiArchives ui, NewsArchives news)
-    : records_(TableSize), decoder_(std::make_unique<TIJL_JpgToBmp>()) {
+    : records_(TableSize) {
     budgetBytes_ = int64_t(std::max(PixelBudget, 0)) * 2;
     auto orEmpty = [](std::unique_ptr<Tzor_MrgFile> archive) {
         return archive ? std::move(archive) : Tzor_MrgFile::FromBytes(std::string(8, '\0'));
@@ -117,13 +117,6 @@ int32_t Tzor_CachePicDB::FindPic(std::string_view name) const {
         if (e >= 0) return bases_[k] + e;
     }
     return -1;
-}
-
-int32_t Tzor_CachePicDB::FindNewsPic(std::string_view name) const {
-    const int32_t first = news_[0]->IndexOf(name);
-    if (first >= 0) return first;
-    const int32_t second = news_[1]->IndexOf(name);
-    return second >= 0 ? news_[0]->EntryCount() + second : -1;
 }
 
 void Tzor_CachePicDB::BuildFrameTable() {
@@ -284,10 +277,6 @@ void Tzor_CachePicDB::ReleaseIdleSurfaces() {
             surfaceBytes_ -= s.width * s.height * 2;
         }
     }
-    if (newsSurface_ && newsAge_ <= 0) {
-        newsSurface_.reset();
-        surfaceBytes_ -= NewsBytes;
-    }
 }
 
 int32_t Tzor_CachePicDB::Use(int32_t pic) {
@@ -402,62 +391,6 @@ void Tzor_CachePicDB::DrawPicScaled(int32_t pic, platform::Surface& target, cons
     if (surface) DrawViewStretched(target.View(), dest, surface->View(), src, transparent);
 }
 
-void Tzor_CachePicDB::DrawPicToIconSurface(int32_t pic) {
-    if (platform::Surface* icon = SharedIconSurface()) DrawPicRect(pic, *icon, 0, 0, {0, 0, 36, 36}, false);
-}
-
-void Tzor_CachePicDB::CopyNewsTo(const PixelView& dst) const {
-    DrawView(dst, 0, 0, newsPicture_->View(), false, Rgb555Display);
-}
-
-void Tzor_CachePicDB::DrawNewsPic(int32_t news, platform::Surface& target) {
-    if (news == newsNumber_ && news >= 0) {
-        newsAge_ = newsAge_ > 0 ? newsAge_ + 1 : 2;
-    } else {
-        if (news < 0) return;
-        const int32_t firstCount = news_[0]->EntryCount();
-        Tzor_MrgFile& archive = news < firstCount ? *news_[0] : *news_[1];
-        const int32_t entry = news < firstCount ? news : news - firstCount;
-        if (entry >= archive.EntryCount()) return;
-        decoder_->OpenFromMrg(entry, archive);
-        if (!decoder_->Loaded()) return;
-        // Made on the first news picture: most sessions never show one, and it is a screenful of pixels.
-        if (!newsPicture_) {
-            newsPicture_ = std::make_unique<Tzor_PlainPic>(800, 600);
-            for (int32_t y = 0; y < 600; ++y) std::fill_n(newsPicture_->Row(y), 800, uint16_t(0));
-        }
-        decoder_->DecodeRect(*newsPicture_, {0, 0, 800, 600});
-        ++newsDecodes_;
-        if (!decoder_->Loaded()) {
-            // A decode error may have left part of the picture written: nothing is current any more.
-            newsNumber_ = -1;
-            return;
-        }
-        newsNumber_ = news;
-        newsAge_ = 2;
-        newsNeedsFill_ = true;
-    }
-    if (DrawFromPool) {
-        const PixelView lock = target.Lock();
-        CopyNewsTo(lock);
-        target.Unlock();
-        return;
-    }
-    if (!newsSurface_) {
-        if (int64_t(surfaceBytes_) + NewsBytes > SurfaceBudget) ReleaseIdleSurfaces();
-        newsSurface_ = std::make_unique<platform::Surface>(800, 600);
-        surfaceBytes_ += NewsBytes;
-        newsNeedsFill_ = true;
-    }
-    if (newsNeedsFill_) {
-        const PixelView lock = newsSurface_->Lock();
-        CopyNewsTo(lock);
-        newsSurface_->Unlock();
-        newsNeedsFill_ = false;
-    }
-    DrawView(target.View(), 0, 0, newsSurface_->View(), false);
-}
-
 // ---- drawing into pictures -------------------------------------------------------------------------------
 
 void Tzor_CachePicDB::CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect* src,
@@ -503,11 +436,6 @@ uint16_t Tzor_CachePicDB::GetPixel(int32_t pic, int32_t x, int32_t y) const {
 void Tzor_CachePicDB::Upkeep() {
     for (Slot& s : slots_)
         if (s.age > -1) --s.age;
-    if (newsNumber_ != -1 && newsAge_ > -1) --newsAge_;
-    if (newsSurface_ && newsAge_ == -1) {
-        newsSurface_.reset();
-        surfaceBytes_ -= NewsBytes;
-    }
     if (PassFormUpkeep) PassFormUpkeep();
 }
 

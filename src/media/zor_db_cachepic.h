@@ -21,7 +21,6 @@
 
 class Tzor_MrgFile;
 class Tzor_PlainPic;
-class TIJL_JpgToBmp;
 class PixelRuns;
 namespace platform {
 class Surface;
@@ -32,7 +31,6 @@ class Tzor_CachePicDB {
 public:
     static constexpr int32_t TableSize = 4500;
     static constexpr int32_t UiArchiveCount = 15;
-    static constexpr int32_t NewsBytes = 800 * 600 * 2;
     // A picture wider than this does not load (it draws nothing): no UI picture comes near it.
     static constexpr int32_t MaxPictureWidth = 32767;
 
@@ -59,8 +57,6 @@ public:
     // ---- lookup ----
     // The picture's number, or -1. Archives are searched 1-5, 7, 6, 8-15; case is ignored.
     int32_t FindPic(std::string_view name) const;
-    // A news picture's number (its own numbering over the two news archives), or -1.
-    int32_t FindNewsPic(std::string_view name) const;
     // Portrait tables: set 0..1, group 0..4, frame 1..16; other arguments raise RangeError.
     int32_t GetFramePic(int32_t set, int32_t group, int32_t frame) const;
     int32_t QrPicture1() const { return total_ + 1; }
@@ -73,11 +69,6 @@ public:
     void DrawPic(int32_t pic, platform::Surface& target, int32_t x, int32_t y, bool transparent);
     void DrawPicRect(int32_t pic, platform::Surface& target, int32_t x, int32_t y, const PicRect& src, bool transparent);
     void DrawPicScaled(int32_t pic, platform::Surface& target, const PicRect& dest, const PicRect& src, bool transparent);
-    // The picture's top-left 36 x 36 onto the shared icon surface (what the pointer carries).
-    void DrawPicToIconSurface(int32_t pic);
-    // An 800 x 600 news picture at (0, 0); decoded only when it changes. A number that names no news
-    // picture draws nothing.
-    void DrawNewsPic(int32_t news, platform::Surface& target);
 
     // ---- drawing into a picture (key colour 0 when keyed) ----
     void DrawPicToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, bool keyed);
@@ -89,7 +80,7 @@ public:
     // 0 outside the picture or when it is not loaded.
     uint16_t GetPixel(int32_t pic, int32_t x, int32_t y) const;
 
-    // Once per frame: ages every loaded picture and the news picture, frees an idle news surface.
+    // Once per frame: ages every loaded picture.
     void Upkeep();
 
     // ---- state, for the frame loop's budgets and for tests ----
@@ -104,8 +95,6 @@ public:
     int32_t AgeOf(int32_t pic) const;
     int32_t SlotOf(int32_t pic) const;
     bool HasSurface(int32_t pic) const;
-    int32_t NewsNumber() const { return newsNumber_; }
-    int32_t NewsDecodes() const { return newsDecodes_; }
     // The pool's pixels of a loaded picture (rows of its width), null when not loaded.
     const uint16_t* PoolPixels(int32_t pic) const;
 
@@ -156,7 +145,6 @@ private:
                         bool keyed) const;
     void BuildFrameTable();
     int32_t ArchiveOf(int32_t pic) const;
-    void CopyNewsTo(const platform::PixelView& dst) const;
     void CopyToPic(int32_t slot, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect* src, bool keyed) const;
 
     std::unique_ptr<Tzor_MrgFile> archives_[UiArchiveCount];
@@ -172,12 +160,4 @@ private:
     int64_t runBytes_ = 0;     // memory of the slots' run forms, counted in the same budget
     int32_t surfaceBytes_ = 0;
     int32_t frameTable_[2][5][16] = {};
-
-    std::unique_ptr<TIJL_JpgToBmp> decoder_;
-    std::unique_ptr<Tzor_PlainPic> newsPicture_;
-    std::unique_ptr<platform::Surface> newsSurface_;
-    bool newsNeedsFill_ = false;
-    int32_t newsNumber_ = -1;
-    int32_t newsAge_ = 0;
-    int32_t newsDecodes_ = 0;
 };

@@ -303,10 +303,6 @@ bool Tzor_DXSurItemDB::DrawGroundItemSmall(int32_t px, int32_t py, int32_t x, in
     return DrawAndHit(GroundFor(item, true), px, py, x, y);
 }
 
-void Tzor_DXSurItemDB::DrawGroundItemCentred(int32_t x, int32_t y, uint16_t item) {
-    if (const Tzor_PlainPic* pic = GroundFor(item, false)) SceneFramePic.Draw(x - 18, y - 18, *pic, true);
-}
-
 void Tzor_DXSurItemDB::DrawGroundItemShadow(int32_t x, int32_t y, uint16_t item, int32_t kind) {
     const int32_t slot = FindGroundSlot(item);
     if (slot < 0 || (kind != 1 && kind != 2)) return;

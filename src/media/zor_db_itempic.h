@@ -74,8 +74,6 @@ public:
     // True when the pointer (px, py) lies on a drawn pixel of the picture.
     bool DrawGroundItem(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item);
     bool DrawGroundItemSmall(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item);
-    // The 36 x 36 picture centred on (x, y); no hit test.
-    void DrawGroundItemCentred(int32_t x, int32_t y, uint16_t item);
     // The checkerboard shadow of the cached large (kind 1) or small (kind 2) ground picture; an item not in
     // the ground cache draws nothing (this never loads).
     void DrawGroundItemShadow(int32_t x, int32_t y, uint16_t item, int32_t kind);

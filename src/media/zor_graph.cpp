@@ -331,14 +331,6 @@ void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& sr
         BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
 }
 
-void Tzor_PlainPic::DrawAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha, bool useKey) {
-    RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Alpha, useKey, alpha);
-    const Placement p = PlaceWhole(*this, x, y, src);
-    if (!p.Empty() && !ThroughRuns(RunMode::Alpha, *this, p, src, BlendKey(src, useKey), 0, alpha))
-        BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
-}
-
 void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha,
                                   const PicRect& r, bool useKey) {
     RequireLoaded();

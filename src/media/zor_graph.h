@@ -166,7 +166,6 @@ class Tzor_PlainPic : public Tzor_MemSur {
     void DrawAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey);
     void DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& srcRect, bool useKey);
     // Blend with alpha 0..256 (above 256 counts as 256); key as DrawAdditive.
-    void DrawAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha, bool useKey);
     void DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha, const PicRect& srcRect,
                        bool useKey);
     // Source scaled by factor / 64 (factor held to 0..256); key as DrawAdditive.

@@ -624,7 +624,6 @@ public:
     void SendTeachingRequest12(std::string_view payload);
     void SendTeachingRequest13(std::string_view payload);
     void SendTeachingRequest14(std::string_view payload);
-    void SendTeachingRequest15();
     void SendTeachingRequest16(std::string_view payload);
     void SendTeachingRequest17(std::string_view payload);
     void SendTeachingRequest20(std::string_view payload);
@@ -714,12 +713,10 @@ public:
     void SendJewelBoxRequest65(std::string_view payload);
     void SendJewelBoxRequest66(std::string_view payload);
     void SendServiceRequest67(std::string_view payload);
-    void SendServiceRequest68(std::string_view payload);
     void SendServiceRequest69(std::string_view payload);
     void SendServiceRequest72();
     void SendServiceRequest73(std::string_view payload);
     void SendServiceRequest74(std::string_view payload);
-    void SendServiceRequest75(std::string_view payload);
     void SendCrystalRefine77();
     void SendCrystalRefine78(std::string_view payload);
     void SendServiceRequest79(std::string_view payload);

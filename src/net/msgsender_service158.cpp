@@ -59,12 +59,10 @@ void Tzor_MsgSender::SendServiceRequest64() { QueueFixed({158, 64}); }
 void Tzor_MsgSender::SendJewelBoxRequest65(std::string_view payload) { QueueFixed({158, 65}, payload); }
 void Tzor_MsgSender::SendJewelBoxRequest66(std::string_view payload) { QueueFixed({158, 66}, payload); }
 void Tzor_MsgSender::SendServiceRequest67(std::string_view payload) { QueueFixed({158, 67}, payload); }
-void Tzor_MsgSender::SendServiceRequest68(std::string_view payload) { QueueFixed({158, 68}, payload); }
 void Tzor_MsgSender::SendServiceRequest69(std::string_view payload) { QueueFixed({158, 69}, payload); }
 void Tzor_MsgSender::SendServiceRequest72() { QueueFixed({158, 72}); }
 void Tzor_MsgSender::SendServiceRequest73(std::string_view payload) { QueueFixed({158, 73}, payload); }
 void Tzor_MsgSender::SendServiceRequest74(std::string_view payload) { QueueFixed({158, 74}, payload); }
-void Tzor_MsgSender::SendServiceRequest75(std::string_view payload) { QueueFixed({158, 75}, payload); }
 void Tzor_MsgSender::SendCrystalRefine77() { QueueFixed({158, 77}); }
 void Tzor_MsgSender::SendCrystalRefine78(std::string_view payload) { QueueFixed({158, 78}, payload); }
 void Tzor_MsgSender::SendServiceRequest79(std::string_view payload) { QueueFixed({158, 79}, payload); }

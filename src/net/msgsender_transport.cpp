@@ -79,7 +79,6 @@ void Tzor_MsgSender::SendTeachingRequest11(std::string_view payload) { QueueFixe
 void Tzor_MsgSender::SendTeachingRequest12(std::string_view payload) { QueueFixed({153, 12}, payload); }
 void Tzor_MsgSender::SendTeachingRequest13(std::string_view payload) { QueueFixed({153, 13}, payload); }
 void Tzor_MsgSender::SendTeachingRequest14(std::string_view payload) { QueueFixed({153, 14}, payload); }
-void Tzor_MsgSender::SendTeachingRequest15() { QueueFixed({153, 15}); }
 void Tzor_MsgSender::SendTeachingRequest16(std::string_view payload) { QueueFixed({153, 16}, payload); }
 void Tzor_MsgSender::SendTeachingRequest17(std::string_view payload) { QueueFixed({153, 17}, payload); }
 void Tzor_MsgSender::SendTeachingRequest20(std::string_view payload) { QueueFixed({153, 20}, payload); }

@@ -21,14 +21,6 @@ TDask_Memo::TDask_Memo(Tzor_GrBasic* parent) : Tzor_GrBasic(parent) {
     lines.assign(1, std::string());
 }
 
-void TDask_Memo::SetFontSize(uint8_t size) {
-    static constexpr int32_t cells[3][2] = {{8, 15}, {10, 19}, {12, 24}};
-    fontSize = size;
-    if (size > 2) return;
-    charWidth = cells[size][0];
-    lineHeight = cells[size][1];
-}
-
 void TDask_Memo::Layout() {
     topLine = 0;
     captionX = left + 2;

@@ -17,8 +17,6 @@ public:
 
     explicit TDask_Memo(Tzor_GrBasic* parent = nullptr);
 
-    // 0: 8 x 15, 1: 10 x 19, 2: 12 x 24; other sizes only store the number.
-    void SetFontSize(uint8_t size);
     void SetBounds(int32_t aLeft, int32_t aTop, int32_t aWidth, int32_t aHeight) override;
     // limit > 0 turns the limit on, 0 off; a negative value only stores the number.
     void SetMaxLength(int32_t limit);

@@ -47,11 +47,6 @@ void TB_Animation::SetPath(std::vector<UiPoint> points) {
     StartLeg();
 }
 
-void TB_Animation::StartMoving() {
-    Moving = true;
-    StartLeg();
-}
-
 void TB_Animation::SetSpeed(uint8_t pixelsPerSecond) {
     Speed = pixelsPerSecond;
     if (Moving) StartLeg();

@@ -21,7 +21,6 @@ public:
     void StopFrames() { FramesRunning = false; }
     void RestartFrames();
     void SetPath(std::vector<UiPoint> points);
-    void StartMoving();
     void StopMoving() { Moving = false; }
     void SetSpeed(uint8_t pixelsPerSecond);
     void SetX(int32_t x) { X = x; }

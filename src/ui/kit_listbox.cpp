@@ -119,11 +119,6 @@ TB_ListBox::Line TB_ListBox::GetLine(int64_t index) const {
                                                                                           : Line{};
 }
 
-void TB_ListBox::SetLine(int64_t index, const Line& line) {
-    if (index < 0 || index >= LineCount || index >= static_cast<int64_t>(Lines.size())) return;
-    Lines[static_cast<size_t>(index)] = Line{KitListText(line.Text), line.Selected, line.Color};
-}
-
 void TB_ListBox::SetLineText(int64_t index, std::string_view text) {
     if (index >= 0 && index < LineCount && index < static_cast<int64_t>(Lines.size()))
         Lines[static_cast<size_t>(index)].Text = KitListText(text);

@@ -33,8 +33,8 @@ public:
     void DeleteLine(int64_t index);
     void Clear();
     void ClearWithCapacity(int32_t n);
+    // The line's record, all zeros outside the list (what tests read back).
     Line GetLine(int64_t index) const;
-    void SetLine(int64_t index, const Line& line);
     void SetLineText(int64_t index, std::string_view text);
     void SetLineColor(int64_t index, uint16_t color);
 

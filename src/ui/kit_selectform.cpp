@@ -48,10 +48,6 @@ void TB_SelectForm::Clear() {
     SelectedIndex = -1;
 }
 
-std::string TB_SelectForm::GetItem(int32_t index) const {
-    return index >= 0 && index < Count() ? Items[static_cast<size_t>(index)] : std::string();
-}
-
 int32_t TB_SelectForm::IndexOf(std::string_view text) const {
     for (int32_t i = 0; i < Count(); ++i)
         if (Items[static_cast<size_t>(i)] == text) return i;
@@ -185,7 +181,6 @@ TB_ComboBox::~TB_ComboBox() {
 
 void TB_ComboBox::AddItem(std::string text) { List->AddItem(std::move(text)); }
 void TB_ComboBox::Clear() { List->Clear(); }
-std::string TB_ComboBox::GetItem(int32_t index) const { return List->GetItem(index); }
 int32_t TB_ComboBox::IndexOf(std::string_view text) const { return List->IndexOf(text); }
 const std::string& TB_ComboBox::GetText() const { return Editor->Text(); }
 void TB_ComboBox::SetText(std::string text) { Editor->SetText(std::move(text)); }

@@ -27,7 +27,6 @@ public:
     // Beyond 256 choices an item is not added (positions are counted in one byte).
     void AddItem(std::string text);
     void Clear();
-    std::string GetItem(int32_t index) const;
     int32_t IndexOf(std::string_view text) const;
     int32_t Count() const { return static_cast<int32_t>(Items.size()); }
     // Only an index among the rows shown is taken.
@@ -96,7 +95,6 @@ public:
 
     void AddItem(std::string text);
     void Clear();
-    std::string GetItem(int32_t index) const;
     int32_t IndexOf(std::string_view text) const;
     const std::string& GetText() const;
     void SetText(std::string text);

@@ -16,10 +16,6 @@ int32_t MailBytes(const std::string& s) { return static_cast<int32_t>(std::min<s
 
 TVosk_ListBox::TVosk_ListBox(Tzor_GrBasic* parent) : Tzor_GrBasic(parent) { SetBounds(left, top, 20, 20); }
 
-void TVosk_ListBox::SetFontSize(uint8_t size) {
-    if (FontCellOf(size, charWidth, rowHeight)) fontSize = size;
-}
-
 void TVosk_ListBox::AddLine(std::string text) {
     if (autoSize) {
         height += rowHeight + 5;

@@ -16,7 +16,6 @@ class TVosk_ListBox : public Tzor_GrBasic {
 public:
     explicit TVosk_ListBox(Tzor_GrBasic* parent = nullptr);
 
-    void SetFontSize(uint8_t size);
     void SetAutoSize(bool on) { autoSize = on; }
     // Appends the line only; the owner appends its mark.
     void AddLine(std::string text);

@@ -78,10 +78,6 @@ void Tzor_Button::SetBounds(int32_t aLeft, int32_t aTop, int32_t aWidth, int32_t
     CentreCaption();
 }
 
-void Tzor_Button::SetFontSize(uint8_t size) {
-    if (FontCellOf(size, cellWidth, cellHeight)) fontSize = size;
-}
-
 void Tzor_Button::SetCaption(std::string text) {
     caption = std::move(text);
     CentreCaption();

@@ -22,8 +22,6 @@ public:
     void RightMouseDown(uint8_t shift, int32_t x, int32_t y) override;
     void SetBounds(int32_t aLeft, int32_t aTop, int32_t aWidth, int32_t aHeight) override;
 
-    // Sets the cell metrics used to centre the caption (other sizes keep the old ones); no re-centring.
-    void SetFontSize(uint8_t size);
     void SetCaption(std::string text);
     void SetLeft(int32_t v);
     void SetTop(int32_t v);

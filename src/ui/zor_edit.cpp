@@ -168,11 +168,6 @@ void Tzor_Editor::SetLeft(int32_t v) {
     Layout();
 }
 
-void Tzor_Editor::SetTop(int32_t v) {
-    Tzor_GrBasic::SetTop(v);
-    Layout();
-}
-
 void Tzor_Editor::SetBounds(int32_t aLeft, int32_t aTop, int32_t aWidth, int32_t aHeight) {
     Tzor_GrBasic::SetBounds(aLeft, aTop, aWidth, aHeight);
     Layout();

@@ -59,7 +59,6 @@ public:
     void SetMaxLength(int32_t n);
     void SetNumericOnly(bool on) { numericOnly = on ? 1 : 0; }
     void SetLeft(int32_t v);
-    void SetTop(int32_t v);
     void SetBounds(int32_t aLeft, int32_t aTop, int32_t aWidth, int32_t aHeight) override;
     // Places the caption and the text area, and puts the cursor at the alignment's start.
     void Layout();

@@ -74,24 +74,8 @@ void Tzor_Label::MoveTo(int32_t x, int32_t y) {
     SetAutoSize(autoSize);
 }
 
-void Tzor_Label::SetLeft(int32_t v) {
-    Tzor_GrBasic::SetLeft(v);
-    SetAlignment(alignment);
-}
-
 void Tzor_Label::SetTop(int32_t v) {
     Tzor_GrBasic::SetTop(v);
-    SetAlignment(alignment);
-}
-
-void Tzor_Label::SetFontSize(uint8_t size) {
-    if (size == fontSize) return;
-    fontSize = size;
-    Measure();
-    if (autoSize) {
-        width = textWidth;
-        height = textHeight;
-    }
     SetAlignment(alignment);
 }
 
@@ -181,11 +165,6 @@ void Tzor_FixedLabel::SetFontSize(uint8_t size) {
 
 void Tzor_FixedLabel::SetLeft(int32_t v) {
     Tzor_GrBasic::SetLeft(v);
-    if (autoAlign) SetAlignment(alignment);
-}
-
-void Tzor_FixedLabel::SetTop(int32_t v) {
-    Tzor_GrBasic::SetTop(v);
     if (autoAlign) SetAlignment(alignment);
 }
 

@@ -26,9 +26,7 @@ public:
     void SetCaption(std::string text);
     void SetAutoSize(bool on);
     void MoveTo(int32_t x, int32_t y);
-    void SetLeft(int32_t v);
     void SetTop(int32_t v);
-    void SetFontSize(uint8_t size);
     void SetFontColor(uint16_t c);
     void SetBackColor(uint16_t c);
     // 0 left, 1 centre (the label moves to the middle of its parent), 2 right.
@@ -66,7 +64,6 @@ public:
     void SetAlignment(uint8_t a);
     void SetFontSize(uint8_t size);
     void SetLeft(int32_t v);
-    void SetTop(int32_t v);
     void SetFontColor(uint16_t c);
     void SetBackColor(uint16_t c);
 

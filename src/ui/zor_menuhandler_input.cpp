@@ -60,6 +60,13 @@ bool Tzor_MenuHandler::PopupPress(uint8_t button, uint8_t shift, int32_t x, int3
         return false;
     }
     auto* under = dynamic_cast<Tzor_GrBasic*>(UnderPointer());
+    if (auto* pop = dynamic_cast<Tzor_PopForm*>(activePopup); pop && pop->TakesEveryPress()) {
+        pop->visible = false;
+        UnqueueShow(pop);
+        if (button == 0) pop->MouseDown(shift, x, y);
+        activePopup = nullptr;
+        return true;
+    }
     if (under && under != activePopup && under->Parent() == activePopup && button == 0) {
         under->MouseDown(shift, x, y);
         return true;

@@ -22,6 +22,9 @@ public:
         const Tzor_GrBasic* thumb = nullptr;
     };
     virtual ScrollControls Scrolls() const { return {}; }
+    // A pop-up that reads its rows from the pointer itself takes every left press while it is open and
+    // ends the press there: it closes, and nothing beside it (the ground, another window) gets the press.
+    virtual bool TakesEveryPress() const { return false; }
 };
 
 class TDask_PopForm : public Tzor_Form {

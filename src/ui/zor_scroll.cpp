@@ -285,17 +285,6 @@ void TDask_ScrollBar::ScrollToTop() {
     thumb->top = upButton->top + upButton->height + 3;
 }
 
-void TDask_ScrollBar::ScrollToEnd() {
-    if (rowsShown >= rowCount) return;
-    firstRow = 0;
-    thumb->top = thumb->minPos;
-    // Stepping stops at the last row, where the thumb sits at the lower end of its range.
-    while (thumb->top < thumb->maxPos && firstRow < rowCount - rowsShown) {
-        LineDown();
-        PlaceThumb();
-    }
-}
-
 void TDask_ScrollBar::LineUp() {
     if (firstRow < 1) return;
     --firstRow;

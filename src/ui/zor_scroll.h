@@ -121,7 +121,6 @@ public:
     // 60 beyond.
     void SetItemCount(int32_t count);
     void ScrollToTop();
-    void ScrollToEnd();
     void LineUp();
     void LineDown();
     void ThumbMoved();

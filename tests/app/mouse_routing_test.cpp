@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "artwin/dask_drillwugon.h"
 #include "base/gbk.h"
+#include "events/windows/rald_crosscamp.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "routing_fixture.h"
+#include "ui/zor_popform.h"
 
 namespace routing {
 namespace {
@@ -244,6 +250,150 @@ TEST_F(MouseRouting, ARightPressOnTheChatLinePastesEveryByte) {
     EXPECT_EQ(Calls(), (Strings{"mini ui down", "line right"}));
     ClipboardHook() = nullptr;
     Under(nullptr);
+}
+
+// A pop-up that reads its row from the pointer (the ranking list of the famous-sect slots): every press
+// while it is open closes it and ends there, a left one after reaching it.
+struct RowPop : Tzor_PopForm {
+    void MouseDown(uint8_t, int32_t, int32_t) override { Call("rows down"); }
+    bool TakesEveryPress() const override { return true; }
+};
+
+TEST_F(MouseRouting, APopupThatReadsThePointerTakesEveryPressAndEndsIt) {
+    RowPop pop;
+    windows->AddForm(&pop);
+    const struct {
+        uint8_t button;
+        Strings calls;
+    } table[] = {{L, {"rows down"}}, {R, {}}};
+    for (const auto& row : table) {
+        pop.visible = true;
+        windows->activePopup = &pop;
+        Under(nullptr);  // beside it, on the ground: no walk, no mini UI
+        Calls().clear();
+        Press(row.button);
+        Release(row.button);
+        EXPECT_EQ(Calls(), row.calls) << int(row.button);
+        EXPECT_EQ(windows->activePopup, nullptr);
+        EXPECT_FALSE(pop.visible);
+    }
+    // An ordinary pop-up closes on the same press and lets it go on to the ground.
+    RecControl* plain = Window("plain");
+    windows->activePopup = plain;
+    Calls().clear();
+    Press(L);
+    EXPECT_EQ(Calls(), (Strings{"mini ui down", "walk 100,50"}));
+    windows->RemoveForm(&pop);
+}
+
+TEST_F(MouseRouting, TheCrossServerCampWindowSwallowsPressesBesideItWhileNoDialogIsUp) {
+    auto& camp = make<TRald_WCGSelParty>();
+    windows->AddForm(&camp);
+    auto& box = make<Tzor_MessageForm>();
+    auto& confirm = make<Tzor_OKCancelForm>();
+    auto& input = make<Tzor_TextInputForm>();
+    box.visible = confirm.visible = input.visible = false;
+    Press(L);  // the ground
+    Release(L);
+    EXPECT_EQ(Calls(), Strings{"mini ui down"});
+
+    Calls().clear();
+    Under(camp.leaveButton);  // its own buttons take presses
+    Press(L);
+    Release(L);
+    EXPECT_EQ(windows->focus, camp.leaveButton);
+
+    // A shared dialog on screen lets presses beside the window through.
+    Under(nullptr);
+    input.visible = true;
+    Calls().clear();
+    Press(L);
+    EXPECT_EQ(Calls(), (Strings{"mini ui down", "walk 100,50"}));
+    windows->RemoveForm(&camp);
+    destroy<Tzor_TextInputForm>();
+    destroy<Tzor_OKCancelForm>();
+    destroy<Tzor_MessageForm>();
+    destroy<TRald_WCGSelParty>();
+}
+
+TEST_F(MouseRouting, APressBesideTheWorkedObjectsEndsTheAdvancedWork) {
+    auto& skills = make<Tmirv_HighLevelSkill>();
+    skills.StartWork(1, 7, 45251, 3, 2);
+    skills.SetWorkState(0);  // the click on the resource object that the tool suits
+    const size_t started = Sent().size();
+
+    RecObject tree(Tzor_MapObject::Kind::WorldObject);
+    Under(&tree);
+    Press(L);
+    Release(L);
+    EXPECT_EQ(skills.workState, 0);  // a press on a world object is left to it
+    EXPECT_EQ(Sent().size(), started);
+
+    Under(nullptr);
+    Calls().clear();
+    Press(L);
+    Release(L);
+    EXPECT_EQ(skills.workState, 1);
+    EXPECT_EQ(Calls(), Strings{"mini ui down"});  // the press only ends the work: no walk
+    const Strings sent = Sent();
+    ASSERT_EQ(sent.size(), started + 1);
+    ASSERT_GE(sent.back().size(), 7u);
+    EXPECT_EQ(uint8_t(sent.back()[0]), 160);
+    EXPECT_EQ(uint8_t(sent.back()[6]), 3);  // the work request's stop
+    EXPECT_EQ(GbkToUtf8(notes->notices.back().text), "工作结束");
+    destroy<Tmirv_HighLevelSkill>();
+}
+
+TEST_F(MouseRouting, ARightPressOnTheRaceGroundAsksForASprint) {
+    scene->sceneNumber = 6457;
+    const Strings sprint{std::string{char(155), char(42)}};
+    const struct {
+        int32_t enteredMap;
+        bool sprinting;
+        int32_t kind;
+        uint8_t button;
+        Strings sent;
+    } table[] = {
+        {6457, false, 0, R, sprint},
+        {6457, true, 0, R, {}},   // already sprinting
+        {6457, false, 0, L, {}},  // the left button walks
+        {1000, false, 0, R, {}},  // no race flag
+        {6457, false, 1, R, {}},  // not the world scene
+    };
+    for (const auto& row : table) {
+        role->EnterSceneFlags(row.enteredMap);
+        role->SetSprinting(row.sprinting);
+        scene->sceneKind = row.kind;
+        const size_t before = Sent().size();
+        Press(row.button);
+        Release(row.button);
+        const Strings sent = Sent();
+        EXPECT_EQ(Strings(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()), row.sent)
+            << row.enteredMap << " " << row.sprinting << " " << row.kind << " " << int(row.button);
+    }
+}
+
+TEST_F(MouseRouting, APressDuringThePracticePointerPausesThePractice) {
+    auto& practice = make<TDask_DrillWugon>();
+    practice.idle = false;
+    cursor->mode = 45;
+    cursor->actionMode = true;
+    const struct {
+        uint8_t style;
+        bool pauses;
+    } table[] = {{0, true}, {1, false}, {2, false}};  // styles 1 and 2 go to the pointer's cancel alone
+    for (const auto& row : table) {
+        practice.idle = false;
+        cursor->style = row.style;
+        cursor->mode = 45;
+        cursor->actionMode = true;
+        Calls().clear();
+        Press(L);
+        Release(L);
+        EXPECT_EQ(practice.idle, row.pauses) << int(row.style);
+        EXPECT_EQ(Calls(), Strings{"mini ui down"}) << int(row.style);  // never a walk
+    }
+    destroy<TDask_DrillWugon>();
 }
 
 }  // namespace

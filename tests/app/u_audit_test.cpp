@@ -64,7 +64,6 @@ TEST_F(MemoRouting, KeysAndTypedBytesReachEachKindOfMemo) {
         {"page memo",
          [] {
              auto m = std::make_unique<TDask_Memo>();
-             m->SetFontSize(0);
              m->SetBounds(10, 10, 300, 100);
              m->SetMaxLength(100);
              return m;

@@ -75,7 +75,6 @@ TEST(TextHelpers, TokensBlanksAndCase) {
     EXPECT_EQ(UpperCaseAscii("ab" + "中"_gbk + "z"), "AB" + "中"_gbk + "Z");
     // A double-byte character whose trail byte is a lower-case letter stays whole.
     EXPECT_EQ(UpperCaseAscii("\x81\x61q"), "\x81\x61Q");
-    EXPECT_EQ(ReverseText("abc"), "cba");
     EXPECT_EQ(CopyText("x"), "x");
 }
 
@@ -124,9 +123,6 @@ TEST(TextHelpers, NormaliseAccountName) {
 }
 
 TEST(TextHelpers, Durations) {
-    EXPECT_EQ(DurationText(90'061), "1天1小时1分"_gbk);
-    EXPECT_EQ(DurationText(59), "");
-    EXPECT_EQ(DurationText(3'600), "1小时"_gbk);
     EXPECT_EQ(MsDurationText(90'061'005, true), "1天1时1分1秒5毫秒"_gbk);
     EXPECT_EQ(MsDurationText(90'061'005, false), "1天1时1分1秒"_gbk);
     EXPECT_EQ(MsDurationText(0, true), "");
@@ -166,29 +162,8 @@ TEST(TextHelpers, BytesAndBits) {
     EXPECT_EQ(b, (std::array<uint8_t, 5>{1, 3, 5, 9, 7}));
     SortBytes(b, 0);
     EXPECT_THROW(SortBytes(b, 5), RangeError);
-    EXPECT_TRUE(FirstByteIsOne("\x01z"));
-    EXPECT_FALSE(FirstByteIsOne("z"));
-    EXPECT_THROW(FirstByteIsOne(""), RangeError);
     EXPECT_TRUE(ByteIsOne(1));
     EXPECT_EQ(PlayerIdFromItemFields(5, 7), 3 * 65536 + 5);
-
-    std::array<uint8_t, 4> w{0xFF, 0xFF, 0x00, 0x00};
-    SetBitField(w, 0x3, 10, 0x1);  // bits 2..3 of the word at byte 1
-    EXPECT_EQ(w, (std::array<uint8_t, 4>{0xFF, 0xF7, 0x00, 0x00}));
-    SetBitField(w, 0xFFFF, 16, 0xAB);
-    EXPECT_EQ(w, (std::array<uint8_t, 4>{0xFF, 0xF7, 0xAB, 0x00}));
-    EXPECT_THROW(SetBitField(w, 1, 24, 1), RangeError);
-}
-
-TEST(TextHelpers, PointQuadrant) {
-    EXPECT_EQ(PointQuadrant(5, 5, 5, 5), 0);
-    EXPECT_EQ(PointQuadrant(5, 5, 6, 5), 1);
-    EXPECT_EQ(PointQuadrant(5, 5, 5, 4), 1);
-    EXPECT_EQ(PointQuadrant(5, 5, 5, 6), 2);
-    EXPECT_EQ(PointQuadrant(5, 5, 4, 5), 3);
-    EXPECT_EQ(PointQuadrant(5, 5, 4, 4), 4);
-    EXPECT_THROW(PointQuadrant(0, 0, 46341, 0), IntOverflowError);
-    EXPECT_EQ(PointQuadrant(0, 0, 46340, 0), 1);
 }
 
 // A valid number for a birth date, check character computed.

@@ -64,7 +64,7 @@ TEST_F(PrizeWindowTest, ListsTheLastPeriodsAndAsksForTheDrawnOnes) {
         Reset();
         auto& form = Open(c.period, c.closed);
         std::vector<std::string> listed;
-        for (int32_t i = 0; i < form.PeriodBox->List->Count(); ++i) listed.push_back(form.PeriodBox->GetItem(i));
+        for (int32_t i = 0; i < form.PeriodBox->List->Count(); ++i) listed.push_back(form.PeriodBox->List->Items.at(static_cast<size_t>(i)));
         EXPECT_EQ(listed, c.listed);
         EXPECT_EQ(Sent(), c.sent);
     }

@@ -50,7 +50,6 @@ TEST(BlitObserver, EachFormReportsOnceAndStillDraws) {
         {"tinted rectangle", [&] { dst.DrawRectTinted(1, 2, src, part, 7); }, part, BlitMode::Tinted, true, 7},
         {"additive", [&] { dst.DrawAdditive(1, 2, src, true); }, whole, BlitMode::Additive, true, 0},
         {"additive rectangle", [&] { dst.DrawRectAdditive(1, 2, src, part, false); }, part, BlitMode::Additive, false, 0},
-        {"alpha", [&] { dst.DrawAlpha(1, 2, src, 128, true); }, whole, BlitMode::Alpha, true, 128},
         {"alpha rectangle", [&] { dst.DrawRectAlpha(1, 2, src, 64, part, true); }, part, BlitMode::Alpha, true, 64},
         {"brightness", [&] { dst.DrawBrightness(1, 2, src, 32, false); }, whole, BlitMode::Brightness, false, 32},
         {"brightness rectangle", [&] { dst.DrawRectBrightness(1, 2, src, 96, part, true); }, part,

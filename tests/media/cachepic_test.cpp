@@ -12,7 +12,6 @@
 #include "base/errors.h"
 #include "net/error_log.h"
 #include "support/font_writer.h"
-#include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 
@@ -372,7 +371,6 @@ TEST_F(CachePic, ArchivesHeldInMemoryAreNumberedAsFiles) {
     Tzor_CachePicDB cache(std::move(ui), {});
     EXPECT_EQ(cache.PictureCount(), 3);
     EXPECT_EQ(cache.FindPic("dup"), 2);
-    EXPECT_EQ(cache.FindNewsPic("ver001"), -1);
     platform::Surface back(8, 8);
     cache.DrawPic(cache.FindPic("b"), back, 0, 0, false);
     EXPECT_EQ(Px(back, 1, 0), Pattern(5, 5, 2)[1]);
@@ -435,13 +433,9 @@ TEST_F(CachePic, QrPicturesComeFromTheirStreams) {
     EXPECT_FALSE(cache.IsLoaded(cache.QrPicture1()));
 }
 
-TEST_F(CachePic, IconSurfaceAndRgb555Surfaces) {
-    MakeSharedIconSurface();
+TEST_F(CachePic, Rgb555Surfaces) {
     Tzor_CachePicDB cache("pic\\menu.mrg");
     cache.SetVideoTier(2);
-    cache.DrawPicToIconSurface(cache.FindPic("b"));
-    EXPECT_EQ(SharedIconSurface()->PixelAt(0, 0), 0);
-    EXPECT_EQ(SharedIconSurface()->PixelAt(4, 4), 2001 + 24);
     Rgb555Display = true;
     platform::Surface back(8, 8);
     cache.DrawPic(cache.FindPic("second"), back, 0, 0, false);
@@ -452,40 +446,12 @@ TEST_F(CachePic, IconSurfaceAndRgb555Surfaces) {
     EXPECT_EQ(Px(back, 3, 2), To555(1001 + 11));
 }
 
-TEST_F(CachePic, NewsPicturesDecodeOnlyWhenTheyChange) {
-    const std::vector<uint8_t> red(800 * 600 * 3, 0), grey(800 * 600 * 3, 132);
-    std::vector<uint8_t> redPixels = red;
-    for (size_t i = 0; i < redPixels.size(); i += 3) redPixels[i] = 255;
-    Write("pic\\newinfo.mrg", {{"first", fixtures::EncodeJpeg(redPixels, 800, 600, 3)}});
-    Write("pic\\newinfo2.mrg", {{"second", fixtures::EncodeJpeg(grey, 800, 600, 3)}});
-    Write("newinfo2.mrg", {{"second", fixtures::EncodeJpeg(grey, 800, 600, 3)}, {"zzbroken", "not a jpeg"}});
+TEST_F(CachePic, EachUpkeepRunsTheFormsUpkeep) {
     int passFrames = 0;
     PassFormUpkeep = [&] { ++passFrames; };
-    for (int tier : {0, 2}) {
-        Tzor_CachePicDB cache("pic\\menu.mrg");
-        cache.SetVideoTier(tier);
-        platform::Surface back(800, 600);
-        EXPECT_EQ(cache.FindNewsPic("first"), 0);
-        const int second = cache.FindNewsPic("second");
-        EXPECT_EQ(second, 1);  // the data folder holds no "share": the second archive is newinfo2.mrg
-        cache.DrawNewsPic(0, back);
-        cache.DrawNewsPic(0, back);
-        EXPECT_EQ(cache.NewsDecodes(), 1);
-        EXPECT_EQ(Px(back, 400, 300) >> 11, 31);
-        EXPECT_EQ(cache.SurfaceBytes(), tier == 0 ? 0 : Tzor_CachePicDB::NewsBytes);
-        cache.DrawNewsPic(second, back);
-        EXPECT_EQ(cache.NewsDecodes(), 2);
-        EXPECT_EQ(Px(back, 400, 300) >> 11, 16);
-        back.Fill(0x7777);
-        cache.DrawNewsPic(cache.FindNewsPic("zzbroken"), back);  // no picture in it: nothing drawn
-        cache.DrawNewsPic(7, back);
-        cache.DrawNewsPic(-1, back);
-        EXPECT_EQ(Px(back, 0, 0), 0x7777);
-        EXPECT_EQ(cache.NewsNumber(), second);
-        for (int i = 0; i < 3; ++i) cache.Upkeep();
-        EXPECT_EQ(cache.SurfaceBytes(), 0);  // an idle news surface goes
-    }
-    EXPECT_EQ(passFrames, 6);
+    Tzor_CachePicDB cache("pic\\menu.mrg");
+    for (int i = 0; i < 3; ++i) cache.Upkeep();
+    EXPECT_EQ(passFrames, 3);
 }
 
 }  // namespace

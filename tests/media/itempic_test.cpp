@@ -204,8 +204,6 @@ TEST_F(ItemPictures, GroundItemsHitTestAndShrink) {
     for (int i = 0; i < 27; ++i)
         for (int j = 0; j < 27; ++j) ASSERT_EQ(small.PixelAt(j, i), large.PixelAt(j + j / 3, i + i / 3));
     EXPECT_TRUE(db->DrawGroundItemSmall(20, 20, 10, 10, 4));
-    db->DrawGroundItemCentred(400, 300, 5);
-    EXPECT_EQ(SceneFramePic.PixelAt(383, 283) >> 6, 505);
     EXPECT_FALSE(db->DrawGroundItem(1, 1, 0, 0, 999));  // no ground picture
 }
 

@@ -124,7 +124,7 @@ TEST(PictureDraw, KeyRulesPerForm) {
     dst.DrawAdditive(0, 0, src, false);
     EXPECT_EQ(PixelsOf(dst), (std::vector<uint16_t>{under, Rgb(5, 6, 7)}));
     dst = Filled(2, 1, under);
-    dst.DrawAlpha(0, 0, src, 256, false);
+    dst.DrawRectAlpha(0, 0, src, 256, {0, 0, 2, 1}, false);
     EXPECT_EQ(PixelsOf(dst), (std::vector<uint16_t>{under, Rgb(1, 2, 3)}));
     dst = Filled(2, 1, under);
     dst.DrawBrightness(0, 0, src, 128, false);
@@ -161,7 +161,7 @@ TEST(PictureDraw, IntoAPictureWithoutPixelsRaises) {
     const Tzor_PlainPic src = Filled(1, 1, 1);
     EXPECT_THROW(empty.Draw(0, 0, src, false), GeneralError);
     try {
-        empty.DrawAlpha(0, 0, src, 10, true);
+        empty.DrawRectAlpha(0, 0, src, 10, {0, 0, 1, 1}, true);
         FAIL();
     } catch (const GeneralError& e) {
         EXPECT_STREQ(e.what(), "memory not load");

@@ -297,11 +297,6 @@ TEST_F(Sound, OverlappingPlaysAndStopAllCopies) {
     s.ToggleEffects();  // off stops every effect
     EXPECT_EQ(w->CopiesSounding(), 0);
     EXPECT_EQ(s.FindEffect("door"), -1);
-    s.ToggleEffects();
-    s.PlayEffect("door");
-    s.StopAll();
-    EXPECT_EQ(w->CopiesSounding(), 0);
-    EXPECT_TRUE(s.EffectsOn());  // StopAll leaves the switches as they were
 }
 
 TEST_F(Sound, MusicPlaysAndIsFedByTheTick) {
@@ -379,7 +374,6 @@ TEST_F(Sound, WithoutADeviceOnlyTheNamesChange) {
     EXPECT_EQ(RequestedMusicName, "BAK001");
     EXPECT_EQ(s.MusicStream(), nullptr);
     s.UpdateMusic();
-    s.StopAll();
 }
 
 TEST(AudioUnits, VolumeInHundredthsOfADecibel) {

@@ -319,16 +319,6 @@ TEST_F(Drawing, ThreeQuarterSizeFiguresAndShadows) {
     EXPECT_EQ(Find(scene, 0x7100), std::make_pair(100, 150 - 4 - 39));
     // Style 1's figure is drawn at full size at (x, y + 16): its 2 × 2 frame shows whole.
     EXPECT_EQ(Find(scene, 0x7600), std::make_pair(100, 166));
-    // The lighter drawing stipples its body; frame 11 of kind 1 shows frame 3.
-    Clear();
-    f = {};
-    f.x = 100, f.y = 150, f.figure = 10002, f.kind = 1, f.frame = 11, f.drawShadow = false;
-    role->DrawFigureSmallShadowed(f, scene, &owner);
-    EXPECT_EQ(Find(scene, 0x7100 + 3), std::make_pair(100, 150 - 4 - 39));
-    Clear();
-    f.x = 101; // 1 × 1 after reduction, stippled out at an even x + y
-    role->DrawFigureSmallShadowed(f, scene, &owner);
-    EXPECT_EQ(spritefix::CountNonZero(scene), 0);
 }
 
 // ---- golden ------------------------------------------------------------------------------------------------

@@ -59,7 +59,7 @@ TEST_F(KitChooser, RecordModeStartsOnTheFirstGroup) {
     form.SetupRecordMode(1, [&](int32_t i) { chosen.push_back(i); });
     EXPECT_EQ(chosen, std::vector<int>{0});
     EXPECT_EQ(form.ChoiceBox->List->Count(), 5);
-    EXPECT_EQ(form.ChoiceBox->GetItem(0), GbToBig5("第1組"_gbk));
+    EXPECT_EQ(form.ChoiceBox->List->Items.at(0), GbToBig5("第1組"_gbk));
     EXPECT_EQ(form.ChoiceBox->GetText(), Big5ToGb(GbToBig5("第1組"_gbk)));
     EXPECT_TRUE(form.NameEditor->visible);
     EXPECT_EQ(form.ChoiceBox->List->left, 350);

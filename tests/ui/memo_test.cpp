@@ -185,7 +185,6 @@ class PageMemoTest : public UiBench, public MemoDriver<TDask_Memo> {
 protected:
     void SetUp() override {
         memo = new TDask_Memo(&window);
-        memo->SetFontSize(0);
         memo->SetBounds(0, 0, 300, 5 * 17);  // last row 4
         memo->SetMaxLength(100);
     }

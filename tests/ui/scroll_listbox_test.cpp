@@ -48,7 +48,10 @@ TEST_F(ScrollList, ShowsOneLineMoreThanTheBarsRowsAndReachesTheLastLine) {
     EXPECT_EQ(painter.texts[0].text, "line5");
     EXPECT_EQ(painter.texts[0].y, 10 + 10 + 5 * 15);
 
-    box->scrollBar->ScrollToEnd();
+    for (TDask_ScrollBar* bar = box->scrollBar; bar->firstRow < bar->rowCount - bar->rowsShown;) {
+        bar->LineDown();
+        bar->PlaceThumb();
+    }
     EXPECT_EQ(box->TopIndex(), 14);
     int selectedIndex = -2;
     box->OnSelect = [&](int32_t i) { selectedIndex = i; };

@@ -52,7 +52,7 @@ TEST_F(WindowPicture, WindowWithLabelsButtonsAndScrollBarUnderTheMessageBox) {
     manager.AddForm(&form);
 
     auto* title = new Tzor_Label(&form);
-    title->SetFontSize(1);
+    title->fontSize = 1;  // measured with the caption below
     title->SetFontColor(0xFFE0);
     title->SetBackColor(0);
     title->SetCaption("青岚武林"_gbk);

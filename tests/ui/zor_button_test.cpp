@@ -91,26 +91,19 @@ TEST_F(Buttons, DrawsTheFrameShownAndIsHitOnlyOnOpaquePixels) {
     EXPECT_EQ(manager->UnderPointer(), form);
 }
 
-TEST_F(Buttons, CaptionIsCentredByBytesAndCellsButDrawnWithSmallCells) {
+TEST_F(Buttons, CaptionIsCentredByBytesAndCells) {
     Tzor_Form* form = ShownWindow(0, 0, 200, 200);
-    struct Case {
-        uint8_t fontSize;
-        int32_t x, y, step;
-    } cases[] = {{0, 10 + 16, 10 + 2, 15}, {1, 10 + 10, 10 + 0, 19}, {2, 10 + 4, 10 - 2, 24}};
-    for (const auto& c : cases) {
-        auto* b = new Tzor_Button(form);
-        b->SetFontSize(c.fontSize);
-        b->SetBounds(10, 10, 80, 20);
-        b->SetCaption("abcdef");
-        EXPECT_EQ(b->captionX, c.x) << int(c.fontSize);
-        EXPECT_EQ(b->captionY, c.y) << int(c.fontSize);
-        painter.Clear();
-        b->Draw();
-        ASSERT_EQ(painter.texts.size(), 1u);
-        EXPECT_EQ(painter.texts[0].font, 0);
-        EXPECT_EQ(painter.texts[0].step, c.step);
-        delete b;
-    }
+    auto* b = new Tzor_Button(form);
+    b->SetBounds(10, 10, 80, 20);
+    b->SetCaption("abcdef");
+    EXPECT_EQ(b->captionX, 10 + 16);
+    EXPECT_EQ(b->captionY, 10 + 2);
+    painter.Clear();
+    b->Draw();
+    ASSERT_EQ(painter.texts.size(), 1u);
+    EXPECT_EQ(painter.texts[0].font, 0);
+    EXPECT_EQ(painter.texts[0].step, 15);
+    delete b;
 }
 
 TEST_F(Buttons, CloseButtonHidesItsWindowBeforeItsClickAfterThePressedFrame) {

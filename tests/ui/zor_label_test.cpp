@@ -55,13 +55,10 @@ TEST_F(Labels, NewCaptionIsAlignedAgainstTheOldSize) {
     EXPECT_EQ(label->left, 7);
 }
 
-TEST_F(Labels, FontSizeRemeasuresAndMoveToKeepsNegativePlaces) {
+TEST_F(Labels, MoveToKeepsNegativePlaces) {
     Tzor_Form* form = ShownWindow(0, 0, 400, 200);
     auto* label = new Tzor_Label(form);
     label->SetCaption("abc");
-    label->SetFontSize(2);
-    EXPECT_EQ(label->width, 36);
-    EXPECT_EQ(label->height, 24);
     label->MoveTo(-4, -9);
     EXPECT_EQ(label->left, -4);
     EXPECT_EQ(label->top, -9);

@@ -64,6 +64,7 @@ public:
     ~Trald_RankPop() override;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    bool TakesEveryPress() const override { return true; }
     // The row 1..10 whose label box holds the screen point, 0 for none.
     int32_t RowAt(int32_t x, int32_t y) const;
     // " 1" .. " 9", "10".
