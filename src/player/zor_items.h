@@ -110,9 +110,7 @@ private:
 
 // Classifiers of item numbers.
 int32_t GetSpecialItemClass(uint16_t item);  // 1..6, -1 for other items
-int32_t GetSpecialGearIndex(uint16_t item);  // 1..4 for the class-6 items, else 0
 // Socketed items are never reported: the value is 0 and the result false.
 bool IsSocketedItem(uint16_t item, int32_t& socketValue);
-bool IsSocketedItemShort(uint16_t item);
 // Tier 1..8 and group 1..3 of the upgradeable items; 0 and 0 otherwise.
 int32_t GetItemUpgradeTier(uint16_t item, int32_t& group);
