@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             KfFuzzCheck(h.Script.Pages.size() <= size_t{h.Script.LastPage} + 1);
             for (int i = 0; i < 24; ++i) {
                 if (h.Play(100 + i, 100, 700 - 13 * i, 50 + 20 * i)) h.ResetRun();
-                if (h.PlayPlain(400, 300, 50, 550, 1)) h.ResetRun();
+                if (h.Play(400, 300, 50, 550)) h.ResetRun();
                 KfFuzzCheck(h.Page >= 0 && h.Page <= 256);
             }
             break;

@@ -56,8 +56,6 @@ void WireCartWindows() {
         if (Tzor_Man* own = CartOwnMan(); own && own->horse) own->horse->RequestDismount();
         if (auto* arts = find<Tzor_WugonForm>()) arts->RebuildSkillLists();
     };
-    SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
-    change.rememberMount = [] { RememberOwnMount(); };
 }
 
 void UnwireCartWindows() {
@@ -68,7 +66,5 @@ void UnwireCartWindows() {
     }
     TheEventWorldHooks().hasMount = nullptr;
     TheBattleScreenHooks().dismount = nullptr;
-    SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
-    change.rememberMount = nullptr;
     TheKeptMount() = {};
 }

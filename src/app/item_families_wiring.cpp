@@ -319,9 +319,6 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
 void WireItemFamilies() {
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
     use.openWindow = OpenItemFamilyWindow;
-    use.sendUseOnTarget = [](uint16_t item, uint16_t value, uint8_t uses) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendUseItemOnTarget({item, value, uses});
-    };
     use.windowExists = [](std::string_view name) {
         if (name == "greeting card") return find<TRald_ReadBeatifyCard>() != nullptr;
         if (name == "repair box") return find<Trald_RepairBox>() != nullptr;
@@ -383,17 +380,6 @@ void WireItemFamilies() {
 
     // --- wear ---
     ItemWearHooks& wear = TheItemWearHooks();
-    wear.removeGroundCopy = [](uint16_t item, uint16_t value, uint8_t uses) {
-        if (auto* ground = find<Tzor_GdItemManager>()) ground->RemoveOwnDrop(item, value, uses);
-    };
-    wear.ownMountOut = [] {
-        const auto* men = find<Tzor_ManManager>();
-        return men && men->ownHasMount;
-    };
-    wear.clearWornLook = [](uint8_t slot) {
-        auto* men = find<Tzor_ManManager>();
-        if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) own->ClearWornItem(slot);
-    };
     wear.refreshWindows = [] {
         if (auto* bag = find<Tzor_ItemForm>()) bag->RefreshScrollRanges();
     };
@@ -480,7 +466,6 @@ void WireItemFamilies() {
 void UnwireItemFamilies() {
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
     use.openWindow = nullptr;
-    use.sendUseOnTarget = nullptr;
     use.windowExists = nullptr;
     use.skillLevel = nullptr;
     use.basicSkill = nullptr;

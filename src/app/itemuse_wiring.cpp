@@ -17,11 +17,9 @@
 #include "base/serverclock.h"
 #include "battle/battle_items.h"
 #include "battle/kesh_fight.h"
-#include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "net/zor_comm.h"
 #include "player/effect_tables.h"
-#include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
 #include "player/rule_tables.h"
 #include "hud/shortcut_rows.h"
@@ -40,7 +38,7 @@ ItemUseWorld IwSnapshot() {
     ItemUseWorld w;
     if (const auto* scene = find<Tzor_SceneCtrl>()) w.sceneMap = scene->sceneNumber;
     w.ownMap = w.sceneMap;
-    if (const auto* men = find<Tzor_ManManager>()) w.riding = men->ownHasMount;
+    if (const auto* men = find<Tzor_ManManager>()) w.riding = men->OwnHasMount();
     if (const auto* men = find<Tzor_ManManager>())
         if (const Tzor_Man* own = men->OwnCharacter()) {
             w.ownMap = own->mapNumber;
@@ -84,12 +82,6 @@ ItemUseWorld IwSnapshot() {
     return w;
 }
 
-template <class F> auto IwSender(F f) {
-    return [f](auto... args) {
-        if (auto* sender = find<Tzor_MsgSender>()) f(*sender, args...);
-    };
-}
-
 }  // namespace
 
 void WireItemUse() {
@@ -119,18 +111,6 @@ void WireItemUse() {
         list->onClick = [list](int32_t line) { ItemExchangeChosen(*list, line); };
         ShowItemExchangeList(*list, TDask_Form::ScrollMode, item);
     };
-    h.sendItemAction = IwSender([](Tzor_MsgSender& s, uint8_t sub) {
-        if (sub == 5) s.SendItemAction();
-        else if (sub == 6) s.SendItemActionChecked();
-    });
-    h.sendGameItemRequest = IwSender([](Tzor_MsgSender& s, uint8_t sub, uint8_t uses) {
-        s.SendGameItemRequest(std::string{static_cast<char>(sub), '\0', static_cast<char>(uses)});
-    });
-    h.sendRequest = [](uint8_t type, uint8_t sub, const std::string& payload) {
-        if (auto* link = find<Tzor_Commute>())
-            link->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
-    };
-    h.sendSummonCommand = IwSender([](Tzor_MsgSender& s) { s.SendSummonCommand(44, {}, 0, 0); });
     h.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
         // --- the two practice windows ---
         if (OpenPracticeFeature(what, item)) return;
@@ -141,9 +121,4 @@ void WireItemUse() {
         LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
     };
 
-    ItemCheckHooks& c = ItemFormChecks::Hooks();
-    c.sendActionCommand = IwSender([](Tzor_MsgSender& s, uint8_t sub) { s.SendActionCommand(sub, {}); });
-    c.loadActionCursor = [](int32_t slot, const std::string& file) {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(1, slot, file);
-    };
 }

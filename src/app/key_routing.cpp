@@ -132,7 +132,7 @@ void ArmLeap(Tzor_MenuHandler& windows) {
     auto* men = find<Tzor_ManManager>();
     auto* cursor = find<Tzor_Cursor>();
     if (!role || !men) return;
-    if (SceneKind() != 0 || InBattle() || men->ownHasMount || role->shipId != 0 || role->transport != 0 ||
+    if (SceneKind() != 0 || InBattle() || men->OwnHasMount() || role->shipId != 0 || role->transport != 0 ||
         windows.modal || (cursor && cursor->pickArmed))
         return;
     const bool special = role->leapEntries[0] == 45307 || role->leapEntries[0] == 26099 ||

@@ -5,7 +5,6 @@
 #include "artwin/dask_drillwugon.h"
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"
-#include "net/msgsender.h"
 #include "player/item_use_frame.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
@@ -45,12 +44,6 @@ void WireRuleHooks() {
     a.resetOwnCharacterState = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
     };
-    a.sendGameCommand = [](uint8_t sub) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(sub, {});
-    };
-    a.sendStallCommand = [](uint8_t sub) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendStallCommand(sub, {});
-    };
 }
 
 void UnwireRuleHooks() {
@@ -71,6 +64,4 @@ void UnwireRuleHooks() {
     AbortHooks& a = AbortActionHooks();
     a.closeDrill = nullptr;
     a.resetOwnCharacterState = nullptr;
-    a.sendGameCommand = nullptr;
-    a.sendStallCommand = nullptr;
 }

@@ -246,23 +246,9 @@ std::optional<std::pair<int32_t, int32_t>> OwnLightnessArt() {
     return std::pair(kind, static_cast<int32_t>(role->GetSkillLevel(static_cast<uint16_t>(art))));
 }
 
-// The own character's place in a walking group, as the doors and gates ask it.
-const Tzor_Man* OwnMan() {
-    const auto* men = find<Tzor_ManManager>();
-    return men ? men->OwnCharacter() : nullptr;
-}
-
 // Doors and gates: a walking group follows its leader through them, and the siege notice is added once.
 void WireSceneChanges() {
     SceneChangeEffectHooks& s = TheSceneChangeEffectHooks();
-    s.inTeam = [] {
-        const Tzor_Man* own = OwnMan();
-        return own && own->groupLeader != 0;
-    };
-    s.teamLeader = [] {
-        const Tzor_Man* own = OwnMan();
-        return own && own->groupLeader == own->id;
-    };
     // Inside the scene the members gather round the leader's new place; to another map they follow by
     // the group scene change, built by the stage's builder when the stage sent the leader's request.
     s.clearAutoWork = [] { ClearSavedActivity(); };

@@ -103,9 +103,4 @@ void WireGatheringWork() {
         const TVosk_Work* work = Work();
         return work ? work->FindWorkArea(x, y, kind) : -1;
     };
-
-    Tzor_ManManager::Hooks().ownComposeItem = [] {
-        const auto* role = find<Tzor_Role>();
-        return role ? static_cast<uint16_t>(role->combineItem) : uint16_t{0};
-    };
 }

@@ -26,7 +26,7 @@ void AnswerPartyInvite(bool ok, int32_t inviterId) {
     auto* sender = find<Tzor_MsgSender>();
     if (!sender) return;
     const auto* men = find<Tzor_ManManager>();
-    if (ok && men && men->ownHasMount) {
+    if (ok && men && men->OwnHasMount()) {
         sender->SendTeamInviteAnswer(0, inviterId);
         notices::Notice("骑马不可组队"_gbk, 0);
         return;

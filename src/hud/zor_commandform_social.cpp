@@ -255,7 +255,7 @@ void HirePorterRule(Tzor_CommandForm&, int32_t) {
     if (SoPorterBarredScene(scene ? scene->sceneNumber : 0)) return Notice("此处不可使用脚夫指令"_gbk);
     const auto* role = find<Tzor_Role>();
     const auto* men = find<Tzor_ManManager>();
-    if (SoAsk(SoHooks().inBattle, false) || TeamMember() || (role && role->shipId != 0) || (men && men->ownHasMount))
+    if (SoAsk(SoHooks().inBattle, false) || TeamMember() || (role && role->shipId != 0) || (men && men->OwnHasMount()))
         return Notice("目前状态无法使用"_gbk);
     if (auto* list = SoListWindow(300, 200, 194, 133, "add009")) {
         list->title = "请选择要存放的方式"_gbk;

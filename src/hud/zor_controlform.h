@@ -159,7 +159,6 @@ public:
     static std::string CalendarText(int32_t month, int32_t day, int32_t hour, int32_t ke);
     // The names of the statuses in force, the two titles and the pregnancy mark; "无" when none.
     static std::string GetStatusText();
-    static bool HasStatus();
     // The four bars in force: the role's, or the battle's in battles of kind 11, 13 and 15.
     static std::array<PanelValues::Bar, 4> VitalBars();
     // "精 12/30" and the like: the text a bar shows while Ctrl is held or the pointer rests on it.

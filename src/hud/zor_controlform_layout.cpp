@@ -145,12 +145,6 @@ std::string Tzor_ControlForm::GetStatusText() {
     return text.empty() ? "无"_gbk : text;
 }
 
-bool Tzor_ControlForm::HasStatus() {
-    for (int32_t i = 1; i <= 27; ++i)
-        if (Status(i) != 0) return true;
-    return false;
-}
-
 std::array<PanelValues::Bar, 4> Tzor_ControlForm::VitalBars() {
     std::array<PanelValues::Bar, 4> bars{};
     if (panelValues.bars) bars = panelValues.bars();

@@ -222,12 +222,6 @@ const SelfCreatedArt* PlayerSelfCreatedTables::Find(int32_t player, int32_t numb
     return nullptr;
 }
 
-int32_t LastCharPos(char c, std::string_view s) {
-    s = s.substr(0, std::min<size_t>(s.size(), 255));
-    const size_t p = s.rfind(c);
-    return p == std::string_view::npos ? 0 : static_cast<int32_t>(p + 1);
-}
-
 std::string KfShortText(std::string_view field) {
     if (field.empty()) return {};
     const size_t n = std::min<size_t>(static_cast<uint8_t>(field[0]), field.size() - 1);

@@ -239,7 +239,7 @@ bool TQuen_KFHandle::AdvanceFrame() {
 
 // ---- drawing ----
 
-bool TQuen_KFHandle::DrawSprites(int32_t x, int32_t y, bool plain) {
+bool TQuen_KFHandle::DrawSprites(int32_t x, int32_t y) {
     const TPageData* page = PageAt(Page);
     if (!page) return true;
     bool wholly = true;
@@ -261,12 +261,7 @@ bool TQuen_KFHandle::DrawSprites(int32_t x, int32_t y, bool plain) {
         Tzor_Mem8bit* picture = cache ? cache->Get(pic) : nullptr;
         if (!picture || !picture->Loaded || !target || !target->Loaded) continue;
         const PicRect r{s.Left, s.Top, s.Right, s.Bottom};
-        if (plain) {
-            picture->SetKeyFlag(true);
-            target->DrawRect(px, py, *picture, r, true);
-        } else {
-            target->DrawRectAdditive(px, py, *picture, r, true);
-        }
+        target->DrawRectAdditive(px, py, *picture, r, true);
     }
     return wholly;
 }
@@ -322,15 +317,8 @@ bool TQuen_KFHandle::DrawPage(int32_t x, int32_t y, int32_t targetX, int32_t tar
     bool wholly = true;
     const TPageData* page = PageAt(Page);
     const bool marked = page && !page->Sprites.empty() && page->Sprites.front().Name == "160";
-    if (ScriptLightOn() || marked) wholly = DrawSprites(x, y, false);
+    if (ScriptLightOn() || marked) wholly = DrawSprites(x, y);
     PageSounds(wholly);
-    return AdvanceFrame();
-}
-
-bool TQuen_KFHandle::DrawPagePlain(int32_t x, int32_t y) {
-    DrawSprites(x, y, true);
-    if (Page == Script.Sound1Page) ScriptSound(Script.Sound1);
-    if (Page == Script.Sound2Page) ScriptSound(Script.Sound2);
     return AdvanceFrame();
 }
 
@@ -367,7 +355,7 @@ void TQuen_KFHandle::StepTowards(int32_t& walkX, int32_t& walkY, int32_t targetX
     MirrorPhase = (MirrorPhase + 1) % 4;
 }
 
-void TQuen_KFHandle::BuildPath(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, bool plain) {
+void TQuen_KFHandle::BuildPath(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY) {
     const int32_t rx = targetX - casterX, ry = targetY - casterY;
     WalkX = WalkY = 0;
     BaseX = BaseY = 0;
@@ -389,10 +377,10 @@ void TQuen_KFHandle::BuildPath(int32_t casterX, int32_t casterY, int32_t targetX
         if (n == 0) count = 1, filled = 0;
     } else if (t == 5 || t == 9 || t == 10) {
         spreads = true;
-        count = static_cast<size_t>(std::max(plain ? n + 1 : n, 1));
+        count = static_cast<size_t>(std::max(n, 1));
         filled = static_cast<size_t>(n);
         const int32_t art = ScriptBattleArt();
-        if (!plain && art >= 5523 && art <= 5526) filled = 0;
+        if (art >= 5523 && art <= 5526) filled = 0;
     }
     PathX.assign(count, 0);
     PathY.assign(count, 0);
@@ -441,11 +429,7 @@ bool TQuen_KFHandle::PathPoint(size_t i, int32_t& x, int32_t& y) const {
 
 // ---- playing ----
 
-bool TQuen_KFHandle::DrawAt(int32_t x, int32_t y, int32_t targetX, int32_t targetY, bool plain) {
-    return plain ? DrawPagePlain(x, y) : DrawPage(x, y, targetX, targetY);
-}
-
-bool TQuen_KFHandle::DrawGroups(int32_t cx, int32_t cy, int32_t tx, int32_t ty, int32_t m, bool plain) {
+bool TQuen_KFHandle::DrawGroups(int32_t cx, int32_t cy, int32_t tx, int32_t ty, int32_t m) {
     const size_t size = PathX.size();
     for (int32_t i = 0; i < m; ++i) {
         const size_t idx = static_cast<size_t>(m) * static_cast<size_t>(PathIndex) + static_cast<size_t>(i);
@@ -455,7 +439,7 @@ bool TQuen_KFHandle::DrawGroups(int32_t cx, int32_t cy, int32_t tx, int32_t ty, 
             if (idx >= size) return true;
             continue;
         }
-        if (DrawAt(cx + px, cy + py, tx, ty, plain)) {
+        if (DrawPage(cx + px, cy + py, tx, ty)) {
             ++PathIndex;
             if (static_cast<size_t>(m) * static_cast<size_t>(PathIndex) + static_cast<size_t>(i) + 1 >= size) return true;
         }
@@ -472,46 +456,37 @@ bool TQuen_KFHandle::Play(int32_t cx, int32_t cy, int32_t tx, int32_t ty) {
             return DrawPage(x, y, x, y);
         }
     }
-    return Travel(cx, cy, tx, ty, false);
+    return Travel(cx, cy, tx, ty);
 }
 
-bool TQuen_KFHandle::PlayPlain(int32_t cx, int32_t cy, int32_t tx, int32_t ty, int32_t /*unused*/) {
-    if (Page <= Script.LoopPage && InOpening) {
-        DrawPagePlain(cx, cy);
-        return false;
-    }
-    return Travel(cx, cy, tx, ty, true);
-}
-
-bool TQuen_KFHandle::Travel(int32_t cx, int32_t cy, int32_t tx, int32_t ty, bool plain) {
+bool TQuen_KFHandle::Travel(int32_t cx, int32_t cy, int32_t tx, int32_t ty) {
     InOpening = false;
     CasterX = cx;
     CasterY = cy;
     const uint8_t t = Script.EffectType;
     if (NeedsPath) {
-        // The plain player has no path for type 8 either.
-        if (t != 0 && t != 6 && !(plain && t == 8)) BuildPath(cx, cy, tx, ty, plain);
+        if (t != 0 && t != 6) BuildPath(cx, cy, tx, ty);
         NeedsPath = false;
     }
     bool ended = false;
     int32_t px, py;
     switch (t) {
         case 0:
-        case 8: ended = DrawAt(cx, cy, tx, ty, plain); break;
+        case 8: ended = DrawPage(cx, cy, tx, ty); break;
         case 1:
             if (!PathPoint(static_cast<size_t>(PathIndex), px, py)) ended = true;
-            else if (DrawAt(cx + px, cy + py, tx, ty, plain)) ended = ++PathIndex + 1 >= static_cast<int32_t>(PathX.size());
+            else if (DrawPage(cx + px, cy + py, tx, ty)) ended = ++PathIndex + 1 >= static_cast<int32_t>(PathX.size());
             break;
         case 2:
         case 4:
-            for (size_t i = 0; i < PathX.size() && !ended; ++i) ended = DrawAt(cx + PathX[i], cy + PathY[i], tx, ty, plain);
+            for (size_t i = 0; i < PathX.size() && !ended; ++i) ended = DrawPage(cx + PathX[i], cy + PathY[i], tx, ty);
             break;
-        case 3: ended = DrawGroups(cx, cy, tx, ty, 4, plain); break;
+        case 3: ended = DrawGroups(cx, cy, tx, ty, 4); break;
         case 5:
         case 9:
-        case 10: ended = DrawGroups(cx, cy, tx, ty, plain || PathX.size() > 4 ? 6 : 4, plain); break;
+        case 10: ended = DrawGroups(cx, cy, tx, ty, PathX.size() > 4 ? 6 : 4); break;
         case 6:
-        case 11: ended = DrawAt(tx, ty, tx, ty, plain); break;
+        case 11: ended = DrawPage(tx, ty, tx, ty); break;
         default: return false;
     }
     if (!ended) return false;

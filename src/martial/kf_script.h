@@ -66,10 +66,8 @@ public:
     int32_t LookupPicture(int32_t slot, std::string_view name);
     bool AdvanceFrame();
     bool DrawPage(int32_t x, int32_t y, int32_t targetX, int32_t targetY);
-    bool DrawPagePlain(int32_t x, int32_t y);
     void StepTowards(int32_t& walkX, int32_t& walkY, int32_t targetX, int32_t targetY);
     bool Play(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
-    bool PlayPlain(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t unused);
     void AddVerticalPoints();
     void ResetRun();
 
@@ -101,14 +99,13 @@ public:
 
 private:
     const TPageData* PageAt(int32_t page) const;
-    void BuildPath(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, bool plain);
+    void BuildPath(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
     // Draws the sprites of the current page; false when one lay off the screen area.
-    bool DrawSprites(int32_t x, int32_t y, bool plain);
+    bool DrawSprites(int32_t x, int32_t y);
     void PageSounds(bool wholly);
     bool PathPoint(size_t i, int32_t& x, int32_t& y) const;
     // The draws of one frame along the path: groups of m points from index m × PathIndex.
-    bool DrawGroups(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t m, bool plain);
-    bool DrawAt(int32_t x, int32_t y, int32_t targetX, int32_t targetY, bool plain);
-    // The travelling phase of one frame, shared by both players.
-    bool Travel(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, bool plain);
+    bool DrawGroups(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t m);
+    // The travelling phase of one frame.
+    bool Travel(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
 };

@@ -87,8 +87,6 @@ private:
 // The module-level attribute table; other modules index it with FindSkillAttr.
 extern std::vector<SkillAttrRecord> SkillAttrs;
 
-// The 1-based position of the last c in the first 255 bytes of s; 0 when absent.
-int32_t LastCharPos(char c, std::string_view s);
 // A length-prefixed text inside a fixed field: the length byte is trusted only up to the field.
 std::string KfShortText(std::string_view field);
 // The digit count of a number as the manager classifies it (a minus sign counts as a digit).
@@ -185,8 +183,6 @@ public:
     // ---- effect side ----
     int32_t LoadSkillEffect(int32_t skillId, int32_t& kind, int32_t ownerKey, int32_t player);
     bool PlaySkillEffect(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t slot);
-    bool PlaySkillEffectPlain(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t slot,
-                              int32_t unused);
     void ResetEffects();
     void SetEffectSpeedFromStatus(int32_t fighterId);
     uint16_t GetOwnArtLevel(int32_t art) const;

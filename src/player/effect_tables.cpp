@@ -193,39 +193,6 @@ void TPlugIn_Common::ReadRecords(std::string_view data) {
     });
 }
 
-void TEffectSpecial_RecoverConditionManager::AddCondition(int32_t group, int32_t key) {
-    if (group <= 0 || group > 0xFFFF) return;
-    auto it = std::find_if(conditions.begin(), conditions.end(), [&](const auto& c) { return c.group == group; });
-    if (it == conditions.end()) {
-        conditions.push_back({static_cast<uint16_t>(group), 0, {}});
-        it = conditions.end() - 1;
-    }
-    if (std::find(it->keys.begin(), it->keys.end(), key) != it->keys.end()) return;
-    ++it->keyCount;
-    it->keys.push_back(key);
-}
-
-const TEffectSpecial_RecoverCondition* TEffectSpecial_RecoverConditionManager::FindCondition(int32_t group,
-                                                                                            int32_t key) const {
-    if (group <= 0 || conditions.empty()) return nullptr;
-    const TEffectSpecial_RecoverCondition* last = nullptr;
-    for (const auto& c : conditions) {
-        if (c.group != group) continue;
-        if (key == 0) {
-            last = &c;
-            continue;
-        }
-        if (c.keys.empty()) return nullptr;
-        if (std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end()) return &c;
-    }
-    return last;
-}
-
-void TEffectSpecial_RecoverConditionManager::FillDefaults() {
-    conditions.clear();
-    for (int32_t key : {5, 15, 8, 2, 6, 3, 10, 26}) AddCondition(1, key);
-}
-
 // ---- timed effects ----
 
 void TEffectOperator::Clear() {

@@ -93,23 +93,6 @@ public:
     std::vector<MoveMapPointRecord> records;
 };
 
-struct TEffectSpecial_RecoverCondition {
-    uint16_t group = 0;
-    uint8_t keyCount = 0;
-    std::vector<int32_t> keys;
-};
-
-class TEffectSpecial_RecoverConditionManager {
-public:
-    TEffectSpecial_RecoverConditionManager() { FillDefaults(); }
-    void AddCondition(int32_t group, int32_t key);
-    const TEffectSpecial_RecoverCondition* FindCondition(int32_t group, int32_t key) const;
-    // One group, number 1: keys 5, 15, 8, 2, 6, 3, 10, 26.
-    void FillDefaults();
-    std::vector<TEffectSpecial_RecoverCondition> conditions;
-    int32_t value = 0;
-};
-
 // One timed-effect slot: the effect's record and what the server said of it.
 class TEffectOperator {
 public:

@@ -7,7 +7,10 @@
 
 #include "base/filelog.h"
 #include "base/gbk.h"
+#include "base/global.h"
+#include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ void IcUseAndAdd(Tzor_Role& role, bool ok, int32_t slot, int32_t code, int64_t c
 }
 
 void IcStudyPointer(int32_t cursorSlot) {
-    if (auto& load = ItemFormChecks::Hooks().loadActionCursor) load(cursorSlot, IcStudyCursor);
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(1, cursorSlot, IcStudyCursor);
 }
 
 void IcPrizePicture(int32_t mode) {
@@ -88,7 +91,7 @@ void ItemFormChecks::CheckSectManual(Tzor_Role& role, uint16_t item) {
         Tzor_Role::ShowRoleNotice("此抄本非所属门派的物品"_gbk);
         return;
     }
-    if (auto& send = Hooks().sendActionCommand) send(1);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendActionCommand(1, {});
 }
 
 bool ItemFormChecks::CheckMasterManual(Tzor_Role& role, uint16_t skill) {

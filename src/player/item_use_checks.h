@@ -11,10 +11,6 @@ class Tzor_Role;
 
 // What the checks need from above the role; empty hooks mean "not there".
 struct ItemCheckHooks {
-    // Sends [163][sub] (the sect manual's request).
-    Hook<void(uint8_t subCode)> sendActionCommand{"ItemCheckHooks.sendActionCommand"};
-    // The pointer loads the file (under the data root) into the screen cursor slot and enters action mode.
-    Hook<void(int32_t cursorSlot, const std::string& file)> loadActionCursor{"ItemCheckHooks.loadActionCursor"};
     // The control panel's status text of the role's first abnormal status.
     Hook<std::string()> statusText{"ItemCheckHooks.statusText"};
     // The own character's action-state bits (low six bits of its state byte).

@@ -80,13 +80,6 @@ struct ItemUseHooks {
     Hook<std::string(uint16_t item)> clayFigureRefusal{"ItemUseHooks.clayFigureRefusal"};
     // The advanced-skill manager: whether it has the tool's skill (second test for 45401..45440).
     Hook<bool(uint16_t item, bool secondTest)> hasAdvancedSkill{"ItemUseHooks.hasAdvancedSkill"};
-    // Requests: 87/5 and 87/6, 162/51 (exchange choice), 151/44 (summon), 152/150 (game item: sub-code,
-    // uses).
-    Hook<void(uint8_t subCode, uint8_t uses)> sendGameItemRequest{"ItemUseHooks.sendGameItemRequest"};
-    // 158/74 and 158/80 (the pills), 166/9 (the sea pills), each with its payload.
-    Hook<void(uint8_t type, uint8_t subCode, const std::string& payload)> sendRequest{"ItemUseHooks.sendRequest"};
-    Hook<void(uint8_t subCode)> sendItemAction{"ItemUseHooks.sendItemAction"};
-    Hook<void()> sendSummonCommand{"ItemUseHooks.sendSummonCommand"};
     // The map's fireworks display (counter 70); at the pointer's map position when `atPointer`.
     Hook<void(bool atPointer)> fireworks{"ItemUseHooks.fireworks"};
     // The equipment rules of the scenes: restricted in maps 1706..1721, and the unified equipment.
@@ -114,8 +107,6 @@ struct ItemUseHooks {
     // The guardian gods: 0 when record 1..2 is free, else its god number 1..6; its housing time.
     Hook<int32_t(int32_t record)> guardianGod{"ItemUseHooks.guardianGod"};
     Hook<bool(int32_t record)> guardianHoused{"ItemUseHooks.guardianHoused"};
-    // Request 95: a combine tool's or a composition window's item, value and uses.
-    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> sendUseOnTarget{"ItemUseHooks.sendUseOnTarget"};
 };
 
 // Values the kind dispatch keeps for the command panel and the advanced-skill manager.

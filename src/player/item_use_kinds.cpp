@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "net/msgsender.h"
 #include "player/item_ranges.h"
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
@@ -247,7 +248,7 @@ void Tzor_ItemUse::KindDispatch(Tzor_Role& role, const ItemClick& c, const ItemU
                 if (h.clearTargeting) h.clearTargeting();
                 IkCloseBag();
                 Tzor_Role::ShowRoleNotice("小鬼己经被召唤"_gbk);
-                if (h.sendSummonCommand) h.sendSummonCommand();
+                if (auto* sender = find<Tzor_MsgSender>()) sender->SendSummonCommand(44, {}, 0, 0);
             }
             break;
         case 44:

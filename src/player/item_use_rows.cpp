@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "net/msgsender.h"
+#include "net/zor_comm.h"
 #include "platform/codepage.h"
 #include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
@@ -573,9 +574,8 @@ void IrFeatureOpen(const IuStep& s, const ItemClick& click) {
     LogInfo("item " + std::to_string(click.item) + ": " + s.text + " is not built here");
 }
 
-void IrSend(uint8_t type, uint8_t sub, const std::string& payload, uint16_t item) {
-    if (auto& send = Tzor_ItemUse::Hooks().sendRequest) return send(type, sub, payload);
-    LogInfo("item " + std::to_string(item) + ": request " + std::to_string(type) + "/" + std::to_string(sub) + " is not wired");
+void IrSend(uint8_t type, uint8_t sub, const std::string& payload) {
+    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{static_cast<char>(type), static_cast<char>(sub)} + payload);
 }
 
 // The art a manual teaches, as its question names it; 33704 and 33705 name none.
@@ -617,7 +617,10 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
         case D::KindDispatch: flow = IuFlow::KindDispatch; return true;
         case D::NextTable: flow = IuFlow::Continue; return true;
         case D::ItemAction:
-            if (h.sendItemAction) h.sendItemAction(static_cast<uint8_t>(s.a));
+            if (auto* sender = find<Tzor_MsgSender>()) {
+                if (s.a == 5) sender->SendItemAction();
+                else if (s.a == 6) sender->SendItemActionChecked();
+            }
             return false;
         case D::ClearStatuses:
             for (size_t i = 0; i < run.role.statuses.size(); ++i)
@@ -638,16 +641,16 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
                 payload += static_cast<char>(c.value >> 8);
                 payload += static_cast<char>(c.uses);
             }
-            IrSend(158, static_cast<uint8_t>(s.a), payload, c.item);
+            IrSend(158, static_cast<uint8_t>(s.a), payload);
             return false;
         }
         case D::SeaZone:
-            IrSend(166, 9, std::string(1, static_cast<char>(c.item - 28218)), c.item);
+            IrSend(166, 9, std::string(1, static_cast<char>(c.item - 28218)));
             return false;
         case D::MarkInUse: Tzor_ItemUse::State().merchantItemInUse = 1; return false;
         case D::GameItem:
-            if (h.sendGameItemRequest) h.sendGameItemRequest(static_cast<uint8_t>(s.a), c.uses);
-            else LogInfo("item " + std::to_string(c.item) + ": 152/150 is not wired");
+            if (auto* sender = find<Tzor_MsgSender>())
+                sender->SendGameItemRequest(std::string{static_cast<char>(s.a), '\0', static_cast<char>(c.uses)});
             run.role.RemoveItems(c.item, c.value, 1, 0, c.uses);
             return false;
         case D::Book: IrBook(run, s.a, s.b); return false;
@@ -673,21 +676,20 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             std::string payload;
             if (s.b == 256) payload = IrFields(c);
             else if (s.b >= 0) payload = std::string(1, static_cast<char>(s.b));
-            IrSend(static_cast<uint8_t>(s.a >> 8), static_cast<uint8_t>(s.a & 0xFF), payload, c.item);
+            IrSend(static_cast<uint8_t>(s.a >> 8), static_cast<uint8_t>(s.a & 0xFF), payload);
             return false;
         }
         case D::Fireworks:
             if (h.fireworks) h.fireworks(s.a == 1);
             return false;
         case D::GiveFlower:
-            IrSend(138, 10, IrFields(c), c.item);
+            IrSend(138, 10, IrFields(c));
             Tzor_ItemUse::State().lastFlowerMs = run.world.nowMs;
             Tzor_ItemUse::State().flowerSent = true;
             return false;
         case D::RemoveOne: run.role.RemoveItem(c.item, c.value, 0, c.uses); return false;
         case D::UseOnTarget:
-            if (h.sendUseOnTarget) h.sendUseOnTarget(c.item, c.value, c.uses);
-            else LogInfo("item " + std::to_string(c.item) + ": request 95 is not wired");
+            if (auto* sender = find<Tzor_MsgSender>()) sender->SendUseItemOnTarget({c.item, c.value, c.uses});
             return false;
         case D::PointerFile: IrPointer(run, s); return false;
         case D::ConfirmUse: {

@@ -93,7 +93,7 @@ void WrWearSlot(Tzor_Role& role, int32_t page, InventorySlot& s) {
             return;
         case 17: s.state &= 0x80; lose(); return;
         case 19:
-            if (const auto& remove = TheItemWearHooks().removeGroundCopy) remove(s.item, s.value, s.uses);
+            Tzor_Role::Host().RemoveOwnGroundDrop(s.item, s.value, s.uses);
             s.state &= 0x80;
             lose();
             return;
@@ -180,8 +180,7 @@ void DecayTick(Tzor_Role& role, int64_t units) {
     WrDecayPage(role, 4, n);
     WrDecayPage(role, 5, n);
     role.PackBagPages();
-    const auto& mountOut = TheItemWearHooks().ownMountOut;
-    if (mountOut && mountOut() && role.mountGrowth >= 5 && role.mountGrowth <= 9'999'999) role.mountGrowth -= 4;
+    if (Tzor_Role::Host().OwnHasMount() && role.mountGrowth >= 5 && role.mountGrowth <= 9'999'999) role.mountGrowth -= 4;
     WrRefresh();
 }
 
@@ -223,7 +222,7 @@ void ApplyDurability(Tzor_Role& role, uint16_t item, uint16_t value, uint8_t now
         notices::Notice("!$*!"_gbk + name + "损坏"_gbk, 2);
         notices::ChatLine(name + (inBattle ? " 在战斗中损坏"_gbk : "损坏"_gbk), 11, -1, 1);
         const uint8_t equipSlot = table ? bytes::At(table->GetItemRecord(item), itemrec::Slot) : 0;
-        if (const auto& clear = TheItemWearHooks().clearWornLook) clear(equipSlot);
+        Tzor_Role::Host().TakeOffOwn(equipSlot);
         if (inBattle && equipSlot == 6) Tzor_Role::Host().RebuildBattleSkills();
     }
     WrRefresh();

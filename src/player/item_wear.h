@@ -12,12 +12,6 @@ class Tzor_Role;
 
 // What wear needs of the scene and the windows above the role.
 struct ItemWearHooks {
-    // The ground list's pending copy of an item the player is dropping (same number, value and uses).
-    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> removeGroundCopy{"ItemWearHooks.removeGroundCopy"};
-    // Whether the own character has a mount out on the map.
-    Hook<bool()> ownMountOut{"ItemWearHooks.ownMountOut"};
-    // The own character's look stops showing the worn item of that equipment slot.
-    Hook<void(uint8_t equipSlot)> clearWornLook{"ItemWearHooks.clearWornLook"};
     // The bag, equipment and shortcut windows draw the changed items again.
     Hook<void()> refreshWindows{"ItemWearHooks.refreshWindows"};
 };

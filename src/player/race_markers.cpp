@@ -53,12 +53,6 @@ const RmTable& RmCourses() {
 constexpr int32_t RmCheckpointW = 102, RmCheckpointH = 68, RmFinishW = 162, RmFinishH = 95;
 constexpr uint32_t RmFrameMs = 100;
 
-struct RmSuit {
-    uint16_t items[7];
-};
-constexpr RmSuit RmSuits[2] = {{{20056, 22065, 23042, 24039, 25054, 26069, 27133}},
-                               {{20083, 22092, 23044, 24041, 25081, 26096, 27170}}};
-
 }  // namespace
 
 std::optional<AspectPoint> AspectPointAt(int32_t group, int32_t point) {
@@ -159,30 +153,3 @@ void DrawLaneFigures(const Tzor_Role& role, int32_t viewX, int32_t viewY) {
     if (sliding && !standing) m.slide = static_cast<uint8_t>(m.slide + 20);
 }
 
-bool HasHighSkillNumber(const Tzor_Role& role) {
-    for (const SkillSlot& s : role.skills)
-        if (s.skill > 9'999) return true;
-    return false;
-}
-
-// The eleven ordinary life skills' levels; the advanced skills' table does not count.
-int32_t GetLifeSkillTotal(const Tzor_Role& role) {
-    int32_t total = 0;
-    for (const uint8_t level : role.lifeSkillTier1) total += level;
-    return total;
-}
-
-bool IsWearingFullWorkSuit(const Tzor_Role& role, int32_t suit) {
-    if (suit != 1 && suit != 2) return false;
-    const RmSuit& s = RmSuits[suit - 1];
-    int32_t worn = 0;
-    for (int32_t slot = 1; slot <= 9; ++slot) {
-        const uint16_t item = role.equipment[static_cast<size_t>(slot)].item;
-        for (uint16_t piece : s.items)
-            if (item != 0 && item == piece) {
-                ++worn;
-                break;
-            }
-    }
-    return worn > 6;
-}

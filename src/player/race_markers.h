@@ -59,9 +59,3 @@ std::optional<AspectDraw> PlaceAspectMarker(const Tzor_Role& role, int32_t viewX
 void DrawAspectMarker(const Tzor_Role& role, int32_t viewX, int32_t viewY, uint32_t nowMs, Tzor_PlainPic& target);
 // The server's horses at the start line (course point 0 or 1): standing, then sliding off once started.
 void DrawLaneFigures(const Tzor_Role& role, int32_t viewX, int32_t viewY);
-
-// ---- small questions on the role ----
-bool HasHighSkillNumber(const Tzor_Role& role);
-int32_t GetLifeSkillTotal(const Tzor_Role& role);
-// Suit 1 or 2: more than six of the nine equipment slots hold a piece of it.
-bool IsWearingFullWorkSuit(const Tzor_Role& role, int32_t suit);

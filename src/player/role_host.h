@@ -55,6 +55,8 @@ public:
                                    uint16_t petKind) = 0;
     // An item the own character dropped lies at the map point until the server answers.
     virtual void DropOnGround(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) = 0;
+    // That dropped copy goes (the same item, value and uses) while the server has not answered yet.
+    virtual void RemoveOwnGroundDrop(uint16_t item, uint16_t value, uint8_t uses) = 0;
 
     // ---- the options ----
     // The saved shortcut pages (50 pages of 8 entries of ShortcutSlot::Bytes; null: no options) and the
@@ -208,6 +210,7 @@ public:
     bool MirrorOwnStatus(uint32_t, uint8_t, uint8_t) override { return false; }
     void ShowOwnCompanions(uint16_t, std::optional<std::pair<uint16_t, std::string>>, uint16_t) override {}
     void DropOnGround(uint16_t, uint16_t, uint8_t, uint16_t, uint16_t) override {}
+    void RemoveOwnGroundDrop(uint16_t, uint16_t, uint8_t) override {}
 
     std::vector<uint8_t>* SavedShortcuts() override { return nullptr; }
     int32_t CurrentShortcutPage() override { return 0; }

@@ -160,15 +160,6 @@ bool UseItemInScene(const Tzor_Role& role, const ItemSceneFacts& facts) {
 
 // ---- counting, using and sorting ----
 
-int32_t CountItemVariantInBags(const Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses) {
-    const int32_t page = RlItemPage(role, item);
-    if (page == 0) return 0;
-    const BagPage& p = role.Page(page);
-    return static_cast<int32_t>(std::count_if(p.slots.begin(), p.slots.begin() + RlLength(p), [&](const InventorySlot& s) {
-        return s.item == item && s.value == value && s.uses == uses && s.Code() == 20;
-    }));
-}
-
 bool UseItemByNumber(Tzor_Role& role, int32_t choice, uint16_t item) {
     const auto use = [&role, item](int32_t page, uint8_t useKind) {
         const int32_t slot = RlFirstSlotHolding(role.Page(page), item);

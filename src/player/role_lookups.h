@@ -39,9 +39,6 @@ struct ItemSceneFacts {
 // True when an item may be used now; otherwise the first failing check posts its notice.
 bool UseItemInScene(const Tzor_Role& role, const ItemSceneFacts& facts);
 
-// ---- counting, using and sorting ----
-// Slots of the item's own page (up to its length) linked to the shortcut bar with the item, value and uses.
-int32_t CountItemVariantInBags(const Tzor_Role& role, uint16_t item, uint16_t value, uint8_t uses);
 // Choice 1 uses the first slot of page 3 holding the item, 2 of page 4, 3 page 3 then page 4 (all 515
 // slots each); false when none holds it or for another choice.
 bool UseItemByNumber(Tzor_Role& role, int32_t choice, uint16_t item);

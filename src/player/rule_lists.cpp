@@ -29,17 +29,6 @@ constexpr RlRange RlDrillSkills[] = {
     {3313, 3313}, {3406, 3409}, {3502, 3504}, {3507, 3507}, {3606, 3611}, {3613, 3613}, {3616, 3616},
     {3704, 3704}};
 
-constexpr RlRange RlSpecialItems[] = {
-    {11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099}, {15118, 15123}, {15901, 15906},
-    {18119, 18124}, {23054, 23063}, {33550, 33552}, {33618, 33622}, {33782, 33784}, {37122, 37124},
-    {37199, 37199}, {37254, 37255}, {41051, 41232}, {48027, 48027}, {57501, 57523}, {57901, 57947},
-    {58463, 58463}, {58494, 58495}, {58593, 58593}, {58679, 58900}, {63182, 63511}, {63533, 63533},
-    {63553, 63554}, {63575, 63576}, {63601, 64000}};
-
-// Masked mode takes these off the list.
-constexpr RlRange RlMaskedItems[] = {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
-                                     {15119, 15123}, {15901, 15906}, {18120, 18124}};
-
 // One mark of the third rebirth: any of the skills at the level or more.
 struct RlMark {
     std::initializer_list<uint16_t> skills;
@@ -67,17 +56,6 @@ bool MeetsThirdRebirthSkillNeeds() {
     const RlMark second{{3827, 4010, 4018, 4019, 4020, 4021, 4247}, 270};
     return (RlHolds(*role, ultimate342) || RlHolds(*role, ultimate350)) && RlHolds(*role, first) &&
            RlHolds(*role, second);
-}
-
-bool IsListedSpecialItem(uint16_t item, bool maskedMode) {
-    if (maskedMode && RlIn(RlMaskedItems, item)) return false;
-    return RlIn(RlSpecialItems, item) || GetSpecialItemClass(item) == 2;
-}
-
-bool PetBankHasBackpack(const std::vector<uint16_t>& bankItems) {
-    const size_t slots = std::min<size_t>(bankItems.size(), 4 * 25);
-    return std::find(bankItems.begin(), bankItems.begin() + static_cast<std::ptrdiff_t>(slots), 58205) !=
-           bankItems.begin() + static_cast<std::ptrdiff_t>(slots);
 }
 
 uint8_t GetEquippedSightRange() {

@@ -126,8 +126,6 @@ struct AbortHooks {
     Hook<bool()> closeGoldStove{"AbortHooks.closeGoldStove"};  // true when a furnace was closed
     Hook<void()> closeStallWindows{"AbortHooks.closeStallWindows"};
     Hook<void()> hidePopups{"AbortHooks.hidePopups"};
-    Hook<void(uint8_t subCode)> sendGameCommand{"AbortHooks.sendGameCommand"};   // [152][sub]
-    Hook<void(uint8_t subCode)> sendStallCommand{"AbortHooks.sendStallCommand"};  // [160][sub]
     // --- the pop-ups hidePopups leaves to their own windows (the jail list, the appearance window) ---
     Hook<void()> hideOtherPopups{"AbortHooks.hideOtherPopups"};
 };
@@ -140,10 +138,5 @@ bool IsAdvancedDrillMap(uint16_t map);
 bool IsAdvancedDrillSkill(uint16_t skill);
 // The role knows an ultimate art and two groups of arts at the levels the third rebirth asks.
 bool MeetsThirdRebirthSkillNeeds();
-// The transport's masked mode takes the masked items off the list without the class test.
-bool IsListedSpecialItem(uint16_t item, bool maskedMode);
-// The pet bank window's grid (4 pages of 25 slots, each starting with a 16-bit item number) holds the
-// pet backpack.
-bool PetBankHasBackpack(const std::vector<uint16_t>& bankItems);
 // 6 with the sight item in equipment slot 3, else 0.
 uint8_t GetEquippedSightRange();

@@ -22,10 +22,6 @@ bool SkBarredArt(uint16_t skill) {
     return skill == 3831 || skill == 3832 || skill == 3833 || skill == 3839 || skill == 3868;
 }
 
-int32_t SkBattleMode() {
-    return Tzor_Role::Host().BattleMode();
-}
-
 }  // namespace
 
 void Tzor_Role::SetSkill(uint16_t skill, int32_t level, int32_t experience) {
@@ -42,23 +38,6 @@ void Tzor_Role::SetSkill(uint16_t skill, int32_t level, int32_t experience) {
     }
     if (found || n >= SkillSlots) return;
     skills[static_cast<size_t>(n)] = {0, static_cast<uint16_t>(level), experience, skill};
-    StoreAttr(180, n + 1);
-}
-
-void Tzor_Role::AddToSkill(uint16_t skill, int32_t levelChange, int32_t experienceChange) {
-    auto floor0 = [](int64_t v) { return std::max<int64_t>(0, v); };
-    bool found = false;
-    const int32_t n = SkLearnt(*this);
-    for (int32_t i = 0; i < n; ++i) {
-        SkillSlot& s = skills[static_cast<size_t>(i)];
-        if (s.skill != skill) continue;
-        s.level = static_cast<uint16_t>(std::min<int64_t>(0xFFFF, floor0(int64_t{s.level} + levelChange)));
-        s.experience = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, floor0(int64_t{s.experience} + experienceChange)));
-        found = true;
-    }
-    if (found || n >= SkillSlots) return;
-    skills[static_cast<size_t>(n)] = {0, static_cast<uint16_t>(std::min<int64_t>(0xFFFF, floor0(levelChange))),
-                                      static_cast<int32_t>(floor0(experienceChange)), skill};
     StoreAttr(180, n + 1);
 }
 
@@ -125,19 +104,6 @@ void Tzor_Role::RescaleSkills(uint8_t numerator, uint8_t denominator) {
         if (item != 0 && !MeetsItemRequirements(item)) UnequipSlot(slot);
     }
     Host().RebuildSkillLists();
-}
-
-bool Tzor_Role::IsMartialArtAllowedBySect(uint16_t skill) const {
-    const int32_t own = GetSect();
-    const int32_t artSect = skill / 100;
-    if (SkBattleMode() == 10 && (own == 10 || own == 11 || own == 23)) return true;
-    if (own == 10 || own == 11 || own == 19) return skill == 0 || artSect == own;
-    if (own == 23) return skill == 0 || skill == 3800 || artSect == own;
-    if (own == 12 || own == 15 || own == 26 || own == 32) {
-        if (skill == 0 || artSect == own) return true;
-        return !(SkBarredArt(skill) || SkContestSect(artSect));
-    }
-    return true;
 }
 
 void Tzor_Role::DropForeignSectMartialArts() {

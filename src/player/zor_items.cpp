@@ -246,22 +246,10 @@ int32_t GetSpecialItemClass(uint16_t item) {
     return -1;
 }
 
-int32_t GetSpecialGearIndex(uint16_t item) {
-    switch (item) {
-        case 25086: return 1;
-        case 26103: return 2;
-        case 22097: return 3;
-        case 27176: return 4;
-        default: return 0;
-    }
-}
-
 bool IsSocketedItem(uint16_t, int32_t& socketValue) {
     socketValue = 0;
     return false;
 }
-
-bool IsSocketedItemShort(uint16_t) { return false; }
 
 int32_t GetSpecialWeaponClass(uint16_t item) {
     switch (item) {

@@ -110,12 +110,10 @@ private:
 
 // Classifiers of item numbers.
 int32_t GetSpecialItemClass(uint16_t item);  // 1..6, -1 for other items
-int32_t GetSpecialGearIndex(uint16_t item);  // 1..4 for the class-6 items, else 0
 // The special weapon class of an item that the raising items 37512..37515 take: 25086 -> 1, 26103 -> 2,
 // 22097 -> 3, 27176 -> 4, every other item 0.
 int32_t GetSpecialWeaponClass(uint16_t item);
 // Socketed items are never reported: the value is 0 and the result false.
 bool IsSocketedItem(uint16_t item, int32_t& socketValue);
-bool IsSocketedItemShort(uint16_t item);
 // Tier 1..8 and group 1..3 of the upgradeable items; 0 and 0 otherwise.
 int32_t GetItemUpgradeTier(uint16_t item, int32_t& group);

@@ -347,13 +347,11 @@ public:
 
     // ---- learnt skills, life skills and the medicine box (skills.cpp) ----
     void SetSkill(uint16_t skill, int32_t level, int32_t experience);
-    void AddToSkill(uint16_t skill, int32_t levelChange, int32_t experienceChange);
     void RemoveSkill(uint16_t skill);
     bool TestSkillLevel(uint16_t skill, int32_t level, int32_t mode) const;
     bool HasSkill(uint16_t skill) const;
     void RescaleSkills(uint8_t numerator, uint8_t denominator);
     static bool IsSkillDroppedOnRescale(uint16_t skill);
-    bool IsMartialArtAllowedBySect(uint16_t skill) const;
     void DropForeignSectMartialArts();
     void RemoveLifeSkill(uint8_t group, uint8_t skill);
     int32_t FindMedicine(uint16_t item) const;

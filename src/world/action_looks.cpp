@@ -216,12 +216,6 @@ void StepManLooks(Tzor_Man& man, uint32_t now) {
     StepEffectCounters(*looks, showItem, badge, now, men ? men->pictures.get() : nullptr);
 }
 
-TSingleFlashPicDraw* FindFlashDrawer(Tzor_Man& man, int32_t pictureId) {
-    for (TSingleFlashPicDraw& d : man.drawing.flash)
-        if (d.HasPicture() && d.GetPictureId() == pictureId) return &d;
-    return nullptr;
-}
-
 // ---- drawing ----
 
 void DrawTeleportAction(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, bool small, int32_t tint) {

@@ -90,9 +90,6 @@ void DrawHeadIcon(const Tzor_Man& man, int32_t code, int32_t viewX, int32_t view
 // slots 2..6.
 void DrawBuffSlots(ManActionLooks& looks, int32_t sx, int32_t sy, uint8_t sceneKind, Tzor_PlainPic& target);
 
-// The first of the character's three flash drawers that shows the picture; null when none does.
-TSingleFlashPicDraw* FindFlashDrawer(Tzor_Man& man, int32_t pictureId);
-
 // What the looks ask of the layers above; app/ wires them.
 struct ActionLooksHooks {
     // The character carries the companion figure (the server's list of 188/59, cleared by 188/58).

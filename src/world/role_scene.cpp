@@ -1,6 +1,7 @@
 #include "world/role_scene.h"
 
 #include "base/global.h"
+#include "net/msgsender.h"
 #include "player/role_host.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
@@ -44,7 +45,7 @@ int32_t OwnGroupLeader() {
 
 bool OwnHasMount() {
     const auto* men = find<Tzor_ManManager>();
-    return men && men->ownHasMount;
+    return men && men->OwnHasMount();
 }
 
 void SetOwnWornEntry(int32_t slot, uint16_t item) {
@@ -113,6 +114,10 @@ void DropOnGround(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint1
     if (auto* ground = find<Tzor_GdItemManager>()) ground->AddOwnedItem(item, value, uses, x, y, -1);
 }
 
+void RemoveOwnGroundDrop(uint16_t item, uint16_t value, uint8_t uses) {
+    if (auto* ground = find<Tzor_GdItemManager>()) ground->RemoveOwnDrop(item, value, uses);
+}
+
 }  // namespace rolescene
 
 void AbortPendingActions() {
@@ -130,7 +135,7 @@ void AbortPendingActions() {
     if (h.stopAdvancedWork) h.stopAdvancedWork();
     Tzor_Cursor* cursor = find<Tzor_Cursor>();
     if (cursor && cursor->pickArmed) {
-        if (h.sendGameCommand) h.sendGameCommand(6);
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendGameCommand(6, {});
         cursor->SetMode(0);
         cursor->SetActionMode(false);
         cursor->shortcutEntry = 255;
@@ -142,7 +147,7 @@ void AbortPendingActions() {
         cursor->SetMode(0);
         cursor->SetActionMode(false);
     }
-    if (h.sendStallCommand) h.sendStallCommand(25);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendStallCommand(25, {});
     if (h.closeStallWindows) h.closeStallWindows();
     if (h.hidePopups) h.hidePopups();
     TheTradeServices().AbortAuctionHouse();

@@ -26,6 +26,7 @@ bool MirrorOwnStatus(uint32_t clearMarks, uint8_t first, uint8_t secondTop);
 void ShowOwnCompanions(uint16_t cargoKind, std::optional<std::pair<uint16_t, std::string>> companion,
                        uint16_t petKind);
 void DropOnGround(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y);
+void RemoveOwnGroundDrop(uint16_t item, uint16_t value, uint8_t uses);
 
 }  // namespace rolescene
 
@@ -55,6 +56,9 @@ public:
     }
     void DropOnGround(uint16_t item, uint16_t value, uint8_t uses, uint16_t x, uint16_t y) override {
         rolescene::DropOnGround(item, value, uses, x, y);
+    }
+    void RemoveOwnGroundDrop(uint16_t item, uint16_t value, uint8_t uses) override {
+        rolescene::RemoveOwnGroundDrop(item, value, uses);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "world/housing_services.h"
+#include "world/kept_mount.h"
 #include "world/map_names.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -25,8 +26,6 @@ bool ScxIn(int32_t v, std::initializer_list<std::pair<int32_t, int32_t>> ranges)
         if (v >= a && v <= b) return true;
     return false;
 }
-
-template <class H> bool ScxAsk(const H& hook) { return hook && hook(); }
 
 void ScxNotice(const std::string& text) {
     notices::Notice(text, 0);
@@ -55,11 +54,12 @@ void SceneChangeTargetPoint(int32_t map, int32_t cellX, int32_t cellY, int32_t& 
 void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
     const SceneChangeEffectHooks& h = TheSceneChangeEffectHooks();
     SceneHost& sh = TheSceneHost();
-    const bool inTeam = ScxAsk(h.inTeam), leader = inTeam && ScxAsk(h.teamLeader);
+    // A walking group passes with its leader only: a member stays where it is.
+    Tzor_Man* own = ScxOwn();
+    const bool inTeam = own && own->groupLeader != 0, leader = inTeam && own->groupLeader == own->id;
     if (inTeam && !leader) return EndEffect();
     if (battlePending || sceneKind == 2) return EndEffect();
     if (h.clearAutoWork) h.clearAutoWork();
-    Tzor_Man* own = ScxOwn();
     const int32_t ownMap = own ? own->mapNumber : sceneNumber;
     int32_t target = uint16_t(e.targetMap);
     if (ScxIn(target, {{9116, 9124}, {9134, 9134}, {9141, 9141}, {9801, 9825}, {10100, 10109}, {10200, 10201},
@@ -155,8 +155,8 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
             ScxNotice("马匹寄放至马厩"_gbk);
             sender->SendHorseRequest4();
         }
-    } else if (role && role->mountKind != 0 && h.rememberMount) {
-        h.rememberMount();
+    } else if (role && role->mountKind != 0) {
+        RememberOwnMount();
     }
     setPending();
     sh.RequestSceneChange(map, int16_t(x), e.facing, uint16_t(y));

@@ -1,13 +1,12 @@
 #pragma once
-// What the scene-change effect asks of the stage controller, the team, the mount, the porter, the
-// weather and the headquarters; app/ wires them. An empty hook does nothing (or answers no).
+// What the scene-change effect asks of the stage controller, the team's moves, the porter, the weather
+// and the headquarters; app/ wires them. An empty hook does nothing (or answers no).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include "base/hook.h"
 
 struct SceneChangeEffectHooks {
-    Hook<bool()> inTeam{"SceneChangeEffectHooks.inTeam"}, teamLeader{"SceneChangeEffectHooks.teamLeader"};
     Hook<void()> clearAutoWork{"SceneChangeEffectHooks.clearAutoWork"};
     Hook<bool(const std::string& text)> noticeListHolds{"SceneChangeEffectHooks.noticeListHolds"};
     Hook<void(const std::string& text)> addNoticeLine{"SceneChangeEffectHooks.addNoticeLine"};
@@ -16,8 +15,6 @@ struct SceneChangeEffectHooks {
     // The team follows its leader: inside the scene, to a map of the group (true) or another group.
     Hook<void(int32_t x, int32_t y, uint8_t facing)> moveTeamInScene{"SceneChangeEffectHooks.moveTeamInScene"};
     Hook<void(bool inGroup, uint16_t map, int16_t x, uint8_t facing, uint16_t y)> changeTeamScene{"SceneChangeEffectHooks.changeTeamScene"};
-    // The mount carried over to a map where it need not be stabled.
-    Hook<void()> rememberMount{"SceneChangeEffectHooks.rememberMount"};
     Hook<void()> sendSeaZoneEntry{"SceneChangeEffectHooks.sendSeaZoneEntry"};
 };
 SceneChangeEffectHooks& TheSceneChangeEffectHooks();

@@ -45,15 +45,6 @@ void Tzor_BodyManager::ClearBodies() {
     bodies.clear();
 }
 
-int32_t Tzor_BodyManager::Find(uint16_t item, uint16_t value, uint8_t state, uint16_t x, uint16_t y) const {
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        const Body& b = bodies[i];
-        if (b.item == item && b.value == value && b.state == state && b.x == x && b.y == y)
-            return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
 void Tzor_BodyManager::RemoveAt(int32_t slot) {
     if (!Holds(slot)) return;
     if (bodies[static_cast<size_t>(slot)].carried) {

@@ -31,8 +31,6 @@ public:
     // Adds a lying corpse named by its owner; a full list takes no more.
     void AddBody(int32_t id, uint16_t item, uint16_t value, uint16_t x, uint16_t y);
     void ClearBodies();
-    // The first corpse with the item, value, place and state; -1 when none.
-    int32_t Find(uint16_t item, uint16_t value, uint8_t state, uint16_t x, uint16_t y) const;
     // The corpse of the item at the place goes: a lying one first, else the one the player asked for.
     // False when none matches.
     bool RemoveBody(uint16_t item, uint16_t x, uint16_t y);

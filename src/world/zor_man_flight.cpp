@@ -99,24 +99,6 @@ void Tzor_Man::StepJump() {
     if ((x + y) % 2 != 0) ++x;
 }
 
-void Tzor_Man::PlaceFacing(int32_t px, int32_t py) {
-    direction = DirectionBetween(x, y, px, py);
-    x = destX = startX = px;
-    y = destY = startY = py;
-    SetAction(Standing, 0, 8, 100);
-}
-
-void Tzor_Man::SetDisplayPosition(int32_t px, int32_t py) {
-    destX = px;
-    destY = py;
-    direction = DirectionBetween(displayX, displayY, px, py);
-    displayX = px;
-    displayY = py;
-    startX = x;
-    startY = y;
-    SetAction(Standing, 0, 8, 100);
-}
-
 void Tzor_Man::PlayAction(int32_t px, int32_t py) {
     SetAction(Standing, 0, 8, 100);
     direction = DirectionBetween(x, y, px, py);

@@ -265,11 +265,6 @@ int32_t Tzor_Man::GetTargetId() const {
     return AddressedId(*this);
 }
 
-int32_t Tzor_Man::GetMarkedTargetId() const {
-    if (IsOwn(*this) || StatusMarkKind() != 2) return -1;
-    return AddressedId(*this);
-}
-
 int32_t Tzor_Man::GetInviteTargetId() const {
     if (IsOwn(*this) || StatusMarkKind() != 0 || groupLeader != 0 || id == 0) return -1;
     return id;

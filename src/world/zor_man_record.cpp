@@ -17,23 +17,7 @@ struct RecordReachRange {
     int32_t limit;  // squared pixels
 };
 
-// The reach of the work tools, the compose items and the usable items, by item number.
-constexpr RecordReachRange ToolReach[] = {
-    {16121, 16125, 3600}, {44201, 44205, 3600}, {44211, 44211, 3600}, {44218, 44222, 3600},
-    {44226, 44229, 3600}, {44231, 44231, 3600}, {45014, 45014, 3600}, {45026, 45026, 3600},
-    {45036, 45036, 3600}, {45040, 45040, 3600}, {45214, 45214, 3600}, {45269, 45269, 3600},
-    {45321, 45321, 3600}, {45408, 45408, 3600}, {45428, 45428, 3600}, {55001, 55003, 3600},
-    {55028, 55048, 3600}, {59601, 59630, 3600}, {59634, 59663, 3600}, {59667, 59696, 3600},
-    {45001, 45001, 22500}, {45018, 45018, 22500}, {45033, 45033, 22500}, {45037, 45037, 22500},
-    {45002, 45002, 32400}, {45405, 45405, 32400}, {45425, 45425, 32400},
-    {45007, 45007, 6400}, {45010, 45010, 6400}, {45021, 45021, 6400}, {45023, 45023, 6400},
-    {45034, 45035, 6400}, {45038, 45039, 6400}, {45401, 45401, 6400}, {45403, 45403, 6400},
-    {45421, 45421, 6400}, {45423, 45423, 6400},
-};
-constexpr RecordReachRange ComposeReach[] = {
-    {45003, 45004, 25600}, {45009, 45009, 25600}, {45012, 45013, 25600}, {45019, 45019, 25600},
-    {45022, 45022, 25600}, {45025, 45025, 25600},
-};
+// The reach of the usable items, by item number.
 constexpr RecordReachRange ItemReach[] = {
     {41003, 41003, 25600}, {41006, 41006, 25600}, {41027, 41027, 25600}, {41262, 41268, 25600},
     {42001, 42003, 25600}, {42115, 42116, 25600}, {45411, 45411, 25600}, {45431, 45431, 25600},
@@ -82,11 +66,6 @@ uint8_t Tzor_Man::GetFigure() const {
     return record ? record->figure : 0;
 }
 
-int32_t Tzor_Man::GetBattleValue() const {
-    const Tzor_Player* record = Player();
-    return record ? record->battleValue : 0;
-}
-
 std::string Tzor_Man::GetDisplayName() const {
     std::string out = GetName();
     for (size_t i = 0; i < out.size();) {
@@ -107,16 +86,6 @@ std::string Tzor_Man::GetDisplayName() const {
     if (h.crossServer && h.crossServer())
         return (h.shortenName ? h.shortenName(homeServer) : homeServer) + " " + out;
     return out;
-}
-
-bool Tzor_Man::InToolReach(int32_t sx, int32_t sy) const {
-    const auto* role = find<Tzor_Role>();
-    return RecordWithin(*this, RecordReachLimit(ToolReach, role ? static_cast<uint16_t>(role->workTool) : 0), sx, sy);
-}
-
-bool Tzor_Man::InComposeReach(int32_t sx, int32_t sy) const {
-    const auto& item = Tzor_ManManager::Hooks().ownComposeItem;
-    return RecordWithin(*this, RecordReachLimit(ComposeReach, item ? item() : 0), sx, sy);
 }
 
 bool Tzor_Man::InItemReach(uint16_t item, int32_t sx, int32_t sy) const {

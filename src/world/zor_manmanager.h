@@ -74,7 +74,6 @@ public:
     bool IsAtStall() const { return (stallState & StallMark) != 0; }
     // The id a command addresses (the group's for a grouped character), or -1 (see the .cpp).
     int32_t GetTargetId() const;
-    int32_t GetMarkedTargetId() const;
     int32_t GetInviteTargetId() const;
     int32_t GetActorId() const { return StatusMarkKind() == 2 ? -1 : id; }
     // Timed glows: from a view entry's code, from a used glow item, and off.
@@ -173,10 +172,6 @@ public:
     // A jump from the first point to the second over the ground plane; nothing when the character stands
     // on the second point already.
     void JumpTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
-    // Standing on the point, facing it from where the character stood.
-    void PlaceFacing(int32_t px, int32_t py);
-    // The sea scene's position: the character stands there, facing it.
-    void SetDisplayPosition(int32_t px, int32_t py);
     // Fires at the point: stands facing it and plays the one-shot action 4.
     void PlayAction(int32_t px, int32_t py);
     void Mount();
@@ -215,15 +210,11 @@ public:
     uint8_t GetFace() const;
     uint8_t GetFigure() const;
     int32_t GetSpeed() const { return speed; }
-    // The own character's from the own role, the others' from their directory records.
-    int32_t GetBattleValue() const;
     // The name as labels and messages show it: masked characters at its ends, and the home server's
     // short name in front while the link is cross-server.
     std::string GetDisplayName() const;
-    // Whether the screen point lies within reach of the character for the own work tool, the own
-    // compose item or the given item; false for an item without a reach.
-    bool InToolReach(int32_t sx, int32_t sy) const;
-    bool InComposeReach(int32_t sx, int32_t sy) const;
+    // Whether the screen point lies within reach of the character for the given item; false for an item
+    // without a reach.
     bool InItemReach(uint16_t item, int32_t sx, int32_t sy) const;
     // Equipment slot kinds 1, 3 and 6 are worn items 1..3 (their numbers are `looks`); the stage
     // controller is told first. Other kinds are ignored.
@@ -360,8 +351,6 @@ struct ManManagerHooks {
     Hook<void()> cancelPointerAction{"ManManagerHooks.cancelPointerAction"};
     // The stage controller hears of a worn item put on (action 0) or taken off (1).
     Hook<void(uint16_t item, uint16_t value, uint8_t byte, uint8_t action)> wornItemChanged{"ManManagerHooks.wornItemChanged"};
-    // The own role's compose item (the work tool comes from the role's automatic work).
-    Hook<uint16_t()> ownComposeItem{"ManManagerHooks.ownComposeItem"};
     // The link is cross-server: names carry their home server's short name.
     Hook<bool()> crossServer{"ManManagerHooks.crossServer"};
     Hook<std::string(std::string_view)> shortenName{"ManManagerHooks.shortenName"};
@@ -402,7 +391,6 @@ public:
     virtual void WalkBuilding(int32_t mapX, int32_t mapY) { ClickWalkBuilding(mapX, mapY); }
     bool leapFlag = false;
     uint8_t leapRadius = 0;  // cells; 0 until the leap range is next drawn
-    bool ownHasMount = false;
     bool ownInCarriageNotDriving = false;
 
     // The slot of the character with the id, made in the first free slot when absent (and given a
@@ -413,6 +401,11 @@ public:
     Tzor_Man* GetMan(int32_t index) const;
     Tzor_Man* FindMan(int32_t id) const { return GetMan(IndexOfId(id)); }
     Tzor_Man* OwnCharacter() const { return FindMan(ownId); }
+    // The own character has its horse out on the map (the horse message made it; riding or not).
+    bool OwnHasMount() const {
+        const Tzor_Man* own = OwnCharacter();
+        return own && own->horse != nullptr;
+    }
     // The map the own character stands on; 0 while it has no slot.
     int32_t OwnMapNumber() const {
         const Tzor_Man* own = OwnCharacter();

@@ -420,11 +420,6 @@ Tzor_NPC* Tzor_NPCManager::FindByNumber(int32_t number) const {
     return nullptr;
 }
 
-int32_t Tzor_NPCManager::KindOfNumber(int32_t number) const {
-    const Tzor_NPC* npc = FindByNumber(number);
-    return npc ? npc->FKind : -1;
-}
-
 int32_t Tzor_NPCManager::IndexOfKind(int32_t kind, int32_t number) const {
     for (uint32_t i = 0; i < FCount; ++i) {
         const Tzor_NPC* n = FItems[i].get();

@@ -193,7 +193,6 @@ public:
     void ReloadEntry(int32_t entryIndex);
     void StepAll();
     Tzor_NPC* FindByNumber(int32_t number) const;
-    int32_t KindOfNumber(int32_t number) const;
     int32_t IndexOfKind(int32_t kind, int32_t number) const;
     int32_t IndexOfKindAt(int32_t kind, int32_t x, int32_t y) const;
     int32_t IndexOfNthKind(int32_t kind, int32_t n) const;

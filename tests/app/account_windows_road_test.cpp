@@ -69,7 +69,6 @@ TEST_F(AccountWindowsRoad, AStageEndKeepsTheAbortStepsWiredForTheWholeRun) {
     EXPECT_TRUE(a.hidePopups);
     // The game windows' own steps go with them.
     EXPECT_FALSE(a.closeDrill);
-    EXPECT_FALSE(a.sendGameCommand);
 }
 
 TEST_F(AccountWindowsRoad, DeathNoticeListShowsTheKeptNoticesOfTheChosenLine) {

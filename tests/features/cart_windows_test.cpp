@@ -543,7 +543,6 @@ TEST_F(CartWindows, StableListThroughTheWiring) {
 
 TEST_F(CartWindows, TheMountAtSceneChangesAndBattles) {
     WireCartWindows();
-    SceneChangeEffectHooks& change = TheSceneChangeEffectHooks();
     // A door of the scene: the scene change goes to the (scripted) host, the stable to the wire.
     ScriptedSceneHost host;
     Made<Tzor_SceneCtrl> scene;
@@ -576,8 +575,8 @@ TEST_F(CartWindows, TheMountAtSceneChangesAndBattles) {
     TheBattleScreenHooks().dismount();
     TheFollowerHooks().sendHorseCommand = nullptr;
     EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({159, 2, 2})});
-    // Kept across the race map: the entry puts back what the character had.
-    change.rememberMount();
+    // Kept across the race map (the entry handler remembers it): the entry puts back what the character had.
+    RememberOwnMount();
     EXPECT_TRUE(TheKeptMount().kept);
     EXPECT_EQ(TheKeptMount().name, "Bay");
     own.RemoveHorse();

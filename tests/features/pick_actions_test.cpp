@@ -163,9 +163,7 @@ TEST(CommandRules, SelfMadeSetsNameTheFirstValueShort) {
     EXPECT_EQ(cmdrule::CheckSelfMadeSetRequirements(3, f), 5);
 }
 
-TEST(CommandRules, WeaponClassesAndSelfChallengeClasses) {
-    for (uint8_t kind = 0; kind <= 7; ++kind)
-        EXPECT_EQ(cmdrule::WeaponSkillClassOfKind(kind), kind >= 1 && kind <= 5 ? 10 + kind : 0) << int(kind);
+TEST(CommandRules, SelfChallengeClasses) {
     const std::pair<int32_t, uint8_t> classes[] = {{0, 11}, {1, 14}, {2, 12}, {3, 15}, {4, 13}, {11, 18}, {5, 0}, {-1, 0}};
     for (auto [category, code] : classes) EXPECT_EQ(cmdrule::SelfMadeClassOf(category), code) << category;
 }

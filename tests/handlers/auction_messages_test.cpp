@@ -215,7 +215,8 @@ TEST_F(Auction, AnAbortClosesTheHouseAndTheCountersWaitForTheFinalResult) {
     the<Tzor_MenuHandler>().ProcessQueues();
     EXPECT_EQ(find<TQuen_SellsMainForm>(), nullptr);
     EXPECT_EQ(find<TQuen_SellsHandle>(), nullptr);
-    EXPECT_EQ(TakeSent(), (std::vector<std::string>{std::string{char(36), char(2)}}));
+    // The abort's stall request goes first, then the house's close.
+    EXPECT_EQ(TakeSent(), (std::vector<std::string>{std::string{char(160), char(25)}, std::string{char(36), char(2)}}));
     EXPECT_TRUE(AuctionClosedByFight());
     OpenAuctionHouse();
     RouteMessage(60, U8(1) + U8(9));

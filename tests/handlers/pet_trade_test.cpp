@@ -12,6 +12,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "itemwin/kit_itemgrid.h"
 #include "pets/handlers/pet_trade_messages.h"
 #include "net/msgsender.h"
 #include "pets/windows/fyx_itemselectform.h"
@@ -548,19 +549,57 @@ TEST_F(Devil, FeedingTakesTheStageItemFromTheBag) {
     TB_DevilForm::UseDevilItem();
     TB_DevilForm& w = *find<TB_DevilForm>();
     EXPECT_TRUE(w.visible);
-    ASSERT_EQ(w.feed.size(), 2u);
-    w.FeedCellClick(1);
+    ASSERT_EQ(w.feed->Count(), 2);
+    // A press on the second cell (window 150, 50; cells from (50, 110) on a 40-pixel pitch) feeds it.
+    const auto press = [&](int32_t x, int32_t y) {
+        manager->SetPointer(x, y);
+        manager->FireEnterLeave();
+        manager->DrawAll();
+        manager->MouseDown(0, 0, x, y);
+        manager->MouseUp(0, 0, x, y);
+    };
+    press(150 + 90 + 10, 50 + 110 + 10);
     std::string expected = PtWire({151, 43});
     bytes::PutU16(expected, 46012);
     bytes::PutU16(expected, 4);
     expected.push_back(1);
     EXPECT_EQ(Sent(), std::vector<std::string>{expected});
     EXPECT_EQ(role->CountItemSlots(46012), 1);
-    EXPECT_EQ(w.feed.size(), 1u);
-    // An item no longer in the bag sends nothing.
-    role->RemoveItem(46012, 2, 0, 1);
-    w.FeedCellClick(0);
+    EXPECT_EQ(w.feed->Count(), 1);
+    // The emptied cell holds nothing to press; one icon is left to draw.
+    painter.icons.clear();
+    press(150 + 90 + 10, 50 + 110 + 10);
     EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(painter.icons.size(), 1u);
+    EXPECT_EQ(painter.icons[0].x, 150 + 50);
+    // An item no longer in the bag sends nothing and stays in its cell.
+    role->RemoveItem(46012, 2, 0, 1);
+    press(150 + 50 + 10, 50 + 110 + 10);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(w.feed->Count(), 1);
+}
+
+TEST_F(Devil, TheFeedGridShowsTheRowsFromTheScrollPosition) {
+    // 23 stage items fill five rows; scrolled down one row, the top-left cell holds the sixth.
+    for (uint16_t v = 1; v <= 23; ++v) role->AddItem(46012, v, 0, 1);
+    Handle(PtWire({51}) + "Gui");
+    TB_DevilForm::UseDevilItem();
+    TB_DevilForm& w = *find<TB_DevilForm>();
+    ASSERT_EQ(w.feed->Count(), 23);
+    EXPECT_EQ(w.scroll->maximum, 1);  // (23 div 5) + 1 rows, 4 shown
+    w.scroll->SetPosition(1);
+    const int32_t x = 150 + 50 + 10, y = 50 + 110 + 10;
+    manager->SetPointer(x, y);
+    manager->FireEnterLeave();
+    painter.icons.clear();
+    manager->DrawAll();
+    EXPECT_EQ(painter.icons.size(), 18u);  // items 6..23
+    manager->MouseDown(0, 0, x, y);
+    std::string expected = PtWire({151, 43});
+    bytes::PutU16(expected, 46012);
+    bytes::PutU16(expected, 6);
+    expected.push_back(1);
+    EXPECT_EQ(Sent(), std::vector<std::string>{expected});
 }
 
 }  // namespace

@@ -189,7 +189,6 @@ TEST_F(PanelHints, IconsBarsAndPageButtonsShowTheirValues) {
     statuses[23] = 4;
     EXPECT_TRUE(Wrote(76, -120, "状态 "_gbk + "中毒 重创 "_gbk));
     EXPECT_EQ(painter.TextsOf("状态 "_gbk + "中毒 重创 "_gbk).at(0).wrap, 450);
-    EXPECT_TRUE(Tzor_ControlForm::HasStatus());
 
     // Hidden rows take the page buttons and their hints away; the short panel has no icons.
     panel->ToggleShortcutRows();

@@ -91,14 +91,6 @@ TEST_F(KfData, AnimationTiersOfBothOperations) {
     for (const auto& r : rules) EXPECT_EQ(kf().SkillTier(r.art, r.level), r.tier) << r.art << " at " << r.level;
 }
 
-TEST(KfLastCharPos, FindsTheLastOccurrenceInTheFirst255Bytes) {
-    EXPECT_EQ(LastCharPos('\\', "rol\\Tlk.mrg"), 4);
-    EXPECT_EQ(LastCharPos('.', "rol\\Tlk.mrg"), 8);
-    EXPECT_EQ(LastCharPos('g', "rol\\Tlk.mrg"), 11);
-    EXPECT_EQ(LastCharPos('x', "rol\\Tlk.mrg"), 0);
-    EXPECT_EQ(LastCharPos('x', std::string(255, 'a') + "x"), 0);
-}
-
 TEST(KfTables, KeepWholeRecordsOnlyWhenAFileIsShort) {
     const std::string a = fixtures::KfNameRecord(1001, "a"), b = fixtures::KfNameRecord(1002, "b");
     EXPECT_EQ(TQuen_KFManager::ParseSkillNames(fixtures::KfTableFile(3, {a, b})).size(), 2u);

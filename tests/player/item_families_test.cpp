@@ -4,10 +4,17 @@
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
 #include "player/rule_tables.h"
+#include "net/msgsender.h"
+#include "support/wire_fake_socket.h"
 
 namespace {
 
 struct Families : BagFixture {
+    // The requests the item use sends, read back from the link.
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView view{*commute};
+    Made<Tzor_MsgSender> sender;
     ItemUseWorld world;
     std::vector<std::string> done;
     std::function<void(bool, int32_t)> answer;
@@ -31,10 +38,6 @@ struct Families : BagFixture {
             done.push_back("ask " + std::to_string(id) + " " + GbkToUtf8(text));
             answer = std::move(a);
         };
-        h.sendRequest = [this](uint8_t type, uint8_t sub, const std::string& payload) {
-            done.push_back(std::to_string(type) + "/" + std::to_string(sub) + (payload.empty() ? "" : " +" + std::to_string(payload.size())));
-        };
-        h.sendUseOnTarget = [this](uint16_t item, uint16_t, uint8_t) { done.push_back("95 " + std::to_string(item)); };
         h.skillLevel = [this](int32_t) { return skill; };
         h.plantLevelOk = [](int32_t, int32_t) { return true; };
         h.hasAdvancedSkill = [](uint16_t, bool) { return true; };
@@ -59,6 +62,11 @@ struct Families : BagFixture {
         auto add = [&](const std::string& s) { out += (out.empty() ? "" : "; ") + s; };
         for (const std::string& n : notices) add("\"" + GbkToUtf8(n) + "\"");
         for (const std::string& s : sent) add(s);
+        // The requests on the link: "95 <item>" for the use on a target, else "type/sub +<payload bytes>".
+        for (const std::string& m : view.TakeOutgoing()) {
+            if (uint8_t(m[0]) == 95) add("95 " + std::to_string(bytes::GetU16(m, 1)));
+            else add(std::to_string(uint8_t(m[0])) + "/" + std::to_string(uint8_t(m[1])) + (m.size() > 2 ? " +" + std::to_string(m.size() - 2) : ""));
+        }
         for (const std::string& d : done) add(d);
         if (role->Slot(page, slot).Code() != 0) add("state " + std::to_string(role->Slot(page, slot).Code()));
         role->Slot(page, slot) = {};

@@ -5,14 +5,21 @@
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/routing.h"
+#include "net/msgsender.h"
 #include "player/bag_fixture.h"
 #include "player/effect_tables.h"
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
+#include "support/wire_fake_socket.h"
 
 namespace {
 
 struct ItemUse : BagFixture {
+    // The requests the item use sends, read back from the link.
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView view{*commute};
+    Made<Tzor_MsgSender> sender;
     Made<Tmirv_HighLevelSkill> skills;
     ItemUseWorld world;
     std::vector<std::string> done;  // actions beyond the role: "close", "feature TDask_Laba", "87/5", ...
@@ -27,7 +34,6 @@ struct ItemUse : BagFixture {
         h.world = [this] { return world; };
         h.closeBag = [this] { done.push_back("close"); };
         h.openFeature = [this](std::string_view what, uint16_t, int32_t) { done.push_back("feature " + std::string(what)); };
-        h.sendItemAction = [this](uint8_t sub) { done.push_back("87/" + std::to_string(sub)); };
         h.beginBattleItemUse = [this](uint16_t item, uint16_t, uint8_t) { done.push_back("battle " + std::to_string(item)); };
         h.clearTargeting = [this] { done.push_back("untarget"); };
         h.markSummonItemUsed = [this](uint16_t item) { done.push_back("summoned " + std::to_string(item)); };
@@ -40,10 +46,6 @@ struct ItemUse : BagFixture {
             confirmAnswer = std::move(answer);
         };
         h.exchangeList = [this](uint16_t item) { done.push_back("exchange " + std::to_string(item)); };
-        h.sendGameItemRequest = [this](uint8_t sub, uint8_t) { done.push_back("152/150 " + std::to_string(sub)); };
-        h.sendRequest = [this](uint8_t type, uint8_t sub, const std::string& payload) {
-            done.push_back(std::to_string(type) + "/" + std::to_string(sub) + " " + std::to_string(uint8_t(payload.at(0))));
-        };
         Tzor_ItemUse::State() = ItemUseState{};
         role->StoreAttr(50, 0);
     }
@@ -79,6 +81,11 @@ struct ItemUse : BagFixture {
         auto add = [&](const std::string& s) { out += (out.empty() ? "" : "; ") + s; };
         for (const std::string& n : notices) add("\"" + GbkToUtf8(n) + "\"");
         for (const std::string& s : sent) add(s);
+        // The requests on the link: "87/<sub>" for the item actions, else "type/sub <first payload byte>".
+        for (const std::string& m : view.TakeOutgoing()) {
+            if (uint8_t(m[0]) == 87) add("87/" + std::to_string(uint8_t(m[1])));
+            else add(std::to_string(uint8_t(m[0])) + "/" + std::to_string(uint8_t(m[1])) + (m.size() > 2 ? " " + std::to_string(uint8_t(m[2])) : ""));
+        }
         for (const std::string& d : done) add(d);
         if (item != 0) role->Slot(role->PageOfItem(item), slot) = {};
         return out;

@@ -3,12 +3,16 @@
 #include "base/gbk.h"
 #include "player/bag_fixture.h"
 #include "player/item_wear.h"
+#include "world/zor_gditemmanager.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
 struct Wear : BagFixture {
-    bool mountOut = false;
-    std::vector<std::string> cleared;
+    // The own character on the map, and the ground list that holds what it drops.
+    Made<Tzor_ManManager> men;
+    Made<Tzor_GdItemManager> ground;
+    Tzor_Man* own = nullptr;
 
     void SetUp() override {
         BagFixture::SetUp();
@@ -21,11 +25,10 @@ struct Wear : BagFixture {
             r.replace(itemrec::Description + 1, text.size(), text);
             bytes::SetLE(r, itemrec::Icon, 1, 2);
         });
-        TheItemWearHooks().ownMountOut = [this] { return mountOut; };
-        TheItemWearHooks().clearWornLook = [this](uint8_t slot) { cleared.push_back("look " + std::to_string(slot)); };
-        TheItemWearHooks().removeGroundCopy = [this](uint16_t item, uint16_t, uint8_t) {
-            cleared.push_back("ground " + std::to_string(item));
-        };
+        men->ownId = 7;
+        own = men->GetMan(men->AddMan(7));
+        own->SetX(500);
+        own->SetY(500);
     }
     void TearDown() override {
         TheItemWearHooks() = ItemWearHooks{};
@@ -89,13 +92,20 @@ TEST_F(Wear, TheWearTickTakesOneUseOffThePagesItemsByState) {
 TEST_F(Wear, LinkedAndDroppedSlotsTakeTheirCopiesWithThem) {
     Put(3, 0, 54005, 1, 20);
     role->shortcuts[3] = {54005, 0, 1, 1, 0, 0, 1};
-    Put(3, 1, 40001, 4, 19);
+    Put(3, 1, 40001, 4);
+    // Dropped: its copy lies on the ground until the server answers; another one lies there already.
+    role->DropItem(3, 1);
+    ground->AddItem(40001, 0, 4, 600, 600);
+    ASSERT_EQ(ground->Count(), 2);
     WearTick(*role);
     EXPECT_EQ(role->shortcuts[3].item, 0) << "the entry with one use goes with its slot";
     EXPECT_EQ(role->Page(3).slots[0].item, 0);
     EXPECT_EQ(role->Page(3).slots[1].uses, 3);
     EXPECT_EQ(role->Page(3).slots[1].state, 0);
-    EXPECT_EQ(cleared, std::vector<std::string>{"ground 40001"});
+    // Only the dropped copy went from the ground.
+    ASSERT_EQ(ground->Count(), 1);
+    for (const Tzor_GroundItem& g : ground->Items())
+        if (g.item != 0) EXPECT_EQ(g.state, Tzor_GroundItem::Lying);
 }
 
 TEST_F(Wear, ASlotWithNoUsesLeftStopsTheTickThere) {
@@ -128,7 +138,7 @@ TEST_F(Wear, DecayRemovesWhatRunsOutThenPacksAndTiresTheMount) {
         notices.clear();
         Put(4, 0, 34001, c.uses);
         Put(4, 1, 34001, 9, 0);
-        mountOut = true;
+        own->SetHorse(1);
         role->mountGrowth = 100;
         DecayTick(*role, c.units);
         const BagPage& p = role->Page(4);
@@ -141,7 +151,7 @@ TEST_F(Wear, DecayRemovesWhatRunsOutThenPacksAndTiresTheMount) {
         }
         EXPECT_EQ(role->mountGrowth, 96);
     }
-    mountOut = false;
+    own->RemoveHorse();
     DecayTick(*role, 1);
     EXPECT_EQ(role->mountGrowth, 96) << "no mount out: its condition stays";
 }
@@ -172,11 +182,12 @@ TEST_F(Wear, DurabilityFindsTheWornItemOrTheBagCopyAndBreaksIt) {
     captured.chatLines.clear();
     battle = true;
     role->equipment[6] = {11001, 2, 7, 0};
+    own->SetWornItem(6, 11001, 2, 7);
     ApplyDurability(*role, 11001, 2, 0, 7);
     EXPECT_EQ(role->equipment[6].item, 0);
     EXPECT_EQ(Utf8Notices(), std::vector<std::string>{"!$*!i11001损坏"});
     EXPECT_EQ(GbkToUtf8(captured.chatLines.back()), "i11001 在战斗中损坏");
-    EXPECT_EQ(cleared, std::vector<std::string>{"look 6"});
+    EXPECT_EQ(own->looks[2], 0) << "the own character no longer shows the broken weapon";
     EXPECT_EQ(rebuilt, 1);
 }
 

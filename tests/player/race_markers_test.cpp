@@ -103,22 +103,4 @@ TEST_F(Race, TheServersHorsesStandThenSlideOffInTheirLanes) {
     EXPECT_TRUE(drawn.empty()) << "past the start line nothing is drawn";
 }
 
-TEST_F(Race, SmallQuestionsOnTheRole) {
-    const uint16_t suit[] = {20056, 22065, 23042, 24039, 25054, 26069, 27133};
-    for (int32_t worn = 6; worn <= 7; ++worn) {
-        role->equipment = {};
-        for (int32_t i = 0; i < worn; ++i) role->equipment[static_cast<size_t>(i + 1)].item = suit[i];
-        EXPECT_EQ(IsWearingFullWorkSuit(*role, 1), worn == 7) << worn << " pieces";
-        EXPECT_FALSE(IsWearingFullWorkSuit(*role, 2));
-        EXPECT_FALSE(IsWearingFullWorkSuit(*role, 3));
-    }
-    EXPECT_FALSE(HasHighSkillNumber(*role));
-    role->skills[49].skill = 10'000;
-    EXPECT_TRUE(HasHighSkillNumber(*role));
-    role->lifeSkillTier1[0] = 3;
-    role->lifeSkillTier1[10] = 4;
-    role->lifeSkills[0].level = 50;  // an advanced skill: not one of the eleven
-    EXPECT_EQ(GetLifeSkillTotal(*role), 7);
-}
-
 }  // namespace

@@ -95,15 +95,10 @@ TEST_F(RoleLookups, PlacesAreFoundByExactNameFromOne) {
     EXPECT_EQ(FamousPlaceNames()[72], "光明顶"_gbk);
 }
 
-TEST_F(RoleLookups, VariantCountsOnlySlotsLinkedToTheShortcutBar) {
+TEST_F(RoleLookups, ItemCountsOnlySlotsLinkedToTheShortcutBar) {
     // page 3 (kind 30): linked with the value and uses, linked with other uses, unlinked, linked
     PutSlots(3, {{40001, 7, 3, 1, 20}, {40001, 7, 4, 1, 20}, {40001, 7, 3, 1, 0}, {40001, 7, 3, 1, 20 | 0x80}});
-    EXPECT_EQ(CountItemVariantInBags(*role, 40001, 7, 3), 2);
     EXPECT_EQ(role->CountItemInBags(40001), 3);
-    EXPECT_EQ(CountItemVariantInBags(*role, 40001, 8, 3), 0);
-    EXPECT_EQ(CountItemVariantInBags(*role, 50060, 0, 0), 0);  // a fifth-page kind counts nothing
-    role->Page(3).length = 9999;  // a length beyond the page is cut to it
-    EXPECT_EQ(CountItemVariantInBags(*role, 40001, 7, 3), 2);
 }
 
 TEST_F(RoleLookups, UseByNumberLooksAtWholePagesInTheChosenOrder) {

@@ -115,8 +115,6 @@ TEST_F(RoleRules, SkillListsAndTheMedicineBox) {
     role->SetSkill(1001, 0, 5);
     EXPECT_TRUE(role->HasSkill(1001));
     role->SetSkill(1002, 4, 0);
-    role->AddToSkill(1002, -10, 0);
-    EXPECT_TRUE(role->TestSkillLevel(1002, 0, 2));
     role->SetSkill(1003, 1, 1);
     role->SetSkill(1004, 3, 1);
     role->SetSkill(1050, 9, 1);  // dropped on rescaling

@@ -12,7 +12,9 @@
 #include "martial/quen_kf_unit.h"
 #include "martial/ultimate_category.h"
 #include "player/bag_fixture.h"
+#include "net/msgsender.h"
 #include "player/rule_tables.h"
+#include "support/wire_fake_socket.h"
 #include "world/role_scene.h"  // the abort of pending actions
 #include "ui/zor_cursor.h"
 #include "world/zor_scene.h"
@@ -597,11 +599,16 @@ TEST_F(RuleTables, ShortcutHelpersAndRandomOrder) {
 }
 
 TEST_F(RuleTables, AbortSendsInOrder) {
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView view{*commute};
+    Made<Tzor_MsgSender> sender;
     std::vector<std::string> calls;
-    AbortHooks& h = AbortActionHooks();
-    h.sendGameCommand = [&](uint8_t s) { calls.push_back("152/" + std::to_string(s)); };
-    h.sendStallCommand = [&](uint8_t s) { calls.push_back("160/" + std::to_string(s)); };
-    h.closeStallWindows = [&] { calls.push_back("stall"); };
+    // What reached the link so far, then the stall windows' close.
+    AbortActionHooks().closeStallWindows = [&] {
+        for (const std::string& m : view.TakeOutgoing()) calls.push_back(std::to_string(uint8_t(m[0])) + "/" + std::to_string(uint8_t(m[1])));
+        calls.push_back("stall");
+    };
     AbortPendingActions();
     EXPECT_EQ(calls, (std::vector<std::string>{"160/25", "stall"}));
     calls.clear();
@@ -635,17 +642,6 @@ TEST_F(RuleTables, RuleLists) {
     EXPECT_TRUE(MeetsThirdRebirthSkillNeeds());
     Learn(1, 2202, 137);
     EXPECT_FALSE(MeetsThirdRebirthSkillNeeds());
-
-    EXPECT_TRUE(IsListedSpecialItem(11180, false));
-    EXPECT_FALSE(IsListedSpecialItem(11180, true));
-    EXPECT_TRUE(IsListedSpecialItem(11179, true));
-    EXPECT_TRUE(IsListedSpecialItem(64000, false));
-    EXPECT_FALSE(IsListedSpecialItem(64001, false));
-
-    std::vector<uint16_t> bank(100, 0);
-    EXPECT_FALSE(PetBankHasBackpack(bank));
-    bank[99] = 58205;
-    EXPECT_TRUE(PetBankHasBackpack(bank));
 
     role->equipment[3].item = 45306;
     EXPECT_EQ(GetEquippedSightRange(), 0);

@@ -1,23 +1,30 @@
 // The manual checks' figures and refusal order, and the item-use answers' local changes.
 #include "base/gbk.h"
+#include "net/msgsender.h"
 #include "platform/codepage.h"
 #include "player/bag_fixture.h"
 #include "player/item_use_checks.h"
+#include "support/wire_fake_socket.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
 struct StudyChecks : BagFixture {
-    std::vector<std::string> cursors;  // "47 cursor\cur50_02.ani"
-    std::vector<int32_t> actions;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Tzor_CommuteTestView view{*commute};
+    Made<Tzor_MsgSender> sender;
+    Made<Tzor_Cursor> cursor;
+    std::vector<std::string> cursors;  // "47 cursor\cur50_02.ani": the pointer's slot and the file it loaded
     std::vector<int32_t> prizes;
     void SetUp() override {
         BagFixture::SetUp();
         ItemCheckHooks& h = ItemFormChecks::Hooks();
         h = ItemCheckHooks{};
-        h.loadActionCursor = [this](int32_t slot, const std::string& file) {
+        cursor->hooks.loadFile = [this](int32_t slot, const std::string& file) {
             cursors.push_back(std::to_string(slot) + " " + file);
+            return true;
         };
-        h.sendActionCommand = [this](uint8_t sub) { actions.push_back(sub); };
         h.statusText = [] { return "醉"_gbk; };
         h.showPrizePicture = [this](int32_t mode) { prizes.push_back(mode); };
         host.skillName = [](int32_t) { return "太极剑"_gbk; };
@@ -25,6 +32,13 @@ struct StudyChecks : BagFixture {
     void TearDown() override {
         ItemFormChecks::Hooks() = ItemCheckHooks{};
         BagFixture::TearDown();
+    }
+    // The sub-codes of the action commands (163) that went out since the last call.
+    std::vector<int32_t> Actions() {
+        std::vector<int32_t> out;
+        for (const std::string& m : view.TakeOutgoing())
+            if (m.size() >= 2 && uint8_t(m[0]) == 163) out.push_back(uint8_t(m[1]));
+        return out;
     }
     std::string Notice() const { return notices.empty() ? std::string() : GbkToUtf8(notices.back()); }
     // A role that meets every training level.
@@ -162,14 +176,14 @@ TEST_F(StudyChecks, MasterAndNpcSectManualsRefuseInTheirOrder) {
 TEST_F(StudyChecks, SectManualSendsOnlyForTheOwnSect) {
     role->SetSect(13);
     ItemFormChecks::CheckSectManual(*role, 33781);
-    EXPECT_EQ(actions, std::vector<int32_t>{1});
+    EXPECT_EQ(Actions(), std::vector<int32_t>{1});
     EXPECT_TRUE(notices.empty());
     for (uint16_t item : {33542, 40001}) {  // another sect's manual; not a manual at all
         notices.clear();
         ItemFormChecks::CheckSectManual(*role, item);
         EXPECT_EQ(Notice(), "此抄本非所属门派的物品");
     }
-    EXPECT_EQ(actions.size(), 1u);
+    EXPECT_TRUE(Actions().empty());
 }
 
 TEST_F(StudyChecks, AnswersUseTheSlotAndChangeTheLocalCopy) {

@@ -91,16 +91,15 @@ TEST(ItemRecordScramble, UndoesItselfAndHidesTheFields) {
 TEST(ItemClassifiers, TablesOfNumbers) {
     struct Case {
         uint16_t item;
-        int32_t special, gear, tier, group;
+        int32_t special, tier, group;
     } cases[] = {
-        {11178, 1, 0, 0, 0}, {26099, 1, 0, 0, 0}, {13111, 2, 0, 0, 0}, {15121, 3, 0, 0, 0}, {61853, 4, 0, 0, 0},
-        {44120, 5, 0, 0, 0}, {26103, 6, 2, 0, 0}, {27176, 6, 4, 0, 0}, {34362, -1, 0, 8, 3}, {34488, -1, 0, 1, 1},
-        {34913, -1, 0, 1, 1}, {34914, -1, 0, 2, 1}, {34949, -1, 0, 7, 3}, {34489, -1, 0, 0, 0},
+        {11178, 1, 0, 0}, {26099, 1, 0, 0}, {13111, 2, 0, 0}, {15121, 3, 0, 0}, {61853, 4, 0, 0},
+        {44120, 5, 0, 0}, {26103, 6, 0, 0}, {27176, 6, 0, 0}, {34362, -1, 8, 3}, {34488, -1, 1, 1},
+        {34913, -1, 1, 1}, {34914, -1, 2, 1}, {34949, -1, 7, 3}, {34489, -1, 0, 0},
     };
     for (const Case& c : cases) {
         int32_t group = -1;
         EXPECT_EQ(GetSpecialItemClass(c.item), c.special) << c.item;
-        EXPECT_EQ(GetSpecialGearIndex(c.item), c.gear) << c.item;
         EXPECT_EQ(GetItemUpgradeTier(c.item, group), c.tier) << c.item;
         EXPECT_EQ(group, c.group) << c.item;
     }
@@ -233,11 +232,6 @@ TEST(StartUpTables, EffectAndDailyLoginFiles) {
     ASSERT_NE(days.FindByKey(3), nullptr);
     EXPECT_EQ(days.FindByKey(3)->items[2], 9);
     EXPECT_EQ(days.GetMaxKey(), 3);
-
-    TEffectSpecial_RecoverConditionManager conditions;
-    EXPECT_NE(conditions.FindCondition(1, 26), nullptr);
-    EXPECT_EQ(conditions.FindCondition(1, 27), nullptr);
-    EXPECT_EQ(conditions.FindCondition(0, 5), nullptr);
 }
 
 }  // namespace

@@ -322,14 +322,8 @@ TEST_F(OpenMap, FollowersHearOfEveryMoveOfTheirOwner) {
     m.JumpTo(100, 100, 300, 300);
     EXPECT_EQ(events, (std::vector<std::pair<int32_t, E>>{
                           {5, E::Walk}, {5, E::WalkPetAlways}, {5, E::Stop}, {5, E::Speed}, {5, E::Jump}}));
-    m.PlaceFacing(100, 0);
-    EXPECT_EQ(std::pair(m.x, m.y), std::pair(100, 0));
-    EXPECT_EQ(m.direction, 0);  // from where the jump left it, (100, 100), north to the new point
-    m.displayX = 10;
-    m.displayY = 10;
-    m.SetDisplayPosition(10, 50);
-    EXPECT_EQ(m.direction, 4);
-    EXPECT_EQ(std::pair(m.startX, m.startY), std::pair(100, 0));
+    m.x = 100;
+    m.y = 0;
     m.PlayAction(200, 0);
     EXPECT_EQ(m.direction, 6);
     EXPECT_EQ(m.oneShotAction, Tzor_Man::OneShotFire);

@@ -34,7 +34,7 @@ protected:
     Tzor_Role* role = nullptr;
     std::vector<std::string> notices, sent;
     int32_t org = 7, owner = 7;
-    bool siege = false, inTeam = false, leader = false;
+    bool siege = false;
     SiegeDoor housing{siege};
     ScriptedSceneHost h;
     ScriptedNotices said;
@@ -52,8 +52,6 @@ protected:
         h.headquartersOwner = [this](int32_t) { return owner; };
         h.ownOrganisation = [this] { return org; };
         auto& s = TheSceneChangeEffectHooks();
-        s.inTeam = [this] { return inTeam; };
-        s.teamLeader = [this] { return leader; };
         s.addNoticeLine = [this](const std::string& t) { notices.push_back(t); };
         s.noticeListHolds = [this](const std::string& t) { return std::count(notices.begin(), notices.end(), t) > 0; };
     }
@@ -132,17 +130,27 @@ TEST_F(EffectKinds, SceneChangeRefusals) {
     Door(9606);
     EXPECT_EQ(notices.size(), 1u);  // the siege notice once
     siege = false;
-    inTeam = true;
+    // The own character walks in a group that another character leads.
+    auto& men = make<Tzor_ManManager>();
+    men.ownId = 77;
+    Tzor_Man& own = *men.GetMan(men.AddMan(77));
+    own.SetMap(1000);
+    own.groupLeader = 78;
     sent.clear();
     Door(2000);  // a member, not the leader: silent
     EXPECT_TRUE(sent.empty());
-    inTeam = false;
+    own.groupLeader = 77;  // the leader takes its group along
+    Door(2000);
+    EXPECT_FALSE(sent.empty());
+    own.groupLeader = 0;
+    sent.clear();
     scene->sceneNumber = 66;
     role->mountKind = 1;
     notices.clear();
     Door(2885);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(sent.empty());
+    destroy<Tzor_ManManager>();
 }
 
 TEST_F(EffectKinds, TextPagesAndQuestion) {

@@ -106,13 +106,6 @@ TEST(FlashPictures, DrawersAnimateCountDownAndAskForRemoval) {
     FrameTick = 10'000;
     TSingleFlashPicDraw d;
     ASSERT_TRUE(d.Start(1, 3));
-    // A character's three drawers are searched in order for the picture they show.
-    {
-        Tzor_Man wearer(5);
-        ASSERT_TRUE(wearer.drawing.flash[1].Start(2, 3));
-        EXPECT_EQ(FindFlashDrawer(wearer, 2), &wearer.drawing.flash[1]);
-        EXPECT_EQ(FindFlashDrawer(wearer, 1), nullptr);
-    }
     EXPECT_EQ(d.GetPicMem()->frameCount, 8);
     EXPECT_FALSE(d.Start(2, 5));  // the drawer holds effect 1 until cleared
     Tzor_PlainPic target(800, 600);  // new pixels hold whatever the memory held: start from black

@@ -115,8 +115,9 @@ TEST_F(NpcScene, ListKeepsSlotsCompactAndCopiesComeAndGo) {
     npcs->CopyOrRemove(2000, 700, 600, 1);
     EXPECT_EQ(npcs->IndexOfKindAt(2000, 700, 600), 2);
     EXPECT_EQ(npcs->IndexOfNthKind(2000, 2), 2);
-    EXPECT_EQ(npcs->KindOfNumber(2), 2001);
-    EXPECT_EQ(npcs->KindOfNumber(9), -1);
+    ASSERT_NE(npcs->FindByNumber(2), nullptr);
+    EXPECT_EQ(npcs->FindByNumber(2)->FKind, 2001);
+    EXPECT_EQ(npcs->FindByNumber(9), nullptr);
     // No source of the kind: nothing is added or counted.
     npcs->CopyOrRemove(9999, 1, 1, 1);
     EXPECT_EQ(npcs->FCopyCount, 1);

@@ -442,7 +442,6 @@ TEST(CharacterRecord, TargetsGroupsAndGlows) {
     other.groupLeader = 0;
     other.actionState = 0x42;  // status mark kind 2
     EXPECT_EQ(other.GetTargetId(), -1);
-    EXPECT_EQ(other.GetMarkedTargetId(), 500);
     EXPECT_EQ(other.GetActorId(), -1);
     Tzor_Man staff(150);
     EXPECT_EQ(staff.GetTargetId(), -1);

@@ -11,8 +11,8 @@
 #include "account/zor_textinput.h"
 #include "hud/zor_controlform.h"
 #include "itemwin/item_icons.h"
+#include "itemwin/kit_itemgrid.h"
 #include "itemwin/zor_itemform.h"
-#include "pets/windows/fyx_petitemimage.h"
 #include "pets/windows/tb_devilform.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
@@ -131,16 +131,20 @@ TEST_F(LittleDevilRoad, TheDevilIsNamedFromTheBagThenFedInItsWindow) {
     // The second use shows the window with the embryo's foods.
     BagOnPage3();
     RightClick("the devil", LdDevilItem);
-    Then("the devil's window", [] { return LdDevil() && LdDevil()->feed.size() == 3; });
+    Then("the devil's window", [] { return LdDevil() && LdDevil()->feed->Count() == 3; });
     Do("the bar at hunger 12", [] {
         const TB_DevilForm& w = *LdDevil();
         EXPECT_GT(LdBarPixels(w, 40, 80), 40 * 22 / 2) << "the fill shows inside its frame";
         EXPECT_EQ(LdBarPixels(w, 90, 120), 0) << "84 of 167 pixels";
     });
-    ClickAt("the first food", [] { return LdCentre(LdDevil()->cells.front()->ScreenRect()); });
+    ClickAt("the first food", [] {
+        const UiPoint o = LdDevil()->feed->Origin();
+        const UiRect& c = *LdDevil()->feed->Cell(0, 0);
+        return LdPoint{o.x + c.left + c.right / 2, o.y + c.top + c.bottom / 2};
+    });
     Then("the food reached the server", [this] { return ServerLogged("little devil: fed 46012, hunger 18"); });
     Then("hunger 18 and the food gone", [] {
-        return LdDevil() && LdDevil()->hunger == 18 && LdHeld(LdFood) == 2 && LdDevil()->feed.size() == 2;
+        return LdDevil() && LdDevil()->hunger == 18 && LdHeld(LdFood) == 2 && LdDevil()->feed->Count() == 2;
     });
     Do("the wider bar", [] {
         EXPECT_GT(LdBarPixels(*LdDevil(), 90, 120), 30 * 22 / 2) << "125 of 167 pixels";

@@ -32,13 +32,6 @@ constexpr int32_t CrCombatAttr = 43, CrInnerLevelAttr = 110, CrFameAttr = 61, Cr
 
 }  // namespace
 
-int32_t WeaponSkillClassOfKind(uint8_t kind) { return kind >= 1 && kind <= 5 ? 10 + kind : 0; }
-
-int32_t WeaponSkillClass(uint16_t item) {
-    const auto* items = find<Tzor_ItemTable>();
-    return items ? WeaponSkillClassOfKind(items->KindOf(item)) : 0;
-}
-
 bool HasIceTalismanSkill(const Tzor_Role& role) {
     if (role.Attr(CrSectAttr) != 36) return false;
     for (const auto& s : role.skills)

@@ -1,16 +1,13 @@
 #pragma once
-// Small rules of the command panel, the item use and the martial-arts windows: a weapon's skill class,
-// the ice talisman check, the requirements of the self-made martial-art sets,
-// and the two confirmations that record the player's arts and start the fight against oneself.
+// Small rules of the command panel, the item use and the martial-arts windows: the ice talisman check,
+// the requirements of the self-made martial-art sets, and the two confirmations that record the
+// player's arts and start the fight against oneself.
 #include <cstdint>
 
 class Tzor_Role;
 
 namespace cmdrule {
 
-// The item's weapon class: kinds 1..5 give 11..15, any other kind 0.
-int32_t WeaponSkillClassOfKind(uint8_t kind);
-int32_t WeaponSkillClass(uint16_t item);
 // A sect-36 player with the six-yang palm (3607 or 3616) at level 50 or more.
 bool HasIceTalismanSkill(const Tzor_Role& role);
 

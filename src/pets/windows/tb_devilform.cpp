@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "hud/hud_button.h"
+#include "itemwin/kit_itemgrid.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "pets/windows/pet_figure_offsets.h"
@@ -40,12 +41,11 @@ TB_DevilForm::TB_DevilForm() {
     hungerArt_ = paint.FindPic("sghost04");
     gridArt_ = paint.FindPic("market03");
     plate_ = paint.FindPic("sghost03");
+    feed = new TB_ItemGrid(this);
+    feed->SetLayout(Columns, VisibleRows);
     for (int32_t r = 0; r < VisibleRows; ++r)
-        for (int32_t c = 0; c < Columns; ++c) {
-            auto* cell = new Tfyx_PetItemImage(this, 0, c, r);
-            cell->SetBounds(50 + 40 * c, 110 + 40 * r, 32, 32);
-            cells.push_back(cell);
-        }
+        for (int32_t c = 0; c < Columns; ++c) *feed->Cell(r, c) = UiRect{50 + 40 * c, 110 + 40 * r, 32, 32};
+    feed->OnMouseDown = [this](int32_t index) { FeedCellClick(index); };
     scroll = new Tzor_ScrollBar(this);
     scroll->SetBounds(251, 105, 28, 168);
     scroll->upPressedPicture = paint.FindPic("Scr001");
@@ -60,7 +60,6 @@ TB_DevilForm::TB_DevilForm() {
     scroll->thumbWidth = 24;
     scroll->thumbHeight = 20;
     scroll->visible = scroll->enabled = true;
-    scroll->OnChange = [this] { firstRow = std::max(0, scroll->position); };
     MakeHudButton<Tzor_CloseButton>(this, 474, 10, 16, 16, "cls002");
     MakeHudButton(this, 70, 315, 48, 20, Pick("pad008s", "pad008"), [this] { DiscardClick(); });
     MakeHudButton(this, 195, 315, 48, 20, Pick("pad022s", "pad022"), [this] { RenameClick(); });
@@ -129,17 +128,17 @@ uint16_t TB_DevilForm::FeedItem() const {
 }
 
 void TB_DevilForm::SetRowCount() {
-    const int32_t rows = static_cast<int32_t>(feed.size()) / Columns + 1;
-    firstRow = std::clamp(firstRow, 0, std::max(0, rows - VisibleRows));
-    if (scroll) scroll->SetRange(0, std::max(0, rows - VisibleRows), firstRow);
+    const int32_t rows = feed->Count() / Columns + 1;
+    const int32_t last = std::max(0, rows - VisibleRows);
+    scroll->SetRange(0, last, std::clamp(scroll->position, 0, last));
 }
 
 void TB_DevilForm::FillFeedGrid() {
-    feed.clear();
+    feed->Clear();
     if (const auto* role = find<Tzor_Role>()) {
         const uint16_t wanted = FeedItem();
         for (const InventorySlot& s : role->Page(3).slots)
-            if (s.item == wanted) feed.push_back({s.item, s.value, s.uses});
+            if (s.item == wanted) feed->AddItem({s.item, s.value, s.uses});
     }
     SetRowCount();
 }
@@ -228,15 +227,15 @@ void TB_DevilForm::SetName(const std::string& text) {
 }
 
 void TB_DevilForm::FeedCellClick(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(feed.size())) return;
-    const DevilFeedCell cell = feed[static_cast<size_t>(index)];
+    if (index < 0 || index >= feed->Count()) return;
+    const TB_ItemGrid::Item cell = feed->GetItem(index);
     auto* role = find<Tzor_Role>();
     if (!role) return;
-    int32_t taken = role->RemoveItem(cell.item, cell.value, 0, cell.uses);
-    if (taken == 0) taken = role->RemoveItem(cell.item, cell.value, 20, cell.uses);
+    int32_t taken = role->RemoveItem(cell.number, cell.value, 0, cell.uses);
+    if (taken == 0) taken = role->RemoveItem(cell.number, cell.value, 20, cell.uses);
     if (taken == 0) return;
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendDevilPetItem(cell.item, cell.value, cell.uses);
-    feed.erase(feed.begin() + index);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendDevilPetItem(cell.number, cell.value, cell.uses);
+    feed->RemoveAt(index);
     SetRowCount();
 }
 
@@ -270,18 +269,6 @@ void TB_DevilForm::DiscardConfirmed() {
     Close();
 }
 
-bool TB_DevilForm::PetCellEntryAt(const Tfyx_PetItemImage& cell, PetCellEntry& out) const {
-    const int32_t index = (firstRow + cell.row) * Columns + cell.column;
-    if (index < 0 || index >= static_cast<int32_t>(feed.size())) return false;
-    const DevilFeedCell& f = feed[static_cast<size_t>(index)];
-    out = {f.item, f.value, f.uses, 0, -1};
-    return true;
-}
-
-void TB_DevilForm::PetCellSelect(const Tfyx_PetItemImage& cell) {
-    FeedCellClick((firstRow + cell.row) * Columns + cell.column);
-}
-
 void TB_DevilForm::Draw() { Painter().DrawPic(background_, left, top, true); }
 
 void TB_DevilForm::DrawFigure() {
@@ -295,6 +282,7 @@ void TB_DevilForm::DrawFigure() {
 
 void TB_DevilForm::Update(Tzor_MenuHandler& manager) {
     if (!visible) return;
+    feed->FirstRow = static_cast<uint8_t>(std::clamp(scroll->position, 0, 254) + 1);
     Draw();
     UiPainter& paint = Painter();
     // The pictures lie beneath the labels, buttons and grid, the last made first: the name plate, the

@@ -8,18 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "base/hook.h"
-#include "pets/windows/fyx_petitemimage.h"
 #include "ui/zor_menu.h"
 
+class TB_ItemGrid;
 class Tzor_ScrollBar;
 
-struct DevilFeedCell {
-    uint16_t item = 0, value = 0;
-    uint8_t uses = 0;
-};
-
-class TB_DevilForm : public Tzor_Form, public PetCellOwner {
+class TB_DevilForm : public Tzor_Form {
 public:
     static constexpr int32_t Columns = 5, VisibleRows = 4;
     static constexpr int32_t HungerFull = 24, HungerBarWidth = 167;
@@ -60,8 +54,6 @@ public:
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
     void DrawFigure();
-    bool PetCellEntryAt(const Tfyx_PetItemImage& cell, PetCellEntry& out) const override;
-    void PetCellSelect(const Tfyx_PetItemImage& cell) override;
 
     uint8_t unnamed = 1, renamePending = 0;
     std::string name;
@@ -74,10 +66,10 @@ public:
     int32_t hungerFill = 0;  // the right edge of the hunger fill's source rectangle
     int32_t nameLeft = 350;
     std::string nameLabel, stageLabel, attackLabel, skillLabel, healthLabel, experienceLabel;
-    std::vector<DevilFeedCell> feed;
-    int32_t firstRow = 0;
+    // The feed cells, one per stage item of the third bag page, shown 5 x 4 from the scroll position;
+    // a press on a shown cell feeds that item.
+    TB_ItemGrid* feed = nullptr;
     Tzor_ScrollBar* scroll = nullptr;
-    std::vector<Tfyx_PetItemImage*> cells;
 
 private:
     int32_t background_ = -1, portrait_ = -1, hungerArt_ = -1, gridArt_ = -1, plate_ = -1;
