@@ -351,9 +351,10 @@ void BM_Idle(benchmark::State& state) {
         // The launcher filled the account: Enter logs in, and the practice character goes straight in.
         x.Press(window, KeyReturn);
         bool entered = false;
-        for (int i = 0; i < 150 && !entered; ++i) {
+        for (int i = 0; i < 300 && !entered; ++i) {
             std::this_thread::sleep_for(100ms);
-            entered = FileHas(serverLog, "scene");
+            // The server's own line for the entry: its start-up banner names "the practice scene" too.
+            entered = FileHas(serverLog, "entered the practice scene");
         }
         // The scene loads and its pictures are decoded in the first seconds; then nothing changes.
         std::this_thread::sleep_for(5s);

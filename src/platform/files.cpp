@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fstream>
+#include <mutex>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -49,15 +53,62 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+char LowerByte(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+std::string Lowered(std::string_view name) {
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(), LowerByte);
+    return out;
+}
+
+// A folder's names by their lower-case form, as read once. The game asks for hundreds of names whose case
+// differs from the disk's at start-up alone, each a pass over its whole folder: a listing is read again
+// only when the folder's modification time moved (every entry made, removed or renamed moves it).
+struct Listing {
+    timespec modified{};
+    std::unordered_map<std::string, std::string> byLower;  // the first entry of each lower-case name
+};
+
+std::mutex listingsLock;
+std::unordered_map<std::string, Listing> listings;
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// A listing is kept only for a folder last changed a few seconds before it was read: a change made within
+// the tick of a coarse file-system clock could otherwise leave the time as it was.
+constexpr time_t SettledSeconds = 3;
+
 // The entry of folder whose name matches part: the exact name first, else any case.
 std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& part) {
     std::error_code ec;
     fs::path exact = folder / part;
     if (fs::exists(exact, ec)) return exact;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (SameIgnoringCase(it->path().filename().string(), part)) return it->path();
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    const std::string key = folder.string();
+    const std::string lower = Lowered(part);
+    {
+        std::lock_guard<std::mutex> hold(listingsLock);
+        if (auto it = listings.find(key); it != listings.end() && SameTime(it->second.modified, info.st_mtim)) {
+            auto name = it->second.byLower.find(lower);
+            if (name == it->second.byLower.end()) return std::nullopt;
+            return folder / name->second;
+        }
     }
-    return std::nullopt;
+    Listing listing;
+    listing.modified = info.st_mtim;
+    std::optional<fs::path> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!found && SameIgnoringCase(name, part)) found = it->path();
+        listing.byLower.try_emplace(Lowered(name), std::move(name));
+    }
+    timespec now{};
+    if (!ec && clock_gettime(CLOCK_REALTIME, &now) == 0 && info.st_mtim.tv_sec + SettledSeconds < now.tv_sec) {
+        std::lock_guard<std::mutex> hold(listingsLock);
+        listings[key] = std::move(listing);
+    }
+    return found;
 }
 
 }  // namespace

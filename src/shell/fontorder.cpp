@@ -27,7 +27,11 @@ std::optional<int64_t> ParseNumber(std::string_view field, int base) {
         else if (base == 16 && ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
         else if (base == 16 && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
         else return std::nullopt;
-        value = value > (INT64_MAX - digit) / base ? INT64_MAX : value * base + digit;
+        // Checked in the multiply and add themselves: a division per digit was most of the tables' load.
+        int64_t next = 0;
+        value = __builtin_mul_overflow(value, int64_t{base}, &next) || __builtin_add_overflow(next, int64_t{digit}, &next)
+                    ? INT64_MAX
+                    : next;
     }
     return value;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,37 @@ TEST_F(FilesTest, ResolvesWindowsNamesWhateverTheirCase) {
         EXPECT_EQ(p->filename(), "Menu.MRG") << name;
     }
     EXPECT_FALSE(platform::ResolveExisting(root, "pic\\missing.mrg"));
+}
+
+// Names found in a folder untouched for a while are remembered; every entry made, removed or renamed
+// there afterwards is seen at the next lookup. Each change below is followed by setting the folder's time
+// back to another old value, so that only the changed time tells the lookup its names moved.
+TEST_F(FilesTest, AFolderChangedAfterALookupIsReadAgain) {
+    const fs::path pic = root / "Pic";
+    auto settle = [&pic](int hoursAgo) {
+        fs::last_write_time(pic, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    };
+    settle(1);
+    ASSERT_TRUE(platform::ResolveExisting(root, "pic\\menu.mrg"));
+    EXPECT_FALSE(platform::ResolveExisting(root, "pic\\item.dat"));
+
+    std::ofstream(pic / "Item.DAT") << "z";
+    settle(2);
+    auto made = platform::ResolveExisting(root, "pic\\item.dat");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->filename(), "Item.DAT");
+
+    fs::rename(pic / "Menu.MRG", pic / "menu2.mrg");
+    settle(3);
+    EXPECT_FALSE(platform::ResolveExisting(root, "PIC\\MENU.MRG"));
+    EXPECT_TRUE(platform::ResolveExisting(root, "PIC\\MENU2.MRG"));
+
+    fs::remove(pic / "Item.DAT");
+    settle(4);
+    EXPECT_FALSE(platform::ResolveExisting(root, "pic\\item.dat"));
+    EXPECT_FALSE(platform::FileExists(root, "pic\\ITEM.dat"));
+    // A name written afresh goes beside the others under the case it was given.
+    EXPECT_EQ(platform::ResolveForWrite(root, "pic\\Item.dat")->filename(), "Item.dat");
 }
 
 TEST_F(FilesTest, RefusesNamesThatLeaveTheRoot) {

@@ -40,7 +40,9 @@ protected:
 };
 
 TEST_F(FontOrder, LinesFillTheTablesAndRefusalsAreLogged) {
-    Write("dat\\FontAr.dat", {"0,A140", "5,a3bc", "7,1,extra", "13001,A140", "12,10000", "junk", "x,12", "13000,FFFF"});
+    Write("dat\\FontAr.dat", {"0,A140", "5,a3bc", "7,1,extra", "13001,A140", "12,10000", "junk", "x,12", "13000,FFFF",
+                              // 2^64 + 5: a position that wrapped would land on entry 5
+                              "18446744073709551621,A3BD"});
     Write("dat\\FontAr_BIG5.dat", {"14757,FFFFF", "3,b0a1", "14758,1"});
     LoadFontOrderTables();
     EXPECT_EQ(GBOrderAt(0), 0xA140);
@@ -56,6 +58,7 @@ TEST_F(FontOrder, LinesFillTheTablesAndRefusalsAreLogged) {
              "Kesh_Read(dat\\FontAr.dat) AddGBOrder is Error!(fileindex=5, GBOrder[12]=65536)",
              "Kesh_Read(dat\\FontAr.dat) SpitCount > 2",
              "Kesh_Read(dat\\FontAr.dat) AddGBOrder is Error!(fileindex=7,",
+             "Kesh_Read(dat\\FontAr.dat) AddGBOrder is Error!(fileindex=9, GBOrder[-1]=41917)",
              "Kesh_Read(dat\\FontAr_BIG5.dat) AddBID5Order is Error!(fileindex=3, GBOrder[14758]=1)",
          })
         EXPECT_NE(log.find(expected), std::string::npos) << expected << "\nin:\n" << log;
