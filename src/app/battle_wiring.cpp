@@ -12,23 +12,17 @@
 #include "player/zor_role.h"
 #include "world/battle_services.h"
 
-void WireBattleItems();  // battle_items_wiring.cpp
-void UnwireBattleItems();
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
-void WireBattleMenu();   // battle_menu_wiring.cpp
 void WireBattleTick();   // battle_tick_wiring.cpp
 void UnwireBattleTick();
-void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
-void WireBattleSend();  // battle_send_wiring.cpp
-void UnwireBattleSend();
 void WireBattleMessages();  // battle_messages_wiring.cpp
 void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
@@ -40,7 +34,6 @@ void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
-    WireBattleItems();
     WireBattleFrame();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
@@ -85,12 +78,10 @@ void WireBattle() {
     };
     WireBattleFieldMap();
     WireBattleDeploy();
-    WireBattleMenu();
     WireBattleTick();
     WireBattleMotion();
     WireBattleExec();
     WireBattleEntry();
-    WireBattleSend();
     WireBattleMessages();
     WireBattleRenderer();
     WireBattleInput();
@@ -100,7 +91,6 @@ void WireBattle() {
 
 void UnwireBattle() {
     BattleServicesSlot().Install(nullptr);
-    UnwireBattleItems();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     combatcommands::Services().battleRunning = nullptr;
@@ -108,12 +98,10 @@ void UnwireBattle() {
     RuleHooks().battleMap = nullptr;
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
-    UnwireBattleMenu();
     UnwireBattleTick();
     UnwireBattleMotion();
     UnwireBattleExec();
     UnwireBattleEntry();
-    UnwireBattleSend();
     UnwireBattleMessages();
     UnwireBattleRenderer();
     UnwireBattleInput();
