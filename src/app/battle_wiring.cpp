@@ -16,15 +16,12 @@ void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattleFrame();     // battle_frame_wiring.cpp
-void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
 void WireBattleTick();   // battle_tick_wiring.cpp
 void UnwireBattleTick();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
-void WireBattleMessages();  // battle_messages_wiring.cpp
-void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattleInput();  // battle_input_wiring.cpp
 void UnwireBattleInput();
@@ -79,10 +76,8 @@ void WireBattle() {
     WireBattleFieldMap();
     WireBattleDeploy();
     WireBattleTick();
-    WireBattleMotion();
     WireBattleExec();
     WireBattleEntry();
-    WireBattleMessages();
     WireBattleRenderer();
     WireBattleInput();
     WireBattleGauge();
@@ -99,10 +94,8 @@ void UnwireBattle() {
     UnwireBattleFieldMap();
     UnwireBattleDeploy();
     UnwireBattleTick();
-    UnwireBattleMotion();
     UnwireBattleExec();
     UnwireBattleEntry();
-    UnwireBattleMessages();
     UnwireBattleRenderer();
     UnwireBattleInput();
     UnwireBattleGauge();

@@ -66,6 +66,10 @@ public:
     // Never read here: set by the handler of incoming type 169 and read by features that refuse actions.
     bool RestrictedMode() const { return restrictedMode; }
     void SetRestrictedMode(bool on) { restrictedMode = on; }
+    // The server announced it is saving (a bulletin sets and clears it): the battle's units and some
+    // input actions wait while it is set.
+    bool ServerSaving() const { return serverSaving; }
+    void SetServerSaving(bool on) { serverSaving = on; }
 
     // ---- links ----
     platform::ClientSocket& ActiveSocket() { return onSecondLink ? *secondSocket : *firstSocket; }
@@ -171,6 +175,7 @@ private:
     std::string rawBuffer;     // received bytes not yet cut into frames
     bool onSecondLink = false;
     bool restrictedMode = false;
+    bool serverSaving = false;
     std::deque<std::string> normalList;
     std::deque<std::string> priorityList;
 
