@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     layer.cells.assign(size_t(layer.size) * layer.size * 4, 0);
     for (uint8_t& b : layer.cells) b = in.U8();
     static const bool wired = [] {
-        TheFieldMapHooks().loadScene = [](const std::string&) {};
+        TheFieldMapHooks().loadScene = [](const std::string&) { return true; };
         TheFieldMapHooks().layer = [](int32_t i) -> const InteriorArea* { return i >= 0 && i <= 9 ? &layer : nullptr; };
         return true;
     }();

@@ -30,7 +30,8 @@ void WireBattleFieldMap() {
     };
     FieldMapHooks& h = TheFieldMapHooks();
     h.loadScene = [](const std::string& name) {
-        if (auto* scene = find<TQuen_SceneHandle>()) scene->LoadScene(name);
+        auto* scene = find<TQuen_SceneHandle>();
+        return scene && scene->LoadScene(name);
     };
     h.layer = [](int32_t layer) -> const InteriorArea* {
         const auto* scene = find<TQuen_SceneHandle>();

@@ -148,7 +148,7 @@ void TQuen_SceneHandle::ClearAreas() {
     }
 }
 
-void TQuen_SceneHandle::LoadScene(std::string name) {
+bool TQuen_SceneHandle::LoadScene(std::string name) {
     // 1. The name: a map number takes its layout's number; the two halves of one battle ground swap
     // unless that battle ground's own battle is being fought.
     if (!name.empty() && name[0] == 'g') {
@@ -168,7 +168,7 @@ void TQuen_SceneHandle::LoadScene(std::string name) {
     if (!TheBattleServices().InBattle() && Hooks().mapWeather) Hooks().mapWeather();
     if (Hooks().clearEventFlags) Hooks().clearEventFlags();
     // 4. The scene already loaded stays as the other subsystems changed it.
-    if (name == currentSceneName) return;
+    if (name == currentSceneName) return true;
     if (name.size() < 4) name.insert(0, 4 - name.size(), '0');
     // 7. The archive: WSG99 first, then WSG11 down to WSG.
     Tzor_MrgFile* archive = nullptr;
@@ -183,7 +183,7 @@ void TQuen_SceneHandle::LoadScene(std::string name) {
     }
     if (!archive) {
         ResetElements();
-        return;
+        return false;
     }
     std::string error;
     std::optional<WsgScene> scene;
@@ -194,11 +194,12 @@ void TQuen_SceneHandle::LoadScene(std::string name) {
     }
     if (!scene) {
         LogError("interior scene " + name + " refused: " + error);
-        return;
+        return false;
     }
     currentSceneName = name;
     ResetElements();
     TakeScene(*scene);
+    return true;
 }
 
 void TQuen_SceneHandle::TakeScene(const WsgScene& s) {

@@ -43,7 +43,10 @@ struct FieldMapBench : ::testing::Test {
     void SetUp() override {
         fight = &make<TKesh_Fight>();
         FieldMapHooks& h = TheFieldMapHooks();
-        h.loadScene = [this](const std::string& name) { scenes.push_back(name); };
+        h.loadScene = [this](const std::string& name) {
+            scenes.push_back(name);
+            return true;
+        };
         h.layer = [this](int32_t i) -> const InteriorArea* {
             layersRead.push_back(i);
             return &layer;
@@ -139,9 +142,43 @@ TEST_F(FieldMapBench, UnusableLayerOrFieldEndsTheBattle) {
     EXPECT_EQ(screen.mapLayer, 2);
     EXPECT_EQ(fight->highestCell, 250);
 
-    TheFieldMapHooks().loadScene = [](const std::string&) { throw ConvertError(); };
+    TheFieldMapHooks().loadScene = [](const std::string&) -> bool { throw ConvertError(); };
     Load(1, 1002);
     EXPECT_GT(screen.mapLayer, 9);
+}
+
+// A layer that holds no battlefield (a scene without that battle layer, or a scene the data lacks on top
+// of a scene without one) gets a plain field of 41 x 41 usable cells, and the battle goes on. A scene the
+// data lacks leaves the scene loaded before, whose layer is read as before.
+TEST_F(FieldMapBench, ALayerWithoutABattlefieldGivesAPlainField) {
+    bool held = false;
+    TheFieldMapHooks().loadScene = [&held](const std::string&) { return held; };
+    for (const bool sceneHeld : {false, true})
+        for (uint8_t mode : {1, 4, 11}) {
+            SCOPED_TRACE(std::to_string(mode) + (sceneHeld ? " scene held" : " scene missing"));
+            held = sceneHeld;
+            layer = InteriorArea{};
+            Load(mode, 424200);
+            EXPECT_LE(screen.mapLayer, 9);
+            EXPECT_TRUE(fight->plainField);
+            ASSERT_EQ(fight->highestCell, 40);
+            EXPECT_EQ(fight->fieldWidth, 800);
+            EXPECT_EQ(fight->fieldHeight, 640);
+            int32_t plain = 0;
+            for (int32_t r = 0; r <= 40; ++r)
+                for (int32_t c = 0; c <= 40; ++c) {
+                    const TKesh_Fight::DeployCell& d = Cell(r, c);
+                    plain += d.usable == 1 && d.moveCost == 1 && d.campArea == 0;
+                }
+            EXPECT_EQ(plain, 41 * 41);
+        }
+    // The scene is missing but the one loaded before has a battle layer: it is read.
+    held = false;
+    layer = Layer(0, 0, 60, 60, 12, [](int32_t r, int32_t) { return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(r == 1), 0, 1}; });
+    Load(1, 424200);
+    EXPECT_FALSE(fight->plainField);
+    EXPECT_EQ(fight->highestCell, 10);
+    EXPECT_EQ(Cell(1, 3).campArea, 1);
 }
 
 TEST_F(FieldMapBench, ModeRulesSwapCampsAndPlaceExits) {
