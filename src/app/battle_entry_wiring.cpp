@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/global.h"
+#include "battle/battle_prep.h"
 #include "battle/entry_requests.h"
 #include "featurewin/npc_services.h"
 #include "media/mmxutil.h"
@@ -39,8 +40,8 @@ void RequestNpcBattle(int32_t target, int32_t number) {
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene || !find<Tzor_MsgSender>()) return;
     int32_t id = target;
-    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
-    scene->SendFilledBattleRequest(id, static_cast<uint16_t>(number), 0);
+    FillBattleSetup(*scene, id, 1, 1, 0, 0, 1);
+    SendRequestedBattle(id, static_cast<uint16_t>(number), 0);
 }
 
 }  // namespace

@@ -12,23 +12,14 @@
 #include "player/zor_role.h"
 #include "world/battle_services.h"
 
-void WireBattleItems();  // battle_items_wiring.cpp
-void UnwireBattleItems();
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattleFrame();     // battle_frame_wiring.cpp
-void WireBattleMotion(), UnwireBattleMotion();  // battle_motion_wiring.cpp
-void WireBattleMenu();   // battle_menu_wiring.cpp
-void UnwireBattleMenu();
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
-void WireBattleSend();  // battle_send_wiring.cpp
-void UnwireBattleSend();
-void WireBattleMessages();  // battle_messages_wiring.cpp
-void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
@@ -36,7 +27,6 @@ void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
-    WireBattleItems();
     WireBattleFrame();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
@@ -79,12 +69,8 @@ void WireBattle() {
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
     WireBattleDeploy();
-    WireBattleMenu();
-    WireBattleMotion();
     WireBattleExec();
     WireBattleEntry();
-    WireBattleSend();
-    WireBattleMessages();
     WireBattleRenderer();
     WireBattleGauge();
     WireBattleZones();
@@ -92,19 +78,14 @@ void WireBattle() {
 
 void UnwireBattle() {
     BattleServicesSlot().Install(nullptr);
-    UnwireBattleItems();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
     UnwireBattleDeploy();
-    UnwireBattleMenu();
-    UnwireBattleMotion();
     UnwireBattleExec();
     UnwireBattleEntry();
-    UnwireBattleSend();
-    UnwireBattleMessages();
     UnwireBattleRenderer();
     UnwireBattleGauge();
     UnwireBattleZones();

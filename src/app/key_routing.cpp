@@ -1,3 +1,5 @@
+#include "battle/battle_prep.h"
+#include "battle/entry_requests.h"
 #include "sea/sea_base_scene.h"
 #include "app/key_routing.h"
 
@@ -304,8 +306,8 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
         // Function 17 watches the target's battle: the same set-up as the command panel's watch.
         if (windows.gmFunction == 17 && scene && find<Tzor_MsgSender>()) {
             auto id = static_cast<int32_t>(windows.gmTarget);
-            scene->FillBattleSetup(id, 1, 0, 1, 2, 6);
-            scene->SendFilledBattleRequest(id, 0, 0);
+            FillBattleSetup(*scene, id, 1, 0, 1, 2, 6);
+            SendRequestedBattle(id, 0, 0);
         }
         if (!gm.name.empty()) {
             if (notes) notes->AddNotice("使用了GM 特异功能 "_gbk + gm.name, 2);

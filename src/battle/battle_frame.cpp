@@ -44,6 +44,8 @@ std::vector<ElementDrawPoint>& BattleSceneElements() {
 namespace {
 
 constexpr int32_t Chip2Slot = 1, TalkWin2Slot = 6;
+// The ground of a battlefield whose scene the data lacks: a dull earth colour the cell marks show on.
+constexpr uint16_t PlainGroundColour = 0x6AC7;
 constexpr int32_t Status9Slot = 45, FirstArtSlot = 50, TwelveSlot0 = 55;  // Twelve n is slot 55 + n
 constexpr int32_t ZoneRecordCount = 1501;
 constexpr int32_t FixedEffect = 801001, FixedEffect2 = 801401;
@@ -124,6 +126,15 @@ void BattleDrawTalkWindow() {
 
 void TKesh::DrawMapGround() {
     TKesh_Fight* fight = find<TKesh_Fight>();
+    if (fight && fight->plainField) {
+        // No scene of this battle: its cells and fighters stand on a plain ground, not on the scene that
+        // was loaded before.
+        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+            std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, PlainGroundColour);
+        BattleSceneElements().clear();
+        fight->sceneElementCount = 0;
+        return;
+    }
     TQuen_SceneHandle* scene = find<TQuen_SceneHandle>();
     if (!fight || !scene) return;
     scene->DrawGround(-(fight->viewX + fight->fieldOriginX), -(fight->viewY + fight->fieldOriginY),
@@ -133,7 +144,7 @@ void TKesh::DrawMapGround() {
 void TKesh::DrawMapForeground() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     TQuen_SceneHandle* scene = find<TQuen_SceneHandle>();
-    if (!fight || !scene) return;
+    if (!fight || !scene || fight->plainField) return;
     const uint8_t mode = fight->battleKind;
     if (mode == 5 || mode == 11 || mode == 13 || mode == 15) return;
     // Staff see through the scenery while they hold Ctrl; staff is the server's word, not an id range.

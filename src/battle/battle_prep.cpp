@@ -184,29 +184,30 @@ void LoadBattleLimits(const std::string& path) {
             r.limits[k][i] = static_cast<uint8_t>(bytes[k * KeshBattleRequest::LimitBytes + i]);
 }
 
-void Tzor_SceneCtrl::FillBattleSetup(int32_t& targetId, uint8_t kind, uint8_t optionB, uint8_t optionA,
-                                     uint8_t optionC, uint8_t optionD) {
+void FillBattleSetup(const Tzor_SceneCtrl& scene, int32_t& targetId, uint8_t kind, uint8_t optionB, uint8_t optionA,
+                     uint8_t optionC, uint8_t optionD) {
     KeshBattleRequest& r = TKesh::Request();
     r.requestKind = kind;
     r.optionB = optionB;
     r.optionA = optionA;
     if (optionA == 0) targetId += 100000000;
-    BpGroundByScene(*this, r);
-    if (sceneNumber == BpSpecialMap) {
+    BpGroundByScene(scene, r);
+    if (scene.sceneNumber == BpSpecialMap) {
         r.groundKind = 8;
         r.groundNumber = BpSpecialGround;
     }
     BpFinish(r, optionC, optionD);
 }
 
-void Tzor_SceneCtrl::FillEventBattleSetup(uint8_t kind, uint8_t optionB, uint8_t optionA, uint8_t optionC,
-                                          uint8_t optionD) {
+void FillEventBattleSetup(const Tzor_SceneCtrl& scene, uint8_t kind, uint8_t optionB, uint8_t optionA,
+                          uint8_t optionC, uint8_t optionD) {
     KeshBattleRequest& r = TKesh::Request();
     r.requestKind = kind;
     r.optionB = optionB;
     r.optionA = optionA;
-    BpGroundByScene(*this, r);
+    BpGroundByScene(scene, r);
     auto& h = TheBattlePrepHooks();
+    const int32_t sceneNumber = scene.sceneNumber;
     const std::optional<int32_t> ship = h.shipKind ? h.shipKind() : std::nullopt;
     const bool seaBase = sceneNumber == 9851 || (sceneNumber == 9852 && !ship);
     if (!seaBase && (sceneNumber == BpSpecialMap || sceneNumber / 100 == 98)) {
@@ -218,10 +219,10 @@ void Tzor_SceneCtrl::FillEventBattleSetup(uint8_t kind, uint8_t optionB, uint8_t
     BpFinish(r, optionC, optionD);
 }
 
-void Tzor_SceneCtrl::RequestEventBattle(uint16_t effectIndex, uint16_t objectIndex) {
+void RequestEventBattle(Tzor_SceneCtrl& scene, uint16_t effectIndex, uint16_t objectIndex) {
     auto& h = TheBattlePrepHooks();
     const bool monster = h.eventObjectType && h.eventObjectType(objectIndex) == 3;
-    FillEventBattleSetup(1, 1, monster ? 2 : 0, 0, 0);
+    FillEventBattleSetup(scene, 1, 1, monster ? 2 : 0, 0, 0);
     KeshBattleRequest& r = TKesh::Request();
     const BattleWar* war = h.warRecord ? h.warRecord(effectIndex) : nullptr;
     const int32_t battle = war ? war->battle : 0;
@@ -229,11 +230,11 @@ void Tzor_SceneCtrl::RequestEventBattle(uint16_t effectIndex, uint16_t objectInd
         const bool status = war && war->statusFlag;
         r.optionC = status ? 1 : 0;
         r.optionD = status ? 3 : 0;
-        eventBattle = false;
+        scene.eventBattle = false;
     } else {
         r.groundKind = 3;
         r.groundNumber = battle;
-        eventBattle = true;
+        scene.eventBattle = true;
     }
     if (r.groundKind == 3) {
         r.optionC = 0;
@@ -243,14 +244,10 @@ void Tzor_SceneCtrl::RequestEventBattle(uint16_t effectIndex, uint16_t objectInd
         if (r.optionC == 1) r.optionD = 3;
     }
     const int32_t itemValue = monster && h.encounterValue ? h.encounterValue() : 0;
-    SendFilledBattleRequest(0, effectIndex, static_cast<uint16_t>(itemValue));
+    SendRequestedBattle(0, effectIndex, static_cast<uint16_t>(itemValue));
 }
 
-void Tzor_SceneCtrl::SendFilledBattleRequest(int32_t targetId, uint16_t sceneObject, uint16_t extra) {
-    SendRequestedBattle(targetId, sceneObject, extra);
-}
-
-void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
+void PrepareServerBattle(const BattleStart& m) {
     auto& h = TheBattlePrepHooks();
     std::array<BattlePreset, 12> presets{};
     TheHousingServices().FillBattlePresets(presets);
@@ -317,7 +314,7 @@ void Tzor_SceneCtrl::PrepareServerBattle(const BattleStart& m) {
     s.extra = static_cast<int32_t>(m.extra);
 }
 
-void Tzor_SceneCtrl::PrepareEventBattle(const BattleStart& m) {
+void PrepareEventBattle(const BattleStart& m) {
     if (m.eventObject >= BpEventObjects) throw RangeError();
     auto& h = TheBattlePrepHooks();
     const BattleWar* war = h.warRecord ? h.warRecord(m.eventObject) : nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // Battle preparation: the battle request the client fills before asking for a battle, and the battle
-// state's set-up when the server's battle start (209) arrives. The scene controller's methods are
-// declared in zor_scene.h; this header holds what they read: the battle start, the event war record and
-// the hooks to the terrain, event engine and stage controller, which app/ wires (the headquarters set-up
-// goes to the housing door).
+// state's set-up when the server's battle start (209) arrives; with what they read: the battle start,
+// the event war record and the hooks to the terrain, event engine and stage controller, which app/ wires
+// (the headquarters set-up goes to the housing door). The core reaches the request through the battle
+// door.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -81,6 +81,23 @@ struct BattlePrepHooks {
     Hook<std::optional<std::string>(const std::string& name)> readDataFile{"BattlePrepHooks.readDataFile"};
 };
 BattlePrepHooks& TheBattlePrepHooks();
+
+class Tzor_SceneCtrl;
+
+// The battle request of a battle asked for from this scene: its kind and options, and the ground the
+// scene names. With option A 0 the target is an NPC, whose id is 100000000 above its number.
+void FillBattleSetup(const Tzor_SceneCtrl& scene, int32_t& targetId, uint8_t kind, uint8_t optionB, uint8_t optionA,
+                     uint8_t optionC, uint8_t optionD);
+// The same for an event's battle, whose sea scenes fight on the special or the ship ground.
+void FillEventBattleSetup(const Tzor_SceneCtrl& scene, uint8_t kind, uint8_t optionB, uint8_t optionA,
+                          uint8_t optionC, uint8_t optionD);
+// An event effect's battle: fills the request from the effect's war record, marks the scene's event
+// battle and sends the request.
+void RequestEventBattle(Tzor_SceneCtrl& scene, uint16_t effectIndex, uint16_t objectIndex);
+// The battle state's set-up from the server's battle start: a server battle (no event object) or an
+// event's battle. RangeError when the start or the records it names do not fit.
+void PrepareServerBattle(const BattleStart& start);
+void PrepareEventBattle(const BattleStart& start);
 
 // Reads the two limit records of the entry named by the path's text between its last '\' and last '.'
 // from rol\Lim.mrg under the request's data root; a missing entry leaves them as they were.

@@ -73,7 +73,7 @@ Human* BsSubject(TKesh_Fight& f, uint8_t byte, int32_t n) {
 
 // Before the turn-gated sends: the speed the message handler lowered for the turn comes back.
 void BsRestoreSpeed(TKesh_Fight& f) {
-    if (IsServerStartedBattle()) TheBattleSendHooks().restoreSpeed(f.fighters[0]);
+    if (IsServerStartedBattle()) RestoreOwnSpeed(f.fighters[0]);
 }
 
 // In a server-started battle a message about the own fighter goes only on its turn (`present`); every
@@ -351,6 +351,10 @@ void BsBuild(TKesh_Fight& f, uint8_t selector, uint8_t byte, int32_t value) {
 BattleSendHooks& TheBattleSendHooks() {
     static BattleSendHooks hooks;
     return hooks;
+}
+
+void RestoreOwnSpeed(Human& own) {
+    if (own.actionInterval == 1) own.actionInterval = own.savedInterval;
 }
 
 BattleSendListener& TheBattleSendListener() {

@@ -22,11 +22,12 @@ struct Human;
 struct BattleSendHooks {
     // The own lightness arc is the high one (the role's status value 38 is 1005).
     Hook<bool()> highArc{"BattleSendHooks.highArc"};
-    // A server-started battle: the own fighter's speed value set back from its saved copy when the battle
-    // message handler lowered it to 1 while handing over the turn.
-    Hook<void(Human& own)> restoreSpeed{"BattleSendHooks.restoreSpeed"};
 };
 BattleSendHooks& TheBattleSendHooks();
+
+// A server-started battle: the own turn (198) lowered the own interval to 1 so the gauge fills at once;
+// the move that uses the turn gives back the interval of the last pace list.
+void RestoreOwnSpeed(Human& own);
 
 // Told of every BattleSendCommand call before anything is built (selector, byte, value): the battle's
 // trace, and tests that follow what the battle asks to send. Empty by default.

@@ -6,11 +6,13 @@
 
 #include "base/global.h"
 #include "battle/battle_frame.h"
+#include "battle/battle_items.h"
 #include "battle/battle_pictures.h"
 #include "battle/battle_prep.h"
 #include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/kesh_menu.h"
 #include "battle/siege_placements.h"
 #include "world/battle_services.h"
 
@@ -31,8 +33,61 @@ public:
         const auto* fight = find<TKesh_Fight>();
         return fight ? fight->setup.map : 0;
     }
+    int32_t BattleNumber() const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? fight->setup.battleNumber : 0;
+    }
+    int32_t OwnInnerPower() const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? fight->fighters[0].innerPower : 0;
+    }
+    int32_t OwnColumn() const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? fight->fighters[0].column : 0;
+    }
+    int32_t OwnArtInUse() const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight ? fight->ownArtInUse : 0;
+    }
+    std::optional<int32_t> OwnArtLevel() const override {
+        const auto* fight = find<TKesh_Fight>();
+        if (!fight) return std::nullopt;
+        return fight->ownArtLevel;
+    }
+    bool OwnWeaponFits(uint16_t item) const override {
+        const auto* fight = find<TKesh_Fight>();
+        return fight && fight->ItemFitsWeapon(item);
+    }
+    int32_t ScreenKind() const override {
+        const auto* screen = find<TKesh>();
+        return screen ? screen->battleKind : 0;
+    }
+    int32_t ScreenBattlefield() const override {
+        const auto* screen = find<TKesh>();
+        return screen ? screen->warBattlefield : 0;
+    }
+    std::optional<int32_t> LastWatchedId() const override {
+        const auto* screen = find<TKesh>();
+        if (!screen) return std::nullopt;
+        return screen->lastWatchedId;
+    }
+    void SetLastWatchedId(int32_t id) override {
+        if (auto* screen = find<TKesh>()) screen->lastWatchedId = id;
+    }
     void ClearTargeting() override {
         if (auto* fight = find<TKesh_Fight>()) fight->ClearTargeting();
+    }
+    void BeginItemUse(uint16_t item, uint16_t value, uint8_t uses) override {
+        if (auto* fight = find<TKesh_Fight>()) fight->BeginItemUse(item, value, uses);
+    }
+    void MarkSummonItemUsed(uint16_t item) override {
+        if (auto* fight = find<TKesh_Fight>()) fight->MarkSummonItemUsed(item);
+    }
+    void SetClayFigure(uint16_t item) override { battleitems::SetClayFigure(find<TKesh_Fight>(), item); }
+    bool ItemUseBlocked() const override { return battleitems::ItemUseBlocked(find<TKesh_Fight>()); }
+    void ClearCarryOver() override { battleitems::ClearCarryOver(find<TKesh_Fight>()); }
+    void OpenTalkPanel(int32_t kind) override {
+        if (auto* menu = find<TKesh_Menu>()) menu->dialogue->Open(kind);
     }
     std::optional<Life> ParticipantLife(int32_t id) const override {
         const auto* fight = find<TKesh_Fight>();
@@ -57,6 +112,17 @@ public:
     }
     void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra) override {
         ::SendRequestedBattle(targetId, sceneObject, extra);
+    }
+    void FillBattleSetup(const Tzor_SceneCtrl& scene, int32_t& targetId, uint8_t kind, uint8_t optionB,
+                         uint8_t optionA, uint8_t optionC, uint8_t optionD) override {
+        ::FillBattleSetup(scene, targetId, kind, optionB, optionA, optionC, optionD);
+    }
+    void FillEventBattleSetup(const Tzor_SceneCtrl& scene, uint8_t kind, uint8_t optionB, uint8_t optionA,
+                              uint8_t optionC, uint8_t optionD) override {
+        ::FillEventBattleSetup(scene, kind, optionB, optionA, optionC, optionD);
+    }
+    void RequestEventBattle(Tzor_SceneCtrl& scene, uint16_t effectIndex, uint16_t objectIndex) override {
+        ::RequestEventBattle(scene, effectIndex, objectIndex);
     }
     void LoadBattleLimits(const std::string& path) override { ::LoadBattleLimits(path); }
     int32_t HeadquartersBattle() const override {

@@ -223,7 +223,7 @@ void CmOwn(TKesh_Fight& f) {
         st.lastCommandMs = now;
     }
     st.throttled = false;
-    if (IsServerStartedBattle()) TheBattleSendHooks().restoreSpeed(own);
+    if (IsServerStartedBattle()) RestoreOwnSpeed(own);
     CmHiddenWeaponItem(f, own);
     const int32_t number = f.setup.battleNumber / 100;
     if (f.battleKind == 14 && (number == 3802 || number == 3803 || number == 3809)) ++own.actionCount;

@@ -8,6 +8,7 @@
 #include "battle/field_map.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/pace_sources.h"
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
 #include "features/events/hero_table.h"
@@ -234,7 +235,7 @@ void TKesh_Fight::SetupUnitTable() {
             u.stopwatch.Restart();
         }
         if (u.kind == 60236 || u.kind == 60237)
-            if (const std::optional<int32_t> life = h.listedMaxLife ? h.listedMaxLife(u.ownerId) : std::nullopt)
+            if (const std::optional<int32_t> life = ListedMaxLife(u.ownerId))
                 u.maxLife = *life;
         if (DpOneOf(mode, {1, 4, 8, 9, 10, 12, 17, 29, 31}) || DpIn(mode, 19, 27)) {
             u.camp = 2;

@@ -38,8 +38,6 @@ struct DeploymentHooks {
     Hook<std::optional<NpcRecord>(int32_t index)> npcRecord{"DeploymentHooks.npcRecord"};
     // The name of the battlefield object with that number.
     Hook<std::string(uint16_t object)> objectName{"DeploymentHooks.objectName"};
-    // The control panel's (owner id, maximum life) list: the life paired with the owner, if listed.
-    Hook<std::optional<int32_t>(int32_t ownerId)> listedMaxLife{"DeploymentHooks.listedMaxLife"};
     // The ship control window's state byte (0 without the window).
     Hook<uint8_t()> shipWindowState{"DeploymentHooks.shipWindowState"};
     // The own move range marked.

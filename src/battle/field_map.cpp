@@ -300,6 +300,20 @@ void BattleSetUpDialogue(TKesh_Fight& fight) {
     fight.talkList[static_cast<size_t>(count)] = {0, 0};
 }
 
+InteriorArea PlainBattleLayer() {
+    constexpr int32_t Side = 41;
+    InteriorArea a;
+    a.farX = 700;
+    a.farY = 540;
+    a.size = Side;
+    a.cells.assign(static_cast<size_t>(Side * Side * 4), 0);
+    for (size_t i = 0; i < a.cells.size(); i += 4) {
+        a.cells[i] = 1;      // usable
+        a.cells[i + 3] = 1;  // move cost
+    }
+    return a;
+}
+
 void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t n) {
     const uint8_t mode = fight.setup.mode;
     // 1. The opening dialogue.
@@ -317,13 +331,18 @@ void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t n) {
         screen.mapLayer = 255;
     };
     if (screen.mapLayer > 9) return fail("no battle layer " + std::to_string(screen.mapLayer));
+    bool known = true;
     if (!where.scene.empty()) {
         try {
-            if (auto* scenes = find<TQuen_SceneHandle>()) scenes->LoadScene(where.scene);
+            auto* scenes = find<TQuen_SceneHandle>();
+            known = scenes && scenes->LoadScene(where.scene);
         } catch (const ClientError&) {
             return fail("scene " + where.scene + " not loadable");
         }
     }
+    // The scene loaded before stays when the data lacks this one: its layer is read as the battle's, as
+    // the battles that stand in the scene they start in rely on.
+    if (!known) LogError("battle " + std::to_string(n) + " mode " + std::to_string(mode) + ": the data holds no scene " + where.scene);
     const auto* scenes = find<TQuen_SceneHandle>();
     if (!scenes) return fail("no scene loaded");
     BattleFieldFromLayer(screen, fight, n, scenes->areas[screen.mapLayer]);
@@ -336,6 +355,15 @@ void BattleFieldFromLayer(TKesh& screen, TKesh_Fight& fight, int32_t n, const In
         LogError("battle " + std::to_string(n) + " mode " + std::to_string(mode) + ": " + why + "; the battle ends");
         screen.mapLayer = 255;
     };
+    // A layer that holds no battlefield (no extent or no cells) would leave a field of one cell, on which
+    // none of the fighters the server places could stand or show: a plain field stands in.
+    static const InteriorArea plain = PlainBattleLayer();
+    fight.plainField = layer->size <= 0 || (layer->farX == layer->anchorX && layer->farY == layer->anchorY);
+    if (fight.plainField) {
+        LogError("battle " + std::to_string(n) + " mode " + std::to_string(mode) + ": layer " +
+                 std::to_string(screen.mapLayer) + " holds no battlefield; a plain battlefield stands in");
+        layer = &plain;
+    }
     // 3-5. Size, origin, view and the highest cell index.
     int32_t width = layer->farX - layer->anchorX + 100;
     int32_t height = layer->farY - layer->anchorY + 100;

@@ -45,10 +45,16 @@ void BattleSetUpDialogue(TKesh_Fight& fight);
 
 // Builds the battlefield of battle `battleNumber` into the battle state. A layer outside 0..9, a missing
 // layer or a field too tall for the cell grid leaves the battlefield unbuilt and sets the screen's layer
-// to 255, which ends the battle on its next frame instead of reading past the scene's layers.
+// to 255, which ends the battle on its next frame instead of reading past the scene's layers. A scene the
+// data does not hold is logged (the scene loaded before is read); a layer that holds no battlefield gets a
+// plain field instead (PlainBattleLayer), so that the battle the server runs can still be seen and played.
 void BattleLoadFieldMap(TKesh& screen, TKesh_Fight& fight, int32_t battleNumber);
 // Steps 3 on of the load: the battlefield from the scene's battle layer, under the battle's mode rules.
 void BattleFieldFromLayer(TKesh& screen, TKesh_Fight& fight, int32_t battleNumber, const InteriorArea& layer);
+
+// The field of a battle whose scene the data lacks: as large as the usual battlefield (41 x 41 cells, 800 x
+// 640 pixels), every cell usable ground of move cost 1, no camp areas or exits.
+InteriorArea PlainBattleLayer();
 
 // Whether the battle mode's lines (camp areas, exits) run through the cell.
 // Layer cell [column][row]: the scene stores a battle layer with the column as the outer index. A cell

@@ -560,6 +560,9 @@ public:
     DeployCell* Deploy(int32_t row, int32_t column);
     // The largest cell coordinate of this battlefield (every cell loop runs 0..it).
     uint8_t highestCell = 0;
+    // The battle's layer holds no battlefield: a plain field of usable cells stands in, drawn on a plain
+    // ground instead of the scene's pictures.
+    bool plainField = false;
     // The battlefield map: the pixel of the scene at cell (0, 0)'s corner, each cell's screen position
     // (row-major, rows and columns 0..250), and the open field's facing, scenery and map kind.
     int32_t fieldOriginX = 0, fieldOriginY = 0;

@@ -11,6 +11,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "net/zor_comm.h"
 #include "base/notices.h"
 #include "base/texthelpers.h"
 #include "battle/highlight.h"
@@ -442,7 +443,8 @@ void TKesh_Fight::StartOwnStep(int32_t row, int32_t column) {
 void TKesh_Fight::StepUnits() {
     if (const TKesh* kesh = find<TKesh>(); kesh && kesh->dialogueRunning) return;
     // The link, the server's saving and the battle's end hold every unit alike for this sub-tick.
-    const bool held = TheUnitMotionHooks().unitsHeld() || closingCountdown;
+    const auto* link = find<Tzor_Commute>();
+    const bool held = !link || !link->Connected() || link->ServerSaving() || closingCountdown;
     // The target scan's view of the merged table, taken when the first unit thinks and shared by all:
     // the unit steps write only the units table.
     std::optional<BattleCandidates> candidates;

@@ -17,9 +17,6 @@ enum class BattleBarredArea : uint8_t {
 };
 
 struct UnitMotionHooks {
-    // True while the units must not choose what to do: the transport cannot send, or the server is
-    // saving. Unwired it answers false.
-    Hook<bool()> unitsHeld{"UnitMotionHooks.unitsHeld"};
     // A unit of `camp` has arrived on the cell (the zones it triggers).
     Hook<void(int32_t row, int32_t column, uint8_t camp)> cellArrival{"UnitMotionHooks.cellArrival"};
     // The cell lies in the barred area of the battle's map.

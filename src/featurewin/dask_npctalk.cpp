@@ -380,7 +380,7 @@ void TDask_NpcTalk::StartScriptedBattle() {
     // The scene's first event object is the monster this talk leads into a fight with.
     auto* objects = find<TVosk_objArray>();
     const bool monster = objects && objects->At(0).InUse() && objects->At(0).objType == 3;
-    scene->FillEventBattleSetup(1, 1, monster ? 2 : 0, 0, 0);
+    TheBattleServices().FillEventBattleSetup(*scene, 1, 1, monster ? 2 : 0, 0, 0);
     KeshBattleRequest& r = TheBattleRequest();
     r.groundKind = 3;
     r.groundNumber = EncounterBattle;
@@ -392,7 +392,7 @@ void TDask_NpcTalk::StartScriptedBattle() {
     // The roaming monster that met the player: the request names it so the server fights that one.
     const auto* hunters = find<Tzor_HunterManager>();
     const int32_t extra = monster && hunters ? hunters->FCurrentId : 0;
-    scene->SendFilledBattleRequest(0, 0, static_cast<uint16_t>(extra));
+    TheBattleServices().SendRequestedBattle(0, 0, static_cast<uint16_t>(extra));
 }
 
 int32_t TDask_NpcTalk::SecondsLeft() const {

@@ -11,10 +11,6 @@
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 
-BattlePaceSources& TheBattlePaceSources() {
-    static BattlePaceSources sources;
-    return sources;
-}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/deployment.h"
+#include "battle/pace_sources.h"
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -110,8 +111,7 @@ std::string RsNpcName(const Human& u) {
 
 void RsOwnerTableLife(Human& u) {
     if (!RsIsOwnerKind(u.kind) || u.ownerId == 0) return;
-    const DeploymentHooks& h = TheDeploymentHooks();
-    if (const std::optional<int32_t> life = h.listedMaxLife ? h.listedMaxLife(u.ownerId) : std::nullopt)
+    if (const std::optional<int32_t> life = ListedMaxLife(u.ownerId))
         u.maxLife = *life;
 }
 

@@ -126,8 +126,8 @@ void HandleBattleStart(const std::string& body) {
         role->DropForeignSectMartialArts();
     }
     try {
-        if (start->eventObject == 0) scene.PrepareServerBattle(*start);
-        else scene.PrepareEventBattle(*start);
+        if (start->eventObject == 0) PrepareServerBattle(*start);
+        else PrepareEventBattle(*start);
     } catch (...) {
         // A set-up that does not fit leaves no battle state behind a scene that is not a battle.
         if (scene.sceneKind != 2) screen.LeaveBattle();

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "net/zor_comm.h"
 #include "events/windows/daily_gift.h"
 #include "features/events/stage_events.h"
 #include "hud/zor_noteform.h"
@@ -50,10 +51,10 @@ void BltServerState(const std::string& text) {
     // The date's first '/' stands right after the 18-byte lead-in and the four-digit year.
     if (text.find("目前伺服器的时间为"_gbk) != std::string::npos && text.find('/') == 22) s.serverTimeText = text.substr(18);
     if (text.find("系统存档中"_gbk) != std::string::npos) {
-        s.serverSaving = true;
+        if (auto* link = find<Tzor_Commute>()) link->SetServerSaving(true);
         if (auto* men = find<Tzor_ManManager>()) men->pendingWalk = -1;
     } else if (text.find("系统存档结束"_gbk) != std::string::npos) {
-        s.serverSaving = false;
+        if (auto* link = find<Tzor_Commute>()) link->SetServerSaving(false);
     }
 }
 

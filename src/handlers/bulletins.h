@@ -15,7 +15,6 @@ BulletinHooks& TheBulletinHooks();
 // What the server last announced of its own state.
 struct ServerAnnouncements {
     std::string serverTimeText;  // the time stamp of saved screenshots
-    bool serverSaving = false;   // some battle and input actions wait while it is set
 };
 ServerAnnouncements& TheServerAnnouncements();
 

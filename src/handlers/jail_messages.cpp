@@ -1,3 +1,5 @@
+#include "battle/battle_prep.h"
+#include "battle/entry_requests.h"
 #include "handlers/jail_messages.h"
 
 #include "account/zor_dialogs.h"
@@ -57,8 +59,8 @@ void JlStartEscapeBattle() {
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene) return;
     int32_t id = npc->FKind;
-    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
-    scene->SendFilledBattleRequest(id, static_cast<uint16_t>(npc->FNumber), 0);
+    FillBattleSetup(*scene, id, 1, 1, 0, 0, 1);
+    SendRequestedBattle(id, static_cast<uint16_t>(npc->FNumber), 0);
 }
 
 // Mode 3: the own entry's time value decides whether the escape battle may start.

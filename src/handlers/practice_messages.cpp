@@ -1,3 +1,5 @@
+#include "battle/battle_prep.h"
+#include "battle/entry_requests.h"
 #include "handlers/practice_messages.h"
 
 #include "base/bytes.h"
@@ -172,6 +174,6 @@ void HandleIntimidateResult(const std::string& body) {
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene || !find<Tzor_MsgSender>()) return;
     int32_t id = panel->targetId;
-    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
-    scene->SendFilledBattleRequest(id, panel->intimidateNpc, 0);
+    FillBattleSetup(*scene, id, 1, 1, 0, 0, 1);
+    SendRequestedBattle(id, panel->intimidateNpc, 0);
 }

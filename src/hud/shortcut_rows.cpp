@@ -25,6 +25,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -547,8 +548,7 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
             role.ClearShortcutSlot(u.entry);
             role.SendUseItem(static_cast<uint8_t>(u.page), u.slot, 0);
             if (s.act == D::MarkInUse) Tzor_ItemUse::State().merchantItemInUse = 1;
-            else if (const auto& set = Tzor_ItemUse::Hooks().setClayFigure) set(u.item);
-            else SrLog(r, "the battle's figure field");
+            else TheBattleServices().SetClayFigure(u.item);
             return false;
         case D::Window: SrWindow(r, s.text, static_cast<int32_t>(s.a)); return false;
         case D::StoreAsk:

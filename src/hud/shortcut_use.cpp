@@ -17,6 +17,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "player/pet_services.h"
+#include "world/battle_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -64,7 +65,7 @@ bool SuMerchant() {
 // the use silently; step 13 (the pointer's entry mark) runs between steps 12 and 14.
 const SuStep SuSteps[] = {
     {{"mini-game scene", nullptr}, [](const SuContext& c) { return c.sceneKind == 3; }},
-    {{"battle item-use block", nullptr}, [](const SuContext& c) { return c.inBattle && SuAsk(ShortcutUse().itemUseBlocked); }},
+    {{"battle item-use block", nullptr}, [](const SuContext& c) { return c.inBattle && TheBattleServices().ItemUseBlocked(); }},
     {{"ultimate figure in effect", "绝学泥偶效用仍在,不得使用此指令"},
      [](const SuContext& c) { return c.inBattle && SuAsk(ShortcutUse().ultimateFigure) != 0; }},
     {{"shark-race room open", nullptr}, [](const SuContext&) { return ThePetServices().SharkRaceRoomOpen(); }},
@@ -188,9 +189,7 @@ bool SuContainer(const SuContext& c, bool& used) {
             SuNotice(c.item == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷");
             return false;
         }
-        const ItemUseHooks& h = Tzor_ItemUse::Hooks();
-        if (h.beginBattleItemUse) h.beginBattleItemUse(c.item, c.value, c.uses);
-        else SuBattleEngineMissing(c, "container in battle");
+        TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
         Tzor_Role::Host().SetPointerPickedEntry(c.entry);
     }
     if (c.item == 58424)
@@ -232,7 +231,7 @@ ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
     // On the event maps the battle spends the item itself: no bag slot is searched, and the item leaves
     // the saved shortcut pages instead.
     if (SuIs(c.map, {1741, 1742, 1743, 1750, 1751})) {
-        if (const auto& begin = Tzor_ItemUse::Hooks().beginBattleItemUse) begin(c.item, c.value, c.uses);
+        TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
         RemoveFromShortcutPages(c.item);
         return ShortcutUseEnd::Proceeded;
     }
@@ -242,8 +241,7 @@ ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
         return ShortcutUseEnd::Silent;
     }
     c.role.ClearShortcutSlot(c.entry);
-    const ItemUseHooks& h = Tzor_ItemUse::Hooks();
-    if (h.beginBattleItemUse) h.beginBattleItemUse(c.item, c.value, c.uses);
+    TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
     c.role.RemoveItemAtSlot(page, slot);
     return ShortcutUseEnd::Proceeded;
 }

@@ -13,7 +13,6 @@
 // What the dispatch reads of subsystems above or beside it; unset: the state is absent (no battle, no
 // shark-race room, no masked link, no quiz, no team, every requirement met).
 struct ShortcutUseHooks {
-    Hook<bool()> itemUseBlocked{"ShortcutUseHooks.itemUseBlocked"};      // the battle's item-use block byte
     Hook<uint16_t()> ultimateFigure{"ShortcutUseHooks.ultimateFigure"};  // the figure in effect, 0 none
     Hook<bool()> quizMark{"ShortcutUseHooks.quizMark"};
     Hook<bool()> maskedMode{"ShortcutUseHooks.maskedMode"};

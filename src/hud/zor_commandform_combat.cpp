@@ -148,8 +148,8 @@ void CcBattleRequest(const CcBattleKind& kind, int32_t target, uint16_t npcNumbe
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene) return;
     int32_t id = target;
-    scene->FillBattleSetup(id, 1, kind.optionB, kind.optionA, kind.optionC, kind.optionD);
-    scene->SendFilledBattleRequest(id, npcNumber, 0);
+    TheBattleServices().FillBattleSetup(*scene, id, 1, kind.optionB, kind.optionA, kind.optionC, kind.optionD);
+    TheBattleServices().SendRequestedBattle(id, npcNumber, 0);
 }
 
 void CcOpen(const std::string& window) {

@@ -13,6 +13,7 @@
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
+#include "world/battle_services.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -331,7 +332,7 @@ void Tzor_ItemForm::BagButtonClicked() {
 }
 
 void Tzor_ItemForm::CloseClicked() {
-    if (IfInBattle()) IfCall(Hooks().clearBattleTargeting);
+    if (IfInBattle()) TheBattleServices().ClearTargeting();
 }
 
 void Tzor_ItemForm::SetVisible(bool on) {

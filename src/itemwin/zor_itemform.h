@@ -39,7 +39,6 @@ struct ItemFormHooks {
     Hook<int32_t(const Tzor_Object* target)> shortcutEntryOf{"ItemFormHooks.shortcutEntryOf"};
     // A world object covers the map point (false when the scene has no world objects).
     Hook<bool(int32_t x, int32_t y)> placeTaken{"ItemFormHooks.placeTaken"};
-    Hook<void()> clearBattleTargeting{"ItemFormHooks.clearBattleTargeting"};
     Hook<void()> sortBag{"ItemFormHooks.sortBag"};
     // The hundred-patch bag's list (the shared list window, kind 255, code 121).
     Hook<void()> openPatchBagList{"ItemFormHooks.openPatchBagList"};

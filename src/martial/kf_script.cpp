@@ -15,7 +15,7 @@
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "player/fight_state.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void ScriptSound(const std::string& name) {
 
 // The art of the own skill in use when a battle runs; 0 otherwise.
 int32_t ScriptBattleArt() {
-    return fightstate::OwnArtInUse();
+    return TheBattleServices().OwnArtInUse();
 }
 
 bool ScriptIsMirrored(uint8_t t) { return t == 3 || t == 4 || t == 5 || t == 10; }

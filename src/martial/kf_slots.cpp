@@ -9,8 +9,8 @@
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_file.h"
-#include "player/fight_state.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ int32_t TQuen_KFManager::LoadSkillEffect(int32_t id, int32_t& kind, int32_t owne
     }
     const EffectSlot& s = EffectSlots[static_cast<size_t>(slot)];
     SlotKindOfType(s.EffectType, kind);
-    if (const std::optional<int32_t> level = fightstate::OwnArtLevel()) {
+    if (const std::optional<int32_t> level = TheBattleServices().OwnArtLevel()) {
         const int32_t T = s.EffectType, art = s.SkillId / 100, lev = *level;
         if (lev >= 50 && (art == 1915 || art == 3314) && T == 10) kind = 10;
         if (lev >= 200 && art == 5507 && T == 4) kind = 0;

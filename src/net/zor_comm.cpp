@@ -452,13 +452,13 @@ void Tzor_Commute::TakeOne(std::deque<std::string>& list) {
     outputBuffer += message;
 }
 
-void Tzor_Commute::PumpSend(uint32_t now) {
+void Tzor_Commute::PumpSend(uint32_t now, bool unpaced) {
     if (!priorityList.empty()) {
         TakeOne(priorityList);
         if (connected && Offer() == -1) return;
     }
     if (normalList.empty()) return;
-    if (sendUnpaced && sendUnpaced()) {
+    if (unpaced) {
         while (!normalList.empty()) TakeOne(normalList);
         if (connected) Offer();
         return;

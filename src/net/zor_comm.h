@@ -8,7 +8,7 @@
 //  - the frame calls platform::PollNetwork(), which delivers the socket events (the read event runs
 //    SocketRead) within the poll's budget;
 //  - the stage controller's tick pops every queued message and hands it to the routing table, which runs
-//    it in its own guard (net/message_guard.h); then it calls PumpSend(FrameTick) and FlushOutput();
+//    it in its own guard (net/message_guard.h); then it calls PumpSend(FrameTick, ...) and FlushOutput();
 //  - builders hand finished messages to QueueMessage.
 //
 // Its state is private; what other subsystems read or set has an accessor below, and tests reach the
@@ -66,9 +66,10 @@ public:
     // Never read here: set by the handler of incoming type 169 and read by features that refuse actions.
     bool RestrictedMode() const { return restrictedMode; }
     void SetRestrictedMode(bool on) { restrictedMode = on; }
-    // True while the whole normal list goes out each frame: a battle is in progress, or the own
-    // character's ship-state flag is on. Set by the stage controller; empty means paced.
-    Hook<bool()> sendUnpaced{"Tzor_Commute.sendUnpaced"};
+    // The server announced it is saving (a bulletin sets and clears it): the battle's units and some
+    // input actions wait while it is set.
+    bool ServerSaving() const { return serverSaving; }
+    void SetServerSaving(bool on) { serverSaving = on; }
 
     // ---- links ----
     platform::ClientSocket& ActiveSocket() { return onSecondLink ? *secondSocket : *firstSocket; }
@@ -109,8 +110,10 @@ public:
     // Type 2, 3 or 4 to the priority list, any other to the normal list. RangeError for an empty
     // message. Returns the message's length.
     size_t QueueMessage(std::string message);
-    // One send step per frame; `now` is the frame's FrameTick.
-    void PumpSend(uint32_t now);
+    // One send step per frame; `now` is the frame's FrameTick. `unpaced` sends the whole normal list at
+    // once: the stage controller asks for it while a battle is in progress or the own character's
+    // ship-state flag is on.
+    void PumpSend(uint32_t now, bool unpaced = false);
     void FlushOutput();
     void FrameMessage(std::string& message) const;
     void ScrambleFrame(std::string& framed) const;
@@ -172,6 +175,7 @@ private:
     std::string rawBuffer;     // received bytes not yet cut into frames
     bool onSecondLink = false;
     bool restrictedMode = false;
+    bool serverSaving = false;
     std::deque<std::string> normalList;
     std::deque<std::string> priorityList;
 

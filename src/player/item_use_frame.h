@@ -69,11 +69,6 @@ struct ItemUseHooks {
     Hook<void(int32_t id, const std::string& text, std::function<void(bool ok, int32_t id)> answer)> confirm{"ItemUseHooks.confirm"};
     // The shared list window with the exchange components of a prize item; its answer sends the choice.
     Hook<void(uint16_t item)> exchangeList{"ItemUseHooks.exchangeList"};
-    // The battle state's item use, targeting and summons.
-    Hook<void(uint16_t item, uint16_t value, uint8_t uses)> beginBattleItemUse{"ItemUseHooks.beginBattleItemUse"};
-    Hook<void()> clearTargeting{"ItemUseHooks.clearTargeting"};
-    Hook<void(uint16_t item)> markSummonItemUsed{"ItemUseHooks.markSummonItemUsed"};
-    Hook<void(uint16_t item)> setClayFigure{"ItemUseHooks.setClayFigure"};
     // The rule tables' battle-mode test: true refuses (it shows its own notice).
     Hook<bool(int32_t mode)> battleModeRefuses{"ItemUseHooks.battleModeRefuses"};
     // The clay-figure test: a refusal text, empty when the figure may be used.

@@ -13,6 +13,7 @@
 #include "player/item_use_rows.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ bool IkBattleConsumable(Tzor_Role& role, const ItemClick& c, const ItemUseWorld&
         if (role.Attr(28) / 2 > role.Attr(27)) return IkStop("你的内力太少了, 先补充一下吧!"_gbk);
         if (IkPillBattleKindRefuses(w.battleKind)) return true;
     }
-    if (auto& begin = Tzor_ItemUse::Hooks().beginBattleItemUse) begin(c.item, c.value, c.uses);
+    TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
     role.RemoveItemAtSlot(c.page, c.slot);
     IkCloseBag();
     return false;
@@ -179,7 +180,7 @@ bool IkOwnTest(Tzor_Role& role, const ItemClick& c, const ItemUseWorld& w) {
         if (c.item == 58179 && !w.iceTalismanSkill) return IkStop("资格不符,无法使用"_gbk);
         if (w.battleKind == 5 && w.battleSafeZone)
             return IkStop(c.item == 58179 ? "安全区内无法使用寒冰生死符"_gbk : "安全区内无法使用蛊雷"_gbk);
-        if (h.beginBattleItemUse) h.beginBattleItemUse(c.item, c.value, c.uses);
+        TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
         IkCloseBag();
     }
     if (c.item == 58424) {
@@ -222,7 +223,7 @@ void Tzor_ItemUse::KindDispatch(Tzor_Role& role, const ItemClick& c, const ItemU
                 break;
             }
             if (!InItemRanges({{16013, 16013}, {16016, 16017}, {16020, 16020}, {16050, 16051}}, c.item)) {
-                if (h.beginBattleItemUse) h.beginBattleItemUse(c.item, c.value, c.uses);
+                TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
                 IkCloseBag();
             }
             break;
@@ -233,9 +234,9 @@ void Tzor_ItemUse::KindDispatch(Tzor_Role& role, const ItemClick& c, const ItemU
         case 38:
             if (IkSummonBattle(w)) {
                 role.SendUseItem(3, c.slot, 0);
-                if (h.clearTargeting) h.clearTargeting();
+                TheBattleServices().ClearTargeting();
                 IkCloseBag();
-                if (h.markSummonItemUsed) h.markSummonItemUsed(c.item);
+                TheBattleServices().MarkSummonItemUsed(c.item);
             }
             break;
         case 25:
@@ -245,7 +246,7 @@ void Tzor_ItemUse::KindDispatch(Tzor_Role& role, const ItemClick& c, const ItemU
         case 34: stop = IkTool(role, c); break;
         case 35:
             if (c.item == 45030 && IkSummonBattle(w)) {
-                if (h.clearTargeting) h.clearTargeting();
+                TheBattleServices().ClearTargeting();
                 IkCloseBag();
                 Tzor_Role::ShowRoleNotice("小鬼己经被召唤"_gbk);
                 if (auto* sender = find<Tzor_MsgSender>()) sender->SendSummonCommand(44, {}, 0, 0);

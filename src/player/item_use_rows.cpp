@@ -18,6 +18,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -628,7 +629,7 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             return false;
         case D::ClayFigure:
             run.role.SendUseItem(3, c.slot, 0);
-            if (h.setClayFigure) h.setClayFigure(c.item);
+            TheBattleServices().SetClayFigure(c.item);
             return false;
         case D::Feature: IrFeatureOpen(s, c); return false;
         case D::StorePill: StorePillRow(s.a, c.item, c.value, c.uses); return false;

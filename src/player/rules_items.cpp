@@ -7,9 +7,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
 RuleTableHooks& RuleHooks() {
     static RuleTableHooks hooks;
@@ -82,8 +82,8 @@ void RiFormat(const std::string& record, size_t kindAt, size_t skillAt, int32_t 
 }  // namespace
 
 bool CheckBattleItemGate(int32_t gate) {
-    const bool fight = fightstate::Running();
-    const uint8_t kind = fightstate::Kind();
+    const bool fight = TheBattleServices().InBattle();
+    const uint8_t kind = TheBattleServices().BattleKind();
     for (const RiGate& g : RiGates) {
         if (g.gate != gate) continue;
         bool refused = false;
@@ -115,11 +115,11 @@ void RemoveFromShortcutPages(uint16_t item) {
 }
 
 bool IsSpecialCampaignBattle() {
-    if (!fightstate::Running()) return false;
-    const uint8_t kind = fightstate::Kind();
+    if (!TheBattleServices().InBattle()) return false;
+    const uint8_t kind = TheBattleServices().BattleKind();
     if (kind == 14) {
         const int32_t map = RiOwnMap();
-        const int32_t n = fightstate::Number();
+        const int32_t n = TheBattleServices().BattleNumber();
         static constexpr int32_t numbers[] = {380200, 380300, 380900, 645500, 645600, 819100};
         return map == 4802 || map == 4302 || map == 4600 || (n >= 127500 && n <= 127510) ||
                std::find(std::begin(numbers), std::end(numbers), n) != std::end(numbers);
@@ -140,14 +140,14 @@ void CheckUltimateFigureUse(uint16_t item, std::string& text) {
     int32_t cost = power[p];
     if (RuleHooks().reducedCost && RuleHooks().reducedCost()) cost /= 10;
     const Tzor_Role* role = find<Tzor_Role>();
-    if (!fightstate::Running() || !role) return;
-    if (fightstate::Kind() == 10)
+    if (!TheBattleServices().InBattle() || !role) return;
+    if (TheBattleServices().BattleKind() == 10)
         text = "门派比武,无法使用"_gbk;
-    else if (fightstate::OwnInnerPower() < cost)
+    else if (TheBattleServices().OwnInnerPower() < cost)
         text = "内力不足"_gbk;
     else if (role->Attr(55) < intent[p])
         text = "杀气不足"_gbk;
-    else if (!fightstate::OwnWeaponFits(item))
+    else if (!TheBattleServices().OwnWeaponFits(item))
         text = "手上武器不符"_gbk;
 }
 
@@ -172,7 +172,7 @@ void FormatEquippedAttributeWeaponText(int32_t record, int32_t line, std::string
 }
 
 bool IsInBattleSafeZone() {
-    if (!fightstate::Running()) return false;
+    if (!TheBattleServices().InBattle()) return false;
     struct Zone {
         int32_t map, column;
     };
@@ -180,6 +180,6 @@ bool IsInBattleSafeZone() {
                                      {9613, 152}, {9610, 147}, {9611, 147}};
     const int32_t map = RiOwnMap();
     for (const Zone& z : zones)
-        if (z.map == map) return fightstate::OwnColumn() >= z.column;
+        if (z.map == map) return TheBattleServices().OwnColumn() >= z.column;
     return false;
 }

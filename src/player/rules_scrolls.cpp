@@ -7,9 +7,9 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ int32_t GetUltimateScrollLevel(uint16_t item) {
 }
 
 void CheckUltimateBookUse(uint16_t item, std::string& text) {
-    if (fightstate::Running()) {
+    if (TheBattleServices().InBattle()) {
         text = "战斗中不能使用此物品"_gbk;
         return;
     }

@@ -9,9 +9,9 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
-#include "player/fight_state.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "world/battle_services.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::vector<uint8_t>* RuSavedPages() {
 }  // namespace
 
 void ReplaceBrokenMusket(std::string_view body) {
-    if (!fightstate::Running()) return;
+    if (!TheBattleServices().InBattle()) return;
     Tzor_Role* role = find<Tzor_Role>();
     if (!role) return;
     if (body.size() != 10) throw RangeError("musket replacement: " + std::to_string(body.size()) + " bytes");

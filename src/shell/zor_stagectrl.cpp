@@ -25,6 +25,8 @@
 #include "shell/launcher.h"
 #include "shell/startup_files.h"
 #include "base/settings.h"
+#include "world/battle_services.h"
+#include "world/zor_manmanager.h"
 
 namespace fs = std::filesystem;
 
@@ -154,6 +156,13 @@ Tzor_MsgSender& Tzor_StageCtrl::MakeBuilder() {
     return sender;
 }
 
+bool Tzor_StageCtrl::SendsUnpaced() const {
+    if (TheBattleServices().InBattle()) return true;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    return own && own->crew != 0;
+}
+
 void Tzor_StageCtrl::Tick() {
     ready = 1;
     CountPlayTime();
@@ -165,7 +174,7 @@ void Tzor_StageCtrl::Tick() {
         if (type < messagesHandled.size()) ++messagesHandled[type];
         if (!DispatchGuarded(type, body)) ++droppedMessages;
     }
-    commute.PumpSend(FrameTick);
+    commute.PumpSend(FrameTick, SendsUnpaced());
     commute.FlushOutput();
     Host().ProcessWindowQueues();
     switch (currentStage) {

@@ -189,6 +189,9 @@ public:
     void EnterStage();
     void LeaveStage();
     void Tick();
+    // The whole normal send list leaves each frame, so that a battle's messages keep pace with the
+    // battle: while a battle is in progress, and while the own character is in the ship state.
+    bool SendsUnpaced() const;
     void DrawStage(platform::Surface& back);
 
     // ---- connection ----

@@ -51,6 +51,8 @@ enum class GuardTalk : uint8_t {
     BrightPeak = 3,  // 1 join, 2 watch, 3 cancel
 };
 
+class Tzor_SceneCtrl;
+
 class BattleServices {
 public:
     virtual ~BattleServices() = default;
@@ -60,8 +62,37 @@ public:
     virtual int32_t BattleKind() const { return 0; }
     virtual int32_t SetupMode() const { return 0; }
     virtual int32_t Battlefield() const { return 0; }
+    // The battle number of the running battle's set-up block; 0 while none.
+    virtual int32_t BattleNumber() const { return 0; }
+    // The own fighter: its inner power and column, the art and level of its skill in use (no level
+    // outside a battle), and whether its weapon fits a skill item.
+    virtual int32_t OwnInnerPower() const { return 0; }
+    virtual int32_t OwnColumn() const { return 0; }
+    virtual int32_t OwnArtInUse() const { return 0; }
+    virtual std::optional<int32_t> OwnArtLevel() const { return std::nullopt; }
+    virtual bool OwnWeaponFits(uint16_t /*item*/) const { return false; }
+    // The battle screen's copy of the last start's kind and its war battlefield (both kept between
+    // battles); 0 when no battle screen is made.
+    virtual int32_t ScreenKind() const { return 0; }
+    virtual int32_t ScreenBattlefield() const { return 0; }
+    // The character a game master's label pass last asked to watch; nothing when no battle screen is
+    // made (the pass then asks nothing).
+    virtual std::optional<int32_t> LastWatchedId() const { return std::nullopt; }
+    virtual void SetLastWatchedId(int32_t /*id*/) {}
     // A window took the pointer away from the battlefield: the command being aimed is given up.
     virtual void ClearTargeting() {}
+    // An item used in battle: the battle state takes it as the own fighter's command (its value and
+    // uses for the item action), marks a summoning item used, or puts a clay figure in force.
+    virtual void BeginItemUse(uint16_t /*item*/, uint16_t /*value*/, uint8_t /*uses*/) {}
+    virtual void MarkSummonItemUsed(uint16_t /*item*/) {}
+    virtual void SetClayFigure(uint16_t /*item*/) {}
+    // The own thrown bomb's action is on its way: the shortcut bar uses no item until it plays.
+    virtual bool ItemUseBlocked() const { return false; }
+    // A new battle asked for while the battle state still stands takes over nothing of the last one's
+    // item use.
+    virtual void ClearCarryOver() {}
+    // Selecting its NPC opens the battle kit's dialogue of this kind.
+    virtual void OpenTalkPanel(int32_t /*kind*/) {}
     // The life and maximum life of the last participant in the draw list with this id whose maximum is
     // known; nothing outside a battle or when no such participant stands.
     struct Life {
@@ -77,6 +108,15 @@ public:
         uint8_t level = 0;
     };
     virtual Array OwnArray() const { return {}; }
+    // Fills TheBattleRequest() for a battle asked for from this scene (its kind, options and ground; with
+    // option A 0 the target id becomes an NPC's), or for an event's battle.
+    virtual void FillBattleSetup(const Tzor_SceneCtrl& /*scene*/, int32_t& /*targetId*/, uint8_t /*kind*/,
+                                 uint8_t /*optionB*/, uint8_t /*optionA*/, uint8_t /*optionC*/, uint8_t /*optionD*/) {}
+    virtual void FillEventBattleSetup(const Tzor_SceneCtrl& /*scene*/, uint8_t /*kind*/, uint8_t /*optionB*/,
+                                      uint8_t /*optionA*/, uint8_t /*optionC*/, uint8_t /*optionD*/) {}
+    // An event effect's battle: the request from the effect's war record, sent; marks the scene's event
+    // battle.
+    virtual void RequestEventBattle(Tzor_SceneCtrl& /*scene*/, uint16_t /*effectIndex*/, uint16_t /*objectIndex*/) {}
     // Sends the battle request (48) that TheBattleRequest() holds now, for the target, scene object and
     // extra.
     virtual void SendRequestedBattle(int32_t /*targetId*/, uint16_t /*sceneObject*/, uint16_t /*extra*/) {}

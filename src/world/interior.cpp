@@ -1,3 +1,4 @@
+#include "world/battle_services.h"
 #include "world/interior.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "base/global.h"
 #include "media/ground.h"
 #include "media/zor_file.h"
-#include "player/fight_state.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -148,12 +148,12 @@ void TQuen_SceneHandle::ClearAreas() {
     }
 }
 
-void TQuen_SceneHandle::LoadScene(std::string name) {
+bool TQuen_SceneHandle::LoadScene(std::string name) {
     // 1. The name: a map number takes its layout's number; the two halves of one battle ground swap
     // unless that battle ground's own battle is being fought.
     if (!name.empty() && name[0] == 'g') {
-        const int32_t ground = fightstate::Battleground();
-        const bool keep = fightstate::Running() && fightstate::Kind() == 3 && ground >= 5609 && ground <= 5708;
+        const int32_t ground = TheBattleServices().Battlefield();
+        const bool keep = TheBattleServices().InBattle() && TheBattleServices().BattleKind() == 3 && ground >= 5609 && ground <= 5708;
         if (!keep) {
             if (name == "g11314") name = "g11311";
             else if (name == "g11311") name = "g11314";
@@ -165,10 +165,10 @@ void TQuen_SceneHandle::LoadScene(std::string name) {
         name = std::to_string(number);
     }
     // 2, 3. The snow maps' weather and the control panel's event flags.
-    if (!fightstate::Running() && Hooks().mapWeather) Hooks().mapWeather();
+    if (!TheBattleServices().InBattle() && Hooks().mapWeather) Hooks().mapWeather();
     if (Hooks().clearEventFlags) Hooks().clearEventFlags();
     // 4. The scene already loaded stays as the other subsystems changed it.
-    if (name == currentSceneName) return;
+    if (name == currentSceneName) return true;
     if (name.size() < 4) name.insert(0, 4 - name.size(), '0');
     // 7. The archive: WSG99 first, then WSG11 down to WSG.
     Tzor_MrgFile* archive = nullptr;
@@ -183,7 +183,7 @@ void TQuen_SceneHandle::LoadScene(std::string name) {
     }
     if (!archive) {
         ResetElements();
-        return;
+        return false;
     }
     std::string error;
     std::optional<WsgScene> scene;
@@ -194,11 +194,12 @@ void TQuen_SceneHandle::LoadScene(std::string name) {
     }
     if (!scene) {
         LogError("interior scene " + name + " refused: " + error);
-        return;
+        return false;
     }
     currentSceneName = name;
     ResetElements();
     TakeScene(*scene);
+    return true;
 }
 
 void TQuen_SceneHandle::TakeScene(const WsgScene& s) {

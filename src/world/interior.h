@@ -89,8 +89,9 @@ public:
 
     // Loads the scene by name (a map number, remapped, or a battle ground name beginning with "g"), or
     // keeps it when it is the one loaded. A name that is neither raises ConvertError before anything
-    // changes.
-    void LoadScene(std::string name);
+    // changes. False when no archive holds the scene or its record is refused: the scene loaded before
+    // (and its battle layers) stays, so a caller that needs this scene must not read them as its own.
+    bool LoadScene(std::string name);
     static void RemapSceneNumber(int32_t& number);
     void ResetElements();
     void ClearAreas();

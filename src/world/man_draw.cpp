@@ -1,3 +1,4 @@
+#include "world/battle_services.h"
 #include "world/man_draw.h"
 #include "world/action_looks.h"
 #include "world/man_triple_effect.h"
@@ -17,7 +18,6 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
-#include "player/fight_state.h"
 #include "ui/zor_menuhandler.h"
 #include "world/man_util.h"
 #include "world/man_tints.h"
@@ -189,16 +189,16 @@ void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform:
 // no longer fights, so it is asked again next time.
 namespace {
 void WatchFightingCharacter(const Tzor_Man& man) {
-    const std::optional<int32_t> asked = fightstate::LastWatchedId();
+    const std::optional<int32_t> asked = TheBattleServices().LastWatchedId();
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     if (!asked || !own || !TheGameMasterIds().staff.Holds(own->id)) return;
     if (man.StatusMarkKind() != 2) {
-        if (*asked == man.id) fightstate::SetLastWatchedId(0);
+        if (*asked == man.id) TheBattleServices().SetLastWatchedId(0);
         return;
     }
     if (&man == own || *asked == man.id) return;
-    fightstate::SetLastWatchedId(man.id);
+    TheBattleServices().SetLastWatchedId(man.id);
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendWatchCommand(2, man.id);
 }
 }  // namespace

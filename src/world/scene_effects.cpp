@@ -11,6 +11,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menu.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/scene_events/vosk_effects.h"
 #include "world/scene_events/vosk_event.h"
 #include "world/scene_events/vosk_objects.h"
@@ -97,12 +98,12 @@ void Tzor_SceneCtrl::RunEventBattleEffect(const TVosk_Effect& e, Tzor_Object* np
     int32_t objectIndex = 0;
     if (auto* pack = find<TVosk_EventPack>())
         if (auto* o = dynamic_cast<TVosk_Object*>(static_cast<Tzor_Object*>(pack->context))) objectIndex = o->slot;
-    RequestEventBattle(uint16_t(e.tableIndex), uint16_t(objectIndex));
+    TheBattleServices().RequestEventBattle(*this, uint16_t(e.tableIndex), uint16_t(objectIndex));
     if (role) {
         // A battle starts a fresh encounter count, and the battle screen's carry-over starts empty.
         role->SettleEncounter();
     }
-    if (auto& clear = TheSceneEffectHooks().clearBattleCarryOver) clear();
+    TheBattleServices().ClearCarryOver();
 }
 
 TVosk_Effect& Tzor_SceneCtrl::AddEffect(Tzor_Object* object) {

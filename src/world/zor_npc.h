@@ -63,8 +63,6 @@ struct NpcHooks {
     // Blocks a banner's footprint in the interior grid.
     Hook<void(int32_t figure, int32_t x, int32_t y)> markFootprint{"NpcHooks.markFootprint"};
     Hook<bool()> smallFigures{"NpcHooks.smallFigures"};  // the scene controller's small-figure rooms
-    // The battle interface's talk panel (opens only for its own NPC).
-    Hook<void(int32_t kind)> openTalkPanel{"NpcHooks.openTalkPanel"};
     // The windows a selection opens: the feature choice list of a mode, the banner's item group (1..3).
     Hook<void(int32_t mode)> openFeatureChoice{"NpcHooks.openFeatureChoice"};
     Hook<void(int32_t group)> openBannerItems{"NpcHooks.openBannerItems"};

@@ -6,6 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "world/battle_services.h"
 #include "world/event_services.h"
 #include "world/window_openers.h"
 #include "world/zor_controlform_events.h"
@@ -90,8 +91,8 @@ void NpcSelRequestBattle(int32_t target, int32_t number) {
     auto* sender = find<Tzor_MsgSender>();
     if (!scene || !sender) return;
     int32_t id = target;
-    scene->FillBattleSetup(id, 1, 1, 0, 0, 1);
-    scene->SendFilledBattleRequest(id, static_cast<uint16_t>(number), 0);
+    TheBattleServices().FillBattleSetup(*scene, id, 1, 1, 0, 0, 1);
+    TheBattleServices().SendRequestedBattle(id, static_cast<uint16_t>(number), 0);
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void Tzor_NPC::DoSelect() {
         return;
     }
     FSelectTime = now;
-    if (h.openTalkPanel) h.openTalkPanel(FKind);
+    TheBattleServices().OpenTalkPanel(FKind);
 
     const int32_t m = NpcOwnMap();
     const bool out = role && role->warGameOut != 0;

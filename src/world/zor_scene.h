@@ -10,7 +10,6 @@
 #include <vector>
 #include "base/hook.h"
 
-struct BattleStart;
 namespace platform {
 class Surface;
 }
@@ -32,13 +31,12 @@ int32_t OwnTeamLeader();
 // the tick, so the open country alternates between two pieces.
 int32_t MusicKindForMap(int32_t map, uint32_t tick);
 
-// What the effect runner opens beyond the scene: the practice pointer, the triple light
-// effect, the sect directory's registration flag and the battle screen's carry-over; app/ wires them.
+// What the effect runner opens beyond the scene: the practice pointer, the triple light effect and the
+// sect directory's registration flag; app/ wires them.
 struct SceneEffectHooks {
     Hook<void(int32_t kind)> startPractice{"SceneEffectHooks.startPractice"};
     Hook<void()> startTripleEffect{"SceneEffectHooks.startTripleEffect"};
     Hook<bool()> contestRegistration{"SceneEffectHooks.contestRegistration"};
-    Hook<void()> clearBattleCarryOver{"SceneEffectHooks.clearBattleCarryOver"};
     // Paid rest: the command panel's pending service number, its service byte, and clearing it.
     Hook<int32_t()> pendingPanelService{"SceneEffectHooks.pendingPanelService"};
     Hook<uint8_t()> panelServiceByte{"SceneEffectHooks.panelServiceByte"};
@@ -147,16 +145,6 @@ public:
     int32_t lastWorldMap = 0;
     int32_t worldOffsetX = 0, worldOffsetY = 0;
     uint32_t lastSceneChangeTarget = 0;
-
-    // ---- battle preparation (battle_prep.cpp) ----
-    void FillBattleSetup(int32_t& targetId, uint8_t kind, uint8_t optionB, uint8_t optionA, uint8_t optionC,
-                         uint8_t optionD);
-    void FillEventBattleSetup(uint8_t kind, uint8_t optionB, uint8_t optionA, uint8_t optionC, uint8_t optionD);
-    void RequestEventBattle(uint16_t effectIndex, uint16_t objectIndex);
-    // Sends the battle request that the last battle setup filled (the sender must exist).
-    void SendFilledBattleRequest(int32_t targetId, uint16_t sceneObject, uint16_t extra);
-    void PrepareServerBattle(const BattleStart& start);
-    void PrepareEventBattle(const BattleStart& start);
 
     // The per-frame update.
     void Tick();

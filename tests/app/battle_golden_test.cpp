@@ -11,6 +11,8 @@
 //   battle_numbers_overlay  a mode-1 battle with the numbers drawn as text: a blow's number and a
 //                           healing rising, "Miss" over the own fighter, the rival's art named over it,
 //                           and the own attack aimed at the rival (its reach and the pointer cell);
+//   battle_plain_field      a battle whose layer holds no battlefield: the own fighter and a wolf on
+//                           the plain field that stands in;
 //   battle_team_fighter     a team battle: the own fighter's overlay ring and aura ring (its own body is
 //                           a model number no figure of the kit has, so only its shadow shows), and the
 //                           rival drawn as the stand-in figure its item gives.
@@ -115,7 +117,7 @@ struct BattleGolden : StreamRoad {
         // The supply field the stream's later battles are fought in, with a battle area on each layer (the
         // hall's layout has none, which leaves a field of one cell's size): WSG99 is searched first.
         fixtures::WsgSceneSpec field = fixtures::PracticeHallSpec();
-        field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 900, 600, 20, 0, {}});
+        if (hallHasBattleLayers) field.areas.assign(10, fixtures::WsgAreaSpec{0, 0, 900, 600, 20, 0, {}});
         // The stream's mode-1 battle (number 1003: scene 10, layer 3) is fought near the top corner of its
         // field (rows and columns 4 to 9): a field of 800 x 400 pixels shows that corner.
         fixtures::WsgSceneSpec corner = fixtures::PracticeHallSpec();
@@ -191,6 +193,7 @@ struct BattleGolden : StreamRoad {
         EXPECT_TRUE(r.ok) << r.message;
     }
     bool madeComposer = false, madeCache = false, madeChinese = false, madeArts = false;
+    bool hallHasBattleLayers = true;
 };
 
 // The stream's third battle is its mode-1 battle (frames 60 to 109); at frame 76 the rival fighter starts
@@ -395,6 +398,60 @@ TEST_F(BattleGolden, ABattleDecodesOnlyThePicturesItsFramesDraw) {
     const uint16_t phase = *battlepictures::Frame(the<TKesh>(), Status9);
     EXPECT_NE(phase, 0);
     EXPECT_EQ(battlepictures::Picture(the<TKesh>(), Status9)->frame, phase);
+}
+
+// The hall as its own layout has it, with no battle layer.
+struct BattleOnABareHall : BattleGolden {
+    BattleOnABareHall() { hallHasBattleLayers = false; }
+};
+
+// A battle whose number names a scene the data does not hold (scene 4242), started in the hall, whose
+// layout has no battle layer: the client lays out a plain field of usable cells on a plain ground, so
+// that the fighters the server places stand and draw where it placed them, instead of a field of one
+// cell on which they would not show.
+TEST_F(BattleOnABareHall, ABattlefieldTheDataLacksIsAPlainFieldItsFightersStandOn) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    constexpr uint32_t UnknownSceneLayer1 = 424201;
+    PlayScript({{BgBattleStart(own, 1, UnknownSceneLayer1, StreamHall, false), std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 100}, {BgUnitId(10, 1000), 2, 22, 18, 2, 60}})},
+                {BgPace({{own, 20, 4}, {BgUnitId(10, 1000), 40, 2}})},
+                {}});
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(the<TKesh>().mapLayer, 1) << "the battle goes on";
+    EXPECT_TRUE(fight->plainField);
+    ASSERT_EQ(fight->highestCell, 40);
+    int32_t unusable = 0;
+    for (int32_t r = 0; r <= 40; ++r)
+        for (int32_t c = 0; c <= 40; ++c) unusable += fight->Deploy(r, c)->usable != 1;
+    EXPECT_EQ(unusable, 0);
+    for (int i = 0; i < 10; ++i) Step();
+
+    const platform::Surface& back = platform::BackSurface();
+    constexpr uint16_t Ground = 0x6AC7;
+    const auto groundIn = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        int32_t n = 0, all = 0;
+        for (int32_t y = std::max(y0, 0); y < std::min(y1, 600); ++y)
+            for (int32_t x = std::max(x0, 0); x < std::min(x1, 800); ++x, ++all) n += back.PixelAt(x, y) == Ground;
+        return std::make_pair(n, all);
+    };
+    // The plain ground fills the field above the command strip...
+    const auto [ground, field] = groundIn(0, 0, 800, 470);
+    EXPECT_GT(ground, field / 2);
+    // ...and each fighter stands on it, drawn on the cell the server placed it on (a cell's foot point
+    // lies 48 pixels right of and 16 below its screen point).
+    for (const Human* h : {&fight->fighters[0], &fight->units[10]}) {
+        ASSERT_EQ(h->inUse, 1) << h->id;
+        const BattleCell& cell = fight->Cell(h->row, h->column);
+        const int32_t x = cell.screenX + 48, y = cell.screenY + 16;
+        ASSERT_TRUE(x > 30 && x < 770 && y > 60 && y < 470) << h->id << " stands at " << x << ", " << y;
+        const auto [onGround, box] = groundIn(x - 30, y - 60, x + 30, y);
+        EXPECT_LT(onGround, box * 9 / 10) << h->id << " is not drawn at " << x << ", " << y;
+    }
+    Compare("battle_plain_field");
 }
 
 // 216: life values; 239: effect results (code 1 shows "Miss").

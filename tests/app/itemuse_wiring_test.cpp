@@ -7,6 +7,7 @@
 #include "battle/kesh_fight.h"
 #include "player/item_use_frame.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "support/scripted_role_host.h"
 #include "world/zor_scene.h"
 
@@ -18,6 +19,7 @@ TEST(ItemUseWiring, TheSnapshotTellsTheSafeZoneAndTheSpecialCampaignOfTheBattle)
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_Role> role;
     ScriptedRoleHost host;
+    ScopedBattleDoor door;  // the snapshot asks the battle slice where the own fighter stands
     const auto snapshot = [] { return Tzor_ItemUse::Hooks().world(); };
     EXPECT_FALSE(snapshot().battleSafeZone);  // no battle
     Made<TKesh_Fight> fight;

@@ -80,7 +80,6 @@ TEST_F(RoadBattlePotion, APotionFromTheShortcutBarStartsTheHealingTargeting) {
     EXPECT_GE(own.attackReach, 2);
     EXPECT_EQ(fight.stripShown, 0);
     EXPECT_FALSE(CalledEmpty("BattleItemSteps.prepareItemTargeting"));
-    EXPECT_FALSE(CalledEmpty("ItemUseHooks.beginBattleItemUse"));
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 

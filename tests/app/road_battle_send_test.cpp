@@ -119,7 +119,7 @@ std::string Le(uint32_t v, int width) {
 TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEscape) {
     ASSERT_TRUE(EnterHall());
     Tzor_Commute& link = the<Tzor_Commute>();
-    EXPECT_FALSE(link.sendUnpaced());
+    EXPECT_FALSE(Stage().SendsUnpaced());
     // The wolf's battle in the form this client computes (the wolf's own catch is played by the server).
     ASSERT_EQ(server.StartPracticeBattle(PracticeBattleKind::Computed), 1);
     ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, 50));
@@ -129,7 +129,7 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     // the wolf); the test stands in.
     fight->fighters[0].present = 1;
     EXPECT_TRUE(fight->computingClient);  // the fight against the wolf was this client's own
-    EXPECT_TRUE(link.sendUnpaced());      // a battle's messages are not held back by the pacing
+    EXPECT_TRUE(Stage().SendsUnpaced());      // a battle's messages are not held back by the pacing
     ASSERT_TRUE(RunUntil([&] { return fight->setUpDone; }, 5));
 
     // The own start cell, then the opening: the exits, the field's size, the units and the opening byte.
@@ -222,7 +222,7 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     // Nothing the client sent was refused by the server's reader.
     for (const std::string& l : battleLines) EXPECT_EQ(l.find("refused"), std::string::npos) << l;
     ASSERT_TRUE(RunUntil([&] { return find<TKesh_Fight>() == nullptr; }, PracticeBattleMs / 20 + 50));
-    EXPECT_FALSE(link.sendUnpaced());
+    EXPECT_FALSE(Stage().SendsUnpaced());
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 

@@ -69,7 +69,7 @@ struct BattlePrepBench : ::testing::Test {
 
 TEST_F(BattlePrepBench, MonsterBattleRequestNamesTheMonsterThatMetThePlayer) {
     hunters->FCurrentId = 42;
-    scene->RequestEventBattle(5, 7);
+    RequestEventBattle(*scene, 5, 7);
     EXPECT_EQ(TKesh::Request().optionA, 2);
     const std::string sent = state.LastOutgoing();
     // [48], target, six option bytes, battleground, seed, effect index, then the item value.
@@ -82,12 +82,12 @@ TEST_F(BattlePrepBench, MonsterBattleRequestNamesTheMonsterThatMetThePlayer) {
     // A plain trigger object asks without the monster flag.
     objects->At(8).npcNumber = 1;
     objects->At(8).objType = 0;
-    scene->RequestEventBattle(5, 8);
+    RequestEventBattle(*scene, 5, 8);
     EXPECT_EQ(TKesh::Request().optionA, 0);
 }
 
 TEST_F(BattlePrepBench, OutcomeEventsOfTheWarRecordRunOnTheServersOutcome) {
-    scene->RequestEventBattle(5, 7);
+    RequestEventBattle(*scene, 5, 7);
     const auto answer = AnswerBattleRequest(state.LastOutgoing(), 3313);
     ASSERT_EQ(answer.size(), 1u);
     RouteMessage(209, answer[0].substr(1));
@@ -104,7 +104,7 @@ TEST_F(BattlePrepBench, OutcomeEventsOfTheWarRecordRunOnTheServersOutcome) {
 TEST_F(BattlePrepBench, WarWithoutOutcomeEventsDoesNotWait) {
     pack->effects[5].war.outcome1Event = -1;
     pack->effects[5].war.outcome0Event = -1;
-    scene->RequestEventBattle(5, 7);
+    RequestEventBattle(*scene, 5, 7);
     RouteMessage(209, AnswerBattleRequest(state.LastOutgoing(), 3313).at(0).substr(1));
     EXPECT_FALSE(pack->FWaitResult);
     EXPECT_EQ(pack->outcomeYes, -1);

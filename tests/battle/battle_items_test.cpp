@@ -1,5 +1,5 @@
-// The battle state's side of item use, through the slots as the item windows, the shortcut bar, the
-// equipment and the scene find them after the real wiring: inside a battle they act on and answer from
+// The battle state's side of item use, through the battle door as the item windows, the shortcut bar,
+// the equipment and the scene find it after the real wiring: inside a battle they act on and answer from
 // the battle state, outside one they answer "no battle" and change nothing.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
+#include "world/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -63,21 +64,18 @@ protected:
     std::vector<uint8_t> executed, leastReaches;
 };
 
-TEST_F(BattleItems, OutsideABattleTheSlotsAnswerNoBattleAndLeaveNothingBehind) {
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    ASSERT_TRUE(use.beginBattleItemUse && use.clearTargeting && use.markSummonItemUsed && use.setClayFigure);
-    ASSERT_TRUE(Tzor_ItemForm::Hooks().clearBattleTargeting && ShortcutUse().itemUseBlocked);
-    ASSERT_TRUE(TheSceneEffectHooks().clearBattleCarryOver);
+TEST_F(BattleItems, OutsideABattleTheDoorAnswersNoBattleAndLeavesNothingBehind) {
+    BattleServices& use = TheBattleServices();
 
-    EXPECT_FALSE(ShortcutUse().itemUseBlocked());
+    EXPECT_FALSE(TheBattleServices().ItemUseBlocked());
     EXPECT_FALSE(Tzor_Role::Host().AttributeWeaponEffect());
     EXPECT_FALSE(Tzor_Role::Host().ClayFigureEffect());
-    use.setClayFigure(58603);
-    use.beginBattleItemUse(28331, 0, 1);
-    use.markSummonItemUsed(48007);
-    use.clearTargeting();
-    Tzor_ItemForm::Hooks().clearBattleTargeting();
-    TheSceneEffectHooks().clearBattleCarryOver();
+    use.SetClayFigure(58603);
+    use.BeginItemUse(28331, 0, 1);
+    use.MarkSummonItemUsed(48007);
+    use.ClearTargeting();
+    TheBattleServices().ClearTargeting();
+    TheBattleServices().ClearCarryOver();
     EXPECT_TRUE(executed.empty());
 
     // The next battle starts clean: nothing of the calls above was kept anywhere.
@@ -90,13 +88,13 @@ TEST_F(BattleItems, OutsideABattleTheSlotsAnswerNoBattleAndLeaveNothingBehind) {
 TEST_F(BattleItems, InsideABattleTheBlockAndTheEffectsAnswerFromTheBattleState) {
     TKesh_Fight& fight = make<TKesh_Fight>();
     RoleHost& host = Tzor_Role::Host();
-    EXPECT_FALSE(ShortcutUse().itemUseBlocked());
+    EXPECT_FALSE(TheBattleServices().ItemUseBlocked());
     EXPECT_FALSE(host.AttributeWeaponEffect());
     EXPECT_FALSE(host.ClayFigureEffect());
 
     // The item-use block is the flag a thrown bomb raises until its action plays.
     fight.groundItemFlag = true;
-    EXPECT_TRUE(ShortcutUse().itemUseBlocked());
+    EXPECT_TRUE(TheBattleServices().ItemUseBlocked());
     // Any one of the four attribute-weapon effects refuses.
     for (size_t k = 0; k < fight.attributeWeaponEffects.size(); ++k) {
         fight.attributeWeaponEffects = {};
@@ -104,13 +102,13 @@ TEST_F(BattleItems, InsideABattleTheBlockAndTheEffectsAnswerFromTheBattleState) 
         EXPECT_TRUE(host.AttributeWeaponEffect()) << "effect " << k;
     }
     // A clay figure stays in force; an item that is no figure changes nothing.
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    use.setClayFigure(58602);
+    BattleServices& use = TheBattleServices();
+    use.SetClayFigure(58602);
     EXPECT_FALSE(host.ClayFigureEffect());
-    use.setClayFigure(58635);
+    use.SetClayFigure(58635);
     EXPECT_TRUE(host.ClayFigureEffect());
     EXPECT_EQ(fight.clayFigure, 58635);
-    use.setClayFigure(58636);
+    use.SetClayFigure(58636);
     EXPECT_EQ(fight.clayFigure, 58635);
 
     // A new battle asked for while this state stands takes none of it over.
@@ -118,8 +116,8 @@ TEST_F(BattleItems, InsideABattleTheBlockAndTheEffectsAnswerFromTheBattleState) 
     fight.fighters[0].hiddenWeapon.item = 16001;
     fight.summonPictureFrame = 4;
     fight.bodyguardCalled = true;
-    TheSceneEffectHooks().clearBattleCarryOver();
-    EXPECT_FALSE(ShortcutUse().itemUseBlocked());
+    TheBattleServices().ClearCarryOver();
+    EXPECT_FALSE(TheBattleServices().ItemUseBlocked());
     EXPECT_FALSE(host.AttributeWeaponEffect());
     EXPECT_FALSE(host.ClayFigureEffect());
     EXPECT_EQ(fight.specialUseItem, 0);
@@ -163,7 +161,7 @@ TEST_F(BattleItems, ClosingAWindowEndsTheTargetingAndTheStripReopensExceptForASp
         // A move mark on the own fighter's cell, which the attack command's range does not keep.
         fight.Deploy(0, 0)->usable = 1;
         fight.Cell(0, 0).moveMark = 1;
-        Tzor_ItemForm::Hooks().clearBattleTargeting();
+        TheBattleServices().ClearTargeting();
         EXPECT_EQ(fight.Cell(0, 0).moveMark, 0) << int(entry);  // the range was marked again
         EXPECT_EQ(fight.entrySelection, (std::array<uint8_t, 9>{})) << int(entry);
         EXPECT_EQ(fight.entryState, 0);
@@ -203,7 +201,7 @@ TEST_F(BattleItems, AnItemUseAimsByItsKindOnlyWhenTheOwnFighterMayAct) {
         fight.stripShown = 1;
         fight.Cell(2, 3).targetMark = fight.Cell(2, 3).areaMark = fight.Cell(2, 3).moveMark = 1;
         leastReaches.clear();
-        Tzor_ItemUse::Hooks().beginBattleItemUse(c.item, 9, 3);
+        TheBattleServices().BeginItemUse(c.item, 9, 3);
         const Human& own = fight.fighters[0];
         EXPECT_EQ(fight.validatingCommand, c.command) << c.item;
         EXPECT_EQ(own.actionNumber, c.action) << c.item;
@@ -227,7 +225,7 @@ TEST_F(BattleItems, AnItemUseAimsByItsKindOnlyWhenTheOwnFighterMayAct) {
     // A bomb goes straight into the special attack; nothing is aimed here.
     TKesh_Fight& fight = ReadyBattle();
     leastReaches.clear();
-    Tzor_ItemUse::Hooks().beginBattleItemUse(28331, 0, 1);
+    TheBattleServices().BeginItemUse(28331, 0, 1);
     EXPECT_EQ(executed, std::vector<uint8_t>{3});
     EXPECT_EQ(fight.fighters[0].actionNumber, battleitems::HealingAction);
     EXPECT_TRUE(leastReaches.empty());
@@ -237,7 +235,7 @@ TEST_F(BattleItems, AnItemUseAimsByItsKindOnlyWhenTheOwnFighterMayAct) {
     fight.fighters[0].hiddenWeapon = {};
     fight.validatingCommand = 0;
     fight.Cell(1, 1).targetMark = 1;
-    Tzor_ItemUse::Hooks().beginBattleItemUse(16001, 0, 1);
+    TheBattleServices().BeginItemUse(16001, 0, 1);
     EXPECT_EQ(fight.validatingCommand, 0);
     EXPECT_EQ(fight.fighters[0].hiddenWeapon.item, 0);
     EXPECT_EQ(fight.Cell(1, 1).targetMark, 1);
@@ -248,19 +246,19 @@ TEST_F(BattleItems, AnItemUseAimsByItsKindOnlyWhenTheOwnFighterMayAct) {
 TEST_F(BattleItems, TheSummonPictureStartsWhenIdleAndTheBodyguardComesOnce) {
     TKesh_Fight& fight = make<TKesh_Fight>();
     CapturedNotices notices(CapturedNotices::Keep::Utf8);
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    use.markSummonItemUsed(48007);
+    BattleServices& use = TheBattleServices();
+    use.MarkSummonItemUsed(48007);
     EXPECT_EQ(fight.summonPictureFrame, 1);
     fight.summonPictureFrame = 5;
-    use.markSummonItemUsed(48007);
+    use.MarkSummonItemUsed(48007);
     EXPECT_EQ(fight.summonPictureFrame, 5);  // a picture playing is not restarted
 
-    use.markSummonItemUsed(48005);
+    use.MarkSummonItemUsed(48005);
     EXPECT_TRUE(fight.bodyguardCalled);
     EXPECT_TRUE(notices.texts.empty());
-    use.markSummonItemUsed(48005);
+    use.MarkSummonItemUsed(48005);
     EXPECT_EQ(notices.texts, std::vector<std::string>{"贴身护卫己经被召唤"});
-    use.markSummonItemUsed(48006);
+    use.MarkSummonItemUsed(48006);
     EXPECT_EQ(notices.texts.size(), 1u);
 }
 

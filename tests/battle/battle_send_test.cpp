@@ -241,18 +241,25 @@ TEST_F(BattleSendBench, AServerStartedBattleSendsTheOwnMessagesOnlyOnTheOwnTurn)
     EXPECT_FALSE(Send(222).empty());
 
     role->serverStartedBattle = 1;
+    // Every attempt gives back the interval of the last pace list that the own turn lowered to 1.
     int restored = 0;
-    TheBattleSendHooks().restoreSpeed = [&restored](Human&) { ++restored; };
+    own.savedInterval = 7;
+    auto sendLowered = [&](uint8_t selector, uint8_t byte) {
+        own.actionInterval = 1;
+        auto sent = Send(selector, byte, 4);
+        if (own.actionInterval == 7) ++restored;
+        return sent;
+    };
     for (uint8_t selector : {222, 211, 249}) {
         SCOPED_TRACE(int(selector));
         const uint8_t byte = selector == 211 ? 3 : 0;  // the own fighter, or the row it moves to
         own.present = 0;
-        EXPECT_TRUE(Send(selector, byte, 4).empty());
+        EXPECT_TRUE(sendLowered(selector, byte).empty());
         own.present = 1;
         fight->fleePending = true;
-        EXPECT_FALSE(Send(selector, byte, 4).empty());
+        EXPECT_FALSE(sendLowered(selector, byte).empty());
         EXPECT_EQ(own.present, 0);  // the turn is used up: a second report waits for the next
-        EXPECT_TRUE(Send(selector, byte, 4).empty());
+        EXPECT_TRUE(sendLowered(selector, byte).empty());
     }
     EXPECT_FALSE(fight->fleePending);
     EXPECT_EQ(restored, 9);

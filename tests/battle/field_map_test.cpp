@@ -158,6 +158,49 @@ TEST_F(FieldMapBench, UnusableLayerOrFieldEndsTheBattle) {
     EXPECT_EQ(fight->highestCell, 250);
 }
 
+// A layer that holds no battlefield (a scene without that battle layer, or a scene the data lacks on top
+// of a scene without one) gets a plain field of 41 x 41 usable cells, and the battle goes on. A scene the
+// data lacks leaves the scene loaded before, whose layer is read as before.
+TEST_F(FieldMapBench, ALayerWithoutABattlefieldGivesAPlainField) {
+    const auto plainField = [&] {
+        EXPECT_LE(screen.mapLayer, 9);
+        EXPECT_TRUE(fight->plainField);
+        ASSERT_EQ(fight->highestCell, 40);
+        EXPECT_EQ(fight->fieldWidth, 800);
+        EXPECT_EQ(fight->fieldHeight, 640);
+        int32_t plain = 0;
+        for (int32_t r = 0; r <= 40; ++r)
+            for (int32_t c = 0; c <= 40; ++c) {
+                const TKesh_Fight::DeployCell& d = Cell(r, c);
+                plain += d.usable == 1 && d.moveCost == 1 && d.campArea == 0;
+            }
+        EXPECT_EQ(plain, 41 * 41);
+    };
+    const auto cells = [](int32_t r, int32_t) { return TKesh_Fight::DeployCell{1, static_cast<uint8_t>(r == 1), 0, 1}; };
+    {
+        SCOPED_TRACE("the data lacks scene 10 and nothing was loaded before");
+        Scene("0020", 2, Layer(0, 0, 60, 60, 12, cells));
+        Load(1, 1002);
+        EXPECT_EQ(Loaded(), "");
+        plainField();
+    }
+    {
+        SCOPED_TRACE("scene 10 has no battlefield on layer 2");
+        Scene("0010", 3, Layer(0, 0, 60, 60, 12, cells));
+        Load(1, 1002);
+        EXPECT_EQ(Loaded(), "0010");
+        plainField();
+    }
+    // The data lacks scene 20, but the scene loaded before has a battle layer 2: it is read.
+    Scene("0010", 2, Layer(0, 0, 60, 60, 12, cells));
+    Load(1, 1002);
+    Load(1, 2002);
+    EXPECT_EQ(Loaded(), "0010");
+    EXPECT_FALSE(fight->plainField);
+    EXPECT_EQ(fight->highestCell, 10);
+    EXPECT_EQ(Cell(1, 3).campArea, 1);
+}
+
 TEST_F(FieldMapBench, ModeRulesSwapCampsAndPlaceExits) {
     // Camps 1 on row 1 and 2 on row 3, one exit at (2, 2), on a 10-cell field.
     Scene("0005", 0, Layer(0, 0, 60, 60, 12, [](int32_t r, int32_t c) {

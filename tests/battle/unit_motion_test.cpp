@@ -16,7 +16,9 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
 #include "battle/unit_motion.h"
+#include "net/zor_comm.h"
 #include "support/captured_notices.h"
+#include "support/wire_fake_socket.h"
 
 namespace {
 
@@ -25,13 +27,16 @@ using UmSent = std::vector<std::tuple<int, int, int>>;
 constexpr int Highest = 100;
 
 struct UnitMotionField : ::testing::Test {
+    // The link is up and the server not saving: nothing holds the units.
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
     TKesh_Fight* fight = nullptr;
     UmSent sent;
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
-        TheUnitMotionHooks().unitsHeld = [] { return false; };
+        commute->SetConnected(true);
         fight->random = WireRandom(4242);
         fight->unitControl = 1;
         fight->highestCell = Highest;
@@ -243,7 +248,7 @@ TEST_F(UnitMotionField, AFleeingHorseRunsForItsExitAndLeavesThere) {
     EXPECT_EQ(horse.targetIndex, -1);
     EXPECT_EQ(sent, (UmSent{{212, 1, 0}}));
 
-    TheUnitMotionHooks().unitsHeld = [] { return true; };
+    commute->SetConnected(false);
     // The path may pass waypoints before the exit: each step lands on the next one.
     for (int step = 0; step < 20 && horse.inUse; ++step) {
         horse.screenX = horse.targetX;
@@ -344,7 +349,8 @@ TEST_F(UnitStepShare, WhatHoldsTheUnitsStill) {
     };
     const Case cases[] = {
         {"nothing", [](TKesh_Fight&, UnitMotionField&) {}, 10},
-        {"the link or the server", [](TKesh_Fight&, UnitMotionField&) { TheUnitMotionHooks().unitsHeld = [] { return true; }; }, 0},
+        {"the link down", [](TKesh_Fight&, UnitMotionField& t) { t.commute->SetConnected(false); }, 0},
+        {"the server saving", [](TKesh_Fight&, UnitMotionField& t) { t.commute->SetServerSaving(true); }, 0},
         {"the closing countdown", [](TKesh_Fight& f, UnitMotionField&) { f.closingCountdown = 1; }, 0},
         {"a dialogue", [](TKesh_Fight&, UnitMotionField&) { make<TKesh>().dialogueRunning = true; }, 0},
         {"paralysis, sealed points, coma",
@@ -369,7 +375,8 @@ TEST_F(UnitStepShare, WhatHoldsTheUnitsStill) {
         SCOPED_TRACE(c.name);
         Wanderers(10);
         fight->closingCountdown = 0;
-        TheUnitMotionHooks().unitsHeld = [] { return false; };
+        commute->SetConnected(true);
+        commute->SetServerSaving(false);
         c.hold(*fight, *this);
         fight->StepUnits();
         if (c.thinking >= 0) {
@@ -390,7 +397,7 @@ TEST_F(UnitStepShare, AMovingUnitArrivesWithinTenPixels) {
     fight->outcomeForce = 1;
     fight->fighters[0].defeated = 1;
     fight->endConditions[0][0] = 1;
-    TheUnitMotionHooks().unitsHeld = [] { return true; };
+    commute->SetServerSaving(true);
     Human& u = Unit(0, 1234, 30, 31);
     Human& far = Unit(1, 1234, 40, 40);
     Sync();

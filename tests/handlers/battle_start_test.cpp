@@ -1,6 +1,8 @@
 // The battle start (209) and the war values of the self-created-art messages (182) that it reads.
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "battle/battle_prep.h"
+#include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "events/windows/rald_warkind19form.h"
@@ -196,8 +198,8 @@ TEST_F(BattleStartBench, ABattleStartClearsTheCellPlanOfTheBattleBefore) {
 // seed is spent by that battle, so a battle nobody asked for afterwards starts with 0.
 TEST_F(BattleStartBench, TheRandomOffsetIsTheSeedOfTheRequestThatAskedForTheBattle) {
     int32_t target = 7001;
-    scene().FillBattleSetup(target, 1, 1, 1, 0, 1);
-    scene().SendFilledBattleRequest(target, 0, 0);
+    FillBattleSetup(scene(), target, 1, 1, 1, 0, 1);
+    SendRequestedBattle(target, 0, 0);
     const std::vector<std::string> sent = Sent();
     ASSERT_FALSE(sent.empty());
     const std::string& request = sent.back();

@@ -92,9 +92,9 @@ TEST_F(Notices93, BulletinKindsPlaceTheirTexts) {
     EXPECT_EQ(the<Tzor_NoteForm2>().lines.size() >= 2, true);
 
     HandleBulletin(K({3}, "系统存档中"_gbk + "系统存档结束"_gbk));
-    EXPECT_TRUE(TheServerAnnouncements().serverSaving);
+    EXPECT_TRUE(the<Tzor_Commute>().ServerSaving());
     HandleBulletin(K({3}, "系统存档结束"_gbk));
-    EXPECT_FALSE(TheServerAnnouncements().serverSaving);
+    EXPECT_FALSE(the<Tzor_Commute>().ServerSaving());
     HandleBulletin(K({3}, "目前伺服器的时间为"_gbk + "2026/3/2 9:05"));
     EXPECT_EQ(TheServerAnnouncements().serverTimeText, "2026/3/2 9:05");
 

@@ -16,6 +16,7 @@
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "support/battle_door.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
 #include "account/dask_form.h"
@@ -27,6 +28,7 @@ namespace {
 std::string CcWire(std::initializer_list<int> b) { return CommandPanelBench::Wire(b); }
 
 struct CombatPanel : CommandPanelBench {
+    ScopedBattleDoor door;  // the battle request is filled and sent through the battle slice
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_CommandForm> form;
     bool members = false, battle = false;

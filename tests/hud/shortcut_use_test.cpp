@@ -18,6 +18,7 @@
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "ui/zor_cursor.h"
+#include "world/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -167,12 +168,20 @@ TEST_F(ShortcutUseFixture, OtherItemsAndOwnRuleRangesSendNothing) {
 
 // Books and containers: the reading pace, the container's own use, its in-battle rules and the question
 // of a scroll family already in effect.
+// The battle door as the shortcut bar sees it: the items whose battle use it begins are written down.
+struct BeginsItems final : BattleServices {
+    std::vector<uint16_t>& begun;
+    explicit BeginsItems(std::vector<uint16_t>& b) : begun(b) {}
+    void BeginItemUse(uint16_t item, uint16_t, uint8_t) override { begun.push_back(item); }
+};
+
 struct ShortcutBooksAndContainers : ShortcutUseFixture {
     static constexpr uint16_t Book = 103;
     std::vector<uint16_t> studied, begun;
     std::vector<std::pair<int32_t, std::string>> asked;
     std::function<void(bool, int32_t)> answer;
     ItemUseWorld world;
+    BeginsItems battle{begun};
     ShortcutBooksAndContainers() {
         items->SetRecord(4, fixtures::ItemRecordBytes(fixtures::MakeItem(Book, "manual", 25, 3)));
         int32_t row = 5;
@@ -182,14 +191,17 @@ struct ShortcutBooksAndContainers : ShortcutUseFixture {
         host.setPointerPickedEntry = [this](int32_t e) { cursor->shortcutEntry = static_cast<uint8_t>(e); };
         ItemUseHooks& h = Tzor_ItemUse::Hooks();
         h.world = [this] { return world; };
-        h.beginBattleItemUse = [this](uint16_t item, uint16_t, uint8_t) { begun.push_back(item); };
+        BattleServicesSlot().Install(&battle);
         h.confirm = [this](int32_t id, const std::string& text, std::function<void(bool, int32_t)> a) {
             asked.emplace_back(id, text);
             answer = std::move(a);
         };
         role->StoreAttr(26, 30);  // spirit enough to read
     }
-    ~ShortcutBooksAndContainers() override { Tzor_ItemUse::Hooks() = ItemUseHooks{}; }
+    ~ShortcutBooksAndContainers() override {
+        BattleServicesSlot().Install(nullptr);
+        Tzor_ItemUse::Hooks() = ItemUseHooks{};
+    }
 };
 
 TEST_F(ShortcutBooksAndContainers, ABookIsReadOnlyWhenThePointerRestedFiveSeconds) {

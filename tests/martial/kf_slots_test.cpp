@@ -1,6 +1,7 @@
 #include "handlers/martial.h"
 #include "battle/kesh_fight.h"
 #include "kf_fixture.h"
+#include "support/battle_door.h"
 #include "support/mrg_writer.h"
 
 using KfSlots = KfTest;
@@ -60,6 +61,7 @@ TEST_F(KfSlots, KindsFromTypesBattleAndOwnLevels) {
     kf().LoadSkillEffect(123401, kind, 0, 0);
     EXPECT_EQ(kind, 42);
     // In battle with the art in use at level 50, type 10 of 1915 reports kind 10.
+    ScopedBattleDoor door;
     auto& fight = make<TKesh_Fight>();
     fight.ownArtLevel = 50;
     kf().LoadSkillEffect(191501, kind, 0, 0);

@@ -112,11 +112,10 @@ TEST_F(Send, ChatGoesOutNextFrameWhileTheNormalListWaits) {
 }
 
 TEST_F(Send, InBattleTheWholeNormalListLeavesInOneFrameInOrder) {
-    commute->sendUnpaced = [] { return true; };
     state.sendDebt = 5000;
     state.lastSendTick = 100'000;
     for (int i = 0; i < 8; ++i) commute->QueueMessage(Msg(9, i));
-    commute->PumpSend(100'020);
+    commute->PumpSend(100'020, /*unpaced=*/true);
     std::vector<std::string> expected;
     for (int i = 0; i < 8; ++i) expected.push_back(Msg(9, i));
     EXPECT_EQ(Sent(), expected);
@@ -150,7 +149,6 @@ TEST_F(Send, ShortAndLongFormsAt250And251Bytes) {
 }
 
 TEST_F(Send, TheServerReadsEveryFrameTheClientMakes) {
-    commute->sendUnpaced = [] { return true; };
     for (int variant = 0; variant < 7; ++variant) {
         Rekey(fixtures::SeedWithVariant(variant));
         std::vector<std::string> sent;
@@ -161,7 +159,7 @@ TEST_F(Send, TheServerReadsEveryFrameTheClientMakes) {
             commute->QueueMessage(m);
         }
         decoded.clear();
-        commute->PumpSend(0);
+        commute->PumpSend(0, /*unpaced=*/true);
         commute->FlushOutput();
         EXPECT_EQ(Sent(), sent) << "variant " << variant;
     }
@@ -169,16 +167,15 @@ TEST_F(Send, TheServerReadsEveryFrameTheClientMakes) {
 
 TEST_F(Send, WhatTheSocketDoesNotTakeGoesOutFirstOnLaterFrames) {
     link.first->acceptLimit = 7;
-    commute->sendUnpaced = [] { return true; };
     commute->QueueMessage(Msg(9, 1, 20));
     commute->QueueMessage(Msg(9, 2, 20));
-    commute->PumpSend(0);
+    commute->PumpSend(0, /*unpaced=*/true);
     EXPECT_EQ(link.first->sent.size(), 7u);
     commute->FlushOutput();
     EXPECT_EQ(link.first->sent.size(), 14u);
     commute->QueueMessage(Msg(9, 3));
     for (int i = 0; i < 20; ++i) {
-        commute->PumpSend(0);
+        commute->PumpSend(0, /*unpaced=*/true);
         commute->FlushOutput();
     }
     EXPECT_TRUE(state.outputBuffer.empty());

@@ -11,8 +11,19 @@
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
 #include "support/wire_fake_socket.h"
+#include "world/battle_services.h"
 
 namespace {
+
+// The battle door as the item use sees it: each call it makes is written down.
+struct RecordingBattle final : BattleServices {
+    std::vector<std::string>& done;
+    explicit RecordingBattle(std::vector<std::string>& d) : done(d) {}
+    void BeginItemUse(uint16_t item, uint16_t, uint8_t) override { done.push_back("battle " + std::to_string(item)); }
+    void ClearTargeting() override { done.push_back("untarget"); }
+    void MarkSummonItemUsed(uint16_t item) override { done.push_back("summoned " + std::to_string(item)); }
+    void SetClayFigure(uint16_t item) override { done.push_back("clay " + std::to_string(item)); }
+};
 
 struct ItemUse : BagFixture {
     // The requests the item use sends, read back from the link.
@@ -26,6 +37,7 @@ struct ItemUse : BagFixture {
     std::function<void(bool, int32_t)> confirmAnswer;
     std::string confirmText;
     std::set<uint16_t> unified;
+    RecordingBattle battle{done};
 
     void SetUp() override {
         BagFixture::SetUp();
@@ -34,10 +46,7 @@ struct ItemUse : BagFixture {
         h.world = [this] { return world; };
         h.closeBag = [this] { done.push_back("close"); };
         h.openFeature = [this](std::string_view what, uint16_t, int32_t) { done.push_back("feature " + std::string(what)); };
-        h.beginBattleItemUse = [this](uint16_t item, uint16_t, uint8_t) { done.push_back("battle " + std::to_string(item)); };
-        h.clearTargeting = [this] { done.push_back("untarget"); };
-        h.markSummonItemUsed = [this](uint16_t item) { done.push_back("summoned " + std::to_string(item)); };
-        h.setClayFigure = [this](uint16_t item) { done.push_back("clay " + std::to_string(item)); };
+        BattleServicesSlot().Install(&battle);
         h.battleModeRefuses = [](int32_t) { return false; };
         h.hasAdvancedSkill = [](uint16_t, bool) { return true; };
         h.unifiedEquipment = [this](uint16_t item) { return unified.count(item) != 0; };
@@ -50,6 +59,7 @@ struct ItemUse : BagFixture {
         role->StoreAttr(50, 0);
     }
     void TearDown() override {
+        BattleServicesSlot().Install(nullptr);
         Tzor_ItemUse::Hooks() = ItemUseHooks{};
         Tzor_ItemUse::State() = ItemUseState{};
         BagFixture::TearDown();

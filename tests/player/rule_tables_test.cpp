@@ -17,11 +17,13 @@
 #include "support/wire_fake_socket.h"
 #include "world/role_scene.h"  // the abort of pending actions
 #include "ui/zor_cursor.h"
+#include "support/battle_door.h"
 #include "world/zor_scene.h"
 
 namespace {
 
 struct RuleTables : BagFixture {
+    ScopedBattleDoor door;  // the rules ask the battle slice about the battle the tests start
     int32_t fps = 49;
     int64_t ke = 0;
     bool reduced = false;

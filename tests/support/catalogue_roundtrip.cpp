@@ -24,7 +24,7 @@ std::vector<std::string> CatalogueRoundTrip::Run(const std::vector<RoundTripCase
     client.ConnectAndLogin("tester", password);
     if (!client.RunUntil([&] { return client.loggedIn; }) || client.ownId != PracticeId) return {};
     // The whole list leaves each frame: the pacing is not what this checks.
-    client.commute.sendUnpaced = [] { return true; };
+    client.sendUnpaced = true;
     if (wire) wire(client.sender);
     const size_t mark = log_.size();
     Tzor_CommuteTestView queued{client.commute};

@@ -73,7 +73,7 @@ void WireTestClient::Frame() {
     }
     commute.SwitchLinkIfPending();
     commute.DrainReceiveQueue([this](uint32_t type, const std::string& body) { Dispatch(static_cast<uint8_t>(type), body); });
-    commute.PumpSend(frameTick);
+    commute.PumpSend(frameTick, sendUnpaced);
     commute.FlushOutput();
     frameTick += 20;
 }

@@ -27,6 +27,8 @@ public:
     int port;
     std::string account, password;
     uint32_t frameTick = 1'000'000;
+    // Each frame sends the whole normal list, as the client does in a battle.
+    bool sendUnpaced = false;
     int32_t ownId = 0;
     int32_t handOverTicket = HandOverNoTicket;
     bool handOverDone = false;

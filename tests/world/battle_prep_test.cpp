@@ -108,7 +108,7 @@ TEST_F(BattlePrepBench, BattlegroundFollowsTheSceneKind) {
         scene.sceneKind = c.kind;
         scene.sceneNumber = c.map;
         int32_t target = 5;
-        scene.FillBattleSetup(target, 2, 3, 1, 4, 5);
+        FillBattleSetup(scene, target, 2, 3, 1, 4, 5);
         const KeshBattleRequest& r = TKesh::Request();
         EXPECT_EQ(r.groundKind, c.groundKind);
         EXPECT_EQ(r.groundNumber, c.number);
@@ -118,7 +118,7 @@ TEST_F(BattlePrepBench, BattlegroundFollowsTheSceneKind) {
         EXPECT_LT(static_cast<uint32_t>(r.seed), 113465536u);
     }
     int32_t target = 5;
-    scene.FillBattleSetup(target, 2, 3, 0, 4, 5);
+    FillBattleSetup(scene, target, 2, 3, 0, 4, 5);
     EXPECT_EQ(target, 100000005);
 }
 
@@ -135,7 +135,7 @@ TEST_F(BattlePrepBench, EventSetupOnSpecialAndSeaMaps) {
         SCOPED_TRACE(c.map);
         ship = c.ship;
         scene.sceneNumber = c.map;
-        scene.FillEventBattleSetup(1, 1, 0, 0, 0);
+        FillEventBattleSetup(scene, 1, 1, 0, 0, 0);
         EXPECT_EQ(TKesh::Request().groundKind, c.groundKind);
         EXPECT_EQ(TKesh::Request().groundNumber, c.number);
     }
@@ -145,7 +145,7 @@ TEST_F(BattlePrepBench, EventBattleRequestWithAndWithoutBattleNumber) {
     scene.sceneKind = 0;
     scene.sceneNumber = 100;
     war.statusFlag = 1;
-    scene.RequestEventBattle(12, 3);
+    RequestEventBattle(scene, 12, 3);
     EXPECT_EQ(TKesh::Request().optionC, 1);
     EXPECT_EQ(TKesh::Request().optionD, 3);
     EXPECT_FALSE(scene.eventBattle);
@@ -156,7 +156,7 @@ TEST_F(BattlePrepBench, EventBattleRequestWithAndWithoutBattleNumber) {
     limits[16] = 1;
     fixtures::WriteMrg(dir / "rol/Lim.mrg", {{"77", limits}});
     war.battle = 77;
-    scene.RequestEventBattle(12, 3);
+    RequestEventBattle(scene, 12, 3);
     EXPECT_TRUE(scene.eventBattle);
     EXPECT_EQ(TKesh::Request().groundKind, 3);
     EXPECT_EQ(TKesh::Request().groundNumber, 77);
@@ -165,7 +165,7 @@ TEST_F(BattlePrepBench, EventBattleRequestWithAndWithoutBattleNumber) {
 
     war.battle = 78;  // no entry: the limits stay as they were
     TKesh::Request().limits[0][16] = 0;
-    scene.RequestEventBattle(12, 3);
+    RequestEventBattle(scene, 12, 3);
     EXPECT_EQ(TKesh::Request().optionC, 0);
     EXPECT_EQ(TKesh::Request().optionD, 1);
 }
@@ -177,7 +177,7 @@ TEST_F(BattlePrepBench, PlacementFilesOfServerBattles) {
     presets[0] = {300, 3, 4};
     presets[1] = {0, 9, 9};
     presets[2] = {65535, 251, 251};
-    scene.PrepareServerBattle(Start(15, 999912, 5));
+    PrepareServerBattle(Start(15, 999912, 5));
     EXPECT_EQ(Fight().map, 9602);
     EXPECT_EQ(Fight().battleNumber, 7777);
     EXPECT_EQ(placed, (std::vector<std::string>{"hq 9602", "clear", "5@10,11", "fixed"}));
@@ -190,20 +190,20 @@ TEST_F(BattlePrepBench, PlacementFilesOfServerBattles) {
     EXPECT_EQ(Fight().extra, 42);
 
     placed.clear();  // a missing file places nothing and sets no scene up
-    scene.PrepareServerBattle(Start(11, 999913, 5));
+    PrepareServerBattle(Start(11, 999913, 5));
     EXPECT_EQ(Fight().map, 9603);
     EXPECT_TRUE(placed.empty());
 
     presets[0] = {300, 252, 4};  // a cell outside the field drops the start before anything is written
     destroy<TKesh_Fight>();
-    EXPECT_THROW(scene.PrepareServerBattle(Start(15, 999912, 5)), RangeError);
+    EXPECT_THROW(PrepareServerBattle(Start(15, 999912, 5)), RangeError);
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
 }
 
 TEST_F(BattlePrepBench, ServerBattleEnemyAndMapRemaps) {
     BattleStart s = Start(13, 13600, 0, 2);
     s.enemyObject = 44;
-    scene.PrepareServerBattle(s);
+    PrepareServerBattle(s);
     EXPECT_EQ(Fight().map, 136);
     ASSERT_EQ(Fight().enemyCount, 1);
     EXPECT_EQ(Fight().enemies[0].id, 100123456);
@@ -223,7 +223,7 @@ TEST_F(BattlePrepBench, EventBattleCampsAndTheLowExperienceRule) {
     war.outcome0 = 31;
     BattleStart s = Start(1, 500, 0, 0);
     s.eventObject = 7;
-    scene.PrepareEventBattle(s);
+    PrepareEventBattle(s);
     const KeshSetup& k = Fight();
     EXPECT_EQ(k.eventObject, 7);
     EXPECT_EQ(k.camps[0].active, 1);
@@ -250,24 +250,24 @@ TEST_F(BattlePrepBench, EventBattleCampsAndTheLowExperienceRule) {
     EXPECT_EQ(state.LastOutgoing().substr(0, 3), std::string("\x24\x05\x02", 3));
 
     experience = 500;
-    scene.PrepareEventBattle(s);
+    PrepareEventBattle(s);
     EXPECT_EQ(Fight().enemyCount, 1);
     EXPECT_EQ(Fight().enemyTotal, 1);
     groupMembers = true;
-    scene.PrepareEventBattle(s);
+    PrepareEventBattle(s);
     EXPECT_EQ(Fight().enemyCount, 2);
 }
 
 TEST_F(BattlePrepBench, EventBattleThatDoesNotFitIsDroppedBeforeWriting) {
     BattleStart s = Start(1, 500);
     s.eventObject = 3200;
-    EXPECT_THROW(scene.PrepareEventBattle(s), RangeError);
+    EXPECT_THROW(PrepareEventBattle(s), RangeError);
     s.eventObject = 1;
     war.settings = {{2, 0, 256}};
-    EXPECT_THROW(scene.PrepareEventBattle(s), RangeError);
+    EXPECT_THROW(PrepareEventBattle(s), RangeError);
     war.settings.clear();
     war.enemies.assign(2, {1, "x", {0, 0, 200}});
-    EXPECT_THROW(scene.PrepareEventBattle(s), RangeError);
+    EXPECT_THROW(PrepareEventBattle(s), RangeError);
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "base/bytes.h"
+#include "support/battle_door.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/scene_data.h"
@@ -53,6 +54,7 @@ int32_t LowestLabelRow(const Tzor_Man& man) {
 
 // The scene data, fonts and character tables a label pass draws with.
 struct ManLabels : ::testing::Test {
+    ScopedBattleDoor door;  // the watch request asks the battle screen whom it last asked about
     TempDir dir;
     bool written = (fixtures::WriteSceneData(dir.path()), true);
     fixtures::SceneFontsScope fonts{dir.path()};

@@ -18,6 +18,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/battle_services.h"
 #include "world/objects/world_objects.h"
 #include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"
@@ -204,8 +205,8 @@ void StartCaptureBattle() {
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene || !find<Tzor_MsgSender>()) return;
     // One target, battle kind 7; a player (option A 1), so the id stays as it is.
-    scene->FillBattleSetup(id, 1, 0, 1, 1, 7);
-    scene->SendFilledBattleRequest(id, 0, 0);
+    TheBattleServices().FillBattleSetup(*scene, id, 1, 0, 1, 1, 7);
+    TheBattleServices().SendRequestedBattle(id, 0, 0);
 }
 
 // ---- the auction lookup ----

@@ -1,3 +1,4 @@
+#include "world/battle_services.h"
 #include "world/shows/weather.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "player/fight_state.h"
 #include "world/shows/show_random.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -170,9 +170,9 @@ WeatherScene CurrentWeatherScene() {
         s.weatherSwitch = scene->serverWeatherFlag;
         s.savedWeatherSwitch = scene->battleWeather;
     }
-    if (fightstate::Running()) {
-        const int32_t field = fightstate::ScreenBattlefield();
-        s.blizzard = fightstate::ScreenKind() == 3 && field >= 5633 && field <= 5640;
+    if (TheBattleServices().InBattle()) {
+        const int32_t field = TheBattleServices().ScreenBattlefield();
+        s.blizzard = TheBattleServices().ScreenKind() == 3 && field >= 5633 && field <= 5640;
     }
     return s;
 }
