@@ -10,7 +10,7 @@
 #include "player/rule_tables.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();

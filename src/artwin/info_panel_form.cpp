@@ -6,7 +6,7 @@
 #include "hud/hud_button.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

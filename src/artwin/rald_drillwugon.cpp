@@ -7,7 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "martial/quen_kf_unit.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"

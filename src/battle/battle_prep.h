@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 #include "base/hook.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 // The battle start (message 209) as its handler reads it.
 struct BattleStart {

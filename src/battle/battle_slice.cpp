@@ -14,7 +14,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/kesh_menu.h"
 #include "battle/siege_placements.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The battle slice's side of the core's door (world/battle_services.h).
+// The battle slice's side of the core's door (player/battle_services.h).
 class BattleServices;
 
 BattleServices& TheBattleSlice();

@@ -8,7 +8,7 @@
 
 #include "base/hook.h"
 #include "battle/unit_renderer.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 class TKesh_Fight;
 

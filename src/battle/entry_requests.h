@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/hook.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 // What the entry requests reach above the battle layer; app/ wires them.
 struct EntryRequestHooks {
@@ -22,7 +22,7 @@ void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra)
 // The Bright Peak battle: walks onto its map and asks to join.
 void RequestArenaEntry();
 
-// The guard dialogues whose choices lead into these battles: GuardTalk (world/battle_services.h).
+// The guard dialogues whose choices lead into these battles: GuardTalk (player/battle_services.h).
 // Carries out option 1.. of the dialogue for headquarters 1..8 (the siege dialogue's current one):
 // refuses a team member, and the holder's own members as attackers, with a notice; otherwise remembers
 // the headquarters battle and sends the request. A game master's join choices do nothing.

@@ -12,7 +12,7 @@
 
 #include "base/hook.h"
 #include "battle/kesh_menu.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 class Tzor_Mem8bit;
 namespace battlepictures {
@@ -21,7 +21,7 @@ struct BattlePictures;
 
 class TKesh {
 public:
-    // The request record (world/battle_services.h) the entry requests fill.
+    // The request record (player/battle_services.h) the entry requests fill.
     static KeshBattleRequest& Request() { return TheBattleRequest(); }
     TKesh();
     virtual ~TKesh();

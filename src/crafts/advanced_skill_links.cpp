@@ -19,7 +19,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/monsters.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"

@@ -11,7 +11,7 @@
 #include "ui/kit_animation.h"
 #include "ui/kit_listbox.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/event_services.h"
 #include "world/headquarters_names.h"
 #include "world/monsters.h"

@@ -12,7 +12,7 @@
 #include "housing/house_draw.h"
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/interior.h"
 
 namespace {

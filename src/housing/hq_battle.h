@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/housing_services.h"
 
 namespace hq_battle {

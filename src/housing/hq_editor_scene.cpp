@@ -8,7 +8,7 @@
 #include "account/zor_dialogs.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "base/notices.h"
 #include "housing/house_draw.h"
 #include "housing/hq_editor.h"

@@ -25,7 +25,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "player/pet_services.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 

@@ -6,7 +6,7 @@
 #include "base/global.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"

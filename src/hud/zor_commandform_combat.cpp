@@ -13,7 +13,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
 #include "net/msgsender.h"

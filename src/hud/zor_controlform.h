@@ -10,7 +10,7 @@
 #include "base/hook.h"
 
 #include "ui/zor_menu.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 class Tzor_BirdButton;
 class Tzor_Button;
@@ -267,7 +267,7 @@ public:
     int32_t talkTarget = 0;
     // The panel's chat line (a one-line editor); null until the panel builds it.
     Tzor_GrBasic* chatEditor = nullptr;
-    // --- battle marked cells (world/battle_services.h) ---
+    // --- battle marked cells (player/battle_services.h) ---
     // The cells the event messages mark for battles 211200, 1713300 and 211400.
     BattleMarkedCells battleMarkedCells;
 

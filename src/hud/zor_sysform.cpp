@@ -18,7 +18,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {

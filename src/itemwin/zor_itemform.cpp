@@ -13,7 +13,7 @@
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"

@@ -15,7 +15,7 @@
 #include "media/sernsound.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

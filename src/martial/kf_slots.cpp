@@ -10,7 +10,7 @@
 #include "martial/quen_kf_unit.h"
 #include "media/zor_file.h"
 #include "player/zor_role.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "player/item_use_rows.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "base/notices.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 RuleTableHooks& RuleHooks() {
     static RuleTableHooks hooks;

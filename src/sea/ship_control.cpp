@@ -10,7 +10,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "base/random.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/sea_geometry.h"
 #include "net/msgsender.h"

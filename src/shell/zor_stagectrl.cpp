@@ -25,7 +25,7 @@
 #include "shell/launcher.h"
 #include "shell/startup_files.h"
 #include "base/settings.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_manmanager.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/interior.h"
 
 #include <algorithm>

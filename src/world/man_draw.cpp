@@ -1,4 +1,4 @@
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/man_draw.h"
 #include "world/action_looks.h"
 #include "world/man_triple_effect.h"

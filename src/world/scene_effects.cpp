@@ -11,7 +11,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menu.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/scene_events/vosk_effects.h"
 #include "world/scene_events/vosk_event.h"
 #include "world/scene_events/vosk_objects.h"

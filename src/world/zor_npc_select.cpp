@@ -6,7 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/event_services.h"
 #include "world/window_openers.h"
 #include "world/zor_controlform_events.h"

@@ -20,7 +20,7 @@
 #include "support/house_kind_files.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/housing_services.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "battle/field_objects.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_placements.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "support/battle_art.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "ui/zor_cursor.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {

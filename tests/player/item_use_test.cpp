@@ -11,7 +11,7 @@
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
 #include "support/wire_fake_socket.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

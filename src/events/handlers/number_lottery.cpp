@@ -15,7 +15,7 @@
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_manmanager.h"
 
 NumberLotteryHooks& TheNumberLotteryHooks() {

@@ -21,7 +21,7 @@
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/objects/world_objects.h"
 #include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"

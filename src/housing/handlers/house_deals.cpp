@@ -9,7 +9,7 @@
 #include "housing/mirv_homehandle.h"
 #include "housing/handlers/house_common.h"
 #include "housing/windows/house_windows.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 namespace {
 

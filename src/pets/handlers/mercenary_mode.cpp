@@ -5,7 +5,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/zor_role.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 
 void HandleMercenaryModeAnswer(const std::string& body) {
     const uint8_t mode = bytes::At(body, 1);

@@ -12,7 +12,7 @@
 #include "base/notices.h"
 #include "base/pack_raw.h"
 #include "base/settings.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "sea/build_ship.h"
 #include "sea/sea_base.h"
 #include "sea/dask_boatmanager.h"

@@ -7,7 +7,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "media/zor_db_itempic.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/map_drawlist.h"
 #include "world/shows/show_random.h"
 #include "world/zor_gditemmanager.h"

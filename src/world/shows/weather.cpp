@@ -1,4 +1,4 @@
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/shows/weather.h"
 
 #include <algorithm>
