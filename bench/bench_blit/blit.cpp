@@ -252,10 +252,6 @@ const int Registered = [] {
         });
         benchmark::RegisterBenchmark((n + "_keyed/memcpy_runs").c_str(),
                                      [=](benchmark::State& s) { RunMemcpyRuns(s, src(), x, y); });
-        Register((n + "_alpha128").c_str(), src, x, y,
-                 [=](Tzor_PlainPic& t) { t.DrawAlpha(x, y, src(), 128, true); }, true, SdlMode::Alpha, 128);
-        Register((n + "_alpha100").c_str(), src, x, y,
-                 [=](Tzor_PlainPic& t) { t.DrawAlpha(x, y, src(), 100, true); }, true, SdlMode::Alpha, 100);
         Register((n + "_additive").c_str(), src, x, y,
                  [=](Tzor_PlainPic& t) { t.DrawAdditive(x, y, src(), true); }, true, SdlMode::Additive, 0);
         Register((n + "_brightness").c_str(), src, x, y,
