@@ -69,7 +69,6 @@ void WireBattle() {
         return v;
     };
 
-    combatcommands::Services().battleRunning = [] { return find<TKesh_Fight>() != nullptr; };
     RuleTableHooks& rules = RuleHooks();
     rules.battleMode = [] {
         const auto* fight = find<TKesh_Fight>();
@@ -103,7 +102,6 @@ void UnwireBattle() {
     UnwireBattleItems();
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
-    combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
     UnwireBattleFieldMap();

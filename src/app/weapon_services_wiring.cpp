@@ -136,13 +136,6 @@ void WireWeaponServices() {
     TheFeatureConfirmHooks().attributeWeapon = WswRaisedWeapon;
     TheCommandButtonHooks().sectGrants = WswSectGrants;
     SpecialWeaponClassOf() = WswSpecialWeaponClass;
-    // The love test on map 4345: event 17 of the scene's first NPC.
-    combatcommands::Services().runDieForLoveEvent = [] {
-        auto* npcs = find<Tzor_NPCManager>();
-        auto* pack = find<TVosk_EventPack>();
-        Tzor_NPC* first = npcs ? npcs->At(0) : nullptr;
-        if (pack && first) pack->RunEvent(17, static_cast<Tzor_Object*>(first));
-    };
 
     for (const char* name : WswFeatures)
         Tzor_ItemUse::Hooks().openFeature.Register(name, [name](uint16_t item, int32_t slot) { WswOpenFeature(name, item, slot); });
@@ -158,7 +151,6 @@ void UnwireWeaponServices() {
     TheFeatureConfirmHooks().attributeWeapon = nullptr;
     TheCommandButtonHooks().sectGrants = nullptr;
     SpecialWeaponClassOf() = nullptr;
-    combatcommands::Services().runDieForLoveEvent = nullptr;
     TheItemRowWindows().weaponAttributeChoice = nullptr;
     TheItemRowWindows().restoringDoll = nullptr;
     TheItemRowWindows().bonus = nullptr;

@@ -1,5 +1,6 @@
 #include "sea/sea_slice.h"
 
+#include "base/bytes.h"
 #include "base/global.h"
 #include "sea/ammunition_manager.h"
 #include "sea/dask_boatmanager.h"
@@ -103,6 +104,19 @@ public:
     std::string StationName(int32_t line, int32_t station) override {
         const auto* stations = find<TDask_CartStations>();
         return stations ? stations->Name(line, station) : std::string{};
+    }
+    std::vector<int32_t> FellowRiders() override {
+        std::vector<int32_t> ids;
+        const auto* carts = find<TDask_CartManager>();
+        if (!carts) return ids;
+        const std::string list = carts->FellowRiderList();
+        bytes::Cursor c(list);
+        const int32_t count = c.U8();
+        for (int32_t i = 0; i < count && !c.Overrun(); ++i) {
+            const int32_t id = c.I32();
+            if (!c.Overrun()) ids.push_back(id);
+        }
+        return ids;
     }
 };
 
