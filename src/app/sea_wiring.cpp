@@ -120,7 +120,6 @@ void WireSea() {
         if (!Boats()) return std::nullopt;
         return BoardedType();
     };
-    combatcommands::Services().ghostShip = [] { return BoardedType() == 7; };
     TheFieldObjectHooks().shipKind = [] { return BoardedType(); };
     ItemRowHooks& rows = TheItemRowHooks();
     rows.onShip = [] {
@@ -157,7 +156,6 @@ void UnwireSea() {
     TheEventWorldHooks().item58524State = nullptr;
     TheSceneChangeEffectHooks().sendSeaZoneEntry = nullptr;
     TheBattlePrepHooks().shipKind = nullptr;
-    combatcommands::Services().ghostShip = nullptr;
     TheFieldObjectHooks().shipKind = nullptr;
     TheItemRowHooks().onShip = nullptr;
     TheItemRowHooks().captainAboard = nullptr;

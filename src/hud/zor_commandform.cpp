@@ -39,6 +39,7 @@
 #include "world/emotes.h"
 #include "world/games_services.h"
 #include "world/prison_maps.h"
+#include "world/sea_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -94,8 +95,8 @@ bool CfGmSilent() { const int32_t id = CfOwnId(); return CfGameMaster() && id >=
 
 // The active chat input: the ship-control window when visible, else the control panel when visible.
 void CfSelectChannel(int32_t channel) {
-    auto& s = Tzor_CommandForm::services;
-    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) return s.setShipChannel(channel, false);
+    SeaServices& sea = TheSeaServices();
+    if (sea.ShipChatShown()) return sea.SetShipChannel(channel, false);
     if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SelectChannel(channel);
 }
 
@@ -107,10 +108,10 @@ void CfSwitchChannel() {
         return;
     }
     const auto flag = [](int32_t c) { return CfHotKeyChannel(c); };
-    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) {
-        const int32_t c = CfAsk(s.shipChannel, 0);
+    if (SeaServices& sea = TheSeaServices(); sea.ShipChatShown()) {
+        const int32_t c = sea.ShipChannel();
         const int32_t next = Tzor_CommandForm::NextHotKeyChannel(c, flag);
-        if (next != c) s.setShipChannel(next, true);
+        if (next != c) sea.SetShipChannel(next, true);
         return;
     }
     if (!panel || !panel->visible) return;
@@ -169,8 +170,8 @@ void CfChannelHotKeyRule(Tzor_CommandForm&, int32_t) {
 
 void CfGameMasterChannelRule(Tzor_CommandForm&, int32_t) {
     if (!CfGameMaster()) return;
-    auto& s = Tzor_CommandForm::services;
-    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) return s.setShipChannel(8, false);
+    SeaServices& sea = TheSeaServices();
+    if (sea.ShipChatShown()) return sea.SetShipChannel(8, false);
     if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SelectChannel(8);
 }
 

@@ -20,10 +20,6 @@ class Tzor_TabButton;
 
 // What the panel reads of subsystems above it; start-up wires these. Unset ones answer "no".
 struct CommandPanelServices {
-    Hook<bool()> shipControlVisible{"CommandPanelServices.shipControlVisible"};
-    // The chat-send channel of the ship-control window, and setting it (quietly for the switch).
-    Hook<int32_t()> shipChannel{"CommandPanelServices.shipChannel"};
-    Hook<void(int32_t channel, bool quiet)> setShipChannel{"CommandPanelServices.setShipChannel"};
     // The pointer's target pick: shows picture n and arms the handler for the next scene click.
     Hook<void(int32_t picture, std::function<void()> handler)> beginPick{"CommandPanelServices.beginPick"};
     // The character id under the pointer at a pick, 0 for none.

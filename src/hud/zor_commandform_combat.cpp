@@ -29,6 +29,7 @@
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_man.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 
 namespace combatcommands {
@@ -326,7 +327,7 @@ void AttackRule(Tzor_CommandForm&, int32_t) {
     if (IsGuardedMap(map)) return Notice("此处不能私自战斗"_gbk);
     if (CcSceneNotice(1)) return;
     if (!CcOwnFreeToAct()) return Notice("目前无法攻击别人"_gbk);
-    if (CcAsk(Services().ghostShip, false)) return Notice("幽灵船不能肉搏"_gbk);
+    if (TheSeaServices().GhostShipBoarded()) return Notice("幽灵船不能肉搏"_gbk);
     // Carrying one of these items keeps a player below its experience from attacking anyone.
     static constexpr std::array<std::pair<uint16_t, int64_t>, 3> guardedItems{{
         {58528, 10'000'000}, {37714, 300'000'000}, {37715, 500'000'000}}};

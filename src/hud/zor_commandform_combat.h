@@ -16,8 +16,6 @@ class Tzor_CommandForm;
 // What these rules read of subsystems above the panel or not built yet; start-up wires them. Unset hooks
 // answer "no", which refuses what needs them.
 struct CombatCommandServices {
-    // The boat manager's current ship is a ghost ship (type 7).
-    Hook<bool()> ghostShip{"CombatCommandServices.ghostShip"};
     // A window the rules open that is not built yet, by name; the rule ends there.
     NameDispatch<void(const std::string& window)> openWindow{"CombatCommandServices.openWindow"};
     // The scene controller's talisman making: sets the flag and stamps its start.

@@ -18,6 +18,7 @@
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
 #include "world/battle_services.h"
+#include "world/sea_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
@@ -42,6 +43,10 @@ struct CombatPanel : CommandPanelBench {
         bool running = false;
         bool InBattle() const override { return running; }
     } fight;
+    // The sea slice's door while the own character is aboard a ghost ship.
+    struct GhostShipDoor final : SeaServices {
+        bool GhostShipBoarded() override { return true; }
+    } ghostShip;
 
     CombatPanel() {
         FrameTick = 1'000'000;
@@ -59,6 +64,7 @@ struct CombatPanel : CommandPanelBench {
     ~CombatPanel() override {
         combatcommands::Services() = CombatCommandServices{};
         BattleServicesSlot().Install(nullptr);
+        SeaServicesSlot().Install(nullptr);
     }
     // The pointer rests on an NPC of this kind, number and sect byte.
     void PointAtNpc(uint16_t kind, int16_t number, uint8_t sect) {
@@ -95,7 +101,7 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
         {"PK in headquarters 9141", 2000, [this] { scene->sceneNumber = 9141; }, {}, -1, "总坛内无法战斗"},
         {"PK at home", 2000, [this] { scene->sceneNumber = 23001; }, {}, -1, "玩家的家内无法战斗"},
         {"PK on a guarded map", 2000, [this] { scene->sceneNumber = 1721; }, {}, -1, "此处不能私自战斗"},
-        {"PK on a ghost ship", 2000, [] { combatcommands::Services().ghostShip = [] { return true; }; }, {}, -1, "幽灵船不能肉搏"},
+        {"PK on a ghost ship", 2000, [this] { SeaServicesSlot().Install(&ghostShip); }, {}, -1, "幽灵船不能肉搏"},
         {"challenge at the conference", 2003, [this] { scene->sceneNumber = 64; }, {}, -1, "武林大会中无法叫战"},
         {"challenge arms its pick", 2003, [] {}, {}, 1, ""},
         {"spar opens the choice", 2004, [] {}, {}, -1, ""},
@@ -146,7 +152,7 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
         role->skills[0] = SkillSlot{};
         role->StoreAttr(65, 0);
         for (auto [code, value] : {std::pair{22, 100}, {24, 50}, {26, 100}, {27, 100}}) role->StoreAttr(code, value);
-        combatcommands::Services().ghostShip = nullptr;
+        SeaServicesSlot().Install(nullptr);
         role->StoreAttr(90, 1001);
         notes->notices.clear();
         c.setup();
