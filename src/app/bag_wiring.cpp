@@ -33,47 +33,10 @@
 #include "shell/zor_stagectrl.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_scene.h"
-#include "account/zor_textinput.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
-#include "world/emotes.h"
 
-namespace {
-
-// The team commands read the own player's party from the directory; the team name is asked in the
-// shared text dialog; an emote shows on the own character.
-const Tzor_Party* BwOwnParty() {
-    const auto* men = find<Tzor_ManManager>();
-    auto* players = find<Tzor_PlayerManager>();
-    auto* parties = find<Tzor_PartyManager>();
-    if (!men || !players || !parties) return nullptr;
-    const Tzor_Player* own = players->GetPlayer(players->IndexOfId(men->ownId));
-    return own && own->partyId != 0 ? parties->FindParty(static_cast<uint16_t>(own->partyId)) : nullptr;
-}
-
-void WireCommandPanelTeam() {
-    auto& s = Tzor_CommandForm::services;
-    s.teamId = [] {
-        const Tzor_Party* party = BwOwnParty();
-        return party ? int32_t(party->id) : 0;
-    };
-    s.teamLeader = [] {
-        const Tzor_Party* party = BwOwnParty();
-        const auto* men = find<Tzor_ManManager>();
-        return party && men && party->leaderId == men->ownId;
-    };
-    // The emote shows on the own character at once, with its line in the message window.
-    s.showOwnEmote = [](uint8_t emote, int32_t targetId) {
-        auto* men = find<Tzor_ManManager>();
-        if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) StartEmote(*own, emote, targetId);
-    };
-    s.askText = [](const std::string& prompt, std::function<void(bool, const std::string&)> answer) {
-        if (auto* input = find<Tzor_TextInputForm>()) input->AskText(prompt, std::move(answer));
-    };
-}
-
-}  // namespace
 #include "ui/zor_cursor.h"
 
 namespace {
@@ -265,9 +228,4 @@ void WireBag() {
     pages.clearPointerEntry = [] {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 255;
     };
-    Tzor_CommandForm::services.channelHotKey = [](int32_t channel) {
-        const auto* options = find<Tzor_GameSet>();
-        return options && channel >= 0 && channel <= 7 && options->Option(29 + channel) != 0;
-    };
-    WireCommandPanelTeam();
 }

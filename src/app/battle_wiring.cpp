@@ -55,7 +55,6 @@ void WireBattle() {
         return v;
     };
 
-    combatcommands::Services().battleRunning = [] { return find<TKesh_Fight>() != nullptr; };
     RuleTableHooks& rules = RuleHooks();
     rules.battleMode = [] {
         const auto* fight = find<TKesh_Fight>();
@@ -80,7 +79,6 @@ void UnwireBattle() {
     BattleServicesSlot().Install(nullptr);
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
-    combatcommands::Services().battleRunning = nullptr;
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
     UnwireBattleDeploy();

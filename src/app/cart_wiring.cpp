@@ -1,14 +1,12 @@
 #include "app/cart_wiring.h"
 
 #include "account/zor_dialogs.h"
-#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "games/windows/dask_casino.h"
 #include "sea/transport/cart_manager.h"
 #include "handlers/battle_start.h"
 #include "hud/shortcut_rows.h"
-#include "hud/zor_controlform.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
@@ -119,26 +117,7 @@ void CartRefreshWeather() {
     if (own) TDask_CartManager::WeatherOfMap(own->mapNumber);
 }
 
-std::vector<int32_t> CartPassengers() {
-    std::vector<int32_t> ids;
-    const auto* carts = Carts();
-    if (!carts) return ids;
-    const std::string list = carts->FellowRiderList();
-    bytes::Cursor c(list);
-    const int32_t count = c.U8();
-    for (int32_t i = 0; i < count && !c.Overrun(); ++i) {
-        const int32_t id = c.I32();
-        if (!c.Overrun()) ids.push_back(id);
-    }
-    return ids;
-}
-
 }  // namespace
-
-void WireCartChat(ChatSendServices& chat) {
-    chat.riding = [] { return CartInsideViewOpen(); };
-    chat.passengers = CartPassengers;
-}
 
 void WireCarts() {
     CartHooks& cart = TheCartHooks();
@@ -176,7 +155,6 @@ void WireCarts() {
         return carts && carts->RiddenSlot() >= 0;
     };
     TheItemRowHooks().onFerry = [] { return CartOwnRide() > 500; };
-    WireCartChat(Tzor_ControlForm::chatServices);
 }
 
 void UnwireCarts() {
@@ -197,7 +175,5 @@ void UnwireCarts() {
     Tzor_HunterManager::Hooks().ridingCarriage = nullptr;
     Tzor_ItemForm::Hooks().drivesVehicle = nullptr;
     TheItemRowHooks().onFerry = nullptr;
-    Tzor_ControlForm::chatServices.riding = nullptr;
-    Tzor_ControlForm::chatServices.passengers = nullptr;
     FreeRidingButtons();
 }

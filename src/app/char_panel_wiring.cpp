@@ -54,7 +54,6 @@ void WireCharPanel() {
         const auto* role = find<Tzor_Role>();
         return role ? std::array<std::string, 2>{role->commonPoisonText, role->itemPoisonText} : std::array<std::string, 2>{};
     };
-    combatcommands::Services().thirdRebirth = ThirdRebirth;
     ShortcutUse().thirdRebirth = ThirdRebirth;
     ShortcutUse().ultimateFigure = [] {
         const auto* fight = find<TKesh_Fight>();
@@ -69,6 +68,5 @@ void UnwireCharPanel() {
     TheWindowOpeners().Unregister({ServiceWindow::StuntPoints});
     ShortcutUse().ultimateFigure = nullptr;
     ShortcutUse().thirdRebirth = nullptr;
-    combatcommands::Services().thirdRebirth = nullptr;
     Tzor_ControlForm::panelValues.titles = nullptr;
 }

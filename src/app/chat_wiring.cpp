@@ -1,5 +1,4 @@
 #include "app/team_battle_wiring.h"
-#include "app/cart_wiring.h"
 #include "app/chat_wiring.h"
 
 #include "app/command_wiring.h"
@@ -14,11 +13,8 @@
 
 #include "events/windows/rald_warkind19form.h"
 #include "hud/chat_options.h"
-#include "hud/zor_channelpop.h"
-#include "hud/dask_notepop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
-#include "player/item_use_frame.h"
 #include "player/sect_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -33,7 +29,6 @@
 #include "ui/zor_menuhandler.h"
 #include "world/game_calendar.h"
 #include "world/man_util.h"
-#include "world/prison_maps.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -49,13 +44,6 @@ std::string ItemName(uint16_t item) {
     bytes::Cursor c(table->records[static_cast<size_t>(row)]);
     const std::string_view name = c.Text8();
     return c.Overrun() ? std::string() : std::string(name);
-}
-
-// The own character's record in the player directory (sect, organisation and party come with it).
-const Tzor_Player* OwnRecord() {
-    auto* players = find<Tzor_PlayerManager>();
-    auto* stage = find<Tzor_StageCtrl>();
-    return players && stage ? players->GetPlayer(players->IndexOfId(stage->ownCharacterId)) : nullptr;
 }
 
 // The computer's date and time, through the platform's clock (which tests hold still).
@@ -76,63 +64,6 @@ uint32_t GameTimeNow() {
     const auto* scene = find<Tzor_SceneCtrl>();
     if (!scene) return 0;
     return static_cast<uint32_t>(scene->clockValue) + (FrameTick - scene->clockStart) / 75'000u;
-}
-
-// The forbidden words are not tested on the worlds of bands 3 and 4 (201..400); the role keeps the
-// world's number from its entry message.
-bool ForbiddenWordsLifted() {
-    const auto* role = find<Tzor_Role>();
-    if (!role) return false;
-    const int32_t band = GetLevelBand(static_cast<int32_t>(std::min<uint32_t>(role->stageLevelValue, INT32_MAX)));
-    return band == 3 || band == 4;
-}
-
-Tzor_Man* OwnMan() {
-    auto* men = find<Tzor_ManManager>();
-    return men ? men->OwnCharacter() : nullptr;
-}
-
-int32_t OwnMapNumber() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    return scene ? scene->sceneNumber : 0;
-}
-
-// What a chat line costs and where it goes: the own character's drink and its exemptions, the prison
-// maps, the characters around and the speech bubble over the own character.
-void WireChatCosts(ChatSendServices& chat) {
-    chat.drink = [] {
-        const auto* role = find<Tzor_Role>();
-        return role ? static_cast<int32_t>(role->Attr(54)) : 0;
-    };
-    // The monthly fee or the mineral water (31142) make the chat free of drink altogether.
-    chat.drinkExempt = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && (role->monthlyFee != 0 || role->fullFlag != 0);
-    };
-    // The day-long water of 31129 or a hired expert (the second master) waive the cost but not the check.
-    chat.drinkCostWaived = [] {
-        if (Tzor_ItemUse::State().waterFlag != 0) return true;
-        const Tzor_Man* own = OwnMan();
-        return own && own->secondMaster != nullptr;
-    };
-    chat.spendDrink = [](int32_t amount) {
-        auto* role = find<Tzor_Role>();
-        if (!role || amount <= 0) return;
-        role->StoreAttr(54, std::max<int64_t>(0, role->Attr(54) - amount));
-    };
-    chat.combatExperience = [] {
-        const auto* role = find<Tzor_Role>();
-        return role ? role->Attr(43) + int64_t{role->combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit : int64_t{0};
-    };
-    chat.inPrison = [] { return IsPrisonMap(OwnMapNumber()); };
-    chat.nearbyIds = [] {
-        const auto* men = find<Tzor_ManManager>();
-        return men ? men->ListNearbyIds() : std::vector<int32_t>{};
-    };
-    chat.showSpeech = [](const std::string& line) {
-        if (Tzor_Man* own = OwnMan()) own->ShowSpeech(line, false);
-    };
-    chat.wordCheckOff = ForbiddenWordsLifted;
 }
 
 // The panel's bars, icons and game-master texts read the own character's record.
@@ -189,11 +120,7 @@ void WirePanelValues() {
 
 }  // namespace
 
-bool HasForbiddenWordNow(const std::string& text) {
-    if (ForbiddenWordsLifted()) return false;
-    const auto* words = find<DGL_DirtyWord>();
-    return words && words->ContainsWord(text);
-}
+bool HasForbiddenWordNow(const std::string& text) { return ChatHasForbiddenWord(text); }
 
 void ChooseTalkTarget(int32_t playerId) {
     auto* ship = find<TDask_CtrlBoat>();
@@ -241,27 +168,6 @@ void WireChat() {
         return scene && scene->sceneKind == 2;
     };
     Tzor_NoteForm::setTalkTarget = ChooseTalkTarget;
-    TDask_NotePop::currentMap = [] {
-        auto* scene = find<Tzor_SceneCtrl>();
-        return scene ? scene->sceneNumber : 0;
-    };
-    Tzor_ControlForm::chatServices.ownMap = TDask_NotePop::currentMap;
-    Tzor_ChannelPop::ownMap = TDask_NotePop::currentMap;
-    ChatSendServices& chat = Tzor_ControlForm::chatServices;
-    WireCartChat(chat);  // talk to the fellow riders inside a vehicle
-    chat.sectNumber = [] {
-        const auto* own = OwnRecord();
-        return own ? static_cast<int32_t>(own->sectId) : 0;
-    };
-    chat.orgNumber = [] {
-        const auto* own = OwnRecord();
-        return own ? static_cast<int32_t>(own->orgId) : 0;
-    };
-    chat.teamId = [] {
-        const auto* own = OwnRecord();
-        return own ? static_cast<int32_t>(own->partyId) : 0;
-    };
-    WireChatCosts(chat);
     Tzor_NoteForm::closeTooltip = [] {
         if (auto* m = find<Tzor_MenuHandler>()) m->OpenPopup(nullptr);
     };
@@ -288,8 +194,6 @@ void UnwireChat() {
     Tzor_NoteForm::inBattle = nullptr;
     Tzor_NoteForm::setTalkTarget = nullptr;
     Tzor_NoteForm::closeTooltip = nullptr;
-    TDask_NotePop::currentMap = nullptr;
-    Tzor_ControlForm::chatServices = ChatSendServices{};
     // The panel's values of this stage only: the titles, the battle counters and the pregnancy mark are
     // wired once for the whole run by their own features.
     PanelValues& panel = Tzor_ControlForm::panelValues;
@@ -303,6 +207,5 @@ void UnwireChat() {
     panel.gameYear = nullptr;
     panel.localDate = nullptr;
     panel.localTime = nullptr;
-    Tzor_ChannelPop::ownMap = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
 }

@@ -22,7 +22,6 @@
 #include "ui/zor_menuhandler.h"
 #include "world/ground_pointer.h"
 #include "world/interior.h"
-#include "world/prison_maps.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -31,11 +30,6 @@
 #include "world/zor_scene.h"
 
 namespace {
-
-Tzor_Man* OwnMan() {
-    auto* men = find<Tzor_ManManager>();
-    return men ? men->OwnCharacter() : nullptr;
-}
 
 int32_t OwnId() {
     const auto* stage = find<Tzor_StageCtrl>();
@@ -56,77 +50,11 @@ bool MaskedLink() {
     return link && link->RestrictedMode();
 }
 
-bool HandOverLink() {
-    const auto* link = find<Tzor_Commute>();
-    return link && link->OnSecondLink();
-}
-
-bool OnPrisonMap() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    return scene && IsPrisonMap(scene->sceneNumber);
-}
-
 void WirePanelServices() {
     CommandPanelServices& s = Tzor_CommandForm::services;
-    s.ownId = OwnId;
-    s.gameMaster = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && role->gameMaster != 0;
-    };
-    s.handOverMode = HandOverLink;
-    s.maskedMode = MaskedLink;
-    s.prisonMap = OnPrisonMap;
-    // On horseback: the team commands refuse ("骑马不可组队").
-    s.riding = [] {
-        const Tzor_Man* own = OwnMan();
-        return own && own->riding != 0;
-    };
-    s.nearbyIds = [] {
-        const auto* men = find<Tzor_ManManager>();
-        return men ? men->ListNearbyIds() : std::vector<int32_t>{};
-    };
     // The pointer shows the pick's picture and the next click on the scene runs the handler.
     s.beginPick = BeginCharacterPick;
     s.pickedCharacter = PickedCharacterId;
-}
-
-void WireCombatServices() {
-    CombatCommandServices& c = combatcommands::Services();
-    c.faceOf = [](int32_t id) -> uint8_t {
-        const auto* men = find<Tzor_ManManager>();
-        const Tzor_Man* man = men ? men->FindMan(id) : nullptr;
-        return man ? man->GetFace() : 0;
-    };
-    // The walking group the own party's leader leads, with someone in it besides the leader.
-    c.groupHasMembers = [] {
-        const Tzor_Party* party = OwnParty();
-        auto* groups = find<Tzor_GroupManager>();
-        if (!party || !groups) return false;
-        const Tzor_Group* group = groups->GetGroup(groups->IndexOfGroup(party->leaderId));
-        return group && std::any_of(group->members.begin(), group->members.end(),
-                                    [&](int32_t id) { return id != party->leaderId; });
-    };
-    c.hasForbiddenWord = HasForbiddenWordNow;
-    // The own character's effect bits (circling flight and the like): any of them keeps it from games.
-    c.ownKindBits = [] {
-        const Tzor_Man* own = OwnMan();
-        return own ? int32_t{own->markBits} : 0;
-    };
-    c.pickedNpc = []() -> std::optional<CombatCommandServices::PickedNpc> {
-        auto* windows = find<Tzor_MenuHandler>();
-        const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
-        if (!npc) return std::nullopt;
-        return CombatCommandServices::PickedNpc{npc->FKind, npc->FNumber, npc->data.FTag};
-    };
-    c.pointerPicture = [] {
-        const auto* cursor = find<Tzor_Cursor>();
-        return cursor ? cursor->mode : 0;
-    };
-    c.sceneBusy = [] {
-        const auto* scene = find<Tzor_SceneCtrl>();
-        return scene && scene->busy;
-    };
-    c.simplified = [] { return IsSimplifiedChinese(false); };
 }
 
 void WireSocialAndShortcutServices() {
@@ -172,27 +100,16 @@ void WirePanelTexts() {
 
 void WireCommandServices() {
     WirePanelServices();
-    WireCombatServices();
     WireSocialAndShortcutServices();
     WirePanelTexts();
 }
 
 void UnwireCommandServices() {
     CommandPanelServices& s = Tzor_CommandForm::services;
-    for (auto* h : {&s.handOverMode, &s.maskedMode, &s.prisonMap, &s.gameMaster, &s.riding}) *h = nullptr;
-    s.ownId = nullptr;
-    s.nearbyIds = nullptr;
     s.beginPick = nullptr;
     s.pickedCharacter = nullptr;
-    // The combat and shortcut holders carry slots that start-up wires for the whole run as well: only
-    // this stage's own go.
-    CombatCommandServices& c = combatcommands::Services();
-    for (auto* h : {&c.groupHasMembers, &c.sceneBusy, &c.simplified}) *h = nullptr;
-    c.faceOf = nullptr;
-    c.hasForbiddenWord = nullptr;
-    c.ownKindBits = nullptr;
-    c.pickedNpc = nullptr;
-    c.pointerPicture = nullptr;
+    // The shortcut holder carries slots that start-up wires for the whole run as well: only this
+    // stage's own go.
     TheSocialCommandServices().mapPixelSize = nullptr;
     ShortcutUseHooks& u = ShortcutUse();
     for (auto* h : {&u.maskedMode, &u.inTeam, &u.teamMemberNotLeader, &u.quizMark, &u.meridiansOpened}) *h = nullptr;

@@ -36,7 +36,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/arts_more_wiring.h"
 #include "app/arts_drill_wiring.h"
 #include "app/arts_panel_wiring.h"
 #include "app/battle_wiring.h"
@@ -131,7 +130,6 @@ void WireHandlerHooks(TForm1& form) {
     WireHqMenu();  // the headquarters building menu, necklace upgrade and holy beast
     WireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
     WireSelfArt();  // self-created arts, the light designer and preview, teaching
-    WireArtsMore();
     WireArtsDrill();
     WireArtsPanel();
     WireArtsOffline();  // offline practice
@@ -311,7 +309,6 @@ void UnwireHandlerHooks() {
     UnwireSelfArt();  // self-created arts, the light designer and preview, teaching
     UnwireArtsStudy();  // learning from a master
     UnwireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
-    UnwireArtsMore();
     UnwireArtsDrill();
     UnwireArtsPanel();
     UnwireArtsSlots();

@@ -144,11 +144,6 @@ bool PlaceItemOnShortcutBar(uint16_t item, uint16_t value, uint8_t uses) {
 }
 
 void WireOwnRoleSlots() {
-    CombatCommandServices& combat = combatcommands::Services();
-    combat.pointerItem = []() -> uint16_t {
-        const auto* cursor = find<Tzor_Cursor>();
-        return cursor ? cursor->PendingItemNumber : 0;
-    };
     ItemCheckHooks& checks = ItemFormChecks::Hooks();
     checks.ownActionState = []() -> uint8_t {
         const Tzor_Man* own = OrsOwnMan();
@@ -185,8 +180,6 @@ void WireOwnRoleSlots() {
 }
 
 void UnwireOwnRoleSlots() {
-    CombatCommandServices& combat = combatcommands::Services();
-    combat.pointerItem = nullptr;
     Tzor_ItemForm::Hooks().armGiveTarget = nullptr;
     ItemCheckHooks& checks = ItemFormChecks::Hooks();
     checks.ownActionState = nullptr;

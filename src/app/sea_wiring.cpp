@@ -103,7 +103,6 @@ void WireSea() {
         if (!Boats()) return std::nullopt;
         return BoardedType();
     };
-    combatcommands::Services().ghostShip = [] { return BoardedType() == 7; };
     TheFieldObjectHooks().shipKind = [] { return BoardedType(); };
     ItemRowHooks& rows = TheItemRowHooks();
     rows.onShip = [] {
@@ -139,7 +138,6 @@ void UnwireSea() {
     TheEventWorldHooks().item58524State = nullptr;
     TheSceneChangeEffectHooks().sendSeaZoneEntry = nullptr;
     TheBattlePrepHooks().shipKind = nullptr;
-    combatcommands::Services().ghostShip = nullptr;
     TheFieldObjectHooks().shipKind = nullptr;
     TheItemRowHooks().onShip = nullptr;
     TheItemRowHooks().captainAboard = nullptr;

@@ -85,19 +85,6 @@ void WireShipControl() {
         const auto* w = ShipWindow();
         return w ? w->shipKind : 0;
     };
-
-    CommandPanelServices& panel = Tzor_CommandForm::services;
-    panel.shipControlVisible = ShipWindowShown;
-    panel.shipChannel = [] {
-        const auto* w = ShipWindow();
-        return w && w->channelButton ? w->channelButton->channel : 0;
-    };
-    panel.setShipChannel = [](int32_t channel, bool quiet) {
-        auto* w = ShipWindow();
-        if (!w) return;
-        if (quiet) w->SetChannel(channel);
-        else w->SelectChannel(channel);
-    };
 }
 
 void UnwireShipControl() {
@@ -105,10 +92,6 @@ void UnwireShipControl() {
     Tzor_SelectTalkerForm::otherTarget = nullptr;
     TheBattleScreenHooks().shipWindows = nullptr;
     TheDeploymentHooks().shipWindowState = nullptr;
-    CommandPanelServices& panel = Tzor_CommandForm::services;
-    panel.shipControlVisible = nullptr;
-    panel.shipChannel = nullptr;
-    panel.setShipChannel = nullptr;
 }
 
 void WireShipControlCursor(Tzor_Cursor& cursor) {

@@ -120,13 +120,6 @@ void WireWeaponServices() {
     };
     TheFeatureConfirmHooks().attributeWeapon = WswRaisedWeapon;
     TheCommandButtonHooks().sectGrants = WswSectGrants;
-    // The love test on map 4345: event 17 of the scene's first NPC.
-    combatcommands::Services().runDieForLoveEvent = [] {
-        auto* npcs = find<Tzor_NPCManager>();
-        auto* pack = find<TVosk_EventPack>();
-        Tzor_NPC* first = npcs ? npcs->At(0) : nullptr;
-        if (pack && first) pack->RunEvent(17, static_cast<Tzor_Object*>(first));
-    };
 
     for (const char* name : WswFeatures)
         Tzor_ItemUse::Hooks().openFeature.Register(name, [name](uint16_t item, int32_t slot) { WswOpenFeature(name, item, slot); });
@@ -141,7 +134,6 @@ void UnwireWeaponServices() {
     TheServiceHooks().ancientWeapon = nullptr;
     TheFeatureConfirmHooks().attributeWeapon = nullptr;
     TheCommandButtonHooks().sectGrants = nullptr;
-    combatcommands::Services().runDieForLoveEvent = nullptr;
     TheItemRowWindows().bonus = nullptr;
     TheItemRowWindows().learningPointConversion = nullptr;
 }

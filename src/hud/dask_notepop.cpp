@@ -20,7 +20,6 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
-Hook<int32_t()> TDask_NotePop::currentMap{"TDask_NotePop.currentMap"};
 Hook<bool()> TDask_NotePop::sparRoomOpen{"TDask_NotePop.sparRoomOpen"};
 Hook<void()> TDask_NotePop::sparSent{"TDask_NotePop.sparSent"};
 
@@ -74,19 +73,20 @@ void TDask_NotePop::RunEntry(int32_t entry) {
 }
 
 void TDask_NotePop::InviteToSpar() {
-    const int32_t map = currentMap ? currentMap() : 0;
+    auto* scene = find<Tzor_SceneCtrl>();
+    const int32_t map = scene ? scene->sceneNumber : 0;
     if ((map >= 1741 && map <= 1743) || map == 6457) return notes_.AddNotice("特殊场景不能使用此指令"_gbk, 0);
     static constexpr std::array<int32_t, 15> Refused = {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
                                                         4385, 5102, 5202, 6460, 6461, 6462, 17108};
     if (std::find(Refused.begin(), Refused.end(), map) != Refused.end())
         return notes_.AddNotice("此场景不能使用此指令"_gbk, 0);
     // The scene's own refusal shows its notice; the game rooms refuse silently.
-    if (auto* scene = find<Tzor_SceneCtrl>(); scene && scene->ShowSceneNotice(2)) return;
+    if (scene && scene->ShowSceneNotice(2)) return;
     if (sparRoomOpen && sparRoomOpen()) return;
     if (notes_.clickedSender <= 0) return;
     const int32_t sender = notes_.clickedSender;
-    const ChatSendServices& chat = Tzor_ControlForm::chatServices;
-    const bool inTeam = chat.teamId && chat.teamId() != 0;
+    const Tzor_Player* ownRecord = OwnDirectoryRecord();
+    const bool inTeam = ownRecord && ownRecord->partyId != 0;
     uint8_t sub = 20;
     bool suffix = !inTeam && map == 2807;
     if (inTeam) {

@@ -24,8 +24,6 @@ public:
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
-    // The spar invitation's map: the current map number (0 when unknown); wired by start-up.
-    static Hook<int32_t()> currentMap;
     // True while the board-game hall lobby or the shark race room (or its small menu) is open: no spar
     // invitation then. Unset: neither is open.
     static Hook<bool()> sparRoomOpen;

@@ -13,9 +13,9 @@
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_scene.h"
 
 Hook<bool(int32_t)> Tzor_ChannelPop::otherChannelChoice{"Tzor_ChannelPop.otherChannelChoice"};
-Hook<int32_t()> Tzor_ChannelPop::ownMap{"Tzor_ChannelPop.ownMap"};
 Hook<void()> Tzor_BirdButton::openNewLetter{"Tzor_BirdButton.openNewLetter"};
 
 Tzor_ChannelPop::Tzor_ChannelPop() {
@@ -29,7 +29,8 @@ Tzor_ChannelPop::~Tzor_ChannelPop() { forget<Tzor_ChannelPop>(this); }
 
 bool Tzor_ChannelPop::HandOverList() const {
     const auto* link = find<Tzor_Commute>();
-    const int32_t map = ownMap ? ownMap() : 0;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    const int32_t map = scene ? scene->sceneNumber : 0;
     return link && link->OnSecondLink() && !link->RestrictedMode() && !(map >= 17334 && map <= 17336);
 }
 

@@ -26,7 +26,6 @@ public:
     // The team battle HUD's channel choice, when that HUD stands in for the control panel; true when it
     // took the index. Start-up wires it.
     static Hook<bool(int32_t index)> otherChannelChoice;
-    static Hook<int32_t()> ownMap;
 };
 
 // The mail pigeon of the control panel: it flies in when the server announces mail; a click asks for

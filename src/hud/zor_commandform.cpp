@@ -10,6 +10,7 @@
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_password.h"
+#include "account/zor_textinput.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/frametick.h"
@@ -25,15 +26,21 @@
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_commandform_rules.h"
 #include "hud/dask_stoplisten.h"
+#include "hud/chat_options.h"
 #include "hud/zor_channelform.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
+#include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/event_services.h"
+#include "world/emotes.h"
 #include "world/games_services.h"
+#include "world/prison_maps.h"
+#include "world/sea_services.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -50,15 +57,35 @@ template <class R, class... A> R CfAsk(const Hook<R(A...)>& hook, R fallback, A.
 Tzor_MsgSender* CfSender() { return find<Tzor_MsgSender>(); }
 
 int32_t CfOwnId() {
-    if (Tzor_CommandForm::services.ownId) return Tzor_CommandForm::services.ownId();
     const auto* role = find<Tzor_Role>();
     return role ? role->id : 0;
 }
 
 bool CfGameMaster() {
-    if (Tzor_CommandForm::services.gameMaster) return Tzor_CommandForm::services.gameMaster();
     const auto* role = find<Tzor_Role>();
     return role && role->gameMaster != 0;
+}
+
+bool CfHandOver() {
+    const auto* link = find<Tzor_Commute>();
+    return link && link->OnSecondLink();
+}
+
+bool CfMasked() {
+    const auto* link = find<Tzor_Commute>();
+    return link && link->RestrictedMode();
+}
+
+// On horseback the team commands refuse ("骑马不可组队").
+bool CfRiding() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    return own && own->riding != 0;
+}
+
+// The options' flag of chat channel 0..7 taking part in the channel switch.
+bool CfHotKeyChannel(int32_t channel) {
+    return channel >= 0 && channel <= 7 && TheChatOptions().Option(ChatOptions::HotKeyBase + channel, 0) != 0;
 }
 
 // Staff characters keep their commands quiet; the id ranges count only for an account the server
@@ -68,23 +95,23 @@ bool CfGmSilent() { const int32_t id = CfOwnId(); return CfGameMaster() && id >=
 
 // The active chat input: the ship-control window when visible, else the control panel when visible.
 void CfSelectChannel(int32_t channel) {
-    auto& s = Tzor_CommandForm::services;
-    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) return s.setShipChannel(channel, false);
+    SeaServices& sea = TheSeaServices();
+    if (sea.ShipChatShown()) return sea.SetShipChannel(channel, false);
     if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SelectChannel(channel);
 }
 
 void CfSwitchChannel() {
     auto& s = Tzor_CommandForm::services;
     auto* panel = find<Tzor_ControlForm>();
-    if (CfAsk(s.handOverMode, false)) {
+    if (CfHandOver()) {
         if (panel && panel->visible) panel->SetChannelQuiet(panel->chatChannel >= 2 ? 0 : panel->chatChannel + 1);
         return;
     }
-    const auto flag = [&s](int32_t c) { return s.channelHotKey && s.channelHotKey(c); };
-    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) {
-        const int32_t c = CfAsk(s.shipChannel, 0);
+    const auto flag = [](int32_t c) { return CfHotKeyChannel(c); };
+    if (SeaServices& sea = TheSeaServices(); sea.ShipChatShown()) {
+        const int32_t c = sea.ShipChannel();
         const int32_t next = Tzor_CommandForm::NextHotKeyChannel(c, flag);
-        if (next != c) s.setShipChannel(next, true);
+        if (next != c) sea.SetShipChannel(next, true);
         return;
     }
     if (!panel || !panel->visible) return;
@@ -104,7 +131,6 @@ int32_t CfPicked() {
 }
 
 std::vector<int32_t> CfNearby() {
-    if (auto& nearby = Tzor_CommandForm::services.nearbyIds) return nearby();
     const auto* men = find<Tzor_ManManager>();
     return men ? men->ListNearbyIds() : std::vector<int32_t>{};
 }
@@ -113,10 +139,9 @@ std::vector<int32_t> CfNearby() {
 
 void CfChannelRule(Tzor_CommandForm&, int32_t command) {
     const int32_t channel = command - 1000;
-    auto& s = Tzor_CommandForm::services;
-    const bool handOver = CfAsk(s.handOverMode, false);
+    const bool handOver = CfHandOver();
     if ((channel == 1 || channel == 2) && handOver) return;
-    if (channel == 5 && handOver && !CfAsk(s.maskedMode, false)) {
+    if (channel == 5 && handOver && !CfMasked()) {
         if (auto* panel = find<Tzor_ControlForm>()) panel->SelectChannel(2);
         return;
     }
@@ -145,8 +170,8 @@ void CfChannelHotKeyRule(Tzor_CommandForm&, int32_t) {
 
 void CfGameMasterChannelRule(Tzor_CommandForm&, int32_t) {
     if (!CfGameMaster()) return;
-    auto& s = Tzor_CommandForm::services;
-    if (CfAsk(s.shipControlVisible, false) && s.setShipChannel) return s.setShipChannel(8, false);
+    SeaServices& sea = TheSeaServices();
+    if (sea.ShipChatShown()) return sea.SetShipChannel(8, false);
     if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SelectChannel(8);
 }
 
@@ -164,7 +189,7 @@ void CfEvaluateRule(Tzor_CommandForm&, int32_t) {
 void CfHelpRule(Tzor_CommandForm& form, int32_t) {
     if (CfStaffSilent()) return;
     if (CurrentSceneKind() != 2) return notices::Notice("非战斗中，不得执行本指令"_gbk);
-    if (CfAsk(Tzor_CommandForm::services.teamId, 0) != 0) return notices::Notice("组队无法求救"_gbk);
+    if (OwnPartyId() != 0) return notices::Notice("组队无法求救"_gbk);
     const uint32_t now = FrameTick;
     if (now - form.lastHelpCall <= Tzor_CommandForm::HelpCallGapMs) return;
     auto ids = CfNearby();
@@ -181,13 +206,13 @@ int32_t CfSceneMap() {
 }
 
 void CfCreateTeamRule(Tzor_CommandForm&, int32_t) {
-    auto& s = Tzor_CommandForm::services;
-    if (CfAsk(s.riding, false)) return notices::Notice("骑马不可组队"_gbk);
+    if (CfRiding()) return notices::Notice("骑马不可组队"_gbk);
     if (CfJailMap(CfSceneMap())) return notices::Notice("此场景不能使用此指令"_gbk);
     if (CfGmSilent()) return;
-    if (CfAsk(s.teamId, 0) != 0) return notices::Notice("无法组队"_gbk);
-    if (!s.askText) return;
-    s.askText("请输入队伍名称"_gbk, [](bool ok, const std::string& name) {
+    if (OwnPartyId() != 0) return notices::Notice("无法组队"_gbk);
+    auto* input = find<Tzor_TextInputForm>();
+    if (!input) return;
+    input->AskText("请输入队伍名称"_gbk, [](bool ok, const std::string& name) {
         const auto* role = find<Tzor_Role>();
         if (!ok || (role && role->transport != 0)) return;
         if (auto* sender = CfSender()) sender->SendTeamName(name);
@@ -195,11 +220,10 @@ void CfCreateTeamRule(Tzor_CommandForm&, int32_t) {
 }
 
 void CfInviteRule(Tzor_CommandForm&, int32_t) {
-    auto& s = Tzor_CommandForm::services;
     if (CfStaffSilent()) return;
-    if (CfAsk(s.riding, false)) return notices::Notice("骑马不可组队"_gbk);
+    if (CfRiding()) return notices::Notice("骑马不可组队"_gbk);
     if (CfJailMap(CfSceneMap())) return notices::Notice("此场景不能使用此指令"_gbk);
-    if (!CfAsk(s.teamLeader, false)) return notices::Notice("你不是队长"_gbk);
+    if (!LeadsOwnParty()) return notices::Notice("你不是队长"_gbk);
     CfPick(6, [] {
         const int32_t target = CfPicked();
         if (target == 0) return;
@@ -210,10 +234,9 @@ void CfInviteRule(Tzor_CommandForm&, int32_t) {
 }
 
 void CfKickRule(Tzor_CommandForm&, int32_t) {
-    auto& s = Tzor_CommandForm::services;
     if (CfStaffSilent()) return;
-    if (CfAsk(s.riding, false)) return notices::Notice("骑马不可组队"_gbk);
-    if (!CfAsk(s.teamLeader, false)) return notices::Notice("你不是队长"_gbk);
+    if (CfRiding()) return notices::Notice("骑马不可组队"_gbk);
+    if (!LeadsOwnParty()) return notices::Notice("你不是队长"_gbk);
     CfPick(6, [] {
         const int32_t target = CfPicked();
         if (target == 0) return;
@@ -223,18 +246,16 @@ void CfKickRule(Tzor_CommandForm&, int32_t) {
 }
 
 void CfLeaveRule(Tzor_CommandForm&, int32_t) {
-    auto& s = Tzor_CommandForm::services;
-    if (CfStaffSilent() || TheGamesServices().TeamDiceRunning() || CfAsk(s.teamId, 0) == 0) return;
+    if (CfStaffSilent() || TheGamesServices().TeamDiceRunning() || OwnPartyId() == 0) return;
     auto* sender = CfSender();
     if (!sender) return;
-    if (CfAsk(s.teamLeader, false)) sender->SendTeamLeave();
+    if (LeadsOwnParty()) sender->SendTeamLeave();
     else sender->SendLeaveTeam();
 }
 
 void CfDisbandRule(Tzor_CommandForm&, int32_t) {
-    auto& s = Tzor_CommandForm::services;
     if (CfStaffSilent() || TheGamesServices().TeamDiceRunning()) return;
-    if (CurrentSceneKind() != 4 && CfAsk(s.teamId, 0) != 0 && CfAsk(s.teamLeader, false))
+    if (CurrentSceneKind() != 4 && OwnPartyId() != 0 && LeadsOwnParty())
         if (auto* sender = CfSender()) sender->SendTeamLeave();
 }
 
@@ -259,7 +280,9 @@ void CfEmoteRule(Tzor_CommandForm& form, int32_t command) {
         const int32_t target = CfPicked();
         const auto ids = CfNearby();
         if (target != CfOwnId()) {
-            if (auto& show = Tzor_CommandForm::services.showOwnEmote) show(panel->emote, target);
+            // The emote shows on the own character at once, with its line in the message window.
+            auto* men = find<Tzor_ManManager>();
+            if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) StartEmote(*own, panel->emote, target);
         }
         if (auto* sender = CfSender()) sender->SendActionToScreen(target, panel->emote, ids);
     });
@@ -371,6 +394,20 @@ const CfRule* CfFindRule(int32_t command) {
 
 }  // namespace
 
+int32_t OwnPartyId() {
+    const Tzor_Player* own = OwnDirectoryRecord();
+    auto* parties = find<Tzor_PartyManager>();
+    const Tzor_Party* party = own && own->partyId != 0 && parties ? parties->FindParty(static_cast<uint16_t>(own->partyId)) : nullptr;
+    return party ? int32_t(party->id) : 0;
+}
+
+bool LeadsOwnParty() {
+    const Tzor_Player* own = OwnDirectoryRecord();
+    auto* parties = find<Tzor_PartyManager>();
+    const Tzor_Party* party = own && own->partyId != 0 && parties ? parties->FindParty(static_cast<uint16_t>(own->partyId)) : nullptr;
+    return party && party->leaderId == own->id;
+}
+
 Tzor_CommandForm::Tzor_CommandForm() {
     SetBounds(150, 30, 523, 458);
     lastHelpCall = lastOrgListRequest = FrameTick;
@@ -439,7 +476,6 @@ void Tzor_CommandForm::DropCommand(int32_t tab, int32_t position, int32_t slot) 
 
 CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     CommandCheckState s;
-    auto& h = services;
     const auto* role = find<Tzor_Role>();
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
@@ -455,10 +491,10 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     s.sceneKind = CurrentSceneKind();
     s.comaStatus = role ? role->statuses[9] : 0;
     s.vehicle = role ? role->transport : 0;
-    s.prisonMap = CfAsk(h.prisonMap, false);
+    s.prisonMap = IsPrisonMap(s.sceneMap);
     s.face = own ? own->GetFace() : 0;
-    s.handOver = CfAsk(h.handOverMode, false);
-    s.masked = CfAsk(h.maskedMode, false);
+    s.handOver = CfHandOver();
+    s.masked = CfMasked();
     s.takeQuota = [] {
         auto* r = find<Tzor_Role>();
         return !r || r->TakeRequestQuota() != 0;
@@ -533,5 +569,5 @@ void Pick(int32_t picture, std::function<void()> handler) { CfPick(picture, std:
 int32_t Picked() { return CfPicked(); }
 std::vector<int32_t> Nearby() { return CfNearby(); }
 int32_t SceneMap() { return CfSceneMap(); }
-bool TeamMember() { return CfAsk(Tzor_CommandForm::services.teamId, 0) != 0; }
+bool TeamMember() { return OwnPartyId() != 0; }
 }  // namespace cmdrules

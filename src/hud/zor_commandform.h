@@ -18,32 +18,18 @@ class Tzor_CommandButton;
 class Tzor_ScrollBar;
 class Tzor_TabButton;
 
-// What the panel reads of subsystems above it or not yet built; start-up wires these. Unset ones answer
-// "no", which lets the commands pass the checks they feed and refuses the team commands that need a team.
+// What the panel reads of subsystems above it; start-up wires these. Unset ones answer "no".
 struct CommandPanelServices {
-    Hook<bool()> handOverMode{"CommandPanelServices.handOverMode"};
-    Hook<bool()> maskedMode{"CommandPanelServices.maskedMode"};
-    Hook<bool()> prisonMap{"CommandPanelServices.prisonMap"};
-    Hook<bool()> riding{"CommandPanelServices.riding"};
-    Hook<int32_t()> teamId{"CommandPanelServices.teamId"};       // 0 none
-    Hook<bool()> teamLeader{"CommandPanelServices.teamLeader"};
-    Hook<bool()> shipControlVisible{"CommandPanelServices.shipControlVisible"};
-    // The chat-send channel of the ship-control window, and setting it (quietly for the switch).
-    Hook<int32_t()> shipChannel{"CommandPanelServices.shipChannel"};
-    Hook<void(int32_t channel, bool quiet)> setShipChannel{"CommandPanelServices.setShipChannel"};
-    // The options' flag of chat channel 0..7 taking part in the channel switch.
-    Hook<bool(int32_t channel)> channelHotKey{"CommandPanelServices.channelHotKey"};
     // The pointer's target pick: shows picture n and arms the handler for the next scene click.
     Hook<void(int32_t picture, std::function<void()> handler)> beginPick{"CommandPanelServices.beginPick"};
     // The character id under the pointer at a pick, 0 for none.
     Hook<int32_t()> pickedCharacter{"CommandPanelServices.pickedCharacter"};
-    Hook<std::vector<int32_t>()> nearbyIds{"CommandPanelServices.nearbyIds"};
-    Hook<void(uint8_t emote, int32_t targetId)> showOwnEmote{"CommandPanelServices.showOwnEmote"};
-    // The shared text question (the team name).
-    Hook<void(const std::string& prompt, std::function<void(bool ok, const std::string&)>)> askText{"CommandPanelServices.askText"};
-    Hook<int32_t()> ownId{"CommandPanelServices.ownId"};
-    Hook<bool()> gameMaster{"CommandPanelServices.gameMaster"};  // the server's game-master flag of the own character
 };
+
+// The own party as the player directory has it: its id (0 outside a team) and whether the own character
+// leads it.
+int32_t OwnPartyId();
+bool LeadsOwnParty();
 
 class Tzor_CommandForm : public Tzor_Form {
 public:

@@ -13,6 +13,9 @@
 #include "ui/zor_cursor.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
+#include "world/scene_events/vosk_event.h"
+#include "hud/zor_controlform.h"
 
 namespace {
 
@@ -54,9 +57,11 @@ void Tzor_CommandForm::AnswerDivorce(bool ok, int32_t askerId) {
 void Tzor_CommandForm::AnswerDieForLove(bool ok) {
     const Tzor_Man* own = CbMan(cmdrules::OwnId());
     if (!ok || !own || own->mapNumber != 4345) return;
-    auto& run = combatcommands::Services().runDieForLoveEvent;
-    if (run) run();
-    else LogInfo("die-for-love event: event scripts not wired");
+    // Event 17 of the scene's first NPC.
+    auto* npcs = find<Tzor_NPCManager>();
+    auto* pack = find<TVosk_EventPack>();
+    Tzor_NPC* first = npcs ? npcs->At(0) : nullptr;
+    if (pack && first) pack->RunEvent(17, static_cast<Tzor_Object*>(first));
 }
 
 void Tzor_CommandForm::AnswerJointPractice(bool ok, int32_t askerId) {
@@ -65,8 +70,7 @@ void Tzor_CommandForm::AnswerJointPractice(bool ok, int32_t askerId) {
 
 void Tzor_CommandForm::ConfirmRename(bool ok, const std::string& name) {
     if (!ok) return;
-    auto& forbidden = combatcommands::Services().hasForbiddenWord;
-    if ((forbidden && forbidden(name)) || !TextHasNoBlanks(name)) return Notice("不正确的新名称"_gbk);
+    if (ChatHasForbiddenWord(name) || !TextHasNoBlanks(name)) return Notice("不正确的新名称"_gbk);
     if (auto* sender = cmdrules::Sender()) sender->SendRawMessage(std::string{char(49), char(59)} + PackWord(37750) + name);
 }
 
@@ -95,8 +99,8 @@ void Tzor_CommandForm::PickGiftTarget() {
     }
     const auto* role = find<Tzor_Role>();
     const uint16_t worn = role ? role->equipment[8].item : 0;
-    auto& carried = combatcommands::Services().pointerItem;
-    const uint16_t item = carried ? carried() : 0;
+    const auto* cursor = find<Tzor_Cursor>();
+    const uint16_t item = cursor ? cursor->PendingItemNumber : 0;
     if (worn != 23045 && worn != 23046 && (item == 23045 || item == 23046)) {
         if (auto* sender = cmdrules::Sender())
             sender->SendRawMessage(std::string{char(155), char(51)} + PackDWord(static_cast<uint32_t>(picked)) + PackWord(item));

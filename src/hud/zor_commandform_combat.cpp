@@ -21,10 +21,15 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "media/zor_tpu_chin.h"
 #include "ui/zor_menuhandler.h"
+#include "hud/zor_controlform.h"
+#include "world/zor_directory.h"
+#include "world/zor_npc.h"
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_man.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 
 namespace combatcommands {
@@ -57,12 +62,38 @@ int64_t CcAttr(int32_t code) {
     return role ? role->Attr(code) : 0;
 }
 
-bool CcTeam() { return CcAsk(Tzor_CommandForm::services.teamId, 0) != 0; }
-bool CcLeader() { return CcAsk(Tzor_CommandForm::services.teamLeader, false); }
+bool CcTeam() { return OwnPartyId() != 0; }
+bool CcLeader() { return LeadsOwnParty(); }
 
-bool CcBattleRunning() {
-    if (Services().battleRunning) return Services().battleRunning();
-    return TheBattleServices().InBattle();
+bool CcBattleRunning() { return TheBattleServices().InBattle(); }
+
+// The walking group the own party's leader leads, with someone in it besides the leader.
+bool CcGroupHasMembers() {
+    const Tzor_Player* own = OwnDirectoryRecord();
+    auto* parties = find<Tzor_PartyManager>();
+    const Tzor_Party* party = own && own->partyId != 0 && parties ? parties->FindParty(static_cast<uint16_t>(own->partyId)) : nullptr;
+    auto* groups = find<Tzor_GroupManager>();
+    if (!party || !groups) return false;
+    const Tzor_Group* group = groups->GetGroup(groups->IndexOfGroup(party->leaderId));
+    return group && std::any_of(group->members.begin(), group->members.end(), [&](int32_t id) { return id != party->leaderId; });
+}
+
+// The own character's effect bits (circling flight and the like): any of them keeps it from games.
+int32_t CcOwnKindBits() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    return own ? int32_t{own->markBits} : 0;
+}
+
+// The inner-force art equipped in the skill lantern (category 6, 0 none) and the basic inner force (基本内功,
+// art 6) learnt at all: its level or proficiency not 0.
+constexpr int32_t CcEquippedInnerArt = 90, CcBasicInnerLevel = 110, CcBasicInnerProficiency = 111;
+int32_t CcChosenInnerSkill() { return static_cast<int32_t>(CcAttr(CcEquippedInnerArt)); }
+bool CcHasBasicInnerForce() { return CcAttr(CcBasicInnerLevel) != 0 || CcAttr(CcBasicInnerProficiency) != 0; }
+
+bool CcThirdRebirth() {
+    const auto* role = find<Tzor_Role>();
+    return role && role->thirdTurn != 0;
 }
 
 bool CcOwnFreeToAct() {
@@ -77,7 +108,6 @@ bool CcSceneNotice(uint8_t action) {
 }
 
 int32_t CcPointerPicture() {
-    if (Services().pointerPicture) return Services().pointerPicture();
     const auto* cursor = find<Tzor_Cursor>();
     return cursor ? cursor->mode : 0;
 }
@@ -85,7 +115,6 @@ int32_t CcPointerPicture() {
 // The scene's plain state: pointer picture 0 and the scene controller not busy.
 bool CcPlainPointer() {
     if (CcPointerPicture() != 0) return false;
-    if (Services().sceneBusy) return !Services().sceneBusy();
     const auto* scene = find<Tzor_SceneCtrl>();
     return !scene || !scene->busy;
 }
@@ -93,7 +122,6 @@ bool CcPlainPointer() {
 bool CcMerchantFace(int32_t face) { return CcIn(face, 11, 18) || CcIn(face, 138, 145); }
 
 uint8_t CcFaceOf(int32_t id) {
-    if (Services().faceOf) return Services().faceOf(id);
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* man = men ? men->FindMan(id) : nullptr;
     return man ? man->GetFace() : 0;
@@ -106,9 +134,11 @@ int32_t CcTargetId(int32_t picked) {
     return man ? man->GetTargetId() : picked;
 }
 
-std::optional<CombatCommandServices::PickedNpc> CcPickedNpc() {
-    if (Services().pickedNpc) return Services().pickedNpc();
-    return std::nullopt;
+std::optional<PickedNpc> CcPickedNpc() {
+    auto* windows = find<Tzor_MenuHandler>();
+    const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
+    if (!npc) return std::nullopt;
+    return PickedNpc{npc->FKind, npc->FNumber, npc->data.FTag};
 }
 
 // The roaming monster whose figure the pointer found, nullptr for none.
@@ -297,7 +327,7 @@ void AttackRule(Tzor_CommandForm&, int32_t) {
     if (IsGuardedMap(map)) return Notice("此处不能私自战斗"_gbk);
     if (CcSceneNotice(1)) return;
     if (!CcOwnFreeToAct()) return Notice("目前无法攻击别人"_gbk);
-    if (CcAsk(Services().ghostShip, false)) return Notice("幽灵船不能肉搏"_gbk);
+    if (TheSeaServices().GhostShipBoarded()) return Notice("幽灵船不能肉搏"_gbk);
     // Carrying one of these items keeps a player below its experience from attacking anyone.
     static constexpr std::array<std::pair<uint16_t, int64_t>, 3> guardedItems{{
         {58528, 10'000'000}, {37714, 300'000'000}, {37715, 500'000'000}}};
@@ -397,8 +427,8 @@ void ArrestRule(Tzor_CommandForm&, int32_t) {
 
 void TeamDiceRule(Tzor_CommandForm&, int32_t) {
     if (cmdrules::StaffSilent()) return;
-    if (!CcLeader() || !CcAsk(Services().groupHasMembers, false)) return Notice("非队长或无队员"_gbk);
-    if (CcBattleRunning() || CcAsk(Services().ownKindBits, 0) != 0) return Notice("目前无法进行康乐活动"_gbk);
+    if (!CcLeader() || !CcGroupHasMembers()) return Notice("非队长或无队员"_gbk);
+    if (CcBattleRunning() || CcOwnKindBits() != 0) return Notice("目前无法进行康乐活动"_gbk);
     if (auto* sender = cmdrules::Sender()) sender->SendDiceCommand(2);
 }
 
@@ -407,11 +437,11 @@ void TeamDiceRule(Tzor_CommandForm&, int32_t) {
 void InnerPracticeRule(Tzor_CommandForm&, int32_t) {
     if (cmdrules::StaffSilent() || !CcPlainPointer()) return;
     if (innerPractised && FrameTick - lastInnerPractice < InnerPracticeGapMs) return;
-    if (CcAsk(Services().chosenInnerSkill, 0) == 0) return Notice("请在武功灯笼先指定使用内功"_gbk);
+    if (CcChosenInnerSkill() == 0) return Notice("请在武功灯笼先指定使用内功"_gbk);
     if (CcAttr(CcQi) <= 11) return Notice("气不足"_gbk);
     if (CcAttr(CcEssence) * 2 < CcAttr(CcMaxEssence) || CcAttr(CcSpirit) * 2 < CcAttr(CcMaxSpirit))
         return Notice("精或神比例不足"_gbk);
-    if (!CcAsk(Services().hasBasicInnerForce, false)) return Notice("基本内功不足"_gbk);
+    if (!CcHasBasicInnerForce()) return Notice("基本内功不足"_gbk);
     innerPractised = true;
     lastInnerPractice = FrameTick;
     if (auto* sender = cmdrules::Sender()) sender->SendInnerForceCommand(1, 0);
@@ -425,7 +455,7 @@ void DrillRule(Tzor_CommandForm&, int32_t) {
     if (cmdrules::StaffSilent()) return;
     if (cmdrules::SceneMap() == 1802) return Notice("此处无法修练武功"_gbk);
     if (!CcPlainPointer()) return;
-    if (CcAsk(Services().thirdRebirth, false)) return CcOpen("third-rebirth practice");
+    if (CcThirdRebirth()) return CcOpen("third-rebirth practice");
     CcOpen("practice");
 }
 
@@ -437,7 +467,7 @@ void InnerShareRule(Tzor_CommandForm&, int32_t) {
 void UseForceRule(Tzor_CommandForm&, int32_t) {
     if (cmdrules::StaffSilent() || !CcPlainPointer()) return;
     if (CcAttr(CcInnerForce) < 20) return Notice("内力需20点以上"_gbk);
-    if (CcAsk(Services().chosenInnerSkill, 0) == 0) return Notice("请在武功灯笼先指定使用内功"_gbk);
+    if (CcChosenInnerSkill() == 0) return Notice("请在武功灯笼先指定使用内功"_gbk);
     CcOpen("use inner force");
 }
 
@@ -465,7 +495,7 @@ void TalismanRule(Tzor_CommandForm&, int32_t command) {
 
 void CastrationRule(Tzor_CommandForm&, int32_t) {
     if (cmdrules::StaffSilent()) return;
-    if (CcAsk(Services().simplified, false)) return CcOpen("castration information");
+    if (IsSimplifiedChinese(false)) return CcOpen("castration information");
     CcOpen("castration animation");
 }
 

@@ -13,53 +13,25 @@
 
 class Tzor_CommandForm;
 
-// What these rules read of subsystems that are above the panel or not built yet; start-up wires them.
-// Unset hooks answer "no" (or 0), which refuses what needs them.
+// What these rules read of subsystems above the panel or not built yet; start-up wires them. Unset hooks
+// answer "no", which refuses what needs them.
 struct CombatCommandServices {
-    // The battle state exists (a battle is in progress), and its kind.
-    Hook<bool()> battleRunning{"CombatCommandServices.battleRunning"};
-    // The boat manager's current ship is a ghost ship (type 7).
-    Hook<bool()> ghostShip{"CombatCommandServices.ghostShip"};
-    // The role's inner-force skill chosen in the skill lantern (0 none) and its basic inner-force skill
-    // (level or experience not 0).
-    Hook<int32_t()> chosenInnerSkill{"CombatCommandServices.chosenInnerSkill"};
-    Hook<bool()> hasBasicInnerForce{"CombatCommandServices.hasBasicInnerForce"};
-    Hook<bool()> thirdRebirth{"CombatCommandServices.thirdRebirth"};
-    // The own team's walking group has members besides the leader.
-    Hook<bool()> groupHasMembers{"CombatCommandServices.groupHasMembers"};
-    // The own character's kind bits (0: a plain player character).
-    Hook<int32_t()> ownKindBits{"CombatCommandServices.ownKindBits"};
-    // The scene controller's busy flag.
-    Hook<bool()> sceneBusy{"CombatCommandServices.sceneBusy"};
-    // The pointer's picture now (Ctrl turns picture 10 into 2 while the attack pick is armed).
-    Hook<int32_t()> pointerPicture{"CombatCommandServices.pointerPicture"};
-    // The NPC under the pointer at a pick's click: its number (the NPC kind, which the attack and intimidation
-    // rules and the battle request name), its id (its number within the scene) and its sect byte (its tag).
-    struct PickedNpc {
-        int32_t number = 0, id = 0;
-        uint8_t sect = 0;
-    };
-    Hook<std::optional<PickedNpc>()> pickedNpc{"CombatCommandServices.pickedNpc"};
-    // The face byte of a character on the scene (merchants are 11..18 and 138..145), 0 when absent.
-    Hook<uint8_t(int32_t id)> faceOf{"CombatCommandServices.faceOf"};
     // A window the rules open that is not built yet, by name; the rule ends there.
     NameDispatch<void(const std::string& window)> openWindow{"CombatCommandServices.openWindow"};
     // The scene controller's talisman making: sets the flag and stamps its start.
     Hook<void()> startTalismanMaking{"CombatCommandServices.startTalismanMaking"};
-    // The display uses simplified characters.
-    Hook<bool()> simplified{"CombatCommandServices.simplified"};
-
-    // ---- what the panel's answer callbacks read ----
-    Hook<bool(const std::string&)> hasForbiddenWord{"CombatCommandServices.hasForbiddenWord"};
-    // Runs event 17 of the scene's first NPC.
-    Hook<void()> runDieForLoveEvent{"CombatCommandServices.runDieForLoveEvent"};
-    // The item the pointer carries for a gift (0 none).
-    Hook<uint16_t()> pointerItem{"CombatCommandServices.pointerItem"};
 };
 
 namespace combatcommands {
 
 CombatCommandServices& Services();
+
+// The NPC under the pointer at a pick's click: its number (the NPC kind, which the attack and intimidation
+// rules and the battle request name), its id (its number within the scene) and its sect byte (its tag).
+struct PickedNpc {
+    int32_t number = 0, id = 0;
+    uint8_t sect = 0;
+};
 
 // ---- map classes of the refusals ----
 bool IsJailMap(int32_t map);

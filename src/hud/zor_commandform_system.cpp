@@ -12,6 +12,7 @@
 #include "hud/picture_windows.h"
 #include "hud/vosk_editmailform.h"
 #include "hud/zor_commandform.h"
+#include "net/zor_comm.h"
 #include "hud/zor_commandform_rules.h"
 #include "net/msgsender.h"
 #include "media/zor_file.h"
@@ -67,8 +68,8 @@ bool ContestRunning() {
 }
 
 bool HandOver() {
-    const auto& handOver = Tzor_CommandForm::services.handOverMode;
-    return handOver && handOver();
+    const auto* link = find<Tzor_Commute>();
+    return link && link->OnSecondLink();
 }
 
 // A window another subsystem owns; an unwired one is logged by its hook.

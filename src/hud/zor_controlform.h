@@ -16,27 +16,15 @@ class Tzor_BirdButton;
 class Tzor_Button;
 class Tzor_DlgButton;
 class Tzor_Editor;
+class Tzor_Player;
 
-// What the chat input reads of the own character and the world around it. The own character's values
-// and the vehicles live in subsystems that start-up wires in; unset ones answer 0 or false (and no
-// ids), which refuses the channels that need a membership.
-struct ChatSendServices {
-    Hook<int32_t()> sectNumber{"ChatSendServices.sectNumber"};
-    Hook<int32_t()> orgNumber{"ChatSendServices.orgNumber"};
-    Hook<int32_t()> teamId{"ChatSendServices.teamId"};
-    Hook<int32_t()> drink{"ChatSendServices.drink"};           // 0..100
-    Hook<void(int32_t)> spendDrink{"ChatSendServices.spendDrink"};
-    Hook<bool()> drinkExempt{"ChatSendServices.drinkExempt"};        // membership or mineral water
-    Hook<bool()> drinkCostWaived{"ChatSendServices.drinkCostWaived"};    // the timed effect or a hired expert
-    Hook<int64_t()> combatExperience{"ChatSendServices.combatExperience"};
-    Hook<bool()> inPrison{"ChatSendServices.inPrison"};
-    Hook<bool()> riding{"ChatSendServices.riding"};
-    Hook<std::vector<int32_t>()> passengers{"ChatSendServices.passengers"};
-    Hook<std::vector<int32_t>()> nearbyIds{"ChatSendServices.nearbyIds"};
-    Hook<void(const std::string&)> showSpeech{"ChatSendServices.showSpeech"};  // over the own character
-    Hook<bool()> wordCheckOff{"ChatSendServices.wordCheckOff"};                  // the world that lifts the word list
-    Hook<int32_t()> ownMap{"ChatSendServices.ownMap"};
-};
+// The own character's record in the player directory (sect, organisation and party come with it); null
+// before the scene exists or while the directory has no record of it.
+const Tzor_Player* OwnDirectoryRecord();
+
+// A forbidden word of the word list in the text, as the chat input tests it (the worlds of bands 3 and 4
+// lift the list).
+bool ChatHasForbiddenWord(const std::string& text);
 
 // One of the panel's six system buttons: an on/off state and the time it last changed.
 class Tzor_SysButton {
@@ -111,8 +99,6 @@ public:
 
     Tzor_ControlForm();
     ~Tzor_ControlForm() override;
-
-    static ChatSendServices chatServices;
 
     // ---- the chat input ----
     // Enter in the chat editor: the chat rules, the request of the channel, the echo, the history.

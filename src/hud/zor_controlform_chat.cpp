@@ -13,14 +13,18 @@
 #include "hud/zor_selecttalkerform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "player/item_use_frame.h"
+#include "player/sect_tables.h"
 #include "player/zor_role.h"
 #include "text/dirtyword.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "world/prison_maps.h"
+#include "world/sea_services.h"
 #include "world/zor_man.h"
-
-ChatSendServices Tzor_ControlForm::chatServices;
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -34,7 +38,6 @@ Mode ConnectionMode() {
     return Mode::Normal;
 }
 
-template <class T, class H> T Ask(const H& f, T fallback) { return f ? f() : fallback; }
 
 void Echo(const std::string& line, int32_t kind, uint8_t check) {
     notices::ChatLine(line, kind, -1, check);
@@ -50,8 +53,62 @@ const Tzor_Player* PlayerById(int32_t id) {
     return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
 }
 
+Tzor_Man* OwnMan() {
+    auto* men = find<Tzor_ManManager>();
+    return men ? men->OwnCharacter() : nullptr;
+}
+
+int32_t OwnMap() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+// The forbidden words are not tested on the worlds of bands 3 and 4 (201..400); the role keeps the
+// world's number from its entry message.
+bool ForbiddenWordsLifted() {
+    const auto* role = find<Tzor_Role>();
+    if (!role) return false;
+    const int32_t band = GetLevelBand(static_cast<int32_t>(std::min<uint32_t>(role->stageLevelValue, INT32_MAX)));
+    return band == 3 || band == 4;
+}
+
+// The own character's drink (attribute 54, 0..100) and what spares it: the monthly fee or the mineral
+// water (31142) make the chat free of drink altogether; the day-long water of 31129 or a hired expert (the
+// second master) waive the cost but not the check.
+int32_t Drink() {
+    const auto* role = find<Tzor_Role>();
+    return role ? static_cast<int32_t>(role->Attr(54)) : 0;
+}
+
+bool DrinkExempt() {
+    const auto* role = find<Tzor_Role>();
+    return role && (role->monthlyFee != 0 || role->fullFlag != 0);
+}
+
+bool DrinkCostWaived() {
+    if (Tzor_ItemUse::State().waterFlag != 0) return true;
+    const Tzor_Man* own = OwnMan();
+    return own && own->secondMaster != nullptr;
+}
+
+void SpendDrink(int32_t amount) {
+    auto* role = find<Tzor_Role>();
+    if (!role || amount <= 0) return;
+    role->StoreAttr(54, std::max<int64_t>(0, role->Attr(54) - amount));
+}
+
+int64_t CombatExperience() {
+    const auto* role = find<Tzor_Role>();
+    return role ? role->Attr(43) + int64_t{role->combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit : int64_t{0};
+}
+
+std::vector<int32_t> NearbyIds() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? men->ListNearbyIds() : std::vector<int32_t>{};
+}
+
 bool HasForbiddenWord(const std::string& text) {
-    if (Tzor_ControlForm::chatServices.wordCheckOff && Tzor_ControlForm::chatServices.wordCheckOff()) return false;
+    if (ForbiddenWordsLifted()) return false;
     const auto* words = find<DGL_DirtyWord>();
     return words && words->ContainsWord(text);
 }
@@ -89,6 +146,13 @@ const std::string& Tag(int32_t index) {
 }
 
 }  // namespace
+
+bool ChatHasForbiddenWord(const std::string& text) { return HasForbiddenWord(text); }
+
+const Tzor_Player* OwnDirectoryRecord() {
+    const auto* men = find<Tzor_ManManager>();
+    return men ? PlayerById(men->ownId) : nullptr;
+}
 
 std::string Tzor_ControlForm::ChannelCaption(int32_t index) {
     if (ConnectionMode() == Mode::HandOver) {
@@ -147,7 +211,7 @@ void Tzor_ControlForm::SetTalkTarget(int32_t playerId) {
     if (!p) return;
     talkTarget = playerId;
     Echo("交谈对象设为 "_gbk + p->GetName(), 3, 1);
-    const int32_t map = Ask<int32_t>(chatServices.ownMap, 0);
+    const int32_t map = OwnMap();
     if (ConnectionMode() == Mode::HandOver && !(map >= 17334 && map <= 17336)) {
         SetChatChannel(3, ChannelCaption(3));
         if (auto* m = find<Tzor_MenuHandler>(); m && editor) m->SetFocus(editor);
@@ -191,19 +255,18 @@ void Tzor_ControlForm::SendChat() {
     const std::string t = editor->Text();
     const bool hasLinks = editor->linkCount > 0;
     const std::string s = FilterDirtyWords(t, hasLinks ? std::string() : UpperCaseAscii(t));
-    const ChatSendServices& sv = chatServices;
-    if (Ask<bool>(sv.inPrison, false) && (index == 0 || index == 3 || index == 4 || index == 5))
+    if (IsPrisonMap(OwnMap()) && (index == 0 || index == 3 || index == 4 || index == 5))
         return notices::Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk);
     if (auto* notes = find<Tzor_NoteForm>()) notes->ShowLogForChat();
 
     const Mode mode = ConnectionMode();
     const std::string name = OwnName();
     const std::string line = index >= 0 && index <= 8 ? Tag(index) + name + ": " + t : std::string();
-    const bool exempt = Ask<bool>(sv.drinkExempt, false);
-    const bool waived = exempt || Ask<bool>(sv.drinkCostWaived, false);
-    const int32_t drink = Ask<int32_t>(sv.drink, 0);
+    const bool exempt = DrinkExempt();
+    const bool waived = exempt || DrinkCostWaived();
+    const int32_t drink = Drink();
     auto spend = [&](int32_t n) {
-        if (!waived && sv.spendDrink) sv.spendDrink(n);
+        if (!waived) SpendDrink(n);
     };
     // Step R: the same world line goes out at most three times in a row.
     auto repeatRefused = [&]() {
@@ -246,13 +309,15 @@ void Tzor_ControlForm::SendChat() {
     };
     auto localTalk = [&](const std::string& echo) {
         const ItemLinks links = LinksOfEditor(*editor);
-        if (Ask<bool>(sv.riding, false)) {
-            the<Tzor_MsgSender>().SendLocalTalk(links, IdBlock(Ask<std::vector<int32_t>>(sv.passengers, {})) + s);
+        // Inside a vehicle the line goes to the fellow riders only.
+        SeaServices& sea = TheSeaServices();
+        if (sea.RidingView()) {
+            the<Tzor_MsgSender>().SendLocalTalk(links, IdBlock(sea.FellowRiders()) + s);
         } else {
-            Queue(char(4) + IdBlock(Ask<std::vector<int32_t>>(sv.nearbyIds, {})) + ItemLinkBlock(links) + s);
+            Queue(char(4) + IdBlock(NearbyIds()) + ItemLinkBlock(links) + s);
         }
         Echo(echo, 7, 0);
-        if (sv.showSpeech) sv.showSpeech(t);
+        if (Tzor_Man* own = OwnMan()) own->ShowSpeech(t, false);
         finish();
     };
     auto friendsTalk = [&] {
@@ -274,9 +339,10 @@ void Tzor_ControlForm::SendChat() {
         finish();
     };
     auto channelLine = [&](uint8_t channel) { the<Tzor_MsgSender>().SendChatLine(channel, LinksOfEditor(*editor), s); };
-    const bool inSect = Ask<int32_t>(sv.sectNumber, 0) != 0;
-    const bool inOrg = Ask<int32_t>(sv.orgNumber, 0) != 0;
-    const bool inTeam = Ask<int32_t>(sv.teamId, 0) != 0;
+    const Tzor_Player* own = OwnDirectoryRecord();
+    const bool inSect = own && own->sectId != 0;
+    const bool inOrg = own && own->orgId != 0;
+    const bool inTeam = own && own->partyId != 0;
 
     if (mode == Mode::HandOver) {
         auto raw = [&](char sub, const std::string& tag, int32_t kind) {
@@ -300,7 +366,7 @@ void Tzor_ControlForm::SendChat() {
     switch (index) {
         case 0: {
             if (!publicTalkAllowed) return;
-            const bool costs = masked && Ask<int64_t>(sv.combatExperience, 0) > 100;
+            const bool costs = masked && CombatExperience() > 100;
             if (costs && drink < 5 && !exempt) return notices::Notice("饮水度不足"_gbk), finish();
             if (repeatRefused()) return;
             channelLine(1);

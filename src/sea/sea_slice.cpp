@@ -1,5 +1,6 @@
 #include "sea/sea_slice.h"
 
+#include "base/bytes.h"
 #include "base/global.h"
 #include "sea/ammunition_manager.h"
 #include "sea/dask_boatmanager.h"
@@ -10,6 +11,7 @@
 #include "sea/transport/cart_manager_view.h"
 #include "sea/transport/cart_stations.h"
 #include "sea/windows/dask_ctrlboat.h"
+#include "sea/windows/ship_channel.h"
 #include "world/map_drawlist.h"
 #include "world/sea_services.h"
 #include "world/zor_manmanager.h"
@@ -103,6 +105,37 @@ public:
     std::string StationName(int32_t line, int32_t station) override {
         const auto* stations = find<TDask_CartStations>();
         return stations ? stations->Name(line, station) : std::string{};
+    }
+    bool ShipChatShown() override {
+        const auto* boat = find<TDask_CtrlBoat>();
+        return boat && boat->visible;
+    }
+    int32_t ShipChannel() override {
+        const auto* boat = find<TDask_CtrlBoat>();
+        return boat && boat->channelButton ? boat->channelButton->channel : 0;
+    }
+    void SetShipChannel(int32_t channel, bool quiet) override {
+        auto* boat = find<TDask_CtrlBoat>();
+        if (!boat) return;
+        if (quiet) boat->SetChannel(channel);
+        else boat->SelectChannel(channel);
+    }
+    bool GhostShipBoarded() override {
+        const auto* boats = find<TDask_BoatManager>();
+        return boats && boats->boardedShip && boats->boardedShip->type == 7;
+    }
+    std::vector<int32_t> FellowRiders() override {
+        std::vector<int32_t> ids;
+        const auto* carts = find<TDask_CartManager>();
+        if (!carts) return ids;
+        const std::string list = carts->FellowRiderList();
+        bytes::Cursor c(list);
+        const int32_t count = c.U8();
+        for (int32_t i = 0; i < count && !c.Overrun(); ++i) {
+            const int32_t id = c.I32();
+            if (!c.Overrun()) ids.push_back(id);
+        }
+        return ids;
     }
 };
 

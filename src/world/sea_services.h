@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/hook.h"
 
@@ -53,6 +54,15 @@ public:
     virtual bool TakeShipTalkTarget(int32_t /*id*/) { return false; }
     // The name of a station of a carriage line (empty when the line or station is unknown).
     virtual std::string StationName(int32_t /*line*/, int32_t /*station*/) { return {}; }
+    // The ids of the other riders of the own character's vehicle on the scene (none when not riding).
+    virtual std::vector<int32_t> FellowRiders() { return {}; }
+    // The ship control window's chat line, which stands in for the control panel's while it is shown: its
+    // chat-send channel, and setting it (quietly for the channel switch).
+    virtual bool ShipChatShown() { return false; }
+    virtual int32_t ShipChannel() { return 0; }
+    virtual void SetShipChannel(int32_t /*channel*/, bool /*quiet*/) {}
+    // The boarded ship is a ghost ship (type 7), where no one fights hand to hand.
+    virtual bool GhostShipBoarded() { return false; }
     // The sea base's holy beast level 0..5 that 194/4 keeps, -1 until it came: the kind-56666 NPC of
     // scene 2885 is that beast and wears the beast window's figure for it.
     virtual int32_t HolyBeastLevel() { return -1; }

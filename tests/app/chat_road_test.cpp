@@ -47,7 +47,6 @@ struct ChatRoad : GameRoad {
     }
     void TearDown() override {
         GameRoad::TearDown();
-        Tzor_ControlForm::chatServices = ChatSendServices{};
     }
     // Types a line into the panel's chat input on a channel and presses Enter, the pace kept.
     void Type(int32_t channel, const std::string& text, const std::string& link = "") {

@@ -127,8 +127,8 @@ TEST_F(ChatWiring, DrinkPrisonAndExemptionsComeFromTheOwnCharacter) {
     auto& commands = the<Tzor_CommandForm>();
     EXPECT_TRUE(commands.GatherCheckState().prisonMap);
     the<Tzor_ManManager>().OwnCharacter()->riding = 1;
-    ASSERT_TRUE(Tzor_CommandForm::services.riding);
-    EXPECT_TRUE(Tzor_CommandForm::services.riding());
+    commands.RunCommandRule(2008);  // a new team
+    EXPECT_TRUE(Noticed("骑马不可组队"_gbk));
 }
 
 TEST_F(ChatWiring, TheMonthlyFeeMessageSetsAndClearsTheExemption) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/dask_form.h"
+#include "base/settings.h"
 #include "account/feature_confirm.h"
 #include "account/list_actions.h"
 #include "account/zor_textinput.h"
@@ -92,7 +93,7 @@ TEST_F(CommandPanelAnswersWiring, ThePracticeCommandOpensThePracticeWindowOthers
 TEST_F(CommandPanelAnswersWiring, TheCastrationCommandChecksTheRoleBeforeItsWindowOpens) {
     WireEquipServices();
     Made<Tzor_CommandForm> panel;
-    combatcommands::Services().simplified = [] { return true; };
+    ChineseType = 0;  // the simplified display
     role->StoreAttr(64, 2);
     panel->RunCommandRule(3011);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"女生无法使用此功能"});
@@ -106,7 +107,6 @@ TEST_F(CommandPanelAnswersWiring, TheCastrationCommandChecksTheRoleBeforeItsWind
     EXPECT_NE(find<Tmirv_CastrateInfo>(), nullptr);
     if (auto* w = find<Tmirv_CastrateInfo>()) w->Close();
     manager->ProcessQueues();
-    combatcommands::Services().simplified = nullptr;
     UnwireEquipServices();
 }
 

@@ -32,7 +32,6 @@ struct FlowerRoad : GameRoad {
     void TearDown() override {
         if (auto* form = find<Tfyx_GiveFlowerForm>()) form->Close();
         GameRoad::TearDown();
-        Tzor_ControlForm::chatServices = ChatSendServices{};
     }
 };
 

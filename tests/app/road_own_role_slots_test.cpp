@@ -71,9 +71,6 @@ TEST_F(RoadOwnRoleSlots, KeptValuesAnswerTheirAskers) {
     role->eventMark = 1;
     EXPECT_TRUE(TKesh_Fight::ReachHooks().event42Flag());
 
-    the<Tzor_Cursor>().PendingItemNumber = 23046;
-    EXPECT_EQ(combatcommands::Services().pointerItem(), 23046);
-
     // The mode-15 cell map: the mark byte of (row, column); cells off the map are never barred.
     role->headquartersMap[2 * (3 * 151 + 4) + 1] = 1;
     role->headquartersMap[2 * (4 * 151 + 3)] = 9;  // a placed value alone is no mark

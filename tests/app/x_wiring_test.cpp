@@ -57,10 +57,6 @@ TEST_F(IntimidationRoad, ThePickNamesTheNpcByKindAndPlaceNumber) {
         the<Tzor_Cursor>().PickClick(1, 0, 0, 0);
         EXPECT_EQ(panel.intimidateNpc, c.kind);
         EXPECT_EQ(panel.targetId, int32_t(uint16_t(c.number)));
-        windows->SetUnderPointer(npc);
-        const auto picked = combatcommands::Services().pickedNpc();
-        ASSERT_TRUE(picked);
-        EXPECT_EQ(picked->sect, 32);
         ASSERT_TRUE(RunUntil([&] { return Logged("request type 104") >= before + c.sent; }, 50));
         for (int i = 0; i < 5; ++i) Frame();
         EXPECT_EQ(Logged("request type 104"), before + c.sent);

@@ -18,6 +18,12 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "features/cart_fixture.h"
+#include "hud/zor_controlform.h"
+#include "net/msgsender.h"
+#include "sea/sea_slice.h"
+#include "support/wire_fake_socket.h"
+#include "ui/zor_edit.h"
+#include "world/sea_services.h"
 
 namespace {
 
@@ -313,6 +319,24 @@ TEST_F(CartRiding, ClickingTheOwnMovingVehicleOpensTheInsideViewAndTheFellowRide
     std::string want(1, '\x01');
     bytes::PutI32(want, 55);
     EXPECT_EQ(carts->FellowRiderList(), want);
+    {
+        // A line on the nearby channel inside the vehicle goes to the fellow riders only, through the sea
+        // slice's door as the client installs it.
+        SeaServicesSlot().Install(&TheSeaSlice());
+        WireFakeLink link;
+        Made<Tzor_Commute> commute{link.Factory()};
+        Tzor_CommuteTestView view{*commute};
+        Made<Tzor_MsgSender> sender;
+        Made<Tzor_ControlForm> panel;
+        FrameTick += 5000;
+        panel->SetChatChannel(2, "");
+        panel->editor->SetText("hi");
+        panel->SendChat();
+        SeaServicesSlot().Install(nullptr);
+        std::string talk = bytes::Of({4, 0, 1});
+        bytes::PutI32(talk, 55);
+        EXPECT_EQ(view.TakeOutgoing(), std::vector<std::string>{talk + "hi"});
+    }
     // Alighting while the vehicle moves is refused.
     carts->AskAlight();
     EXPECT_EQ(notices.texts.back(), "还未靠站请稍候");

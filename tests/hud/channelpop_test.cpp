@@ -14,6 +14,7 @@
 #include "net/msgsender.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_scene.h"
 #include "support/wire_fake_socket.h"
 
 namespace {
@@ -27,13 +28,9 @@ struct ChannelPop : ::testing::Test {
     Made<Tzor_NoteForm> notes;
     Made<Tzor_ControlForm> panel;
     Made<Tzor_ChannelPop> pop;
-    int32_t map = 0;
+    Made<Tzor_SceneCtrl> scene;
 
-    ChannelPop() {
-        Tzor_ChannelPop::ownMap = [this] { return map; };
-        panel->visible = true;
-    }
-    ~ChannelPop() override { Tzor_ChannelPop::ownMap = nullptr; }
+    ChannelPop() { panel->visible = true; }
     void Click(int32_t row) {
         const UiRect r = pop->RowRect(row);
         pop->MouseDown(0, r.left + 1, r.top + 1);
@@ -54,7 +51,7 @@ TEST_F(ChannelPop, PicksTheChannelOfItsListInEachMode) {
     Click(1);
     EXPECT_EQ(panel->chatChannel, 1);
     EXPECT_EQ(panel->chatChannelCaption, "桌频交谈"_gbk);
-    map = 17335;  // the guarded war scenes keep the normal list
+    scene->sceneNumber = 17335;  // the guarded war scenes keep the normal list
     EXPECT_EQ(pop->RowCount(), 8);
 }
 

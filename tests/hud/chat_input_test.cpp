@@ -19,16 +19,24 @@
 #include "text/dirtyword.h"
 #include "ui/zor_edit.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
 struct ChatInput : ::testing::Test {
+    // The clock first: the panel takes its pace stamp when it is made.
+    struct ClockStart {
+        ClockStart() { FrameTick = 1'000'000; }
+    } clockStart;
     uitest::RecordingPainter painter;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
     Made<Tzor_NoteForm> notes;
     Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_SceneCtrl> scene;
     Made<Tzor_Role> role;
     Made<Tzor_ControlForm> panel;
     Tzor_CommuteTestView view{*commute};
@@ -36,7 +44,6 @@ struct ChatInput : ::testing::Test {
     std::vector<std::string> friendNames, friendMarks, friendIds;
     std::string lastWorld;
     uint8_t repeat = 0;
-    int32_t drink = 50, spent = 0;
 
     ChatInput() {
         options.fill(1);
@@ -48,18 +55,28 @@ struct ChatInput : ::testing::Test {
         o.lastWorldText = &lastWorld;
         o.worldRepeatCount = &repeat;
         role->name = "me";
+        Add(OwnId, "me");
         Add(5001, "bob");
-        auto& s = Tzor_ControlForm::chatServices;
-        s.drink = [this] { return drink; };
-        s.spendDrink = [this](int32_t n) { spent += n; };
-        s.nearbyIds = [] { return std::vector<int32_t>{5001, 5002}; };
+        // The own character on map 10 with two men in sight and one beyond the screen's worth of map
+        // (a scene without a draw list, where the nearby talk looks round the own character).
+        scene->sceneKind = 5;
+        men->ownId = OwnId;
+        Place(OwnId, 1000, 1000);
+        Place(5001, 1100, 1000);
+        Place(5002, 1000, 1200);
+        Place(5003, 1500, 1000);
         FrameTick = 1'000'000;
     }
-    ~ChatInput() override {
-        TheChatOptions() = ChatOptions{};
-        Tzor_ControlForm::chatServices = ChatSendServices{};
-    }
+    ~ChatInput() override { TheChatOptions() = ChatOptions{}; }
+    static constexpr int32_t OwnId = 42;
     void Add(int32_t id, const std::string& name) { players->GetPlayer(players->AddPlayer(id))->name = name; }
+    void Place(int32_t id, int32_t x, int32_t y) {
+        Tzor_Man& m = *men->GetMan(men->AddMan(id));
+        m.SetMap(10);
+        m.x = x;
+        m.y = y;
+    }
+    Tzor_Player& Own() { return *players->GetPlayer(players->IndexOfId(OwnId)); }
 
     // Everything queued since the last call, in list order (priority list first).
     std::vector<std::string> Sent() {
@@ -109,25 +126,26 @@ TEST_F(ChatInput, ModeChannelAndFlagsDecideTheRequestTheEchoAndTheEditor) {
          },
          {Bytes({3}, id5001 + Bytes({0}, hi))}, "<密>me->bob: hi"_gbk, 3, "你的密频没有打开喔！"_gbk, true},
         {"nearby on foot: ids first", Normal, 2, none, {Bytes({4, 2}, Bytes({0x89, 0x13, 0, 0, 0x8A, 0x13, 0, 0, 0}, hi))}, "<轻>me: hi"_gbk, 7, "", true},
-        {"nearby riding: links first", Normal, 2,
-         [](ChatInput&) {
-             Tzor_ControlForm::chatServices.riding = [] { return true; };
-             Tzor_ControlForm::chatServices.passengers = [] { return std::vector<int32_t>{9}; };
-         },
-         {Bytes({4, 0, 1, 9, 0, 0, 0}, hi)}, "<轻>me: hi"_gbk, 7, "", true},
         {"sect without a sect", Normal, 3, none, {}, "", 0, "", false},
         {"sect, thirsty", Normal, 3,
          [](ChatInput& t) {
-             Tzor_ControlForm::chatServices.sectNumber = [] { return 3; };
-             t.drink = 1;
+             t.Own().sectId = 3;
+             t.role->StoreAttr(54, 1);
          },
          {}, "", 0, "饮水度不足"_gbk, true},
-        {"sect costs two", Normal, 3, [](ChatInput&) { Tzor_ControlForm::chatServices.sectNumber = [] { return 3; }; },
+        {"sect costs two", Normal, 3, [](ChatInput& t) { t.Own().sectId = 3; },
          {Bytes({2, 4, 0}, hi)}, "<门>me: hi"_gbk, 4, "", true},
-        {"organisation", Normal, 4, [](ChatInput&) { Tzor_ControlForm::chatServices.orgNumber = [] { return 8; }; },
+        {"sect, thirsty but paying the monthly fee: free", Normal, 3,
+         [](ChatInput& t) {
+             t.Own().sectId = 3;
+             t.role->StoreAttr(54, 1);
+             t.role->SetMonthlyFee(true);
+         },
+         {Bytes({2, 4, 0}, hi)}, "<门>me: hi"_gbk, 4, "", true},
+        {"organisation", Normal, 4, [](ChatInput& t) { t.Own().orgId = 8; },
          {Bytes({2, 5, 0}, hi)}, "<组>me: hi"_gbk, 5, "", true},
         {"team needs a team", Normal, 5, none, {}, "", 0, "", false},
-        {"team", Normal, 5, [](ChatInput&) { Tzor_ControlForm::chatServices.teamId = [] { return 2; }; },
+        {"team", Normal, 5, [](ChatInput& t) { t.Own().partyId = 2; },
          {Bytes({2, 6, 0}, hi)}, "<队>me: hi"_gbk, 6, "", true},
         {"friends, none marked", Normal, 6, none, {}, "", 0, "请在好友名单设定交谈的朋友"_gbk, true},
         {"friends, marked one on line", Normal, 6,
@@ -139,10 +157,10 @@ TEST_F(ChatInput, ModeChannelAndFlagsDecideTheRequestTheEchoAndTheEditor) {
         {"service, even muted", Normal, 7, [](ChatInput& t) { t.panel->talkAllowed = false; }, {Bytes({199, 4}, hi)}, "<客>me: hi"_gbk, 7, "", true},
         {"muted elsewhere", Normal, 2, [](ChatInput& t) { t.panel->talkAllowed = false; }, {}, "", 0, "", false},
         {"game master", Normal, 8, none, {Bytes({2, 2, 0}, hi)}, "<仙>me: hi"_gbk, 0, "", true},
-        {"prison", Normal, 4, [](ChatInput&) { Tzor_ControlForm::chatServices.inPrison = [] { return true; }; }, {}, "",
+        {"prison", Normal, 4, [](ChatInput& t) { t.scene->sceneNumber = 1206; }, {}, "",
          0, "被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk, false},
         {"masked world costs five above 100 experience", Masked, 0,
-         [](ChatInput&) { Tzor_ControlForm::chatServices.combatExperience = [] { return int64_t{101}; }; },
+         [](ChatInput& t) { t.role->StoreAttr(43, 101); },
          {Bytes({2, 1, 0}, hi)}, "<全>me: hi"_gbk, 1, "", true},
         {"masked nearby hides the name", Masked, 2, none, {Bytes({4, 2}, Bytes({0x89, 0x13, 0, 0, 0x8A, 0x13, 0, 0, 0}, hi))},
          "<轻>蒙面人: hi"_gbk, 7, "", true},
@@ -157,21 +175,22 @@ TEST_F(ChatInput, ModeChannelAndFlagsDecideTheRequestTheEchoAndTheEditor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh state per case.
-        Tzor_ControlForm::chatServices = ChatSendServices{};
-        Tzor_ControlForm::chatServices.drink = [this] { return drink; };
-        Tzor_ControlForm::chatServices.spendDrink = [this](int32_t n) { spent += n; };
-        Tzor_ControlForm::chatServices.nearbyIds = [] { return std::vector<int32_t>{5001, 5002}; };
+        Own().sectId = Own().orgId = 0;
+        Own().partyId = 0;
+        scene->sceneNumber = 10;
+        role->StoreAttr(54, 50);
+        role->StoreAttr(43, 0);
         panel->talkAllowed = panel->publicTalkAllowed = true;
         panel->talkTarget = 0;
         options.fill(1);
         friendNames.clear();
         friendMarks.clear();
         lastWorld.clear();
-        drink = 50;
-        spent = 0;
         commute->SetRestrictedMode(c.mode == Masked);
         view.onSecondLink = c.mode == HandOver;
+        role->SetMonthlyFee(false);
         c.setup(*this);
+        const int64_t drinkBefore = role->Attr(54);
         notes->ClearLog();
         notes->notices.clear();
         Sent();
@@ -195,7 +214,7 @@ TEST_F(ChatInput, ModeChannelAndFlagsDecideTheRequestTheEchoAndTheEditor) {
         EXPECT_EQ(panel->editor->Text().empty(), c.cleared);
         // Drink: two for the sect channel, five for the masked world channel of an experienced player.
         const std::string name = c.name;
-        EXPECT_EQ(spent, name == "sect costs two" ? 2 : name.rfind("masked world", 0) == 0 ? 5 : 0);
+        EXPECT_EQ(drinkBefore - role->Attr(54), name == "sect costs two" ? 2 : name.rfind("masked world", 0) == 0 ? 5 : 0);
     }
 }
 
@@ -233,6 +252,7 @@ TEST_F(ChatInput, PaceRepetitionAndLinks) {
 TEST_F(ChatInput, HistoryAndTalkTargets) {
     Send(2, "one");
     Send(2, "two");
+    EXPECT_EQ(men->OwnCharacter()->speech, "two");  // the nearby line stands over the own character
     panel->HistoryBack();
     EXPECT_EQ(panel->editor->Text(), "two");
     panel->HistoryBack();
@@ -260,6 +280,9 @@ TEST_F(ChatInput, DirtyWordsAreCutOut) {
     EXPECT_EQ(Tzor_ControlForm::FilterDirtyWords("a bad day", "a bad day"), "a bad day");  // no forbidden word in it
     Send(0, "BAD");  // empty once the word is gone: not sent
     EXPECT_TRUE(Sent().empty());
+    role->stageLevelValue = 250;  // the worlds of band 3 lift the word list
+    Send(0, "BAD");
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({2, 1, 0}, "BAD")});
 }
 
 }  // namespace

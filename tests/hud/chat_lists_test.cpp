@@ -26,6 +26,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -301,9 +302,13 @@ TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
     Made<Tzor_MenuHandler> windows;
     Made<TDask_OKCancelForm> wait;
     Made<Tzor_NoteForm> notes;
-    int32_t map = 2807, team = 0;
-    TDask_NotePop::currentMap = [&] { return map; };
-    Tzor_ControlForm::chatServices.teamId = [&] { return team; };
+    Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    men->ownId = 42;
+    Tzor_Player& own = *players->GetPlayer(players->AddPlayer(42));
+    own.name = "me";
+    scene->sceneNumber = 2807;
     notes->clickedSender = 5001;
 
     notes->menu->RunEntry(4);
@@ -317,14 +322,14 @@ TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
     EXPECT_EQ(view.normalList.back(), bytes::Of({155, 22}));
 
     view.normalList.clear();
-    map = 1742;
+    scene->sceneNumber = 1742;
     notes->menu->RunEntry(4);
     EXPECT_EQ(notes->notices.back().text, "特殊场景不能使用此指令"_gbk);
-    map = 17108;
+    scene->sceneNumber = 17108;
     notes->menu->RunEntry(4);
     EXPECT_EQ(notes->notices.back().text, "此场景不能使用此指令"_gbk);
-    map = 100;
-    team = 3;  // in a team it does not lead
+    scene->sceneNumber = 100;
+    own.partyId = 3;  // in a team it does not lead
     notes->menu->RunEntry(4);
     EXPECT_EQ(notes->notices.back().text, "你不是队长"_gbk);
     EXPECT_TRUE(view.normalList.empty());
@@ -332,11 +337,8 @@ TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
     // As the leader of a team with members: merchants, strangers and oneself are not invited; a known
     // player gets the team's invitation; the game rooms and a scene's own rule refuse first.
     Made<Tzor_GroupManager> groups;
-    Made<Tzor_ManManager> men;
-    Made<Tzor_PlayerManager> players;
     TheChatOptions().ownId = [] { return 42; };
     groups->GetGroup(groups->AddGroup(42, "t"))->AddMan(42);
-    players->GetPlayer(players->AddPlayer(42))->name = "me";
     players->GetPlayer(players->AddPlayer(7001))->face = 12;
     players->GetPlayer(players->AddPlayer(5001))->name = "bob";
     men->AddMan(7001);
@@ -375,8 +377,6 @@ TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
     TheChatOptions() = ChatOptions{};
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;
-    TDask_NotePop::currentMap = nullptr;
-    Tzor_ControlForm::chatServices = ChatSendServices{};
 }
 
 TEST(ChannelSwitches, OkSendsAllThirteenPairsAndCancelKeepsTheStoredOnes) {

@@ -18,6 +18,10 @@
 #include "player/zor_role.h"
 #include "support/battle_door.h"
 #include "support/wire_fake_socket.h"
+#include "world/battle_services.h"
+#include "world/sea_services.h"
+#include "world/zor_directory.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 #include "account/dask_form.h"
 #include "ui/zor_cursor.h"
@@ -30,21 +34,30 @@ std::string CcWire(std::initializer_list<int> b) { return CommandPanelBench::Wir
 struct CombatPanel : CommandPanelBench {
     ScopedBattleDoor door;  // the battle request is filled and sent through the battle slice
     Made<Tzor_SceneCtrl> scene;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_Cursor> cursor;
+    Made<Tzor_GroupManager> groups;
     Made<Tzor_CommandForm> form;
-    bool members = false, battle = false;
-    std::optional<CombatCommandServices::PickedNpc> npc;
+    Tzor_NPC npc;  // stands under the pointer when a case points at it
     std::vector<std::string> opened;
+    // The battle slice's door: a fight runs while `running` is on.
+    struct FightDoor final : BattleServices {
+        bool running = false;
+        bool InBattle() const override { return running; }
+    } fight;
+    // The sea slice's door while the own character is aboard a ghost ship.
+    struct GhostShipDoor final : SeaServices {
+        bool GhostShipBoarded() override { return true; }
+    } ghostShip;
 
     CombatPanel() {
         FrameTick = 1'000'000;
+        BattleServicesSlot().Install(&fight);
         auto& c = combatcommands::Services();
-        c.battleRunning = [this] { return battle; };
-        c.groupHasMembers = [this] { return members; };
-        c.pickedNpc = [this] { return npc; };
-        c.pointerPicture = [] { return 0; };
-        c.chosenInnerSkill = [] { return 1001; };
-        c.hasBasicInnerForce = [] { return true; };
         c.openWindow = [this](const std::string& w) { opened.push_back(w); };
+        // the skill lantern's inner-force art 1001 and some basic inner force
+        role->StoreAttr(90, 1001);
+        role->StoreAttr(110, 1);
         combatcommands::innerPractised = false;
         // healthy: qi, essence and spirit full, inner force 100
         for (auto [code, value] : {std::pair{21, 100}, {22, 100}, {24, 50}, {25, 100}, {26, 100}, {27, 100}})
@@ -52,6 +65,22 @@ struct CombatPanel : CommandPanelBench {
     }
     ~CombatPanel() override {
         combatcommands::Services() = CombatCommandServices{};
+        BattleServicesSlot().Install(nullptr);
+        SeaServicesSlot().Install(nullptr);
+    }
+    // The pointer rests on an NPC of this kind, number and sect byte.
+    void PointAtNpc(uint16_t kind, int16_t number, uint8_t sect) {
+        npc.FKind = kind;
+        npc.FNumber = number;
+        npc.data.FTag = sect;
+        windows->SetUnderPointer(&npc);
+    }
+    // The own party's walking group: the leader and one more, or the leader alone.
+    void GroupMembers(bool more) {
+        groups->Clear();
+        Tzor_Group& group = *groups->GetGroup(groups->AddGroup(OwnId, "t"));
+        group.AddMan(OwnId);
+        if (more) group.AddMan(6001);
     }
     std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
     void LearnSkill(uint16_t skill, uint16_t level) { role->skills[0] = SkillSlot{0, level, 0, skill}; }
@@ -74,7 +103,7 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
         {"PK in headquarters 9141", 2000, [this] { scene->sceneNumber = 9141; }, {}, -1, "总坛内无法战斗"},
         {"PK at home", 2000, [this] { scene->sceneNumber = 23001; }, {}, -1, "玩家的家内无法战斗"},
         {"PK on a guarded map", 2000, [this] { scene->sceneNumber = 1721; }, {}, -1, "此处不能私自战斗"},
-        {"PK on a ghost ship", 2000, [] { combatcommands::Services().ghostShip = [] { return true; }; }, {}, -1, "幽灵船不能肉搏"},
+        {"PK on a ghost ship", 2000, [this] { SeaServicesSlot().Install(&ghostShip); }, {}, -1, "幽灵船不能肉搏"},
         {"challenge at the conference", 2003, [this] { scene->sceneNumber = 64; }, {}, -1, "武林大会中无法叫战"},
         {"challenge arms its pick", 2003, [] {}, {}, 1, ""},
         {"spar opens the choice", 2004, [] {}, {}, -1, ""},
@@ -85,21 +114,21 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
         {"watch in headquarters", 2007, [this] { scene->sceneNumber = 9705; }, {}, -1, "总坛内无法战斗"},
         {"intimidate outside the sect", 2013, [] {}, {}, -1, "你不具备此项技能"},
         {"intimidate tired", 2013, [this] { role->StoreAttr(65, 32); role->StoreAttr(22, 19); }, {}, -1, "精不足"},
-        {"intimidate in a team", 2013, [this] { role->StoreAttr(65, 32); team = 4; }, {}, -1, "组队不能威吓"},
-        {"intimidate an NPC", 2013, [this] { role->StoreAttr(65, 32); npc = CombatCommandServices::PickedNpc{500, 77, 0}; },
+        {"intimidate in a team", 2013, [this] { role->StoreAttr(65, 32); SetTeam(4, false); }, {}, -1, "组队不能威吓"},
+        {"intimidate an NPC", 2013, [this] { role->StoreAttr(65, 32); PointAtNpc(500, 77, 0); },
          {CcWire({104, 0xF4, 1, 0, 0})}, 6, ""},
-        {"intimidate an unpickable NPC", 2013, [this] { role->StoreAttr(65, 32); npc = CombatCommandServices::PickedNpc{40001, 78, 0}; },
+        {"intimidate an unpickable NPC", 2013, [this] { role->StoreAttr(65, 32); PointAtNpc(40001, 78, 0); },
          {}, 6, ""},
         {"arrest on a special map", 2014, [this] { scene->sceneNumber = 1744; }, {}, -1, "特殊场景不能使用此指令"},
         {"arrest", 2014, [] {}, {}, 10, ""},
-        {"team dice as a lone leader", 2016, [this] { leader = true; }, {}, -1, "非队长或无队员"},
-        {"team dice in battle", 2016, [this] { leader = members = battle = true; }, {}, -1, "目前无法进行康乐活动"},
-        {"team dice", 2016, [this] { leader = members = true; }, {CcWire({125, 2})}, -1, ""},
+        {"team dice as a lone leader", 2016, [this] { SetTeam(3, true); }, {}, -1, "非队长或无队员"},
+        {"team dice in battle", 2016, [this] { SetTeam(3, true); GroupMembers(true); fight.running = true; }, {}, -1, "目前无法进行康乐活动"},
+        {"team dice", 2016, [this] { SetTeam(3, true); GroupMembers(true); }, {CcWire({125, 2})}, -1, ""},
         // the inner-force request carries the sender's sequence and check byte after these two
         {"inner practice", 3000, [] {}, {CcWire({98, 1})}, -1, ""},
         {"inner practice short of qi", 3000, [this] { role->StoreAttr(24, 11); }, {}, -1, "气不足"},
         {"inner practice tired", 3000, [this] { role->StoreAttr(26, 49); }, {}, -1, "精或神比例不足"},
-        {"inner practice without a chosen art", 3000, [] { combatcommands::Services().chosenInnerSkill = nullptr; }, {}, -1,
+        {"inner practice without a chosen art", 3000, [this] { role->StoreAttr(90, 0); }, {}, -1,
          "请在武功灯笼先指定使用内功"},
         {"practice on the advanced map", 3001, [this] { scene->sceneNumber = 10718; }, {}, -1, "此场景不得执行本指令！"},
         {"practice in jail", 3001, [this] { scene->sceneNumber = 1802; }, {}, -1, "狱中不能使用任何指令"},
@@ -115,18 +144,21 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
     for (const auto& c : cases) {
         pickPicture = -1;
         picked = 0;
-        leader = members = battle = false;
-        team = 0;
-        npc.reset();
+        GroupMembers(false);
+        fight.running = false;
+        SetTeam(0, false);
+        windows->SetUnderPointer(nullptr);
+        cursor->SetMode(0);
         scene->sceneNumber = 0;
         combatcommands::innerPractised = false;
         role->skills[0] = SkillSlot{};
         role->StoreAttr(65, 0);
         for (auto [code, value] : {std::pair{22, 100}, {24, 50}, {26, 100}, {27, 100}}) role->StoreAttr(code, value);
-        combatcommands::Services().ghostShip = nullptr;
-        combatcommands::Services().chosenInnerSkill = [] { return 1001; };
+        SeaServicesSlot().Install(nullptr);
+        role->StoreAttr(90, 1001);
         notes->notices.clear();
         c.setup();
+        Own().SetMap(static_cast<uint16_t>(scene->sceneNumber));  // the own character stands on the scene's map
         FrameTick += 1100;  // a fresh request quota
         form->RunCommand(c.positionNumber);
         std::vector<std::string> sent = Sent();
@@ -145,8 +177,6 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
 // The spar command shows the shared list of the two ways; the near way's line, clicked in the window,
 // turns the pointer into the challenge pointer for the partner's pick.
 TEST_F(CombatPanel, SparShowsItsWaysAndTheNearWayArmsTheChallengePointer) {
-    Made<Tzor_MenuHandler> windows;
-    Made<Tzor_Cursor> cursor;
     Made<TDask_Form> list;
     windows->AddForm(&*list);
     form->RunCommand(2004);
@@ -191,11 +221,9 @@ TEST_F(CombatPanel, StaffMayUnbindTalismansButNotMakeThem) {
 }
 
 TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
-    int32_t pointer = 10;
-    combatcommands::Services().pointerPicture = [&pointer] { return pointer; };
-    Tzor_CommandForm::services.beginPick = [this, &pointer](int32_t picture, std::function<void()> handler) {
+    Tzor_CommandForm::services.beginPick = [this](int32_t picture, std::function<void()> handler) {
         pickPicture = picture;
-        pointer = picture;
+        cursor->SetMode(picture);
         handler();
     };
     picked = 7001;
@@ -206,7 +234,11 @@ TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
     form->RunCommand(2000);
     EXPECT_EQ(LastNotice(), "港口禁止战斗");
     scene->sceneNumber = 1310;  // an inn: with Ctrl's picture 2 the player is refused there
-    combatcommands::Services().pointerPicture = [] { return 2; };
+    Tzor_CommandForm::services.beginPick = [this](int32_t picture, std::function<void()> handler) {
+        pickPicture = picture;
+        cursor->SetMode(2);
+        handler();
+    };
     FrameTick += 1100;
     form->RunCommand(2000);
     EXPECT_EQ(LastNotice(), "客栈内无法攻击");
@@ -227,12 +259,12 @@ TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {
                        b, 8, c, d, 0xF8, 0x1B, 0x0F, 0x00});  // 990200
     };
     const std::vector<Case> cases = {
-        {"attack a player", 2000, [] { combatcommands::Services().pointerPicture = [] { return 2; }; }, head(7001, 1, 1, 0, 1), 0},
+        {"attack a player", 2000, [this] { cursor->SetMode(2); }, head(7001, 1, 1, 0, 1), 0},
         {"attack an NPC", 2000,
          [this] {
              picked = 0;
-             npc = CombatCommandServices::PickedNpc{10500, 77, 20};
-             combatcommands::Services().pointerPicture = [] { return 10; };
+             PointAtNpc(10500, 77, 20);
+             cursor->SetMode(10);
          },
          head(0, 0, 1, 0, 1), 10500},
         {"challenge", 2003, [] {}, head(7001, 1, 1, 0, 2), 0},
@@ -240,11 +272,14 @@ TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {
         {"join", 2006, [] {}, head(7001, 1, 1, 0, 5), 0},
         {"watch", 2007, [] {}, head(7001, 1, 0, 2, 6), 0},
     };
+    // The picked player stands beside the own character on the scene's map.
+    Own().SetMap(1801);
+    men->GetMan(men->AddMan(7001))->SetMap(1801);
     for (const auto& c : cases) {
         scene->sceneNumber = 1801;
         picked = 7001;
-        npc.reset();
-        combatcommands::Services().pointerPicture = [] { return 0; };
+        windows->SetUnderPointer(nullptr);
+        cursor->SetMode(0);
         c.setup();
         FrameTick += 1100;
         form->RunCommand(c.positionNumber);
@@ -255,9 +290,9 @@ TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {
         EXPECT_EQ(sent[0].substr(19, 4), CcWire({c.sceneObject & 0xFF, c.sceneObject >> 8, 0, 0})) << c.name;
     }
     // An NPC below 10000 is not fought, and nothing is sent for it.
-    npc = CombatCommandServices::PickedNpc{9999, 78, 20};
+    PointAtNpc(9999, 78, 20);
     picked = 0;
-    combatcommands::Services().pointerPicture = [] { return 10; };
+    cursor->SetMode(10);
     FrameTick += 1100;
     form->RunCommand(2000);
     EXPECT_TRUE(Sent().empty());

@@ -1,7 +1,8 @@
 #pragma once
-// The command panel's test bench: a fake wire with the request builders, the own role and the notice
-// window, with what went out taken by Sent(), and the panel's pick and team services answering from fields
-// (a pick's handler runs at once, on the character `picked`). Each test's fixture adds the panel.
+// The command panel's test bench: a fake wire with the request builders, the own role, character and
+// directory record (id 5000) and the notice window, with what went out taken by Sent(); the pointer's
+// pick answers from a field (a pick's handler runs at once, on the character `picked`) and SetTeam puts
+// the own character into a party of the directory. Each test's fixture adds the panel.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,37 +10,59 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
+#include "base/frametick.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 
 struct CommandPanelBench : ::testing::Test {
+    // The clock first: the panel and its windows take their stamps when they are made.
+    struct ClockStart {
+        ClockStart() { FrameTick = 1'000'000; }
+    } clockStart;
     uitest::RecordingPainter painter;
     WireFakeLink link;
     Made<Tzor_Commute> commute{link.Factory()};
     Made<Tzor_MsgSender> sender;
     Made<Tzor_NoteForm> notes;
     Made<Tzor_Role> role;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_PartyManager> parties;
     Tzor_CommuteTestView view{*commute};
     int32_t picked = 0;
     int32_t pickPicture = -1;
-    bool leader = false;
-    int32_t team = 0;
 
+    static constexpr int32_t OwnId = 5000;
     CommandPanelBench() {
-        role->id = 5000;
+        role->id = OwnId;
+        men->ownId = OwnId;
+        men->AddMan(OwnId);
+        players->AddPlayer(OwnId);
         auto& s = Tzor_CommandForm::services;
         s.beginPick = [this](int32_t picture, std::function<void()> handler) {
             pickPicture = picture;
             handler();
         };
         s.pickedCharacter = [this] { return picked; };
-        s.teamLeader = [this] { return leader; };
-        s.teamId = [this] { return team; };
     }
     ~CommandPanelBench() override { Tzor_CommandForm::services = CommandPanelServices{}; }
+
+    Tzor_Man& Own() { return *men->OwnCharacter(); }
+    // The own character's party as the directory's messages leave it: party `team` (0: none), led by
+    // the own character or by 5999.
+    void SetTeam(uint16_t team, bool leader) {
+        players->GetPlayer(players->IndexOfId(OwnId))->partyId = static_cast<int16_t>(team);
+        if (team == 0) return;
+        Tzor_Party& party = *parties->GetParty(parties->AddParty(team));
+        party.SetLeaderAndName(leader ? OwnId : 5999, "t");
+        party.AddMember(OwnId);
+    }
 
     // Every message queued since the last call, the urgent ones first.
     std::vector<std::string> Sent() {

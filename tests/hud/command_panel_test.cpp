@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "account/zor_textinput.h"
+#include "hud/chat_options.h"
 #include "hud/shortcut_pages.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_checks.h"
@@ -19,6 +20,7 @@
 #include "hud/zor_noteform.h"
 #include "hud/zor_shortcutbar_view.h"
 #include "net/msgsender.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "player/zor_role.h"
@@ -119,18 +121,18 @@ TEST(CommandNumbering, PositionNumbersMapThroughTheTabTables) {
     EXPECT_EQ(commandpanel::TabPictureName(5, true), "tab021s");
 }
 
-// A panel with a wire, a role and the services a test drives.
+// A panel with a wire, a role and the services a test drives; two men stand in sight of the own
+// character (a scene without a draw list, where the nearby list looks round the own character).
 struct CommandPanel : CommandPanelBench {
+    Made<Tzor_SceneCtrl> scene;
     Made<Tzor_CommandForm> form;
     Made<Tzor_ControlForm> control;
-    std::vector<std::pair<int, int>> shownEmotes;
     CommandPageArray pages{};
 
     CommandPanel() {
         FrameTick = 1'000'000;  // after the panel took its stamps
-        auto& s = Tzor_CommandForm::services;
-        s.nearbyIds = [] { return std::vector<int32_t>{7001, 7002}; };
-        s.showOwnEmote = [this](uint8_t e, int32_t t) { shownEmotes.emplace_back(e, t); };
+        scene->sceneKind = 5;
+        for (int32_t id : {7001, 7002}) men->AddMan(id);
         for (auto& page : pages) page.fill(-1);
         TheShortcutPageStore().commandPages = [this] { return &pages; };
         control->visible = true;
@@ -151,14 +153,15 @@ TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
     const std::vector<Case> cases = {
         {"evaluate", 2001, [this] { picked = 0x01020304; }, {CpWire({102, 4, 3, 2, 1})}, 6},
         {"evaluate self", 2001, [this] { picked = 5000; }, {}, 6},
-        {"invite as leader", 2009, [this] { leader = true; picked = 0x00000A0B; }, {CpWire({44, 0x0B, 0x0A, 0, 0})}, 6},
-        {"invite not leader", 2009, [this] { leader = false; picked = 9; }, {}, -1},
-        {"kick", 2010, [this] { leader = true; picked = 7001; }, {CpWire({40, 0x59, 0x1B, 0, 0})}, 6},
-        {"leader leaves", 2011, [this] { leader = true; team = 3; }, {CpWire({39})}, -1},
-        {"member leaves", 2011, [this] { leader = false; team = 3; }, {CpWire({41})}, -1},
-        {"leave without team", 2011, [this] { team = 0; }, {}, -1},
-        {"disband", 2012, [this] { leader = true; team = 3; }, {CpWire({39})}, -1},
-        {"disband as member", 2012, [this] { leader = false; team = 3; }, {}, -1},
+        {"invite as leader", 2009, [this] { SetTeam(3, true); picked = 0x00000A0B; }, {CpWire({44, 0x0B, 0x0A, 0, 0})}, 6},
+        {"invite not leader", 2009, [this] { SetTeam(3, false); picked = 9; }, {}, -1},
+        {"invite without team", 2009, [this] { picked = 9; }, {}, -1},
+        {"kick", 2010, [this] { SetTeam(3, true); picked = 7001; }, {CpWire({40, 0x59, 0x1B, 0, 0})}, 6},
+        {"leader leaves", 2011, [this] { SetTeam(3, true); }, {CpWire({39})}, -1},
+        {"member leaves", 2011, [this] { SetTeam(3, false); }, {CpWire({41})}, -1},
+        {"leave without team", 2011, [] {}, {}, -1},
+        {"disband", 2012, [this] { SetTeam(3, true); }, {CpWire({39})}, -1},
+        {"disband as member", 2012, [this] { SetTeam(3, false); }, {}, -1},
         {"rapport care", 3006, [] {}, {CpWire({144, 3})}, -1},
         {"emote on someone", 4003, [this] { picked = 7002; },
          {CpWire({17, 0x5A, 0x1B, 0, 0, 3, 0x59, 0x1B, 0, 0, 0x5A, 0x1B, 0, 0})}, 7},
@@ -166,16 +169,18 @@ TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
          {CpWire({17, 0, 0, 0, 0, 25, 0x59, 0x1B, 0, 0, 0x5A, 0x1B, 0, 0})}, 7},
         {"emote 4023 does nothing", 4023, [] {}, {}, -1},
     };
+    std::vector<std::pair<int, int>> shownEmotes;  // what the own character shows: emote, target
     for (const auto& c : cases) {
         pickPicture = -1;
         picked = 0;
-        leader = false;
-        team = 0;
+        SetTeam(0, false);
+        Own().drawing.emoteShown = false;
         c.setup();
         FrameTick += 1100;  // a fresh request quota
         form->RunCommand(c.positionNumber);
         EXPECT_EQ(Sent(), c.sent) << c.name;
         EXPECT_EQ(pickPicture, c.picture) << c.name;
+        if (Own().drawing.emoteShown) shownEmotes.emplace_back(Own().emote, Own().emoteTarget);
     }
     // the emote on someone is shown locally, the one on the ground too, toward target 0
     EXPECT_EQ(shownEmotes, (std::vector<std::pair<int, int>>{{3, 7002}, {25, 0}}));
@@ -185,7 +190,7 @@ TEST_F(CommandPanel, TheEmoteShownOnTheOwnCharacterIsSentButNotShown) {
     picked = 5000;
     form->RunCommand(4000);
     EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_TRUE(shownEmotes.empty());
+    EXPECT_FALSE(Own().drawing.emoteShown);
 }
 
 TEST_F(CommandPanel, HelpOutsideBattleIsRefusedWithANotice) {
@@ -264,13 +269,17 @@ TEST(ChannelSwitch, TriesEachChannelOnceAndKeepsTheChannelWhenNoneIsFlagged) {
 }
 
 TEST_F(CommandPanel, TheSwitchCommandMovesThePanelsChannel) {
-    Tzor_CommandForm::services.channelHotKey = [](int32_t c) { return c == 4 || c == 0; };
+    // The options' hot-key flags of channels 0 and 4 are on.
+    std::array<uint8_t, ChatOptions::OptionCount> options{};
+    options[ChatOptions::HotKeyBase + 0] = options[ChatOptions::HotKeyBase + 4] = 1;
+    TheChatOptions().options = &options;
     control->SetChannelQuiet(2);
     form->RunCommand(1010);
     EXPECT_EQ(control->chatChannel, 4);
     FrameTick += 1100;
     form->RunCommand(1010);
     EXPECT_EQ(control->chatChannel, 0);
+    TheChatOptions().options = nullptr;
 }
 
 // ---- command pages ----
@@ -334,7 +343,7 @@ TEST_F(CommandPanel, ACommandDraggedToTheBarRunsFromTheBar) {
     picked = 7001;
     control->ClickTagButton(3);
     EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({17, 0x59, 0x1B, 0, 0, 2, 0x59, 0x1B, 0, 0, 0x5A, 0x1B, 0, 0})}));
-    leader = true;
+    SetTeam(3, true);
     FrameTick += 1100;
     control->ClickTagButton(0);
     EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({44, 0x59, 0x1B, 0, 0})}));
@@ -342,8 +351,24 @@ TEST_F(CommandPanel, ACommandDraggedToTheBarRunsFromTheBar) {
     EXPECT_TRUE(Sent().empty());
 }
 
+// A gift pick on a man within reach asks for the wedding gift the pointer carries; the pointer returns.
+TEST_F(CommandPanel, TheGiftPickAsksForTheCarriedWeddingGift) {
+    Made<Tzor_Cursor> cursor;
+    cursor->PendingItemNumber = 23046;
+    picked = 7001;
+    form->PickGiftTarget();
+    std::string ask = CpWire({155, 51, 0x59, 0x1B, 0, 0});
+    ask += CpWire({0x06, 0x5A});
+    EXPECT_EQ(Sent(), std::vector<std::string>{ask});
+    EXPECT_EQ(GbkToUtf8(notes->notices.back().text), "询问讯息已送出，请耐心等候");
+    cursor->PendingItemNumber = 1000;  // not a wedding gift: nothing asked
+    form->PickGiftTarget();
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(CommandPanel, HelpCallsAreSpacedTwoSecondsApart) {
-    make<Tzor_SceneCtrl>().sceneKind = 2;
+    scene->sceneKind = 2;
+    FrameTick += 2001;  // the panel stamps its last help call when it is made
     form->RunCommand(2002);
     EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({109, 2, 0x59, 0x1B, 0, 0, 0x5A, 0x1B, 0, 0})}));
     FrameTick += 2000;
@@ -352,7 +377,6 @@ TEST_F(CommandPanel, HelpCallsAreSpacedTwoSecondsApart) {
     FrameTick += 1;
     form->RunCommand(2002);
     EXPECT_EQ(Sent().size(), 1u);
-    destroy<Tzor_SceneCtrl>();
 }
 
 TEST_F(CommandPanel, CommandPagesStopAtTheEnds) {

@@ -91,7 +91,6 @@ struct CommandSocial : ::testing::Test {
         auto& s = Tzor_CommandForm::services;
         s.beginPick = [](int32_t, std::function<void()> handler) { handler(); };
         s.pickedCharacter = [this] { return picked; };
-        s.nearbyIds = [] { return std::vector<int32_t>{SsOtherId}; };
         auto& h = TheSocialCommandServices();
         h.pickedNpc = [this] { return npc; };
         h.openWindow = [this](std::string_view w, int32_t mode) { opened.emplace_back(std::string(w), mode); };
@@ -213,13 +212,16 @@ TEST_F(CommandSocial, PanelPositionsReachTheRulesThroughTheTabTable) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, "Tmirv_homeAttForm");
     // position 2021 is the board-game hall (2024): refused in a team, else its kind choice opens (mode 1)
-    int32_t team = 4;
-    Tzor_CommandForm::services.teamId = [&team] { return team; };
+    Made<Tzor_PartyManager> parties;
+    parties->GetParty(parties->AddParty(4))->SetLeaderAndName(SsOtherId, "t");
+    Tzor_Player& own = *players->GetPlayer(players->IndexOfId(SsOwnId));
+    own.partyId = 4;
     FrameTick += 1100;
     form->RunCommand(2021);
     EXPECT_EQ(LastNotice(), "组队中 无法进入小游戏");
     EXPECT_EQ(opened.size(), 1u);
-    team = 0;
+    parties->RemoveParty(4);  // the team broke up: the directory clears its members' party
+    EXPECT_EQ(own.partyId, 0);
     FrameTick += 1100;
     form->RunCommand(2021);
     ASSERT_EQ(opened.size(), 2u);

@@ -54,7 +54,7 @@ struct SystemCommandWindows : ::testing::Test {
     ScriptedRoleHost host;
     std::array<uint8_t, ChatOptions::OptionCount> options{};
     int32_t picked = 0, pickPicture = 0;
-    bool contest = false, onBoat = false, dropLocked = false, handOver = false;
+    bool contest = false, onBoat = false, dropLocked = false;
     std::vector<std::string> opened;
     // The trade slice's windows, as the door opens them.
     struct TradeWindows final : TradeServices {
@@ -95,8 +95,6 @@ struct SystemCommandWindows : ::testing::Test {
         host.dropLocked = [this] { return dropLocked; };
         host.onBoat = [this] { return onBoat; };
         auto& s = Tzor_CommandForm::services;
-        s.ownId = [] { return ScOwnId; };
-        s.handOverMode = [this] { return handOver; };
         s.beginPick = [this](int32_t picture, std::function<void()> handler) {
             pickPicture = picture;
             handler();
@@ -134,15 +132,16 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         {"trade switched off", 8004, [](auto& f) { f.options[ChatOptions::SecureTrade] = 0; }, "请先打开安全交易开关"},
         {"invitation without one", 8014, [](auto&) {}, "身上没有喜帖"},
         {"auction search with 9999", 8017, [](auto& f) { f.role->SetAttribute(60, 9999); }, "钱不够"},
-        {"points prize in hand-over", 8021, [](auto& f) { f.handOver = true; }, ""},
+        {"points prize in hand-over", 8021, [](auto& f) { f.view.onSecondLink = true; }, ""},
         {"points prize already open", 8021,
          [](auto& f) { f.events.pointsPrizeUp = true; }, ""},
-        {"coin exchange in hand-over", 8022, [](auto& f) { f.handOver = true; }, ""},
-        {"mall in hand-over", 8023, [](auto& f) { f.handOver = true; }, ""},
+        {"coin exchange in hand-over", 8022, [](auto& f) { f.view.onSecondLink = true; }, ""},
+        {"mall in hand-over", 8023, [](auto& f) { f.view.onSecondLink = true; }, ""},
     };
     for (const Case& c : cases) {
         Made<Tzor_SceneCtrl> scene;
-        contest = onBoat = dropLocked = handOver = false;
+        contest = onBoat = dropLocked = false;
+        view.onSecondLink = false;
         options.fill(1);
         events.pointsPrizeUp = false;
         notes->notices.clear();

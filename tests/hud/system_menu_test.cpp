@@ -288,7 +288,8 @@ TEST(SystemCommands, CorpseRightsNicknameAndLeavingTheSect) {
     } sink;
     sink.out = &notes;
     notices::Subscribe(&sink);
-    Tzor_CommandForm::services.ownId = [] { return 500; };
+    Made<Tzor_Role> role;
+    role->SetOwnId(500);
     const int32_t own = players->AddPlayer(500), other = players->AddPlayer(600);
     players->GetPlayer(own)->name = "Me";
     players->GetPlayer(other)->name = "Friend";
@@ -327,7 +328,6 @@ TEST(SystemCommands, CorpseRightsNicknameAndLeavingTheSect) {
     sects->SetFaction(500, 7, "sect");
     cmdrules::SystemCommandRule(*panel, 8000);
     EXPECT_EQ(notes.back(), "掌门人不能叛派"_gbk);
-    Tzor_CommandForm::services.ownId = nullptr;
     notices::Unsubscribe(&sink);
 }
 

@@ -571,6 +571,29 @@ TEST_F(ShipControlTest, MeleeAtTheHeadquartersFollowsTheNoBattleFlag) {
     ResetSeaBaseState();
 }
 
+// While the ship control window is shown its chat line stands in for the control panel's: the command
+// panel's channel commands set the window's channel. Aboard a ghost ship the panel's PK is refused.
+TEST_F(ShipControlTest, TheCommandPanelReachesTheShipWindowAndKnowsAGhostShip) {
+    SeaServicesSlot().Install(&TheSeaSlice());
+    Made<Tzor_CommandForm> panel;
+    w->SetVisible(true);
+    panel->RunCommandRule(1004);
+    EXPECT_EQ(w->channelButton->channel, 4);
+    panel->RunCommandRule(1003);
+    EXPECT_EQ(w->channelButton->channel, 3);
+    w->SetVisible(false);
+    panel->RunCommandRule(1005);
+    EXPECT_EQ(w->channelButton->channel, 3) << "a hidden window is not the chat line";
+
+    TDask_BoatManager& boats = the_boats();
+    boats.AddBoat(ScMate, 7, "ghost", 5000, 5000, 100, 100);
+    boats.boardedShipId = ScMate;
+    boats.boardedShip = boats.FindBoat(ScMate);
+    panel->RunCommandRule(2000);
+    EXPECT_TRUE(Noticed("幽灵船不能肉搏"));
+    SeaServicesSlot().Install(nullptr);
+}
+
 // The assistance and melee commands pick a ship with the next scene click on its figure. Assistance
 // refuses a ship under way, asks a stopped one (156/43), and the command panel keeps the picked owner
 // as its target whether the ship manager knows the ship or not.

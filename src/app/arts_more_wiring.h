@@ -1,4 +1,0 @@
-#pragma once
-// The inner-force windows' reads of the role.
-void WireArtsMore();
-void UnwireArtsMore();
