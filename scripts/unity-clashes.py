@@ -67,6 +67,40 @@ def global_header_functions(src):
     return names
 
 
+def template_body(code):
+    """What a line that opens with a template head declares after it ('' for a head alone on its line);
+    None for an explicit specialisation or instantiation, which declare no name of their own."""
+    m = re.match(r'template\s*<', code)
+    if not m:
+        return code
+    depth = 1
+    for i in range(m.end(), len(code)):
+        depth += {'<': 1, '>': -1}.get(code[i], 0)
+        if depth == 0:
+            return None if not code[m.end():i].strip() else code[i + 1:].strip()
+    return ''
+
+
+def more_declarators(rest, first):
+    """The names after the first of a declaration that declares several (`T a = 1, *b = f(x, y), c{2};`):
+    rest is the text after the name already read (first: it starts with a declarator itself)."""
+    parts, depth, part = [], 0, ''
+    for ch in rest:
+        depth += {'(': 1, '{': 1, '[': 1, ')': -1, '}': -1, ']': -1}.get(ch, 0)
+        if ch == ',' and depth == 0:
+            parts.append(part)
+            part = ''
+        else:
+            part += ch
+    parts.append(part)
+    names = []
+    for part in parts[0 if first else 1:]:
+        m = re.match(r'\s*[\*&\s]*(?:const\s+)?([A-Za-z_]\w*)\s*(?:=(?!=)|\{|\[|;|$)', part)
+        if m:
+            names.append(m.group(1))
+    return names
+
+
 _declared = {}
 
 
@@ -81,7 +115,7 @@ def declared(path):
         code = code_of(raw)
         in_anonymous = any(kind == 'anon' for kind, _ in opened)
         if continued is not None and depth == continued[1]:
-            more = re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)\s*=(?!=)', code.strip())
+            more = more_declarators(code.strip(), True)
             names.update(more)
             if continued[0]:
                 local.update(more)
@@ -94,6 +128,10 @@ def declared(path):
         while opened and depth <= opened[-1][1] and not ns:
             opened.pop()
         if ns or not code or code[0] in ' \t/}{*':
+            continue
+        # a template's head on the line of what it declares (`template <class F> void OnStage(F f) {`)
+        code = template_body(code)
+        if not code:
             continue
         is_local = in_anonymous or code.startswith('static')
         found = []
@@ -110,7 +148,7 @@ def declared(path):
             m = pattern.match(code)
             if m:
                 found.append(m.group(1))
-        if not found and not code.startswith(('#', 'namespace', 'using', 'template', 'typedef', 'extern', 'friend')):
+        if not found and not code.startswith(('#', 'namespace', 'using', 'typedef', 'extern', 'friend')):
             name = function_name(code)
             if name:
                 if not code.endswith(';'):
@@ -119,8 +157,17 @@ def declared(path):
                 m = VARIABLE.match(code)
                 lhs = code.split('=')[0].split('[')[0].split('{')[0]
                 if m and '(' not in lhs and not (lhs.split() and '::' in lhs.split()[-1]):
+                    # the regex reads `int a, b;` as a type `int a,` before `b`: commas outside <> in
+                    # what it took for the type part separate declarators without an initializer
+                    head = code[:m.start(1)]
+                    while re.search(r'<[^<>]*>', head):
+                        head = re.sub(r'<[^<>]*>', '', head)
+                    if ',' in head:
+                        first, *middle = head.split(',')
+                        found += re.findall(r'([A-Za-z_]\w*)\s*$', first)
+                        found += [n for seg in middle for n in re.findall(r'^[\s\*&]*([A-Za-z_]\w*)\s*$', seg)]
                     found.append(m.group(1))
-                    found += re.findall(r',\s*([A-Za-z_]\w*)\s*=(?!=)', code)
+                    found += more_declarators(code[m.end(1):], False)
                     if code.endswith(','):
                         continued = (is_local, depth)
         names.update(found)
