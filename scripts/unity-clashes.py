@@ -3,7 +3,8 @@
 
     scripts/unity-clashes.py <configured build dir> [batch size, default 16: QL_UNITY_BATCH_CODE]
 
-Reads the batches CMake wrote (CMakeFiles/ql_*.dir/Unity/unity_*_cxx.cxx) and, per batch, the names each
+Reads the batches CMake wrote (CMakeFiles/ql_*.dir/Unity/unity_*_cxx.cxx, and the <name>_batches/ that
+CMakeLists.txt writes for the test programs and tools) and, per batch, the names each
 .cpp declares at file scope. Two files of one batch that both declare a name share one translation unit:
 the build fails on a redefinition or an ambiguous call, or, worse, a call quietly picks the other file's
 overload. Also flagged: a file-local function named like a function some header declares outside any
@@ -102,6 +103,9 @@ def more_declarators(rest, first):
 
 
 _declared = {}
+# Per file, the aliases and using-declarations as written: C++ lets a batch repeat one of those word for
+# word (`using Lines = std::vector<std::string>;` in two files), so only differing ones clash.
+_repeatable = collections.defaultdict(dict)
 
 
 def declared(path):
@@ -143,11 +147,14 @@ def declared(path):
             # a using-declaration brings the name into the whole rest of the batch, wherever it stands
             names.add(m.group(1))
             local.add(m.group(1))
+            _repeatable[path][m.group(1)] = ' '.join(code.split())
             continue
         for pattern in (TYPE, ALIAS, MACRO):
             m = pattern.match(code)
             if m:
                 found.append(m.group(1))
+                if pattern is ALIAS:
+                    _repeatable[path][m.group(1)] = ' '.join(code.split())
         if not found and not code.startswith(('#', 'namespace', 'using', 'typedef', 'extern', 'friend')):
             name = function_name(code)
             if name:
@@ -178,9 +185,12 @@ def declared(path):
 
 
 def clashes(files, batch, header_names):
+    return clashes_in([files[start:start + batch] for start in range(0, len(files), batch)], header_names)
+
+
+def clashes_in(windows, header_names):
     found = []
-    for start in range(0, len(files), batch):
-        members = files[start:start + batch]
+    for members in windows:
         holders = collections.defaultdict(list)
         for i, path in enumerate(members):
             names, local, uses = declared(path)
@@ -190,7 +200,8 @@ def clashes(files, batch, header_names):
                 holders[name].append(path)
                 if name in local and name in header_names and len(members) > 1:
                     found.append((name + ' (a header declares it too)', [path]))
-        found += [(name, paths[1:]) for name, paths in holders.items() if len(paths) > 1]
+        found += [(name, paths[1:]) for name, paths in holders.items() if len(paths) > 1
+                  and len({_repeatable[p].get(name, p) for p in paths}) > 1]
     return found
 
 
@@ -217,6 +228,29 @@ def main():
             why = sorted({name for name, paths in found if worst in paths})
             print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
             files.remove(worst)
+            clean = False
+    # The batches CMakeLists.txt writes itself (test programs, fuzz targets, data kit): a file read in a
+    # namespace of its own there clashes with nothing; the files read as they are (a test that adds to its
+    # fixture header's namespace) are held against each other, batch by batch as written.
+    for folder in sorted(glob.glob(os.path.join(build, '*_batches'))):
+        target = os.path.basename(folder)[:-len('_batches')]
+        windows, renamed = [], set()
+        for b in sorted(glob.glob(os.path.join(folder, '*_batch_*.cpp')),
+                        key=lambda p: int(re.findall(r'_batch_(\d+)\.cpp$', p)[0])):
+            text = open(b).read()
+            wrapped = set(re.findall(r'^namespace ql_batch_\w+ \{\n#include "([^"]+)"', text, re.M))
+            windows.append([f for f in re.findall(r'^#include "([^"]+\.cpp)"', text, re.M) if f not in wrapped])
+            # a name the batch's prologue renames per file (the data kit's `registered`)
+            renamed.update(re.findall(r'^#define (\w+) \w*@?', text, re.M))
+        while True:
+            found = [(name, paths) for name, paths in clashes_in(windows, header_names) if name not in renamed]
+            if not found:
+                break
+            count = collections.Counter(path for _, paths in found for path in paths)
+            worst = count.most_common(1)[0][0]
+            why = sorted({name for name, paths in found if worst in paths})
+            print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
+            windows = [[f for f in w if f != worst] for w in windows]
             clean = False
     sys.exit(0 if clean else 1)
 
