@@ -3,7 +3,8 @@
 
     scripts/unity-clashes.py <configured build dir> [batch size, default 16: QL_UNITY_BATCH_CODE]
 
-Reads the batches CMake wrote (CMakeFiles/ql_*.dir/Unity/unity_*_cxx.cxx) and, per batch, the names each
+Reads the batches CMake wrote (CMakeFiles/ql_*.dir/Unity/unity_*_cxx.cxx, and the <name>_batches/ that
+CMakeLists.txt writes for the test programs and tools) and, per batch, the names each
 .cpp declares at file scope. Two files of one batch that both declare a name share one translation unit:
 the build fails on a redefinition or an ambiguous call, or, worse, a call quietly picks the other file's
 overload. Also flagged: a file-local function named like a function some header declares outside any
@@ -67,7 +68,44 @@ def global_header_functions(src):
     return names
 
 
+def template_body(code):
+    """What a line that opens with a template head declares after it ('' for a head alone on its line);
+    None for an explicit specialisation or instantiation, which declare no name of their own."""
+    m = re.match(r'template\s*<', code)
+    if not m:
+        return code
+    depth = 1
+    for i in range(m.end(), len(code)):
+        depth += {'<': 1, '>': -1}.get(code[i], 0)
+        if depth == 0:
+            return None if not code[m.end():i].strip() else code[i + 1:].strip()
+    return ''
+
+
+def more_declarators(rest, first):
+    """The names after the first of a declaration that declares several (`T a = 1, *b = f(x, y), c{2};`):
+    rest is the text after the name already read (first: it starts with a declarator itself)."""
+    parts, depth, part = [], 0, ''
+    for ch in rest:
+        depth += {'(': 1, '{': 1, '[': 1, ')': -1, '}': -1, ']': -1}.get(ch, 0)
+        if ch == ',' and depth == 0:
+            parts.append(part)
+            part = ''
+        else:
+            part += ch
+    parts.append(part)
+    names = []
+    for part in parts[0 if first else 1:]:
+        m = re.match(r'\s*[\*&\s]*(?:const\s+)?([A-Za-z_]\w*)\s*(?:=(?!=)|\{|\[|;|$)', part)
+        if m:
+            names.append(m.group(1))
+    return names
+
+
 _declared = {}
+# Per file, the aliases and using-declarations as written: C++ lets a batch repeat one of those word for
+# word (`using Lines = std::vector<std::string>;` in two files), so only differing ones clash.
+_repeatable = collections.defaultdict(dict)
 
 
 def declared(path):
@@ -81,7 +119,7 @@ def declared(path):
         code = code_of(raw)
         in_anonymous = any(kind == 'anon' for kind, _ in opened)
         if continued is not None and depth == continued[1]:
-            more = re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)\s*=(?!=)', code.strip())
+            more = more_declarators(code.strip(), True)
             names.update(more)
             if continued[0]:
                 local.update(more)
@@ -95,6 +133,10 @@ def declared(path):
             opened.pop()
         if ns or not code or code[0] in ' \t/}{*':
             continue
+        # a template's head on the line of what it declares (`template <class F> void OnStage(F f) {`)
+        code = template_body(code)
+        if not code:
+            continue
         is_local = in_anonymous or code.startswith('static')
         found = []
         if USING_NAMESPACE.match(code):
@@ -105,12 +147,15 @@ def declared(path):
             # a using-declaration brings the name into the whole rest of the batch, wherever it stands
             names.add(m.group(1))
             local.add(m.group(1))
+            _repeatable[path][m.group(1)] = ' '.join(code.split())
             continue
         for pattern in (TYPE, ALIAS, MACRO):
             m = pattern.match(code)
             if m:
                 found.append(m.group(1))
-        if not found and not code.startswith(('#', 'namespace', 'using', 'template', 'typedef', 'extern', 'friend')):
+                if pattern is ALIAS:
+                    _repeatable[path][m.group(1)] = ' '.join(code.split())
+        if not found and not code.startswith(('#', 'namespace', 'using', 'typedef', 'extern', 'friend')):
             name = function_name(code)
             if name:
                 if not code.endswith(';'):
@@ -119,8 +164,17 @@ def declared(path):
                 m = VARIABLE.match(code)
                 lhs = code.split('=')[0].split('[')[0].split('{')[0]
                 if m and '(' not in lhs and not (lhs.split() and '::' in lhs.split()[-1]):
+                    # the regex reads `int a, b;` as a type `int a,` before `b`: commas outside <> in
+                    # what it took for the type part separate declarators without an initializer
+                    head = code[:m.start(1)]
+                    while re.search(r'<[^<>]*>', head):
+                        head = re.sub(r'<[^<>]*>', '', head)
+                    if ',' in head:
+                        first, *middle = head.split(',')
+                        found += re.findall(r'([A-Za-z_]\w*)\s*$', first)
+                        found += [n for seg in middle for n in re.findall(r'^[\s\*&]*([A-Za-z_]\w*)\s*$', seg)]
                     found.append(m.group(1))
-                    found += re.findall(r',\s*([A-Za-z_]\w*)\s*=(?!=)', code)
+                    found += more_declarators(code[m.end(1):], False)
                     if code.endswith(','):
                         continued = (is_local, depth)
         names.update(found)
@@ -131,9 +185,12 @@ def declared(path):
 
 
 def clashes(files, batch, header_names):
+    return clashes_in([files[start:start + batch] for start in range(0, len(files), batch)], header_names)
+
+
+def clashes_in(windows, header_names):
     found = []
-    for start in range(0, len(files), batch):
-        members = files[start:start + batch]
+    for members in windows:
         holders = collections.defaultdict(list)
         for i, path in enumerate(members):
             names, local, uses = declared(path)
@@ -143,7 +200,8 @@ def clashes(files, batch, header_names):
                 holders[name].append(path)
                 if name in local and name in header_names and len(members) > 1:
                     found.append((name + ' (a header declares it too)', [path]))
-        found += [(name, paths[1:]) for name, paths in holders.items() if len(paths) > 1]
+        found += [(name, paths[1:]) for name, paths in holders.items() if len(paths) > 1
+                  and len({_repeatable[p].get(name, p) for p in paths}) > 1]
     return found
 
 
@@ -170,6 +228,29 @@ def main():
             why = sorted({name for name, paths in found if worst in paths})
             print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
             files.remove(worst)
+            clean = False
+    # The batches CMakeLists.txt writes itself (test programs, fuzz targets, data kit): a file read in a
+    # namespace of its own there clashes with nothing; the files read as they are (a test that adds to its
+    # fixture header's namespace) are held against each other, batch by batch as written.
+    for folder in sorted(glob.glob(os.path.join(build, '*_batches'))):
+        target = os.path.basename(folder)[:-len('_batches')]
+        windows, renamed = [], set()
+        for b in sorted(glob.glob(os.path.join(folder, '*_batch_*.cpp')),
+                        key=lambda p: int(re.findall(r'_batch_(\d+)\.cpp$', p)[0])):
+            text = open(b).read()
+            wrapped = set(re.findall(r'^namespace ql_batch_\w+ \{\n#include "([^"]+)"', text, re.M))
+            windows.append([f for f in re.findall(r'^#include "([^"]+\.cpp)"', text, re.M) if f not in wrapped])
+            # a name the batch's prologue renames per file (the data kit's `registered`)
+            renamed.update(re.findall(r'^#define (\w+) \w*@?', text, re.M))
+        while True:
+            found = [(name, paths) for name, paths in clashes_in(windows, header_names) if name not in renamed]
+            if not found:
+                break
+            count = collections.Counter(path for _, paths in found for path in paths)
+            worst = count.most_common(1)[0][0]
+            why = sorted({name for name, paths in found if worst in paths})
+            print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
+            windows = [[f for f in w if f != worst] for w in windows]
             clean = False
     sys.exit(0 if clean else 1)
 
