@@ -18,7 +18,7 @@
 #include "player/zor_role.h"
 #include "support/battle_door.h"
 #include "support/wire_fake_socket.h"
-#include "world/battle_services.h"
+#include "player/battle_services.h"
 #include "world/sea_services.h"
 #include "world/zor_directory.h"
 #include "world/zor_npc.h"
