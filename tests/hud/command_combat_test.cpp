@@ -16,7 +16,7 @@
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
-#include "support/battle_door.h"
+#include "battle/battle_slice.h"
 #include "support/wire_fake_socket.h"
 #include "player/battle_services.h"
 #include "world/sea_services.h"
@@ -32,7 +32,6 @@ namespace {
 std::string CcWire(std::initializer_list<int> b) { return CommandPanelBench::Wire(b); }
 
 struct CombatPanel : CommandPanelBench {
-    ScopedBattleDoor door;  // the battle request is filled and sent through the battle slice
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_MenuHandler> windows;
     Made<Tzor_Cursor> cursor;
@@ -40,10 +39,18 @@ struct CombatPanel : CommandPanelBench {
     Made<Tzor_CommandForm> form;
     Tzor_NPC npc;  // stands under the pointer when a case points at it
     std::vector<std::string> opened;
-    // The battle slice's door: a fight runs while `running` is on.
+    // The battle slice's door: a fight runs while `running` is on; the battle requests are filled and sent
+    // by the battle slice itself.
     struct FightDoor final : BattleServices {
         bool running = false;
         bool InBattle() const override { return running; }
+        void FillBattleSetup(const Tzor_SceneCtrl& scene, int32_t& targetId, uint8_t kind, uint8_t optionB,
+                             uint8_t optionA, uint8_t optionC, uint8_t optionD) override {
+            TheBattleSlice().FillBattleSetup(scene, targetId, kind, optionB, optionA, optionC, optionD);
+        }
+        void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra) override {
+            TheBattleSlice().SendRequestedBattle(targetId, sceneObject, extra);
+        }
     } fight;
     // The sea slice's door while the own character is aboard a ghost ship.
     struct GhostShipDoor final : SeaServices {
