@@ -32,7 +32,6 @@ void UnwireBattleMessages();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
-void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
@@ -87,7 +86,6 @@ void WireBattle() {
     WireBattleMessages();
     WireBattleRenderer();
     WireBattleGauge();
-    WireBattleZones();
 }
 
 void UnwireBattle() {
@@ -107,5 +105,4 @@ void UnwireBattle() {
     UnwireBattleMessages();
     UnwireBattleRenderer();
     UnwireBattleGauge();
-    UnwireBattleZones();
 }

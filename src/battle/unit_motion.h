@@ -20,12 +20,6 @@ struct UnitMotionHooks {
     // True while the units must not choose what to do: the transport cannot send, or the server is
     // saving. Unwired it answers false.
     Hook<bool()> unitsHeld{"UnitMotionHooks.unitsHeld"};
-    // A unit of `camp` has arrived on the cell (the zones it triggers).
-    Hook<void(int32_t row, int32_t column, uint8_t camp)> cellArrival{"UnitMotionHooks.cellArrival"};
-    // The cell lies in the barred area of the battle's map.
-    Hook<bool(BattleBarredArea area, int32_t row, int32_t column)> inBarredArea{"UnitMotionHooks.inBarredArea"};
-    // The row lies in the buffer zone before the safe zone of a zone battle.
-    Hook<bool(int32_t row)> inBufferZone{"UnitMotionHooks.inBufferZone"};
 };
 UnitMotionHooks& TheUnitMotionHooks();
 
