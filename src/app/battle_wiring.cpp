@@ -23,7 +23,6 @@ void UnwireBattleEntry();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
-void WireBattleZones(), UnwireBattleZones();  // battle_zones_wiring.cpp
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
@@ -72,7 +71,6 @@ void WireBattle() {
     WireBattleEntry();
     WireBattleRenderer();
     WireBattleGauge();
-    WireBattleZones();
 }
 
 void UnwireBattle() {
@@ -86,5 +84,4 @@ void UnwireBattle() {
     UnwireBattleEntry();
     UnwireBattleRenderer();
     UnwireBattleGauge();
-    UnwireBattleZones();
 }

@@ -21,6 +21,7 @@
 #include "battle/command_buttons.h"
 #include "battle/ground_layer.h"
 #include "battle/unit_renderer.h"
+#include "battle/zone_records.h"
 #include "martial/kf_script.h"
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
@@ -30,11 +31,6 @@
 #include "world/interior.h"
 #include "world/moving_pic.h"
 #include "world/zor_scene.h"
-
-BattleFrameHooks& TheBattleFrameHooks() {
-    static BattleFrameHooks hooks;
-    return hooks;
-}
 
 std::vector<ElementDrawPoint>& BattleSceneElements() {
     static std::vector<ElementDrawPoint> elements;
@@ -155,11 +151,10 @@ void TKesh::DrawMapForeground() {
 void TKesh::DrawSiegeHits() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!fight || (fight->battleKind != 5 && fight->battleKind != 15)) return;
-    BattleFrameHooks& h = TheBattleFrameHooks();
     const std::vector<int32_t> pieces = BattlePlacedPieceZones(*fight);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const int32_t zone = pieces[i];
-        BattleZoneState* z = h.zoneRecord(zone);
+        BattleZoneState* z = BattleZoneRecordView(zone);
         if (!z || z->hit != 2 || z->state != 0) continue;
         TheHousingServices().DrawSiegePieceHit(-fight->viewX, -fight->viewY, static_cast<int32_t>(i));
         RedrawZoneFloor(zone);
@@ -178,13 +173,12 @@ void TKesh::DrawSiegeHits() {
 
 void TKesh::RedrawZoneFloor(int32_t zone) {
     TKesh_Fight* fight = find<TKesh_Fight>();
-    BattleFrameHooks& h = TheBattleFrameHooks();
-    BattleZoneState* z = fight ? h.zoneRecord(zone) : nullptr;
+    BattleZoneState* z = fight ? BattleZoneRecordView(zone) : nullptr;
     if (!z) return;
     const int32_t n = fight->highestCell, r = z->row, c = z->column;
     for (int32_t row = std::max(r - 3, 0); row <= std::min(r + 3, n); ++row)
         for (int32_t column = std::max(c - 3, 0); column <= std::min(c + 3, n); ++column)
-            if (h.zoneAreaTest(zone, row, column))
+            if (BattleZoneRecordAreaTest(zone, row, column))
                 TheHousingServices().DrawSiegeFloorCell(-fight->viewX, -fight->viewY, column, row, zone);
 }
 
@@ -240,11 +234,10 @@ void TKesh::RunAnimationClock() {
     }
 
     if (mode != 11 && mode != 13 && mode != 15) {
-        BattleFrameHooks& h = TheBattleFrameHooks();
-        const int32_t zones = std::min(h.zoneCount(), ZoneRecordCount);
+        const int32_t zones = std::min(BattleZoneRecordsInUse(), ZoneRecordCount);
         for (int32_t n = 0; n < zones; ++n) {
             try {
-                BattleZoneState* z = h.zoneRecord(n);
+                BattleZoneState* z = BattleZoneRecordView(n);
                 if (!z || !z->present || z->state == 2 || z->hit == 0 || !IsHeadquartersEffectKind(z->kind)) continue;
                 const EffectPoint start = CellPoint(*fight, z->row, z->column, 48, 16 - (32 * z->height - 64));
                 const EffectPoint target = CellPoint(*fight, z->targetRow, z->targetColumn, 45, -50);
@@ -398,7 +391,7 @@ void TKesh::PlaySkillAnimation(uint8_t kind, int32_t n, EffectPoint target, Effe
 
     if (kind >= 5 && kind <= 8) {
         if (n < 0 || n >= ZoneRecordCount) return;
-        BattleZoneState* z = TheBattleFrameHooks().zoneRecord(n);
+        BattleZoneState* z = BattleZoneRecordView(n);
         if (!z) return;
         const int32_t effect = kind <= 6 ? FixedEffect2 : kind == 7 ? 407301 : 407201;
         const int32_t slot = load(effect, n + 2000);

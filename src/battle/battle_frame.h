@@ -23,14 +23,6 @@ struct BattleZoneState {
     uint8_t flash = 0;  // frames of the hit flash so far
 };
 
-struct BattleFrameHooks {
-    // The zone records: how many, and record z (null outside the table).
-    Hook<int32_t()> zoneCount{"BattleFrameHooks.zoneCount"};
-    Hook<BattleZoneState*(int32_t zone)> zoneRecord{"BattleFrameHooks.zoneRecord"};
-    // The cell (row, column) lies in zone z's area.
-    Hook<bool(int32_t zone, int32_t row, int32_t column)> zoneAreaTest{"BattleFrameHooks.zoneAreaTest"};
-};
-BattleFrameHooks& TheBattleFrameHooks();
 
 // The scene controller's drawing in battle mode: one whole battle frame (a no-op without a battle
 // state or a battle screen).

@@ -11,6 +11,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/mounts.h"
+#include "battle/zone_records.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ uint8_t TKesh_Fight::UpdateTick() {
     TkStep([&] { steps.actionGauge(*this); });
     subTickStopwatch.Advance();
     if (TKesh* screen = find<TKesh>(); screen && !screen->zoneStepDone)
-        TkStep([&] { steps.markMainBuildingArea(*this, *screen); });
+        TkStep([&] { BattleZoneViewFlush();
+            BattleMarkMainBuildingArea(*this, *screen); });
     TkStep([&] { steps.actionAnimation(*this, false); });
     TkStep([&] { PlayDialogue(); });
     TkStep([&] { ScrollView(); });
@@ -108,7 +110,8 @@ void TKesh_Fight::RunSubTicks() {
     if (changeFlags[2]) rangeRefresh = 1;
     changeFlags = {};
     if (fightersMoved || unitsMoved) TkStep([&] { ShowMoveRange(); });
-    TkStep([&] { steps.towersShoot(*this); });
+    TkStep([&] { BattleZoneViewFlush();
+        BattleTowersShoot(*this); });
     TkStep([&] { CheckSummonPictureEnd(); });
     // The formation code keeps its marked flag while a formation is laid out; its members are counted
     // again whenever someone moved or the command's skills changed.

@@ -14,10 +14,6 @@ struct BattleTickSteps {
     // The action gauge, once per sub-tick run; the action animation, once per frame (forced: false).
     Hook<void(TKesh_Fight& fight)> actionGauge{"BattleTickSteps.actionGauge"};
     Hook<void(TKesh_Fight& fight, bool forced)> actionAnimation{"BattleTickSteps.actionAnimation"};
-    // The towers of the zone battles shoot.
-    Hook<void(TKesh_Fight& fight)> towersShoot{"BattleTickSteps.towersShoot"};
-    // The main building's area is marked; it sets the screen's zone-step-done flag once it has finished.
-    Hook<void(TKesh_Fight& fight, TKesh& screen)> markMainBuildingArea{"BattleTickSteps.markMainBuildingArea"};
 };
 BattleTickSteps& TheBattleTickSteps();
 

@@ -11,6 +11,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
+#include "battle/zone_records.h"
 #include "hud/zor_controlform.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_events/vosk_event.h"
@@ -60,11 +61,6 @@ bool VwDialogueRunning() {
 
 }  // namespace
 
-BattleViewHooks& TheBattleViewHooks() {
-    static BattleViewHooks hooks;
-    return hooks;
-}
-
 void TKesh_Fight::ScrollView() {
     const int32_t m = VwOneOf(setup.mode, {4, 9}) ? WideMargin : 0;
     const int32_t w = fieldWidth, h = fieldHeight;
@@ -106,7 +102,8 @@ void TKesh_Fight::ScrollView() {
     std::tie(hoverPointX, hoverPointY) = TKesh::CellCentre(hoverRow, hoverColumn, viewX, viewY, fieldWidth, fieldHeight);
     if (VwOneOf(validatingCommand, {2, 3, 4, 5, 6, 17, 19, 20, 22, 23, 24, 25, 27})) BattleHighlightRange(*this, 5, 0);
     RefreshTargetFlags();
-    TheBattleViewHooks().markZonesUnderPointer(*this);
+    BattleZoneViewFlush();
+    BattleMarkZonesUnderPointer(*this);
     BattleMarkStructuresUnderHover(*this);
 }
 

@@ -7,8 +7,3 @@
 
 class TKesh_Fight;
 
-struct BattleViewHooks {
-    // The zone records under the pointer cell are marked.
-    Hook<void(TKesh_Fight& fight)> markZonesUnderPointer{"BattleViewHooks.markZonesUnderPointer"};
-};
-BattleViewHooks& TheBattleViewHooks();

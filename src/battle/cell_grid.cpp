@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "battle/kesh_fight.h"
+#include "battle/zone_records.h"
 
 namespace {
 
@@ -63,11 +64,6 @@ void CgApplyFootprint(TKesh_Fight& fight, int32_t row, int32_t column, uint8_t s
 }
 
 }  // namespace
-
-BattleGridHooks& TheBattleGridHooks() {
-    static BattleGridHooks hooks;
-    return hooks;
-}
 
 BattleCell* TKesh_Fight::CellAt(int32_t row, int32_t column) {
     if (row < -1 || row > HighestCell || column < -1 || column > HighestCell) return nullptr;
@@ -162,9 +158,7 @@ bool TKesh_Fight::IsNextToOwnFighter(uint8_t row, uint8_t column) const {
 }
 
 bool TKesh_Fight::AimAtZoneRecord(uint8_t row, uint8_t column) {
-    BattleGridHooks& h = TheBattleGridHooks();
-    if (!h.zoneRecords) return false;
-    return AimAtZoneRecord(row, column, h.zoneRecords());
+    return AimAtZoneRecord(row, column, BattleZoneCovers());
 }
 
 bool TKesh_Fight::AimAtZoneRecord(uint8_t row, uint8_t column, const std::vector<BattleZoneCover>& records) {

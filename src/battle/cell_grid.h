@@ -92,11 +92,6 @@ struct BattleZoneCover {
     int32_t rowSpan = 0, columnSpan = 0;
 };
 
-struct BattleGridHooks {
-    // The zone records in table order (the attack command of the mode-15 battles aims at them).
-    Hook<std::vector<BattleZoneCover>()> zoneRecords{"BattleGridHooks.zoneRecords"};
-};
-BattleGridHooks& TheBattleGridHooks();
 
 // Sums the cell's counters of camps 0..the highest camp into its total; for a camp other than 255 also
 // what the other camps weigh, which the move fill adds to the cell's move step. Nothing outside the grid.

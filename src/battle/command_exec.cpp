@@ -22,6 +22,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
 #include "battle/unit_behaviour.h"
+#include "battle/zone_records.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
@@ -267,7 +268,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
         case 3:
         case 27: {
             if (mode == 15) {
-                if (hooks.inSafeZone(own.row)) return Notice("安全区域范围攻击无效"_gbk);
+                if (BattleZoneInSafeRow(own.row)) return Notice("安全区域范围攻击无效"_gbk);
                 QueueContest(35, {static_cast<char>(own.row), static_cast<char>(own.column)});
                 ReturnReservedHiddenWeapons();
                 return;
@@ -358,7 +359,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
                 if ((own.row == 27 && own.column == 32) || (own.row == 26 && own.column == 20)) QueueContest(27);
                 else Notice("此处非逃离点"_gbk);
             } else if (own.kind == ownId && In(mode, {23, 24, 25, 28, 29, 31})) {
-                if (hooks.isExitCell(own.row, own.column) || hooks.isSpecialCell(own.row, own.column, 2))
+                if (BattleZoneExitCell(own.row, own.column) || BattleZoneSpecialCell(own.row, own.column, 2))
                     BattleSendCommand(Flee);
                 else
                     Notice("此处非逃离点"_gbk);

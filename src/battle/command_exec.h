@@ -14,11 +14,6 @@ struct CommandExecHooks {
     Hook<void(bool repeat)> finishCommand{"CommandExecHooks.finishCommand"};
     // Continuous action is switched off by hand (with its notice when it was on).
     Hook<void()> cancelContinuousAction{"CommandExecHooks.cancelContinuousAction"};
-    // Zones and special cells: the row lies in mode 15's safe zone; the cell is an exit cell; the cell is
-    // one of the mode's special cells of the form.
-    Hook<bool(int32_t row)> inSafeZone{"CommandExecHooks.inSafeZone"};
-    Hook<bool(int32_t row, int32_t column)> isExitCell{"CommandExecHooks.isExitCell"};
-    Hook<bool(int32_t row, int32_t column, uint8_t form)> isSpecialCell{"CommandExecHooks.isSpecialCell"};
     // The control panel's button of commands 12 (equipment), 13 (martial arts), 14 (system) and
     // 15 (attributes), pressed at the pointer.
     Hook<void(uint8_t command, int32_t x, int32_t y)> pressPanelButton{"CommandExecHooks.pressPanelButton"};

@@ -14,6 +14,7 @@
 #include "battle/field_codec.h"
 #include "battle/highlight.h"
 #include "battle/kesh_fight.h"
+#include "battle/zone_records.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "platform/clock.h"
@@ -58,7 +59,7 @@ void StopCharge(Human& own) {
 
 void CmMode15(TKesh_Fight& f) {
     Human& own = f.fighters[0];
-    if (TheCommandExecHooks().inSafeZone(own.row)) {
+    if (BattleZoneInSafeRow(own.row)) {
         notices::Notice("安全区域范围攻击无效"_gbk, 0);
         return;
     }

@@ -226,9 +226,7 @@ void TKesh_Fight::ClearObjectAreaMarks() {
 bool TKesh_Fight::IsAreaTargetCell(int32_t row, int32_t column) const {
     if (row < -1 || row > HighestCell || column < -1 || column > HighestCell) return false;
     if (!cells[static_cast<size_t>((row + 1) * CellSide + (column + 1))].areaMark) return false;
-    const auto& records = TheBattleGridHooks().zoneRecords;
-    if (!records) return false;
-    for (const BattleZoneCover& z : records()) {
+    for (const BattleZoneCover& z : BattleZoneCovers()) {
         if (z.value == 0) continue;
         const int64_t r = row, c = column;
         if (r <= z.row && r >= int64_t{z.row} - z.rowSpan + 1 && c <= z.column && c >= int64_t{z.column} - z.columnSpan + 1)

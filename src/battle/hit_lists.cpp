@@ -16,6 +16,7 @@
 #include "battle/command_message.h"
 #include "battle/kesh_fight.h"
 #include "battle/range_tests.h"
+#include "battle/zone_records.h"
 #include "platform/clock.h"
 
 namespace {
@@ -59,13 +60,13 @@ bool HlActing25(const Human& h) { return h.inUse != 0 && h.defeated == 0 && HlIn
 HitListZone HlZone(int32_t z) {
     if (z < 0 || z > HitListZoneLimit) throw RangeError("zone " + std::to_string(z));
     HitListZone zone;
-    if (!TheHitListHooks().zone(z, zone)) return HitListZone{};
+    if (!BattleZoneForHitList(z, zone)) return HitListZone{};
     return zone;
 }
 
-int32_t HlZoneCount() { return std::clamp(TheHitListHooks().zoneCount(), 0, HitListZoneLimit + 1); }
+int32_t HlZoneCount() { return std::clamp(BattleZoneRecordsInUse(), 0, HitListZoneLimit + 1); }
 
-bool HlSafe(int32_t row) { return TheCommandExecHooks().inSafeZone(row); }
+bool HlSafe(int32_t row) { return BattleZoneInSafeRow(row); }
 
 void HlActionList(TKesh_Fight& f, uint8_t selector, uint8_t byte, int32_t n) {
     if (f.battleKind == 15 || f.battleKind == 19) return;
@@ -117,7 +118,7 @@ void HlZoneTarget(TKesh_Fight& f, uint8_t byte, int32_t z) {
     for (const Human& c : f.merged) {
         if (c.inUse == 0 || c.defeated != 0 || c.unlabelled != 0 || c.camp == zone.camp) continue;
         if (byte == 3) {
-            if (!TheHitListHooks().zoneAreaTest(z, c.row, c.column)) continue;
+            if (!BattleZoneRecordAreaTest(z, c.row, c.column)) continue;
         } else {
             if (c.row != zone.row || c.column != zone.column) continue;
             if (c.damageTrailCounter != 0 && f.random.Draw(4) == 0) continue;
@@ -131,12 +132,11 @@ void HlZoneTarget(TKesh_Fight& f, uint8_t byte, int32_t z) {
 // 242: the zones that the own fighter's or unit n's action touches.
 void HlZonesTouched(TKesh_Fight& f, uint8_t byte, int32_t n) {
     if (byte > 1) return;
-    HitListHooks& hooks = TheHitListHooks();
     Human& own = f.fighters[0];
     const uint8_t mode = f.battleKind;
     const int32_t number = f.setup.battleNumber;
     if (byte == 0 && (mode == 11 || mode == 13 || mode == 15 || (mode == 12 && HlIn(number, 9601, 9603)))) {
-        if (!hooks.zoneTouched(f.hoverRow, f.hoverColumn)) return;
+        if (!BattleZoneTouched(f.hoverRow, f.hoverColumn)) return;
         BattleOutMessage m(242);
         m.I32(own.id).Sequence().Check().U16(f.hoverColumn).U16(f.hoverRow);
         m.Send();
@@ -195,11 +195,6 @@ void HlObjectsTouched(TKesh_Fight& f, uint8_t byte, int32_t n) {
 }
 
 }  // namespace
-
-HitListHooks& TheHitListHooks() {
-    static HitListHooks hooks;
-    return hooks;
-}
 
 bool BattleActionAreaTest(const TKesh_Fight& f, int32_t row, int32_t column, int32_t table, int32_t index) {
     if (index < 0 || index >= TKesh_Fight::UnitCount) throw RangeError("area test of " + std::to_string(index));

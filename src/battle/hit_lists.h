@@ -25,17 +25,6 @@ struct HitListZone {
     uint8_t row = 0, column = 0;
 };
 
-struct HitListHooks {
-    // The used count of the zone records and record z (false: no record there).
-    Hook<int32_t()> zoneCount{"HitListHooks.zoneCount"};
-    Hook<bool(int32_t zone, HitListZone& out)> zone{"HitListHooks.zone"};
-    // The cell lies in zone z's area.
-    Hook<bool(int32_t zone, int32_t row, int32_t column)> zoneAreaTest{"HitListHooks.zoneAreaTest"};
-    // The zone battles: the cell mark refreshed at the own selected cell raises the zone-touch flag when
-    // the zone test accepts the cell; true when it was raised (and is consumed by this call).
-    Hook<bool(int32_t row, int32_t column)> zoneTouched{"HitListHooks.zoneTouched"};
-};
-HitListHooks& TheHitListHooks();
 
 // The ids an action of the own fighter (byte 0) or of units-table entry n (byte 1) hits, in the merged
 // table's order, unmasked: the rules of who may be hit and of the action's range, with the hidden

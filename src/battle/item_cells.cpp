@@ -2,6 +2,7 @@
 
 #include "battle/kesh_fight.h"
 #include "battle/target_flags.h"
+#include "battle/zone_records.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ void BattleNoteItemPlaced(TKesh_Fight& fight, int32_t row, int32_t column) {
     const uint8_t mode = fight.battleKind;
     if (mode == 5 && IcTigerTally(item)) {
         IcNoteSpecialCell(fight, row, column);
-        TheTargetFlagHooks().refreshZoneSeeThrough();
+        BattleZoneRefreshSeeThrough();
     } else if (mode == 7 && item == ModeSevenItem) {
         IcNoteSpecialCell(fight, row, column);
     } else if (IcGuardianMode(mode)) {
         if (item == GuardianOne) fight.guardianCell1 = {row, column};
         if (item == GuardianTwo) fight.guardianCell2 = {row, column};
-        TheTargetFlagHooks().refreshZoneSeeThrough();
+        BattleZoneRefreshSeeThrough();
     }
 }
 
@@ -38,13 +39,13 @@ void BattleNoteItemRemoved(TKesh_Fight& fight, int32_t row, int32_t column) {
     if (mode == 5 && IcTigerTally(cell.item)) {
         IcNoteSpecialCell(fight, 0, 0);
         cell.item = 0;
-        TheTargetFlagHooks().refreshZoneSeeThrough();
+        BattleZoneRefreshSeeThrough();
     } else if (mode == 7 && cell.item == ModeSevenItem) {
         // The mode keeps pointing at the cell the item was taken from.
         IcNoteSpecialCell(fight, row, column);
     } else if (IcGuardianMode(mode)) {
         // The guardians' cells stay noted: a holder brings them home there.
         if (cell.item == GuardianOne || cell.item == GuardianTwo) cell.item = 0;
-        TheTargetFlagHooks().refreshZoneSeeThrough();
+        BattleZoneRefreshSeeThrough();
     }
 }

@@ -249,9 +249,6 @@ struct BattleScreenHooks {
     Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
     // Leaving: the six main windows of the game stage are queued for showing.
     Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
-    // The battle engine's steps the lifecycle calls: the mode's zones and the blocked cells.
-    Hook<void()> setUpZoneRecords{"BattleScreenHooks.setUpZoneRecords"};
-    Hook<void()> markBlockedCells{"BattleScreenHooks.markBlockedCells"};
 };
 BattleScreenHooks& TheBattleScreenHooks();
 

@@ -17,6 +17,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
 #include "battle/structures.h"
+#include "battle/zone_records.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
@@ -205,7 +206,6 @@ void TKesh::BattleSetUpScene() {
     setUpPending = false;
     TKesh_Fight* fight = KlFight();
     if (!fight) return;
-    BattleScreenHooks& h = TheBattleScreenHooks();
     const uint8_t mode = fight->setup.mode;
     const int32_t number = fight->setup.battleNumber;
     const int32_t ground = fight->setup.map;
@@ -216,12 +216,12 @@ void TKesh::BattleSetUpScene() {
     }
     const bool zoneNumber = number >= 9601 && number <= 9603;
     if (mode == 4) BattleScatterFieldObjects(*fight);
-    else if (KlOneOf(mode, {5, 11, 13, 15}) || (mode == 12 && zoneNumber)) h.setUpZoneRecords();
+    else if (KlOneOf(mode, {5, 11, 13, 15}) || (mode == 12 && zoneNumber)) BattleZoneSetUp();
     // The sea battle's objects are the battle scene's structures; they block their cells before anyone is
     // deployed on the field (a battle without scene structures finds none).
     BattleSetUpStructures(*fight);
     fight->SetUpBattle();
-    if (KlOneOf(mode, {13, 14, 20})) h.markBlockedCells();
+    if (KlOneOf(mode, {13, 14, 20})) BattleZoneSetUpBlockedCells();
     const uint8_t entry = fight->setup.typeByte;
     if (fight->computingClient && !KlOneOf(entry, {5, 6, 8, 14, 20}))
         for (uint8_t selector : {217, 210, 218, 219}) BattleSendCommand(selector);

@@ -11,6 +11,7 @@
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/zone_records.h"
 
 namespace {
 
@@ -92,11 +93,6 @@ uint8_t MvRandom(const TKesh_Fight& f, int32_t index, uint8_t n) {
 }
 
 }  // namespace
-
-MovementHooks& TheMovementHooks() {
-    static MovementHooks hooks;
-    return hooks;
-}
 
 void BattleMarkMoveRange(TKesh_Fight& fight, int32_t row, int32_t column, uint8_t camp, uint8_t lightness,
                          uint8_t range) {
@@ -184,7 +180,7 @@ void BattleMarkReach(TKesh_Fight& fight, int32_t row, int32_t column, uint8_t ca
             if (BattleCellDistance(i, j, row, column) == 1) {
                 v = g.Deploy(i, j).moveCost;
                 // A piece of the own camp standing on the cell keeps the reach from going through it.
-                if (zones && TheMovementHooks().ownZoneOnCell(i, j, camp)) v = 100;
+                if (zones && BattleZoneOwnOnCell(i, j, camp)) v = 100;
             }
             g.Cell(i, j).reachStep = v;
         }

@@ -39,9 +39,3 @@ bool BattleIsOpenLineCell(TKesh_Fight& fight, int32_t row, int32_t column);
 void BattleScatterFieldObjects(TKesh_Fight& fight);
 void BattlePlaceFieldObject(TKesh_Fight& fight, uint8_t kind, uint8_t variant, int32_t row, int32_t column);
 
-// What the movement code asks of the zone records, which are built above it.
-struct MovementHooks {
-    // A standing piece of `camp` covers the cell (not destroyed, of a kind outside 46001..46999).
-    Hook<bool(int32_t row, int32_t column, uint8_t camp)> ownZoneOnCell{"MovementHooks.ownZoneOnCell"};
-};
-MovementHooks& TheMovementHooks();

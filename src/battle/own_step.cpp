@@ -17,6 +17,7 @@
 #include "battle/target_flags.h"
 #include "battle/team_fighters.h"
 #include "battle/unit_motion.h"
+#include "battle/zone_records.h"
 #include "features/events/hero_table.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -83,8 +84,8 @@ void OsOwnArrival(TKesh_Fight& f, Human& own) {
     if (const BattleCell* cell = f.CellAt(own.row, own.column); cell && cell->item != 0) BattlePickUpRules(f, cell->item);
     OsSettle(f, own);
     own.jumpRemaining = 0;
-    TheUnitMotionHooks().cellArrival(own.row, own.column, own.camp);
-    TheTargetFlagHooks().refreshZoneSeeThrough();
+    BattleZoneCellArrival(own.row, own.column, own.camp);
+    BattleZoneRefreshSeeThrough();
     f.fightersMoved = 1;
     if (!OsOneOf(mode, {5, 11, 13, 15, 19})) f.outcomeRequest = 1;
 }
@@ -155,7 +156,7 @@ void OsOtherStep(TKesh_Fight& f, int32_t i) {
     OsWalk(f, i);
     if (!OsArrived(h)) return;
     OsSettle(f, h);
-    TheUnitMotionHooks().cellArrival(h.row, h.column, h.camp);
+    BattleZoneCellArrival(h.row, h.column, h.camp);
     f.fightersMoved = 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/kesh_fight.h"
 #include "battle/structures.h"
+#include "battle/zone_records.h"
 
 namespace {
 
@@ -13,11 +14,6 @@ bool TfZoneMode(uint8_t mode) { return mode == 5 || mode == 11 || mode == 13 || 
 bool TfSeeThroughCommand(uint8_t command) { return (command >= 2 && command <= 6) || command == 27; }
 
 }  // namespace
-
-TargetFlagHooks& TheTargetFlagHooks() {
-    static TargetFlagHooks hooks;
-    return hooks;
-}
 
 bool BattleIsZoneBattle(uint8_t mode, int32_t battleNumber) {
     return TfZoneMode(mode) || (battleNumber >= 9601 && battleNumber <= 9603);
@@ -89,7 +85,7 @@ void TKesh_Fight::RefreshTargetFlags() {
         // A building under the aimed action's area is a target whatever its camp.
         if (TfZoneMode(battleKind) && u.ownerIndex >= 0 && u.ownerIndex < BattleZoneRecordCount) {
             BattleZoneLink link;
-            if (TheTargetFlagHooks().zoneRecord(u.ownerIndex, link) && BattleIsBuildingKind(link.kind) &&
+            if (BattleZoneLinkOf(u.ownerIndex, link) && BattleIsBuildingKind(link.kind) &&
                 link.inArea) {
                 u.inTargetRange = 1;
                 continue;
@@ -99,5 +95,5 @@ void TKesh_Fight::RefreshTargetFlags() {
     }
 
     if (TfZoneMode(battleKind) && zoneTarget != zoneTargetBefore && TfSeeThroughCommand(validatingCommand))
-        TheTargetFlagHooks().refreshZoneSeeThrough();
+        BattleZoneRefreshSeeThrough();
 }

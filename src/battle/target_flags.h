@@ -14,13 +14,6 @@ struct BattleZoneLink {
 };
 inline constexpr int32_t BattleZoneRecordCount = 1501;  // records 0..1500
 
-struct TargetFlagHooks {
-    // The zone record `record` (0..1500): false, link untouched, when it is empty or there is none.
-    Hook<bool(int32_t record, BattleZoneLink& link)> zoneRecord{"TargetFlagHooks.zoneRecord"};
-    // Recomputes which zone records are drawn see-through.
-    Hook<void()> refreshZoneSeeThrough{"TargetFlagHooks.refreshZoneSeeThrough"};
-};
-TargetFlagHooks& TheTargetFlagHooks();
 
 // The zone battles: modes 5, 11, 13, 15, or battle numbers 9601..9603.
 bool BattleIsZoneBattle(uint8_t mode, int32_t battleNumber);

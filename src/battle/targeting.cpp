@@ -22,6 +22,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
 #include "battle/target_flags.h"
+#include "battle/zone_records.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -132,7 +133,7 @@ void TKesh_Fight::ClickCell(int32_t x, int32_t y, uint8_t button) {
     StartButtonDrag(x, y);
     ReturnReservedHiddenWeapons();
     RefreshTargetFlags();
-    TheTargetFlagHooks().refreshZoneSeeThrough();
+    BattleZoneRefreshSeeThrough();
     repeatPending = false;
     if (TgOwnFirearmReady(own) && !own.chargeRunning) {
         TgClearAimMarks(*this);
@@ -176,7 +177,8 @@ void TKesh_Fight::PointerMoved(int32_t x, int32_t y) {
             hoverPointY = cell.screenY + viewY + 16;
             if (TgIn(validatingCommand, {2, 3, 4, 5, 6, 17, 19, 20, 22, 23, 24, 25, 27})) BattleHighlightRange(*this, 5, 0);
             RefreshTargetFlags();
-            TheBattleViewHooks().markZonesUnderPointer(*this);
+            BattleZoneViewFlush();
+            BattleMarkZonesUnderPointer(*this);
         }
     }
     if (buttonDragging && y < 500 && TgBetween(draggedButton, 1, ButtonCount - 1)) {
@@ -216,12 +218,12 @@ void TKesh_Fight::ActOnHoveredCell() {
     const int32_t r = hoverRow, c = hoverColumn;
     if (r > highestCell || c > highestCell) return;
     TargetingHooks& h = TheTargetingHooks();
-    if (battleKind == 5 && TgBetween(setup.battleNumber, 9606, 9613) && h.isSiegeBlockedCell(r, c)) return;
+    if (battleKind == 5 && TgBetween(setup.battleNumber, 9606, 9613) && BattleZoneSiegeBlocked(r, c)) return;
     if (TgIgnoredCell(*this, r, c)) return;
     const uint8_t command = validatingCommand;
 
     if (own.actionState == 0) {
-        h.noteSafeZoneAttack(*this, r, c);
+        BattleZoneNoteSafeZoneAttack(*this, r);
         if (TgOwnFirearmReady(own) && command == 3) {
             if (!own.chargeRunning) {
                 TgClearAimMarks(*this);
@@ -299,7 +301,7 @@ void TKesh_Fight::ActOnHoveredCell() {
     }
 
     if (Cell(r, c).moveMark == 0) return;
-    if (battleKind == 19 && h.isGateCell(r, c)) return;
+    if (battleKind == 19 && BattleZoneGate(r, c)) return;
     if (battleKind == 15 && h.mode15CellBarred(r, c)) return;
     if (battleKind == 19 && h.teamPanelState() != 0) return;
     if (r == own.row && c == own.column) return;
@@ -321,7 +323,7 @@ uint8_t TKesh_Fight::MoveJumpKind() const {
 void TKesh_Fight::BeginOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind) {
     Human& own = fighters[0];
     if (row > highestCell || column > highestCell) return;
-    TheTargetingHooks().noteZoneLeave(*this, row, column);
+    BattleZoneNoteLeave(*this, row, column);
     BattleMoveUnitToward(*this, 0, row, column, own.row, own.column, 1, 0);
     const BattleCell& to = Cell(row, column);
     own.targetX = to.screenX - viewX - 81;

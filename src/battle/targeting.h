@@ -16,12 +16,6 @@ struct TargetingHooks {
     // The shortcut-bar entry whose item is being used is cleared (summon items: the entry linked to the
     // bag slot of the item when there is one).
     Hook<void(uint16_t item, bool linked)> clearShortcutInUse{"TargetingHooks.clearShortcutInUse"};
-    // Zones and special cells: the notice of an attack from or into a safe zone, the notice of leaving a
-    // zone, a siege cell that no click reaches (mode 5, battles 9606..9613), a gate cell of mode 19.
-    Hook<void(TKesh_Fight& fight, int32_t row, int32_t column)> noteSafeZoneAttack{"TargetingHooks.noteSafeZoneAttack"};
-    Hook<void(TKesh_Fight& fight, int32_t row, int32_t column)> noteZoneLeave{"TargetingHooks.noteZoneLeave"};
-    Hook<bool(int32_t row, int32_t column)> isSiegeBlockedCell{"TargetingHooks.isSiegeBlockedCell"};
-    Hook<bool(int32_t row, int32_t column)> isGateCell{"TargetingHooks.isGateCell"};
     // Mode 15: the cell is marked in the role's cell map (the own move does not go there).
     Hook<bool(int32_t row, int32_t column)> mode15CellBarred{"TargetingHooks.mode15CellBarred"};
     // Mode 19's hero panel: its state (0 closed), a left click (the player and map selection of states 2

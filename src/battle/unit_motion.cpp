@@ -23,6 +23,7 @@
 #include "battle/unit_behaviour.h"
 #include "battle/unit_step.h"
 #include "battle/zones.h"
+#include "battle/zone_records.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -117,7 +118,6 @@ bool UmOneOf(int32_t v, std::initializer_list<int32_t> list) { return std::find(
 
 // The stay rules: the unit keeps its cell rather than walk to (row, column).
 bool UmStays(TKesh_Fight& f, const Human& u, int32_t row, int32_t column) {
-    UnitMotionHooks& hooks = TheUnitMotionHooks();
     const int32_t battle = UmBattleNumber(f);
     const uint8_t mode = f.battleKind;
     if ((u.targetTable == 1 || u.targetTable == 2) && u.targetIndex >= 0 &&
@@ -127,22 +127,22 @@ bool UmStays(TKesh_Fight& f, const Human& u, int32_t row, int32_t column) {
     }
     if (mode == 14) {
         if (UmOneOf(battle, {430200, 460000, 480200}) && u.kind != 58120 &&
-            hooks.inBarredArea(BattleBarredArea::SiegeFirst, row, column))
+            BattleZoneInBarredArea(BattleBarredArea::SiegeFirst, row, column))
             return true;
-        if (UmOneOf(battle, {645500, 645600, 819100}) && hooks.inBarredArea(BattleBarredArea::SiegeSecond, row, column))
+        if (UmOneOf(battle, {645500, 645600, 819100}) && BattleZoneInBarredArea(BattleBarredArea::SiegeSecond, row, column))
             return true;
     }
     if (mode == 19) {
-        if (hooks.inBarredArea(BattleBarredArea::TeamBattle, row, column)) return true;
+        if (BattleZoneInBarredArea(BattleBarredArea::TeamBattle, row, column)) return true;
         const int32_t map = (u.kind == 60850 || u.kind == 60851) ? UmOwnMap() : 0;
         if (u.kind == 60850 && map == 17128 && row > 52) return true;
         if (u.kind == 60851 && map == 17129 && row < 68) return true;
     }
     if (mode == 26 && BattleIsInBaseStrip(f, row, column)) return true;
     if (mode == 5 && UmIn(battle, 9606, 9613)) {
-        if (hooks.inBarredArea(BattleBarredArea::Headquarters, row, column)) return true;
+        if (BattleZoneInBarredArea(BattleBarredArea::Headquarters, row, column)) return true;
         if (u.kind == RidableKind && u.camp == 3 && u.ownerId != 0 && u.ownerId < PlayerIdLimit && row > u.row &&
-            hooks.inBufferZone(row))
+            BattleZoneInBufferRow(row))
             return true;
     }
     if (f.IsZoneBattle()) {
@@ -153,7 +153,7 @@ bool UmStays(TKesh_Fight& f, const Human& u, int32_t row, int32_t column) {
             if (TKesh_Fight::CellDistance(row, column, o.anchorRow, o.anchorColumn) <= 1) return true;
         }
         if (UmIn(u.kind, 47001, 49999) && UmHoldsItsSide(f, u, row)) return true;
-        if (u.ownerId != 0 && u.camp == 1 && hooks.inBufferZone(row)) return true;
+        if (u.ownerId != 0 && u.camp == 1 && BattleZoneInBufferRow(row)) return true;
     }
     return false;
 }
@@ -301,7 +301,7 @@ void UmArrive(TKesh_Fight& f, Human& u) {
     UmStandPoint(f, u.row, u.column, u.screenX, u.screenY);
     u.restX = u.screenX;
     u.restY = u.screenY;
-    TheUnitMotionHooks().cellArrival(u.row, u.column, u.camp);
+    BattleZoneCellArrival(u.row, u.column, u.camp);
     if (UmHasGoalCell(f)) f.CheckOutcome();
     f.unitsMoved = 1;
 }
@@ -328,11 +328,6 @@ bool UmNeverThinks(const Human& u) {
 }
 
 }  // namespace
-
-UnitMotionHooks& TheUnitMotionHooks() {
-    static UnitMotionHooks hooks;
-    return hooks;
-}
 
 int32_t BattleArcLift(uint8_t arcKind, int32_t remaining, int32_t total) {
     if (arcKind != 1 && arcKind != 2) return 0;

@@ -16,16 +16,6 @@ enum class BattleBarredArea : uint8_t {
     Headquarters,    // mode 5, battles 9606 to 9613
 };
 
-struct UnitMotionHooks {
-    // A unit of `camp` has arrived on the cell (the zones it triggers).
-    Hook<void(int32_t row, int32_t column, uint8_t camp)> cellArrival{"UnitMotionHooks.cellArrival"};
-    // The cell lies in the barred area of the battle's map.
-    Hook<bool(BattleBarredArea area, int32_t row, int32_t column)> inBarredArea{"UnitMotionHooks.inBarredArea"};
-    // The row lies in the buffer zone before the safe zone of a zone battle.
-    Hook<bool(int32_t row)> inBufferZone{"UnitMotionHooks.inBufferZone"};
-};
-UnitMotionHooks& TheUnitMotionHooks();
-
 // The share of the units at rest that think in a sub-tick: each draws RandInt(used units) and thinks
 // below this, so with more units than this about this many of them think.
 inline constexpr int32_t UnitThinkingShare = 40;

@@ -1,16 +1,24 @@
 #include "battle/zone_records.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/errors.h"
+#include "base/global.h"
+#include "base/notices.h"
 #include "battle/battle_frame.h"
+#include "battle/cell_grid.h"
+#include "battle/fixed_cells.h"
+#include "battle/hit_lists.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/target_flags.h"
+#include "battle/unit_motion.h"
 #include "battle/zones.h"
 #include "features/vosk_kbuildingnpc.h"
 #include "player/npc_data.h"
 #include "world/housing_services.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -381,4 +389,192 @@ void BattleClearZonesInArea(TKesh_Fight& f) {
     if (f.battleKind != 5 && f.battleKind != 15) return;
     const int32_t count = ZrCount(f);
     for (int32_t z = 0; z < count; ++z) f.siegeBuildings[static_cast<size_t>(z)].inArea = 0;
+}
+
+namespace {
+
+int32_t ZrOwnMap() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? scene->sceneNumber : 0;
+}
+
+void ZrNotice(const std::string& text) {
+    if (!text.empty()) notices::Notice(text);
+}
+
+struct ZrView {
+    BattleZoneState view, loaded;
+    int32_t zone = -1;
+};
+ZrView& TheZrView() {
+    static ZrView v;
+    return v;
+}
+
+// Runs `step` on the battle state, after the drawing's view of a record is written back.
+template <class F>
+auto ZrWithFight(F&& step) {
+    BattleZoneViewFlush();
+    auto* fight = find<TKesh_Fight>();
+    using R = decltype(step(*fight));
+    if (!fight) return R{};
+    return step(*fight);
+}
+
+}  // namespace
+
+// The view stays the record's after a flush: the drawing may hold it across a step that flushes (a hit
+// list sent between reading the hit byte and clearing it), and what it changes after that is written at
+// the next flush. Only the fields the drawing changed since the last flush are written.
+void BattleZoneViewFlush() {
+    ZrView& v = TheZrView();
+    if (v.zone < 0) return;
+    const int32_t z = v.zone;
+    auto* fight = find<TKesh_Fight>();
+    if (!fight || z >= SiegeBuildingSlots) {
+        v.zone = -1;
+        return;
+    }
+    SiegeBuilding& b = fight->siegeBuildings[static_cast<size_t>(z)];
+    if (v.view.hit != v.loaded.hit) b.activity = v.view.hit;
+    if (v.view.flash != v.loaded.flash) b.flashCounter = v.view.flash;
+    if (v.view.state != v.loaded.state) b.state = v.view.state;
+    if (v.view.life != v.loaded.life) b.hits = v.view.life;
+    v.loaded = v.view;
+}
+
+BattleZoneState* BattleZoneRecordView(int32_t zone) {
+    BattleZoneViewFlush();
+    auto* fight = find<TKesh_Fight>();
+    if (!fight || zone < 0 || zone >= SiegeBuildingSlots) return nullptr;
+    const SiegeBuilding& b = fight->siegeBuildings[static_cast<size_t>(zone)];
+    ZrView& v = TheZrView();
+    v.view = BattleZoneState{b.present, b.kind,     b.anchorRow,  b.anchorColumn, b.height,
+                             b.state,   b.hits,     b.activity,   b.targetRow,    b.targetColumn,
+                             b.flashCounter};
+    v.loaded = v.view;
+    v.zone = zone;
+    return &v.view;
+}
+
+int32_t BattleZoneRecordsInUse() {
+    return ZrWithFight([](TKesh_Fight& f) { return ZrCount(f); });
+}
+
+bool BattleZoneRecordAreaTest(int32_t zone, int32_t row, int32_t column) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleZoneAreaTest(f, zone, row, column); });
+}
+
+bool BattleZoneForHitList(int32_t zone, HitListZone& out) {
+    return ZrWithFight([&](TKesh_Fight& f) {
+        if (zone < 0 || zone >= SiegeBuildingSlots) return false;
+        const SiegeBuilding& b = f.siegeBuildings[static_cast<size_t>(zone)];
+        out = HitListZone{b.present, b.kind,     b.buildingId, b.code,     b.anchorRow, b.anchorColumn,
+                          b.state,   b.targeted, b.ownerCamp,  b.activity, b.targetRow, b.targetColumn};
+        return true;
+    });
+}
+
+bool BattleZoneTouched(int32_t row, int32_t column) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsAreaItemCell(f, row, column); });
+}
+
+bool BattleZoneLinkOf(int32_t record, BattleZoneLink& link) {
+    return ZrWithFight([&](TKesh_Fight& f) {
+        if (record < 0 || record >= SiegeBuildingSlots) return false;
+        const SiegeBuilding& b = f.siegeBuildings[static_cast<size_t>(record)];
+        if (!b.present || b.code == 0) return false;
+        link.kind = b.kind;
+        link.inArea = b.inArea;
+        return true;
+    });
+}
+
+std::vector<BattleZoneCover> BattleZoneCovers() {
+    return ZrWithFight([](TKesh_Fight& f) {
+        std::vector<BattleZoneCover> covers;
+        const int32_t count = ZrCount(f);
+        covers.reserve(static_cast<size_t>(count));
+        for (int32_t z = 0; z < count; ++z) {
+            const SiegeBuilding& b = f.siegeBuildings[static_cast<size_t>(z)];
+            covers.push_back({b.code, b.anchorRow, b.anchorColumn, b.rowCount, b.columnCount});
+        }
+        return covers;
+    });
+}
+
+void BattleZoneSetUp() {
+    ZrWithFight([](TKesh_Fight& f) {
+        ZoneSetUpContext context;
+        context.layout = find<TVosk_KBuildingNPC>();
+        context.npcs = find<Tzor_NpcData>();
+        if (f.battleKind == 5 || f.battleKind == 15) {
+            context.buildingSlot3 = TheHousingServices().BeastBuildingSlot(3).present;
+            context.buildingSlot4 = TheHousingServices().BeastBuildingSlot(4).present;
+        }
+        BattleSetUpZoneRecords(f, context);
+        return 0;
+    });
+}
+
+void BattleZoneSetUpBlockedCells() {
+    ZrWithFight([](TKesh_Fight& f) { return BattleMarkBlockedCells(f), 0; });
+}
+
+void BattleZoneBuildingLife(int32_t unit, int32_t life) {
+    ZrWithFight([&](TKesh_Fight& f) { return BattleDamageZoneRecord(f, find<TVosk_KBuildingNPC>(), unit, life), 0; });
+}
+
+void BattleZoneCellArrival(int32_t row, int32_t column, uint8_t camp) {
+    ZrWithFight([&](TKesh_Fight& f) { return BattleTriggerZones(f, row, column, camp), 0; });
+}
+
+bool BattleZoneOwnOnCell(int32_t row, int32_t column, uint8_t camp) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsOwnZoneOnCell(f, row, column, camp); });
+}
+
+bool BattleZoneInBarredArea(BattleBarredArea area, int32_t row, int32_t column) {
+    return ZrWithFight([&](TKesh_Fight& f) {
+        switch (area) {
+        case BattleBarredArea::SiegeFirst: return BattleIsObstacleCell(f, row, column);
+        case BattleBarredArea::SiegeSecond: return BattleIsBarrierCell(f, row, column);
+        case BattleBarredArea::TeamBattle: return BattleIsMapWallCell(f, ZrOwnMap(), row, column);
+        case BattleBarredArea::Headquarters: return BattleIsSiegeBlockedCell(f, row, column);
+        }
+        return false;
+    });
+}
+
+bool BattleZoneInBufferRow(int32_t row) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsInBufferZone(f, row); });
+}
+
+bool BattleZoneInSafeRow(int32_t row) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsInSafeZone(f, row); });
+}
+
+bool BattleZoneExitCell(int32_t row, int32_t column) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsExitCell(f, row, column); });
+}
+
+bool BattleZoneSpecialCell(int32_t row, int32_t column, uint8_t form) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsSpecialCell(&f, row, column, f.battleKind, form); });
+}
+
+bool BattleZoneSiegeBlocked(int32_t row, int32_t column) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsSiegeBlockedCell(f, row, column); });
+}
+
+bool BattleZoneGate(int32_t row, int32_t column) {
+    return ZrWithFight([&](TKesh_Fight& f) { return BattleIsGateCell(f, ZrOwnMap(), row, column); });
+}
+
+void BattleZoneRefreshSeeThrough() {
+    ZrWithFight([](TKesh_Fight& f) { return BattleRefreshZoneSeeThrough(f), 0; });
+}
+
+void BattleZoneNoteSafeZoneAttack(TKesh_Fight& fight, int32_t row) { ZrNotice(BattleNoteSafeZoneAttack(fight, row)); }
+
+void BattleZoneNoteLeave(TKesh_Fight& fight, int32_t row, int32_t column) {
+    ZrNotice(BattleNoteZoneLeave(fight, row, column));
 }

@@ -13,6 +13,11 @@ class TKesh_Fight;
 class TVosk_KBuildingNPC;
 class Tzor_NpcData;
 struct SiegeBuilding;
+struct BattleZoneState;
+struct BattleZoneLink;
+struct BattleZoneCover;
+struct HitListZone;
+enum class BattleBarredArea : uint8_t;
 
 inline constexpr int32_t ZoneCellListLimit = 163;  // records the headquarters drawer lists per cell
 
@@ -61,3 +66,46 @@ void BattleMarkTargetedZones(TKesh_Fight& fight, int32_t row, int32_t column);
 bool BattleIsAreaItemCell(TKesh_Fight& fight, int32_t row, int32_t column);
 void BattleMarkZonesInArea(TKesh_Fight& fight, int32_t row, int32_t column);
 void BattleClearZonesInArea(TKesh_Fight& fight);
+
+// The running battle's zone records as the other battle steps reach them (all work on the battle state
+// in place, and do nothing or answer false/0 without one).
+//
+// The drawing reads and writes one record at a time through a view (hit byte, flash, state, life): the
+// record keeps its own layout, so the view is a copy, and what the drawing changed is written back
+// before the next record is viewed and before any other step below touches the records.
+BattleZoneState* BattleZoneRecordView(int32_t zone);  // null outside the table
+void BattleZoneViewFlush();
+int32_t BattleZoneRecordsInUse();
+bool BattleZoneRecordAreaTest(int32_t zone, int32_t row, int32_t column);
+// The hit lists' reading of record z (its hit byte as the zone type, the cell it aims at).
+bool BattleZoneForHitList(int32_t zone, HitListZone& out);
+bool BattleZoneTouched(int32_t row, int32_t column);
+// A unit's link to its zone record (false: no record in use there).
+bool BattleZoneLinkOf(int32_t record, BattleZoneLink& link);
+std::vector<BattleZoneCover> BattleZoneCovers();
+// The set-up of the records (with the layout, the NPC data and the building slots 3 and 4 in modes 5 and
+// 15) and of the blocked cells.
+void BattleZoneSetUp();
+void BattleZoneSetUpBlockedCells();
+// The unit-table slot's new life reaches its building record.
+void BattleZoneBuildingLife(int32_t unit, int32_t life);
+// A fighter or unit of `camp` arrived on the cell: the trigger pieces there fire.
+void BattleZoneCellArrival(int32_t row, int32_t column, uint8_t camp);
+// A standing piece of `camp` covers the cell (not destroyed, of a kind outside 46001..46999).
+bool BattleZoneOwnOnCell(int32_t row, int32_t column, uint8_t camp);
+// The cell lies in the barred area of the battle's map (the team battle's by the own map).
+bool BattleZoneInBarredArea(BattleBarredArea area, int32_t row, int32_t column);
+// The row lies in the buffer zone, or in the safe zone, of a zone battle.
+bool BattleZoneInBufferRow(int32_t row);
+bool BattleZoneInSafeRow(int32_t row);
+// The cell is an exit cell of the battle; one of the mode's special cells of the form.
+bool BattleZoneExitCell(int32_t row, int32_t column);
+bool BattleZoneSpecialCell(int32_t row, int32_t column, uint8_t form);
+// A siege cell no click reaches (mode 5, battles 9606..9613); a gate cell of the own map (mode 19).
+bool BattleZoneSiegeBlocked(int32_t row, int32_t column);
+bool BattleZoneGate(int32_t row, int32_t column);
+// Recomputes which records are drawn see-through.
+void BattleZoneRefreshSeeThrough();
+// The notices of an attack aimed into the safe zone and of leaving a zone, told to the player.
+void BattleZoneNoteSafeZoneAttack(TKesh_Fight& fight, int32_t row);
+void BattleZoneNoteLeave(TKesh_Fight& fight, int32_t row, int32_t column);

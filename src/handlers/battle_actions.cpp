@@ -10,14 +10,10 @@
 #include "base/notices.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
+#include "battle/zone_records.h"
 #include "handlers/battle_messages.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
-
-BattleActionHooks& TheBattleActionHooks() {
-    static BattleActionHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -123,7 +119,7 @@ void BaUnitLife(TKesh_Fight& fight, Human& u, int32_t v) {
     const auto slot = static_cast<int32_t>(&u - fight.units.data());
     BaApplyLife(u, v, false);
     BaToggle(fight, u);
-    TheBattleActionHooks().siegeBuildingLife(slot, v);
+    BattleZoneBuildingLife(slot, v);
     BattleSwitchLowLifeBehaviour(fight, slot);
     fight.MarkUnitDefeated(slot, true);
 }

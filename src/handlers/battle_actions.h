@@ -7,12 +7,6 @@
 
 class TKesh_Fight;
 
-struct BattleActionHooks {
-    // A siege unit's new life sets the damage stage of the building bound to it (units-table slot, life).
-    Hook<void(int32_t unit, int32_t life)> siegeBuildingLife{"BattleActionHooks.siegeBuildingLife"};
-};
-BattleActionHooks& TheBattleActionHooks();
-
 // Both take the body after the type byte (position 1 is its first byte).
 void BattleActionStarts(TKesh_Fight& fight, const std::string& body);
 void BattleLifeValues(TKesh_Fight& fight, const std::string& body);

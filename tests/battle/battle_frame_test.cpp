@@ -3,6 +3,8 @@
 // battle mode, the ridable unit, the item use, the server-run battle, and the headquarters hit flash.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "handlers/routing.h"
 #include "martial/kf_effect_cache.h"
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
@@ -28,6 +31,7 @@
 #include "player/zor_role.h"
 #include "world/housing_services.h"
 #include "world/moving_pic.h"
+#include "zone_pieces.h"
 
 namespace {
 
@@ -153,7 +157,6 @@ struct ClockBench : ::testing::Test {
     }
     void TearDown() override {
         TheBattleSendListener() = nullptr;
-        TheBattleFrameHooks() = BattleFrameHooks{};
         destroy<TKesh_Fight>();
         destroy<TKesh>();
         if (madeRole) destroy<Tzor_Role>();
@@ -352,14 +355,29 @@ TEST_F(ClockBench, SpeechIsHiddenInModes23And31) {
     EXPECT_TRUE(own.speech.empty());
 }
 
+// The records of a headquarters battle (mode 5, battle 5000) set up from a layout of `kinds`, placed at
+// (1, 1), (5, 5), (9, 9)...; a kind of 0 leaves its record empty.
+void SetUpPieces(TKesh_Fight& fight, zonepieces::Layout& pieces, std::initializer_list<uint16_t> kinds) {
+    fight.battleKind = fight.setup.mode = 5;
+    fight.setup.battleNumber = 5000;
+    fight.highestCell = 20;
+    for (auto& d : fight.deployment) d.usable = 1;
+    uint16_t at = 1, code = 1;
+    for (uint16_t kind : kinds) {
+        pieces.Place(kind, kind ? code++ : 0, at, at);
+        at = static_cast<uint16_t>(at + 4);
+    }
+    pieces.SetUp();
+}
+
+std::string Le32(int32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+    return s;
+}
+std::string B(int v) { return std::string(1, static_cast<char>(v)); }
+
 TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
-    BattleFrameHooks& h = TheBattleFrameHooks();
-    BattleZoneState piece;
-    piece.present = 1;
-    piece.row = 1;
-    piece.column = 1;
-    piece.hit = 2;
-    piece.life = 0;
     // The housing door that draws the headquarters pieces, counting what the battle asks of it.
     struct SiegeDoor final : HousingServices {
         int hits = 0, floors = 0, fallen = 0;
@@ -373,13 +391,15 @@ TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
     } door;
     int &hits = door.hits, &floors = door.floors, &fallen = door.fallen;
     std::vector<int>& flashes = door.flashes;
-    // Zone record 3 holds the one placed piece.
-    fight->siegeBuildingCount = 4;
-    fight->siegeBuildings[3].present = 1;
-    fight->siegeBuildings[3].code = 1;
-    h.zoneRecord = [&piece](int32_t z) { return z == 3 ? &piece : nullptr; };
-    h.zoneAreaTest = [](int32_t, int32_t row, int32_t column) { return row <= 2 && column <= 2; };
-    fight->highestCell = 10;
+    // Records 3 and 4 hold the placed pieces: capture points, at (13, 13) and (17, 17).
+    zonepieces::Layout pieces;
+    SetUpPieces(*fight, pieces, {0, 0, 0, 46005, 46006});
+    const SiegeBuilding &piece = fight->siegeBuildings[3], &other = fight->siegeBuildings[4];
+    // The server's hits take the first one's life: a capture point is not destroyed by them, it shows
+    // its capture (hit byte 2).
+    RouteMessage(242, Le32(SiegeIdOf(3, 1)) + B(0));
+    ASSERT_EQ(piece.hits, 0);
+    ASSERT_EQ(piece.activity, 2);
     fight->battleKind = 4;
     screen->DrawSiegeHits();
     EXPECT_EQ(hits, 0);  // only the siege modes flash
@@ -387,30 +407,28 @@ TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
     fight->battleKind = 5;
     for (int i = 0; i < 25; ++i) screen->DrawSiegeHits();
     EXPECT_EQ(hits, 21);
-    EXPECT_EQ(floors, 21 * 9);  // rows and columns 0..2 of the 0..4 around the piece
+    EXPECT_EQ(floors, 21);  // of the cells around the piece, its anchor cell is open in the deployment map
     EXPECT_EQ(flashes.back(), 21);
-    EXPECT_EQ(piece.hit, 0);
+    EXPECT_EQ(piece.activity, 0);
+    EXPECT_EQ(piece.flashCounter, 21);
     EXPECT_EQ(piece.state, 2);
     EXPECT_EQ(fallen, 1);
 
-    // A piece with life left flashes and stands.
-    piece = BattleZoneState{};
-    piece.hit = 2;
-    piece.life = 5;
+    // A piece with life left flashes and stands: the server's activity message gives it hit byte 2.
+    RouteMessage(243, Le32(SiegeIdOf(4, 2)) + B(2) + B(7) + B(8));
+    ASSERT_EQ(other.activity, 2);
     fight->battleKind = 15;
     for (int i = 0; i < 25; ++i) screen->DrawSiegeHits();
-    EXPECT_EQ(piece.state, 0);
+    EXPECT_EQ(other.activity, 0);
+    EXPECT_EQ(other.hits, 35);
+    EXPECT_EQ(other.state, 0);
     EXPECT_EQ(fallen, 1);
 }
 
 TEST_F(ClockBench, AHeadquartersPieceEffectReports241OnTheComputingClient) {
-    BattleFrameHooks& h = TheBattleFrameHooks();
-    std::vector<BattleZoneState> zones(3);
-    for (BattleZoneState& z : zones) z.present = 1, z.hit = 1, z.kind = 45006;
-    zones[1].kind = 45027;
-    zones[2].kind = 45000;  // no effect of its own
-    h.zoneCount = [&zones] { return static_cast<int32_t>(zones.size()); };
-    h.zoneRecord = [&zones](int32_t z) { return z >= 0 && z < 3 ? &zones[static_cast<size_t>(z)] : nullptr; };
+    zonepieces::Layout pieces;
+    SetUpPieces(*fight, pieces, {45006, 45027, 45000});  // 45000 has no effect of its own
+    for (int32_t z = 0; z < 3; ++z) RouteMessage(243, Le32(SiegeIdOf(z, z + 1)) + B(1) + B(2) + B(3));
     fight->computingClient = true;
     fight->battleKind = 13;
     At(FrameTick + 1);
@@ -418,8 +436,10 @@ TEST_F(ClockBench, AHeadquartersPieceEffectReports241OnTheComputingClient) {
     fight->battleKind = 5;
     At(FrameTick + 1);
     EXPECT_EQ(sent, (std::vector<Sent>{{241, 5, 0}, {241, 5, 1}}));
-    EXPECT_EQ(zones[0].hit, 0);
-    EXPECT_EQ(zones[2].hit, 1);
+    At(FrameTick + 1);  // the frame's view of the last record is written back at the next look
+    EXPECT_EQ(fight->siegeBuildings[0].activity, 0);
+    EXPECT_EQ(fight->siegeBuildings[1].activity, 0);
+    EXPECT_EQ(fight->siegeBuildings[2].activity, 1);
 }
 
 }  // namespace

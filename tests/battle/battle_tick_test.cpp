@@ -16,6 +16,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "platform/clock.h"
+#include "zone_pieces.h"
 
 namespace {
 
@@ -36,19 +37,13 @@ struct BattleTick : ::testing::Test {
         fight->endConditions[0][25] = 1;  // an emptied enemy side wins: the own camp alone has won
         BattleTickSteps& s = TheBattleTickSteps();
         s.ownFighterStep = [this](TKesh_Fight&) { calls.push_back("own"); };
-        s.towersShoot = [this](TKesh_Fight&) { calls.push_back("towers"); };
         s.actionGauge = [this](TKesh_Fight&) { calls.push_back("gauge"); };
-        s.markMainBuildingArea = [this](TKesh_Fight&, TKesh& k) {
-            calls.push_back("building");
-            k.zoneStepDone = 1;
-        };
         s.actionAnimation = [this](TKesh_Fight&, bool forced) { calls.push_back(forced ? "animation!" : "animation"); };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
         TheBattleTickSteps() = BattleTickSteps{};
-        TheBattleViewHooks() = BattleViewHooks{};
     }
     Human& Fighter(int32_t i) {
         Human& f = fight->fighters[static_cast<size_t>(i)];
@@ -104,15 +99,41 @@ TEST_F(BattleTick, TheStepsRunInTheirOrderAndTheMainBuildingOnlyUntilItIsDone) {
     fight->outcomeForce = 1;
     fight->mergeNeeded = 1;
     Ticks(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "towers", "gauge after the outcome", "building", "animation"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "gauge after the outcome", "animation"}));
     EXPECT_EQ(fight->resultCode, 22);
     EXPECT_EQ(fight->outcomeRequest, 0);
     fight->resultCode = 0;
     calls.clear();
     Ticks(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "towers", "gauge", "animation"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "gauge", "animation"}));
     EXPECT_EQ(fight->resultCode, 0);  // no request: no check
     EXPECT_EQ(fight->subTickStopwatch.counter, 2);  // one step per sub-tick run
+}
+
+TEST_F(BattleTick, TheMainBuildingsAreaIsMarkedOnTwoTicksThenTheStepIsDone) {
+    // A headquarters battle: the main building (a building unit's piece) at (20, 20), a wall piece at
+    // (24, 23) within five cells of it and one at (27, 20) beyond.
+    fight->battleKind = fight->setup.mode = 5;
+    fight->setup.battleNumber = 5000;
+    zonepieces::Layout pieces;
+    pieces.Place(44005, 1, 20, 20, 2, 2);
+    const int32_t near = pieces.Place(45001, 2, 24, 23);
+    const int32_t far = pieces.Place(45001, 3, 27, 20);
+    pieces.SetUp();
+    Ticks(1);
+    EXPECT_EQ(screen->zoneCounter, 1);
+    EXPECT_EQ(screen->zoneStepDone, 0);
+    Ticks(1);
+    EXPECT_EQ(screen->zoneStepDone, 1);
+    EXPECT_EQ(screen->zoneRow, 20);
+    EXPECT_EQ(screen->zoneColumn, 20);
+    EXPECT_EQ(fight->siegeBuildings[static_cast<size_t>(near)].nearMainBuilding, 1);
+    EXPECT_EQ(fight->siegeBuildings[static_cast<size_t>(far)].nearMainBuilding, 0);
+    // Done, the step no longer runs: a building placed later is not marked.
+    const int32_t late = pieces.Place(45001, 4, 22, 22);
+    pieces.SetUp();
+    Ticks(2);
+    EXPECT_EQ(fight->siegeBuildings[static_cast<size_t>(late)].nearMainBuilding, 0);
 }
 
 TEST_F(BattleTick, TheDamageTrailShiftsTwentyNineTimesAndTakesThePendingValueOnce) {

@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "battle/cell_grid.h"
 #include "battle/kesh_fight.h"
+#include "zone_pieces.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ struct CellGridBench : ::testing::Test {
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        TheBattleGridHooks() = BattleGridHooks{};
         TheBattleStateHooks() = BattleStateHooks{};
     }
     uint16_t At(int32_t row, int32_t column, uint8_t camp = 1) { return fight->Occupancy(row, column)[camp]; }
@@ -252,9 +252,17 @@ TEST_F(CellGridBench, ModeFifteenAttackTestsTheOwnNeighbourhoodAndAimsAtTheFirst
     // Spans from a file may be anything: the cover test does not overflow at either end.
     EXPECT_TRUE(fight->AimAtZoneRecord(0, 0, {{1, 5, 5, INT32_MAX, INT32_MAX}}));
     EXPECT_FALSE(fight->AimAtZoneRecord(3, 3, {{1, 5, 5, INT32_MIN, 2}}));
-    // Through the slot, which the zone records fill.
-    TheBattleGridHooks().zoneRecords = [&] { return records; };
-    EXPECT_TRUE(fight->AimAtZoneRecord(20, 30));
+    // Without a list: the zone records of the battle, as the set-up made them from the layout.
+    EXPECT_FALSE(fight->AimAtZoneRecord(20, 30));
+    fight->battleKind = fight->setup.mode = 5;
+    fight->setup.battleNumber = 5000;
+    zonepieces::Layout pieces;
+    pieces.Place(1000, 0, 25, 25, 9, 9);  // no code: no piece
+    pieces.Place(1000, 1, 20, 30, 3, 2);
+    pieces.SetUp();
+    EXPECT_TRUE(fight->AimAtZoneRecord(18, 29));
+    EXPECT_EQ((std::pair{own.actionTargetRow, own.actionTargetColumn}), (std::pair<uint8_t, uint8_t>{20, 30}));
+    EXPECT_FALSE(fight->AimAtZoneRecord(21, 25));
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ struct ExecBench : ::testing::Test {
     Tzor_Role* role = nullptr;
     std::vector<CeSent> sent;
     int finished = 0, cancelled = 0;
-    bool exitCell = false, safeZone = false;
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
@@ -62,9 +61,6 @@ struct ExecBench : ::testing::Test {
         CommandExecHooks& h = TheCommandExecHooks();
         h.finishCommand = [this](bool repeat) { finished += repeat ? 1 : 100; };
         h.cancelContinuousAction = [this] { ++cancelled; };
-        h.isExitCell = [this](int32_t, int32_t) { return exitCell; };
-        h.isSpecialCell = [](int32_t, int32_t, uint8_t) { return false; };
-        h.inSafeZone = [this](int32_t) { return safeZone; };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
@@ -183,7 +179,7 @@ TEST_F(ExecBench, EscapeGoesOutOnlyFromAnEscapeCell) {
         uint8_t mode;
         int32_t battle;
         uint8_t row, column;
-        bool deployExit, charm, exit;
+        bool deployExit, charm;
         int lightness;
         std::vector<CeSent> sent;
         std::vector<std::string> queued;
@@ -191,16 +187,16 @@ TEST_F(ExecBench, EscapeGoesOutOnlyFromAnEscapeCell) {
     };
     const std::vector<CeSent> flee{{249, 0, 0}};
     const Case cases[] = {
-        {"mode 13 escape point", 13, 9600, 27, 32, false, false, false, 0, {}, {CeBytes({155, 27})}, false},
-        {"mode 13 second point", 13, 9600, 26, 20, false, false, false, 0, {}, {CeBytes({155, 27})}, false},
-        {"mode 13 elsewhere", 13, 9600, 5, 5, true, false, false, 0, {}, {}, true},
-        {"mode 13 battle 9601 goes by the field", 13, 9601, 5, 5, true, false, false, 0, flee, {}, false},
-        {"mode 23 exit cell", 23, 1, 5, 5, false, false, true, 0, flee, {}, false},
-        {"mode 23 elsewhere", 23, 1, 5, 5, true, false, false, 50, {}, {}, true},
-        {"field exit", 0, 1, 5, 5, true, false, false, 0, flee, {}, false},
-        {"escape charm", 0, 1, 5, 5, false, true, false, 0, flee, {}, false},
-        {"weak lightness", 0, 1, 5, 5, false, false, false, 19, {}, {}, true},
-        {"lightness 20", 0, 1, 5, 5, false, false, false, 20, flee, {}, false},
+        {"mode 13 escape point", 13, 9600, 27, 32, false, false, 0, {}, {CeBytes({155, 27})}, false},
+        {"mode 13 second point", 13, 9600, 26, 20, false, false, 0, {}, {CeBytes({155, 27})}, false},
+        {"mode 13 elsewhere", 13, 9600, 5, 5, true, false, 0, {}, {}, true},
+        {"mode 13 battle 9601 goes by the field", 13, 9601, 5, 5, true, false, 0, flee, {}, false},
+        {"mode 23 exit cell of battle 1711100", 23, 1711100, 50, 38, false, false, 0, flee, {}, false},
+        {"mode 23 elsewhere", 23, 1711100, 50, 37, true, false, 50, {}, {}, true},
+        {"field exit", 0, 1, 5, 5, true, false, 0, flee, {}, false},
+        {"escape charm", 0, 1, 5, 5, false, true, 0, flee, {}, false},
+        {"weak lightness", 0, 1, 5, 5, false, false, 19, {}, {}, true},
+        {"lightness 20", 0, 1, 5, 5, false, false, 20, flee, {}, false},
     };
     role->StoreAttr(95, 3001);
     for (const Case& c : cases) {
@@ -211,7 +207,6 @@ TEST_F(ExecBench, EscapeGoesOutOnlyFromAnEscapeCell) {
         Own().pendingCommand = 10;
         fight->Deploy(c.row, c.column)->exit = c.deployExit ? 1 : 0;
         role->equipment[9].item = c.charm ? 26029 : 0;
-        exitCell = c.exit;
         role->skills.fill({});
         role->skills[0].skill = 3001;
         role->skills[0].level = static_cast<uint16_t>(c.lightness);
@@ -292,7 +287,7 @@ TEST_F(ExecBench, Mode15AttacksAndThrowsAreQueuedUnlessInTheSafeZone) {
     Carry(3);
     Carry(4);
     EXPECT_EQ(Queued(), (std::vector<std::string>{CeBytes({155, 35, 10, 12}), CeBytes({155, 37})}));
-    safeZone = true;
+    Own().row = 90;  // the safe zone of mode 15: the rows below 89
     Carry(27);
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(Notices(), std::vector<std::string>{"安全区域范围攻击无效"});

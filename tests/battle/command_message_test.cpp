@@ -228,12 +228,12 @@ TEST_F(CommandMessageBench, ModeFifteenSendsOnlyItsFourByteFormOrTheSafeZoneNoti
     fight->battleKind = 15;
     Human& own = Aim(800901);
     own.present = 1;
-    TheCommandExecHooks().inSafeZone = [](int32_t row) { return row == 93; };
+    // The safe zone of mode 15 is the rows below 89.
     EXPECT_EQ(bytes::Hex(Send(215)), bytes::Hex(B(155) + B(38) + B(5) + B(6)));
     EXPECT_EQ(own.present, 0);
     EXPECT_TRUE(Send(215).empty());  // the turn was used
     own.present = 1;
-    own.row = 93;
+    own.row = 90;
     EXPECT_TRUE(Send(215).empty());
     EXPECT_EQ(notes.texts, std::vector<std::string>{"安全区域范围攻击无效"});
     EXPECT_EQ(own.present, 1);

@@ -14,6 +14,7 @@
 #include "battle/highlight.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "zone_pieces.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ struct HighlightBench : ::testing::Test {
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        TheBattleGridHooks() = BattleGridHooks{};
     }
     void Fill(uint8_t move, uint8_t attack, uint8_t area) {
         for (int32_t r = 0; r <= 12; ++r)
@@ -211,7 +211,10 @@ TEST_F(HighlightBench, ZoneBattlesMarkTheirObjectsAndAreaTargets) {
 
     // Modes 11, 13, 15 (and 12 on maps 9601..9603): an area mark on a zone record's cell is an area target.
     fight->fighters[0].actionState = 0;
-    TheBattleGridHooks().zoneRecords = [] { return std::vector<BattleZoneCover>{{1, 6, 8, 1, 2}}; };
+    fight->battleKind = fight->setup.mode = 11;
+    zonepieces::Layout pieces;
+    pieces.Place(1000, 1, 6, 8, 1, 2);  // the cells (6, 7) and (6, 8)
+    pieces.SetUp();
     for (auto [mode, map, target] : {std::tuple{11, 0, 1}, {12, 9602, 1}, {12, 9604, 0}, {5, 0, 0}}) {
         fight->battleKind = static_cast<uint8_t>(mode);
         fight->setup.map = map;

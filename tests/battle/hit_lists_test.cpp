@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
+#include "zone_pieces.h"
 
 namespace hit_lists_bench {
 
@@ -42,19 +43,11 @@ struct HitListBench : ::testing::Test {
     Made<TKesh_Fight> fight;
     platform::ManualClock clock{9'000'000};
     BattleMasks masks;
-    std::vector<HitListZone> zones;
 
     void SetUp() override {
         commute->Rekey(Seed);
         TheCommandMessageState() = {};
         role->SetOwnId(OwnId);
-        HitListHooks& h = TheHitListHooks();
-        h.zoneCount = [this] { return static_cast<int32_t>(zones.size()); };
-        h.zone = [this](int32_t z, HitListZone& out) {
-            if (z >= static_cast<int32_t>(zones.size())) return false;
-            out = zones[static_cast<size_t>(z)];
-            return true;
-        };
         fight->battleKind = 1;
         fight->highestCell = 20;
         fight->randomOffset = Offset;
@@ -74,7 +67,6 @@ struct HitListBench : ::testing::Test {
     void TearDown() override {
         TheBattleSendHooks() = BattleSendHooks{};
         TheCommandExecHooks() = CommandExecHooks{};
-        TheHitListHooks() = HitListHooks{};
         TheCommandMessageState() = {};
     }
     // The merged table: the own fighter's copy first, then the candidates.
@@ -173,12 +165,18 @@ TEST_F(HitListBench, WhoAnOwnActionHits) {
              c.camp = 2;
          },
          none},
-        {"mode 11: the candidate in the safe zone",
+        {"mode 11: the own fighter in the safe zone (below row 89)",
          [](Human&, TKesh_Fight& f) {
              f.battleKind = 11;
-             TheCommandExecHooks().inSafeZone = [](int32_t row) { return row == 5; };
+             f.fighters[0].row = 90;
          },
          none},
+        {"mode 11: the own fighter on the safe zone's last outer row",
+         [](Human&, TKesh_Fight& f) {
+             f.battleKind = 11;
+             f.fighters[0].row = 89;
+         },
+         enemy},
         {"mode 26: an ally", [](Human& c, TKesh_Fight& f) {
              f.battleKind = 26;
              c.camp = 1;
@@ -283,49 +281,59 @@ TEST_F(HitListBench, TheActionListHasItsBytesAndWaitsForTheAction) {
 }
 
 TEST_F(HitListBench, ZonesAndObjects) {
-    HitListZone tower;
-    tower.present = 1;
-    tower.kind = 46005;
-    tower.id = 9001;
-    tower.type = 3;
-    tower.camp = 1;
-    tower.row = 5;
-    tower.column = 6;
-    zones = {tower};
-    TheHitListHooks().zoneAreaTest = [](int32_t, int32_t row, int32_t) { return row == 5; };
+    // A headquarters battle whose layout holds a trigger piece at (5, 6); the set-up makes its records.
+    fight->battleKind = fight->setup.mode = 5;
+    fight->setup.battleNumber = 5000;
+    fight->computingClient = true;
+    for (auto& d : fight->deployment) d.usable = 1;
+    zonepieces::Layout pieces;
+    const int32_t trap = pieces.Place(46005, 1, 5, 6);
+    pieces.Place(1000, 1, 10, 10);
+    pieces.Place(44005, 2, 10, 11);
+    pieces.Place(46010, 3, 10, 12);
+    pieces.Place(41391, 4, 10, 13);
+    pieces.Place(1000, 5, 10, 14, 1, 1, 2);  // fallen
+    pieces.SetUp();
+    auto id = [](int32_t record, int32_t code) { return static_cast<uint32_t>(SiegeIdOf(record, code)); };
+
+    // 241: one of camp 2 steps onto the piece of camp 1, which fires at the first of another camp on its cell.
     Merge({Candidate(Enemy, 1), Candidate(100000778, 2)});
-    const std::string hit = Send(241, 3, 0);
-    EXPECT_EQ(hit.substr(0, 5), B(241) + Le32(9001));
-    EXPECT_EQ(hit.substr(10), Le32(100000778));  // the first of another camp in the area
+    std::vector<std::string> before = Queued();
+    BattleZoneCellArrival(5, 6, 1);
+    EXPECT_EQ(Queued().size(), before.size()) << "the piece's own camp sets nothing off";
+    BattleZoneCellArrival(5, 6, 2);
+    ASSERT_EQ(Queued().size(), before.size() + 1);
+    const std::string hit = Queued().back();
+    EXPECT_EQ(hit.substr(0, 5), B(241) + Le32(id(trap, 1)));
+    EXPECT_EQ(hit.substr(10), Le32(100000778));
     EXPECT_TRUE(ServerTakes(hit));
-    zones[0].type = 6;
-    EXPECT_TRUE(Send(241, 3, 0).empty());  // a zone of type 6 hits no one
+    EXPECT_EQ(fight->siegeBuildings[static_cast<size_t>(trap)].activity, 2);
+    fight->merged[2].row = 4;  // no one of another camp on the cell: the message names no one
+    EXPECT_EQ(Send(241, 3, trap).size(), 10u);
     EXPECT_THROW(BattleSendCommand(241, 3, 1501), RangeError);
 
-    // 242: the buildings first, each new one before the others; zones of 46001..46999 are left out.
-    auto zone = [](int32_t id, uint16_t kind) {
-        HitListZone z;
-        z.present = z.flag = 1;
-        z.active = 1;
-        z.camp = 2;
-        z.id = id;
-        z.kind = kind;
-        return z;
-    };
-    zones = {zone(1, 1000), zone(2, 44005), zone(3, 46010), zone(4, 41391), zone(5, 1000)};
-    zones[4].state = 2;
+    // 242: the pieces the own attack marked, the buildings first, each new one before the others; the
+    // trigger pieces and the fallen are left out.
+    fight->fighters[0].camp = 2;
+    fight->fighters[0].actionState = 0;
+    fight->validatingCommand = 2;
+    for (int32_t c = 10; c <= 14; ++c) {
+        fight->Cell(10, c).targetMark = 1;
+        fight->MarkObjectsInAttackRange(10, c);
+    }
+    fight->fighters[0].actionState = 2;
+    Merge({});
     const std::string touched = Send(242);
-    EXPECT_EQ(touched.substr(10), Le32(4) + Le32(2) + Le32(1));
+    EXPECT_EQ(touched.substr(10), Le32(id(4, 4)) + Le32(id(2, 2)) + Le32(id(1, 1)));
     EXPECT_TRUE(ServerTakes(touched));
 
-    // 243 in mode 13 is the type byte alone; otherwise the zone's report.
+    // 243 in mode 13 is the type byte alone; otherwise the piece's report: its hit byte and aimed cell.
     fight->battleKind = 13;
-    EXPECT_EQ(Send(243, 3, 0), B(243));
+    EXPECT_EQ(Send(243, 3, trap), B(243));
+    fight->battleKind = 5;
+    EXPECT_EQ(Send(243, 3, trap), B(243) + Le32(id(trap, 1)) + B(2) + B(0) + B(0));
+    fight->fighters[0].camp = 1;
     fight->battleKind = 1;
-    zones[0].type = 4;
-    zones[0].row = 7;
-    zones[0].column = 8;
-    EXPECT_EQ(Send(243, 3, 0), B(243) + Le32(1) + B(4) + B(7) + B(8));
 
     // 246: at most six objects of the structures table, those in the shown area of the own action.
     for (int32_t i = 0; i <= 7; ++i) {

@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
+#include "zone_pieces.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ struct MoveField : ::testing::Test {
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        TheMovementHooks() = MovementHooks{};
     }
     uint16_t Step(int32_t r, int32_t c) { return fight->Cell(r, c).moveStep; }
     uint16_t Reach(int32_t r, int32_t c) { return fight->Cell(r, c).reachStep; }
@@ -329,11 +329,15 @@ TEST_F(MoveField, ReachCountsCostsDoublesForKindThreeAndStopsAtOwnPieces) {
     BattleMarkReach(*fight, 20, 20, 1, 3, 3);
     EXPECT_EQ(Reach(20, 26), 7);
     // Zone battles: a standing piece of the own camp next to the centre.
-    fight->battleKind = 11;
-    TheMovementHooks().ownZoneOnCell = [](int32_t r, int32_t c, uint8_t camp) { return r == 20 && c == 21 && camp == 1; };
+    fight->battleKind = fight->setup.mode = 11;
+    zonepieces::Layout pieces{2};     // their cells cost 2, as (20, 21) above
+    pieces.Place(1000, 1, 20, 21);  // the headquarters' pieces are of camp 1
+    pieces.Place(46005, 2, 19, 20);  // a trigger piece does not stand in the way
+    pieces.SetUp();
     BattleMarkReach(*fight, 20, 20, 1, 3, 0);
     EXPECT_EQ(Reach(20, 21), 100);
     EXPECT_GE(Reach(20, 22), 99);
+    EXPECT_EQ(Reach(19, 20), 2);
     BattleMarkReach(*fight, 20, 20, 2, 3, 0);
     EXPECT_EQ(Reach(20, 21), 2);
 }

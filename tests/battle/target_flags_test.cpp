@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "battle/target_flags.h"
+#include "zone_pieces.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ struct TargetFlagsBench : ::testing::Test {
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
-        TheTargetFlagHooks() = TargetFlagHooks{};
     }
     Human& Fighter(int32_t i, uint8_t camp, int32_t row, int32_t column) {
         Human& f = fight->fighters[static_cast<size_t>(i)];
@@ -164,63 +164,78 @@ TEST_F(TargetFlagsBench, BuildingsUnderTheAreaAreTargetsOnlyInTheZoneModes) {
         uint8_t mode;
         int32_t battleNumber;
         uint16_t kind;
-        uint8_t inArea;
+        bool inArea;  // the aimed area covers the building's piece
         uint8_t inRange;
     };
     const std::vector<Case> cases = {
-        {5, 0, 44003, 1, 1},   {15, 0, 41391, 1, 1}, {11, 0, 44008, 1, 0},  // 44008 is no building
-        {13, 0, 44003, 0, 0},  {12, 9601, 44003, 1, 0},                      // its footprint decides
-        {0, 0, 44003, 1, 0},
+        {5, 0, 44003, true, 1},   {15, 0, 41391, true, 1}, {11, 0, 44008, true, 0},  // 44008 is no building
+        {13, 0, 44003, false, 0}, {12, 9601, 44003, true, 0},                        // its footprint decides
+        {0, 0, 44003, true, 0},
     };
-    int32_t asked = -1;
+    fight->fighters[0].camp = 2;  // the attackers: the headquarters' pieces are of camp 1
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.battleNumber << " " << c.kind);
+        // A headquarters battle's piece at (40, 40), set up from the layout; the area marked on it.
+        fight->battleKind = fight->setup.mode = 5;
+        fight->setup.battleNumber = 5000;
+        zonepieces::Layout pieces;
+        pieces.Place(c.kind, 1, 40, 40);
+        pieces.SetUp();
+        fight->ClearObjectAreaMarks();
+        fight->Cell(40, 40).areaMark = c.inArea ? 1 : 0;
+        fight->MarkObjectsInArea(40, 40);
         fight->battleKind = c.mode;
         fight->setup.battleNumber = c.battleNumber;
-        TheTargetFlagHooks().zoneRecord = [&](int32_t record, BattleZoneLink& link) {
-            asked = record;
-            link.kind = c.kind;
-            link.inArea = c.inArea;
-            return true;
-        };
-        Human& u = Unit(0, c.kind, 1, 40, 40);  // the own camp, no mark: only the link makes it a target
-        u.ownerIndex = 1500;
+        Human& u = Unit(0, c.kind, 2, 40, 40);  // the own camp, no mark: only the link makes it a target
+        u.ownerIndex = 0;
         fight->RefreshTargetFlags();
-        EXPECT_EQ(u.inTargetRange, c.inRange) << int(c.mode) << " " << c.battleNumber << " " << c.kind;
+        EXPECT_EQ(u.inTargetRange, c.inRange);
     }
-    EXPECT_EQ(asked, 1500);
-    // A link outside the zone table is not looked up.
-    asked = -1;
+    // A link to a record without a piece, or outside the zone table, makes no target.
     fight->battleKind = 5;
-    fight->units[0].ownerIndex = 1501;
-    fight->RefreshTargetFlags();
-    EXPECT_EQ(asked, -1);
-    EXPECT_EQ(fight->units[0].inTargetRange, 0);
+    zonepieces::Layout pieces;
+    pieces.Place(44003, 1, 40, 40);
+    pieces.Place(44003, 0, 40, 40);  // an empty place
+    pieces.SetUp();
+    fight->Cell(40, 40).areaMark = 1;
+    fight->MarkObjectsInArea(40, 40);
+    for (int32_t link : {1, 1501, -5}) {
+        fight->units[0].ownerIndex = link;
+        fight->RefreshTargetFlags();
+        EXPECT_EQ(fight->units[0].inTargetRange, 0) << link;
+    }
 }
 
 TEST_F(TargetFlagsBench, ZoneTargetFlagNotesAValidTargetInTheZoneRangeAndRefreshesTheSeeThrough) {
-    int32_t refreshes = 0;
-    TheTargetFlagHooks().refreshZoneSeeThrough = [&] { ++refreshes; };
-    fight->battleKind = 11;
+    // A tower (8 cells high) at (33, 33) of a zone battle; a move mark on its diagonal cell (31, 31) makes it
+    // see-through at its next refresh, so its flag shows whether the refresh ran.
+    fight->battleKind = fight->setup.mode = 11;
+    zonepieces::Layout pieces;
+    pieces.Place(45006, 1, 33, 33);
+    pieces.SetUp();
+    const SiegeBuilding& tower = fight->siegeBuildings[0];
+    fight->Cell(31, 31).moveMark = 1;
     fight->Cell(10, 10).targetMark = 1;  // the own fighter's cell does not count
     Fighter(1, 1, 20, 20);               // an ally in the zone range
     fight->Cell(20, 20).targetMark = 1;
     fight->RefreshTargetFlags();
     EXPECT_EQ(fight->zoneTarget, 0);
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(tower.seeThrough, 0) << "no change: no refresh";
 
-    Human& enemy = Unit(3, 1234, 2, 30, 30);
-    fight->Cell(30, 30).targetMark = 1;
+    Human& enemy = Unit(3, 1234, 2, 50, 50);
+    fight->Cell(50, 50).targetMark = 1;
     fight->RefreshTargetFlags();
     EXPECT_EQ(fight->zoneTarget, 1);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(tower.seeThrough, 1);
+    fight->Cell(31, 31).moveMark = 0;
     fight->RefreshTargetFlags();  // unchanged: no refresh
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(tower.seeThrough, 1);
 
     enemy.camp = 1;
     fight->validatingCommand = 8;  // a change under a command the see-through does not follow
     fight->RefreshTargetFlags();
     EXPECT_EQ(fight->zoneTarget, 0);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(tower.seeThrough, 1);
 
     // Battles 9601..9603 keep the flag outside the zone modes, without the see-through.
     fight->battleKind = 12;
@@ -229,7 +244,7 @@ TEST_F(TargetFlagsBench, ZoneTargetFlagNotesAValidTargetInTheZoneRangeAndRefresh
     enemy.camp = 2;
     fight->RefreshTargetFlags();
     EXPECT_EQ(fight->zoneTarget, 1);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(tower.seeThrough, 1);
 }
 
 }  // namespace

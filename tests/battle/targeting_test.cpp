@@ -18,9 +18,11 @@
 #include "battle/kesh_fight.h"
 #include "battle/targeting.h"
 #include "net/msgsender.h"
+#include "support/captured_notices.h"
 #include "support/tempdir.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -95,8 +97,6 @@ struct TargetingBench : ::testing::Test {
         TheCommandExecHooks().cancelContinuousAction = [] {};
         TargetingHooks& h = TheTargetingHooks();
         h.clearArtEffectCounters = [] {};
-        h.noteSafeZoneAttack = [](TKesh_Fight&, int32_t, int32_t) {};
-        h.noteZoneLeave = [](TKesh_Fight&, int32_t, int32_t) {};
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
@@ -167,6 +167,59 @@ TEST_F(TargetingBench, ActOnHoveredCell) {
             EXPECT_EQ(own.actionPhase, 1) << c.name;  // the animation started
         }
         EXPECT_EQ(finished, c.sent.empty() ? 0 : 1) << c.name;
+    }
+}
+
+TEST_F(TargetingBench, TheZoneCellsOfTheBattleMapsBarOrTellAClick) {
+    CapturedNotices notes{CapturedNotices::Keep::Utf8};
+    fight->highestCell = 120;
+    Human& own = fight->fighters[0];
+    own.camp = 1;
+    // Mode 5: walking out of the safe zone (the rows below 89) is told.
+    fight->battleKind = 5;
+    fight->setup.battleNumber = 5000;
+    own.row = 92;
+    fight->validatingCommand = 1;
+    fight->Cell(85, 20).moveMark = 1;
+    ClickOn(85, 20);
+    EXPECT_EQ(sent, (std::vector<TgSent>{{211, 85, 20}}));
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"你已离开安全区域,将不再受到保护"});
+
+    // An attack aimed into the safe zone after the highlight cut its marks there is told once.
+    sent.clear();
+    notes.texts.clear();
+    own.row = 80;
+    own.actionState = 0;
+    own.arcKind = 0;
+    fight->Cell(90, 20).moveMark = 1;
+    fight->ClipMoveMarkToZone(90, 20);
+    EXPECT_EQ(fight->Cell(90, 20).moveMark, 0);
+    fight->validatingCommand = 2;
+    ClickOn(90, 20);
+    ClickOn(90, 20);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"安全区域范围攻击无效"});
+    EXPECT_TRUE(sent.empty());
+
+    // Battles 9606..9613: the headquarters' blocked cells take no click.
+    fight->setup.battleNumber = 9606;
+    fight->validatingCommand = 1;
+    own.row = 70;
+    for (auto [row, column, walks] : {std::tuple{81, 100, false}, {81, 99, true}}) {
+        sent.clear();
+        fight->Cell(row, column).moveMark = 1;
+        ClickOn(row, column);
+        EXPECT_EQ(sent.size(), walks ? 1u : 0u) << row << "," << column;
+    }
+
+    // Mode 19: the gates of the own map (17001: row 87, columns 51..58) are not walked to.
+    Made<Tzor_SceneCtrl> scene;
+    scene->sceneNumber = 17001;
+    fight->battleKind = 19;
+    for (auto [row, column, walks] : {std::tuple{87, 52, false}, {86, 52, true}}) {
+        sent.clear();
+        fight->Cell(row, column).moveMark = 1;
+        ClickOn(row, column);
+        EXPECT_EQ(sent.size(), walks ? 1u : 0u) << row << "," << column;
     }
 }
 

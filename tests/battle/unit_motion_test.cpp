@@ -3,6 +3,7 @@
 // nearest enemy and the own fighter's step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
@@ -19,6 +20,8 @@
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
+#include "world/zor_scene.h"
+#include "zone_pieces.h"
 
 namespace {
 
@@ -61,7 +64,6 @@ struct UnitMotionField : ::testing::Test {
         destroy<TKesh_Fight>();
         TheBattleScreenHooks() = BattleScreenHooks{};
         TheBattleSendListener() = nullptr;
-        TheUnitMotionHooks() = UnitMotionHooks{};
     }
     Human& Unit(int n, int32_t kind, int row, int column, uint8_t camp = 2) {
         Human& u = fight->units[static_cast<size_t>(n)];
@@ -271,24 +273,30 @@ TEST_F(UnitMotionField, StayRulesKeepTheUnitOnItsCell) {
         const char* name;
         uint8_t mode;
         int32_t battle, kind;
+        int row, column;  // the unit's cell; the cell after it in its row is the one it may walk to
         bool stays;
     };
+    // The barred cells are the battle maps' own: (9, 18) of battle 460000, (13, 15) of battle 819100,
+    // (19, 51) of the own map 17001's wall, (80, 51) of battle 1733400's base strip.
     const Case cases[] = {
-        {"nothing bars it", 1, 0, 1234, false},
-        {"the target stands there", 1, 0, 1234, true},
-        {"mode 14's first barred area", 14, 460000, 1234, true},
-        {"kind 58120 passes it", 14, 460000, 58120, false},
-        {"mode 14's second barred area", 14, 819100, 58120, true},
-        {"mode 19's barred area", 19, 0, 1234, true},
-        {"mode 26's base strip", 26, 1733400, 1234, true},
+        {"nothing bars it", 1, 0, 1234, 50, 50, false},
+        {"the target stands there", 1, 0, 1234, 50, 50, true},
+        {"mode 14's first barred area", 14, 460000, 1234, 9, 17, true},
+        {"kind 58120 passes it", 14, 460000, 58120, 9, 17, false},
+        {"beside mode 14's first barred area", 14, 460000, 1234, 10, 17, false},
+        {"mode 14's second barred area", 14, 819100, 58120, 13, 14, true},
+        {"mode 19's barred area", 19, 0, 1234, 19, 50, true},
+        {"mode 19 off the wall", 19, 0, 1234, 20, 50, false},
+        {"mode 26's base strip", 26, 1733400, 1234, 80, 50, true},
     };
-    TheUnitMotionHooks().inBarredArea = [](BattleBarredArea, int32_t, int32_t) { return true; };
+    Made<Tzor_SceneCtrl> scene;
+    scene->sceneNumber = 17001;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fight->random = WireRandom(7);
         fight->battleKind = c.mode;
         fight->setup.battleNumber = fight->setup.map = c.battle;
-        const int row = c.mode == 26 ? 80 : 50, column = 50;
+        const int row = c.row, column = c.column;
         only(row, column + 1);
         const bool targetThere = std::string_view(c.name) == "the target stands there";
         Human& enemy = fight->fighters[1];
@@ -390,8 +398,6 @@ TEST_F(UnitStepShare, WhatHoldsTheUnitsStill) {
 }
 
 TEST_F(UnitStepShare, AMovingUnitArrivesWithinTenPixels) {
-    std::vector<std::tuple<int, int, int>> arrivals;
-    TheUnitMotionHooks().cellArrival = [&arrivals](int32_t r, int32_t c, uint8_t camp) { arrivals.emplace_back(r, c, camp); };
     // The end condition names a goal cell, so the arrival checks the outcome; forced, the check decides
     // at once: the own fighter has fallen, and nobody of its camp stands: the battle is lost (code 11).
     fight->outcomeForce = 1;
@@ -423,12 +429,45 @@ TEST_F(UnitStepShare, AMovingUnitArrivesWithinTenPixels) {
     EXPECT_EQ(u.actionState, 0);
     EXPECT_EQ(std::make_pair(u.screenX, u.screenY), std::make_pair(x, y));
     EXPECT_EQ(std::make_pair(u.restX, u.restY), std::make_pair(x, y));
-    EXPECT_EQ(arrivals, (std::vector<std::tuple<int, int, int>>{{30, 31, 2}}));
     EXPECT_EQ(fight->outcomeForce, 0);
     EXPECT_EQ(fight->resultCode, 11);
     EXPECT_EQ(fight->unitsMoved, 1);
     EXPECT_EQ(far.atRest, 0);
     EXPECT_EQ(far.arcKind, 2);
+}
+
+TEST_F(UnitStepShare, AUnitArrivingOnATriggerPieceSetsItOff) {
+    // A headquarters battle's trigger pieces (of camp 1) on the goal cell and on the far unit's cell: the
+    // arrival of a unit of camp 2 sets off the piece it arrives on (241), on the computing client.
+    fight->battleKind = fight->setup.mode = 5;
+    fight->setup.battleNumber = 5000;
+    fight->computingClient = true;
+    zonepieces::Layout pieces;
+    pieces.Place(46005, 1, 30, 31);
+    pieces.Place(46005, 2, 40, 40);
+    pieces.SetUp();
+    commute->SetServerSaving(true);  // the units choose nothing on their own
+    Human& u = Unit(0, 1234, 30, 31);
+    Human& far = Unit(1, 1234, 40, 40);
+    Sync();
+    const auto [x, y] = Stand(30, 31);
+    for (Human* h : {&u, &far}) {
+        h->atRest = 0;
+        h->actionState = 1;
+        h->arcKind = 2;
+        h->targetX = h->waypointX = x;
+        h->targetY = h->waypointY = y;
+    }
+    u.screenX = x + 7;
+    u.screenY = y - 10;
+    far.screenX = x - 200;
+    far.screenY = y;
+    fight->StepUnits();
+    ASSERT_EQ(u.atRest, 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::tuple<int, int, int>{241, 3, 0}), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::tuple<int, int, int>{241, 3, 1}), 0);
+    EXPECT_EQ(fight->siegeBuildings[0].activity, 2);
+    EXPECT_EQ(fight->siegeBuildings[1].activity, 0);
 }
 
 // ---- facing and the own step ----

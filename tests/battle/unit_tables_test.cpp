@@ -26,7 +26,6 @@ struct UnitTablesBench : ::testing::Test {
         destroy<TKesh>();
         TheBattleScreenHooks() = BattleScreenHooks{};
         TheBattleSendListener() = nullptr;
-        TheBattleGridHooks() = BattleGridHooks{};
         TheBattleStateHooks() = BattleStateHooks{};
     }
     Human& Use(Human& h, int32_t id, int32_t kind = 0) {

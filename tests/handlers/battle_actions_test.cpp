@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "battle/zone_pieces.h"
 #include "handlers/battle_actions.h"
 #include "handlers/battle_messages.h"
 #include "player/zor_role.h"
@@ -54,8 +55,6 @@ struct BattleActions : ::testing::Test {
     Made<Tzor_Role> role;
     Made<Tzor_ManManager> men;
     Made<TKesh_Fight> fight;
-    const BattleActionHooks savedHooks = TheBattleActionHooks();
-    std::vector<std::pair<int32_t, int32_t>> siegeCalls;
 
     void SetUp() override {
         men->ownId = ActOwnId;
@@ -64,11 +63,7 @@ struct BattleActions : ::testing::Test {
         Fighter(1, ActOtherId, 300);
         Fighter(2, ActThirdId, 200);
         fight->unitCap = 60;
-        TheBattleActionHooks().siegeBuildingLife = [this](int32_t unit, int32_t life) {
-            siegeCalls.emplace_back(unit, life);
-        };
     }
-    void TearDown() override { TheBattleActionHooks() = savedHooks; }
     Human& Fighter(size_t slot, int32_t id, int32_t life) {
         Human& h = fight->fighters[slot];
         h.inUse = 1;
@@ -303,14 +298,48 @@ TEST_F(BattleActions, AUnitsLifeValueGoesToItsBuildingAndALowWardenTurnsToBehavi
     u.maxLife = 50;  // a heal above the maximum does not raise a unit's
     BattleHandleMessage(216, ActLifeBody({{u.id, 900}}));
     EXPECT_EQ(u.maxLife, 50);
-    EXPECT_EQ(siegeCalls, (std::vector<std::pair<int32_t, int32_t>>{{7, 300}, {7, 200}, {7, 900}}));
     BattleHandleMessage(216, ActLifeBody({{u.id, -5}}));
     EXPECT_EQ(u.defeated, 1);
     EXPECT_EQ(u.life, 0);
     EXPECT_EQ(u.targetIndex, -1);
     BattleHandleMessage(216, ActLifeBody({{u.id, 400}}));
     EXPECT_EQ(u.life, 0) << "a fallen unit does not rise";
-    EXPECT_EQ(siegeCalls.size(), 4u);
+}
+
+TEST_F(BattleActions, ABuildingUnitsLifeSetsItsZoneRecordsLifeInThirtyFifthsAndItsFall) {
+    // A headquarters battle whose record 1 is the building the unit stands for.
+    fight->battleKind = fight->setup.mode = 5;
+    fight->setup.battleNumber = 5000;
+    zonepieces::Layout pieces;
+    pieces.Place(45006, 3, 20, 20);
+    const int32_t record = pieces.Place(44005, 4, 30, 30, 2, 2);
+    pieces.SetUp();
+    const SiegeBuilding& b = fight->siegeBuildings[static_cast<size_t>(record)];
+    ASSERT_EQ(b.hits, 35);
+    Human& u = Unit(7, 44005, 1000);
+    u.maxLife = 3500;
+    u.ownerIndex = record;
+    for (auto [life, share] : {std::pair{1000, 10}, {3500, 35}, {50, 1}}) {
+        BattleHandleMessage(216, ActLifeBody({{u.id, life}}));
+        EXPECT_EQ(b.hits, share) << life;
+    }
+    EXPECT_EQ(b.state, 0);
+    EXPECT_EQ(fight->siegeOver, 0);
+    BattleHandleMessage(216, ActLifeBody({{u.id, 0}}));
+    EXPECT_EQ(b.hits, 0);
+    EXPECT_EQ(b.state, 2) << "the building fell";
+    EXPECT_EQ(pieces.layout->working[static_cast<size_t>(record)].state, 2) << "the layout shows it fallen";
+    EXPECT_EQ(fight->siegeOver, 1);
+    EXPECT_EQ(fight->siegeBuildings[0].state, 0);
+
+    // A unit that is no building, or whose link lies outside the table, reaches no record.
+    Human& other = Unit(8, 60393, 500);
+    other.ownerIndex = 0;
+    Human& far = Unit(9, 44005, 500);
+    far.ownerIndex = 1501;
+    BattleHandleMessage(216, ActLifeBody({{other.id, 0}, {far.id, 0}}));
+    EXPECT_EQ(fight->siegeBuildings[0].hits, 35);
+    EXPECT_EQ(fight->siegeBuildings[0].state, 0);
 }
 
 TEST_F(BattleActions, AUnitSlotPastTheTableEndsTheMessageKeepingTheRecordsBefore) {
