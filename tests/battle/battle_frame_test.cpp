@@ -31,7 +31,7 @@
 #include "player/zor_role.h"
 #include "world/housing_services.h"
 #include "world/moving_pic.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace {
 
@@ -357,7 +357,7 @@ TEST_F(ClockBench, SpeechIsHiddenInModes23And31) {
 
 // The records of a headquarters battle (mode 5, battle 5000) set up from a layout of `kinds`, placed at
 // (1, 1), (5, 5), (9, 9)...; a kind of 0 leaves its record empty.
-void SetUpPieces(TKesh_Fight& fight, zonepieces::Layout& pieces, std::initializer_list<uint16_t> kinds) {
+void SetUpPieces(TKesh_Fight& fight, zonelayout::Layout& pieces, std::initializer_list<uint16_t> kinds) {
     fight.battleKind = fight.setup.mode = 5;
     fight.setup.battleNumber = 5000;
     fight.highestCell = 20;
@@ -392,7 +392,7 @@ TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
     int &hits = door.hits, &floors = door.floors, &fallen = door.fallen;
     std::vector<int>& flashes = door.flashes;
     // Records 3 and 4 hold the placed pieces: capture points, at (13, 13) and (17, 17).
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     SetUpPieces(*fight, pieces, {0, 0, 0, 46005, 46006});
     const SiegeBuilding &piece = fight->siegeBuildings[3], &other = fight->siegeBuildings[4];
     // The server's hits take the first one's life: a capture point is not destroyed by them, it shows
@@ -426,7 +426,7 @@ TEST_F(ClockBench, AHitHeadquartersPieceFlashes21FramesThenFalls) {
 }
 
 TEST_F(ClockBench, AHeadquartersPieceEffectReports241OnTheComputingClient) {
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     SetUpPieces(*fight, pieces, {45006, 45027, 45000});  // 45000 has no effect of its own
     for (int32_t z = 0; z < 3; ++z) RouteMessage(243, Le32(SiegeIdOf(z, z + 1)) + B(1) + B(2) + B(3));
     fight->computingClient = true;

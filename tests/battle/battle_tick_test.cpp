@@ -16,7 +16,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "platform/clock.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(BattleTick, TheMainBuildingsAreaIsMarkedOnTwoTicksThenTheStepIsDone) {
     // (24, 23) within five cells of it and one at (27, 20) beyond.
     fight->battleKind = fight->setup.mode = 5;
     fight->setup.battleNumber = 5000;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     pieces.Place(44005, 1, 20, 20, 2, 2);
     const int32_t near = pieces.Place(45001, 2, 24, 23);
     const int32_t far = pieces.Place(45001, 3, 27, 20);

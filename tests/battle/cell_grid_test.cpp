@@ -8,7 +8,7 @@
 #include "base/global.h"
 #include "battle/cell_grid.h"
 #include "battle/kesh_fight.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ TEST_F(CellGridBench, ModeFifteenAttackTestsTheOwnNeighbourhoodAndAimsAtTheFirst
     EXPECT_FALSE(fight->AimAtZoneRecord(20, 30));
     fight->battleKind = fight->setup.mode = 5;
     fight->setup.battleNumber = 5000;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     pieces.Place(1000, 0, 25, 25, 9, 9);  // no code: no piece
     pieces.Place(1000, 1, 20, 30, 3, 2);
     pieces.SetUp();

@@ -14,7 +14,7 @@
 #include "battle/highlight.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ TEST_F(HighlightBench, ZoneBattlesMarkTheirObjectsAndAreaTargets) {
     // Modes 11, 13, 15 (and 12 on maps 9601..9603): an area mark on a zone record's cell is an area target.
     fight->fighters[0].actionState = 0;
     fight->battleKind = fight->setup.mode = 11;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     pieces.Place(1000, 1, 6, 8, 1, 2);  // the cells (6, 7) and (6, 8)
     pieces.SetUp();
     for (auto [mode, map, target] : {std::tuple{11, 0, 1}, {12, 9602, 1}, {12, 9604, 0}, {5, 0, 0}}) {

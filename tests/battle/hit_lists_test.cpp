@@ -22,7 +22,7 @@
 #include "platform/clock.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace hit_lists_bench {
 
@@ -286,7 +286,7 @@ TEST_F(HitListBench, ZonesAndObjects) {
     fight->setup.battleNumber = 5000;
     fight->computingClient = true;
     for (auto& d : fight->deployment) d.usable = 1;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     const int32_t trap = pieces.Place(46005, 1, 5, 6);
     pieces.Place(1000, 1, 10, 10);
     pieces.Place(44005, 2, 10, 11);

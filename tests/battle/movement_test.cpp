@@ -9,7 +9,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace {
 
@@ -330,7 +330,7 @@ TEST_F(MoveField, ReachCountsCostsDoublesForKindThreeAndStopsAtOwnPieces) {
     EXPECT_EQ(Reach(20, 26), 7);
     // Zone battles: a standing piece of the own camp next to the centre.
     fight->battleKind = fight->setup.mode = 11;
-    zonepieces::Layout pieces{2};     // their cells cost 2, as (20, 21) above
+    zonelayout::Layout pieces{2};     // their cells cost 2, as (20, 21) above
     pieces.Place(1000, 1, 20, 21);  // the headquarters' pieces are of camp 1
     pieces.Place(46005, 2, 19, 20);  // a trigger piece does not stand in the way
     pieces.SetUp();

@@ -8,7 +8,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "battle/target_flags.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST_F(TargetFlagsBench, BuildingsUnderTheAreaAreTargetsOnlyInTheZoneModes) {
         // A headquarters battle's piece at (40, 40), set up from the layout; the area marked on it.
         fight->battleKind = fight->setup.mode = 5;
         fight->setup.battleNumber = 5000;
-        zonepieces::Layout pieces;
+        zonelayout::Layout pieces;
         pieces.Place(c.kind, 1, 40, 40);
         pieces.SetUp();
         fight->ClearObjectAreaMarks();
@@ -193,7 +193,7 @@ TEST_F(TargetFlagsBench, BuildingsUnderTheAreaAreTargetsOnlyInTheZoneModes) {
     }
     // A link to a record without a piece, or outside the zone table, makes no target.
     fight->battleKind = 5;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     pieces.Place(44003, 1, 40, 40);
     pieces.Place(44003, 0, 40, 40);  // an empty place
     pieces.SetUp();
@@ -210,7 +210,7 @@ TEST_F(TargetFlagsBench, ZoneTargetFlagNotesAValidTargetInTheZoneRangeAndRefresh
     // A tower (8 cells high) at (33, 33) of a zone battle; a move mark on its diagonal cell (31, 31) makes it
     // see-through at its next refresh, so its flag shows whether the refresh ran.
     fight->battleKind = fight->setup.mode = 11;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     pieces.Place(45006, 1, 33, 33);
     pieces.SetUp();
     const SiegeBuilding& tower = fight->siegeBuildings[0];

@@ -21,7 +21,7 @@
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
-#include "zone_pieces.h"
+#include "zone_layout.h"
 
 namespace {
 
@@ -442,7 +442,7 @@ TEST_F(UnitStepShare, AUnitArrivingOnATriggerPieceSetsItOff) {
     fight->battleKind = fight->setup.mode = 5;
     fight->setup.battleNumber = 5000;
     fight->computingClient = true;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     pieces.Place(46005, 1, 30, 31);
     pieces.Place(46005, 2, 40, 40);
     pieces.SetUp();

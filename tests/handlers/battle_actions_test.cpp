@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "battle/zone_pieces.h"
+#include "battle/zone_layout.h"
 #include "handlers/battle_actions.h"
 #include "handlers/battle_messages.h"
 #include "player/zor_role.h"
@@ -310,7 +310,7 @@ TEST_F(BattleActions, ABuildingUnitsLifeSetsItsZoneRecordsLifeInThirtyFifthsAndI
     // A headquarters battle whose record 1 is the building the unit stands for.
     fight->battleKind = fight->setup.mode = 5;
     fight->setup.battleNumber = 5000;
-    zonepieces::Layout pieces;
+    zonelayout::Layout pieces;
     pieces.Place(45006, 3, 20, 20);
     const int32_t record = pieces.Place(44005, 4, 30, 30, 2, 2);
     pieces.SetUp();

@@ -10,7 +10,7 @@
 #include "features/vosk_kbuildingnpc.h"
 #include "player/npc_data.h"
 
-namespace zonepieces {
+namespace zonelayout {
 
 // The layout and NPC data the set-up reads, for a test's lifetime.
 struct Layout {
@@ -43,4 +43,4 @@ struct Layout {
     void SetUp() { BattleZoneSetUp(); }
 };
 
-}  // namespace zonepieces
+}  // namespace zonelayout
