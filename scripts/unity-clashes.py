@@ -205,6 +205,15 @@ def clashes_in(windows, header_names):
     return found
 
 
+def report_worst(found, target, src):
+    """Prints and returns the file in most of the clashes found, with the names it clashes by."""
+    count = collections.Counter(path for _, paths in found for path in paths)
+    worst = count.most_common(1)[0][0]
+    why = sorted({name for name, paths in found if worst in paths})
+    print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
+    return worst
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -223,10 +232,7 @@ def main():
             found = clashes(files, batch, header_names)
             if not found:
                 break
-            count = collections.Counter(path for _, paths in found for path in paths)
-            worst = count.most_common(1)[0][0]
-            why = sorted({name for name, paths in found if worst in paths})
-            print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
+            worst = report_worst(found, target, src)
             files.remove(worst)
             clean = False
     # The batches CMakeLists.txt writes itself (test programs, fuzz targets, data kit): a file read in a
@@ -246,10 +252,7 @@ def main():
             found = [(name, paths) for name, paths in clashes_in(windows, header_names) if name not in renamed]
             if not found:
                 break
-            count = collections.Counter(path for _, paths in found for path in paths)
-            worst = count.most_common(1)[0][0]
-            why = sorted({name for name, paths in found if worst in paths})
-            print(f'{target}: {os.path.relpath(worst, os.path.dirname(src))}  ({", ".join(why[:6])})')
+            worst = report_worst(found, target, src)
             windows = [[f for f in w if f != worst] for w in windows]
             clean = False
     sys.exit(0 if clean else 1)
