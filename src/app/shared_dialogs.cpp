@@ -9,6 +9,7 @@
 #include "games/windows/dask_casino.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
+#include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 
@@ -53,6 +54,7 @@ void CreateSharedDialogs() {
 }
 
 void DestroySharedDialogs() {
+    FreeFormInstances();
     destroy<TBolk_SelectForm>();
     destroy<Tfyx_TextInputForm>();
     destroy<TDask_OKCancelForm>();

@@ -7,10 +7,21 @@
 #include "base/global.h"
 #include "ui/zor_menuhandler.h"
 
+// A window made on demand lives until the client's run ends: FreeFormInstances, called before the window
+// manager goes, frees every such window still held. A later run in the same process must find none of
+// them, as the one it found would stand in a manager that is gone and would never be drawn or clicked.
+void FreeWithFormInstances(void (*free)());
+void FreeFormInstances();
+template <class W> void FreedAtRunEnd() {
+    static const bool listed = (FreeWithFormInstances(&destroy<W>), true);
+    (void)listed;
+}
+
 template <class W, class... A> W& FormInstance(A&&... args) {
     if (W* w = find<W>()) return *w;
     auto* w = new W(std::forward<A>(args)...);
     adopt<W>(w);
+    FreedAtRunEnd<W>();
     the<Tzor_MenuHandler>().AddForm(w);
     return *w;
 }

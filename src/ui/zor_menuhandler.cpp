@@ -1,4 +1,5 @@
 #include "ui/zor_menuhandler.h"
+#include "ui/form_instance.h"
 
 #include <algorithm>
 #include <fstream>
@@ -281,4 +282,19 @@ void Tzor_MenuHandler::ForgetObject(const Tzor_Object* object) {
     if (!object) return;
     if (UnderPointer() == object) SetUnderPointer(nullptr);
     if (previousUnderPointer_ == object) previousUnderPointer_ = nullptr;
+}
+
+namespace {
+std::vector<void (*)()>& FormInstanceFreers() {
+    static std::vector<void (*)()> freers;
+    return freers;
+}
+}  // namespace
+
+void FreeWithFormInstances(void (*free)()) { FormInstanceFreers().push_back(free); }
+
+void FreeFormInstances() {
+    // The kinds in the reverse order of their first making.
+    const auto& freers = FormInstanceFreers();
+    for (auto it = freers.rbegin(); it != freers.rend(); ++it) (*it)();
 }

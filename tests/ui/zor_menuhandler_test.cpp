@@ -16,6 +16,7 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "base/errors.h"
+#include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 #include "ui_fixture.h"
 
@@ -442,6 +443,26 @@ TEST(WindowLayerStartUp, PendingCommandConfirmationClosesThePracticeWindow) {
     EXPECT_TRUE(manager.FreeQueue().empty());
     manager.SetModal(false, nullptr);
     DestroySharedDialogs();
+}
+
+// A window made on demand goes when the client's run ends, with the shared dialogs: the next run in the
+// same process makes its own in its own manager, instead of finding one that no manager draws.
+struct OnDemandWindow : Tzor_Form {
+    ~OnDemandWindow() override { forget<OnDemandWindow>(this); }
+};
+
+TEST(WindowLayerStartUp, AWindowMadeOnDemandEndsWithTheRunAndTheNextRunMakesItsOwn) {
+    uitest::RecordingPainter painter;
+    CreateSharedDialogs();
+    FormInstance<OnDemandWindow>();
+    DestroySharedDialogs();
+    EXPECT_EQ(find<OnDemandWindow>(), nullptr);
+
+    CreateSharedDialogs();
+    OnDemandWindow& again = FormInstance<OnDemandWindow>();
+    EXPECT_TRUE(the<Tzor_MenuHandler>().IsRegistered(&again));
+    DestroySharedDialogs();
+    EXPECT_EQ(find<OnDemandWindow>(), nullptr);
 }
 
 }  // namespace

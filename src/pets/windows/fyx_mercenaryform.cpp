@@ -14,6 +14,7 @@
 #include "net/msgsender.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/housing_services.h"
 #include "world/zor_manmanager.h"
@@ -248,6 +249,7 @@ Tfyx_MercenaryForm::Tfyx_MercenaryForm() {
     if (!modeList) {
         modeList = new Tfyx_ListForm;
         adopt<Tfyx_ListForm>(modeList);
+        FreedAtRunEnd<Tfyx_ListForm>();
         if (auto* m = Manager()) m->AddForm(modeList);
     }
 }
@@ -258,6 +260,7 @@ Tfyx_MercenaryForm& MercenaryFormInstance() {
     if (auto* w = find<Tfyx_MercenaryForm>()) return *w;
     auto* w = new Tfyx_MercenaryForm;
     adopt<Tfyx_MercenaryForm>(w);
+    FreedAtRunEnd<Tfyx_MercenaryForm>();
     if (auto* m = Manager()) m->AddForm(w);
     w->SetVisible(false);
     return *w;

@@ -17,6 +17,7 @@
 #include "pets/windows/pet_figure_offsets.h"
 #include "pets/windows/rald_petbankform.h"
 #include "player/zor_role.h"
+#include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "ui/zor_scroll.h"
@@ -100,6 +101,7 @@ Tfyx_PetForm& Tfyx_PetForm::OpenInstance() {
     if (!w) {
         w = new Tfyx_PetForm;
         adopt<Tfyx_PetForm>(w);
+        FreedAtRunEnd<Tfyx_PetForm>();
         if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(w);
     }
     w->Show();

@@ -11,6 +11,7 @@
 #include "media/zor_tpu_chin.h"
 #include "player/zor_role.h"
 #include "text/gbbig5.h"
+#include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_label.h"
 #include "ui/zor_menuhandler.h"
@@ -161,6 +162,7 @@ Tzor_OrgManOnLine::~Tzor_OrgManOnLine() { forget<Tzor_OrgManOnLine>(this); }
 void Tzor_OrgManOnLine::Open(std::string_view text) {
     if (find<Tzor_OrgManOnLine>()) return;
     auto& form = make<Tzor_OrgManOnLine>();
+    FreedAtRunEnd<Tzor_OrgManOnLine>();
     if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(&form);
     form.ShowMembers(text);
 }

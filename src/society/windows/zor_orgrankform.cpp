@@ -10,6 +10,7 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_label.h"
@@ -294,6 +295,7 @@ void Tzor_OrgRankForm::Open(int32_t aMode) {
     Tzor_OrgRankForm* form = find<Tzor_OrgRankForm>();
     if (!form) {
         form = &make<Tzor_OrgRankForm>();
+        FreedAtRunEnd<Tzor_OrgRankForm>();
         if (auto* m = find<Tzor_MenuHandler>()) m->AddForm(form);
     }
     form->SetMode(static_cast<uint8_t>(aMode == 2 ? 2 : 1));
