@@ -114,12 +114,10 @@ TEST_F(PetTradeRoad, APetTradedForAnItemAndMoneyMovesTheGoodsOnlyAtCompletion) {
     ASSERT_TRUE(RunUntil([&] { return !trade.visible && !trade.tradePending; }));
     EXPECT_EQ(role.CountItemSlots(PetKind), 1);
     EXPECT_EQ(role.CountItemSlots(offered.item), heldBefore - 1);
-    // The server pays the 300 offered from its record of the purse; the completion's answer brings the
-    // purse the client then shows, which is that record when this road runs alone. After another road in
-    // the same program the practice server's answer may still bring the purse the entry data gave.
+    // The server pays the 300 offered from its record of the purse, which starts afresh with each server
+    // whatever roads ran before, and the completion's answer brings the purse the client then shows.
     EXPECT_EQ(PracticePlayerMoney(own), serverMoney - 300);
-    const uint32_t shown = role.Money();
-    EXPECT_TRUE(shown == static_cast<uint32_t>(serverMoney - 300) || shown == moneyBefore - 300) << shown;
+    EXPECT_EQ(role.Money(), static_cast<uint32_t>(serverMoney - 300));
     EXPECT_EQ(ledger.ItemsOf(second.ownId).size(), ownerItemsBefore + 1);
     EXPECT_EQ(ledger.ItemsOf(second.ownId).back(), offered);
     // The owner heard the end of the trade and gave its pet up.

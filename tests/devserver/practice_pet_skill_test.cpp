@@ -8,6 +8,7 @@
 #include "base/bytes.h"
 #include "devserver/practice_pet_skill.h"
 #include "devserver/practice_pet_status.h"
+#include "devserver/wire_devserver.h"
 
 namespace {
 
@@ -52,6 +53,17 @@ TEST(PracticePetSkill, ALifeSkillIsDevelopedOnce) {
     for (const std::string& again : {PsRequest(27, {6}), PsRequest(27, {0}), PsRequest(27, {7}), PsRequest(27, {}),
                                      PsRequest(27, {1, 1})})
         EXPECT_TRUE(AnswerPetSkillRequest(own, again).empty());
+}
+
+// A purse spent from under one practice server is full again under the next one in the same process, as
+// the client under the next server is told its purse afresh.
+TEST(PracticePetSkill, ANewServerStartsEveryPurseAtTheStartingCount) {
+    constexpr int32_t own = 40419;
+    { DevServer first{DevServerOptions{}}; }
+    PracticePetOf(own).money = 0;
+    EXPECT_EQ(PsMoneyOf(AnswerPetSkillRequest(own, PsAmount(31, 30'000))), std::make_pair(70'000, 30'000));
+    DevServer next{DevServerOptions{}};
+    EXPECT_EQ(PsMoneyOf(AnswerPetSkillRequest(own, PsAmount(31, 0))), std::make_pair(100'000, 30'000));
 }
 
 }  // namespace

@@ -16,12 +16,16 @@ std::string PsMoney(int64_t player, int64_t pet) {
     return m;
 }
 
+std::map<int32_t, int64_t>& PsPurses() {
+    static std::map<int32_t, int64_t> money;
+    return money;
+}
+
 }  // namespace
 
-int64_t& PracticePlayerMoney(int32_t ownId) {
-    static std::map<int32_t, int64_t> money;
-    return money.try_emplace(ownId, PsStartingMoney).first->second;
-}
+int64_t& PracticePlayerMoney(int32_t ownId) { return PsPurses().try_emplace(ownId, PsStartingMoney).first->second; }
+
+void ForgetPracticePurses() { PsPurses().clear(); }
 
 std::vector<std::string> AnswerPetSkillRequest(int32_t ownId, const std::string& request) {
     bytes::Cursor in(request);

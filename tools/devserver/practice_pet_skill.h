@@ -11,3 +11,6 @@
 std::vector<std::string> AnswerPetSkillRequest(int32_t ownId, const std::string& request);
 // The practice player's money for a character, made on first use.
 int64_t& PracticePlayerMoney(int32_t ownId);
+// Every character's money back to the starting count (a new server: what an earlier server in the same
+// process paid or was told does not carry over).
+void ForgetPracticePurses();
