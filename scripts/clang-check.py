@@ -82,6 +82,17 @@ def clang_command(entry, compiler, mode):
     return out + ["-w"] + MODES[mode]
 
 
+def object_of(entry):
+    """The object the build writes for the unit (CMake's compile_commands.json names it with -o only)."""
+    if "output" in entry:
+        return entry["output"]
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    for a, b in zip(args, args[1:]):
+        if a == "-o":
+            return b
+    return entry["file"]
+
+
 def unit_options(command, entry):
     """The command without its source file: units with equal options can be checked in one run."""
     path = os.path.join(entry["directory"], entry["file"])
@@ -131,8 +142,10 @@ def main():
     if not opts.all:
         # The fuzz build compiles the game code, the tools, the test support and the fuzz targets; the
         # test programs and benchmarks are GCC's alone, and checking them would double the cost.
+        # A unit is told by its object: the batches CMakeLists.txt writes itself lie outside CMakeFiles/
+        # (<build>/test_hud_batches/...), and their objects inside their target's folder.
         skip = ("CMakeFiles/test_", "CMakeFiles/bench_", "CMakeFiles/ql_test_pch")
-        units = [e for e in units if not any(t in e.get("output", e["file"]) for t in skip)]
+        units = [e for e in units if not any(t in object_of(e) for t in skip)]
     if opts.only:
         units = [e for e in units if opts.only in e["file"]]
     if opts.sample > 1:
