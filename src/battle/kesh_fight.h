@@ -871,8 +871,6 @@ public:
     void StartOwnStep(int32_t row, int32_t column);
 
     // ---- unit motion (unit_motion.cpp) ----
-    // The server announced the end of the battle: the units stop choosing what to do.
-    uint8_t closingCountdown = 0;
     // Mode 5: the cell the units 47001, 48001 and 49001 make for when it is in reach (0, 0 none).
     uint8_t specialCellColumn = 0, specialCellRow = 0;
 
@@ -1047,8 +1045,9 @@ public:
     // ---- score board and the participant draw step (score_board.cpp) ----
     // The main window gave up the display: the participants are not drawn.
     bool drawingSuspended = false;
-    // A server event's closing countdown: shown while set, with the event kind's text (0..5) or, once the
-    // sacred beast fell, the headquarters war's end.
+    // A server event's closing countdown (the server announced the battle's end): shown while set, with
+    // the event kind's text (0..5) or, once the sacred beast fell, the headquarters war's end; the units
+    // stop choosing what to do meanwhile.
     uint8_t eventCountdown = 0, eventKind = 0, sacredBeastDown = 0;
     // ---- targeting and cell clicks (targeting.cpp) ----
     // A mouse button is down on the battlefield (the click flag) and which one (0 left, 1 right).
