@@ -19,6 +19,7 @@
 #include "artwin/rald_editlight.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
+#include "support/battle_door.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/moving_pic.h"
@@ -192,6 +193,20 @@ TEST_F(BattleStartBench, ABattleStartClearsTheCellPlanOfTheBattleBefore) {
     RouteMessage(209, Body(1, 4, 0));
     ASSERT_NE(find<TKesh_Fight>(), nullptr);
     EXPECT_EQ(std::count(plan.begin(), plan.end(), 0), 45'602);
+}
+
+// A battle state still there when the next battle starts is taken over: what the battle before left
+// in it that would hold the player back (a bomb's item-use block) goes.
+TEST_F(BattleStartBench, ABattleStateTakenOverKeepsNoItemUseBlockOfTheBattleBefore) {
+    ScopedBattleDoor door;  // the shortcut bar asks the battle through its door
+    RouteMessage(209, Body(1, 4, 0));
+    TKesh_Fight* first = find<TKesh_Fight>();
+    ASSERT_NE(first, nullptr);
+    first->groundItemFlag = true;  // a bomb of that battle was laid and has not landed
+    ASSERT_TRUE(TheBattleServices().ItemUseBlocked());
+    RouteMessage(209, Body(2, 4, 0));
+    ASSERT_EQ(find<TKesh_Fight>(), first) << "the state is taken over, not made again";
+    EXPECT_FALSE(TheBattleServices().ItemUseBlocked());
 }
 
 // The battle's random offset is the seed the request for it carried (the server knows it from there); the
