@@ -10,7 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"

@@ -10,7 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
 #include "devserver/wire_server.h"
-#include "handlers/battle_rosters.h"
+#include "battle/handlers/battle_rosters.h"
 #include "handlers/routing.h"
 #include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
