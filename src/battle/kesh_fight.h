@@ -28,8 +28,8 @@ struct KeshEffectEntry {
 
 // One battle participant: an entry of the fighters, units and merged tables.
 struct Human {
-    // Set when the server's entry for the participant arrived; for the own fighter in a server-started
-    // battle also the turn flag.
+    // The own fighter's turn flag in a server-started battle (message 198 sets it, the move report
+    // clears it). Whether a participant takes part is `inUse`, which the rosters and joins set.
     uint8_t present = 0;
     // The slot holds a participant; a table's used length is its highest such slot + 1.
     uint8_t inUse = 0;

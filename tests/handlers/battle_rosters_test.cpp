@@ -8,9 +8,10 @@
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/unit_step.h"
 #include "devserver/practice_battle.h"
 #include "devserver/wire_server.h"
-#include "handlers/battle_rosters.h"
+#include "battle/handlers/battle_rosters.h"
 #include "handlers/routing.h"
 #include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
@@ -286,6 +287,13 @@ TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
     EXPECT_GT(fight->Occupancy(6, 9)[2], 0) << "the unit stands on its cell";
     EXPECT_EQ(fight->usedFighters, 1);
     EXPECT_EQ(fight->usedUnits, 1);
+
+    // The engine takes the arrived records as in the battle: the unit is found by its kind, and it
+    // chooses the own fighter of the other camp as its target.
+    fight->MergeUnitTables();
+    EXPECT_EQ(fight->FindUnitByKind(1000), 1);
+    int32_t distance = 0;
+    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, distance, BattleCandidates(*fight)), 0);
 }
 
 }  // namespace

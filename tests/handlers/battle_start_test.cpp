@@ -5,8 +5,10 @@
 #include "battle/entry_requests.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "events/events_slice.h"
+#include "world/event_services.h"
 #include "events/windows/rald_warkind19form.h"
-#include "handlers/battle_start.h"
+#include "battle/handlers/battle_start.h"
 #include "handlers/martial.h"
 #include "handlers/routing.h"
 #include "hud/zor_commandform.h"
@@ -38,8 +40,10 @@ struct BattleStartBench : ItemBench {
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
         weather = std::make_unique<Made<SceneWeather>>();
         role().battlePositionFlag = 7;  // neither value the battle start writes
+        EventServicesSlot().Install(&TheEventsSlice());  // the team battle's window is the events slice's
     }
     void TearDown() override {
+        EventServicesSlot().Install(nullptr);
         TDask_MainWugon::CloseInstance();
         the<Tzor_MenuHandler>().ProcessQueues();
         if (auto* w = find<Trald_Warkind_19_Form>()) the<Tzor_MenuHandler>().RemoveForm(w);

@@ -11,7 +11,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/zor_role.h"
 
 namespace {

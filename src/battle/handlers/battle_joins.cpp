@@ -1,4 +1,4 @@
-#include "handlers/battle_joins.h"
+#include "battle/handlers/battle_joins.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
-#include "handlers/battle_players.h"
+#include "battle/handlers/battle_messages.h"
+#include "battle/handlers/battle_players.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 

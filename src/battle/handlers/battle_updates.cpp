@@ -1,11 +1,11 @@
-#include "handlers/battle_updates.h"
+#include "battle/handlers/battle_updates.h"
 
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/zor_role.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "handlers/battle_rosters.h"
+#include "battle/handlers/battle_rosters.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,8 +13,8 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
-#include "handlers/battle_joins.h"
-#include "handlers/battle_players.h"
+#include "battle/handlers/battle_joins.h"
+#include "battle/handlers/battle_players.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
