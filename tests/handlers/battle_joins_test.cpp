@@ -6,6 +6,7 @@
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/pace_sources.h"
 #include "battle/handlers/battle_joins.h"
 #include "battle/handlers/battle_messages.h"
 #include "battle/handlers/battle_rosters.h"
@@ -72,7 +73,7 @@ struct BjBench : ::testing::Test {
         }
         // A player the directory knows but the scene does not show.
         players.GetPlayer(players.AddPlayer(BjAbsentId))->name = "gone";
-        TheBattleRosterLists() = BattleRosterLists{};
+        TheBattlePaceSources() = BattlePaceSources{};
         // The own fighter stands in slot 0, another player in slot 1.
         for (auto [slot, id] : {std::pair{0, BjOwnId}, std::pair{1, 42}}) {
             F(slot).inUse = 1;
@@ -82,7 +83,7 @@ struct BjBench : ::testing::Test {
         fight->UpdateUnitCounts();
     }
     void TearDown() override {
-        TheBattleRosterLists() = BattleRosterLists{};
+        TheBattlePaceSources() = BattlePaceSources{};
         if (find<Tzor_Role>()) destroy<Tzor_Role>();
         destroy<Tzor_ManManager>();
         destroy<Tzor_PlayerManager>();
