@@ -144,6 +144,9 @@ bool TKesh::StartBattle() {
     fight->summonPictureFrame = 0;
     fight->bodyguardCalled = false;
     fight->fleePending = false;
+    // A state taken over keeps the cells' items of the battle before: the ground layer draws none of them
+    // until this battle puts items on its cells.
+    fight->cellItemsChanged = 0;
     // The battle state outlives a battle: a skill chosen by hot key in the last one must not hold back
     // the clicks of this one.
     fight->skillHotKeyChosen = fight->ultimateHotKeyChosen = false;
