@@ -214,6 +214,12 @@ TEST_F(BjBench, CampAssignmentsMoveFightersAndUnits) {
     EXPECT_EQ(u.camp, 3);
     EXPECT_EQ(fight->highestCamp, 4) << "ids that match nothing change nothing";
     EXPECT_EQ(std::tuple(fight->outcomeRequest, fight->rangeRefresh), std::tuple(1, 1));
+
+    // A body without one whole record moves nobody but still has the outcome looked at.
+    fight->outcomeRequest = fight->rangeRefresh = 0;
+    BattleHandleMessage(214, BjCamps({{42, 5}}).substr(0, 4));
+    EXPECT_EQ(F(1).camp, 4);
+    EXPECT_EQ(std::tuple(fight->outcomeRequest, fight->rangeRefresh), std::tuple(1, 1));
 }
 
 // Records shorter than 12 bytes overlap: each is read from its own start, a wider field reads the bytes
@@ -257,7 +263,6 @@ TEST_F(BjBench, ABadMessageEndsKeepingWhatCameBefore) {
     const std::vector<Case> cases = {
         {"join count 0", 219, bytes::Of({0}) + std::string(12, '\0'), 1, false},
         {"empty join", 219, "", 1, false},
-        {"camp body without a whole record", 214, BjCamps({{42, 5}}).substr(0, 4), 1, false},
         {"camp unit slot 253", 214, BjCamps({{42, 5}, {BjUnitId(253, 10), 6}, {BjOtherId, 7}}), 5, false},
     };
     for (const Case& c : cases) {
