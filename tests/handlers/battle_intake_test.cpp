@@ -70,7 +70,7 @@ struct BattleIntake : ::testing::Test {
 };
 
 TEST_F(BattleIntake, EveryTypeWritesTheCommonFlags) {
-    for (int type : {198, 199, 205, 209, 210, 213, 214, 218, 220, 233, 251, 252, 253}) {
+    for (int type : {198, 199, 205, 209, 210, 213, 217, 218, 220, 233, 251, 252, 253}) {
         SCOPED_TRACE(type);
         SetFlags();
         BattleHandleMessage(static_cast<uint8_t>(type), PaceBody({}));

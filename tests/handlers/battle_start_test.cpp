@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "battle/battle_prep.h"
 #include "battle/entry_requests.h"
+#include "battle/ground_layer.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "events/events_slice.h"
@@ -211,6 +212,30 @@ TEST_F(BattleStartBench, ABattleStateTakenOverKeepsNoItemUseBlockOfTheBattleBefo
     RouteMessage(209, Body(2, 4, 0));
     ASSERT_EQ(find<TKesh_Fight>(), first) << "the state is taken over, not made again";
     EXPECT_FALSE(TheBattleServices().ItemUseBlocked());
+}
+
+// The ground layer draws the cells' items once a battle has put items on its cells; a battle start that
+// takes the battle state over draws none of the battle before until its own items come.
+TEST_F(BattleStartBench, ABattleStateTakenOverDrawsNoCellItemsOfTheBattleBefore) {
+    RouteMessage(209, Body(1, 4, 0));
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    // The first cell of the field, laid out on screen.
+    fight.Deploy(0, 0)->usable = 1;
+    BattleCell& cell = fight.Cell(0, 0);
+    cell.baseX = cell.screenX = 200;
+    cell.baseY = cell.screenY = 150;
+    cell.onScreen = 1;
+    std::string items = bytes::Of({0, 0});
+    bytes::PutU16(items, 11001);
+    RouteMessage(228, items);
+    const auto drawn = [&] { return BattleGroundItemsPlan(fight, {}, nullptr).items.size(); };
+    ASSERT_EQ(drawn(), 1u);
+
+    RouteMessage(209, Body(2, 4, 0));
+    ASSERT_EQ(&the<TKesh_Fight>(), &fight) << "the state is taken over";
+    EXPECT_EQ(drawn(), 0u);
+    RouteMessage(228, items);
+    EXPECT_EQ(drawn(), 1u) << "this battle's own item";
 }
 
 // The battle's random offset is the seed the request for it carried (the server knows it from there); the
