@@ -18,7 +18,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
 #include "battle/unit_motion.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
