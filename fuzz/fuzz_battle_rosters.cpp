@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_rosters.h"
+#include "battle/handlers/battle_rosters.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();

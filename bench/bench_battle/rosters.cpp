@@ -9,7 +9,7 @@
 
 #include "base/bytes.h"
 #include "battle_fixture.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "battle/siege_records.h"
 #include "battle_fixture.h"
 #include "features/vosk_kbuildingnpc.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 
 namespace {
 

@@ -332,21 +332,6 @@ void Tzor_NewRoleForm::FaceThumbMoved() {
     faceForward->SetEnabled(face != r.last);
 }
 
-void Tzor_NewRoleForm::TakeProfession(int32_t choice) {
-    professionPending = 0;
-    profession = static_cast<uint8_t>(choice);
-    if (choice != 1) return;
-    lookSet = 1;
-    face = 11;
-    savedFace = 138;
-    figure = 11;
-    savedFigure = 138;
-    lookLast = {14, 18, 142, 145};
-    lookFirst = {11, 138};
-    SetArrows();
-    PlaceFigureThumb();
-    PlaceFaceThumb();
-}
 
 void Tzor_NewRoleForm::UseFirstLookSet() {
     if (!SecondSetShown()) return;

@@ -117,17 +117,11 @@ public:
     Tzor_Button* monthButton = nullptr;
     Tzor_Button* dayButton = nullptr;
     // The appearance set: face, saved face, figure, saved figure, then the last face and figure of the
-    // first and of the second look; the trading profession line has a set of its own.
+    // first and of the second look.
     uint8_t face = 1, savedFace = 128;
     uint8_t figure = 1, savedFigure = 128;
     std::array<uint8_t, 4> lookLast = {4, 8, 132, 134};
     std::array<uint8_t, 2> lookFirst = {1, 128};  // the first number of either look, face and figure alike
-    uint8_t professionPending = 0;
-    uint8_t profession = 0;  // 0 the wandering line, 1 the trading line
-    uint8_t lookSet = 0;
-    // The profession pop-up's choice: the trading line moves to its own appearance set; the other
-    // choice leaves the set where it is.
-    void TakeProfession(int32_t choice);
 
 private:
     void RebuildTexts();

@@ -7,7 +7,7 @@
 #include "battle/command_exec.h"
 #include "battle/deployment.h"
 #include "battle/kesh_fight.h"
-#include "handlers/helpers.h"
+#include "battle/pace_sources.h"
 #include "hud/zor_controlform.h"
 
 namespace {
@@ -44,7 +44,7 @@ void WireBattleExec() {
         const int32_t button = PanelButtonOf(command);
         if (auto* panel = find<Tzor_ControlForm>(); panel && button != 0) panel->ClickSysButton(button, x, y);
     };
-    exec.lightnessHalved = [] { return HelperState().wearing27173; };
+    exec.lightnessHalved = [] { return TheBattlePaceSources().wearsHalvingItem; };
 }
 
 void UnwireBattleExec() {

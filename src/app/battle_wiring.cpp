@@ -3,6 +3,7 @@
 #include "app/bag_wiring.h"
 #include "base/global.h"
 #include "battle/battle_slice.h"
+#include "battle/handlers/battle_start.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "hud/zor_commandform_combat.h"
@@ -11,6 +12,7 @@
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "player/battle_services.h"
+#include "handlers/helpers.h"
 
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
@@ -26,6 +28,9 @@ void UnwireBattleGauge();
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
+    BattleStartHooks& start = TheBattleStartHooks();
+    start.stopWork = [] { StopWorkForBattle(); };
+    start.hideWindows = [] { HideWindowsForBattle(); };
     WireBattleFrame();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
@@ -75,6 +80,8 @@ void WireBattle() {
 
 void UnwireBattle() {
     BattleServicesSlot().Install(nullptr);
+    TheBattleStartHooks().stopWork = nullptr;
+    TheBattleStartHooks().hideWindows = nullptr;
     TheBattleStateHooks() = BattleStateHooks{};
     TheBattleScreenHooks() = BattleScreenHooks{};
     RuleHooks().battleMode = nullptr;

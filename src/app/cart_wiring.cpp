@@ -5,7 +5,7 @@
 #include "base/global.h"
 #include "games/windows/dask_casino.h"
 #include "sea/transport/cart_manager.h"
-#include "handlers/battle_start.h"
+#include "battle/handlers/battle_start.h"
 #include "hud/shortcut_rows.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"

@@ -16,15 +16,6 @@
 #include "ui/zor_menuhandler.h"
 #include "world/window_openers.h"
 
-namespace {
-
-bool ThirdRebirth() {
-    const auto* role = find<Tzor_Role>();
-    return role && role->thirdTurn != 0;
-}
-
-}  // namespace
-
 bool OpenCharPanelFeature(std::string_view what) {
     if (what != "Trald_OkCancelForm") return false;
     if (find<Trald_OkCancelForm>()) return true;
@@ -50,11 +41,6 @@ void OpenCharacterPanel(bool merchant) {
 }
 
 void WireCharPanel() {
-    Tzor_ControlForm::panelValues.titles = [] {
-        const auto* role = find<Tzor_Role>();
-        return role ? std::array<std::string, 2>{role->commonPoisonText, role->itemPoisonText} : std::array<std::string, 2>{};
-    };
-    ShortcutUse().thirdRebirth = ThirdRebirth;
     ShortcutUse().ultimateFigure = [] {
         const auto* fight = find<TKesh_Fight>();
         return fight ? static_cast<uint16_t>(fight->clayFigure) : uint16_t{0};
@@ -67,6 +53,4 @@ void WireCharPanel() {
 void UnwireCharPanel() {
     TheWindowOpeners().Unregister({ServiceWindow::StuntPoints});
     ShortcutUse().ultimateFigure = nullptr;
-    ShortcutUse().thirdRebirth = nullptr;
-    Tzor_ControlForm::panelValues.titles = nullptr;
 }

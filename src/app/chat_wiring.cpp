@@ -59,25 +59,9 @@ std::string LocalTime() {
     return text;
 }
 
-// The scene's game clock in ke: the server's value and one ke for every 75 s since it was taken.
-uint32_t GameTimeNow() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    if (!scene) return 0;
-    return static_cast<uint32_t>(scene->clockValue) + (FrameTick - scene->clockStart) / 75'000u;
-}
-
-// The panel's bars, icons and game-master texts read the own character's record.
+// The panel's icon hints, its game-master test and the computer's clock.
 void WirePanelValues() {
     PanelValues& panel = Tzor_ControlForm::panelValues;
-    panel.bars = [] {
-        std::array<PanelValues::Bar, 4> bars{};
-        if (const auto* role = find<Tzor_Role>()) {
-            // jing, qi, shen, inner force: current and maximum attribute codes.
-            static constexpr std::array<std::pair<int32_t, int32_t>, 4> codes = {{{22, 21}, {24, 23}, {26, 25}, {27, 28}}};
-            for (size_t i = 0; i < 4; ++i) bars[i] = {role->Attr(codes[i].first), role->Attr(codes[i].second)};
-        }
-        return bars;
-    };
     panel.stats = [] {
         PanelValues::Stats s;
         if (const auto* role = find<Tzor_Role>()) {
@@ -88,32 +72,10 @@ void WirePanelValues() {
         }
         return s;
     };
-    panel.status = [](int32_t index) {
-        const auto* role = find<Tzor_Role>();
-        return role && index > 0 && index < Tzor_Role::StatusCount ? int32_t{role->statuses[static_cast<size_t>(index)]} : 0;
-    };
     panel.listedGameMaster = [] {
         const auto* stage = find<Tzor_StageCtrl>();
         return stage && stage->IsListedGmId(0);
     };
-    panel.mapNumber = [] {
-        const auto* scene = find<Tzor_SceneCtrl>();
-        return scene ? scene->sceneNumber : 0;
-    };
-    panel.position = [] {
-        const auto* men = find<Tzor_ManManager>();
-        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        const auto* scene = find<Tzor_SceneCtrl>();
-        if (!own) return std::pair<int32_t, int32_t>{};
-        return std::pair<int32_t, int32_t>{own->GetX() + (scene ? scene->worldOffsetX : 0),
-                                           own->GetY() + (scene ? scene->worldOffsetY : 0)};
-    };
-    panel.gameClock = [] {
-        const GameDate d = SplitGameTime(GameTimeNow());
-        return std::array<int32_t, 4>{static_cast<int32_t>(d.month) - 1, static_cast<int32_t>(d.day) - 1,
-                                      static_cast<int32_t>(d.shichen), static_cast<int32_t>(d.ke)};
-    };
-    panel.gameYear = [] { return static_cast<int32_t>(SplitGameTime(GameTimeNow()).yearIndex); };
     panel.localDate = LocalDate;
     panel.localTime = LocalTime;
 }
@@ -197,14 +159,8 @@ void UnwireChat() {
     // The panel's values of this stage only: the titles, the battle counters and the pregnancy mark are
     // wired once for the whole run by their own features.
     PanelValues& panel = Tzor_ControlForm::panelValues;
-    panel.bars = nullptr;
     panel.stats = nullptr;
-    panel.status = nullptr;
     panel.listedGameMaster = nullptr;
-    panel.mapNumber = nullptr;
-    panel.position = nullptr;
-    panel.gameClock = nullptr;
-    panel.gameYear = nullptr;
     panel.localDate = nullptr;
     panel.localTime = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};

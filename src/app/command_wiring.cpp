@@ -31,51 +31,10 @@
 
 namespace {
 
-int32_t OwnId() {
-    const auto* stage = find<Tzor_StageCtrl>();
-    return stage ? stage->ownCharacterId : 0;
-}
-
-// The own party in the player directory (none outside a team).
-const Tzor_Party* OwnParty() {
-    auto* players = find<Tzor_PlayerManager>();
-    auto* parties = find<Tzor_PartyManager>();
-    if (!players || !parties) return nullptr;
-    const Tzor_Player* own = players->GetPlayer(players->IndexOfId(OwnId()));
-    return own && own->partyId != 0 ? parties->FindParty(static_cast<uint16_t>(own->partyId)) : nullptr;
-}
-
-bool MaskedLink() {
-    const auto* link = find<Tzor_Commute>();
-    return link && link->RestrictedMode();
-}
-
-void WirePanelServices() {
-    CommandPanelServices& s = Tzor_CommandForm::services;
-    // The pointer shows the pick's picture and the next click on the scene runs the handler.
-    s.beginPick = BeginCharacterPick;
-    s.pickedCharacter = PickedCharacterId;
-}
-
 void WireSocialAndShortcutServices() {
     TheSocialCommandServices().mapPixelSize = [] {
         const auto* map = find<Tzor_MapCtrl>();
         return map ? std::pair{map->mapWidth, map->mapHeight} : std::pair<int32_t, int32_t>{0, 0};
-    };
-    ShortcutUseHooks& u = ShortcutUse();
-    u.maskedMode = MaskedLink;
-    u.inTeam = [] { return OwnParty() != nullptr; };
-    u.teamMemberNotLeader = [] {
-        const Tzor_Party* party = OwnParty();
-        return party && party->leaderId != OwnId();
-    };
-    u.quizMark = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && role->quizEventFlag == 1;
-    };
-    u.meridiansOpened = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && role->meridiansOpened != 0;
     };
 }
 
@@ -86,10 +45,6 @@ void WirePanelTexts() {
         const auto* form = find<TForm1>();
         return form ? form->inputMethodName.substr(0, 4) : std::string();
     };
-    panel.loadedSceneName = [] {
-        const auto* scenes = find<TQuen_SceneHandle>();
-        return scenes ? scenes->currentSceneName : std::string();
-    };
     TDask_SelectColor::pixelOf = [](int32_t picture, int32_t x, int32_t y) -> uint16_t {
         const auto* pictures = find<Tzor_CachePicDB>();
         return pictures ? pictures->GetPixel(picture, x, y) : 0;
@@ -99,21 +54,14 @@ void WirePanelTexts() {
 }  // namespace
 
 void WireCommandServices() {
-    WirePanelServices();
     WireSocialAndShortcutServices();
     WirePanelTexts();
 }
 
 void UnwireCommandServices() {
-    CommandPanelServices& s = Tzor_CommandForm::services;
-    s.beginPick = nullptr;
-    s.pickedCharacter = nullptr;
     // The shortcut holder carries slots that start-up wires for the whole run as well: only this
     // stage's own go.
     TheSocialCommandServices().mapPixelSize = nullptr;
-    ShortcutUseHooks& u = ShortcutUse();
-    for (auto* h : {&u.maskedMode, &u.inTeam, &u.teamMemberNotLeader, &u.quizMark, &u.meridiansOpened}) *h = nullptr;
     Tzor_ControlForm::panelValues.inputMethodName = nullptr;
-    Tzor_ControlForm::panelValues.loadedSceneName = nullptr;
     TDask_SelectColor::pixelOf = nullptr;
 }

@@ -5,13 +5,11 @@
 
 #include "account/feature_choice_master.h"
 #include "account/feature_confirm.h"
-#include "account/zor_newrole.h"
 #include "account/zor_password.h"
 #include "app/item_rows_wiring.h"
 #include "artwin/fyx_faceoffform.h"
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/quen_delskillform.h"
-#include "artwin/rald_selectjob_pop.h"
 #include "base/global.h"
 #include "featurewin/bolk_inlay.h"
 #include "hud/zor_commandform_combat.h"
@@ -55,9 +53,6 @@ void WireEquipServices() {
     TheMasterChoiceHooks().openCastrationInfo = [] { Tmirv_CastrateInfo::OpenInstance(); };
     // The panel's self-castration command (at once, or after its cut-scene) checks before the window opens.
     combatcommands::Services().openWindow.Register("castration information", [] { ShowCastrationInfo(); });
-    Trald_SelectJob_Pop::chosen = [](int32_t choice) {
-        if (auto* creation = find<Tzor_NewRoleForm>()) creation->TakeProfession(choice);
-    };
 }
 
 void WireEquipItemRows() {
@@ -73,7 +68,6 @@ void UnwireEquipItemRows() {
 }
 
 void UnwireEquipServices() {
-    Trald_SelectJob_Pop::chosen = nullptr;
     TheMasterChoiceHooks().openCastrationInfo = nullptr;
     combatcommands::Services().openWindow.Unregister("castration information");
     FeatureConfirmHooks& confirm = TheFeatureConfirmHooks();

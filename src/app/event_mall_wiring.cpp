@@ -6,8 +6,8 @@
 
 #include "app/main_form.h"
 #include "base/global.h"
-#include "handlers/battle_mines.h"
-#include "handlers/battle_side_events.h"
+#include "battle/handlers/battle_mines.h"
+#include "battle/handlers/battle_side_events.h"
 #include "hud/zor_controlform.h"
 #include "pets/handlers/mercenary_pet.h"
 #include "player/rule_tables.h"

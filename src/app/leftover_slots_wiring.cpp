@@ -22,13 +22,6 @@
 #include "world/zor_scene.h"
 
 void WireLeftoverSlots() {
-    // The family messages keep the expected birth only while a pregnancy runs; the pregnancy time alone
-    // also holds the date a new one becomes possible, so it cannot tell a pregnancy by itself.
-    Tzor_ControlForm::panelValues.pregnant = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && (role->dueTime != 0 || role->pregnancy != 0);
-    };
-
     // The champion statues read "organisation-champion"; the champion's name is the side text.
     Tzor_NPCManager::Hooks().rankSideText = [] {
         const auto* rank = find<Tzor_RankUnion>();
@@ -58,7 +51,6 @@ void WireLeftoverSlots() {
 }
 
 void UnwireLeftoverSlots() {
-    Tzor_ControlForm::panelValues.pregnant = nullptr;
     Tzor_NPCManager::Hooks().rankSideText = nullptr;
     TheSceneEffectHooks().contestRegistration = nullptr;
     TheSocialCommandServices().pickedNpc = nullptr;

@@ -106,6 +106,9 @@ void TForm1::ApplicationActivate() {
         DXDraw1Initialize();
         DXDraw1InitializeSurface();
     }
+    // The battle's records lie where the view stood before the switch; the tick places them again from
+    // their cells over the next frames.
+    if (TKesh_Fight* fight = find<TKesh_Fight>()) fight->restoreCounter = 1;
 }
 
 // Only the drawing stops. The view keeps its surfaces and caches: our window's back surface is ordinary

@@ -75,10 +75,6 @@ void WireOwnRole() {
     rows.sceneRefuses = OrwSceneRefuses;
     ItemRowWindows& windows = TheItemRowWindows();
     windows.travel = OrwAskTravelPlace;
-    ShortcutUse().meetsRequirements = [](uint16_t item, uint16_t, uint8_t) {
-        const auto* role = find<Tzor_Role>();
-        return role && role->MeetsItemRequirements(item);
-    };
     Tzor_ItemForm::Hooks().sortBag = [] {
         if (auto* role = find<Tzor_Role>()) SortBagPages(*role);
     };
@@ -99,7 +95,6 @@ void WireOwnRole() {
 void UnwireOwnRole() {
     TheItemRowHooks().sceneRefuses = nullptr;
     TheItemRowWindows().travel = nullptr;
-    ShortcutUse().meetsRequirements = nullptr;
     Tzor_ItemForm::Hooks().sortBag = nullptr;
     Tzor_ItemUse::Hooks().sceneRestrictedEquipment = nullptr;
     TheOwnRoleHooks() = OwnRoleHooks{};

@@ -194,7 +194,7 @@ CompanionFacts GatherCompanionFacts(int32_t kind, double when) {
         if (auto* battle = find<TKesh_Fight>()) {
             battle->MergeUnitTables();
             for (const auto& u : battle->merged)
-                if (u.inUse && u.present) f.others.push_back({u.id, u.column, u.row, u.name});
+                if (u.inUse && !u.defeated) f.others.push_back({u.id, u.column, u.row, u.name});
         }
     } else if (own && men) {
         std::vector<ViewCandidate> candidates;

@@ -33,7 +33,7 @@ int32_t TKesh_Fight::FindUnitByKind(int32_t kind) const {
     const int32_t n = std::min<int32_t>(unitCap, static_cast<int32_t>(merged.size()));
     for (int32_t i = 0; i < n; ++i) {
         const Human& h = merged[static_cast<size_t>(i)];
-        if (h.present && !h.defeated && !h.carried && h.kind == kind) return i;
+        if (h.inUse && !h.defeated && !h.carried && h.kind == kind) return i;
     }
     return -1;
 }

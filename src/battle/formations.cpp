@@ -93,7 +93,7 @@ bool FmAlone(const TKesh_Fight& fight, int32_t j, int32_t count) {
     const Human& f = fight.fighters[static_cast<size_t>(j)];
     for (int32_t i = 0; i < count; ++i) {
         const Human& o = fight.fighters[static_cast<size_t>(i)];
-        if (i != j && o.present && !o.defeated && o.row == f.row && o.column == f.column) return false;
+        if (i != j && o.inUse && !o.defeated && o.row == f.row && o.column == f.column) return false;
     }
     return true;
 }
@@ -154,7 +154,7 @@ void BattleMarkFormationCell(TKesh_Fight& fight, int32_t row, int32_t column, in
     const TKesh_Fight::DeployCell* ground = fight.Deploy(row, column);
     if (!ground || !ground->usable) return;
     const Human& f = FmFighter(fight, fighter);
-    if (!f.present || f.defeated) return;
+    if (!f.inUse || f.defeated) return;
     BattleCell& cell = fight.Cell(row, column);
     if (f.formationId == 0 || BattleFormationPatternAt(fight, row, column, fighter) == 0) {
         // Not one of the fighter's cells: a mark of its own camp's other formations goes.
@@ -202,7 +202,7 @@ void BattleCountFormations(TKesh_Fight& fight) {
     const Tzor_ManManager* men = find<Tzor_ManManager>();
     for (int32_t j = 0; j < count && men; ++j) {
         const Human& f = fight.fighters[static_cast<size_t>(j)];
-        if (f.camp == 255 || !f.present || f.defeated) continue;
+        if (f.camp == 255 || !f.inUse || f.defeated) continue;
         const int32_t seen = men->IndexOfId(f.id);
         if (seen < 0) continue;
         const int32_t v = FmShownWeaponCode(*men, seen);

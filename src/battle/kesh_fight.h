@@ -28,8 +28,8 @@ struct KeshEffectEntry {
 
 // One battle participant: an entry of the fighters, units and merged tables.
 struct Human {
-    // Set when the server's entry for the participant arrived; for the own fighter in a server-started
-    // battle also the turn flag.
+    // The own fighter's turn flag in a server-started battle (message 198 sets it, the move report
+    // clears it). Whether a participant takes part is `inUse`, which the rosters and joins set.
     uint8_t present = 0;
     // The slot holds a participant; a table's used length is its highest such slot + 1.
     uint8_t inUse = 0;
@@ -871,8 +871,6 @@ public:
     void StartOwnStep(int32_t row, int32_t column);
 
     // ---- unit motion (unit_motion.cpp) ----
-    // The server announced the end of the battle: the units stop choosing what to do.
-    uint8_t closingCountdown = 0;
     // Mode 5: the cell the units 47001, 48001 and 49001 make for when it is in reach (0, 0 none).
     uint8_t specialCellColumn = 0, specialCellRow = 0;
 
@@ -1047,8 +1045,9 @@ public:
     // ---- score board and the participant draw step (score_board.cpp) ----
     // The main window gave up the display: the participants are not drawn.
     bool drawingSuspended = false;
-    // A server event's closing countdown: shown while set, with the event kind's text (0..5) or, once the
-    // sacred beast fell, the headquarters war's end.
+    // A server event's closing countdown (the server announced the battle's end): shown while set, with
+    // the event kind's text (0..5) or, once the sacred beast fell, the headquarters war's end; the units
+    // stop choosing what to do meanwhile.
     uint8_t eventCountdown = 0, eventKind = 0, sacredBeastDown = 0;
     // ---- targeting and cell clicks (targeting.cpp) ----
     // A mouse button is down on the battlefield (the click flag) and which one (0 left, 1 right).

@@ -144,6 +144,12 @@ bool TKesh::StartBattle() {
     fight->summonPictureFrame = 0;
     fight->bodyguardCalled = false;
     fight->fleePending = false;
+    // A bomb laid in the battle before blocks the item use until it lands; a battle state kept for the
+    // next battle must not carry that block into it.
+    fight->groundItemFlag = false;
+    // A state taken over keeps the cells' items of the battle before: the ground layer draws none of them
+    // until this battle puts items on its cells.
+    fight->cellItemsChanged = 0;
     // The battle state outlives a battle: a skill chosen by hot key in the last one must not hold back
     // the clicks of this one.
     fight->skillHotKeyChosen = fight->ultimateHotKeyChosen = false;

@@ -23,6 +23,10 @@ struct BattlePaceSources {
     // is kept here.
     bool quickCharge = false;
     int32_t quickChargeInterval = 0;
+    // The own character wears item 27173 (the worn-item change sets and clears it): its move range in a
+    // battle is halved, and the range before the halving is kept to give back when the item comes off.
+    bool wearsHalvingItem = false;
+    uint8_t savedMoveRange = 0;
 };
 BattlePaceSources& TheBattlePaceSources();
 

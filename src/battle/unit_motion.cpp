@@ -439,7 +439,7 @@ void TKesh_Fight::StepUnits() {
     if (const TKesh* kesh = find<TKesh>(); kesh && kesh->dialogueRunning) return;
     // The link, the server's saving and the battle's end hold every unit alike for this sub-tick.
     const auto* link = find<Tzor_Commute>();
-    const bool held = !link || !link->Connected() || link->ServerSaving() || closingCountdown;
+    const bool held = !link || !link->Connected() || link->ServerSaving() || eventCountdown;
     // The target scan's view of the merged table, taken when the first unit thinks and shared by all:
     // the unit steps write only the units table.
     std::optional<BattleCandidates> candidates;

@@ -43,7 +43,7 @@ int32_t UsMergedUsed(const TKesh_Fight& f) {
     return std::min<int32_t>(f.unitCap, static_cast<int32_t>(std::min<size_t>(f.merged.size(), TKesh_Fight::MergedCount)));
 }
 
-bool UsValid(const Human& h) { return h.present && !h.defeated && !h.carried; }
+bool UsValid(const Human& h) { return h.inUse && !h.defeated && !h.carried; }
 
 int32_t UsRandom(TKesh_Fight& f, int32_t k) { return static_cast<int32_t>(f.random.Draw(static_cast<uint32_t>(std::max(k, 0)))); }
 
@@ -205,7 +205,7 @@ bool UsActFixedTargets(TKesh_Fight& f, Human& u) {
     if (mode == 3 && (map == 19002 || map == 19003) && u.camp != 1)
         for (int32_t i = 0; i < used; ++i) {
             const Human& m = f.merged[static_cast<size_t>(i)];
-            if (m.present && !m.defeated && m.targetMark) {
+            if (m.inUse && !m.defeated && m.targetMark) {
                 set(i, 1);
                 break;
             }
@@ -217,7 +217,7 @@ bool UsActFixedTargets(TKesh_Fight& f, Human& u) {
         const int32_t want = f.kindTargets[static_cast<size_t>(kind - 60720)];
         for (int32_t i = 0; i < used; ++i) {
             const Human& m = f.merged[static_cast<size_t>(i)];
-            if (m.present && !m.defeated && m.kind != 0 && m.kind == want) {
+            if (m.inUse && !m.defeated && m.kind != 0 && m.kind == want) {
                 set(i, 1);
                 break;
             }
@@ -549,7 +549,7 @@ int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance, con
     if (UsOneOf(mode, {23, 27, 28, 29, 31}))
         for (int32_t i = 0; i < used; ++i) {
             const Human& m = f.merged[static_cast<size_t>(i)];
-            if (m.present && !m.defeated && m.camp != u.camp && m.id < SpecialId) {
+            if (m.inUse && !m.defeated && m.camp != u.camp && m.id < SpecialId) {
                 take(i);
                 break;
             }
@@ -586,7 +586,7 @@ int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance, con
     if (mode == 3 && (map == 19002 || map == 19003) && u.camp != 1)
         for (int32_t i = 0; i < used; ++i) {
             const Human& m = f.merged[static_cast<size_t>(i)];
-            if (m.present && !m.defeated && m.targetMark) {
+            if (m.inUse && !m.defeated && m.targetMark) {
                 take(i);
                 break;
             }
@@ -597,7 +597,7 @@ int32_t BattleChooseUnitTarget(TKesh_Fight& f, int32_t n, int32_t& distance, con
     const bool fighting = u.targetIndex != -1 && (u.targetTable == 1 || u.targetTable == 2);
     if (best == -1 && fighting) {
         const Human& current = UsMerged(f, u.targetIndex);
-        if (current.present && !current.defeated) best = u.targetIndex;
+        if (current.inUse && !current.defeated) best = u.targetIndex;
     }
     if (fighting && UsMerged(f, u.targetIndex).defeated) {
         u.targetIndex = -1;

@@ -141,8 +141,9 @@ void TKesh_Fight::TurnTowardListed(uint8_t table, uint8_t code, int32_t index, c
         Human& me = units[static_cast<size_t>(index)];
         if (const Human* to = UtFirstWithId(units, usedUnits, id))
             me.facing = DirectionTo(to->screenX, to->screenY, me.screenX, me.screenY, me.facing);
-        // The client that drives the units reports the unit's own facing (form 1: the unit's id).
-        if (computingClient) BattleSendCommand(FacingReport, 1, index);
+        // The client that drives the units answers with the own fighter's facing report (form 0; the
+        // index goes along unread), which is what the server takes after a unit's turn.
+        if (computingClient) BattleSendCommand(FacingReport, 0, 1);
     }
 }
 

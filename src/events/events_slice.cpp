@@ -30,10 +30,12 @@
 #include "events/windows/rald_pop5.h"
 #include "events/windows/rald_quiz.h"
 #include "events/windows/rald_selfamousfight.h"
+#include "events/windows/rald_warkind19form.h"
 #include "events/windows/reel_machine.h"
 #include "events/windows/zodiac_draw.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
 #include "world/event_services.h"
 
 namespace {
@@ -60,6 +62,11 @@ public:
     }
     const PlayerSelfCreatedTables* OtherServerArts() override { return &TheEventLobby().serverArts; }
     bool TreasureSlotMachineOpen() override { return find<TGxo_Online_Laba>() != nullptr; }
+    void ShowTeamBattleBoard() override {
+        Trald_Warkind_19_Form* window = &Trald_Warkind_19_Form::Open();
+        if (auto* manager = find<Tzor_MenuHandler>()) manager->SetFormVisible(window, true);
+        else window->visible = true;
+    }
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_side_events.h"
+#include "battle/handlers/battle_side_events.h"
 #include "hud/zor_commandform.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"

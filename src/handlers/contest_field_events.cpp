@@ -17,7 +17,7 @@
 #include "battle/unit_behaviour.h"
 #include "features/events/npc_hero_roles.h"
 #include "features/events/stage_events.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "hud/zor_commandform.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"

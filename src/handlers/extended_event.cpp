@@ -17,7 +17,7 @@
 #include "events/handlers/quiz_messages.h"
 #include "handlers/handler_host.h"
 #include "handlers/attribute_weapons.h"
-#include "handlers/battle_side_events.h"
+#include "battle/handlers/battle_side_events.h"
 #include "handlers/event_npcs.h"
 #include "handlers/machine_messages.h"
 #include "handlers/point_mall.h"

@@ -9,6 +9,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "battle/kesh_fight.h"
+#include "battle/pace_sources.h"
 #include "base/call_hook.h"
 #include "net/msgsender.h"
 #include "base/pack_raw.h"
@@ -70,16 +71,16 @@ void CheckServerList() {
 }
 
 void OnWornItemChanged(uint16_t item, int32_t change) {
-    StageHelperState& s = HelperState();
+    BattlePaceSources& s = TheBattlePaceSources();
     auto* fight = find<TKesh_Fight>();
     if (item == 27173 && change == 0) {
-        s.wearing27173 = true;
+        s.wearsHalvingItem = true;
         if (fight) {
             s.savedMoveRange = fight->moveRange;
             if (fight->moveRange >= 2) fight->moveRange = static_cast<uint8_t>(fight->moveRange / 2);
         }
     } else if (item == 27173 && change == 1) {
-        s.wearing27173 = false;
+        s.wearsHalvingItem = false;
         if (fight) {
             fight->moveRange = s.savedMoveRange;
             s.savedMoveRange = 0;

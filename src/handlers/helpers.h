@@ -16,8 +16,6 @@
 #include "world/own_character.h"
 
 struct StageHelperState {
-    bool wearing27173 = false;
-    uint8_t savedMoveRange = 0;
     // Holy beasts 1..8: grown byte, stage byte and picture number.
     std::array<uint8_t, 9> beastGrown{}, beastStage{};
     std::array<uint16_t, 9> beastPicture{};

@@ -53,9 +53,9 @@
 #include "handlers/worn.h"
 #include "handlers/walking.h"
 #include "net/message_guard.h"
-#include "handlers/battle_messages.h"
-#include "handlers/battle_start.h"
-#include "handlers/team_battle.h"
+#include "battle/handlers/battle_messages.h"
+#include "battle/handlers/battle_start.h"
+#include "battle/handlers/team_battle.h"
 #include "handlers/ten_board.h"
 // --- weddings, type 185, headquarters ---
 #include "housing/handlers/hq_messages.h"

@@ -12,7 +12,6 @@
 #include "handlers/directory.h"
 #include "base/scene_need.h"
 #include "events/windows/rald_warkind19form.h"
-#include "features/teambattle/team_hero_skills.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
@@ -150,7 +149,6 @@ void ArrangeWindowsForScene(int32_t s) {
         }
         return;
     }
-    TeamBattleHeroes().Clear();
     if (control) {
         control->warValue = 0;
         SetShown(control, true);

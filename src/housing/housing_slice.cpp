@@ -42,7 +42,6 @@ public:
     bool PressHousingMap(int32_t x, int32_t y) override { return housing_scene::PressPlot(x, y); }
     void StartHeadquartersLayout() override { ::StartHeadquartersLayout(); }
     bool HeadquartersToolbarOpen() const override { return HqToolbarOpen(); }
-    std::pair<int32_t, int32_t> HeadquartersCell() const override { return HqEditorBeastCell(); }
     void SetUpBattleHeadquarters(int32_t map) override { hq_battle::SetUpHeadquarters(map); }
     void ClearBattleLayout() override { hq_battle::ClearLayout(); }
     void PlaceBattleFurniture(uint8_t kind, uint8_t column, uint8_t row) override { hq_battle::PlaceFurniture(kind, column, row); }

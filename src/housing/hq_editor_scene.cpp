@@ -72,11 +72,6 @@ void HqeDrawBeastFigure(KInteriorEngine& engine, uint16_t picture, int32_t x, in
 
 }  // namespace
 
-std::pair<int32_t, int32_t>& HqEditorBeastCell() {
-    static std::pair<int32_t, int32_t> cell{0, 0};
-    return cell;
-}
-
 KSceneRef HqEditorSceneRef() {
     KSceneRef s;
     const auto* draw = find<TVosk_KDraw>();
@@ -95,7 +90,6 @@ bool HqToolbarOpen() { return find<TVosk_ZoneWorkForm>() != nullptr; }
 
 void ResetHeadquartersEditor() {
     HqePrevButtons = 0;
-    HqEditorBeastCell() = {0, 0};
 }
 
 void AttachHeadquartersEditor() {
@@ -103,12 +97,11 @@ void AttachHeadquartersEditor() {
     if (!draw) return;
     draw->sceneRef = HqEditorSceneRef;
     KInteriorEngine& e = *draw->engine;
-    // A guardian-beast figure's cell is what the see-through rule and the scene's square test ask for.
+    // A guardian-beast figure is drawn as a character; the picture cache keeps its cell for the see-through
+    // square over the pieces in front of it.
     e.drawBeast = [](uint16_t picture, int32_t screenX, int32_t screenY) {
         auto* d = find<TVosk_KDraw>();
         if (!d) return;
-        const InteriorCell cell = d->engine->Grid.ScreenPosToCell(screenX, screenY);
-        HqEditorBeastCell() = {cell.col, cell.row};
         TheHqDrawState().beastX = screenX;
         TheHqDrawState().beastY = screenY;
         HqeDrawBeastFigure(*d->engine, picture, screenX, screenY);

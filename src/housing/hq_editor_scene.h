@@ -17,9 +17,7 @@ void AttachHeadquartersSender(Tzor_MsgSender& sender);
 void HqEditorSceneUpdate();
 // Where the headquarters drawer stands: its map, the scene kind and the battle that runs.
 KSceneRef HqEditorSceneRef();
-// The cell of the last guardian-beast figure drawn, (0, 0) before any.
-std::pair<int32_t, int32_t>& HqEditorBeastCell();
 // Whether the building toolbar is open.
 bool HqToolbarOpen();
-// Shutdown: the editor's remembered buttons and the beast's cell start afresh.
+// Shutdown: the editor's remembered buttons start afresh.
 void ResetHeadquartersEditor();

@@ -9,7 +9,9 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
+#include "net/zor_comm.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
 #include "player/rule_tables.h"
@@ -71,13 +73,10 @@ const SuStep SuSteps[] = {
     {{"shark-race room open", nullptr}, [](const SuContext&) { return ThePetServices().SharkRaceRoomOpen(); }},
     {{"special scene", "特殊场景不能使用此指令"}, [](const SuContext& c) { return SuIs(c.map, {1741, 1742, 1743, 6457}); }},
     {{"quiz event running", "「智力大挑战活动尚未结束」"},
-     [](const SuContext& c) { return SuIs(c.map, {1300, 2800, 3300, 8100}) && SuAsk(ShortcutUse().quizMark); }},
+     [](const SuContext& c) { return SuIs(c.map, {1300, 2800, 3300, 8100}) && c.role.quizEventFlag == 1; }},
     {{"empty entry", nullptr}, [](const SuContext& c) { return c.item == 0; }},
     {{"use requirements", "使用条件不符"},
-     [](const SuContext& c) {
-         const auto& f = ShortcutUse().meetsRequirements;
-         return f && !f(c.item, c.value, c.uses);
-     }},
+     [](const SuContext& c) { return !c.role.MeetsItemRequirements(c.item); }},
     {{"jail", "狱中不能使用任何物品"}, [](const SuContext& c) { return c.map == 1802; }},
     {{"merchant", "商人,不能使用此指令"},
      [](const SuContext& c) {
@@ -93,14 +92,15 @@ const SuStep SuSteps[] = {
     {{"coma", "昏迷状态下无法使用"}, [](const SuContext& c) { return c.role.statuses[9] > 30; }},
     {{"masked link", nullptr},
      [](const SuContext& c) {
-         return SuAsk(ShortcutUse().maskedMode) && (SuIn(c.item, {{37122, 37124}}) || SuIs(c.item, {37162, 37163}));
+         const auto* link = find<Tzor_Commute>();
+         return link && link->RestrictedMode() && (SuIn(c.item, {{37122, 37124}}) || SuIs(c.item, {37162, 37163}));
      }},
     {{"status 10 in battle", nullptr},
      [](const SuContext& c) {
          return c.inBattle && c.role.statuses[10] != 0 && SuIs(c.item, {28046, 28094, 28095, 28143, 28172, 58084, 58085});
      }},
     {{"team member", "队员无法使用此物品"},
-     [](const SuContext& c) { return SuIs(c.item, {48013, 48014}) && SuAsk(ShortcutUse().teamMemberNotLeader); }},
+     [](const SuContext& c) { return SuIs(c.item, {48013, 48014}) && OwnPartyId() != 0 && !LeadsOwnParty(); }},
     {{"entry mark cleared", nullptr},
      [](const SuContext&) {
          if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 255;
@@ -118,7 +118,7 @@ const SuStep SuSteps[] = {
     {{"items without a use", nullptr}, [](const SuContext& c) { return SuIs(c.item, {58518, 58519, 58520, 58522}); }},
     {{"tool in a team", "组队中 不能工作"},
      [](const SuContext& c) {
-         return SuIn(c.item, {{45201, 45306}, {45308, 45358}, {45401, 45440}}) && SuAsk(ShortcutUse().inTeam);
+         return SuIn(c.item, {{45201, 45306}, {45308, 45358}, {45401, 45440}}) && OwnPartyId() != 0;
      }},
     {{"tool without the advanced skill", "无此进阶技能 无法使用此工具"},
      [](const SuContext& c) {
@@ -128,8 +128,8 @@ const SuStep SuSteps[] = {
      }},
     {{"rebirth items", "使用条件不符"},
      [](const SuContext& c) {
-         if (SuIn(c.item, {{31701, 31705}})) return !SuAsk(ShortcutUse().thirdRebirth);
-         if (SuIn(c.item, {{31706, 31708}})) return !SuAsk(ShortcutUse().meridiansOpened);
+         if (SuIn(c.item, {{31701, 31705}})) return c.role.thirdTurn == 0;
+         if (SuIn(c.item, {{31706, 31708}})) return c.role.meridiansOpened == 0;
          return false;
      }},
     {{"market goods", nullptr}, [](const SuContext& c) { return SuIn(c.item, {{56001, 57999}}); }},

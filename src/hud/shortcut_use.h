@@ -10,20 +10,14 @@
 #include <vector>
 #include "base/hook.h"
 
-// What the dispatch reads of subsystems above or beside it; unset: the state is absent (no battle, no
-// shark-race room, no masked link, no quiz, no team, every requirement met).
+// What the dispatch reads of the battle and crafts slices; unset: the state is absent (no figure in
+// effect, every advanced skill held). The role, the link, the directory's party and the scene it reads
+// itself.
 struct ShortcutUseHooks {
     Hook<uint16_t()> ultimateFigure{"ShortcutUseHooks.ultimateFigure"};  // the figure in effect, 0 none
-    Hook<bool()> quizMark{"ShortcutUseHooks.quizMark"};
-    Hook<bool()> maskedMode{"ShortcutUseHooks.maskedMode"};
-    Hook<bool()> teamMemberNotLeader{"ShortcutUseHooks.teamMemberNotLeader"};
-    Hook<bool()> inTeam{"ShortcutUseHooks.inTeam"};
-    Hook<bool(uint16_t item, uint16_t value, uint8_t uses)> meetsRequirements{"ShortcutUseHooks.meetsRequirements"};
     // The advanced-skill tests of work tools (first for 45201..45358, second for 45401..45440).
     Hook<bool(uint16_t item)> lacksAdvancedSkill{"ShortcutUseHooks.lacksAdvancedSkill"};
     Hook<bool(uint16_t item)> lacksSecondAdvancedSkill{"ShortcutUseHooks.lacksSecondAdvancedSkill"};
-    Hook<bool()> thirdRebirth{"ShortcutUseHooks.thirdRebirth"};
-    Hook<bool()> meridiansOpened{"ShortcutUseHooks.meridiansOpened"};
 };
 ShortcutUseHooks& ShortcutUse();
 

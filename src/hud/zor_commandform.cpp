@@ -46,7 +46,6 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
-CommandPanelServices Tzor_CommandForm::services;
 
 namespace {
 
@@ -101,7 +100,6 @@ void CfSelectChannel(int32_t channel) {
 }
 
 void CfSwitchChannel() {
-    auto& s = Tzor_CommandForm::services;
     auto* panel = find<Tzor_ControlForm>();
     if (CfHandOver()) {
         if (panel && panel->visible) panel->SetChannelQuiet(panel->chatChannel >= 2 ? 0 : panel->chatChannel + 1);
@@ -120,15 +118,11 @@ void CfSwitchChannel() {
     if (next != c) panel->SetChannelQuiet(next);
 }
 
-void CfPick(int32_t picture, std::function<void()> handler) {
-    if (auto& begin = Tzor_CommandForm::services.beginPick) return begin(picture, std::move(handler));
-    BeginCharacterPick(picture, std::move(handler));
-}
+// The pointer shows the pick's picture and the next click on the scene runs the handler, which asks for
+// the character under the pointer.
+void CfPick(int32_t picture, std::function<void()> handler) { BeginCharacterPick(picture, std::move(handler)); }
 
-int32_t CfPicked() {
-    if (auto& picked = Tzor_CommandForm::services.pickedCharacter) return picked();
-    return PickedCharacterId();
-}
+int32_t CfPicked() { return PickedCharacterId(); }
 
 std::vector<int32_t> CfNearby() {
     const auto* men = find<Tzor_ManManager>();

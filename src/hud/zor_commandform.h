@@ -18,14 +18,6 @@ class Tzor_CommandButton;
 class Tzor_ScrollBar;
 class Tzor_TabButton;
 
-// What the panel reads of subsystems above it; start-up wires these. Unset ones answer "no".
-struct CommandPanelServices {
-    // The pointer's target pick: shows picture n and arms the handler for the next scene click.
-    Hook<void(int32_t picture, std::function<void()> handler)> beginPick{"CommandPanelServices.beginPick"};
-    // The character id under the pointer at a pick, 0 for none.
-    Hook<int32_t()> pickedCharacter{"CommandPanelServices.pickedCharacter"};
-};
-
 // The own party as the player directory has it: its id (0 outside a team) and whether the own character
 // leads it.
 int32_t OwnPartyId();
@@ -39,7 +31,6 @@ public:
     Tzor_CommandForm();
     ~Tzor_CommandForm() override;
 
-    static CommandPanelServices services;
 
     // ---- numbering ----
     // Picture number of a position of tab 1..6 (looked up once), -1 outside the tab.

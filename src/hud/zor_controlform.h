@@ -55,8 +55,9 @@ public:
     bool dragging = false;
 };
 
-// What the panel shows of the own character and the world; start-up wires these. Unset ones show
-// empty bars and no position, calendar or hints.
+// What the panel shows of the stage, the battle and the main window; start-up wires these. Unset ones
+// show no hints, no battle values and no clock. The bars, the statuses and titles, the position, the game
+// calendar and a game master's map lines it reads itself from the role, the scene and the character list.
 struct PanelValues {
     struct Bar {
         int64_t current = 0, maximum = 0;
@@ -72,24 +73,19 @@ struct PanelValues {
         int64_t value = 0;                     // inner force out of 1000 (kind 11)
         int64_t second = 0, limit = 0;         // inner force against the level's limit (kind 13)
     };
-    Hook<std::array<Bar, 4>()> bars{"PanelValues.bars"};  // jing, qi, shen, inner force
     Hook<Stats()> stats{"PanelValues.stats"};
-    Hook<int32_t(int32_t index)> status{"PanelValues.status"};  // the role's status value 1..27
-    Hook<std::array<std::string, 2>()> titles{"PanelValues.titles"};  // the character panel's two titles
-    Hook<bool()> pregnant{"PanelValues.pregnant"};
     Hook<BattleCounters()> battle{"PanelValues.battle"};
-    Hook<std::pair<int32_t, int32_t>()> position{"PanelValues.position"};  // map x, y with the scene's offsets
-    // Month 0..11, day 0..29, hour 0..11, ke 0..7 of the game clock, and its year index.
-    Hook<std::array<int32_t, 4>()> gameClock{"PanelValues.gameClock"};
-    Hook<int32_t()> gameYear{"PanelValues.gameYear"};
     Hook<std::string()> localTime{"PanelValues.localTime"};  // "hh:mm"
     Hook<std::string()> localDate{"PanelValues.localDate"};  // "yyyy年m月d日"
     Hook<std::string()> inputMethodName{"PanelValues.inputMethodName"};
     // A listed game master in game-master mode sees the map number and the loaded scene's name.
     Hook<bool()> listedGameMaster{"PanelValues.listedGameMaster"};
-    Hook<int32_t()> mapNumber{"PanelValues.mapNumber"};
-    Hook<std::string()> loadedSceneName{"PanelValues.loadedSceneName"};
 };
+
+// The scene's game clock: month 0..11, day 0..29, hour 0..11, ke 0..7 (the server's value and one ke for
+// every 75 s since it was taken), and its year index; all 0 without a scene.
+std::array<int32_t, 4> PanelGameClock();
+int32_t PanelGameYear();
 
 class Tzor_ControlForm : public Tzor_Form {
 public:

@@ -74,7 +74,9 @@ bool ForbiddenWordsLifted() {
 
 // The own character's drink (attribute 54, 0..100) and what spares it: the monthly fee or the mineral
 // water (31142) make the chat free of drink altogether; the day-long water of 31129 or a hired expert (the
-// second master) waive the cost but not the check.
+// second master, follower kinds 59000..59999) waive the cost but not the check. The day-long water is the
+// advanced-skill manager's water flag; the item use that sets it sits below that manager, so the item-use
+// state holds it, and the server's expiry (190/28) clears it there.
 int32_t Drink() {
     const auto* role = find<Tzor_Role>();
     return role ? static_cast<int32_t>(role->Attr(54)) : 0;
@@ -309,9 +311,11 @@ void Tzor_ControlForm::SendChat() {
     };
     auto localTalk = [&](const std::string& echo) {
         const ItemLinks links = LinksOfEditor(*editor);
-        // Inside a vehicle the line goes to the fellow riders only.
+        // Riding a vehicle (the role names the vehicle it rides and the vehicle manager shows the player
+        // inside it), the line goes to the fellow riders only.
         SeaServices& sea = TheSeaServices();
-        if (sea.RidingView()) {
+        const auto* role = find<Tzor_Role>();
+        if (role && role->carriageId != 0 && sea.RidingView()) {
             the<Tzor_MsgSender>().SendLocalTalk(links, IdBlock(sea.FellowRiders()) + s);
         } else {
             Queue(char(4) + IdBlock(NearbyIds()) + ItemLinkBlock(links) + s);

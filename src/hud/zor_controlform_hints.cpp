@@ -69,7 +69,7 @@ void Tzor_ControlForm::DrawClockHint(int32_t px, int32_t py) {
     UiPainter& paint = Painter();
     if (over) {
         const std::string date = panelValues.localDate ? panelValues.localDate() : std::string();
-        const int32_t year = panelValues.gameYear ? panelValues.gameYear() : 0;
+        const int32_t year = PanelGameYear();
         paint.DrawText(0, left + 580, y, 0, 0xFFFF, 0x0841, 200, 20,
                        date + "青岚"_gbk + std::to_string(year + 1) + "年"_gbk, true);
     }

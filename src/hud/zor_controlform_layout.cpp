@@ -10,9 +10,15 @@
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform2.h"
+#include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/game_calendar.h"
+#include "world/interior.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 PanelValues Tzor_ControlForm::panelValues;
 
@@ -34,9 +40,14 @@ const std::string& StatusName(int32_t value) {
     return *names[static_cast<size_t>(value - 1)];
 }
 
+// The role's status value 1..27; 0 without a role.
 int32_t Status(int32_t value) {
-    const auto& status = Tzor_ControlForm::panelValues.status;
-    return status ? status(value) : 0;
+    const auto* role = find<Tzor_Role>();
+    return role && value > 0 && value < Tzor_Role::StatusCount ? int32_t{role->statuses[static_cast<size_t>(value)]} : 0;
+}
+
+uint32_t GameTimeNow(const Tzor_SceneCtrl& scene) {
+    return static_cast<uint32_t>(scene.clockValue) + (FrameTick - scene.clockStart) / 75'000u;
 }
 
 std::string RightAligned5(int32_t v) {
@@ -45,6 +56,19 @@ std::string RightAligned5(int32_t v) {
 }
 
 }  // namespace
+
+std::array<int32_t, 4> PanelGameClock() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    if (!scene) return {};
+    const GameDate d = SplitGameTime(GameTimeNow(*scene));
+    return {static_cast<int32_t>(d.month) - 1, static_cast<int32_t>(d.day) - 1, static_cast<int32_t>(d.shichen),
+            static_cast<int32_t>(d.ke)};
+}
+
+int32_t PanelGameYear() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return scene ? static_cast<int32_t>(SplitGameTime(GameTimeNow(*scene)).yearIndex) : 0;
+}
 
 void Tzor_ControlForm::BuildLayoutControls() {
     heightButton = MakeHudButton(this, 20, -166, 19, 19, "yu011", [this] { TogglePanelHeight(); });
@@ -138,16 +162,24 @@ std::string Tzor_ControlForm::GetStatusText() {
     std::string text;
     for (int32_t i = 1; i <= 27; ++i)
         if (Status(i) != 0) text += StatusName(i) + " ";
-    // Without titles there is no separator to show: the list stays empty and reads "无".
-    const auto titles = panelValues.titles ? panelValues.titles() : std::array<std::string, 2>{};
-    if (!titles[0].empty() || !titles[1].empty()) text += titles[0] + " " + titles[1];
-    if (panelValues.pregnant && panelValues.pregnant()) text += "怀孕中"_gbk;
+    // The character panel's two titles (the poison texts); without them there is no separator to show:
+    // the list stays empty and reads "无".
+    const auto* role = find<Tzor_Role>();
+    if (role && (!role->commonPoisonText.empty() || !role->itemPoisonText.empty()))
+        text += role->commonPoisonText + " " + role->itemPoisonText;
+    // The family messages keep the expected birth only while a pregnancy runs; the pregnancy time alone
+    // also holds the date a new one becomes possible, so it cannot tell a pregnancy by itself.
+    if (role && (role->dueTime != 0 || role->pregnancy != 0)) text += "怀孕中"_gbk;
     return text.empty() ? "无"_gbk : text;
 }
 
 std::array<PanelValues::Bar, 4> Tzor_ControlForm::VitalBars() {
+    // jing, qi, shen, inner force: the role's current and maximum attribute codes.
     std::array<PanelValues::Bar, 4> bars{};
-    if (panelValues.bars) bars = panelValues.bars();
+    if (const auto* role = find<Tzor_Role>()) {
+        static constexpr std::array<std::pair<int32_t, int32_t>, 4> codes = {{{22, 21}, {24, 23}, {26, 25}, {27, 28}}};
+        for (size_t i = 0; i < 4; ++i) bars[i] = {role->Attr(codes[i].first), role->Attr(codes[i].second)};
+    }
     const PanelValues::BattleCounters b = panelValues.battle ? panelValues.battle() : PanelValues::BattleCounters{};
     // A full bar in these battles reads 1000 of 1000.
     constexpr PanelValues::Bar Full{1000, 1000};
@@ -230,21 +262,23 @@ void Tzor_ControlForm::Draw() {
     const int32_t clockY = layoutState == 1 || layoutState == 2 ? y0 : SecondWindowTop();
     paint.DrawPic(paint.FindPic("yu008"), x0 + 548, clockY - 66, true);
     if (panelValues.localTime) Text(x0 + 690, clockY - 42, 0xFFFF, 0x0841, 20, panelValues.localTime(), true);
-    if (panelValues.position) {
-        const auto [px, py] = panelValues.position();
+    const auto* scene = find<Tzor_SceneCtrl>();
+    const auto* men = find<Tzor_ManManager>();
+    if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr) {
+        // The map position with the scene's offsets.
+        const int32_t px = own->GetX() + (scene ? scene->worldOffsetX : 0), py = own->GetY() + (scene ? scene->worldOffsetY : 0);
         Text(x0 + 234, y0 - 130 + v, 0xFFFF, 0x0000, 20, PositionText(px, py), true);
     }
-    // 5. What a listed game master sees of the map.
+    // 5. What a listed game master sees of the map: its number and the loaded interior's name.
     if (rowsShown && panelValues.listedGameMaster && panelValues.listedGameMaster()) {
-        const int32_t map = panelValues.mapNumber ? panelValues.mapNumber() : 0;
-        const std::string scene = panelValues.loadedSceneName ? panelValues.loadedSceneName() : std::string();
-        Text(x0 + 192, y0 - 90, 0xF800, 0xFFFF, 20, std::to_string(map), true);
-        Text(x0 + 192, y0 - 70, 0xF800, 0xFFFF, 20, "戰:"_gbk + scene, true);
+        const auto* interior = find<TQuen_SceneHandle>();
+        Text(x0 + 192, y0 - 90, 0xF800, 0xFFFF, 20, std::to_string(scene ? scene->sceneNumber : 0), true);
+        Text(x0 + 192, y0 - 70, 0xF800, 0xFFFF, 20, "戰:"_gbk + (interior ? interior->currentSceneName : std::string()), true);
     }
     // 6. Map caption, 7. calendar.
     Text(x0 + 174, y0 - 130 + v, 0xFFFF, 0x0000, 20, mapCaption, true);
-    if (panelValues.gameClock) {
-        const auto c = panelValues.gameClock();
+    if (scene) {
+        const auto c = PanelGameClock();
         Text(x0 + 386, y0 - 130 + v, 0xFFFF, 0x0000, 20, CalendarText(c[0], c[1], c[2], c[3]), true);
     }
     // 8. Rows placement, repeated each frame.

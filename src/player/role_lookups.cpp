@@ -61,13 +61,6 @@ int32_t RlItemPage(const Tzor_Role& role, uint16_t item) {
 
 int32_t RlLength(const BagPage& p) { return std::clamp(p.length, 0, BagPage::Slots); }
 
-// The first slot of the page holding the item, over all 515 slots; -1 when none.
-int32_t RlFirstSlotHolding(const BagPage& p, uint16_t item) {
-    for (int32_t i = 0; i < BagPage::Slots; ++i)
-        if (p.slots[static_cast<size_t>(i)].item == item) return i;
-    return -1;
-}
-
 void RlUsePotion(Tzor_Role& role, uint16_t potion, uint8_t& autoFlag, KTime& timer, uint32_t now,
                  const std::string& stopText, const std::string& startText) {
     OwnRoleHooks& h = TheOwnRoleHooks();
@@ -159,21 +152,6 @@ bool UseItemInScene(const Tzor_Role& role, const ItemSceneFacts& facts) {
 }
 
 // ---- counting, using and sorting ----
-
-bool UseItemByNumber(Tzor_Role& role, int32_t choice, uint16_t item) {
-    const auto use = [&role, item](int32_t page, uint8_t useKind) {
-        const int32_t slot = RlFirstSlotHolding(role.Page(page), item);
-        if (slot < 0) return false;
-        role.SendUseItem(useKind, slot, 0);
-        return true;
-    };
-    switch (choice) {
-        case 1: return use(3, 3);
-        case 2: return use(4, 4);
-        case 3: return use(3, 3) || use(4, 4);
-        default: return false;
-    }
-}
 
 bool BagSlotGoesAfter(uint16_t itemA, uint16_t itemB, uint8_t stateA) {
     return itemA == 0 || stateA == 17 || (itemB != 0 && itemB < itemA);

@@ -39,9 +39,6 @@ struct ItemSceneFacts {
 // True when an item may be used now; otherwise the first failing check posts its notice.
 bool UseItemInScene(const Tzor_Role& role, const ItemSceneFacts& facts);
 
-// Choice 1 uses the first slot of page 3 holding the item, 2 of page 4, 3 page 3 then page 4 (all 515
-// slots each); false when none holds it or for another choice.
-bool UseItemByNumber(Tzor_Role& role, int32_t choice, uint16_t item);
 // Slot a moves behind slot b: a is empty or in state 17, or b holds a lower item number.
 bool BagSlotGoesAfter(uint16_t itemA, uint16_t itemB, uint8_t stateA);
 // Pages 1..4 in rising item-number order, empty slots and slots in state 17 behind them.

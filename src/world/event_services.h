@@ -36,6 +36,8 @@ public:
     virtual const PlayerSelfCreatedTables* OtherServerArts() { return nullptr; }
     // The treasure-box slot machine window is up: the item tooltip then shows its prize values.
     virtual bool TreasureSlotMachineOpen() { return false; }
+    // The team battle's window (battle mode 19), made once and shown in the control panel's place.
+    virtual void ShowTeamBattleBoard() {}
 };
 
 inline HostSlot<EventServices>& EventServicesSlot() {

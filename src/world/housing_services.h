@@ -59,9 +59,6 @@ public:
     virtual void StartHeadquartersLayout() {}
     // Whether the headquarters building toolbar is open.
     virtual bool HeadquartersToolbarOpen() const { return false; }
-    // The guardian beast cell the headquarters editor last placed (column, row; 0, 0: none), which the
-    // interior draw marks.
-    virtual std::pair<int32_t, int32_t> HeadquartersCell() const { return {0, 0}; }
 
     // ---- the headquarters in a battle ----
     // The battle's headquarters scene: set up for battle map `map`, its layout cleared, furnished from

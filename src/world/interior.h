@@ -104,7 +104,6 @@ public:
     // then kept where the edge rule put it.
     bool FindFreePoint(int32_t& x, int32_t& y) const;
     int32_t FindNearestArea(int32_t x, int32_t y) const;
-    bool IsWithinSquare(uint8_t range, int32_t a, int32_t b, int32_t c, int32_t d) const;
     void MarkNpcFootprint(int32_t pictureCode, uint16_t x, uint16_t y);
 
     // ---- drawing (into the scene picture) ----

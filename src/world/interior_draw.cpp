@@ -3,7 +3,6 @@
 
 #include "base/global.h"
 #include "media/ground.h"
-#include "world/housing_services.h"
 #include "world/interior.h"
 #include "world/zor_manmanager.h"
 
@@ -111,12 +110,6 @@ int32_t TQuen_SceneHandle::FindNearestArea(int32_t x, int32_t y) const {
         }
     }
     return index;
-}
-
-bool TQuen_SceneHandle::IsWithinSquare(uint8_t range, int32_t a, int32_t b, int32_t c, int32_t d) const {
-    const auto cell = TheHousingServices().HeadquartersCell();
-    if (cell.first == 0 && cell.second == 0) return false;
-    return a - c >= 0 && a - c <= range && b - d >= 0 && b - d <= range;
 }
 
 void TQuen_SceneHandle::MarkNpcFootprint(int32_t pictureCode, uint16_t x, uint16_t y) {

@@ -7,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "media/zor_graph.h"
-#include "platform/surface.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "world/man_pictures.h"
@@ -16,21 +15,11 @@
 
 namespace {
 
-constexpr uint32_t EffYearHitMs = 15000, EffKungFuHitMs = 10000;
-constexpr int32_t EffHitAreaHeight = 490;  // hit effects stay above the panel
-
 void EffRestart(ManEffectClock& clock, uint32_t now) {
     clock.frame = 0;
     clock.counter = 0;
     clock.tick = now;
 }
-
-// Kung-fu hit pictures by kind 1..4: frames before the frame returns to 0, frame size, offset.
-struct EffKungFuLook {
-    int32_t frames, size, dx, dy, picture;
-};
-constexpr EffKungFuLook EffKungFuLooks[4] = {
-    {10, 150, -75, -110, 0}, {10, 150, -75, -110, 1}, {16, 230, -130, -140, 2}, {14, 200, -100, -120, 3}};
 
 }  // namespace
 
@@ -48,22 +37,6 @@ void StartPregnancyMark(Tzor_Man& man, uint32_t now) {
     man.markBits |= ManPregnancyBit;
     EffRestart(c, now);
     c.period = 180;
-}
-
-void StartYearHitEffect(Tzor_Man& man, int32_t projectileKind, uint32_t now) {
-    ManEffectClock& c = man.drawing.effects;
-    man.markBits |= ManYearHitBit;
-    EffRestart(c, now);
-    c.kind = projectileKind;
-    c.period = projectileKind == 1 ? 250 : 180;
-}
-
-void StartKongFuHitEffect(Tzor_Man& man, int32_t projectileKind, uint32_t now) {
-    ManEffectClock& c = man.drawing.effects;
-    man.markBits |= ManKungFuHitBit;
-    EffRestart(c, now);
-    c.kind = projectileKind;
-    if (projectileKind >= 1 && projectileKind <= 4) c.period = 80;
 }
 
 void DrawManFlight(Tzor_Man& man, ManSharedPictures& pictures, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
@@ -104,42 +77,6 @@ void DrawPregnancyMark(Tzor_Man& man, ManSharedPictures& pictures, uint8_t scene
     if (!pic.Pixels) return;
     target.DrawRectAdditive(man.x - viewX - 75, man.y - viewY - rise, pic, PicRect{0, c.frame * 150, 150, c.frame * 150 + 150},
                             true);
-}
-
-void DrawHitEffects(Tzor_Man& man, ManSharedPictures& pictures, int32_t viewX, int32_t viewY,
-                    platform::Surface& back) {
-    if (!(man.markBits & (ManYearHitBit | ManKungFuHitBit))) return;
-    ManEffectClock& c = man.drawing.effects;
-    const uint32_t since = FrameTick - c.tick;
-    const platform::PixelView view = back.View();
-    Tzor_PlainPic area;
-    if (!view.Empty()) area.Borrow(view.pixels, std::min(view.width, 800), std::min(view.height, EffHitAreaHeight), view.pitch);
-    if (man.markBits & ManYearHitBit) {
-        pictures.LoadYearHits();
-        if (since > EffYearHitMs) {
-            man.markBits = static_cast<uint8_t>(man.markBits & ~ManYearHitBit);
-        } else {
-            StepEffectClock(c, FrameTick, 15);
-            const Tzor_Mem8bit& pic = pictures.yearHits[c.kind == 2 ? 1 : 0];
-            if (pic.Pixels && area.Pixels)
-                area.DrawRectAdditive(man.x - viewX - 50, man.y - viewY - 100, pic,
-                                      PicRect{0, c.frame * 110, 100, c.frame * 110 + 110}, true);
-        }
-    }
-    if (man.markBits & ManKungFuHitBit) {
-        if (since > EffKungFuHitMs || c.kind < 1 || c.kind > 4) {
-            // Kinds outside 1..4 have no picture: the effect ends rather than drawing a wrong one.
-            man.markBits = static_cast<uint8_t>(man.markBits & ~ManKungFuHitBit);
-        } else {
-            pictures.LoadKungFuHits();
-            const EffKungFuLook& look = EffKungFuLooks[c.kind - 1];
-            StepEffectClock(c, FrameTick, look.frames);
-            const Tzor_Mem8bit& pic = pictures.kungFuHits[static_cast<size_t>(look.picture)];
-            if (pic.Pixels && area.Pixels)
-                area.DrawRectAdditive(man.x - viewX + look.dx, man.y - viewY + look.dy, pic,
-                                      PicRect{0, c.frame * look.size, look.size, c.frame * look.size + look.size}, true);
-        }
-    }
 }
 
 bool StartFlashPic(Tzor_Man& man, int32_t pictureId, int32_t seconds) {

@@ -120,25 +120,11 @@ const ManBuffAnimation& ManSharedPictures::Buff(size_t n) {
     return b;
 }
 
-void ManSharedPictures::LoadKungFuHits() {
-    if (kungFuHitsLoaded) return;
-    kungFuHitsLoaded = true;
-    if (auto kungFu = ManPicArchive("pic\\KongFu.mrg"))
-        for (size_t i = 0; i < 3; ++i) ManPicLoad(*kungFu, std::array{"029", "076", "086"}[i], kungFuHits[i], true);
-    if (auto kungFu3 = ManPicArchive("pic\\KongFu3.mrg")) ManPicLoad(*kungFu3, "187", kungFuHits[3], true);
-}
-
 void ManSharedPictures::LoadDigits() {
     if (digitsLoaded) return;
     digitsLoaded = true;
     if (auto archive = ManPicArchive("pic\\Digits.mrg"))
         for (size_t i = 0; i < digits.size(); ++i) ManPicLoad(*archive, std::to_string(i + 1), digits[i], true);
-}
-
-void ManSharedPictures::LoadYearHits() {
-    if (yearHitsLoaded) return;
-    yearHitsLoaded = true;
-    ManPicLoadAll<2>("pic\\ItemNpc1.mrg", yearHits, {"year9201", "year9202"});
 }
 
 void ManSharedPictures::LoadHearts() {

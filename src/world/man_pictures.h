@@ -36,15 +36,13 @@ struct ManSharedPictures {
     std::array<ManBuffAnimation, 7> buffs;  // each read by its first Buff(n)
     Tzor_PlainPic leapTile;
     // Loaded on first use.
-    std::array<Tzor_Mem8bit, 4> kungFuHits;
-    std::array<Tzor_Mem8bit, 2> yearHits;
     std::array<Tzor_Mem8bit, 2> hearts;
     Tzor_Mem8bit pregnancyMark;
     // The damage-number digits of styles 1..14: a 15-pixel-wide strip of 15-pixel rows (plus, minus,
     // digits 0..9), entries "1".."14" of pic\Digits.mrg, read with the first damage number drawn as
     // pictures; a style without its picture draws nothing.
     std::array<Tzor_Mem8bit, 14> digits;
-    bool kungFuHitsLoaded = false, yearHitsLoaded = false, heartsLoaded = false, pregnancyMarkLoaded = false;
+    bool heartsLoaded = false, pregnancyMarkLoaded = false;
     bool digitsLoaded = false;
     // The groups read so far (a test that supplies its own pictures sets them).
     enum class Group : uint8_t { Ranks, Gods, Marks };  // topThree and places; gods; flash, badges, effects, unionLeader
@@ -57,8 +55,6 @@ struct ManSharedPictures {
     void Ensure(Group group);
     // Buff animation n (0..6), read on first use.
     const ManBuffAnimation& Buff(size_t n);
-    void LoadKungFuHits();
-    void LoadYearHits();
     void LoadHearts();
     void LoadPregnancyMark();
     void LoadDigits();

@@ -248,11 +248,9 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     for (const MapDrawItem& e : drawList.Items())
         if (e.kind == MapDrawKind::Man) DrawManSpeech(*e.man, viewX, viewY, back);
-    // The timed-effect layers: hit effects, the flight name, then the emote.
-    auto* men = find<Tzor_ManManager>();
+    // The timed-effect layers: the flight name, then the emote.
     for (const MapDrawItem& e : drawList.Items()) {
         if (e.kind != MapDrawKind::Man) continue;
-        if (men && men->pictures) DrawHitEffects(*e.man, *men->pictures, viewX, viewY, back);
         DrawFlightName(*e.man, viewX, viewY, back);
         DrawManEmote(*e.man, viewX, viewY, back);
         if (auto* objects = find<TDask_ItemNpcManager>())

@@ -205,7 +205,6 @@ public:
     Tzor_NPC* At(int32_t slot) const;
 
     // ---- visibility ----
-    void RefreshShown();
     void ApplyShichenRules(int32_t s);
     void ApplyKeRules();
     void UpdateBannerFigures();

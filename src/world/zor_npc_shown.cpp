@@ -215,13 +215,6 @@ void Tzor_NPC::UpdateShown() {
     if (NpcClockKind(FKind) && s == 0) FShown = 0;
 }
 
-void Tzor_NPCManager::RefreshShown() {
-    const uint8_t kind = NpcSceneKind();
-    if (kind == 6 || kind == 8) return;
-    for (uint32_t i = 0; i < FCount; ++i)
-        if (FItems[i]) FItems[i]->UpdateShown();
-}
-
 void Tzor_NPCManager::ApplyShichenRules(int32_t s) {
     const int32_t m = NpcOwnMap();
     for (uint32_t i = 0; i < FCount; ++i) {

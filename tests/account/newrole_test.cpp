@@ -163,28 +163,6 @@ TEST_F(NewRole, LookSetsKeepTheirChoicesAndPlaceTheThumbs) {
     EXPECT_EQ(role->face, 129);
 }
 
-TEST_F(NewRole, TheTradingProfessionMovesToItsOwnLooksAndStaysThere) {
-    role->professionPending = 1;
-    role->TakeProfession(0);
-    EXPECT_EQ(role->professionPending, 0);
-    EXPECT_EQ(role->face, 1);
-    role->TakeProfession(1);
-    EXPECT_EQ(role->profession, 1);
-    EXPECT_EQ(role->lookSet, 1);
-    EXPECT_EQ(role->face, 11);
-    EXPECT_EQ(role->figure, 11);
-    EXPECT_FALSE(role->faceBack->enabled);
-    for (int i = 0; i < 10; ++i) role->NextFigure();
-    EXPECT_EQ(role->figure, 18);
-    role->UseSecondLookSet();
-    EXPECT_EQ(role->face, 138);
-    for (int i = 0; i < 10; ++i) role->NextFace();
-    EXPECT_EQ(role->face, 142);
-    role->TakeProfession(0);  // the other line keeps the trading set
-    EXPECT_EQ(role->profession, 0);
-    EXPECT_EQ(role->face, 142);
-}
-
 TEST_F(NewRole, NamesWithBlanksSymbolsOrBig5SymbolsAreRefused) {
     EXPECT_TRUE(Tzor_NewRoleForm::IsValidName("abcd"));
     EXPECT_TRUE(Tzor_NewRoleForm::IsValidName("侠客"_gbk));

@@ -3,6 +3,8 @@
 // main window has the display back.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/main_form.h"
 #include "base/global.h"
 #include "battle/battle_frame.h"
@@ -11,6 +13,7 @@
 #include "martial/kf_sprites.h"
 #include "media/zor_file.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -59,6 +62,22 @@ TEST_F(BattleDrawingEnds, TheDisplayGivenUpSuspendsTheParticipantsUntilItIsBack)
     form->DXDraw1InitializeSurface();
     EXPECT_FALSE(fight.drawingSuspended);
     form->DXDraw1FinalizeSurface();
+}
+
+TEST_F(BattleDrawingEnds, ComingBackToTheWindowRepositionsTheFightersOverTheNextFrames) {
+    Made<TForm1> form;
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    platform::InputEvent back;
+    back.kind = platform::InputEvent::Kind::Activate;
+    form->HandleInput(back);
+    EXPECT_EQ(fight.restoreCounter, 1);
+    std::vector<int32_t> counters;
+    for (int32_t i = 0; i < 6; ++i) {
+        fight.UpdateTick();
+        counters.push_back(fight.restoreCounter);
+    }
+    // Frame 1 waits; frames 2 to 5 place the records again; then the counter rests.
+    EXPECT_EQ(counters, (std::vector<int32_t>{2, 4, 5, 6, 0, 0}));
 }
 
 }  // namespace

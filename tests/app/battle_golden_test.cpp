@@ -40,10 +40,10 @@
 #include "media/zor_db_cachepic.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_walkers.h"
-#include "handlers/battle_pace.h"
-#include "handlers/battle_rosters.h"
+#include "battle/handlers/battle_pace.h"
+#include "battle/handlers/battle_rosters.h"
 #include "handlers/routing.h"
-#include "handlers/team_battle.h"
+#include "battle/handlers/team_battle.h"
 #include "features/teambattle/team_player_table.h"
 #include "player/npc_data.h"
 #include "media/mainrole.h"
@@ -477,11 +477,9 @@ TEST_F(BattleGolden, AHeroTournamentWithItsNamesTitlesAndLifeBars) {
     if (HasFatalFailure()) return;
     const int32_t own = Stage().ownCharacterId;
     constexpr int32_t Rival1 = 900021, Rival2 = 900022;
-    BattleRosterLists& lists = TheBattleRosterLists();
     BattlePaceSources& pace = TheBattlePaceSources();
     const std::array<std::pair<int32_t, uint8_t>, 3> heroes = {{{own, 1}, {Rival1, 14}, {Rival2, 35}}};
     for (size_t k = 0; k < heroes.size(); ++k) {
-        lists.heroes[k] = {heroes[k].first, heroes[k].second};
         pace.mode11Heroes[k] = {heroes[k].first, heroes[k].second};
     }
     PlayScript({{BgInView({Rival1, Rival2}, StreamHall)},
@@ -491,7 +489,6 @@ TEST_F(BattleGolden, AHeroTournamentWithItsNamesTitlesAndLifeBars) {
                 {BgPace({{own, 20, 4}, {Rival1, 20, 4}, {Rival2, 20, 4}})},
                 {std::string(1, char(198))},
                 {}});
-    lists = BattleRosterLists{};
     pace = BattlePaceSources{};
     TKesh_Fight* fight = find<TKesh_Fight>();
     ASSERT_NE(fight, nullptr);

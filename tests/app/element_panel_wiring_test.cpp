@@ -9,7 +9,7 @@
 #include "base/global.h"
 #include "battle/kesh_fight.h"
 #include "features/stalls/mirv_highlevelskill.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "handlers/routing.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"

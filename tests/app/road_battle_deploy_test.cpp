@@ -8,7 +8,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "devserver/practice_battle.h"
 #include "media/zor_file.h"
 #include "support/mrg_writer.h"

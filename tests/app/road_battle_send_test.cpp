@@ -18,7 +18,7 @@
 #include "battle/unit_step.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_events.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/battle_mask.h"
 #include "net/zor_comm.h"
 #include "player/npc_data.h"

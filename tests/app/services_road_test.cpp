@@ -13,7 +13,7 @@
 #include "devserver/practice_catalogue.h"
 #include "devserver/practice_services.h"
 #include "featurewin/npc_services.h"
-#include "handlers/battle_start.h"
+#include "battle/handlers/battle_start.h"
 #include "handlers/routing.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"

@@ -25,7 +25,7 @@
 #include "features/teambattle/team_hero_skills.h"
 #include "features/teambattle/team_player_table.h"
 #include "events/windows/rald_warkind19form.h"
-#include "handlers/team_battle.h"
+#include "battle/handlers/team_battle.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"

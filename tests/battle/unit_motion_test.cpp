@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
 #include "battle/unit_motion.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
@@ -359,7 +361,7 @@ TEST_F(UnitStepShare, WhatHoldsTheUnitsStill) {
         {"nothing", [](TKesh_Fight&, UnitMotionField&) {}, 10},
         {"the link down", [](TKesh_Fight&, UnitMotionField& t) { t.commute->SetConnected(false); }, 0},
         {"the server saving", [](TKesh_Fight&, UnitMotionField& t) { t.commute->SetServerSaving(true); }, 0},
-        {"the closing countdown", [](TKesh_Fight& f, UnitMotionField&) { f.closingCountdown = 1; }, 0},
+        {"the end countdown", [](TKesh_Fight&, UnitMotionField&) { BattleHandleMessage(244, std::string(1, char(2))); }, 0},
         {"a dialogue", [](TKesh_Fight&, UnitMotionField&) { make<TKesh>().dialogueRunning = true; }, 0},
         {"paralysis, sealed points, coma",
          [](TKesh_Fight& f, UnitMotionField&) {
@@ -382,7 +384,7 @@ TEST_F(UnitStepShare, WhatHoldsTheUnitsStill) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Wanderers(10);
-        fight->closingCountdown = 0;
+        fight->eventCountdown = 0;
         commute->SetConnected(true);
         commute->SetServerSaving(false);
         c.hold(*fight, *this);

@@ -208,8 +208,8 @@ TEST_F(UnitTablesBench, ListedCodeElevenTurnsARecordTowardTheSecondListedId) {
     EXPECT_TRUE(sent.empty());
     fight->computingClient = true;
     fight->TurnTowardListed(1, 11, 0, text);
-    // In the unit's form: units-table entry 0's own id and facing.
-    EXPECT_EQ(sent, (std::vector<std::tuple<int, int, int>>{{231, 1, 0}}));
+    // The own fighter's facing report, not the unit's.
+    EXPECT_EQ(sent, (std::vector<std::tuple<int, int, int>>{{231, 0, 1}}));
 }
 
 TEST_F(UnitTablesBench, AnEscapingHorseRunsToTheNearestExitFirstByRowThenColumn) {

@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
 #include "player/zor_items.h"

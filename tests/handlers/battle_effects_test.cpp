@@ -10,7 +10,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
@@ -327,7 +327,8 @@ TEST_F(EffectsBench, Code11TurnsTheTargetTowardTheSecondRecordAndReportsItsFacin
     EXPECT_EQ(own.facing, 4);
     EXPECT_EQ(Sent(), std::vector<std::string>{std::string(1, char(231)) + EfLe32(EfOwnId) + char(4)});
 
-    // A unit reports its own id and facing, and only from the client that drives the units.
+    // A unit's turn is answered with the own fighter's id and facing, and only by the client that drives
+    // the units.
     Human& a = Unit(5, 1000);
     Human& b = Unit(6, 1000);
     a.screenX = 100, a.screenY = 100, a.facing = 0;
@@ -339,7 +340,7 @@ TEST_F(EffectsBench, Code11TurnsTheTargetTowardTheSecondRecordAndReportsItsFacin
         BattleHandleMessage(239, EfEffect(a.id, 11) + EfEffect(b.id, 0));
         EXPECT_EQ(a.facing, 6);
         EXPECT_EQ(Sent(), driving
-                              ? std::vector<std::string>{std::string(1, char(231)) + EfLe32(a.id) + char(6)}
+                              ? std::vector<std::string>{std::string(1, char(231)) + EfLe32(EfOwnId) + char(4)}
                               : std::vector<std::string>{});
     }
 }

@@ -8,8 +8,8 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
-#include "handlers/battle_pace.h"
+#include "battle/handlers/battle_messages.h"
+#include "battle/handlers/battle_pace.h"
 #include "handlers/helpers.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
@@ -70,7 +70,7 @@ struct BattleIntake : ::testing::Test {
 };
 
 TEST_F(BattleIntake, EveryTypeWritesTheCommonFlags) {
-    for (int type : {198, 199, 205, 209, 210, 213, 214, 218, 220, 233, 251, 252, 253}) {
+    for (int type : {198, 199, 205, 209, 210, 213, 217, 218, 220, 233, 251, 252, 253}) {
         SCOPED_TRACE(type);
         SetFlags();
         BattleHandleMessage(static_cast<uint8_t>(type), PaceBody({}));
@@ -218,11 +218,11 @@ TEST_F(BattleIntake, TheOwnPaceUnderTheQuickChargeAndTheHalvingItem) {
     EXPECT_EQ(TheBattlePaceSources().quickChargeInterval, 8);
     EXPECT_EQ(fight->fighters[0].moveRange, 5);
 
-    HelperState().wearing27173 = true;
+    OnWornItemChanged(27173, 0);  // as the worn-item message tells it
     role->Equipment(3).item = 27173;
     BattleHandleMessage(213, PaceBody({{IntakeOwnId, 8, 5}, {IntakeOtherId, 8, 5}}));
     EXPECT_EQ(fight->fighters[0].moveRange, 2);
-    EXPECT_EQ(HelperState().savedMoveRange, 5);
+    EXPECT_EQ(TheBattlePaceSources().savedMoveRange, 5);
     EXPECT_EQ(fight->fighters[1].moveRange, 5);  // only the own range
     BattleHandleMessage(213, PaceBody({{IntakeOwnId, 8, 1}}));
     EXPECT_EQ(fight->fighters[0].moveRange, 1);

@@ -6,9 +6,10 @@
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_joins.h"
-#include "handlers/battle_messages.h"
-#include "handlers/battle_rosters.h"
+#include "battle/pace_sources.h"
+#include "battle/handlers/battle_joins.h"
+#include "battle/handlers/battle_messages.h"
+#include "battle/handlers/battle_rosters.h"
 #include "handlers/routing.h"
 #include "features/events/stage_events.h"
 #include "player/zor_role.h"
@@ -72,7 +73,7 @@ struct BjBench : ::testing::Test {
         }
         // A player the directory knows but the scene does not show.
         players.GetPlayer(players.AddPlayer(BjAbsentId))->name = "gone";
-        TheBattleRosterLists() = BattleRosterLists{};
+        TheBattlePaceSources() = BattlePaceSources{};
         // The own fighter stands in slot 0, another player in slot 1.
         for (auto [slot, id] : {std::pair{0, BjOwnId}, std::pair{1, 42}}) {
             F(slot).inUse = 1;
@@ -82,7 +83,7 @@ struct BjBench : ::testing::Test {
         fight->UpdateUnitCounts();
     }
     void TearDown() override {
-        TheBattleRosterLists() = BattleRosterLists{};
+        TheBattlePaceSources() = BattlePaceSources{};
         if (find<Tzor_Role>()) destroy<Tzor_Role>();
         destroy<Tzor_ManManager>();
         destroy<Tzor_PlayerManager>();
@@ -213,6 +214,12 @@ TEST_F(BjBench, CampAssignmentsMoveFightersAndUnits) {
     EXPECT_EQ(u.camp, 3);
     EXPECT_EQ(fight->highestCamp, 4) << "ids that match nothing change nothing";
     EXPECT_EQ(std::tuple(fight->outcomeRequest, fight->rangeRefresh), std::tuple(1, 1));
+
+    // A body without one whole record moves nobody but still has the outcome looked at.
+    fight->outcomeRequest = fight->rangeRefresh = 0;
+    BattleHandleMessage(214, BjCamps({{42, 5}}).substr(0, 4));
+    EXPECT_EQ(F(1).camp, 4);
+    EXPECT_EQ(std::tuple(fight->outcomeRequest, fight->rangeRefresh), std::tuple(1, 1));
 }
 
 // Records shorter than 12 bytes overlap: each is read from its own start, a wider field reads the bytes
@@ -256,7 +263,6 @@ TEST_F(BjBench, ABadMessageEndsKeepingWhatCameBefore) {
     const std::vector<Case> cases = {
         {"join count 0", 219, bytes::Of({0}) + std::string(12, '\0'), 1, false},
         {"empty join", 219, "", 1, false},
-        {"camp body without a whole record", 214, BjCamps({{42, 5}}).substr(0, 4), 1, false},
         {"camp unit slot 253", 214, BjCamps({{42, 5}, {BjUnitId(253, 10), 6}, {BjOtherId, 7}}), 5, false},
     };
     for (const Case& c : cases) {

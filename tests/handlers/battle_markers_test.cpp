@@ -9,7 +9,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 
 namespace {
 

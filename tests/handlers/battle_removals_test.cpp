@@ -10,7 +10,7 @@
 #include "base/global.h"
 #include "battle/formations.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "support/captured_notices.h"
 #include "support/scripted_scene_host.h"
 #include "world/zor_manmanager.h"

@@ -8,9 +8,12 @@
 #include "battle/field_codec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/unit_step.h"
+#include "battle/pace_sources.h"
 #include "devserver/practice_battle.h"
 #include "devserver/wire_server.h"
-#include "handlers/battle_rosters.h"
+#include "battle/handlers/battle_messages.h"
+#include "battle/handlers/battle_rosters.h"
 #include "handlers/routing.h"
 #include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
@@ -97,11 +100,11 @@ struct RstBench : ::testing::Test {
             return std::optional(DeploymentHooks::NpcRecord{"wolf", 0, 300, 0});
         };
         TheDeploymentHooks().objectName = [](uint16_t n) { return "object" + std::to_string(n); };
-        TheBattleRosterLists() = BattleRosterLists{};
+        TheBattlePaceSources() = BattlePaceSources{};
     }
     void TearDown() override {
         TheDeploymentHooks() = DeploymentHooks{};
-        TheBattleRosterLists() = BattleRosterLists{};
+        TheBattlePaceSources() = BattlePaceSources{};
         destroy<Tzor_ManManager>();
         destroy<Tzor_PlayerManager>();
         destroy<TKesh>();
@@ -170,12 +173,43 @@ TEST_F(RstBench, LongFormAppliesTheMaximumLifeOnlyWhenFlagged) {
 
 TEST_F(RstBench, ModeElevenGivesTheHeroLifeWhateverTheRecordSays) {
     fight->battleKind = 11;
-    TheBattleRosterLists().heroes[4] = {RstOtherId, 30};
-    BattleReadRoster(RstRoster({{.id = RstOtherId, .life = 7}}, false));
-    EXPECT_EQ(F(1).heroIndex, 30);
-    EXPECT_EQ(F(1).life, 20000);
-    EXPECT_EQ(F(1).maxLife, 20000);
-    EXPECT_EQ(F(1).innerPower, 1000);
+    struct Case {
+        const char* what;
+        int32_t hero, life, maxLife;
+    };
+    const Case cases[] = {
+        {"hero 30", 30, 20000, 20000},
+        {"hero 34", 34, 50000, 50000},
+        {"a number past the heroes keeps the record's life", 37, 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t i = 1; i < 3; ++i) fight->fighters[i] = Human{};
+        TheBattlePaceSources().mode11Heroes[4] = {RstOtherId, c.hero};
+        BattleHandleMessage(220, RstRoster({{.id = RstOtherId, .life = 7}, {.id = RstAbsentId + 1, .life = 8}}, false));
+        EXPECT_EQ(F(1).heroIndex, static_cast<uint8_t>(c.hero));
+        EXPECT_EQ(F(1).life, c.life);
+        EXPECT_EQ(F(1).maxLife, c.maxLife);
+        EXPECT_EQ(F(1).innerPower, 1000);
+        EXPECT_EQ(F(2).id, RstAbsentId + 1) << "the message goes on past the record";
+    }
+}
+
+// The scene controller's class list is one list: the roster's class and life and the pace message's move
+// range come from the same entry.
+TEST_F(RstBench, ModeThirteenTakesClassFromTheListThePaceReadsToo) {
+    fight->battleKind = 13;
+    TheBattlePaceSources().mode13Classes[6] = {RstOtherId, 10, 7};
+    BattleHandleMessage(220, RstRoster({{.id = RstOtherId, .life = 7}}, false));
+    std::string pace;
+    bytes::PutU16(pace, 1);
+    bytes::PutI32(pace, RstOtherId);
+    pace += bytes::Of({9, 2});
+    BattleHandleMessage(213, pace);
+    EXPECT_EQ(F(1).heroIndex, 10);
+    EXPECT_EQ(F(1).classExtra, 7);
+    EXPECT_EQ(F(1).maxLife, Mode13Hero(10)->life);
+    EXPECT_EQ(F(1).moveRange, 6) << "class 10's range from the class table";
 }
 
 TEST_F(RstBench, RidableUnitIsBoardedOnlyWhenAnotherPlayerOwnsIt) {
@@ -286,6 +320,13 @@ TEST_F(RstBench, ARosterOverTheWireLandsTheOwnFighterAndTheUnitOnTheirCells) {
     EXPECT_GT(fight->Occupancy(6, 9)[2], 0) << "the unit stands on its cell";
     EXPECT_EQ(fight->usedFighters, 1);
     EXPECT_EQ(fight->usedUnits, 1);
+
+    // The engine takes the arrived records as in the battle: the unit is found by its kind, and it
+    // chooses the own fighter of the other camp as its target.
+    fight->MergeUnitTables();
+    EXPECT_EQ(fight->FindUnitByKind(1000), 1);
+    int32_t distance = 0;
+    EXPECT_EQ(BattleChooseUnitTarget(*fight, 0, distance, BattleCandidates(*fight)), 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
 #include "features/vosk_kbuildingnpc.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/npc_data.h"
 
 namespace {

@@ -3,10 +3,13 @@
 #include "base/gbk.h"
 #include "battle/battle_prep.h"
 #include "battle/entry_requests.h"
+#include "battle/ground_layer.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "events/events_slice.h"
+#include "world/event_services.h"
 #include "events/windows/rald_warkind19form.h"
-#include "handlers/battle_start.h"
+#include "battle/handlers/battle_start.h"
 #include "handlers/martial.h"
 #include "handlers/routing.h"
 #include "hud/zor_commandform.h"
@@ -19,6 +22,7 @@
 #include "artwin/rald_editlight.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
+#include "support/battle_door.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/moving_pic.h"
@@ -37,8 +41,10 @@ struct BattleStartBench : ItemBench {
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
         weather = std::make_unique<Made<SceneWeather>>();
         role().battlePositionFlag = 7;  // neither value the battle start writes
+        EventServicesSlot().Install(&TheEventsSlice());  // the team battle's window is the events slice's
     }
     void TearDown() override {
+        EventServicesSlot().Install(nullptr);
         TDask_MainWugon::CloseInstance();
         the<Tzor_MenuHandler>().ProcessQueues();
         if (auto* w = find<Trald_Warkind_19_Form>()) the<Tzor_MenuHandler>().RemoveForm(w);
@@ -192,6 +198,44 @@ TEST_F(BattleStartBench, ABattleStartClearsTheCellPlanOfTheBattleBefore) {
     RouteMessage(209, Body(1, 4, 0));
     ASSERT_NE(find<TKesh_Fight>(), nullptr);
     EXPECT_EQ(std::count(plan.begin(), plan.end(), 0), 45'602);
+}
+
+// A battle state still there when the next battle starts is taken over: what the battle before left
+// in it that would hold the player back (a bomb's item-use block) goes.
+TEST_F(BattleStartBench, ABattleStateTakenOverKeepsNoItemUseBlockOfTheBattleBefore) {
+    ScopedBattleDoor door;  // the shortcut bar asks the battle through its door
+    RouteMessage(209, Body(1, 4, 0));
+    TKesh_Fight* first = find<TKesh_Fight>();
+    ASSERT_NE(first, nullptr);
+    first->groundItemFlag = true;  // a bomb of that battle was laid and has not landed
+    ASSERT_TRUE(TheBattleServices().ItemUseBlocked());
+    RouteMessage(209, Body(2, 4, 0));
+    ASSERT_EQ(find<TKesh_Fight>(), first) << "the state is taken over, not made again";
+    EXPECT_FALSE(TheBattleServices().ItemUseBlocked());
+}
+
+// The ground layer draws the cells' items once a battle has put items on its cells; a battle start that
+// takes the battle state over draws none of the battle before until its own items come.
+TEST_F(BattleStartBench, ABattleStateTakenOverDrawsNoCellItemsOfTheBattleBefore) {
+    RouteMessage(209, Body(1, 4, 0));
+    TKesh_Fight& fight = the<TKesh_Fight>();
+    // The first cell of the field, laid out on screen.
+    fight.Deploy(0, 0)->usable = 1;
+    BattleCell& cell = fight.Cell(0, 0);
+    cell.baseX = cell.screenX = 200;
+    cell.baseY = cell.screenY = 150;
+    cell.onScreen = 1;
+    std::string items = bytes::Of({0, 0});
+    bytes::PutU16(items, 11001);
+    RouteMessage(228, items);
+    const auto drawn = [&] { return BattleGroundItemsPlan(fight, {}, nullptr).items.size(); };
+    ASSERT_EQ(drawn(), 1u);
+
+    RouteMessage(209, Body(2, 4, 0));
+    ASSERT_EQ(&the<TKesh_Fight>(), &fight) << "the state is taken over";
+    EXPECT_EQ(drawn(), 0u);
+    RouteMessage(228, items);
+    EXPECT_EQ(drawn(), 1u) << "this battle's own item";
 }
 
 // The battle's random offset is the seed the request for it carried (the server knows it from there); the

@@ -11,7 +11,7 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -89,8 +89,7 @@ TEST_F(BattleUpdates, StatusValuesAreTheFieldLessThirtyThousandAsSigned16Bits) {
         uint16_t field;
         int16_t value;
     };
-    const Case cases[] = {{30000, 0},     {30001, 1},      {29999, -1},    {0, -30000},
-                          {62767, 32767}, {62768, -32768}, {65535, -30001}};
+    const Case cases[] = {{30000, 0}, {30001, 1}, {29999, -1}, {0, -30000}, {62767, 32767}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         fight->lifeChanged = 0;
@@ -263,6 +262,8 @@ TEST_F(BattleUpdates, OutOfRangeRecordsEndTheMessageAndKeepWhatCameBefore) {
     const Case cases[] = {
         {"225: status type 28", 225,
          UpdStatus(UpdOwnId, 5, 30001) + UpdStatus(UpdOwnId, 28, 30001) + UpdStatus(UpdOtherId, 5, 30001), false},
+        {"225: a field past 62,767 holds no 16-bit value", 225,
+         UpdStatus(UpdOwnId, 5, 30001) + UpdStatus(UpdAbsentId, 5, 62768) + UpdStatus(UpdOtherId, 5, 30001), false},
         {"225: a unit slot past the table", 225,
          UpdStatus(UpdOwnId, 5, 30001) + UpdStatus(pastUnits, 5, 30001) + UpdStatus(UpdOtherId, 5, 30001), false},
         {"224: a unit slot past the table", 224,

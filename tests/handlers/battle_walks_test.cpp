@@ -11,7 +11,7 @@
 #include "base/global.h"
 #include "battle/formations.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"

@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "base/global.h"
+#include "battle/pace_sources.h"
 #include "handlers/helpers.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
@@ -77,9 +78,11 @@ struct ItemBench : scenetest::SceneBench {
             (*items)->SetRecord(row++, fixtures::ItemRecordBytes(s));
         }
         HelperState() = StageHelperState{};
+        TheBattlePaceSources() = BattlePaceSources{};
     }
     void TearDown() override {
         HelperState() = StageHelperState{};
+        TheBattlePaceSources() = BattlePaceSources{};
         items.reset();
         notes.reset();
         sender.reset();

@@ -7,7 +7,7 @@
 #include "devserver/practice_trade.h"
 #include "support/table_writer.h"
 #include "trade/windows/quen_playertrade.h"
-#include "handlers/battle_start.h"
+#include "battle/handlers/battle_start.h"
 #include "hud/zor_noteform2.h"
 #include "items_fixture.h"
 #include "trade_bench.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 
 #include <map>
 #include <set>
@@ -29,7 +29,7 @@
 #include "handlers/jail_messages.h"
 #include "handlers/ground.h"
 #include "handlers/scene.h"
-#include "handlers/team_battle.h"
+#include "battle/handlers/team_battle.h"
 #include "handlers/worn.h"
 #include "net/error_log.h"
 

@@ -10,7 +10,6 @@
 #include "base/notices.h"
 #include "base/settings.h"
 #include "events/windows/rald_warkind19form.h"
-#include "features/teambattle/team_hero_skills.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
@@ -110,9 +109,7 @@ TEST_F(SceneEntry, WarScenesSwapTheControlPanelForTheWarWindow) {
                                                            find<Tzor_InfoForm>(), find<Tzor_SysForm>()})
             the<Tzor_MenuHandler>().SetFormVisible(w, true);
         the<Tzor_ControlForm>().warValue = 9;
-        TeamBattleHeroes().entries[14] = {7001, 3};
         HandleSceneEntry(Entry(c.scene, 1, 1, 0));
-        EXPECT_EQ(TeamBattleHeroes().entries[14].playerId, c.war ? 7001 : 0);  // other scenes forget the heroes
         EXPECT_EQ(Shown(find<Trald_Warkind_19_Form>()), c.war);
         EXPECT_EQ(Shown(find<Tzor_ControlForm>()), !c.war);
         EXPECT_EQ(Shown(find<Tzor_NoteForm2>()), !c.war);

@@ -2,6 +2,7 @@
 // the supplies the automatic work asks for.
 #include "base/errors.h"
 #include "battle/kesh_fight.h"
+#include "battle/pace_sources.h"
 #include "handlers/routing.h"
 #include "handlers/worn.h"
 #include "items_fixture.h"
@@ -91,10 +92,10 @@ TEST_F(WornItems, TheSpecialItemHalvesTheBattleMoveRangeWhileWorn) {
     fight.moveRange = 7;
     HandleWornItems(Id(OwnId) + WornEntry(4, 27173));
     EXPECT_EQ(fight.moveRange, 3);
-    EXPECT_TRUE(HelperState().wearing27173);
+    EXPECT_TRUE(TheBattlePaceSources().wearsHalvingItem);
     HandleWornItemsRemoved(Id(OwnId) + "\x04");
     EXPECT_EQ(fight.moveRange, 7);
-    EXPECT_FALSE(HelperState().wearing27173);
+    EXPECT_FALSE(TheBattlePaceSources().wearsHalvingItem);
     // A battle weapon rebuilds the commands when put on only; the drawn slot 6 tells the stage through the
     // character, as the client wires it.
     auto& told = Tzor_ManManager::Hooks().wornItemChanged;

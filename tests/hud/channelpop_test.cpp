@@ -14,6 +14,9 @@
 #include "net/msgsender.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "player/zor_role.h"
+#include "world/game_calendar.h"
+#include "world/interior.h"
 #include "world/zor_scene.h"
 #include "support/wire_fake_socket.h"
 
@@ -128,16 +131,18 @@ TEST_F(ChannelPop, PanelLayoutSwitchesBarsAndTexts) {
 // The panel's update: what it writes over its children where the pointer rests.
 struct PanelHints : ChannelPop {
     Made<Tzor_MenuHandler> windows;
-    std::array<int32_t, 28> statuses{};
+    Made<Tzor_Role> role;
     PanelValues::BattleCounters battle;
 
     PanelHints() {
+        // jing 5/10, qi 7/20, shen 0/0, inner force 300/900: current and maximum attribute codes.
+        for (auto [code, value] : {std::pair{22, 5}, {21, 10}, {24, 7}, {23, 20}, {27, 300}, {28, 900}})
+            role->StoreAttr(code, value);
         PanelValues& v = Tzor_ControlForm::panelValues;
-        v.bars = [] { return std::array<PanelValues::Bar, 4>{{{5, 10}, {7, 20}, {0, 0}, {300, 900}}}; };
         v.stats = [] { return PanelValues::Stats{80, 42, 5'000'000'000LL, -12, 3, 2'000'000'007LL}; };
-        v.status = [this](int32_t i) { return statuses[static_cast<size_t>(i)]; };
         v.battle = [this] { return battle; };
     }
+    void SetStatus(size_t i, int16_t value) { role->statuses[i] = value; }
     ~PanelHints() override { Tzor_ControlForm::panelValues = PanelValues{}; }
     // The texts one update writes with the pointer at a point of the panel (its Top is 600).
     std::vector<std::string> TextsAt(int32_t x, int32_t y) {
@@ -182,8 +187,8 @@ TEST_F(PanelHints, IconsBarsAndPageButtonsShowTheirValues) {
     const auto texts = TextsAt(76, -120);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "07"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "3"), texts.end());
-    statuses[5] = 1;
-    statuses[23] = 4;
+    SetStatus(5, 1);
+    SetStatus(23, 4);
     EXPECT_TRUE(Wrote(76, -120, "状态 "_gbk + "中毒 重创 "_gbk));
     EXPECT_EQ(painter.TextsOf("状态 "_gbk + "中毒 重创 "_gbk).at(0).wrap, 450);
 
@@ -218,7 +223,7 @@ TEST_F(PanelHints, CtrlShowsAllFourValuesAndBattlesShowTheirCounters) {
 
     // The wounded qi bar and the cold poison change the qi bar's picture.
     battle = {};
-    statuses[27] = 1;
+    SetStatus(27, 1);
     TextsAt(0, 0);
     auto drewQiWith = [&](const char* name) {
         for (const auto& p : painter.pics)
@@ -226,16 +231,17 @@ TEST_F(PanelHints, CtrlShowsAllFourValuesAndBattlesShowTheirCounters) {
         return false;
     };
     EXPECT_TRUE(drewQiWith("yu055"));
-    statuses[23] = 1;
+    SetStatus(23, 1);
     TextsAt(0, 0);
     EXPECT_TRUE(drewQiWith("yu048"));
 }
 
 TEST_F(PanelHints, GameMastersClockAndTheDraggedSecondWindow) {
     Made<Tzor_NoteForm2> second;
+    Made<TQuen_SceneHandle> interior;
     PanelValues& v = Tzor_ControlForm::panelValues;
-    v.mapNumber = [] { return 2807; };
-    v.loadedSceneName = [] { return std::string("s12"); };
+    scene->sceneNumber = 2807;
+    interior->currentSceneName = "s12";
     EXPECT_FALSE(Wrote(0, 0, "2807"));
     v.listedGameMaster = [] { return true; };
     EXPECT_TRUE(Wrote(0, 0, "2807"));
@@ -243,7 +249,7 @@ TEST_F(PanelHints, GameMastersClockAndTheDraggedSecondWindow) {
 
     // Layout state 0: the clock and the input method's name sit on the second window.
     v.localDate = [] { return std::string("D"); };
-    v.gameYear = [] { return 4; };
+    scene->SyncClock(4 * calendar::KePerYear);  // the server's clock at the start of the fifth year
     const std::string calendarHint = "D"_gbk + "青岚5年"_gbk;
     EXPECT_TRUE(Wrote(700, second->top - 42 - 600, calendarHint));
     EXPECT_EQ(painter.TextsOf("英数"_gbk).at(0).y, second->top - 42);

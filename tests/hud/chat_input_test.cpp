@@ -20,6 +20,7 @@
 #include "ui/zor_edit.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -247,6 +248,29 @@ TEST_F(ChatInput, PaceRepetitionAndLinks) {
     EXPECT_EQ(notes->chatLines.back().text, "<全>me: see "_gbk + "【blade】"_gbk);
     Tzor_Editor::itemNameOf = nullptr;
     Tzor_NoteForm::itemNameOf = nullptr;
+}
+
+// The nearby line goes to the fellow riders only while the role names the vehicle it rides and the vehicle
+// manager shows the player inside it; the inside view alone (the player set down at an arrival while it is
+// still open) leaves the line to those around. The line is typed into the editor and sent with Enter.
+TEST_F(ChatInput, TheNearbyLineGoesToTheFellowRidersOnlyWhileTheRoleRidesAVehicle) {
+    struct InsideView final : SeaServices {
+        bool RidingView() override { return true; }
+        std::vector<int32_t> FellowRiders() override { return {5002}; }
+    } vehicle;
+    SeaServicesSlot().Install(&vehicle);
+    auto type = [&](const std::string& text) {
+        FrameTick += 2100;
+        panel->SetChatChannel(2, "");
+        for (char ch : text) panel->editor->InsertChar(static_cast<uint8_t>(ch));
+        uint16_t enter = 13;  // Enter
+        panel->editor->KeyDown(enter, 0);
+        return Sent();
+    };
+    EXPECT_EQ(type("hi"), std::vector<std::string>{Bytes({4, 2}, Bytes({0x89, 0x13, 0, 0, 0x8A, 0x13, 0, 0, 0}, "hi"))});
+    role->BoardCarriage(201);
+    EXPECT_EQ(type("yo"), std::vector<std::string>{Bytes({4, 0, 1, 0x8A, 0x13, 0, 0}, "yo")});
+    SeaServicesSlot().Install(nullptr);
 }
 
 TEST_F(ChatInput, HistoryAndTalkTargets) {

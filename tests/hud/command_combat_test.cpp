@@ -34,7 +34,6 @@ std::string CcWire(std::initializer_list<int> b) { return CommandPanelBench::Wir
 struct CombatPanel : CommandPanelBench {
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_MenuHandler> windows;
-    Made<Tzor_Cursor> cursor;
     Made<Tzor_GroupManager> groups;
     Made<Tzor_CommandForm> form;
     Tzor_NPC npc;  // stands under the pointer when a case points at it
@@ -150,6 +149,7 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
     };
     for (const auto& c : cases) {
         pickPicture = -1;
+        pickShown = -1;
         picked = 0;
         GroupMembers(false);
         fight.running = false;
@@ -228,26 +228,21 @@ TEST_F(CombatPanel, StaffMayUnbindTalismansButNotMakeThem) {
 }
 
 TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
-    Tzor_CommandForm::services.beginPick = [this](int32_t picture, std::function<void()> handler) {
-        pickPicture = picture;
-        cursor->SetMode(picture);
-        handler();
-    };
     picked = 7001;
     form->RunCommand(2000);  // picture 10 on a player: nothing, not even the question
+    FinishPick();
+    EXPECT_EQ(pickPicture, 10);
     EXPECT_TRUE(notes->notices.empty());
     scene->sceneNumber = 66;
     FrameTick += 1100;
     form->RunCommand(2000);
+    FinishPick();
     EXPECT_EQ(LastNotice(), "港口禁止战斗");
     scene->sceneNumber = 1310;  // an inn: with Ctrl's picture 2 the player is refused there
-    Tzor_CommandForm::services.beginPick = [this](int32_t picture, std::function<void()> handler) {
-        pickPicture = picture;
-        cursor->SetMode(2);
-        handler();
-    };
+    pickShown = 2;
     FrameTick += 1100;
     form->RunCommand(2000);
+    FinishPick();
     EXPECT_EQ(LastNotice(), "客栈内无法攻击");
     EXPECT_TRUE(Sent().empty());
 }
@@ -266,12 +261,11 @@ TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {
                        b, 8, c, d, 0xF8, 0x1B, 0x0F, 0x00});  // 990200
     };
     const std::vector<Case> cases = {
-        {"attack a player", 2000, [this] { cursor->SetMode(2); }, head(7001, 1, 1, 0, 1), 0},
+        {"attack a player", 2000, [this] { pickShown = 2; }, head(7001, 1, 1, 0, 1), 0},
         {"attack an NPC", 2000,
          [this] {
              picked = 0;
              PointAtNpc(10500, 77, 20);
-             cursor->SetMode(10);
          },
          head(0, 0, 1, 0, 1), 10500},
         {"challenge", 2003, [] {}, head(7001, 1, 1, 0, 2), 0},
@@ -285,6 +279,7 @@ TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {
     for (const auto& c : cases) {
         scene->sceneNumber = 1801;
         picked = 7001;
+        pickShown = -1;
         windows->SetUnderPointer(nullptr);
         cursor->SetMode(0);
         c.setup();
@@ -299,7 +294,7 @@ TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {
     // An NPC below 10000 is not fought, and nothing is sent for it.
     PointAtNpc(9999, 78, 20);
     picked = 0;
-    cursor->SetMode(10);
+    pickShown = -1;
     FrameTick += 1100;
     form->RunCommand(2000);
     EXPECT_TRUE(Sent().empty());

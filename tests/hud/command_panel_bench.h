@@ -13,8 +13,10 @@
 #include "base/frametick.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
+#include "scene_pick.h"
 #include "net/msgsender.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -34,8 +36,12 @@ struct CommandPanelBench : ::testing::Test {
     Made<Tzor_ManManager> men;
     Made<Tzor_PlayerManager> players;
     Made<Tzor_PartyManager> parties;
+    Made<Tzor_Cursor> cursor;
     Tzor_CommuteTestView view{*commute};
+    // The character a pick's click lands on (0: whatever is under the pointer), the picture the pointer
+    // shows at the click (-1: the pick's own; Ctrl turns 10 into 2), and the picture the pick armed.
     int32_t picked = 0;
+    int32_t pickShown = -1;
     int32_t pickPicture = -1;
 
     static constexpr int32_t OwnId = 5000;
@@ -44,14 +50,7 @@ struct CommandPanelBench : ::testing::Test {
         men->ownId = OwnId;
         men->AddMan(OwnId);
         players->AddPlayer(OwnId);
-        auto& s = Tzor_CommandForm::services;
-        s.beginPick = [this](int32_t picture, std::function<void()> handler) {
-            pickPicture = picture;
-            handler();
-        };
-        s.pickedCharacter = [this] { return picked; };
     }
-    ~CommandPanelBench() override { Tzor_CommandForm::services = CommandPanelServices{}; }
 
     Tzor_Man& Own() { return *men->OwnCharacter(); }
     // The own character's party as the directory's messages leave it: party `team` (0: none), led by
@@ -64,9 +63,14 @@ struct CommandPanelBench : ::testing::Test {
         party.AddMember(OwnId);
     }
 
-    // Every message queued since the last call, the urgent ones first.
+    // Every message queued since the last call, the urgent ones first. A pick the command armed is
+    // finished first, by a click on the scene on `picked`.
     std::vector<std::string> Sent() {
+        FinishPick();
         return view.TakeOutgoing();
+    }
+    void FinishPick() {
+        if (const int32_t picture = scenepick::Click(picked, pickShown); picture >= 0) pickPicture = picture;
     }
     static std::string Wire(std::initializer_list<int> bytes) {
         std::string s;

@@ -353,16 +353,16 @@ TEST_F(CommandPanel, ACommandDraggedToTheBarRunsFromTheBar) {
 
 // A gift pick on a man within reach asks for the wedding gift the pointer carries; the pointer returns.
 TEST_F(CommandPanel, TheGiftPickAsksForTheCarriedWeddingGift) {
-    Made<Tzor_Cursor> cursor;
     cursor->PendingItemNumber = 23046;
     picked = 7001;
-    form->PickGiftTarget();
+    // The gift item's use arms the pick with the panel's gift handler.
+    cursor->BeginPickTarget([this] { form->PickGiftTarget(); });
     std::string ask = CpWire({155, 51, 0x59, 0x1B, 0, 0});
     ask += CpWire({0x06, 0x5A});
     EXPECT_EQ(Sent(), std::vector<std::string>{ask});
     EXPECT_EQ(GbkToUtf8(notes->notices.back().text), "询问讯息已送出，请耐心等候");
     cursor->PendingItemNumber = 1000;  // not a wedding gift: nothing asked
-    form->PickGiftTarget();
+    cursor->BeginPickTarget([this] { form->PickGiftTarget(); });
     EXPECT_TRUE(Sent().empty());
 }
 

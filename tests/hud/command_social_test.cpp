@@ -26,7 +26,9 @@
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "scene_pick.h"
 #include "world/games_services.h"
 #include "world/housing_services.h"
 #include "world/zor_directory.h"
@@ -60,6 +62,7 @@ struct CommandSocial : ::testing::Test {
     Made<Tmirv_homeHandle> home;
     Made<Tzor_MapCtrl> map;
     Made<Tzor_MenuHandler> manager;
+    Made<Tzor_Cursor> cursor;
     Made<Tzor_TextInputForm> input;
     Made<Tzor_OKCancelForm> ask;
     Made<Tzor_CommandForm> form;
@@ -88,9 +91,6 @@ struct CommandSocial : ::testing::Test {
         map->SetMapSize(3000, 3000);
         // The house commands reach the housing controller through the slice's door, as the client installs it.
         HousingServicesSlot().Install(&TheHousingSlice());
-        auto& s = Tzor_CommandForm::services;
-        s.beginPick = [](int32_t, std::function<void()> handler) { handler(); };
-        s.pickedCharacter = [this] { return picked; };
         auto& h = TheSocialCommandServices();
         h.pickedNpc = [this] { return npc; };
         h.openWindow = [this](std::string_view w, int32_t mode) { opened.emplace_back(std::string(w), mode); };
@@ -105,7 +105,6 @@ struct CommandSocial : ::testing::Test {
     ~CommandSocial() override {
         HousingServicesSlot().Install(nullptr);
         for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*input), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
-        Tzor_CommandForm::services = CommandPanelServices{};
         TheSocialCommandServices() = SocialCommandServices{};
         GamesServicesSlot().Install(nullptr);
         TheCharacterFireworks().Clear();
@@ -118,7 +117,12 @@ struct CommandSocial : ::testing::Test {
         m->x = x;
         m->y = y;
     }
-    std::vector<std::string> Sent() { return view.TakeOutgoing(); }
+    // Everything queued since the last call; a pick a command armed is first finished by a click on the
+    // scene on `picked` (0: on whatever is under the pointer).
+    std::vector<std::string> Sent() {
+        scenepick::Click(picked);
+        return view.TakeOutgoing();
+    }
     std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
     void Answer(const std::string& text) {
         input->editor->SetText(text);
@@ -373,7 +377,9 @@ TEST_F(CommandSocial, TheSpouseMustStandInsideTheCircle) {
         Tzor_Man* other = men->FindMan(SsOtherId);
         other->x = 1000 + c.dx;
         other->y = 1000 + c.dy;
-        form->PickSpouse();
+        // The heart display arms the partner's pick; the click lands on the partner.
+        cursor->BeginPickTarget([this] { form->PickSpouse(); });
+        scenepick::Click(picked);
         EXPECT_EQ(LastNotice(), c.notice) << c.dx << "," << c.dy;
         const auto sent = Sent();
         ASSERT_FALSE(sent.empty());
@@ -383,7 +389,8 @@ TEST_F(CommandSocial, TheSpouseMustStandInsideTheCircle) {
             EXPECT_EQ(sent.back(), SsWire({163, 11}));  // the failure ends the affection
     }
     role->spouseId = 1;
-    form->PickSpouse();
+    cursor->BeginPickTarget([this] { form->PickSpouse(); });
+    scenepick::Click(picked);
     EXPECT_EQ(LastNotice(), "对方必须是自己的配偶");
 }
 

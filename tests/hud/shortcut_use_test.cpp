@@ -17,14 +17,20 @@
 #include "player/zor_role.h"
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
+#include "world/zor_directory.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 #include "player/battle_services.h"
 #include "world/zor_scene.h"
 
 namespace {
 
 using namespace std::string_literals;
-constexpr uint16_t SuDirectUse = 100, SuPotion = 101, SuPlain = 102;
+constexpr uint16_t SuDirectUse = 100, SuPotion = 101, SuPlain = 102, SuForWomen = 103;
+constexpr int32_t SuOwnId = 42;
 
 struct ShortcutUseFixture : ::testing::Test {
     Made<Tzor_NoteForm> notes;
@@ -32,6 +38,11 @@ struct ShortcutUseFixture : ::testing::Test {
     Made<Tzor_ItemTable> items;
     Made<Tzor_SceneCtrl> scene;
     Made<Tzor_Cursor> cursor;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_PartyManager> parties;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
     ScriptedRoleHost host;
     struct Use {
         uint16_t item;
@@ -45,6 +56,11 @@ struct ShortcutUseFixture : ::testing::Test {
         items->SetRecord(1, direct);
         items->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(SuPotion, "potion", 21, 3)));
         items->SetRecord(3, fixtures::ItemRecordBytes(fixtures::MakeItem(SuPlain, "stone", 44, 3)));
+        auto forWomen = fixtures::ItemRecordBytes(fixtures::MakeItem(SuForWomen, "hairpin", 44, 3));
+        forWomen[itemrec::Gender] = 2;
+        items->SetRecord(4, forWomen);
+        men->ownId = SuOwnId;
+        players->AddPlayer(SuOwnId);
         host.sendUseRequest = [this](uint16_t item, uint16_t, uint8_t uses, uint8_t, int32_t) {
             sent.push_back({item, uses});
         };
@@ -58,6 +74,14 @@ struct ShortcutUseFixture : ::testing::Test {
         p.length = 3;
         p.count = 1;
         role->shortcuts[0] = ShortcutSlot{item, 7, 3, 1, 2, 0, 3};
+    }
+    // The own character's party in the directory (0: none), led by it or by another.
+    void SetTeam(uint16_t team, bool leader) {
+        players->GetPlayer(players->IndexOfId(SuOwnId))->partyId = static_cast<int16_t>(team);
+        if (team == 0) return;
+        Tzor_Party& party = *parties->GetParty(parties->AddParty(team));
+        party.SetLeaderAndName(leader ? SuOwnId : 5999, "t");
+        party.AddMember(SuOwnId);
     }
     std::string LastNotice() const { return notes->notices.empty() ? std::string() : notes->notices.back().text; }
 };
@@ -81,11 +105,10 @@ TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
         {"quiz running", SuDirectUse,
          [&] {
              scene->sceneNumber = 2800;
-             ShortcutUse().quizMark = [] { return true; };
+             role->SetQuizEventFlag(1);
          },
          "「智力大挑战活动尚未结束」"},
-        {"requirements", SuDirectUse, [] { ShortcutUse().meetsRequirements = [](uint16_t, uint16_t, uint8_t) { return false; }; },
-         "使用条件不符"},
+        {"requirements", SuForWomen, [] {}, "使用条件不符"},
         {"jail before coma", SuDirectUse,
          [&] {
              scene->sceneNumber = 1802;
@@ -94,10 +117,10 @@ TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
          "狱中不能使用任何物品"},
         {"market goods", 56500, [] {}, nullptr},
         {"coma at 31", SuDirectUse, [&] { role->statuses[9] = 31; }, "昏迷状态下无法使用"},
-        {"masked link", 37123, [] { ShortcutUse().maskedMode = [] { return true; }; }, nullptr},
-        {"team member", 48013, [] { ShortcutUse().teamMemberNotLeader = [] { return true; }; }, "队员无法使用此物品"},
+        {"masked link", 37123, [&] { commute->SetRestrictedMode(true); }, nullptr},
+        {"team member", 48013, [&] { SetTeam(3, false); }, "队员无法使用此物品"},
         {"special scene item", 28205, [&] { scene->sceneNumber = 1755; }, "特殊场景,不能使用此物品"},
-        {"tool in a team", 45250, [] { ShortcutUse().inTeam = [] { return true; }; }, "组队中 不能工作"},
+        {"tool in a team", 45250, [&] { SetTeam(4, true); }, "组队中 不能工作"},
         {"second tool skill", 45420, [] { ShortcutUse().lacksSecondAdvancedSkill = [](uint16_t) { return true; }; },
          "无此进阶技能 无法使用此工具"},
         {"rebirth item", 31702, [] {}, "使用条件不符"},
@@ -108,6 +131,10 @@ TEST_F(ShortcutUseFixture, RefusalsLeaveEverythingUntouched) {
         scene->sceneKind = 0;
         scene->sceneNumber = 100;
         role->statuses = {};
+        role->SetQuizEventFlag(0);
+        commute->SetRestrictedMode(false);
+        SetTeam(0, false);
+        parties->parties.clear();
         ShortcutUse() = {};
         host.battleMode = nullptr;
         Link(c.item);

@@ -20,7 +20,9 @@
 #include "player/zor_role.h"
 #include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "scene_pick.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -53,6 +55,7 @@ struct SystemCommandWindows : ::testing::Test {
     Tzor_CommuteTestView view{*commute};
     ScriptedRoleHost host;
     std::array<uint8_t, ChatOptions::OptionCount> options{};
+    Made<Tzor_Cursor> cursor;
     int32_t picked = 0, pickPicture = 0;
     bool contest = false, onBoat = false, dropLocked = false;
     std::vector<std::string> opened;
@@ -94,12 +97,6 @@ struct SystemCommandWindows : ::testing::Test {
         host.contestRunning = [this] { return contest; };
         host.dropLocked = [this] { return dropLocked; };
         host.onBoat = [this] { return onBoat; };
-        auto& s = Tzor_CommandForm::services;
-        s.beginPick = [this](int32_t picture, std::function<void()> handler) {
-            pickPicture = picture;
-            handler();
-        };
-        s.pickedCharacter = [this] { return picked; };
         auto& w = TheSystemCommandServices();
         auto record = [this](const char* name) { return [this, name] { opened.emplace_back(name); }; };
         w.openItemExchange = record("exchange");
@@ -110,7 +107,6 @@ struct SystemCommandWindows : ::testing::Test {
         TradeServicesSlot().Install(nullptr);
         SocietyServicesSlot().Install(nullptr);
         EventServicesSlot().Install(nullptr);
-        Tzor_CommandForm::services = CommandPanelServices{};
         TheSystemCommandServices() = SystemCommandServices{};
         TheChatOptions().options = nullptr;
     }
@@ -149,6 +145,7 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         pickPicture = 0;
         c.set(*this);
         cmdrules::SystemCommandRule(*form, c.command);
+        pickPicture = std::max(0, scenepick::Click(picked));
         EXPECT_EQ(LastNotice(), c.notice) << c.what;
         EXPECT_TRUE(opened.empty()) << c.what;
         EXPECT_EQ(pickPicture, 0) << c.what;
@@ -207,6 +204,7 @@ TEST_F(SystemCommandWindows, SafeTradeAsksThePickedCharacterOnly) {
     for (const Case& c : cases) {
         picked = c.picked;
         cmdrules::SystemCommandRule(*form, 8004);
+        pickPicture = scenepick::Click(picked);
         EXPECT_EQ(pickPicture, 6);
         const auto sent = view.TakeOutgoing();
         EXPECT_EQ(sent.empty() ? "" : sent[0], c.sent) << c.picked;

@@ -11,7 +11,6 @@
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/quen_delskillform.h"
 #include "artwin/rald_repairbox.h"
-#include "artwin/rald_selectjob_pop.h"
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
@@ -54,7 +53,6 @@ struct EquipServices : ::testing::Test {
         TQuen_DelSKillForm::CloseInstance();
         TBolk_Inlay::CloseInstance();
         Trald_RepairBox::CloseInstance();
-        Trald_SelectJob_Pop::CloseInstance();
         for (auto* w : {static_cast<Tzor_GrBasic*>(find<Tfyx_FaceOffForm>()), static_cast<Tzor_GrBasic*>(find<TRald_FaceOffForm>()),
                         static_cast<Tzor_GrBasic*>(find<TRald_FaceOffForm2>()), static_cast<Tzor_GrBasic*>(find<Tmirv_CutBBInfoForm>())}) {
             if (!w) continue;
@@ -62,7 +60,6 @@ struct EquipServices : ::testing::Test {
             delete w;
         }
         manager->ProcessQueues();
-        Trald_SelectJob_Pop::chosen = nullptr;
     }
     std::vector<std::string> Sent() { return view.TakeOutgoing(); }
     // A press on choice k of the open level chooser.
@@ -423,24 +420,6 @@ TEST_F(EquipServices, CostumeLayoutAndTheChildRoute) {
     Sent();
     w.Confirm();  // no selection: entry 0
     EXPECT_EQ(Sent().at(0), Bytes({152, 176, 3, 0, 0}));
-}
-
-// ---- profession ----
-
-TEST_F(EquipServices, ProfessionChoiceRectangles) {
-    auto& pop = Trald_SelectJob_Pop::OpenInstance();
-    const int32_t len = static_cast<int32_t>(Trald_SelectJob_Pop::ChoiceText(1).size());
-    EXPECT_EQ(pop.ChoiceAt(pop.left + 20, pop.top + 70), 1);
-    EXPECT_EQ(pop.ChoiceAt(pop.left + 17, pop.top + 70), -1);
-    EXPECT_EQ(pop.ChoiceAt(pop.left + 12 * len, pop.top + 70), -1);
-    EXPECT_EQ(pop.ChoiceAt(pop.left + 20, pop.top + 43), 0);
-    std::vector<int32_t> chosen;
-    Trald_SelectJob_Pop::chosen = [&](int32_t c) { chosen.push_back(c); };
-    pop.Choose(pop.left + 5, pop.top + 70);
-    EXPECT_TRUE(chosen.empty());
-    pop.Choose(pop.left + 20, pop.top + 70);
-    EXPECT_EQ(chosen, std::vector<int32_t>{1});
-    EXPECT_EQ(find<Trald_SelectJob_Pop>(), nullptr);
 }
 
 }  // namespace

@@ -101,21 +101,6 @@ TEST_F(RoleLookups, ItemCountsOnlySlotsLinkedToTheShortcutBar) {
     EXPECT_EQ(role->CountItemInBags(40001), 3);
 }
 
-TEST_F(RoleLookups, UseByNumberLooksAtWholePagesInTheChosenOrder) {
-    BagPage& three = role->Page(3);
-    three.slots[40].item = 40001;  // beyond the page's length: still found
-    three.length = 2;
-    role->Page(4).slots[2].item = 34001;
-    role->Page(4).slots[5].item = 40001;
-    EXPECT_TRUE(UseItemByNumber(*role, 1, 40001));
-    EXPECT_TRUE(UseItemByNumber(*role, 2, 34001));
-    EXPECT_TRUE(UseItemByNumber(*role, 3, 34001));  // not on page 3: page 4
-    EXPECT_FALSE(UseItemByNumber(*role, 1, 34001));
-    EXPECT_FALSE(UseItemByNumber(*role, 4, 40001));
-    EXPECT_FALSE(UseItemByNumber(*role, 3, 11001));
-    EXPECT_EQ(Joined(), "use 40001 0; use 34001 0; use 34001 0");
-}
-
 TEST_F(RoleLookups, SortPutsItemsInRisingOrderAndEmptyOrLockedSlotsBehind) {
     PutSlots(3, {{300, 1, 1}, {0}, {200, 2, 2}});
     PutSlots(4, {{500, 0, 0, 1, 17}, {0}, {90}, {400}});

@@ -7,7 +7,6 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
-#include "platform/surface.h"
 #include "player/zor_role.h"
 #include "world/man_effects.h"
 #include "world/man_pictures.h"
@@ -20,14 +19,13 @@ struct ManEffectsTest : ::testing::Test {
     Made<Tzor_ManManager> men;
     Tzor_Man* man = nullptr;
     ManSharedPictures pictures;
-    platform::Surface back{800, 600};
     void SetUp() override {
         FrameTick = 10'000;
         man = men->GetMan(men->AddMan(42));
         man->x = 400;
         man->y = 300;
         // No archives in the test: the pictures stay empty but the clocks and bits run.
-        pictures.kungFuHitsLoaded = pictures.yearHitsLoaded = pictures.pregnancyMarkLoaded = true;
+        pictures.pregnancyMarkLoaded = true;
     }
 };
 
@@ -43,29 +41,6 @@ TEST_F(ManEffectsTest, FrameClockAdvancesOncePerPeriodAndWraps) {
     EXPECT_EQ((std::vector<int32_t>(frames, frames + 6)), (std::vector<int32_t>{1, 2, 3, 0, 1, 2}));
     StepEffectClock(c, 550, 4);  // not yet 600 ms: no step
     EXPECT_EQ(c.frame, 2);
-}
-
-TEST_F(ManEffectsTest, HitEffectsEndByTheirOwnClockClearingOnlyTheirBit) {
-    StartPregnancyMark(*man, FrameTick);
-    StartYearHitEffect(*man, 1, FrameTick);
-    EXPECT_EQ(man->drawing.effects.period, 250);
-    StartKongFuHitEffect(*man, 3, FrameTick);
-    EXPECT_EQ(man->drawing.effects.period, 80);
-    EXPECT_EQ(man->markBits & (ManYearHitBit | ManKungFuHitBit | ManPregnancyBit), 21);
-    FrameTick += 10'001;  // kung-fu is over, the year hit runs on
-    DrawHitEffects(*man, pictures, 0, 0, back);
-    EXPECT_EQ(man->markBits & (ManYearHitBit | ManKungFuHitBit | ManPregnancyBit), ManYearHitBit | ManPregnancyBit);
-    FrameTick += 5'000;
-    DrawHitEffects(*man, pictures, 0, 0, back);
-    EXPECT_EQ(man->markBits & (ManYearHitBit | ManKungFuHitBit | ManPregnancyBit), ManPregnancyBit);
-
-    // Kind 5 has no kung-fu picture: it ends at once; kinds other than 1..4 keep the period they had.
-    StartYearHitEffect(*man, 2, FrameTick);
-    EXPECT_EQ(man->drawing.effects.period, 180);
-    StartKongFuHitEffect(*man, 5, FrameTick);
-    EXPECT_EQ(man->drawing.effects.period, 180);
-    DrawHitEffects(*man, pictures, 0, 0, back);
-    EXPECT_FALSE(man->markBits & ManKungFuHitBit);
 }
 
 TEST_F(ManEffectsTest, TheListsPregnancyMarkStartsFromItsFirstFrame) {

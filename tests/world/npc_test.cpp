@@ -266,17 +266,6 @@ TEST_F(NpcScene, EventRulesShowTheRightNpcs) {
     Load({Entry(1, 59003, 1, 1)});
     EXPECT_EQ(Npc(0).FShown, 0);
 
-    // Hiding the 41xxx kinds twice restores them.
-    SetMap(1000, 0);
-    Load({Entry(1, 41001, 1, 1), Entry(2, 2000, 1, 1)});
-    zor_HideNpc41 = 1;
-    npcs->RefreshShown();
-    EXPECT_EQ(Npc(0).FShown, 0);
-    EXPECT_EQ(Npc(1).FShown, 1);
-    zor_HideNpc41 = 0;
-    npcs->RefreshShown();
-    EXPECT_EQ(Npc(0).FShown, 1);
-
     // Map 2806 shows only the kind whose number and stage match.
     SetMap(2806, 1);
     events->stage = 3;
@@ -446,7 +435,7 @@ TEST_F(NpcScene, TheHidingNpcShowsThreeSecondsInSixtyThree) {
     Load({Entry(1, 56660, 0, 0)});
     Npc(0).PlaceHome(1900, 280);
     Npc(0).FSpotIndex = static_cast<uint8_t>(FindCounterSpot(1900, 280));
-    npcs->RefreshShown();
+    Npc(0).UpdateShown();
     EXPECT_EQ(Npc(0).FShown, 1);
     platform::Surface back{800, 600};
     events->spotCounters[24] = 0;

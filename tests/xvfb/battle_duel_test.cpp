@@ -24,7 +24,7 @@
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
 #include "devserver/practice_battle_play.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/battle_mask.h"
 #include "world/zor_manmanager.h"
 

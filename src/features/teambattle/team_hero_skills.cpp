@@ -19,15 +19,3 @@ TeamHeroSkillTable& TeamHeroSkills() {
     static TeamHeroSkillTable table;
     return table;
 }
-
-const TeamBattleHeroEntry* TeamBattleHeroTable::Find(int32_t playerId) const {
-    if (playerId == 0) return nullptr;
-    for (const TeamBattleHeroEntry& e : entries)
-        if (e.playerId == playerId) return &e;
-    return nullptr;
-}
-
-TeamBattleHeroTable& TeamBattleHeroes() {
-    static TeamBattleHeroTable table;
-    return table;
-}

@@ -1,7 +1,6 @@
 #pragma once
 // The team battle mode's hero skill table: one row per hero 1..14, with the hero's targeting kind and,
-// per item slot 1..6, the 16-bit number the item use of that slot sends. Also the mode's hero table of the
-// war scenes: fifteen entries (player id, index into the hero names).
+// per item slot 1..6, the 16-bit number the item use of that slot sends.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,16 +23,3 @@ struct TeamHeroSkillTable {
     void Clear() { rows = {}; }
 };
 TeamHeroSkillTable& TeamHeroSkills();
-
-struct TeamBattleHeroEntry {
-    int32_t playerId = 0;
-    uint8_t nameIndex = 0;
-};
-struct TeamBattleHeroTable {
-    static constexpr int32_t Entries = 15;
-    std::array<TeamBattleHeroEntry, Entries> entries{};
-    // The entry holding that player; null for id 0 or when none holds it.
-    const TeamBattleHeroEntry* Find(int32_t playerId) const;
-    void Clear() { entries = {}; }
-};
-TeamBattleHeroTable& TeamBattleHeroes();

@@ -65,7 +65,7 @@ WorkerPopFacts CrewPopFacts() {
         f.viewX = scene->worldOffsetX;
         f.viewY = scene->worldOffsetY;
     }
-    if (const auto& clock = Tzor_ControlForm::panelValues.gameClock) f.clock = clock();
+    f.clock = PanelGameClock();
     if (const auto* men = find<Tzor_ManManager>()) f.ownId = men->ownId;
     return f;
 }

@@ -1,4 +1,4 @@
-#include "handlers/battle_pace.h"
+#include "battle/handlers/battle_pace.h"
 
 #include "base/bytes.h"
 #include "base/global.h"
@@ -6,10 +6,10 @@
 #include "battle/kesh_time.h"
 #include "battle/unit_behaviour.h"
 #include "features/events/hero_table.h"
-#include "handlers/battle_messages.h"
-#include "handlers/helpers.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "world/own_character.h"
 
 
 namespace {
@@ -71,8 +71,8 @@ void PaceFighter(TKesh_Fight& fight, Human& h, bool own, uint8_t interval, uint8
             }
     } else {
         h.moveRange = range;
-        StageHelperState& stage = HelperState();
-        if (stage.wearing27173 && own && h.id == ownId && OwnWearsHalvingItem()) {
+        BattlePaceSources& stage = TheBattlePaceSources();
+        if (stage.wearsHalvingItem && own && h.id == ownId && OwnWearsHalvingItem()) {
             stage.savedMoveRange = h.moveRange;
             if (h.moveRange > 1) h.moveRange = static_cast<uint8_t>(h.moveRange / 2);
         }

@@ -1,4 +1,4 @@
-#include "handlers/battle_actions.h"
+#include "battle/handlers/battle_actions.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -11,7 +11,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
 #include "battle/zone_records.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/zor_role.h"
 #include "world/zor_manmanager.h"
 

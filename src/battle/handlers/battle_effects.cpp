@@ -1,4 +1,4 @@
-#include "handlers/battle_effects.h"
+#include "battle/handlers/battle_effects.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 
 namespace {
 

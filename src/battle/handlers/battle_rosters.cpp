@@ -1,4 +1,4 @@
-#include "handlers/battle_rosters.h"
+#include "battle/handlers/battle_rosters.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,15 +13,10 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
-#include "handlers/battle_joins.h"
-#include "handlers/battle_players.h"
+#include "battle/handlers/battle_joins.h"
+#include "battle/handlers/battle_players.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
-
-BattleRosterLists& TheBattleRosterLists() {
-    static BattleRosterLists lists;
-    return lists;
-}
 
 namespace {
 
@@ -115,10 +110,9 @@ void RsOwnerTableLife(Human& u) {
         u.maxLife = *life;
 }
 
-// The life a mode-11 hero starts with, for heroes 1..36; 0 changes nothing.
+// The life a mode-11 hero starts with, for heroes 1..36; 0 and a number past the heroes change nothing.
 std::optional<int32_t> RsHeroLife(uint8_t hero) {
-    if (hero == 0) return std::nullopt;
-    if (hero > 36) throw RangeError();
+    if (hero == 0 || hero > 36) return std::nullopt;
     if (hero <= 12) return 40000;
     if (hero <= 24) return 30000;
     switch (hero) {
@@ -186,22 +180,25 @@ void RsOwnPositioned(TKesh_Fight& f, const RsRecord& r) {
 }
 
 // Modes 13 and 11: the fighter's class from the scene controller's lists and the life that goes with it.
+// They are the lists the pace message (213) reads too: one list, so the class the roster gives and the
+// move range the pace gives never disagree.
 void RsApplyClass(TKesh_Fight& f, Human& h, int32_t id) {
-    const BattleRosterLists& lists = TheBattleRosterLists();
+    const BattlePaceSources& lists = TheBattlePaceSources();
     if (f.battleKind == 13) {
-        const auto it = std::find_if(lists.classes.begin(), lists.classes.end(),
-                                     [id](const BattleRosterLists::ClassEntry& e) { return e.id == id; });
-        if (it != lists.classes.end()) {
-            if (it->classNumber < 1 || it->classNumber > 23) throw RangeError();
-            h.heroIndex = it->classNumber;
-            if (const auto hero = Mode13Hero(it->classNumber))
+        const auto it = std::find_if(lists.mode13Classes.begin(), lists.mode13Classes.end(),
+                                     [id](const BattlePaceSources::ClassEntry& e) { return e.characterId == id; });
+        if (it != lists.mode13Classes.end()) {
+            const auto cls = static_cast<uint8_t>(it->classNumber);
+            if (cls < 1 || cls > 23) throw RangeError();
+            h.heroIndex = cls;
+            if (const auto hero = Mode13Hero(cls))
                 h.maxLife = hero->life;
             h.classExtra = it->extra;
         }
     } else if (f.battleKind == 11) {
-        const auto it = std::find_if(lists.heroes.begin(), lists.heroes.end(),
-                                     [id](const BattleRosterLists::HeroEntry& e) { return e.id == id; });
-        if (it != lists.heroes.end()) h.heroIndex = it->hero;
+        const auto it = std::find_if(lists.mode11Heroes.begin(), lists.mode11Heroes.end(),
+                                     [id](const BattlePaceSources::Hero& e) { return e.characterId == id; });
+        if (it != lists.mode11Heroes.end()) h.heroIndex = static_cast<uint8_t>(it->hero);
         h.innerPower = 1000;
         if (const std::optional<int32_t> life = RsHeroLife(h.heroIndex)) h.life = h.maxLife = *life;
     }

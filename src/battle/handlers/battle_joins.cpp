@@ -1,4 +1,4 @@
-#include "handlers/battle_joins.h"
+#include "battle/handlers/battle_joins.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
-#include "handlers/battle_players.h"
+#include "battle/handlers/battle_messages.h"
+#include "battle/handlers/battle_players.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -89,9 +89,9 @@ void BattleFightersJoin(TKesh_Fight& f, const std::string& body) {
 }
 
 void BattleCampAssignments(TKesh_Fight& f, const std::string& body) {
+    // Whole records only: a tail shorter than a record is no record, and a body without one still recounts
+    // the camps and asks for the outcome check.
     const size_t count = body.size() / CampRecord;
-    // A body without one whole record is a count of 0: the message ends without the recount.
-    if (count == 0) throw RangeError();
     for (size_t j = 0; j < count; ++j) {
         bytes::Cursor c(body, j * CampRecord);
         const int32_t id = c.I32();

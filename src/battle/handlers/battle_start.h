@@ -11,6 +11,11 @@
 struct BattleStartHooks {
     // Kind 8: the vehicle ride ends and the boat controller stops steering.
     Hook<void()> leaveVehicle{"BattleStartHooks.leaveVehicle"};
+    // The stage's own clean-ups, which reach the windows of every feature: first the work under way ends
+    // and the windows a battle blocks close; once the screen is set, the player-kill windows hide and an
+    // open auction sales window closes (its items are kept).
+    Hook<void()> stopWork{"BattleStartHooks.stopWork"};
+    Hook<void()> hideWindows{"BattleStartHooks.hideWindows"};
 };
 BattleStartHooks& TheBattleStartHooks();
 

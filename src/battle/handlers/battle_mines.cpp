@@ -1,4 +1,4 @@
-#include "handlers/battle_mines.h"
+#include "battle/handlers/battle_mines.h"
 
 #include "base/bytes.h"
 #include "base/errors.h"

@@ -1,4 +1,4 @@
-#include "handlers/battle_units.h"
+#include "battle/handlers/battle_units.h"
 
 #include <algorithm>
 #include <string>
@@ -15,9 +15,9 @@
 #include "battle/mounts.h"
 #include "battle/movement.h"
 #include "battle/unit_behaviour.h"
-#include "handlers/battle_messages.h"
-#include "handlers/battle_pace.h"
-#include "handlers/battle_players.h"
+#include "battle/handlers/battle_messages.h"
+#include "battle/handlers/battle_pace.h"
+#include "battle/handlers/battle_players.h"
 #include "player/npc_data.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"

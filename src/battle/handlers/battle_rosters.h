@@ -5,24 +5,8 @@
 // body[0]. A field past the end of the body, a slot, cell,
 // class or status outside its table, or a record count of 0 ends the message: the records already taken
 // stay, and the after-roster steps do not run.
-#include <array>
 #include <cstdint>
 #include <string>
-
-// What the scene controller knows of the battle's players before the rosters come.
-struct BattleRosterLists {
-    struct ClassEntry {
-        int32_t id = 0;
-        uint8_t classNumber = 0, extra = 0;
-    };
-    struct HeroEntry {
-        int32_t id = 0;
-        uint8_t hero = 0;
-    };
-    std::array<ClassEntry, 80> classes{};  // battle mode 13
-    std::array<HeroEntry, 10> heroes{};    // battle mode 11
-};
-BattleRosterLists& TheBattleRosterLists();
 
 // Outside a battle both do nothing.
 void BattleReadRoster(const std::string& body);

@@ -1,4 +1,4 @@
-#include "handlers/battle_siege.h"
+#include "battle/handlers/battle_siege.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,7 +13,7 @@
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
 #include "features/vosk_kbuildingnpc.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/npc_data.h"
 #include "world/housing_services.h"
 

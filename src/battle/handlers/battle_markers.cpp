@@ -1,11 +1,11 @@
-#include "handlers/battle_markers.h"
+#include "battle/handlers/battle_markers.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "base/errors.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 
 namespace {
 

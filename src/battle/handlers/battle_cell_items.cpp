@@ -1,4 +1,4 @@
-#include "handlers/battle_cell_items.h"
+#include "battle/handlers/battle_cell_items.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "base/texthelpers.h"
 #include "battle/item_cells.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
 #include "player/zor_items.h"

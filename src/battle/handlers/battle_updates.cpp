@@ -1,11 +1,11 @@
-#include "handlers/battle_updates.h"
+#include "battle/handlers/battle_updates.h"
 
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/zor_role.h"
 
 namespace {
@@ -15,6 +15,7 @@ constexpr size_t ScoreRecord = 8, StatusRecord = 7, FacingRecord = 5;
 constexpr uint32_t LastStatus = 27;
 constexpr uint8_t Confusion = 10;
 constexpr int32_t StatusBias = 30000;
+constexpr int32_t MaxStatusValue = 32767;
 constexpr int32_t RidableKind = 38179;
 constexpr int32_t ShieldKindFirst = 57000, ShieldKindLast = 57038;  // units the status list never changes
 constexpr int32_t ShiftX = 81, ShiftY = 91;
@@ -57,8 +58,11 @@ void StatusList(TKesh_Fight& f, std::string_view body) {
         const size_t at = k * StatusRecord;
         const int32_t id = bytes::GetI32(body, at);
         const uint8_t t = bytes::At(body, at + 4);
-        // The value travels raised by 30,000; what is left is kept as a signed 16-bit value.
-        const auto v = static_cast<int16_t>(static_cast<int32_t>(bytes::GetU16(body, at + 5)) - StatusBias);
+        // The value travels raised by 30,000; what is left is kept as a signed 16-bit value. A field that
+        // leaves more than a 16-bit value holds is no status value: the message ends there.
+        const int32_t raw = static_cast<int32_t>(bytes::GetU16(body, at + 5)) - StatusBias;
+        if (raw > MaxStatusValue) throw RangeError();
+        const auto v = static_cast<int16_t>(raw);
         Human* h = FindCombatantById(f, id);
         if (!h) continue;
         if (IsFighter(f, h)) {

@@ -1,4 +1,4 @@
-#include "handlers/battle_side_events.h"
+#include "battle/handlers/battle_side_events.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 
 #include <algorithm>
 
@@ -6,19 +6,19 @@
 #include "base/global.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "handlers/battle_actions.h"
-#include "handlers/battle_cell_items.h"
-#include "handlers/battle_effects.h"
-#include "handlers/battle_joins.h"
-#include "handlers/battle_markers.h"
-#include "handlers/battle_notices.h"
-#include "handlers/battle_pace.h"
-#include "handlers/battle_removals.h"
-#include "handlers/battle_rosters.h"
-#include "handlers/battle_siege.h"
-#include "handlers/battle_units.h"
-#include "handlers/battle_updates.h"
-#include "handlers/battle_walks.h"
+#include "battle/handlers/battle_actions.h"
+#include "battle/handlers/battle_cell_items.h"
+#include "battle/handlers/battle_effects.h"
+#include "battle/handlers/battle_joins.h"
+#include "battle/handlers/battle_markers.h"
+#include "battle/handlers/battle_notices.h"
+#include "battle/handlers/battle_pace.h"
+#include "battle/handlers/battle_removals.h"
+#include "battle/handlers/battle_rosters.h"
+#include "battle/handlers/battle_siege.h"
+#include "battle/handlers/battle_units.h"
+#include "battle/handlers/battle_updates.h"
+#include "battle/handlers/battle_walks.h"
 
 Human* FindCombatantById(TKesh_Fight& fight, int32_t id, int32_t firstFighter) {
     if (id < FirstUnitId) {

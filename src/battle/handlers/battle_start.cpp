@@ -1,4 +1,4 @@
-#include "handlers/battle_start.h"
+#include "battle/handlers/battle_start.h"
 
 #include "artwin/dask_lightform.h"
 #include "artwin/dask_mainwugon.h"
@@ -11,8 +11,6 @@
 #include "battle/cell_decorations.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "events/windows/rald_warkind19form.h"
-#include "handlers/helpers.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
@@ -20,6 +18,7 @@
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/event_services.h"
 #include "world/moving_pic.h"
 #include "world/shows/weather.h"
 #include "world/vosk_draw.h"
@@ -53,10 +52,7 @@ void BstStopOwnCharacter() {
 
 void BstShowWarKind19() {
     if (auto* control = find<Tzor_ControlForm>()) control->visible = false;
-    auto* manager = find<Tzor_MenuHandler>();
-    Trald_Warkind_19_Form* window = &Trald_Warkind_19_Form::Open();
-    if (manager) manager->SetFormVisible(window, true);
-    else window->visible = true;
+    TheEventServices().ShowTeamBattleBoard();
     // --- the team pictures ---
     // The mode's screen brings the team pictures its fighters' items and marks draw from; nothing else
     // loads them for this mode.
@@ -78,7 +74,7 @@ void HandleBattleStart(const std::string& body) {
     const BattleStartHooks& h = TheBattleStartHooks();
     auto& scene = NeedForMessage<Tzor_SceneCtrl>();
     auto* role = find<Tzor_Role>();
-    StopWorkForBattle();
+    CallHook(h.stopWork);
     if (role) role->ClearBattlePreparation();
     BstReleasePendingItem();
     BstStopOwnCharacter();
@@ -103,7 +99,7 @@ void HandleBattleStart(const std::string& body) {
     if (kind == 8)
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(11);
     try {
-        HideWindowsForBattle();
+        CallHook(h.hideWindows);
     } catch (const ClientError&) {
         // A window that fails to hide must not keep the battle from starting.
     }

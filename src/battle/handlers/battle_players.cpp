@@ -1,10 +1,9 @@
-#include "handlers/battle_players.h"
+#include "battle/handlers/battle_players.h"
 
 #include "base/global.h"
 #include "battle/field_codec.h"
 #include "battle/kesh_fight.h"
 #include "features/events/stage_events.h"
-#include "handlers/helpers.h"
 #include "player/zor_role.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -49,7 +48,8 @@ BattlePlayerLooks BattleLooksOf(int32_t id) {
     looks.face = shown->GetFace();
     std::string name = shown->GetName();
     const ManManagerHooks& h = Tzor_ManManager::Hooks();
-    if (h.crossServer && h.crossServer()) name = ShortenName(shown->homeServer) + " " + name;
+    if (h.crossServer && h.crossServer())
+        name = (h.shortenName ? h.shortenName(shown->homeServer) : shown->homeServer) + " " + name;
     looks.name = BattleCutName(name);
     // The directory keeps no life of the others; the own maximum is the role's.
     const auto* role = find<Tzor_Role>();

@@ -1,4 +1,4 @@
-#include "handlers/battle_notices.h"
+#include "battle/handlers/battle_notices.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/fixed_cells.h"
-#include "handlers/battle_messages.h"
+#include "battle/handlers/battle_messages.h"
 #include "player/zor_role.h"
 
 namespace {

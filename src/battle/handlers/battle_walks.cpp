@@ -1,4 +1,4 @@
-#include "handlers/battle_walks.h"
+#include "battle/handlers/battle_walks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +13,10 @@
 #include "battle/kesh_fight.h"
 #include "battle/mounts.h"
 #include "battle/movement.h"
-#include "handlers/battle_messages.h"
-#include "handlers/helpers.h"
+#include "battle/handlers/battle_messages.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "world/own_character.h"
 #include "world/zor_scene.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "handlers/team_battle.h"
+#include "battle/handlers/team_battle.h"
 
 #include "base/bytes.h"
 #include "base/global.h"

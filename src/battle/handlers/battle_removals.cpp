@@ -1,4 +1,4 @@
-#include "handlers/battle_removals.h"
+#include "battle/handlers/battle_removals.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "battle/formations.h"
 #include "battle/kesh_fight.h"
 #include "battle/mounts.h"
-#include "handlers/battle_messages.h"
-#include "handlers/helpers.h"
+#include "battle/handlers/battle_messages.h"
+#include "world/own_character.h"
 #include "world/zor_scene.h"
 
 namespace {
