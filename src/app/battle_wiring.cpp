@@ -15,18 +15,14 @@
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
-void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
-void WireBattleGauge();  // battle_gauge_wiring.cpp
-void UnwireBattleGauge();
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
-    WireBattleFrame();
     BattleStateHooks& state = TheBattleStateHooks();
     state.roleHoldsItem = [](uint16_t item) {
         const auto* role = find<Tzor_Role>();
@@ -70,7 +66,6 @@ void WireBattle() {
     WireBattleExec();
     WireBattleEntry();
     WireBattleRenderer();
-    WireBattleGauge();
 }
 
 void UnwireBattle() {
@@ -83,5 +78,4 @@ void UnwireBattle() {
     UnwireBattleExec();
     UnwireBattleEntry();
     UnwireBattleRenderer();
-    UnwireBattleGauge();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -16,6 +17,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
+#include "net/zor_comm.h"
 
 namespace {
 
@@ -184,7 +186,7 @@ int32_t BattleUnitGaugeDelay(const TKesh_Fight& fight, int32_t unit) {
 }
 
 void TKesh_Fight::StepActionGauge() {
-    if (TheActionGaugeHooks().gaugeHeld()) return;
+    if (const auto* link = find<Tzor_Commute>(); !link || !link->Connected()) return;
     if (const TKesh* kesh = find<TKesh>(); kesh && kesh->dialogueRunning) return;
     // The other fighters' gauges belong to their own clients: only the own record and the units fill here.
     Human& own = fighters[0];
@@ -221,7 +223,7 @@ void TKesh_Fight::FinishCommand(bool repeat) {
     if (AgIn(own.weapon, 14901, 14911) && own.id < PlayerIdLimit && own.chargeRunning && c == 3) return;
     if (repeat) {
         const bool repeatable = AgIn(c, 1, 6) || AgIn(c, 17, 20) || AgIn(c, 22, 25) || c == 27;
-        if (repeatable && TheActionGaugeHooks().repeatOption()) {
+        if (repeatable && ClientOption(BattleRepeatOption) != 0) {
             savedEntryState = entryState;
             savedCommand = c;
             savedSubChoice = innerSubChoice;
