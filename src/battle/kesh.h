@@ -233,10 +233,9 @@ TKesh& BattleScreen();
 
 // What the battle screen reaches above its layer or in battle Parts still to come; app/ wires them.
 struct BattleScreenHooks {
-    // Start: the feature windows close; on a ship the ship's control window gives way to the control
-    // panel (and back when the battle ends); the mount asks to dismount and the skill lists are rebuilt;
-    // mode 10 refreshes the role's battle values.
-    Hook<void()> closeFeatureWindows{"BattleScreenHooks.closeFeatureWindows"};
+    // Start: on a ship the ship's control window gives way to the control panel (and back when the
+    // battle ends); the mount asks to dismount and the skill lists are rebuilt; mode 10 refreshes the
+    // role's battle values.
     Hook<void(bool battle)> shipWindows{"BattleScreenHooks.shipWindows"};
     Hook<void()> dismount{"BattleScreenHooks.dismount"};
     Hook<void()> refreshBattleValues{"BattleScreenHooks.refreshBattleValues"};

@@ -30,10 +30,12 @@
 #include "events/windows/rald_pop5.h"
 #include "events/windows/rald_quiz.h"
 #include "events/windows/rald_selfamousfight.h"
+#include "events/windows/tournament_forms.h"
 #include "events/windows/reel_machine.h"
 #include "events/windows/zodiac_draw.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
 #include "world/event_services.h"
 
 namespace {
@@ -60,6 +62,21 @@ public:
     }
     const PlayerSelfCreatedTables* OtherServerArts() override { return &TheEventLobby().serverArts; }
     bool TreasureSlotMachineOpen() override { return find<TGxo_Online_Laba>() != nullptr; }
+    void HideTournamentWindows() override {
+        auto* manager = find<Tzor_MenuHandler>();
+        HideForBattle<Tzor_FactionHistoryForm>(manager);
+        HideForBattle<Tzor_FactionRaceForm>(manager);
+        HideForBattle<Tzor_WugonHistoryForm>(manager);
+        HideForBattle<Tzor_WugonRaceForm>(manager);
+    }
+
+private:
+    template <class W> static void HideForBattle(Tzor_MenuHandler* manager) {
+        W* w = find<W>();
+        if (!w) return;
+        if (manager) manager->QueueHide(w);
+        else w->SetVisible(false);
+    }
 };
 
 }  // namespace

@@ -36,6 +36,8 @@ public:
     virtual const PlayerSelfCreatedTables* OtherServerArts() { return nullptr; }
     // The treasure-box slot machine window is up: the item tooltip then shows its prize values.
     virtual bool TreasureSlotMachineOpen() { return false; }
+    // A battle starts: the tournament history and race windows hide.
+    virtual void HideTournamentWindows() {}
 };
 
 inline HostSlot<EventServices>& EventServicesSlot() {
