@@ -8,6 +8,7 @@
 
 #include "base/client_options.h"
 #include "base/errors.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -18,6 +19,7 @@
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
 #include "net/zor_comm.h"
+#include "player/zor_role.h"
 
 namespace {
 
@@ -124,11 +126,6 @@ void AgAnimate(TKesh_Fight& f, Human& h, int32_t who, int32_t n, uint32_t steps)
 
 }  // namespace
 
-ActionGaugeHooks& TheActionGaugeHooks() {
-    static ActionGaugeHooks hooks;
-    return hooks;
-}
-
 int32_t BattleOwnGaugeDelay(TKesh_Fight& fight) {
     Human& h = fight.fighters[0];
     const int32_t d = [&]() -> int32_t {
@@ -155,7 +152,10 @@ int32_t BattleOwnGaugeDelay(TKesh_Fight& fight) {
         if (AgIn(h.actionState, 2, 6)) return 20;
         return 0;
     }();
-    return TheActionGaugeHooks().quickGauge() ? 1 : d;
+    // The quick gauge holds until its end tick, across the tick's wrap.
+    const auto* role = find<Tzor_Role>();
+    const bool quick = role && role->quickGauge && static_cast<int32_t>(FrameTick - role->quickGaugeEnd) < 0;
+    return quick ? 1 : d;
 }
 
 int32_t BattleUnitGaugeDelay(const TKesh_Fight& fight, int32_t unit) {

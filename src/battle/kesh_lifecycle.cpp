@@ -22,6 +22,8 @@
 #include "battle/zone_records.h"
 #include "hud/zor_noteform.h"
 #include "martial/quen_kf_unit.h"
+#include "player/role_lookups.h"
+#include "player/zor_role.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "platform/sysinfo.h"
@@ -109,6 +111,16 @@ template <class F> void KlClosingStep(const char* name, F&& step) {
 
 }  // namespace
 
+BattleRoleValues ReadBattleRoleValues() {
+    BattleRoleValues v;
+    if (const auto* role = find<Tzor_Role>()) {
+        v.learnPoints = role->LearningPoints();
+        v.money = GetTotalMoney(*role, MoneyOverflowCount());
+        v.battleValue = role->battleCounter;
+    }
+    return v;
+}
+
 void TKesh::CloseFeatureWindows() {
     // The framed message window may be half-way through an edge drag that locks its size to the
     // pointer; the battle screen takes the mouse, so the release would never reach it: the lock goes now.
@@ -183,9 +195,14 @@ bool TKesh::StartBattle() {
     for (size_t i = 1; i <= 6; ++i) effectTicks[i] = 0;
 
     fight->unitCap = TKesh_Fight::UnitCapFor(battleKind, Request().groundNumber);
-    if (battleKind == 10) h.refreshBattleValues();
+    // The sect duel takes the role's values afresh: the battle update copies them into the own fighter.
+    // The values the contest changes are kept, for its end (169/10) to give them back.
+    if (battleKind == 10) {
+        fight->roleChanged = true;
+        if (const auto* own = find<Tzor_Role>()) SaveBattleValues(*own);
+    }
     teamSlots.fill(-1);
-    const BattleScreenHooks::RoleValues role = h.roleValues ? h.roleValues() : BattleScreenHooks::RoleValues{};
+    const BattleRoleValues role = ReadBattleRoleValues();
     fight->startLearnPoints = role.learnPoints;
     fight->startMoney = role.money;
     fight->startRoleValue = role.battleValue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/client_options.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/action_gauge.h"
@@ -31,6 +32,7 @@ struct ActionGauge : ::testing::Test {
     TKesh_Fight* fight = nullptr;
     std::vector<std::pair<int, int>> sent;  // (selector, byte * 1000 + value)
     uint8_t& repeatOption = TheClientOptions().values[BattleRepeatOption];
+    Made<Tzor_Role> role;
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
@@ -47,7 +49,6 @@ struct ActionGauge : ::testing::Test {
         destroy<TKesh_Fight>();
         if (find<TKesh>()) destroy<TKesh>();
         TheBattleSendListener() = nullptr;
-        TheActionGaugeHooks() = ActionGaugeHooks{};
         repeatOption = 0;
     }
     Human& Own() { return fight->fighters[0]; }
@@ -123,11 +124,26 @@ TEST_F(ActionGauge, OwnDelayByStatusAndActionSlowsTheFill) {
         own.tournamentSlow = c.slow;
         own.gauge = 0;
         own.intervalRemainder = 0;
-        TheActionGaugeHooks().quickGauge = [&c] { return c.quick; };
+        role->quickGauge = c.quick;
+        role->quickGaugeEnd = FrameTick + 5'000;
         GaugeAfter(1000);
         EXPECT_EQ(own.gauge, c.expectedGain);
         if (c.mode == 11 || c.mode == 13) EXPECT_EQ(own.statusSlots[5], c.slow);
     }
+    // The quick gauge holds until its end tick, across the tick's wrap.
+    fight->battleKind = 1;
+    Own().statusSlots = {};
+    Own().statusSlots[6] = 1;  // sealed: 1400 without the quick gauge
+    role->quickGauge = true;
+    role->quickGaugeEnd = 0x100;
+    for (const auto [tick, gain] : {std::pair{0xFFFF'FF00u, 9}, std::pair{0x100u, 0}}) {
+        FrameTick = tick;
+        Own().gauge = 0;
+        Own().intervalRemainder = 0;
+        GaugeAfter(1000);
+        EXPECT_EQ(Own().gauge, gain) << tick;
+    }
+    FrameTick = 0;
 }
 
 TEST_F(ActionGauge, OwnGaugeCarriesTheRestAndWaitsPastIntervalPlusDelay) {
@@ -399,7 +415,6 @@ TEST_F(ActionGauge, RepetitionWaitsForReadinessAndTakesTheSavedMenuChoice) {
 
     // The continuous action replays at its recorded cell and is sent: a melee attack on the cell beside the
     // own fighter passes its checks (a role with essence and spirit), and the replay closes the command.
-    Made<Tzor_Role> role;
     for (int32_t code : {21, 22, 25, 26, 27}) role->StoreAttr(code, 100);
     fight->highestCell = 20;
     own.row = 8;
