@@ -17,47 +17,21 @@
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
-void WireBattleFrame();     // battle_frame_wiring.cpp
 void WireBattleExec();  // battle_exec_wiring.cpp
 void UnwireBattleExec();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
-void WireBattleGauge();  // battle_gauge_wiring.cpp
-void UnwireBattleGauge();
 
 void WireBattle() {
     BattleServicesSlot().Install(&TheBattleSlice());  // the battle slice's door for the core
     BattleStartHooks& start = TheBattleStartHooks();
     start.stopWork = [] { StopWorkForBattle(); };
     start.hideWindows = [] { HideWindowsForBattle(); };
-    WireBattleFrame();
-    BattleStateHooks& state = TheBattleStateHooks();
-    state.roleHoldsItem = [](uint16_t item) {
-        const auto* role = find<Tzor_Role>();
-        return role && role->CompareItemCount(item, 0, 1);
-    };
-    state.setPlaceName = [](const std::string& name) {
-        if (auto* panel = find<Tzor_ControlForm>()) panel->mapCaption = name;
-    };
 
     BattleScreenHooks& screen = TheBattleScreenHooks();
     // The six panel buttons stand frozen through a battle; its end queues them for showing.
     screen.showMainWindows = [] { QueueShowSysButtons(); };
-    // The sect duel takes the role's values afresh: the battle update copies them into the own fighter.
-    // The values the contest changes are kept, for its end (169/10) to give them back.
-    screen.refreshBattleValues = [] {
-        if (auto* fight = find<TKesh_Fight>()) fight->roleChanged = true;
-        if (const auto* role = find<Tzor_Role>()) SaveBattleValues(*role);
-    };
-    screen.roleValues = [] {
-        BattleScreenHooks::RoleValues v;
-        if (const auto* role = find<Tzor_Role>()) {
-            v.learnPoints = role->LearningPoints();
-            v.money = GetTotalMoney(*role, MoneyOverflowCount());
-        }
-        return v;
-    };
 
     RuleTableHooks& rules = RuleHooks();
     rules.battleMode = [] {
@@ -75,7 +49,6 @@ void WireBattle() {
     WireBattleExec();
     WireBattleEntry();
     WireBattleRenderer();
-    WireBattleGauge();
 }
 
 void UnwireBattle() {
@@ -90,5 +63,4 @@ void UnwireBattle() {
     UnwireBattleExec();
     UnwireBattleEntry();
     UnwireBattleRenderer();
-    UnwireBattleGauge();
 }

@@ -1,6 +1,5 @@
 #include "app/games_wiring.h"  // the mini-game host and the dice tables
 #include "app/storage_services_wiring.h"
-#include "app/battle_feature_windows_wiring.h"  // the windows a battle closes at its start
 #include "app/handler_wiring.h"
 #include "app/trade_wiring.h"  // the secure trade
 #include "app/sea_slice_wiring.h"
@@ -135,7 +134,6 @@ void WireHandlerHooks(TForm1& form) {
     WireArtsOffline();  // offline practice
     WireArtsSlots();  // the martial-arts slots of the battle, the scene and the services
     WireBattle();
-    WireBattleFeatureWindows();
     WireTeamBattle();
     WireContestDuels();  // the duel answer's waiting challenge
     WireMiniGames();  // the mini-game host
@@ -313,7 +311,6 @@ void UnwireHandlerHooks() {
     UnwireArtsPanel();
     UnwireArtsSlots();
     UnwireBattle();
-    UnwireBattleFeatureWindows();
     UnwireTeamBattle();
     DetachLotteryWindows();  // the number lottery's ticket and prize windows
     UnwireContestDuels();

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/client_options.h"
 #include "base/errors.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -16,6 +18,8 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
 
 namespace {
 
@@ -122,11 +126,6 @@ void AgAnimate(TKesh_Fight& f, Human& h, int32_t who, int32_t n, uint32_t steps)
 
 }  // namespace
 
-ActionGaugeHooks& TheActionGaugeHooks() {
-    static ActionGaugeHooks hooks;
-    return hooks;
-}
-
 int32_t BattleOwnGaugeDelay(TKesh_Fight& fight) {
     Human& h = fight.fighters[0];
     const int32_t d = [&]() -> int32_t {
@@ -153,7 +152,10 @@ int32_t BattleOwnGaugeDelay(TKesh_Fight& fight) {
         if (AgIn(h.actionState, 2, 6)) return 20;
         return 0;
     }();
-    return TheActionGaugeHooks().quickGauge() ? 1 : d;
+    // The quick gauge holds until its end tick, across the tick's wrap.
+    const auto* role = find<Tzor_Role>();
+    const bool quick = role && role->quickGauge && static_cast<int32_t>(FrameTick - role->quickGaugeEnd) < 0;
+    return quick ? 1 : d;
 }
 
 int32_t BattleUnitGaugeDelay(const TKesh_Fight& fight, int32_t unit) {
@@ -184,7 +186,7 @@ int32_t BattleUnitGaugeDelay(const TKesh_Fight& fight, int32_t unit) {
 }
 
 void TKesh_Fight::StepActionGauge() {
-    if (TheActionGaugeHooks().gaugeHeld()) return;
+    if (const auto* link = find<Tzor_Commute>(); !link || !link->Connected()) return;
     if (const TKesh* kesh = find<TKesh>(); kesh && kesh->dialogueRunning) return;
     // The other fighters' gauges belong to their own clients: only the own record and the units fill here.
     Human& own = fighters[0];
@@ -221,7 +223,7 @@ void TKesh_Fight::FinishCommand(bool repeat) {
     if (AgIn(own.weapon, 14901, 14911) && own.id < PlayerIdLimit && own.chargeRunning && c == 3) return;
     if (repeat) {
         const bool repeatable = AgIn(c, 1, 6) || AgIn(c, 17, 20) || AgIn(c, 22, 25) || c == 27;
-        if (repeatable && TheActionGaugeHooks().repeatOption()) {
+        if (repeatable && ClientOption(BattleRepeatOption) != 0) {
             savedEntryState = entryState;
             savedCommand = c;
             savedSubChoice = innerSubChoice;

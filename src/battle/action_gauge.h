@@ -1,22 +1,16 @@
 #pragma once
-// The action gauge, the action animation and the automatic repetition of the own command: what they
-// reach above the battle engine goes through these slots, which app/ wires.
+// The action gauge, the action animation and the automatic repetition of the own command. The gauges
+// wait while the link cannot send (no link, or not connected); a finished command is remembered for
+// repetition when the client's repeat option is on; the role's quick-gauge effect cuts the own delay to
+// 1 ms until its end tick.
 #include <cstdint>
-
-#include "base/hook.h"
 
 class TKesh_Fight;
 struct Human;
 
-struct ActionGaugeHooks {
-    // True while the gauges must wait: the link cannot send. Unwired it answers false.
-    Hook<bool()> gaugeHeld{"ActionGaugeHooks.gaugeHeld"};
-    // The role's quick-gauge effect, set for a limited time by a server message: the own delay is 1 ms.
-    Hook<bool()> quickGauge{"ActionGaugeHooks.quickGauge"};
-    // The client's repeat option: a finished command is remembered for automatic repetition.
-    Hook<bool()> repeatOption{"ActionGaugeHooks.repeatOption"};
-};
-ActionGaugeHooks& TheActionGaugeHooks();
+// The client option that repeats a finished command by itself.
+constexpr int BattleRepeatOption = 74;
+
 
 // The milliseconds one gauge point of the own fighter, and of units-table entry `unit`, waits beyond the
 // record's interval under its statuses and action (the first rule that applies). The own form copies the

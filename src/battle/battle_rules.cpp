@@ -276,7 +276,7 @@ void TKesh_Fight::SetUpBattle() {
     MergeUnitTables();
     const uint8_t kind = setup.typeByte;
     if (kind != 5 && kind != 6 && kind != 8) s.updateUnitCounts();
-    s.finishCommand(1);
+    FinishCommand(true);
     lastDefeatedNpc.total = setup.npcTotal;
     setUpDone = true;
 }

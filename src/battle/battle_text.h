@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/hook.h"
-
-struct BattleTextHooks {
-    // A client option byte (29: damage numbers shown, 31: drawn with the digit pictures).
-    Hook<uint8_t(int32_t option)> gameOption{"BattleTextHooks.gameOption"};
-};
-BattleTextHooks& TheBattleTextHooks();
+// The client options the painters follow (base/client_options.h): hit numbers shown at all, and drawn
+// with the digit pictures rather than as text.
+constexpr int BattleHitNumbersOption = 29;
+constexpr int BattleDigitPicturesOption = 31;
 
 // A text kind's renderer: the 24-pixel font or the 16-pixel one, onto the back surface or into the
 // battle picture, its wrap width, second colour and text colour. None for a kind outside 1..5.

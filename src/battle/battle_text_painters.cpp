@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/client_options.h"
 #include "base/global.h"
 #include "battle/battle_painter.h"
 #include "battle/battle_pictures.h"
@@ -12,11 +13,6 @@
 #include "platform/surface.h"
 #include "world/man_pictures.h"
 #include "world/zor_manmanager.h"
-
-BattleTextHooks& TheBattleTextHooks() {
-    static BattleTextHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -34,11 +30,6 @@ bool IsNegativeNumber(std::string_view text) {
         nonZero = nonZero || c != '0';
     }
     return nonZero;
-}
-
-uint8_t GameOption(int32_t option) {
-    BattleTextHooks& h = TheBattleTextHooks();
-    return h.gameOption ? h.gameOption(option) : 0;
 }
 
 uint8_t BattleMode() {
@@ -175,8 +166,8 @@ void TKesh::DrawBar(int32_t maximum, uint8_t barKind, int32_t value, int32_t y, 
 }
 
 void TKesh::DrawHitNumber(int32_t x, int32_t y, int32_t kind, std::string_view text, int32_t style) {
-    if (GameOption(29) == 0) return;
-    const bool pictures = GameOption(31) != 0;
+    if (ClientOption(BattleHitNumbersOption) == 0) return;
+    const bool pictures = ClientOption(BattleDigitPicturesOption) != 0;
     const Tzor_Mem8bit* digits = pictures ? DigitPicture(style) : nullptr;
     for (const BattleHitMark& m : BattleHitMarks(x, y, kind, text, style, pictures)) {
         if (m.kind == BattleHitMark::Text) {

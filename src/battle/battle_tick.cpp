@@ -57,11 +57,6 @@ int32_t TkUsed(uint8_t used, int32_t count) { return std::min<int32_t>(used, cou
 
 }  // namespace
 
-BattleTickSteps& TheBattleTickSteps() {
-    static BattleTickSteps steps;
-    return steps;
-}
-
 int32_t BattleBounceStep(uint8_t c) {
     if (c < 13) return -((13 - c) / 3);
     if (c < 23) return c / 7;
@@ -72,14 +67,13 @@ int32_t BattleBounceStep(uint8_t c) {
 
 uint8_t TKesh_Fight::UpdateTick() {
     if (frozen) return 1;
-    BattleTickSteps& steps = TheBattleTickSteps();
     RunSubTicks();
-    TkStep([&] { steps.actionGauge(*this); });
+    TkStep([&] { StepActionGauge(); });
     subTickStopwatch.Advance();
     if (TKesh* screen = find<TKesh>(); screen && !screen->zoneStepDone)
         TkStep([&] { BattleZoneViewFlush();
             BattleMarkMainBuildingArea(*this, *screen); });
-    TkStep([&] { steps.actionAnimation(*this, false); });
+    TkStep([&] { StepActionAnimation(false); });
     TkStep([&] { PlayDialogue(); });
     TkStep([&] { ScrollView(); });
     Reposition();
@@ -87,13 +81,12 @@ uint8_t TKesh_Fight::UpdateTick() {
 }
 
 void TKesh_Fight::RunSubTicks() {
-    BattleTickSteps& steps = TheBattleTickSteps();
     if (mergeNeeded) MergeUnitTables();
     StepDamageTrails();
     StepFighterCounters();
     StepCaptions();
     StepHitTexts();
-    TkStep([&] { steps.ownFighterStep(*this); });
+    TkStep([&] { PickUpItem(); });
     TkStep([&] { StepUnits(); });
     // A captured unit that reached an exit at rest leaves the battle; whatever left raises the change
     // flags, which the rest of this run takes up.

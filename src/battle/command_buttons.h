@@ -64,7 +64,6 @@ struct BattleSetUpSteps {
     Hook<void()> updateUnitCounts{"BattleSetUpSteps.updateUnitCounts"};
     Hook<void()> layOutCells{"BattleSetUpSteps.layOutCells"};
     Hook<void()> deployParticipants{"BattleSetUpSteps.deployParticipants"};
-    Hook<void(int32_t flag)> finishCommand{"BattleSetUpSteps.finishCommand"};
 };
 BattleSetUpSteps& TheBattleSetUpSteps();
 

@@ -193,7 +193,7 @@ public:
         Highlight();
     }
     void Refused() {
-        TheCommandExecHooks().cancelContinuousAction();
+        f_.CancelContinuousAction();
         f_.validatingCommand = 0;
         f_.repeatPending = false;
     }
@@ -201,7 +201,7 @@ public:
     void Immediate(uint8_t command) {
         own_.pendingCommand = command;
         BattleSendCommand(Defend);
-        TheCommandExecHooks().finishCommand(true);
+        f_.FinishCommand(true);
     }
 
     TKesh_Fight& f_;
@@ -374,7 +374,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
                     else BattleSendCommand(Flee);
                 }
             }
-            hooks.finishCommand(true);
+            FinishCommand(true);
             own.pendingCommand = 0;
             break;
         }
@@ -382,7 +382,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
             own.pendingCommand = 11;
             automaticMode = 1;
             BattleSendCommand(Defend);
-            hooks.finishCommand(true);
+            FinishCommand(true);
             Notice("自动功能开启"_gbk);
             break;
         case 12:
@@ -421,7 +421,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
                 if (SectWeapon(weapon)) sender->SendRawMessage(std::string{char(ShortType), char(115), k});
                 else if (SectToken(weapon)) sender->SendRawMessage(std::string{char(ShortType), char(55), k});
             }
-            hooks.finishCommand(true);
+            FinishCommand(true);
             break;
         }
         default: break;
@@ -440,10 +440,9 @@ void TKesh_Fight::ChooseSubCommand() {
     try {
         Executor x(*this);
         Human& own = fighters[0];
-        CommandExecHooks& hooks = TheCommandExecHooks();
         innerSubChoice = hoveredMenuItem;
         if (!ValidateCommand()) {
-            hooks.cancelContinuousAction();
+            CancelContinuousAction();
             entryState = 0;
             if (setup.typeByte != SpectatorEntry) stripReopenRequest = true;
             validatingCommand = 0;
@@ -480,7 +479,7 @@ void TKesh_Fight::ChooseSubCommand() {
                 npcCtrl.active = 1;
                 npcCtrl.unitIndex = static_cast<uint8_t>(entry);
             }
-            hooks.finishCommand(true);
+            FinishCommand(true);
             return;
         }
         if (command == 17) {

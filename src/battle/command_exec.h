@@ -10,10 +10,6 @@
 class TKesh_Fight;
 
 struct CommandExecHooks {
-    // Ends a command whose message went out: the pending action, the gauge and the repetition (flag 1).
-    Hook<void(bool repeat)> finishCommand{"CommandExecHooks.finishCommand"};
-    // Continuous action is switched off by hand (with its notice when it was on).
-    Hook<void()> cancelContinuousAction{"CommandExecHooks.cancelContinuousAction"};
     // The control panel's button of commands 12 (equipment), 13 (martial arts), 14 (system) and
     // 15 (attributes), pressed at the pointer.
     Hook<void(uint8_t command, int32_t x, int32_t y)> pressPanelButton{"CommandExecHooks.pressPanelButton"};

@@ -109,7 +109,7 @@ void CmTeamMode(TKesh_Fight& f) {
 // Reloading after a shot of a firearm with a magazine: the shot takes a round; with the last rounds
 // gone the command waits while the gun is loaded again (the reload counter runs on in the hit lists).
 void CmMagazineFirearm(TKesh_Fight& f, Human& own, CommandMessageState& st) {
-    TheCommandExecHooks().finishCommand(true);
+    f.FinishCommand(true);
     const int32_t w = BattleWeaponInHand().second;
     const Tzor_Role* role = find<Tzor_Role>();
     const uint8_t b = role ? role->equipment[CmWeaponSlot].uses : 0;  // the worn weapon's count byte
@@ -199,7 +199,7 @@ void CmOwn(TKesh_Fight& f) {
         if (own.weapon <= 14908) {
             CmMagazineFirearm(f, own, st);
         } else {
-            TheCommandExecHooks().finishCommand(true);
+            f.FinishCommand(true);
             StopCharge(own);
             st.reloadCounter = 0;
         }

@@ -233,24 +233,23 @@ TKesh& BattleScreen();
 
 // What the battle screen reaches above its layer or in battle Parts still to come; app/ wires them.
 struct BattleScreenHooks {
-    // Start: the feature windows close; on a ship the ship's control window gives way to the control
-    // panel (and back when the battle ends); the mount asks to dismount and the skill lists are rebuilt;
-    // mode 10 refreshes the role's battle values.
-    Hook<void()> closeFeatureWindows{"BattleScreenHooks.closeFeatureWindows"};
+    // Start: on a ship the ship's control window gives way to the control panel (and back when the
+    // battle ends); the mount asks to dismount and the skill lists are rebuilt.
     Hook<void(bool battle)> shipWindows{"BattleScreenHooks.shipWindows"};
     Hook<void()> dismount{"BattleScreenHooks.dismount"};
-    Hook<void()> refreshBattleValues{"BattleScreenHooks.refreshBattleValues"};
-    // The role's learning points, money and the 16-bit value the battle's end tests.
-    struct RoleValues {
-        uint16_t learnPoints = 0;
-        int64_t money = 0;
-        uint16_t battleValue = 0;
-    };
-    Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
     // Leaving: the six main windows of the game stage are queued for showing.
     Hook<void()> showMainWindows{"BattleScreenHooks.showMainWindows"};
 };
 BattleScreenHooks& TheBattleScreenHooks();
+
+// The role's learning points, money and battle counter (which the server's extended event 25 sets): the
+// start keeps them, the result board and the battle's end compare with them. All 0 without a role.
+struct BattleRoleValues {
+    uint16_t learnPoints = 0;
+    int64_t money = 0;
+    uint16_t battleValue = 0;
+};
+BattleRoleValues ReadBattleRoleValues();
 
 // Sends battle message `selector` through the outgoing battle messages.
 void BattleSendCommand(uint8_t selector, uint8_t byte = 0, int32_t value = 0);

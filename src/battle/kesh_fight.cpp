@@ -8,6 +8,7 @@
 #include "martial/quen_kf_unit.h"
 #include "media/sernsound.h"
 #include "net/zor_comm.h"
+#include "hud/zor_controlform.h"
 #include "player/zor_role.h"
 #include "world/zor_scene.h"
 
@@ -37,7 +38,8 @@ TKesh_Fight::TKesh_Fight(uint8_t battleMode) : battleKind(battleMode) {
 
 TKesh_Fight::~TKesh_Fight() {
     BattleStateHooks& h = TheBattleStateHooks();
-    if (startRoleValue >= KfReportValue && h.roleHoldsItem && h.roleHoldsItem(KfReportItem))
+    const auto* role = find<Tzor_Role>();
+    if (startRoleValue >= KfReportValue && role && role->CompareItemCount(KfReportItem, 0, 1))
         if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(49), char(15)});
     if (auto* scene = find<Tzor_SceneCtrl>()) {
         if (scene->battleWeather == 1) h.setWeatherOff(true);
@@ -45,7 +47,8 @@ TKesh_Fight::~TKesh_Fight() {
         h.mapWeather();
         scene->battleWeather = 0;
     }
-    if (!savedPlaceName.empty()) h.setPlaceName(savedPlaceName);
+    if (!savedPlaceName.empty())
+        if (auto* panel = find<Tzor_ControlForm>()) panel->mapCaption = savedPlaceName;
     TRALD_PureShow::Release();
     if (auto* kf = find<TQuen_KFManager>()) kf->FighterStatuses.clear();
     PlayBattleMusic(1);

@@ -472,10 +472,6 @@ struct KeshSetup {
 
 // What the battle state reaches above its layer; app/ wires them.
 struct BattleStateHooks {
-    // The own role holds at least one of the item (the end-of-battle report of item 58494).
-    Hook<bool(uint16_t item)> roleHoldsItem{"BattleStateHooks.roleHoldsItem"};
-    // The control panel's place-name label, put back when a battle that replaced it ends.
-    Hook<void(const std::string& name)> setPlaceName{"BattleStateHooks.setPlaceName"};
     // The scene's weather-off switch (set or cleared as it was before the battle's weather), then the
     // weather of the own character's map.
     Hook<void(bool off)> setWeatherOff{"BattleStateHooks.setWeatherOff"};

@@ -1,6 +1,8 @@
 // The battle's life from start to leave: the battle-screen controller makes the battle state, runs the
 // one-shot set-up and the per-frame update, and frees the state when the battle screen is left.
+#include <exception>
 #include <new>
+#include <string>
 
 #include "account/zor_dialogs.h"
 #include "base/errors.h"
@@ -18,13 +20,19 @@
 #include "battle/movement.h"
 #include "battle/structures.h"
 #include "battle/zone_records.h"
+#include "hud/zor_noteform.h"
 #include "martial/quen_kf_unit.h"
+#include "player/role_lookups.h"
+#include "player/zor_role.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "platform/sysinfo.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/crafts_services.h"
+#include "world/event_services.h"
 #include "world/moving_pic.h"
+#include "world/trade_services.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -90,7 +98,41 @@ void TKesh::ResetEventValues() {
     pickCount = 0;  // event battle counters
 }
 
-void TKesh::CloseFeatureWindows() { TheBattleScreenHooks().closeFeatureWindows(); }
+namespace {
+
+// One closing step at a battle's start: a window that fails to close must not keep the others open.
+template <class F> void KlClosingStep(const char* name, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        LogError(std::string("battle start: closing ") + name + " failed: " + e.what());
+    }
+}
+
+}  // namespace
+
+BattleRoleValues ReadBattleRoleValues() {
+    BattleRoleValues v;
+    if (const auto* role = find<Tzor_Role>()) {
+        v.learnPoints = role->LearningPoints();
+        v.money = GetTotalMoney(*role, MoneyOverflowCount());
+        v.battleValue = role->battleCounter;
+    }
+    return v;
+}
+
+void TKesh::CloseFeatureWindows() {
+    // The framed message window may be half-way through an edge drag that locks its size to the
+    // pointer; the battle screen takes the mouse, so the release would never reach it: the lock goes now.
+    KlClosingStep("the message window", [] {
+        if (auto* notes = find<Tzor_NoteForm>(); notes && notes->displayMode == 2) notes->dragging = false;
+    });
+    KlClosingStep("the tournament windows", [] { TheEventServices().HideTournamentWindows(); });
+    KlClosingStep("the trade windows", [] { TheTradeServices().CloseForBattle(); });
+    KlClosingStep("the item composition", [] { TheCraftsServices().CloseComposition(); });
+    // The team-battle shop is closed here too on its maps (17011..17090) once the client has that window;
+    // the team battle mode is not part of this client, so there is nothing to close yet.
+}
 
 bool TKesh::StartBattle() {
     BattleScreenHooks& h = TheBattleScreenHooks();
@@ -159,9 +201,14 @@ bool TKesh::StartBattle() {
     for (size_t i = 1; i <= 6; ++i) effectTicks[i] = 0;
 
     fight->unitCap = TKesh_Fight::UnitCapFor(battleKind, Request().groundNumber);
-    if (battleKind == 10) h.refreshBattleValues();
+    // The sect duel takes the role's values afresh: the battle update copies them into the own fighter.
+    // The values the contest changes are kept, for its end (169/10) to give them back.
+    if (battleKind == 10) {
+        fight->roleChanged = true;
+        if (const auto* own = find<Tzor_Role>()) SaveBattleValues(*own);
+    }
     teamSlots.fill(-1);
-    const BattleScreenHooks::RoleValues role = h.roleValues ? h.roleValues() : BattleScreenHooks::RoleValues{};
+    const BattleRoleValues role = ReadBattleRoleValues();
     fight->startLearnPoints = role.learnPoints;
     fight->startMoney = role.money;
     fight->startRoleValue = role.battleValue;

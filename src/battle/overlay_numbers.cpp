@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/client_options.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
@@ -195,8 +196,7 @@ std::vector<OverlayNumberDraw> OverlayNumberDraws(TKesh_Fight& f, Human& r, int3
 }
 
 void DrawOverlayNumbers(TKesh& screen, TKesh_Fight& fight, Human& record, int32_t ax, int32_t ly) {
-    BattleTextHooks& h = TheBattleTextHooks();
-    const bool pictures = h.gameOption && h.gameOption(31) != 0;
+    const bool pictures = ClientOption(BattleDigitPicturesOption) != 0;
     for (const OverlayNumberDraw& d : OverlayNumberDraws(fight, record, ax, ly, pictures)) {
         switch (d.kind) {
             case OverlayNumberDraw::Text: screen.DrawBattleText(d.textKind, d.x, d.colour, 15, d.text, d.y); break;

@@ -123,8 +123,7 @@ void LeavePrompt(TKesh_Fight& fight, std::vector<BoardDraw>& out) {
     if (lastTwo == 22 && t > 1'000 && mode != 11 && mode != 13 && mode != 15 && mode != 17) {
         out.push_back(Cell(Table6a, 0, 0, 0, 0, 188, 74, 306, 206));
         out.push_back(Cell(Table6a, 0, 0, 0, 38, 188, 70, 306, 280));
-        BattleScreenHooks& h = TheBattleScreenHooks();
-        const BattleScreenHooks::RoleValues v = h.roleValues ? h.roleValues() : BattleScreenHooks::RoleValues{};
+        const BattleRoleValues v = ReadBattleRoleValues();
         const int64_t gained = static_cast<int64_t>(v.learnPoints) - fight.startLearnPoints;
         const int64_t money = static_cast<int64_t>(static_cast<uint32_t>(v.money)) -
                               static_cast<int64_t>(static_cast<uint32_t>(fight.startMoney));

@@ -129,7 +129,7 @@ void TKesh_Fight::ClickCell(int32_t x, int32_t y, uint8_t button) {
     }
     if (button != 1) return;
     CentreViewOnSelf(own.screenX, own.screenY);
-    TheCommandExecHooks().cancelContinuousAction();
+    CancelContinuousAction();
     StartButtonDrag(x, y);
     ReturnReservedHiddenWeapons();
     RefreshTargetFlags();
@@ -270,7 +270,7 @@ void TKesh_Fight::ActOnHoveredCell() {
             own.pendingCommand = 0;
             if (battleKind == 15 && command == 2) TgAimMode15Drive(*this, r, c);
             own.actionValue = 0;
-            TheCommandExecHooks().finishCommand(true);
+            FinishCommand(true);
             const BattleCell& from = Cell(own.row, own.column);
             const BattleCell& to = Cell(r, c);
             own.facing = DirectionTo(to.screenX, to.screenY, from.screenX, from.screenY, own.facing);
@@ -336,7 +336,7 @@ void TKesh_Fight::BeginOwnMove(uint8_t row, uint8_t column, uint8_t jumpKind) {
         own.jumpRemaining = own.jumpTotal;
     }
     own.pendingCommand = 0;
-    TheCommandExecHooks().finishCommand(true);
+    FinishCommand(true);
     own.actionState = 1;
     StartOwnStep(row, column);
 }

@@ -182,5 +182,5 @@ void TKesh_Fight::ShowEventPlaceName() {
         savedPlaceName = panel ? panel->mapCaption : std::string();
     }
     placeNameSaved = true;
-    TheBattleStateHooks().setPlaceName("烟雨楼"_gbk);
+    if (auto* panel = find<Tzor_ControlForm>()) panel->mapCaption = "烟雨楼"_gbk;
 }

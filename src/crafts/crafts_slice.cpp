@@ -4,6 +4,8 @@
 #include "crafts/windows/mirv_goldstove.h"
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
+#include "features/stalls/vosk_compos.h"
+#include "ui/form_instance.h"
 #include "ui/zor_menuhandler.h"
 #include "world/crafts_services.h"
 
@@ -30,6 +32,21 @@ public:
     bool FurnaceExists() override { return find<Tmirv_GoldStoveForm>() != nullptr; }
     void ShowFurnace(bool shown) override {
         if (auto* stove = find<Tmirv_GoldStoveForm>()) stove->SetVisible(shown);
+    }
+    void CloseComposition() override {
+        if (!find<TVosk_ComPos>()) return;
+        FreeRecipeTable();
+        if (auto* categories = find<TVosk_ComChooseForm1>()) {
+            categories->dropDownOpen = false;
+            CloseFormLater(categories);
+        }
+        RelinkPointerShortcut();
+        // The modal state ends first, so that a window whose closing fails stays whole and registered.
+        if (auto* recipes = find<TVosk_ComChooseForm2>()) {
+            if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, recipes);
+            CloseFormLater(recipes);
+        }
+        RelinkPointerShortcut();
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
-#include "battle/action_gauge.h"
 #include "battle/command_buttons.h"
 #include "battle/figure_units.h"
 #include "battle/kesh_fight.h"
@@ -75,10 +74,6 @@ static void WireContestEventSwitches() {
             panel->kingAuraTick = 0;
         }
     };
-    TheActionGaugeHooks().quickGauge = [] {
-        const auto* role = find<Tzor_Role>();
-        return role && role->quickGauge && static_cast<int32_t>(FrameTick - role->quickGaugeEnd) < 0;
-    };
     TheOwnStepHooks().expireRunEffect = [] {
         const Tzor_Role::TimedEffect* e = ContestActiveEffect();
         if (!e || e->kind != 8 || FrameTick - e->start < RunEffectMs) return false;
@@ -100,7 +95,6 @@ static void UnwireContestEventSwitches() {
     TheCommandButtonHooks().warPanelFlag = nullptr;
     TheFigureUnitSources().kingAura = nullptr;
     TheFigureUnitSources().clearKingAura = nullptr;
-    TheActionGaugeHooks().quickGauge = nullptr;
     TheOwnStepHooks().expireRunEffect = nullptr;
     TheScoreBoardHooks().takeTimedEffectEnd = nullptr;
 }

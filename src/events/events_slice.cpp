@@ -31,6 +31,7 @@
 #include "events/windows/rald_quiz.h"
 #include "events/windows/rald_selfamousfight.h"
 #include "events/windows/rald_warkind19form.h"
+#include "events/windows/tournament_forms.h"
 #include "events/windows/reel_machine.h"
 #include "events/windows/zodiac_draw.h"
 #include "player/zor_role.h"
@@ -66,6 +67,21 @@ public:
         Trald_Warkind_19_Form* window = &Trald_Warkind_19_Form::Open();
         if (auto* manager = find<Tzor_MenuHandler>()) manager->SetFormVisible(window, true);
         else window->visible = true;
+    }
+    void HideTournamentWindows() override {
+        auto* manager = find<Tzor_MenuHandler>();
+        HideForBattle<Tzor_FactionHistoryForm>(manager);
+        HideForBattle<Tzor_FactionRaceForm>(manager);
+        HideForBattle<Tzor_WugonHistoryForm>(manager);
+        HideForBattle<Tzor_WugonRaceForm>(manager);
+    }
+
+private:
+    template <class W> static void HideForBattle(Tzor_MenuHandler* manager) {
+        W* w = find<W>();
+        if (!w) return;
+        if (manager) manager->QueueHide(w);
+        else w->SetVisible(false);
     }
 };
 

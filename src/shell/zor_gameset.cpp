@@ -101,10 +101,15 @@ std::string ChatChannelCaption(uint8_t channel) {
 }
 
 Tzor_GameSet::Tzor_GameSet() : ShortcutStorage(ShortcutStorageSize, 0) {
+    Options.fill(0);
     for (auto& page : CommandPages) page.fill(-1);
 }
 
-Tzor_GameSet::~Tzor_GameSet() { forget<Tzor_GameSet>(this); }
+// The options go with the object: what reads them afterwards finds every option off.
+Tzor_GameSet::~Tzor_GameSet() {
+    Options.fill(0);
+    forget<Tzor_GameSet>(this);
+}
 
 uint8_t Tzor_GameSet::Option(int n) const {
     CheckOptionNumber(n);

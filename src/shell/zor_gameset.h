@@ -4,7 +4,8 @@
 // belong to the current character. One instance, made by the main window before any character is
 // known; the game stage loads the character's values into it and shutdown saves them.
 //
-// Option n is Options[n]. The numbers every subsystem uses:
+// Option n is Options[n], a view of the core record (base/client_options.h) that the layers below read.
+// The numbers every subsystem uses:
 //   0 sound effects; 1..13 chat channels 1..13 as sent to the server; 14 video tier; 15 memory tier;
 //   16..28 the same channels in the channel window's order; 29..36 chat-send channels taking part in
 //   channel cycling (37..58 kept, unread); 59 on-screen dialogue; 60..91 the special settings
@@ -16,18 +17,20 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/client_options.h"
 #include "base/hook.h"
 
 class Tzor_GameSet {
 public:
-    static constexpr int OptionCount = 95;
+    static constexpr int OptionCount = ClientOptions::Count;
     static constexpr int PageCount = 9;
     static constexpr int PageSize = 8;
     static constexpr int NoteColorCount = 30;
     static constexpr int KeepFlagCount = 600;
     static constexpr size_t ShortcutStorageSize = 50 * 8 * 10;
 
-    // The creation state: page 1 of both bars, every command entry empty, everything else 0.
+    // The creation state: page 1 of both bars, every command entry empty, everything else 0 (the option
+    // bytes too: there is one record of them, so a second instance shares it and resets it).
     Tzor_GameSet();
     ~Tzor_GameSet();
     Tzor_GameSet(const Tzor_GameSet&) = delete;
@@ -35,7 +38,7 @@ public:
 
     // ---- fields, in the order the object keeps them ----
     uint8_t MusicOn = 0;
-    std::array<uint8_t, OptionCount> Options{};
+    std::array<uint8_t, OptionCount>& Options = TheClientOptions().values;
     std::vector<std::string> BlockList;     // blocked player ids as decimal texts
     std::vector<std::string> FriendNames;
     std::vector<std::string> FriendGroups;  // same line as the name

@@ -1,7 +1,13 @@
 #include "trade/trade_slice.h"
 
+#include <exception>
+#include <string>
+
+#include "base/filelog.h"
 #include "base/global.h"
+#include "player/zor_role.h"
 #include "trade/handlers/logistics_messages.h"
+#include "trade/quen_backhandle.h"
 #include "trade/quen_bank.h"
 #include "trade/quen_sells.h"
 #include "trade/vosk_store.h"
@@ -14,13 +20,50 @@
 #include "trade/windows/received_objects_form.h"
 #include "trade/windows/strong_box_window.h"
 #include "trade/windows/weapon_power.h"
+#include "trade/windows/npc_shop_form.h"
 #include "ui/form_instance.h"
+#include "ui/zor_menuhandler.h"
 #include "world/trade_services.h"
+#include "world/zor_scene.h"
 
 namespace {
 
+// One closing step at a battle's start: a window that fails to close must not keep the others open.
+template <class F> void TsClosingStep(const char* name, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        LogError(std::string("battle start: closing ") + name + " failed: " + e.what());
+    }
+}
+
+void TsCloseShop() {
+    auto* store = find<TVosk_Store>();
+    if (!store) return;
+    // Bag units marked for a sale that never went out become plain bag items again, as when the
+    // player closes the shop.
+    store->ClearSellBasket();
+    if (auto* role = find<Tzor_Role>()) role->ClearShopMarks();
+    destroy<TVosk_Store>();
+    // The modal state ends first, so that a window whose closing fails stays whole and registered.
+    if (auto* form = find<TVosk_Store_Form>()) {
+        if (auto* manager = find<Tzor_MenuHandler>()) manager->SetModal(false, form);
+        CloseFormLater(form);
+    }
+    if (auto* scene = find<Tzor_SceneCtrl>()) scene->EndEffect();
+}
+
 class TradeSlice final : public TradeServices {
 public:
+    void CloseForBattle() override {
+        TsClosingStep("the bank", [] {
+            if (find<TQuen_BankHandle>()) bankvisit::CloseBank();
+        });
+        TsClosingStep("the received objects", [] {
+            if (find<TQuen_BackHandle>()) receivedobjects::Hide();
+        });
+        TsClosingStep("the NPC shop", TsCloseShop);
+    }
     void PrepareNpcShop() override {
         // Every opener starts the visit with a fresh shop object; the answers fill it.
         if (find<TVosk_Store>()) destroy<TVosk_Store>();

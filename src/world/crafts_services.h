@@ -31,6 +31,8 @@ public:
     // The alchemy furnace window exists; showing or hiding it while a mini-game covers the scene.
     virtual bool FurnaceExists() { return false; }
     virtual void ShowFurnace(bool /*shown*/) {}
+    // A battle starts: the item-composition windows close and the recipe table is freed.
+    virtual void CloseComposition() {}
 };
 
 HostSlot<CraftsServices>& CraftsServicesSlot();

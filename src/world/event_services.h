@@ -38,6 +38,8 @@ public:
     virtual bool TreasureSlotMachineOpen() { return false; }
     // The team battle's window (battle mode 19), made once and shown in the control panel's place.
     virtual void ShowTeamBattleBoard() {}
+    // A battle starts: the tournament history and race windows hide.
+    virtual void HideTournamentWindows() {}
 };
 
 inline HostSlot<EventServices>& EventServicesSlot() {

@@ -57,6 +57,9 @@ public:
     // An aborted activity closes the auction house when it is open, as its close button does, and
     // marks it closed by the fight: the channel counters wait until the next final result.
     virtual void AbortAuctionHouse() {}
+    // A battle starts: the bank and the received-objects list close, and the NPC shop closes with its
+    // unsent sale marks back on the bag items. A window whose closing fails is logged; the others close.
+    virtual void CloseForBattle() {}
 };
 
 HostSlot<TradeServices>& TradeServicesSlot();

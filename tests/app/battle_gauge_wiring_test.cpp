@@ -1,10 +1,8 @@
-// The battle tick of the real client fills the own fighter's action gauge and runs the action animation,
-// and command execution closes its commands through the battle state.
+// The battle tick of the real client fills the own fighter's action gauge and runs the action animation.
 #include <gtest/gtest.h>
 
 #include "hall_road.h"
 
-#include "battle/command_exec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "devserver/practice_battle.h"
@@ -13,7 +11,7 @@ namespace {
 
 using BattleGaugeWiring = HallRoad;
 
-TEST_F(BattleGaugeWiring, TheBattleTickFillsTheOwnGaugeAndCommandsEmptyIt) {
+TEST_F(BattleGaugeWiring, TheBattleTickFillsTheOwnGaugeAndAnimatesTheAction) {
     ASSERT_TRUE(EnterHall());
     ASSERT_TRUE(RunUntil([&] { return Routed(161) == 1; }, 6000));
     ASSERT_TRUE(RunUntil([&] { return Routed(209) == 1; }, PracticeWolfCatchMs / 20 + 50));
@@ -35,12 +33,6 @@ TEST_F(BattleGaugeWiring, TheBattleTickFillsTheOwnGaugeAndCommandsEmptyIt) {
     own.actionState = 3;
     ASSERT_TRUE(RunUntil([&] { return own.actionPhase == 0; }, 60));
     EXPECT_EQ(own.actionState, 0);
-
-    // A command whose message went out empties the gauge.
-    fight->selectedCommand = 7;
-    TheCommandExecHooks().finishCommand(true);
-    EXPECT_EQ(own.gauge, 0);
-    EXPECT_EQ(fight->selectedCommand, 0);
 }
 
 }  // namespace

@@ -38,14 +38,6 @@ TEST_F(PanelFlagsWiring, TheBattleReadsThePanelsFlagsAndTheRolesTimedEffects) {
     EXPECT_EQ(panel.kingAuraSide, 0);
     EXPECT_EQ(TheFigureUnitSources().kingAura().tick, 0u);
 
-    // The quick gauge holds until its end tick, across the clock's wrap.
-    FrameTick = 0xFFFF'FF00u;
-    role.quickGauge = true;
-    role.quickGaugeEnd = 0x100;
-    EXPECT_TRUE(TheActionGaugeHooks().quickGauge());
-    FrameTick = 0x100;
-    EXPECT_FALSE(TheActionGaugeHooks().quickGauge());
-
     // The run of mode 15 (kind 8) ends 90 s after it started; another kind stays.
     role.timedEffect = {true, 8, 1000, 0};
     FrameTick = 1000 + 89'999;

@@ -175,8 +175,9 @@ TEST_F(RoadOwnRoleAnswers, TheContestsEndGivesBackTheValuesItsBattleKept) {
     role.StoreAttr(27, 80);
     role.statuses[3] = 1;
     role.statuses[17] = 1;
-    // The sect contest's battle start keeps them (the client's battle wiring), the contest spends them.
-    TheBattleScreenHooks().refreshBattleValues();
+    // The sect contest's battle start keeps them, the contest spends them.
+    BattleScreen().battleKind = 10;
+    ASSERT_TRUE(BattleScreen().StartBattle());
     role.StoreAttr(22, 10);
     role.StoreAttr(27, 5);
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/client_options.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "battle/action_gauge.h"
@@ -14,16 +16,23 @@
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "net/zor_comm.h"
+#include "player/zor_role.h"
 #include "platform/clock.h"
 #include "support/captured_notices.h"
+#include "support/wire_fake_socket.h"
 
 namespace {
 
 struct ActionGauge : ::testing::Test {
     platform::ManualClock clock;
+    // The link is up: nothing holds the gauges.
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
     TKesh_Fight* fight = nullptr;
     std::vector<std::pair<int, int>> sent;  // (selector, byte * 1000 + value)
-    bool repeatOption = false;
+    uint8_t& repeatOption = TheClientOptions().values[BattleRepeatOption];
+    Made<Tzor_Role> role;
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
@@ -33,13 +42,14 @@ struct ActionGauge : ::testing::Test {
         own.actionInterval = 100;
         fight->usedFighters = 1;
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b * 1000 + v); };
-        TheActionGaugeHooks().repeatOption = [this] { return repeatOption; };
+        commute->SetConnected(true);
+        repeatOption = 0;
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         if (find<TKesh>()) destroy<TKesh>();
         TheBattleSendListener() = nullptr;
-        TheActionGaugeHooks() = ActionGaugeHooks{};
+        repeatOption = 0;
     }
     Human& Own() { return fight->fighters[0]; }
     // A move mark left on the own fighter's cell, which neither no command nor the attack command
@@ -114,11 +124,26 @@ TEST_F(ActionGauge, OwnDelayByStatusAndActionSlowsTheFill) {
         own.tournamentSlow = c.slow;
         own.gauge = 0;
         own.intervalRemainder = 0;
-        TheActionGaugeHooks().quickGauge = [&c] { return c.quick; };
+        role->quickGauge = c.quick;
+        role->quickGaugeEnd = FrameTick + 5'000;
         GaugeAfter(1000);
         EXPECT_EQ(own.gauge, c.expectedGain);
         if (c.mode == 11 || c.mode == 13) EXPECT_EQ(own.statusSlots[5], c.slow);
     }
+    // The quick gauge holds until its end tick, across the tick's wrap.
+    fight->battleKind = 1;
+    Own().statusSlots = {};
+    Own().statusSlots[6] = 1;  // sealed: 1400 without the quick gauge
+    role->quickGauge = true;
+    role->quickGaugeEnd = 0x100;
+    for (const auto [tick, gain] : {std::pair{0xFFFF'FF00u, 9}, std::pair{0x100u, 0}}) {
+        FrameTick = tick;
+        Own().gauge = 0;
+        Own().intervalRemainder = 0;
+        GaugeAfter(1000);
+        EXPECT_EQ(Own().gauge, gain) << tick;
+    }
+    FrameTick = 0;
 }
 
 TEST_F(ActionGauge, OwnGaugeCarriesTheRestAndWaitsPastIntervalPlusDelay) {
@@ -190,15 +215,19 @@ TEST_F(ActionGauge, UnitsFillByTheirOwnRulesAndOtherFightersNever) {
     EXPECT_THROW(BattleUnitGaugeDelay(*fight, TKesh_Fight::UnitCount), RangeError);
 }
 
-TEST_F(ActionGauge, NoFillWhileTheLinkIsHeldOrTheDialogueRuns) {
-    TheActionGaugeHooks().gaugeHeld = [] { return true; };
+TEST_F(ActionGauge, NoFillWhileTheLinkIsDownOrMissingOrTheDialogueRuns) {
+    commute->SetConnected(false);
     GaugeAfter(1000);
     EXPECT_EQ(Own().gauge, 0);
-    TheActionGaugeHooks().gaugeHeld = [] { return false; };
+    commute->SetConnected(true);
     make<TKesh>().dialogueRunning = true;
     GaugeAfter(1000);
     EXPECT_EQ(Own().gauge, 0);
     find<TKesh>()->dialogueRunning = false;
+    GaugeAfter(1000);
+    EXPECT_EQ(Own().gauge, 10);
+    // No link at all: the gauge waits as for one that is down.
+    destroy<Tzor_Commute>();
     GaugeAfter(1000);
     EXPECT_EQ(Own().gauge, 10);
 }
@@ -320,7 +349,7 @@ TEST_F(ActionGauge, FinishCommandEmptiesTheGaugeAndRemembersOnlyRepeatableComman
     EXPECT_FALSE(fight->repeatPending);
     EXPECT_EQ(fight->savedCommand, 0);
 
-    repeatOption = true;
+    repeatOption = 1;
     finish(3, true);
     EXPECT_TRUE(fight->repeatPending);
     EXPECT_EQ(fight->savedCommand, 3);
@@ -384,18 +413,35 @@ TEST_F(ActionGauge, RepetitionWaitsForReadinessAndTakesTheSavedMenuChoice) {
     EXPECT_EQ(fight->innerSubChoice, 5);
     EXPECT_TRUE(RangeCleared());
 
-    // The continuous action replays at its recorded cell and is sent.
+    // The continuous action replays at its recorded cell and is sent: a melee attack on the cell beside the
+    // own fighter passes its checks (a role with essence and spirit), and the replay closes the command.
+    for (int32_t code : {21, 22, 25, 26, 27}) role->StoreAttr(code, 100);
     fight->highestCell = 20;
+    own.row = 8;
+    own.column = 6;
     fight->Cell(9, 7).targetMark = 1;
     fight->repeatPending = false;
     fight->continuousActionOn = true;
-    fight->continuousRecord = {2, 4, 2, 7, 9};
+    fight->continuousRecord = {.entryState = 2, .command = 2, .subChoice = 1, .column = 7, .row = 9};
     fight->stripShown = 1;
     fight->RepeatLastCommand();
     EXPECT_EQ(fight->hoverColumn, 7);
     EXPECT_EQ(fight->hoverRow, 9);
-    EXPECT_EQ(fight->innerSubChoice, 2);
+    EXPECT_EQ(fight->innerSubChoice, 1);
     EXPECT_EQ(std::make_pair(own.actionTargetRow, own.actionTargetColumn), std::make_pair(uint8_t{9}, uint8_t{7}));
+    EXPECT_TRUE(fight->continuousActionOn);
+    EXPECT_EQ(own.gauge, 0);
+
+    // A replay its checks refuse cancels the continuous action and acts on nothing.
+    own.gauge = 35;
+    own.actionState = 0;
+    own.actionTargetRow = own.actionTargetColumn = 0;
+    fight->continuousRecord.command = 4;  // hidden weapons, with no hidden-weapon skill chosen
+    fight->stripShown = 1;
+    fight->RepeatLastCommand();
+    EXPECT_FALSE(fight->continuousActionOn);
+    EXPECT_EQ(own.actionTargetRow, 0);
+    EXPECT_EQ(own.gauge, 35);
 }
 
 }  // namespace

@@ -55,8 +55,6 @@ struct BattleInputBench : ::testing::Test {
         own.row = 10;
         own.column = 12;
         fight->entryState = 1;
-        TheCommandExecHooks().finishCommand = [](bool) {};
-        TheCommandExecHooks().cancelContinuousAction = [] {};
         BattleInputHooks& h = TheBattleInputHooks();
         h.teamCommandKey = [this](uint16_t key) { teamKeys.push_back(key); };
         TheCommandButtonHooks().hotKeySkill = [this](int32_t) { return hotKeySkill; };

@@ -217,7 +217,6 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
     s.updateUnitCounts = note("counts");
     s.layOutCells = note("cells");
     s.deployParticipants = note("deploy");
-    s.finishCommand = [&calls](int32_t flag) { calls.push_back("finish" + std::to_string(flag)); };
     // The camps are counted after the deployment and the merged table is made before the second count:
     // the two living fighters the deployment placed in camp 2 are counted by then, the defeated one is
     // not, and the own fighter is in the merged table.
@@ -235,9 +234,13 @@ TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
         calls.emplace_back(merged && counted ? "counts(merged, camps)" : "counts");
     };
     fight->setup.npcTotal = 12;
+    fight->selectedCommand = 5;
+    fight->fighters[0].gauge = 35;
     fight->SetUpBattle();
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "counts(merged, camps)",
-                                               "finish1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "counts(merged, camps)"}));
+    // The set-up ends by closing the command, which empties the own gauge.
+    EXPECT_EQ(fight->selectedCommand, 0);
+    EXPECT_EQ(fight->fighters[0].gauge, 0);
     EXPECT_EQ(fight->lastDefeatedNpc.total, 12);
     EXPECT_TRUE(fight->setUpDone);
     EXPECT_EQ(fight->buttons[1].label, "移动(W)"_gbk);  // the buttons were set up first

@@ -11,14 +11,19 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "handlers/routing.h"
 #include "battle/battle_files.h"
 #include "battle/battle_send.h"
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "martial/quen_kf_unit.h"
+#include "net/zor_comm.h"
+#include "own_role.h"
+#include "player/zor_role.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
+#include "support/wire_fake_socket.h"
 #include "support/wsg_writer.h"
 #include "ui/zor_menuhandler.h"
 #include "world/interior.h"
@@ -100,6 +105,28 @@ TEST_F(BattleScreenBench, AStartMakesTheStateOnceWithTheModesCapAndCleanLinks) {
 
     // The battle's own random generator is seeded anew for each start.
     EXPECT_LT(fight->random.Draw(42), 42u);
+}
+
+// The battle counter the server's extended event 25 sets is what the start keeps: above 9,999, with item
+// 58494 held, the battle's end sends its report "1\017"; at 9,999 it sends nothing.
+TEST_F(BattleScreenBench, TheStartKeepsTheRolesBattleCounterThatTheEndReports) {
+    WireFakeLink fake;
+    Made<Tzor_Commute> link{fake.Factory()};
+    Tzor_CommuteTestView view{*link};
+    Made<Tzor_Role> role;
+    ownrole::Hold(*role, 58494);
+    role->StoreAttr(40, 77);  // learning points
+    for (const auto [counter, reports] : {std::pair{9999, false}, std::pair{10000, true}}) {
+        SCOPED_TRACE(counter);
+        RouteMessage(50, std::string{char(25), char(counter & 0xFF), char(counter >> 8)});
+        Start(3);
+        EXPECT_EQ(the<TKesh_Fight>().startRoleValue, counter);
+        EXPECT_EQ(the<TKesh_Fight>().startLearnPoints, 77);
+        view.TakeOutgoing();  // what the start itself sent
+        destroy<TKesh_Fight>();
+        const std::vector<std::string> report = {std::string{char(49), char(15)}};
+        EXPECT_EQ(view.TakeOutgoing(), reports ? report : std::vector<std::string>{});
+    }
 }
 
 TEST_F(BattleScreenBench, TheSetUpWaitsForBothFlagsAndRunsOnce) {

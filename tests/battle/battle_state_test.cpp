@@ -4,9 +4,12 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "hud/zor_controlform.h"
 #include "media/sernsound.h"
 #include "platform/audio.h"
 #include "net/zor_comm.h"
+#include "own_role.h"
+#include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_scene.h"
 
@@ -102,21 +105,22 @@ TEST_F(BattleStateBench, TheEndPutsBackThePlaceNameAndWeatherAndReportsTheHeldIt
     WireFakeLink fake;
     Made<Tzor_Commute> link{fake.Factory()};
     Tzor_CommuteTestView view{*link};
-    std::vector<std::string> placeNames;
+    Made<Tzor_ControlForm> panel;
+    panel->mapCaption = "battle place";
+    Made<Tzor_Role> role;
+    ownrole::Hold(*role, 58494);
     std::vector<bool> weatherOff;
     int mapWeather = 0;
     BattleStateHooks& h = TheBattleStateHooks();
-    h.setPlaceName = [&](const std::string& n) { placeNames.push_back(n); };
     h.setWeatherOff = [&](bool off) { weatherOff.push_back(off); };
     h.mapWeather = [&] { ++mapWeather; };
-    h.roleHoldsItem = [](uint16_t item) { return item == 58494; };
 
     // An empty saved name leaves the panel's label alone; a value below 10,000 reports nothing.
     scene.battleWeather = 2;
     TKesh_Fight& first = make<TKesh_Fight>();
     first.startRoleValue = 9999;
     destroy<TKesh_Fight>();
-    EXPECT_TRUE(placeNames.empty());
+    EXPECT_EQ(panel->mapCaption, "battle place");
     EXPECT_EQ(weatherOff, std::vector<bool>{false});
     EXPECT_EQ(mapWeather, 1);
     EXPECT_EQ(scene.battleWeather, 0);
@@ -127,10 +131,15 @@ TEST_F(BattleStateBench, TheEndPutsBackThePlaceNameAndWeatherAndReportsTheHeldIt
     second.savedPlaceName = "old place";
     second.startRoleValue = 10000;
     destroy<TKesh_Fight>();
-    EXPECT_EQ(placeNames, std::vector<std::string>{"old place"});
+    EXPECT_EQ(panel->mapCaption, "old place");
     EXPECT_EQ(weatherOff, (std::vector<bool>{false, true}));
     EXPECT_EQ(view.Outgoing(), (std::vector<std::string>{std::string{char(49), char(15)}}));
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
+    // Without the item no report goes.
+    role->Equip(6, 0, 0, 0);
+    make<TKesh_Fight>().startRoleValue = 10000;
+    destroy<TKesh_Fight>();
+    EXPECT_EQ(view.Outgoing().size(), 1u);
 }
 
 TEST_F(BattleStateBench, ResetEmptiesThePerBattleListsAndCellsAreBoundsChecked) {

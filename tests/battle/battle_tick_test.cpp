@@ -15,16 +15,20 @@
 #include "battle/battle_view.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "net/zor_comm.h"
 #include "platform/clock.h"
+#include "support/wire_fake_socket.h"
 #include "zone_layout.h"
 
 namespace {
 
 struct BattleTick : ::testing::Test {
     platform::ManualClock clock;
+    // The link is up: the gauge step fills.
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
     TKesh_Fight* fight = nullptr;
     TKesh* screen = nullptr;
-    std::vector<std::string> calls;
 
     void SetUp() override {
         screen = &make<TKesh>();
@@ -35,15 +39,11 @@ struct BattleTick : ::testing::Test {
         Human& own = Fighter(0);
         own.camp = 1;
         fight->endConditions[0][25] = 1;  // an emptied enemy side wins: the own camp alone has won
-        BattleTickSteps& s = TheBattleTickSteps();
-        s.ownFighterStep = [this](TKesh_Fight&) { calls.push_back("own"); };
-        s.actionGauge = [this](TKesh_Fight&) { calls.push_back("gauge"); };
-        s.actionAnimation = [this](TKesh_Fight&, bool forced) { calls.push_back(forced ? "animation!" : "animation"); };
+        commute->SetConnected(true);
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
-        TheBattleTickSteps() = BattleTickSteps{};
     }
     Human& Fighter(int32_t i) {
         Human& f = fight->fighters[static_cast<size_t>(i)];
@@ -75,6 +75,11 @@ TEST_F(BattleTick, AFrozenBattleStandsStillAndAnswersTheFlag) {
     fight->setup.mode = 3;
     fight->talkList[0].speaker = 0xFFFF;
     fight->restoreCounter = 1;
+    own.actionInterval = 100;
+    own.actionPhase = 3;
+    own.stopwatch.Restart();
+    fight->actionStopwatch.Restart();
+    clock.Advance(1000);
     fight->frozen = true;
     EXPECT_EQ(fight->UpdateTick(), 1);
     EXPECT_EQ(own.hitTextCounter, 5);
@@ -82,32 +87,46 @@ TEST_F(BattleTick, AFrozenBattleStandsStillAndAnswersTheFlag) {
     EXPECT_EQ(fight->viewX, -100);
     EXPECT_FALSE(screen->dialogueRunning);
     EXPECT_EQ(fight->restoreCounter, 1);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(own.gauge, 0);        // no gauge step
+    EXPECT_EQ(own.actionPhase, 3);  // no animation step
     fight->frozen = false;
     EXPECT_EQ(fight->UpdateTick(), 0);
     EXPECT_EQ(own.hitTextCounter, 6);
     EXPECT_TRUE(screen->dialogueRunning);
 }
 
-TEST_F(BattleTick, TheStepsRunInTheirOrderAndTheMainBuildingOnlyUntilItIsDone) {
-    // The own camp stands alone: the outcome check of the sub-ticks finds the battle won before the gauge
-    // runs, and the result waits to be reported.
-    TheBattleTickSteps().actionGauge = [this](TKesh_Fight& f) {
-        calls.push_back(f.resultCode == 22 ? "gauge after the outcome" : "gauge");
-    };
+TEST_F(BattleTick, EachTickTakesUpTheOutcomeFillsTheGaugeAndAnimatesOnce) {
+    // The own camp stands alone: the outcome check of the sub-ticks finds the battle won. The gauge
+    // buys 1000 div 100 points, the animation moves the running action by its 13 missed 75-ms steps.
+    Human& own = fight->fighters[0];
+    own.actionInterval = 100;
+    own.actionPhase = 3;
+    own.stopwatch.Restart();
+    fight->actionStopwatch.Restart();
     fight->outcomeRequest = 1;
     fight->outcomeForce = 1;
     fight->mergeNeeded = 1;
+    clock.Advance(1000);
     Ticks(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "gauge after the outcome", "animation"}));
     EXPECT_EQ(fight->resultCode, 22);
     EXPECT_EQ(fight->outcomeRequest, 0);
+    EXPECT_EQ(own.gauge, 10);
+    EXPECT_EQ(own.actionPhase, 4);
+    EXPECT_EQ(fight->animationSteps, 13);
     fight->resultCode = 0;
-    calls.clear();
+    // Within one animation step of the last: the gauge waits for its interval, the animation for 75 ms.
+    clock.Advance(50);
     Ticks(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "gauge", "animation"}));
     EXPECT_EQ(fight->resultCode, 0);  // no request: no check
+    EXPECT_EQ(own.gauge, 10);
+    EXPECT_EQ(fight->animationSteps, 13);
     EXPECT_EQ(fight->subTickStopwatch.counter, 2);  // one step per sub-tick run
+    // The link down holds the gauge; the animation runs on.
+    commute->SetConnected(false);
+    clock.Advance(1000);
+    Ticks(1);
+    EXPECT_EQ(own.gauge, 10);
+    EXPECT_EQ(fight->animationSteps, 13 + 14);
 }
 
 TEST_F(BattleTick, TheMainBuildingsAreaIsMarkedOnTwoTicksThenTheStepIsDone) {
@@ -307,6 +326,7 @@ TEST_F(BattleTick, ARestoredDisplayRepositionsEveryRecordOnFourFramesInARow) {
     const BattleCell& cell = fight->Cell(own.row, own.column);
     fight->viewX = -40;
     fight->viewY = -20;
+    fight->startPhase = 2;  // past the start: the own step no longer centres the view
     fight->restoreCounter = 1;
     std::vector<int> repositioned;
     for (int frame = 1; frame <= 7; ++frame) {

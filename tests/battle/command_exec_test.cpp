@@ -39,7 +39,6 @@ struct ExecBench : ::testing::Test {
     TKesh_Fight* fight = nullptr;
     Tzor_Role* role = nullptr;
     std::vector<CeSent> sent;
-    int finished = 0, cancelled = 0;
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
@@ -58,9 +57,6 @@ struct ExecBench : ::testing::Test {
         own.column = 12;
         role->SetOwnId(CeOwnId);
         TheBattleSendListener() = [this](uint8_t s, uint8_t v, int32_t w) { sent.emplace_back(s, v, w); };
-        CommandExecHooks& h = TheCommandExecHooks();
-        h.finishCommand = [this](bool repeat) { finished += repeat ? 1 : 100; };
-        h.cancelContinuousAction = [this] { ++cancelled; };
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
@@ -73,6 +69,13 @@ struct ExecBench : ::testing::Test {
     }
 
     Human& Own() { return fight->fighters[0]; }
+    // Whether a command was closed since the last look: closing it empties the own gauge, which this
+    // fills again for the next.
+    bool Closed() {
+        const bool closed = Own().gauge == 0 && fight->selectedCommand == 0;
+        Own().gauge = 35;
+        return closed;
+    }
     void Carry(uint8_t command, bool firearmShot = false) {
         fight->selectedCommand = command;
         fight->CarryOutCommand(true, firearmShot);
@@ -95,11 +98,13 @@ std::string CeBytes(std::initializer_list<int> b) {
 
 TEST_F(ExecBench, TheChecksBeforeValidationRefuseFirearmAttacksAndTheSectChargeButLetAFirearmShotThrough) {
     Own().weapon = 14903;
+    fight->continuousActionOn = true;
     fight->selectedCommand = 2;
     fight->ExecuteCommand(true);
     EXPECT_EQ(Notices(), std::vector<std::string>{"火枪,无法用于(一般攻击)"});
     EXPECT_EQ(fight->validatingCommand, 0);
-    EXPECT_EQ(cancelled, 0);
+    EXPECT_TRUE(fight->continuousActionOn);  // a refusal before the validation keeps the continuous action
+    fight->continuousActionOn = false;
 
     // The sect charge stops every command but the firearm shot, which ends the charge (what the
     // validation then says is its own business).
@@ -139,12 +144,13 @@ TEST_F(ExecBench, DefendDodgeAndAutomaticModeGoOutAtOnce) {
     for (uint8_t command : {7, 8}) {
         Carry(command);
         EXPECT_EQ(Own().pendingCommand, command);
+        EXPECT_TRUE(Closed()) << int(command);
     }
     Carry(11);
     EXPECT_EQ(Own().pendingCommand, 11);
+    EXPECT_TRUE(Closed());
     EXPECT_EQ(fight->automaticMode, 1);
     EXPECT_EQ(sent, (std::vector<CeSent>{{222, 0, 0}, {222, 0, 0}, {222, 0, 0}}));
-    EXPECT_EQ(finished, 3);
     EXPECT_EQ(Notices(), std::vector<std::string>{"自动功能开启"});
 }
 
@@ -211,12 +217,12 @@ TEST_F(ExecBench, EscapeGoesOutOnlyFromAnEscapeCell) {
         role->skills[0].skill = 3001;
         role->skills[0].level = static_cast<uint16_t>(c.lightness);
         sent.clear();
-        finished = 0;
+        Own().gauge = 35;
         Carry(10);
         EXPECT_EQ(sent, c.sent) << c.name;
         EXPECT_EQ(Queued(), c.queued) << c.name;
         EXPECT_EQ(Notices(), c.refused ? std::vector<std::string>{"此处非逃离点"} : std::vector<std::string>{}) << c.name;
-        EXPECT_EQ(finished, 1) << c.name;
+        EXPECT_TRUE(Closed()) << c.name;
         EXPECT_EQ(Own().pendingCommand, 0) << c.name;
     }
 }
@@ -246,9 +252,8 @@ TEST_F(ExecBench, TheEscortRobberWithTheEscortItemCannotFleeOnceTheServerMarkedT
         Carry(10);
         EXPECT_EQ(sent, c.flees ? flee : std::vector<CeSent>{});
         EXPECT_EQ(Notices(), c.flees ? std::vector<std::string>{} : std::vector<std::string>{refusal});
-        EXPECT_EQ(finished, c.flees ? 1 : 0);
+        EXPECT_EQ(Closed(), c.flees);
         sent.clear();
-        finished = 0;
     }
 }
 
@@ -298,11 +303,11 @@ TEST_F(ExecBench, TheSectCommandsQueueTheirNumberByTheWeaponInHand) {
     for (auto [w, command, expected] : {std::tuple{11182, 30, CeBytes({49, 115, 1})}, std::tuple{18124, 33, CeBytes({49, 115, 4})},
                                         std::tuple{15903, 31, CeBytes({49, 55, 2})}, std::tuple{11001, 32, std::string()}}) {
         ownrole::Hold(*role, w, 0);
-        finished = 0;
+        Own().gauge = 35;
         Carry(static_cast<uint8_t>(command));
         EXPECT_EQ(Queued(), expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected}) << w;
         EXPECT_EQ(Own().pendingCommand, command);
-        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(Closed()) << w;
     }
 }
 

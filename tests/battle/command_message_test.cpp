@@ -45,12 +45,10 @@ struct CommandMessageBench : ::testing::Test {
     platform::ManualClock clock{7'000'000};
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
     BattleMasks masks;
-    int finished = 0;
 
     void SetUp() override {
         commute->Rekey(Seed);
         TheCommandMessageState() = {};
-        TheCommandExecHooks().finishCommand = [this](bool) { ++finished; };
         role->SetOwnId(OwnId);
         fight->battleKind = 1;
         fight->highestCell = 20;
@@ -201,13 +199,14 @@ TEST_F(CommandMessageBench, AFirearmShotCountsItsReloadAndTheThirdHitListClearsT
     own.chargeRunning = 1;
     role->Equip(6, 14901, 0, 1);  // no round loaded; the worn weapon's count byte
     fight->selectedCommand = 3;
+    own.gauge = 35;
     const std::string m = Send(215);
     // The empty magazine is told, yet the shot goes out.
     EXPECT_EQ(notes.texts, std::vector<std::string>{"已无弹药,请装填.."});
     ASSERT_EQ(m.size(), 29u);
     EXPECT_EQ(uint8_t(m[11]), 4);  // the shot's effect kind, at level 1
     EXPECT_EQ(bytes::GetU16(m, 26), 1);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(own.gauge, 35);  // the finish leaves the charged shot's command and gauge alone
     EXPECT_EQ(own.chargeRunning, 0);
     EXPECT_EQ(fight->selectedCommand, 0);
     EXPECT_EQ(TheCommandMessageState().reloadCounter, 1);

@@ -42,7 +42,6 @@ struct BoardFixture : ::testing::Test {
         clock.Advance(t);
     }
     void SetUp() override { role->SetOwnId(9'999); }
-    void TearDown() override { TheBattleScreenHooks().roleValues = nullptr; }
 };
 
 TEST_F(BoardFixture, LeaveCountdownReachesZeroThenForcesTheOutcome) {
@@ -85,7 +84,8 @@ TEST_F(BoardFixture, LeaveCountdownReachesZeroThenForcesTheOutcome) {
 }
 
 TEST_F(BoardFixture, LearnPointSummaryOnlyForCodesEndingIn22AfterASecond) {
-    TheBattleScreenHooks().roleValues = [] { return BattleScreenHooks::RoleValues{130, 5'000, 0}; };
+    role->StoreAttr(40, 130);    // learning points
+    role->StoreAttr(60, 5'000);  // money
     fight.startLearnPoints = 100;
     fight.startMoney = 4'200;
     fight.resultCode = 122;

@@ -74,11 +74,9 @@ struct TargetingBench : ::testing::Test {
     Tzor_CommuteTestView view{*commute};
     TKesh_Fight* fight = nullptr;
     std::vector<TgSent> sent;
-    int finished = 0;
 
     void SetUp() override {
         sent.clear();
-        finished = 0;
         fight = &make<TKesh_Fight>();
         fight->highestCell = 40;
         fight->fieldWidth = 800;
@@ -93,8 +91,6 @@ struct TargetingBench : ::testing::Test {
         own.column = TgColumn;
         fight->usedFighters = 1;
         TheBattleSendListener() = [this](uint8_t s, uint8_t v, int32_t w) { sent.emplace_back(s, v, w); };
-        TheCommandExecHooks().finishCommand = [this](bool) { ++finished; };
-        TheCommandExecHooks().cancelContinuousAction = [] {};
         TargetingHooks& h = TheTargetingHooks();
         h.clearArtEffectCounters = [] {};
     }
@@ -166,7 +162,7 @@ TEST_F(TargetingBench, ActOnHoveredCell) {
                 << c.name;
             EXPECT_EQ(own.actionPhase, 1) << c.name;  // the animation started
         }
-        EXPECT_EQ(finished, c.sent.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(own.gauge, c.sent.empty() ? 35 : 0) << c.name;  // what went out closed its command
     }
 }
 

@@ -252,8 +252,6 @@ TEST_F(UnitTablesBench, AnEscapingHorseRunsToTheNearestExitFirstByRowThenColumn)
 }
 
 TEST_F(UnitTablesBench, ThreeEventBattlesShowTheirPlaceNameAndKeepTheOldOne) {
-    std::vector<std::string> labels;
-    TheBattleStateHooks().setPlaceName = [&](const std::string& s) { labels.push_back(s); };
     Made<Tzor_ControlForm> panel;
     panel->mapCaption = "old";
     fight->battleKind = 14;
@@ -262,14 +260,14 @@ TEST_F(UnitTablesBench, ThreeEventBattlesShowTheirPlaceNameAndKeepTheOldOne) {
     fight->battleKind = 13;
     fight->setup.battleNumber = 819100;
     fight->ShowEventPlaceName();
-    EXPECT_TRUE(labels.empty());
+    EXPECT_EQ(panel->mapCaption, "old");
     EXPECT_TRUE(fight->savedPlaceName.empty());
     fight->battleKind = 14;
     fight->ShowEventPlaceName();
-    EXPECT_EQ(labels, std::vector<std::string>{"烟雨楼"_gbk});
+    EXPECT_EQ(panel->mapCaption, "烟雨楼"_gbk);
     EXPECT_EQ(fight->savedPlaceName, "old");
     destroy<TKesh_Fight>();  // the battle's end hands the old name back
-    EXPECT_EQ(labels, (std::vector<std::string>{"烟雨楼"_gbk, "old"}));
+    EXPECT_EQ(panel->mapCaption, "old");
 }
 
 }  // namespace

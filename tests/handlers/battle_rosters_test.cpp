@@ -286,12 +286,10 @@ TEST_F(RstBench, ModeFourteenKeepsTheFirstSavedPlaceName) {
     fight->setup.battleNumber = 645500;
     Made<Tzor_ControlForm> panel;
     panel->mapCaption = "town";
-    TheBattleStateHooks().setPlaceName = [&panel](const std::string& name) { panel->mapCaption = name; };
     BattleReadRoster(RstRoster({{.id = RstOtherId}}, false));
     BattleReadRoster(RstRoster({{.id = RstOtherId}}, false));
     EXPECT_EQ(fight->savedPlaceName, "town");
     EXPECT_NE(panel->mapCaption, "town");
-    TheBattleStateHooks() = BattleStateHooks{};
 }
 
 // The practice server's roster through the client's own receive path and router: the transport takes the

@@ -77,6 +77,8 @@ TEST_F(CharFilesTest, SaveThenLoadGivesBackEveryKeptValueAndOptionEightySeven) {
     set->SaveToFile(Gn3(), Id);
     EXPECT_EQ(fs::file_size(Gn3()), 1092u);
 
+    // The options have one record, which a second object empties: keep what was saved to compare.
+    const std::array<uint8_t, Tzor_GameSet::OptionCount> saved = set->Options;
     Tzor_GameSet fresh;
     Tzor_GameSet* loaded = &fresh;
     loaded->workFolder = set->workFolder;
@@ -87,7 +89,7 @@ TEST_F(CharFilesTest, SaveThenLoadGivesBackEveryKeptValueAndOptionEightySeven) {
 
     for (int n = 0; n < 95; ++n)
         if (Kept(n)) {
-            EXPECT_EQ(loaded->Option(n), set->Option(n)) << "option " << n;
+            EXPECT_EQ(loaded->Option(n), saved[static_cast<size_t>(n)]) << "option " << n;
         }
     EXPECT_EQ(loaded->Option(87), 1);
     EXPECT_EQ(loaded->Option(80), 0);  // no reconnection password this run

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "hud/zor_controlform.h"
@@ -34,6 +35,24 @@ TEST_F(GameSetTest, StartsOnPageOneWithEmptyCommandEntriesAndEverythingElseZero)
     EXPECT_TRUE(set->BlockList.empty() && set->FriendNames.empty() && set->DeathNotes.empty());
     EXPECT_THROW(set->Option(95), RangeError);
     EXPECT_THROW(set->SetOption(-1, 1), RangeError);
+}
+
+// The layers below the shell read the options from the core record: what the object writes is there at
+// once, a number outside 0..94 reads 0, and an object made or freed leaves every option off.
+TEST_F(GameSetTest, TheOptionsAreTheRecordTheLayersBelowRead) {
+    set->SetOption(31, 1);
+    set->Options[74] = 2;
+    EXPECT_EQ(ClientOption(31), 1);
+    EXPECT_EQ(ClientOption(74), 2);
+    EXPECT_EQ(ClientOption(-1), 0);
+    EXPECT_EQ(ClientOption(95), 0);
+    destroy<Tzor_GameSet>();
+    EXPECT_EQ(ClientOption(31), 0);
+    TheClientOptions().values[29] = 1;
+    Tzor_GameSet& again = make<Tzor_GameSet>();
+    EXPECT_EQ(ClientOption(29), 0);
+    again.SetOption(29, 1);
+    EXPECT_EQ(ClientOption(29), 1);
 }
 
 TEST_F(GameSetTest, DefaultSetFollowsTheOptionNumbering) {
