@@ -18,8 +18,6 @@ void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattleFrame();     // battle_frame_wiring.cpp
-void WireBattleExec();  // battle_exec_wiring.cpp
-void UnwireBattleExec();
 void WireBattleEntry();  // battle_entry_wiring.cpp
 void UnwireBattleEntry();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
@@ -72,7 +70,6 @@ void WireBattle() {
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
     WireBattleDeploy();
-    WireBattleExec();
     WireBattleEntry();
     WireBattleRenderer();
     WireBattleGauge();
@@ -87,7 +84,6 @@ void UnwireBattle() {
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
     UnwireBattleDeploy();
-    UnwireBattleExec();
     UnwireBattleEntry();
     UnwireBattleRenderer();
     UnwireBattleGauge();
