@@ -18,8 +18,6 @@ void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
 void WireBattleFrame();     // battle_frame_wiring.cpp
-void WireBattleEntry();  // battle_entry_wiring.cpp
-void UnwireBattleEntry();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 void WireBattleGauge();  // battle_gauge_wiring.cpp
 void UnwireBattleGauge();
@@ -70,7 +68,6 @@ void WireBattle() {
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
     WireBattleDeploy();
-    WireBattleEntry();
     WireBattleRenderer();
     WireBattleGauge();
 }
@@ -84,7 +81,6 @@ void UnwireBattle() {
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
     UnwireBattleDeploy();
-    UnwireBattleEntry();
     UnwireBattleRenderer();
     UnwireBattleGauge();
 }
