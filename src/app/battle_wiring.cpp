@@ -17,10 +17,6 @@
 void WireBattleDeploy();  // battle_deploy_wiring.cpp
 void UnwireBattleDeploy();
 
-void WireBattleExec();  // battle_exec_wiring.cpp
-void UnwireBattleExec();
-void WireBattleEntry();  // battle_entry_wiring.cpp
-void UnwireBattleEntry();
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 
 void WireBattle() {
@@ -46,8 +42,6 @@ void WireBattle() {
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
     WireBattleDeploy();
-    WireBattleExec();
-    WireBattleEntry();
     WireBattleRenderer();
 }
 
@@ -60,7 +54,5 @@ void UnwireBattle() {
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
     UnwireBattleDeploy();
-    UnwireBattleExec();
-    UnwireBattleEntry();
     UnwireBattleRenderer();
 }

@@ -32,11 +32,6 @@ int16_t BiGroupLevel(int32_t group) {
 
 }  // namespace
 
-BattleItemSteps& TheBattleItemSteps() {
-    static BattleItemSteps steps;
-    return steps;
-}
-
 namespace battleitems {
 
 bool IsSpecialUseItem(uint16_t item) { return (item >= 58027 && item <= 58031) || item == 58179; }
@@ -143,15 +138,15 @@ void TKesh_Fight::BeginItemUse(uint16_t item, uint16_t value, uint8_t uses) {
         default: break;
     }
 
-    BattleItemSteps& steps = TheBattleItemSteps();
+    // The bomb items go straight into the special attack, as the player's own choice.
     if (battleitems::IsBombItem(item)) {
         selectedCommand = 3;
         own.actionNumber = battleitems::HealingAction;
-        steps.executeCommand();
+        ExecuteCommand(true);
         return;
     }
     const uint8_t leastReach = validatingCommand == 4 ? 3 : (validatingCommand == 5 || validatingCommand == 6) ? 2 : 0;
-    steps.prepareItemTargeting(leastReach);
+    battleitems::PrepareItemTargeting(*this, leastReach);
 }
 
 void TKesh_Fight::MarkSummonItemUsed(uint16_t item) {

@@ -10,17 +10,6 @@
 
 class TKesh_Fight;
 
-// What starting an item use leaves to the command execution of the battle engine.
-struct BattleItemSteps {
-    // Carries out the current command as the player's own choice (the bomb items go straight into the
-    // special attack with it).
-    Hook<void()> executeCommand{"BattleItemSteps.executeCommand"};
-    // The item action's reach (raised to at least the given cells) and area, the target marks from the
-    // own cell and the range highlight.
-    Hook<void(uint8_t leastReach)> prepareItemTargeting{"BattleItemSteps.prepareItemTargeting"};
-};
-BattleItemSteps& TheBattleItemSteps();
-
 namespace battleitems {
 
 // The fixed action numbers of the item commands: hidden weapon (4), poison (5), healing (6).

@@ -133,8 +133,9 @@ public:
         BattleScreen().PickEntryPoint(kind, x, y);
     }
     void WalkOntoBattleMap(uint16_t map, uint16_t x, uint16_t y, uint8_t direction) override {
-        if (auto& change = TheEntryRequestHooks().requestSceneChange) change(map, x, y, direction);
+        ::WalkOntoBattleMap(map, x, y, direction);
     }
+    void RequestArenaEntry() override { ::RequestArenaEntry(); }
     bool GateUnderSiege(int32_t hq) const override {
         const auto* screen = find<TKesh>();
         return screen && hq >= 1 && hq < static_cast<int32_t>(TKesh::GateCount) &&

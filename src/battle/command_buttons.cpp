@@ -371,12 +371,12 @@ void TKesh_Fight::AssignSkillsToCommands() {
 
 namespace {
 void Reselect(TKesh_Fight& f, uint8_t command) {
-    CommandButtonHooks& h = TheCommandButtonHooks();
     f.selectedCommand = 0;
     ClearRangeMarking(f);
     f.selectedCommand = command;
     f.lastCommand = command;
-    h.executeSelection(command);
+    // Carried out as a selection, not as the player's own choice.
+    f.ExecuteCommand(false);
 }
 }  // namespace
 

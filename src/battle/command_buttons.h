@@ -51,8 +51,6 @@ struct CommandButtonHooks {
     Hook<std::vector<SectGrant>(bool tokens)> sectGrants{"CommandButtonHooks.sectGrants"};
     // The control panel's flag that lets war 211400 keep its commands.
     Hook<bool()> warPanelFlag{"CommandButtonHooks.warPanelFlag"};
-    // Carries out command 3 or 27 as a selection.
-    Hook<void(uint8_t command)> executeSelection{"CommandButtonHooks.executeSelection"};
 };
 CommandButtonHooks& TheCommandButtonHooks();
 

@@ -21,8 +21,10 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
+#include "battle/pace_sources.h"
 #include "battle/unit_behaviour.h"
 #include "battle/zone_records.h"
+#include "hud/zor_controlform.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
@@ -36,6 +38,18 @@ constexpr uint8_t SpectatorEntry = 6;
 constexpr uint8_t Defend = 222, Flee = 249;     // battle message selectors
 constexpr uint8_t ContestType = 155;
 constexpr uint8_t ShortType = 49;
+
+// The control panel's system buttons (1 martial arts, 2 character, 3 bag, 5 system) that commands 12
+// (equipment), 13 (martial arts), 14 (system) and 15 (attributes) press at the pointer.
+int32_t CeSysButtonOf(int32_t command) {
+    switch (command) {
+    case 12: return 3;
+    case 13: return 1;
+    case 14: return 5;
+    case 15: return 2;
+    default: return 0;
+    }
+}
 // Role attribute codes: essence and its maximum, spirit and its maximum, maximum inner power, the
 // selected lightness skill.
 constexpr int32_t EssenceCode = 22, EssenceMaxCode = 21, SpiritCode = 26, SpiritMaxCode = 25;
@@ -391,7 +405,7 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
         case 15:
             if (r == 12)
                 if (auto* role = find<Tzor_Role>()) role->PackBagPages();
-            hooks.pressPanelButton(static_cast<uint8_t>(r), pointerX, pointerY);
+            if (auto* panel = find<Tzor_ControlForm>()) panel->ClickSysButton(CeSysButtonOf(r), pointerX, pointerY);
             if (r == 12) equipmentOpened = 1;
             break;
         case 16: BattleFormationCommand(*this); break;
@@ -519,7 +533,7 @@ void TKesh_Fight::SetLightnessClass() {
         kind = std::isfinite(factor) && std::fabs(factor) < 1000.0f ? static_cast<int32_t>(std::nearbyint(factor)) : -1;
     }
     uint8_t cls = commandexec::LightnessClass(kind, RoleSkillLevel(skill));
-    if (cls > 1 && TheCommandExecHooks().lightnessHalved()) cls = static_cast<uint8_t>(cls >> 1);
+    if (cls > 1 && TheBattlePaceSources().wearsHalvingItem) cls = static_cast<uint8_t>(cls >> 1);
     fighters[0].leapReach = cls;
 }
 

@@ -10,11 +10,6 @@
 class TKesh_Fight;
 
 struct CommandExecHooks {
-    // The control panel's button of commands 12 (equipment), 13 (martial arts), 14 (system) and
-    // 15 (attributes), pressed at the pointer.
-    Hook<void(uint8_t command, int32_t x, int32_t y)> pressPanelButton{"CommandExecHooks.pressPanelButton"};
-    // The role wears the item that halves the lightness class.
-    Hook<bool()> lightnessHalved{"CommandExecHooks.lightnessHalved"};
     // Puts an item into the first empty shortcut-bar entry (nothing when all are taken).
     Hook<void(uint16_t item, uint16_t value, uint8_t uses)> placeOnShortcutBar{"CommandExecHooks.placeOnShortcutBar"};
 };

@@ -66,10 +66,6 @@ const TKesh_Fight::DeployCell& DpDeploy(TKesh_Fight& f, int32_t r, int32_t c) {
     return d ? *d : none;
 }
 
-void DpCall(const Hook<void()>& hook) {
-    if (hook) hook();
-}
-
 // The deployment's camp bookkeeping: each side's point, its number of start cells and the cell it is at.
 struct DpCamps {
     std::array<int32_t, 3> count{1, 1, 1};
@@ -471,7 +467,7 @@ void TKesh_Fight::DeployParticipants() {
 
     // 8.
     UpdateUnitCounts();
-    DpCall(h.showMoveRange);
+    ShowMoveRange();
 }
 
 void TKesh_Fight::PlaceOwnStart() {

@@ -40,8 +40,6 @@ struct DeploymentHooks {
     Hook<std::string(uint16_t object)> objectName{"DeploymentHooks.objectName"};
     // The ship control window's state byte (0 without the window).
     Hook<uint8_t()> shipWindowState{"DeploymentHooks.shipWindowState"};
-    // The own move range marked.
-    Hook<void()> showMoveRange{"DeploymentHooks.showMoveRange"};
 };
 DeploymentHooks& TheDeploymentHooks();
 

@@ -21,11 +21,6 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
-EntryRequestHooks& TheEntryRequestHooks() {
-    static EntryRequestHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 constexpr int32_t FirstHeadquartersBattle = 9601, LastHeadquartersBattle = 9613;
@@ -94,9 +89,7 @@ void MarkBattleRequested() {
     }
 }
 
-void WalkTo(uint16_t map, uint16_t x, uint16_t y) {
-    if (auto& change = TheEntryRequestHooks().requestSceneChange) change(map, x, y, EntryDirection);
-}
+void WalkTo(uint16_t map, uint16_t x, uint16_t y) { WalkOntoBattleMap(map, x, y, EntryDirection); }
 
 bool Holds(const Tzor_Role* role, uint16_t item) { return role && role->CompareItemCount(item, 0, 1); }
 
@@ -220,6 +213,10 @@ void TKesh::JoinSiegeDefenders() { JoinSiege(*this, SiegeDefence, false); }
 void TKesh::WatchSiege() { JoinSiege(*this, SiegeWatch, false); }
 void TKesh::WatchArena() { EnterArena(ArenaWatch); }
 void RequestArenaEntry() { EnterArena(ArenaJoin); }
+
+void WalkOntoBattleMap(uint16_t map, uint16_t x, uint16_t y, uint8_t direction) {
+    TheSceneHost().RequestSceneChange(map, static_cast<int16_t>(x), direction, y);
+}
 
 void TKesh::SetMercenaryMode(uint8_t mode) {
     TKesh_Fight* fight = find<TKesh_Fight>();

@@ -8,19 +8,16 @@
 #include "base/hook.h"
 #include "player/battle_services.h"
 
-// What the entry requests reach above the battle layer; app/ wires them.
-struct EntryRequestHooks {
-    // The stage controller's scene-change request for the own character.
-    Hook<void(uint16_t map, uint16_t x, uint16_t y, uint8_t direction)> requestSceneChange{
-        "EntryRequestHooks.requestSceneChange"};
-};
-EntryRequestHooks& TheEntryRequestHooks();
-
+// The walks onto a battle map go through the scene host's scene-change request (world/scene_host.h),
+// which the stage controller carries out.
 // Sends the battle request (48) that the set-up record holds now, for the target, scene object and extra.
 void SendRequestedBattle(int32_t targetId, uint16_t sceneObject, uint16_t extra);
 
 // The Bright Peak battle: walks onto its map and asks to join.
 void RequestArenaEntry();
+
+// The own character walks onto a battle map: the stage controller's scene-change request.
+void WalkOntoBattleMap(uint16_t map, uint16_t x, uint16_t y, uint8_t direction);
 
 // The guard dialogues whose choices lead into these battles: GuardTalk (player/battle_services.h).
 // Carries out option 1.. of the dialogue for headquarters 1..8 (the siege dialogue's current one):

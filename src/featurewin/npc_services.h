@@ -95,7 +95,6 @@ struct ServiceHooks {
     Hook<void(int32_t npc)> setTargetNpc{"ServiceHooks.setTargetNpc"};          // the command panel's target NPC number
     Hook<void(int32_t target)> setBidTarget{"ServiceHooks.setBidTarget"};       // the organisation manager's bid target
     Hook<void(bool ok, int32_t price)> sendBid{"ServiceHooks.sendBid"};    // the organisation manager's bid, paced
-    Hook<void()> requestArenaEntry{"ServiceHooks.requestArenaEntry"};
     Hook<void()> setShipHomeArea{"ServiceHooks.setShipHomeArea"};
     Hook<void()> setShipRequestFlag{"ServiceHooks.setShipRequestFlag"};
     Hook<void(int32_t seconds)> startPointerPractice{"ServiceHooks.startPointerPractice"};  // stays running until the practice ends

@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "featurewin/service_rows.h"
 #include "net/msgsender.h"
+#include "player/battle_services.h"
 #include "player/zor_role.h"
 #include "world/housing_services.h"
 #include "world/sea_services.h"
@@ -25,7 +26,7 @@ void GrpHqNpc(const Row&, const Ctx&) {
         case 1: return Open(ServiceWindow::HqNpcTalk, 3);
         case 0:
             if (the<Tzor_Role>().CompareItemCount(53071, 0, 1)) {
-                if (h.requestArenaEntry) h.requestArenaEntry();
+                TheBattleServices().RequestArenaEntry();
                 return;
             }
             return Open(ServiceWindow::HqNpcTalk, 4);

@@ -127,6 +127,8 @@ public:
     virtual int32_t HeadquartersBattle() const { return 0; }
     virtual void PickEntryPoint(uint8_t /*kind*/, uint16_t& /*x*/, uint16_t& /*y*/) const {}
     virtual void WalkOntoBattleMap(uint16_t /*map*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*direction*/) {}
+    // The Bright Peak battle asked for at its NPC: the walk onto its map and the join request.
+    virtual void RequestArenaEntry() {}
     // The headquarters gates under siege (1..8), as the siege message set them.
     virtual bool GateUnderSiege(int32_t /*hq*/) const { return false; }
     // The zone records of the headquarters pieces the battle places, in drawing order.

@@ -9,11 +9,15 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "platform/surface.h"
 #include "media/mainrole.h"
+#include "media/mmxutil.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "player/npc_data.h"
 #include "world/game_calendar.h"
 #include "world/interior.h"
+#include "world/man_pictures.h"
 #include "world/man_util.h"
 #include "world/vosk_draw.h"
 #include "world/zor_manmanager.h"
@@ -67,6 +71,21 @@ struct HunterGrid {
 };
 constexpr HunterGrid HunterWorldGrid{16, 51, 39, 48, 36};
 constexpr HunterGrid HunterInteriorGrid{20, 41, 31, 38, 28};
+
+// The fight mark over a fighting monster: a strip of six 80 x 60 frames, the first of the scene list's
+// effect pictures, drawn scaled into the rectangle.
+constexpr int32_t FightMarkFrames = 6, FightMarkWidth = 80, FightMarkHeight = 60;
+constexpr size_t FightMarkPicture = 1;
+
+void HmDrawFightMark(int32_t frame, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    auto* cache = find<Tzor_CachePicDB>();
+    const auto* men = find<Tzor_ManManager>();
+    if (!cache || !men || !men->pictures || frame < 0 || frame >= FightMarkFrames) return;
+    const int32_t picture = men->pictures->effectNumbers[FightMarkPicture];
+    if (picture < 0) return;
+    const PicRect source{FightMarkWidth * frame, 0, FightMarkWidth * frame + FightMarkWidth, FightMarkHeight};
+    cache->DrawPicScaled(picture, platform::BackSurface(), PicRect{left, top, right, bottom}, source, true);
+}
 
 }  // namespace
 
@@ -417,8 +436,7 @@ void Tzor_Hunter::DrawFightMark(int32_t vx, int32_t vy, uint8_t kind) {
         FMarkFrameTime = FrameTick;
         FMarkFrame = FMarkFrame >= 5 ? 0 : FMarkFrame + 1;
     }
-    const auto& draw = Tzor_HunterManager::Hooks().drawFightMark;
-    if (!draw) return;
+    const auto draw = HmDrawFightMark;
     if (kind == 0) draw(FMarkFrame, FX - vx - 16, FY - vy - 120, FX - vx + 24, FY - vy - 90);
     else if (kind == 1) draw(FMarkFrame, FX - vx - 24, FY - vy - 150, FX - vx + 36, FY - vy - 105);
 }

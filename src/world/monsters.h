@@ -55,8 +55,6 @@ struct HunterHooks {
     // The pointer's action kind and its cancel (a click with action 2 or 10 attacks).
     Hook<int32_t()> pointerKind{"HunterHooks.pointerKind"};
     Hook<void()> cancelPointer{"HunterHooks.cancelPointer"};
-    // The fight mark over a fighting monster, drawn scaled from the scene list's shared picture.
-    Hook<void(int32_t frame, int32_t left, int32_t top, int32_t right, int32_t bottom)> drawFightMark{"HunterHooks.drawFightMark"};
     // The tag line of an NPC tag (empty when none).
     Hook<std::string(int32_t tag)> tagText{"HunterHooks.tagText"};
 };

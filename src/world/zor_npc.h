@@ -67,8 +67,6 @@ struct NpcHooks {
     Hook<void(int32_t mode)> openFeatureChoice{"NpcHooks.openFeatureChoice"};
     Hook<void(int32_t group)> openBannerItems{"NpcHooks.openBannerItems"};
     Hook<void(int32_t kind, int32_t x, int32_t y, int32_t mode)> startEventBattle{"NpcHooks.startEventBattle"};
-    // The battle against an NPC that is fought: target (its kind) and its number.
-    Hook<void(int32_t target, int32_t number)> requestBattle{"NpcHooks.requestBattle"};
     Hook<void(std::string message)> queueMessage{"NpcHooks.queueMessage"};
     Hook<void(const std::string& text)> errorLog{"NpcHooks.errorLog"}, mainLog{"NpcHooks.mainLog"};
     Hook<void(const std::string& text, int32_t colour)> notice{"NpcHooks.notice"};

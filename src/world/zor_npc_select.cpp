@@ -85,8 +85,6 @@ void NpcSelOpenRecipes(int32_t category) {
 // The battle against a fought NPC: the scene's battle setup for the target, then the request naming
 // the NPC's number.
 void NpcSelRequestBattle(int32_t target, int32_t number) {
-    const NpcHooks& h = Tzor_NPCManager::Hooks();
-    if (h.requestBattle) return h.requestBattle(target, number);
     auto* scene = find<Tzor_SceneCtrl>();
     auto* sender = find<Tzor_MsgSender>();
     if (!scene || !sender) return;

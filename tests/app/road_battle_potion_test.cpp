@@ -79,7 +79,6 @@ TEST_F(RoadBattlePotion, APotionFromTheShortcutBarStartsTheHealingTargeting) {
     EXPECT_EQ(own.actionNumber, battleitems::HealingAction);
     EXPECT_GE(own.attackReach, 2);
     EXPECT_EQ(fight.stripShown, 0);
-    EXPECT_FALSE(CalledEmpty("BattleItemSteps.prepareItemTargeting"));
     EXPECT_EQ(Stage().droppedMessages, 0u);
 }
 

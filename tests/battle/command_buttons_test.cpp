@@ -41,7 +41,6 @@ struct ButtonBench : ::testing::Test {
     Made<Tzor_Role> role;
     Made<Tzor_ItemTable> items;
     std::vector<std::string> errors;
-    std::vector<uint8_t> executed;
     TKesh_Fight* fight = nullptr;
 
     void SetUp() override {
@@ -49,7 +48,6 @@ struct ButtonBench : ::testing::Test {
         platform::SetMessageBoxHook([this](const std::string& text, const std::string&) { errors.push_back(text); });
         role->SetOwnId(OwnId);
         role->SetSect(19);
-        TheCommandButtonHooks().executeSelection = [this](uint8_t c) { executed.push_back(c); };
         fight = &make<TKesh_Fight>();
         fight->fighters[0].id = OwnId;
     }
@@ -272,11 +270,14 @@ TEST_F(ButtonBench, SectDuelBarsTheOtherSectsSkillsAndReselectionRunsOnce) {
 
     fight->reselectSpecial = fight->reselectUltimate = true;
     fight->AssignSkillsToCommands();
-    EXPECT_EQ(executed, (std::vector<uint8_t>{3, 27}));
+    // Both are carried out, the special attack first; the ultimate is the command left in force.
     EXPECT_EQ(fight->lastCommand, 27);
+    EXPECT_EQ(fight->selectedCommand, 27);
+    EXPECT_EQ(fight->validatingCommand, 27);
     EXPECT_FALSE(fight->reselectSpecial || fight->reselectUltimate);
+    fight->selectedCommand = 0;
     fight->AssignSkillsToCommands();
-    EXPECT_EQ(executed.size(), 2u);
+    EXPECT_EQ(fight->selectedCommand, 0);  // no second reselection
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/pace_sources.h"
+#include "handlers/helpers.h"
 #include "handlers/routing.h"
+#include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "own_role.h"
 #include "platform/clock.h"
@@ -66,6 +69,7 @@ struct ExecBench : ::testing::Test {
         TheBattleSendListener() = nullptr;
         TheCommandExecHooks() = CommandExecHooks{};
         TheBattleStateHooks() = BattleStateHooks{};
+        TheBattlePaceSources() = BattlePaceSources{};
     }
 
     Human& Own() { return fight->fighters[0]; }
@@ -365,12 +369,29 @@ TEST_F(ExecBench, ASkillAboveTheAttributeTableIsLightnessKindOneAndTheWornItemHa
     role->skills[0].level = 80;  // kind 1: 76..600 -> 4
     fight->SetLightnessClass();
     EXPECT_EQ(Own().leapReach, 4);
-    TheCommandExecHooks().lightnessHalved = [] { return true; };
+    OnWornItemChanged(27173, 0);  // put on, as the worn-item message tells it
     fight->SetLightnessClass();
     EXPECT_EQ(Own().leapReach, 2);
     role->skills[0].level = 10;  // class 1 stays
     fight->SetLightnessClass();
     EXPECT_EQ(Own().leapReach, 1);
+    role->skills[0].level = 80;
+    OnWornItemChanged(27173, 1);  // taken off
+    fight->SetLightnessClass();
+    EXPECT_EQ(Own().leapReach, 4);
+}
+
+// Commands 12..15 press the control panel's bag, martial-arts, system and character buttons at the
+// pointer; the equipment command packs the bag pages first and marks the equipment open.
+TEST_F(ExecBench, ThePanelCommandsPressTheControlPanelsButtons) {
+    Made<Tzor_ControlForm> panel;
+    std::vector<int32_t> pressed;
+    panel->OnSysButtonPress = [&](int32_t index) { pressed.push_back(index); };
+    for (uint8_t command : {12, 13, 14, 15}) Carry(command);
+    EXPECT_EQ(pressed, (std::vector<int32_t>{2, 0, 4, 1}));
+    EXPECT_EQ(fight->equipmentOpened, 0);  // 15 came last and reset it
+    Carry(12);
+    EXPECT_EQ(fight->equipmentOpened, 1);
 }
 
 TEST_F(ExecBench, ReservedHealingItemsGoBackToTheBagOncePerItemToThrow) {

@@ -45,6 +45,11 @@ struct ErHost : NullSceneHost {
     std::optional<int32_t> holder;
     std::optional<int32_t> HeadquartersOwner(int32_t) override { return holder; }
     int32_t OwnOrganisation() override { return ownOrg; }
+    // The stage controller's scene change, as the walks onto a battle map ask for it.
+    std::vector<std::tuple<int, int, int, int>>* walks = nullptr;
+    void RequestSceneChange(uint16_t map, int16_t x, uint8_t facing, uint16_t y) override {
+        walks->emplace_back(map, static_cast<uint16_t>(x), y, facing);
+    }
 };
 
 // The fields of a 48 after its type byte, as the server reads them.
@@ -84,8 +89,7 @@ struct EntryBench : ::testing::Test {
         SceneHostSlot().Install(&host);
         men->ownId = ErOwnId;
         men->GetMan(men->AddMan(ErOwnId));
-        EntryRequestHooks& h = TheEntryRequestHooks();
-        h.requestSceneChange = [this](uint16_t map, uint16_t x, uint16_t y, uint8_t d) { walks.emplace_back(map, x, y, d); };
+        host.walks = &walks;
         events.shown = &conference;
         EventServicesSlot().Install(&events);
         freeBytes = TKesh::MemoryNeeded;
@@ -96,7 +100,6 @@ struct EntryBench : ::testing::Test {
         notices::Unsubscribe(&notes);
         SceneHostSlot().Reset();
         EventServicesSlot().Install(nullptr);
-        TheEntryRequestHooks() = EntryRequestHooks{};
         TKesh::Request() = KeshBattleRequest{};
         destroy<TKesh_Fight>();
         destroy<TKesh>();

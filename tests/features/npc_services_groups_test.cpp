@@ -4,6 +4,7 @@
 
 #include "account/dask_form.h"
 #include "features/service_bench.h"
+#include "player/battle_services.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
 
@@ -193,8 +194,12 @@ TEST_F(GroupBench, ElixirConversionSkipsHeldOnes) {
 }
 
 TEST_F(GroupBench, OrganisationTable) {
-    bool arena = false;
-    TheServiceHooks().requestArenaEntry = [&] { arena = true; };
+    // The Bright Peak join goes to the battle door.
+    struct Door final : BattleServices {
+        bool arena = false;
+        void RequestArenaEntry() override { arena = true; }
+    } door;
+    BattleServicesSlot().Install(&door);
     RunTable({
         {"37 stays running", 37, nullptr, {}, {}, {W(ServiceWindow::HqMaterials, 0)}, ServiceResult::Running},
         {"47 dialogue open", 47, [](ServiceBench& b) { b.facts[F::HqDialogOpen] = 1; }, {}, {}},
@@ -241,7 +246,8 @@ TEST_F(GroupBench, OrganisationTable) {
          {"没有组织不能使用"}},
         {"48 misc request", 48, nullptr, {B({148, 8})}, {}},
     });
-    EXPECT_TRUE(arena);
+    EXPECT_TRUE(door.arena);
+    BattleServicesSlot().Install(nullptr);
 }
 
 TEST_F(GroupBench, ShipNameAndBombBoatAskFirst) {

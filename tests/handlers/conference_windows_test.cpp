@@ -22,6 +22,7 @@
 #include "player/zor_role.h"
 #include "support/battle_door.h"
 #include "support/captured_notices.h"
+#include "support/scripted_scene_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
@@ -75,11 +76,12 @@ struct ConferenceWindows : ::testing::Test {
     TextPainter paint;
     UiPainter* before = SetPainter(&paint);
     std::vector<std::vector<int>> walks;
+    ScriptedSceneHost host;  // the stage's scene change, as the walks onto a battle map ask for it
 
     ConferenceWindows() {
         FrameTick = 1'000'000;
-        TheEntryRequestHooks().requestSceneChange = [this](uint16_t map, uint16_t x, uint16_t y, uint8_t d) {
-            walks.push_back({map, x, y, d});
+        host.requestSceneChange = [this](uint16_t map, int16_t x, uint8_t facing, uint16_t y) {
+            walks.push_back({map, static_cast<uint16_t>(x), y, facing});
         };
     }
     ~ConferenceWindows() override {
@@ -87,7 +89,6 @@ struct ConferenceWindows : ::testing::Test {
         if (auto* w = find<Trald_SelFamousFight_Num>()) w->Close();
         manager->ProcessQueues();
         destroy<TKesh>();
-        TheEntryRequestHooks() = EntryRequestHooks{};
         ConferenceDivision() = 0;
         SetPainter(before);
     }

@@ -13,6 +13,8 @@
 #include "world/window_openers.h"
 #include "world/zor_controlform_events.h"
 #include "platform/surface.h"
+#include "net/msgsender.h"
+#include "player/battle_services.h"
 #include "player/zor_role.h"
 #include "support/npc_entry_writer.h"
 #include "ui/zor_cursor.h"
@@ -354,17 +356,29 @@ TEST_F(NpcScene, WarGameAndFightSelections) {
 
     // A fought NPC below kind 10000 is never attacked.
     SetMap(1000, 0);
-    int32_t battles = 0;
-    Tzor_NPCManager::Hooks().requestBattle = [&](int32_t, int32_t) { ++battles; };
+    // The battle door: the request names the NPC's number, after the set-up for the NPC as target.
+    struct Door final : BattleServices {
+        std::vector<std::pair<int32_t, int32_t>> requests;  // target id, NPC number
+        int32_t filled = 0;
+        void FillBattleSetup(const Tzor_SceneCtrl&, int32_t& target, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {
+            filled = target;
+        }
+        void SendRequestedBattle(int32_t target, uint16_t number, uint16_t) override { requests.emplace_back(target, number); }
+    } door;
+    BattleServicesSlot().Install(&door);
+    Made<Tzor_MsgSender> sender;  // the request goes out on it
     Load({Entry(1, 900, 1, 1), Entry(2, 12000, 1, 1)});
     Npc(0).data.FTag = Npc(1).data.FTag = 20;
     cursor->mode = 2;
     Npc(0).DoSelect();
-    EXPECT_EQ(battles, 0);
+    EXPECT_TRUE(door.requests.empty());
     EXPECT_NE(errors.back().find("aid = 900"), std::string::npos);
     cursor->mode = 2;
     Npc(1).DoSelect();
-    EXPECT_EQ(battles, 1);
+    ASSERT_EQ(door.requests.size(), 1u);
+    EXPECT_EQ(door.requests[0].first, door.filled);
+    EXPECT_EQ(door.requests[0].second, 2);
+    BattleServicesSlot().Install(nullptr);
 }
 
 TEST_F(NpcScene, DrawListBoundsAndTheNameHitBox) {
