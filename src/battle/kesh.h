@@ -240,11 +240,10 @@ struct BattleScreenHooks {
     Hook<void(bool battle)> shipWindows{"BattleScreenHooks.shipWindows"};
     Hook<void()> dismount{"BattleScreenHooks.dismount"};
     Hook<void()> refreshBattleValues{"BattleScreenHooks.refreshBattleValues"};
-    // The role's learning points, money and the 16-bit value the battle's end tests.
+    // The role's learning points and money.
     struct RoleValues {
         uint16_t learnPoints = 0;
         int64_t money = 0;
-        uint16_t battleValue = 0;
     };
     Hook<RoleValues()> roleValues{"BattleScreenHooks.roleValues"};
     // Leaving: the six main windows of the game stage are queued for showing.

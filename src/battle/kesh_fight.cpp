@@ -37,7 +37,8 @@ TKesh_Fight::TKesh_Fight(uint8_t battleMode) : battleKind(battleMode) {
 
 TKesh_Fight::~TKesh_Fight() {
     BattleStateHooks& h = TheBattleStateHooks();
-    if (startRoleValue >= KfReportValue && h.roleHoldsItem && h.roleHoldsItem(KfReportItem))
+    const auto* role = find<Tzor_Role>();
+    if (startRoleValue >= KfReportValue && role && role->CompareItemCount(KfReportItem, 0, 1))
         if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(49), char(15)});
     if (auto* scene = find<Tzor_SceneCtrl>()) {
         if (scene->battleWeather == 1) h.setWeatherOff(true);

@@ -85,7 +85,7 @@ TEST_F(BoardFixture, LeaveCountdownReachesZeroThenForcesTheOutcome) {
 }
 
 TEST_F(BoardFixture, LearnPointSummaryOnlyForCodesEndingIn22AfterASecond) {
-    TheBattleScreenHooks().roleValues = [] { return BattleScreenHooks::RoleValues{130, 5'000, 0}; };
+    TheBattleScreenHooks().roleValues = [] { return BattleScreenHooks::RoleValues{130, 5'000}; };
     fight.startLearnPoints = 100;
     fight.startMoney = 4'200;
     fight.resultCode = 122;

@@ -392,3 +392,28 @@ TEST_F(SelfCreated, SavedPracticeComesBackWithItsWindowAndThePageBoyWhenAffordab
 }
 
 }  // namespace
+
+// The battle's end reports a held item 58494 when the counter the server gave the role (50/25) was at
+// least 10,000 when the battle started; a lower counter, or no such item, reports nothing.
+TEST_F(BattleStartBench, TheEndReportsTheHeldItemByTheRolesCounterAtTheStart) {
+    (*items)->SetRecord(40, fixtures::ItemRecordBytes(fixtures::MakeItem(58494, "i58494", 38, 100, 1)));
+    const struct {
+        uint16_t counter;
+        bool holding;
+        bool reports;
+    } cases[] = {{10000, false, false}, {10000, true, true}, {9999, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        role().ChangeItemCount(58494, c.holding ? 1 : 0, 0);
+        std::string counter = bytes::Of({25});
+        bytes::PutU16(counter, c.counter);
+        RouteMessage(50, counter);
+        RouteMessage(209, Body(1, 4, 0));
+        ASSERT_NE(find<TKesh_Fight>(), nullptr);
+        Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+        the<TKesh>().LeaveBattle();
+        const std::vector<std::string> sent = Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string{char(49), char(15)}), c.reports ? 1 : 0);
+        scene().sceneKind = 0;
+    }
+}
