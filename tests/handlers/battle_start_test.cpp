@@ -19,6 +19,7 @@
 #include "artwin/rald_editlight.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
+#include "player/rule_tables.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/moving_pic.h"
@@ -36,7 +37,7 @@ struct BattleStartBench : ItemBench {
         ItemBench::SetUp();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
         weather = std::make_unique<Made<SceneWeather>>();
-        role().battlePositionFlag = 7;  // neither value the battle start writes
+        role().serverStartedBattle = 7;  // neither value the battle start writes
     }
     void TearDown() override {
         TDask_MainWugon::CloseInstance();
@@ -96,7 +97,8 @@ TEST_F(BattleStartBench, TheFieldsGoToTheScreenAndTheSetUp) {
     EXPECT_EQ(the<TKesh>().battleKind, 3);
     EXPECT_TRUE(the<TKesh>().started);
     EXPECT_EQ(scene().sceneKind, 2);
-    EXPECT_EQ(role().battlePositionFlag, 1);
+    EXPECT_EQ(role().serverStartedBattle, 1);
+    EXPECT_TRUE(IsServerStartedBattle()) << "the battle rules read the flag the start set";
     const KeshSetup& setup = the<TKesh_Fight>().setup;
     EXPECT_TRUE(setup.started);
     EXPECT_EQ(setup.mode, 3);
@@ -111,7 +113,8 @@ TEST_F(BattleStartBench, SnowFallsOnTheWarBattlegroundsOfKind3) {
     ASSERT_NE(snow, nullptr);
     EXPECT_EQ(snow->kind, 1);
     EXPECT_EQ(snow->particles.size(), static_cast<size_t>(WeatherParticleCount(1, 3)));
-    EXPECT_EQ(role().battlePositionFlag, 0);
+    EXPECT_EQ(role().serverStartedBattle, 0);
+    EXPECT_FALSE(IsServerStartedBattle());
     EXPECT_EQ(scene().battleWeather, 2);
 }
 
@@ -120,7 +123,7 @@ TEST_F(BattleStartBench, ALockedBattlePositionIsLeftAsItIs) {
     RouteMessage(50, bytes::Of({10}));
     ASSERT_EQ(role().battlePositionLock, 1);
     RouteMessage(209, Body(1, 4, 0));
-    EXPECT_EQ(role().battlePositionFlag, 1);
+    EXPECT_EQ(role().serverStartedBattle, 1);
 }
 
 TEST_F(BattleStartBench, Kind19OpensItsWindowOnceAndAShortBodyStartsNothing) {
