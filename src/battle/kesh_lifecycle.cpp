@@ -26,6 +26,7 @@
 #include "player/zor_role.h"
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "player/zor_role.h"
 #include "platform/sysinfo.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -211,7 +212,8 @@ bool TKesh::StartBattle() {
     const BattleRoleValues role = ReadBattleRoleValues();
     fight->startLearnPoints = role.learnPoints;
     fight->startMoney = role.money;
-    fight->startRoleValue = role.battleValue;
+    // The battle's end reports a held item 58494 by the counter the server gave the role (50/25).
+    if (const auto* own = find<Tzor_Role>()) fight->startRoleValue = own->battleCounter;
 
     fight->pointerX = 400;
     fight->pointerY = 300;

@@ -21,6 +21,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/movement.h"
+#include "battle/structures.h"
 #include "battle/target_flags.h"
 #include "battle/zone_records.h"
 #include "net/msgsender.h"
@@ -179,6 +180,8 @@ void TKesh_Fight::PointerMoved(int32_t x, int32_t y) {
             RefreshTargetFlags();
             BattleZoneViewFlush();
             BattleMarkZonesUnderPointer(*this);
+            // A siege structure under the new hover cell is drawn lit (mode 8 only).
+            BattleMarkStructuresUnderHover(*this);
         }
     }
     if (buttonDragging && y < 500 && TgBetween(draggedButton, 1, ButtonCount - 1)) {

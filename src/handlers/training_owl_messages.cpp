@@ -64,15 +64,20 @@ void StopTraining(Tmirv_HighLevelSkill* skill, const std::string& why) {
 
 void SetPlayerMarks(const std::string& body, bool second) {
     auto* players = find<Tzor_PlayerManager>();
-    TrainingOwlState& st = TheTrainingOwlState();
     const int32_t own = OwnId();
     for (size_t at = 1; at + 4 <= body.size(); at += 4) {
         const int32_t id = bytes::GetI32(body, at);
+        // The role's copies: mark A is the opened meridians (the ultimate arts' tier costs and items
+        // 31706..31708 ask it), mark B the third rebirth.
+        if (id == own)
+            if (auto* role = find<Tzor_Role>()) {
+                if (second) role->SetThirdTurn(1);
+                else role->OpenMeridians();
+            }
         Tzor_Player* record = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
         if (!record) continue;
         // The labels draw a marked name with a blue (A) or purple (B) second colour.
         (second ? record->purpleName : record->blueName) = 1;
-        if (id == own) (second ? st.ownMarkB : st.ownMarkA) = true;
     }
 }
 

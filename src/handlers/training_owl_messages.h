@@ -15,12 +15,11 @@ struct WeatherState {
 };
 WeatherState& TheWeatherState();
 
-// The marks these messages set: the owl's flag, the characters the owl marked or that show the
-// three-picture effect, and the own player's copies of the name marks A and B (the marks themselves
-// are on the player records).
+// The marks these messages set: the owl's flag and the characters the owl marked or that show the
+// three-picture effect (the name marks A and B are on the player records, the own player's copies on
+// the role).
 struct TrainingOwlState {
     bool owlFlag = false;
-    bool ownMarkA = false, ownMarkB = false;
     std::set<int32_t> owlMarked, tripleEffect;
 };
 TrainingOwlState& TheTrainingOwlState();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/global.h"
+#include "net/zor_comm.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -28,6 +29,18 @@ constexpr RlRange RlDrillSkills[] = {
     {3107, 3109}, {3202, 3203}, {3205, 3205}, {3207, 3207}, {3210, 3210}, {3303, 3305}, {3308, 3308},
     {3313, 3313}, {3406, 3409}, {3502, 3504}, {3507, 3507}, {3606, 3611}, {3613, 3613}, {3616, 3616},
     {3704, 3704}};
+
+// Items that may be recycled although their kind cannot be dropped.
+constexpr RlRange RlSpecialItems[] = {
+    {11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099}, {15118, 15123}, {15901, 15906},
+    {18119, 18124}, {23054, 23063}, {33550, 33552}, {33618, 33622}, {33782, 33784}, {37122, 37124},
+    {37199, 37199}, {37254, 37255}, {41051, 41232}, {48027, 48027}, {57501, 57523}, {57901, 57947},
+    {58463, 58463}, {58494, 58495}, {58593, 58593}, {58679, 58900}, {63182, 63511}, {63533, 63533},
+    {63553, 63554}, {63575, 63576}, {63601, 64000}};
+
+// The transport's masked mode takes the sect weapons and tokens off the list.
+constexpr RlRange RlMaskedItems[] = {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
+                                     {15119, 15123}, {15901, 15906}, {18120, 18124}};
 
 // One mark of the third rebirth: any of the skills at the level or more.
 struct RlMark {
@@ -61,4 +74,10 @@ bool MeetsThirdRebirthSkillNeeds() {
 uint8_t GetEquippedSightRange() {
     const Tzor_Role* role = find<Tzor_Role>();
     return role && role->equipment[3].item == 45307 ? 6 : 0;
+}
+
+bool IsListedSpecialItem(uint16_t item) {
+    const auto* link = find<Tzor_Commute>();
+    if (link && link->RestrictedMode() && RlIn(RlMaskedItems, item)) return false;
+    return RlIn(RlSpecialItems, item) || GetSpecialItemClass(item) == 2;
 }

@@ -140,3 +140,6 @@ bool IsAdvancedDrillSkill(uint16_t skill);
 bool MeetsThirdRebirthSkillNeeds();
 // 6 with the sight item in equipment slot 3, else 0.
 uint8_t GetEquippedSightRange();
+// The item is on the special list (or of special class 2), so the item window may recycle it although
+// its kind cannot be dropped; in the transport's masked mode the sect weapons and tokens are not.
+bool IsListedSpecialItem(uint16_t item);

@@ -429,11 +429,12 @@ public:
     // Values the server's extended events set on the own character.
     std::array<uint8_t, 450> stateRecords{};  // 50 records of 9 bytes
     uint16_t battleCounter = 0;
-    // The battle start's preparation block and value (cleared by every battle start), and the battle
-    // position flag, which a battle start sets only while its lock is clear.
+    // The battle start's preparation block and value (cleared by every battle start), and the flag
+    // that the running battle was started by the server (the battle position flag), which a battle
+    // start sets only while its lock is clear.
     std::array<uint8_t, 296> battlePreparation{};
     int32_t battlePreparationValue = 0;
-    uint8_t battlePositionFlag = 0, battlePositionLock = 0;
+    uint8_t serverStartedBattle = 0, battlePositionLock = 0;
     int32_t eventWord = 0;
     uint8_t eventMark = 0;
     uint16_t panelWord = 0;
@@ -511,8 +512,6 @@ public:
     uint8_t statusFlag6 = 0;
     // The meridians have been opened; ultimate skills then cost by tier.
     uint8_t meridiansOpened = 0;
-    // The running battle was started by the server (set by the battle start and the server's lock).
-    uint8_t serverStartedBattle = 0;
     uint8_t message30Byte = 0;
     double message30Date = 0;
     // The tail of the entry message.
@@ -834,6 +833,7 @@ public:
     void SetInnerForceShare(uint8_t share) { innerForceShare = share; }
     void SetWaitingAnswer(bool waiting) { waitingAnswer = waiting; }
     void SetThirdTurn(uint8_t turn) { thirdTurn = turn; }
+    void OpenMeridians() { meridiansOpened = 1; }
     void SetCreationBusy(bool busy) { creationBusy = busy; }
     // Life skills.
     void SetLifeSkillEntry(size_t slot, const LifeSkillEntry& entry);
@@ -887,7 +887,7 @@ public:
     void SaveTimedValue(int32_t value) { savedTimedValue = value; }
     void EndTimedState();
     void LockBattlePosition() {
-        battlePositionFlag = 1;
+        serverStartedBattle = 1;
         battlePositionLock = 1;
     }
     void ClearStatusValues() { statusValues.fill(0); }
@@ -976,7 +976,7 @@ public:
         battlePreparation.fill(0);
         battlePreparationValue = 0;
     }
-    void SetBattlePosition(bool on) { battlePositionFlag = on ? 1 : 0; }
+    void SetBattlePosition(bool on) { serverStartedBattle = on ? 1 : 0; }
     void SetMountKind(uint8_t kind) { mountKind = kind; }
     void SetRaceProgress(uint8_t step, bool mayMove) {
         raceStep = step;

@@ -100,7 +100,9 @@ TEST_F(BattleStateBench, UnitCapsFollowTheModeAndTheBattleground) {
     for (const Case& c : cases) EXPECT_EQ(TKesh_Fight::UnitCapFor(c.mode, c.ground), c.cap) << int(c.mode) << " " << c.ground;
 }
 
-TEST_F(BattleStateBench, TheEndPutsBackThePlaceNameAndWeatherAndReportsTheHeldItem) {
+// The held-item report of the battle's end is driven from the role's counter message in the battle start
+// tests (tests/handlers/battle_start_test.cpp).
+TEST_F(BattleStateBench, TheEndPutsBackThePlaceNameAndWeather) {
     Tzor_SceneCtrl& scene = make<Tzor_SceneCtrl>();
     WireFakeLink fake;
     Made<Tzor_Commute> link{fake.Factory()};
@@ -115,10 +117,9 @@ TEST_F(BattleStateBench, TheEndPutsBackThePlaceNameAndWeatherAndReportsTheHeldIt
     h.setWeatherOff = [&](bool off) { weatherOff.push_back(off); };
     h.mapWeather = [&] { ++mapWeather; };
 
-    // An empty saved name leaves the panel's label alone; a value below 10,000 reports nothing.
+    // An empty saved name leaves the panel's label alone; no role, no report.
     scene.battleWeather = 2;
-    TKesh_Fight& first = make<TKesh_Fight>();
-    first.startRoleValue = 9999;
+    make<TKesh_Fight>();
     destroy<TKesh_Fight>();
     EXPECT_EQ(panel->mapCaption, "battle place");
     EXPECT_EQ(weatherOff, std::vector<bool>{false});
@@ -129,11 +130,9 @@ TEST_F(BattleStateBench, TheEndPutsBackThePlaceNameAndWeatherAndReportsTheHeldIt
     scene.battleWeather = 1;
     TKesh_Fight& second = make<TKesh_Fight>();
     second.savedPlaceName = "old place";
-    second.startRoleValue = 10000;
     destroy<TKesh_Fight>();
     EXPECT_EQ(panel->mapCaption, "old place");
     EXPECT_EQ(weatherOff, (std::vector<bool>{false, true}));
-    EXPECT_EQ(view.Outgoing(), (std::vector<std::string>{std::string{char(49), char(15)}}));
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
     // Without the item no report goes.
     role->Equip(6, 0, 0, 0);

@@ -16,6 +16,7 @@
 #include "battle/command_exec.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
+#include "battle/structures.h"
 #include "battle/targeting.h"
 #include "net/msgsender.h"
 #include "support/captured_notices.h"
@@ -319,6 +320,27 @@ TEST_F(TargetingBench, TheHoverRefreshWaitsForMoreThan15Pixels) {
     EXPECT_EQ(std::make_pair(fight->hoverRow, fight->hoverColumn), std::make_pair(uint8_t{20}, uint8_t{20}));
     const BattleCell& cell = fight->Cell(20, 20);
     EXPECT_EQ(fight->hoverPointX, cell.screenX + fight->viewX + 48);
+}
+
+// In a siege battle (mode 8) the structure under the pointer is drawn lit: moving the pointer onto one of
+// its cells marks it, moving off clears the mark again.
+TEST_F(TargetingBench, ThePointerMovedOntoASiegeStructureMarksItUnderTheHover) {
+    fight->battleKind = 8;
+    BattleStructure& tower = fight->structures[0];
+    tower.inUse = 1;
+    tower.row = tower.column = 20;
+    tower.rowsCovered = tower.columnsCovered = 2;  // rows and columns 19..20
+    fight->structureCount = 1;
+    const auto centre = [&](int32_t r, int32_t c) {
+        return TKesh::CellCentre(r, c, fight->viewX, fight->viewY, fight->fieldWidth, fight->fieldHeight);
+    };
+    const auto [x, y] = centre(19, 20);
+    fight->PointerMoved(x, y);
+    ASSERT_EQ(std::make_pair(fight->hoverRow, fight->hoverColumn), std::make_pair(uint8_t{19}, uint8_t{20}));
+    EXPECT_EQ(tower.coversHover, 1);
+    const auto [ox, oy] = centre(30, 30);
+    fight->PointerMoved(ox, oy);
+    EXPECT_EQ(tower.coversHover, 0);
 }
 
 TEST_F(TargetingBench, ARightClickOnAButtonDragsItUntilTheRelease) {

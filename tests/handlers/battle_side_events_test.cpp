@@ -248,7 +248,7 @@ TEST_F(BattleSide, SmallSideEvents) {
     EXPECT_EQ(fight->fighters[0].side.autoQi, 0);
     EXPECT_EQ(notes.texts.back(), "门技自动集气(停止)");
     HandleBattleSideEvent(bytes::Of({10}));
-    EXPECT_EQ(role->battlePositionFlag, 1);
+    EXPECT_EQ(role->serverStartedBattle, 1);
     EXPECT_EQ(role->battlePositionLock, 1);
     int flagged = 0;
     TheBattleSideHooks().setTimedActionFlag = [&] { ++flagged; };

@@ -23,6 +23,7 @@
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
 #include "support/battle_door.h"
+#include "player/rule_tables.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/moving_pic.h"
@@ -40,7 +41,7 @@ struct BattleStartBench : ItemBench {
         ItemBench::SetUp();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
         weather = std::make_unique<Made<SceneWeather>>();
-        role().battlePositionFlag = 7;  // neither value the battle start writes
+        role().serverStartedBattle = 7;  // neither value the battle start writes
         EventServicesSlot().Install(&TheEventsSlice());  // the team battle's window is the events slice's
     }
     void TearDown() override {
@@ -102,7 +103,8 @@ TEST_F(BattleStartBench, TheFieldsGoToTheScreenAndTheSetUp) {
     EXPECT_EQ(the<TKesh>().battleKind, 3);
     EXPECT_TRUE(the<TKesh>().started);
     EXPECT_EQ(scene().sceneKind, 2);
-    EXPECT_EQ(role().battlePositionFlag, 1);
+    EXPECT_EQ(role().serverStartedBattle, 1);
+    EXPECT_TRUE(IsServerStartedBattle()) << "the battle rules read the flag the start set";
     const KeshSetup& setup = the<TKesh_Fight>().setup;
     EXPECT_TRUE(setup.started);
     EXPECT_EQ(setup.mode, 3);
@@ -117,7 +119,8 @@ TEST_F(BattleStartBench, SnowFallsOnTheWarBattlegroundsOfKind3) {
     ASSERT_NE(snow, nullptr);
     EXPECT_EQ(snow->kind, 1);
     EXPECT_EQ(snow->particles.size(), static_cast<size_t>(WeatherParticleCount(1, 3)));
-    EXPECT_EQ(role().battlePositionFlag, 0);
+    EXPECT_EQ(role().serverStartedBattle, 0);
+    EXPECT_FALSE(IsServerStartedBattle());
     EXPECT_EQ(scene().battleWeather, 2);
 }
 
@@ -126,7 +129,7 @@ TEST_F(BattleStartBench, ALockedBattlePositionIsLeftAsItIs) {
     RouteMessage(50, bytes::Of({10}));
     ASSERT_EQ(role().battlePositionLock, 1);
     RouteMessage(209, Body(1, 4, 0));
-    EXPECT_EQ(role().battlePositionFlag, 1);
+    EXPECT_EQ(role().serverStartedBattle, 1);
 }
 
 TEST_F(BattleStartBench, Kind19OpensItsWindowOnceAndAShortBodyStartsNothing) {
@@ -436,3 +439,28 @@ TEST_F(SelfCreated, SavedPracticeComesBackWithItsWindowAndThePageBoyWhenAffordab
 }
 
 }  // namespace
+
+// The battle's end reports a held item 58494 when the counter the server gave the role (50/25) was at
+// least 10,000 when the battle started; a lower counter, or no such item, reports nothing.
+TEST_F(BattleStartBench, TheEndReportsTheHeldItemByTheRolesCounterAtTheStart) {
+    (*items)->SetRecord(40, fixtures::ItemRecordBytes(fixtures::MakeItem(58494, "i58494", 38, 100, 1)));
+    const struct {
+        uint16_t counter;
+        bool holding;
+        bool reports;
+    } cases[] = {{10000, false, false}, {10000, true, true}, {9999, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        role().ChangeItemCount(58494, c.holding ? 1 : 0, 0);
+        std::string counter = bytes::Of({25});
+        bytes::PutU16(counter, c.counter);
+        RouteMessage(50, counter);
+        RouteMessage(209, Body(1, 4, 0));
+        ASSERT_NE(find<TKesh_Fight>(), nullptr);
+        Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+        the<TKesh>().LeaveBattle();
+        const std::vector<std::string> sent = Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string{char(49), char(15)}), c.reports ? 1 : 0);
+        scene().sceneKind = 0;
+    }
+}

@@ -23,6 +23,8 @@
 #include "base/frametick.h"
 #include "handlers/training_owl_messages.h"
 #include "handlers/type188.h"
+#include "battle/kesh_fight.h"
+#include "player/rule_tables.h"
 #include "society/windows/dask_myfactionform.h"
 #include "world/org_state.h"
 #include "player/zor_role.h"
@@ -423,6 +425,31 @@ TEST_F(Type188, OwlMarksWeatherAndPlayerMarks) {
     EXPECT_EQ(players.IndexOfId(4242), -1);
     Route(188, M(96, I32(itemstest::OtherId)));
     EXPECT_EQ(players.GetPlayer(players.IndexOfId(itemstest::OtherId))->purpleName, 1);
+}
+
+// The own player's marks are the role's too: mark A (63) opens the meridians, so an ultimate art above
+// level 250 costs by its tier; mark B (96) is the third rebirth. Another player's marks leave the role.
+TEST_F(Type188, TheOwnPlayersMarksOpenTheMeridiansAndTheThirdRebirth) {
+    Tzor_Role& role = the<Tzor_Role>();
+    TKesh_Fight& fight = make<TKesh_Fight>();
+    fight.fighters[0].innerPower = 150;
+    role.StoreAttr(55, 12000);
+    const auto ultimate = [] {
+        std::string text;
+        CheckUltimateSkillCost(5500, 251, text);  // by level: 301 inner power; by tier 2: 100
+        return GbkToUtf8(text);
+    };
+    Route(188, M(63, I32(itemstest::OtherId)));
+    Route(188, M(96, I32(itemstest::OtherId)));
+    EXPECT_EQ(role.meridiansOpened, 0);
+    EXPECT_EQ(role.thirdTurn, 0);
+    EXPECT_EQ(ultimate(), "内力不足");
+    Route(188, M(63, I32(itemstest::OtherId) + I32(scenetest::OwnId)));
+    EXPECT_EQ(ultimate(), "");
+    EXPECT_EQ(role.thirdTurn, 0);
+    Route(188, M(96, I32(scenetest::OwnId)));
+    EXPECT_EQ(role.thirdTurn, 1);
+    destroy<TKesh_Fight>();
 }
 
 TEST_F(Type188, SectMergeAsksOnlyWithTheSwitchOnAndRenamesTheOwnSect) {

@@ -568,11 +568,38 @@ TEST_F(BonusActions, RefusalsCloseTheWindow) {
     EXPECT_EQ(LastNotice(), "此物品无法丢弃");
     EXPECT_EQ(find<TDask_Bonus>(), nullptr);
     manager->ProcessQueues();
-    // The recyclable list names no item, so such a kind goes neither to the ground nor to the recycling.
+    // An item off the special list goes neither to the ground nor to the recycling.
     Choose(Relic, 0, 5, 1);
     EXPECT_TRUE(Sent([&] { find<TDask_Bonus>()->ChooseRow(3); }).empty());
     EXPECT_EQ(LastNotice(), "此物品无法丢弃");
     EXPECT_FALSE(input->visible);
+}
+
+// A listed item of a kind that cannot be dropped may still be recycled; once the server put the transport
+// in masked mode (169/195) the sect weapons are off the list, the other listed items stay on it.
+TEST_F(BonusActions, ListedItemsOfAnUndroppableKindMayBeRecycled) {
+    constexpr uint16_t SectWeapon = 11180, Token = 58494;
+    table->SetRecord(6, listtest::ItemRecord(SectWeapon, "Blade", 1, 5, 8));
+    table->SetRecord(7, listtest::ItemRecord(Token, "Token", 1, 5, 8));
+    table->BuildIndex();
+    Put(1, 0, SectWeapon, 0, 5);
+    Put(1, 1, Token, 0, 5);
+    const auto recycles = [&](uint16_t item) {
+        manager->ProcessQueues();
+        notes->notices.clear();
+        Choose(item, 0, 5, 1);
+        find<TDask_Bonus>()->ChooseRow(3);
+        const bool asked = input->visible && LastNotice().empty();
+        input->visible = false;
+        CloseFormLater(find<TDask_Bonus>());
+        return asked;
+    };
+    EXPECT_TRUE(recycles(SectWeapon));
+    EXPECT_TRUE(recycles(Token));
+    RouteMessage(169, Bytes({195}));
+    EXPECT_FALSE(recycles(SectWeapon));
+    EXPECT_EQ(LastNotice(), "此物品无法丢弃");
+    EXPECT_TRUE(recycles(Token));
 }
 
 TEST_F(WeaponWindows, RewardListExchangeAndRedemption) {

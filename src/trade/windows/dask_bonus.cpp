@@ -19,6 +19,7 @@
 #include "net/netcommon.h"
 #include "player/item_guards.h"
 #include "player/role_host.h"
+#include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
@@ -105,12 +106,6 @@ bool BonusRecycleMatches(const bonusrules::ChosenItem& c, const InventorySlot& s
 namespace bonusrules {
 
 // No item is named whose recycling overrides its kind's refusal: the list is empty until one is.
-constexpr std::array<uint16_t, 0> RecyclableItems{};
-
-bool IsRecyclableItem(uint16_t item) {
-    return std::find(RecyclableItems.begin(), RecyclableItems.end(), item) != RecyclableItems.end();
-}
-
 int32_t ReferrerId(std::string_view code, std::string& refusal) {
     refusal.clear();
     if (code.size() != 10) {
@@ -354,7 +349,7 @@ void TDask_Bonus::QuickAction(int32_t row) {
     const std::string& record = table ? table->GetItemRecord(chosen.item) : std::string();
     const uint8_t kind = record.size() > itemrec::Class ? static_cast<uint8_t>(record[itemrec::Class]) : 0;
     if (kind == 4 || kind == 5 || kind == 8 || kind == 9) {
-        if (!(row == 3 && bonusrules::IsRecyclableItem(chosen.item))) {
+        if (!(row == 3 && IsListedSpecialItem(chosen.item))) {
             BonusNotice("此物品无法丢弃"_gbk);
             return Close();
         }

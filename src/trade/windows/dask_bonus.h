@@ -13,8 +13,6 @@
 #include "ui/zor_menu.h"
 
 namespace bonusrules {
-// Items that may go to the system recycling although their kind forbids discarding.
-bool IsRecyclableItem(uint16_t item);
 // The referrer's character id of a typed account code, or the refusal's text (GBK) in `refusal`.
 int32_t ReferrerId(std::string_view code, std::string& refusal);
 // The reward exchange of modes 5..7: sub-code 100..102 and the byte sent for a row (1-based).
