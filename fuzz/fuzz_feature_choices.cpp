@@ -56,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto click = list.onClick;
         click(line);
     }
-    AskRemoveCount(list, line);
     ChooseTool(list, line);
     ExpelGangMember(list, true, line);
     if (auto* ask = find<Tzor_OKCancelForm>(); ask && manager.modalWindow == ask) data[1] & 1 ? ask->OKClick() : ask->CancelClick();

@@ -40,24 +40,12 @@ MasterChoiceState& TheMasterChoiceState() {
 namespace {
 
 constexpr int32_t PickPointer = 6, DuelPointer = 1;
-constexpr uint8_t GreetAction = 27;
 constexpr int32_t DuelSeconds = 60;
 constexpr int32_t DeathDuelMap = 2807;
 constexpr uint16_t DeathDuelTicket = 37840;  // the life-and-death ticket the death-duel map asks for
 constexpr int32_t ExpelFame = 2000;
 
-// Closed ranges of the maps where learning from a master is allowed.
-constexpr std::pair<int32_t, int32_t> LearningMaps[] = {
-    {1309, 1321}, {2804, 2804}, {2822, 2833}, {3309, 3317}, {3320, 3321},
-    {8107, 8118}, {8120, 8124}, {8126, 8131}, {23000, 24999},
-};
-
 Tzor_MsgSender* Sender() { return find<Tzor_MsgSender>(); }
-
-int32_t OwnId() {
-    const Tzor_Role* role = Role();
-    return role ? role->id : 0;
-}
 
 Tzor_Man* OwnMan() {
     auto* men = find<Tzor_ManManager>();
@@ -83,15 +71,6 @@ bool IsMerchant(int32_t id) {
 }
 
 bool Ask(const Hook<bool()>& hook) { return hook && hook(); }
-
-// The teaching query, then the master query, about one character.
-void QueryMaster(int32_t id) {
-    TheMasterChoiceState().targetId = id;
-    if (auto* s = Sender()) {
-        s->SendTeachingRequest20(DWord(static_cast<uint32_t>(id)));
-        s->SendTeachingRequest6(DWord(static_cast<uint32_t>(id)));
-    }
-}
 
 const Tzor_Party* OwnParty(const Tzor_Role& role) {
     auto* parties = find<Tzor_PartyManager>();
@@ -120,11 +99,6 @@ bool HasApprentices(const Tzor_Role& role) {
 }
 
 }  // namespace
-
-bool IsMasterLearningMap(int32_t map) {
-    return std::any_of(std::begin(LearningMaps), std::end(LearningMaps),
-                       [map](const auto& r) { return map >= r.first && map <= r.second; });
-}
 
 void TakeApprentice() {
     const auto* arts = find<TQuen_KFManager>();
@@ -198,27 +172,6 @@ void ChooseTeachingCondition(TDask_Form& list, int32_t line) {
     if (auto& open = TheMasterChoiceHooks().openLearnRestriction) open(static_cast<uint16_t>(art), list.LineString(line));
 }
 
-void ChooseMasterQueryWay(TDask_Form&, int32_t line) {
-    if (line == 1) BeginCharacterPick(PickPointer, PickMasterToQuery);
-    if (line == 2)
-        if (auto* input = find<Tzor_TextInputForm>())
-            input->AskText("请输入师父玩家的名字"_gbk, [](bool ok, const std::string& name) { AnswerMasterName(ok, name); });
-}
-
-void AnswerMasterName(bool ok, const std::string& name) {
-    if (!ok) return;
-    const Tzor_Player* player = PlayerNamed(name);
-    if (!player) return Notice("此人目前不在线上"_gbk);
-    if (player->id == OwnId()) return Notice("不能查询自己"_gbk);
-    QueryMaster(player->id);
-}
-
-void PickMasterToQuery() {
-    const int32_t id = PickedCharacterId();
-    if (id == 0 || id == OwnId()) return;
-    QueryMaster(id);
-}
-
 void StartBecomeApprentice() { BeginCharacterPick(PickPointer, PickMaster); }
 
 void PickMaster() {
@@ -245,44 +198,12 @@ void AnswerApprenticeRequest(bool ok, int32_t requesterId) {
     if (auto* s = Sender()) s->SendTeachingRequest16(DWord(static_cast<uint32_t>(requesterId)) + Bytes({ok ? 1 : 2}));
 }
 
-void PickMasterToLearn() {
-    auto& state = TheMasterChoiceState();
-    state.targetId = 0;
-    const int32_t id = PickedCharacterId();
-    Tzor_Role* role = Role();
-    if (id == 0 || !role) return;
-    state.targetId = id;
-    if (id == role->id) return;
-    const Tzor_Player* target = PlayerOf(id);
-    if (!target || target->sectId != role->GetSect()) return Notice("只能跟同门派的人学武消点"_gbk);
-    if (TheOrgState().traineeFlag == 1 && id != role->masterId)
-        return Notice("你是见习生只能跟师父学武消点"_gbk);
-    Tzor_Man* own = OwnMan();
-    if (!own || !IsMasterLearningMap(own->mapNumber)) return Notice("必须在家里面或各城镇内景才能向师父学武消点"_gbk);
-    own->StopAndSnap();
-    if (role->statuses[9] != 0) return Notice("昏迷中......"_gbk);
-    if (Ask(TheEffectHooks().studyWindowOpen) || role->GetTeamId() != 0) return;
-    state.learning = true;
-    QueryMaster(id);
-}
-
 void ShowCastrationInfo() {
     const Tzor_Role* role = Role();
     if (!role) return;
     if (role->Attr(64) != 1) return Notice("女生无法使用此功能"_gbk);
     if (role->Attr(37) == 1) return Notice("你已自宫过了"_gbk);
     if (auto& open = TheMasterChoiceHooks().openCastrationInfo) open();
-}
-
-void GreetMaster(int32_t masterId) {
-    auto* men = find<Tzor_ManManager>();
-    Tzor_Man* own = OwnMan();
-    if (!men || !own) return;
-    std::vector<int32_t> ids = men->ListNearbyIds();
-    if (ids.size() > 255) ids.resize(255);
-    own->ShowEmote(GreetAction, masterId);
-    if (auto* s = Sender()) s->SendActionToScreen(masterId, GreetAction, ids);
-    TheMasterChoiceState().greetedMaster = true;
 }
 
 void ChooseGunToLoad(TDask_Form& list, int32_t line) {

@@ -1,7 +1,6 @@
 #pragma once
 // The command panel's choices: the master's menu "为人师表" and its apprentice and teaching-condition lists,
-// the queries about a master, taking and becoming an apprentice, learning from a master, the duel
-// challenge with its waiting dialog, the automatic greeting of one's master, and the gun and inlay lists.
+// taking and becoming an apprentice, the duel challenge with its waiting dialog, and the gun and inlay lists.
 // Line handlers take the 1-based line; pick handlers read the character the pick hit.
 #include <array>
 #include <cstdint>
@@ -28,15 +27,9 @@ MasterChoiceHooks& TheMasterChoiceHooks();
 // What the command panel remembers between a choice and its answer.
 struct MasterChoiceState {
     int32_t apprenticeListMode = 0;  // 1 expel, 2 warning letter, 3 cancel warning
-    int32_t targetId = 0;
-    bool learning = false;
     uint8_t duelMode = 0;
-    bool greetedMaster = false;  // cleared by the character manager when the master leaves
 };
 MasterChoiceState& TheMasterChoiceState();
-
-// Maps where an apprentice may learn from the master.
-bool IsMasterLearningMap(int32_t map);
 
 void ChooseMasterCommand(TDask_Form& list, int32_t line);
 // The master's "收徒": needs the teaching set up and the master switch on, then picks the apprentice.
@@ -45,16 +38,11 @@ void TakeApprentice();
 void ShowApprenticeList(TDask_Form& list, bool withClick);
 void ChooseApprentice(TDask_Form& list, int32_t line);
 void ChooseTeachingCondition(TDask_Form& list, int32_t line);
-void ChooseMasterQueryWay(TDask_Form& list, int32_t line);
-void AnswerMasterName(bool ok, const std::string& name);
-void PickMasterToQuery();
 void StartBecomeApprentice();
 void PickMaster();
 void PickApprentice();
 void AnswerApprenticeRequest(bool ok, int32_t requesterId);
-void PickMasterToLearn();
 void ShowCastrationInfo();
-void GreetMaster(int32_t masterId);
 void ChooseGunToLoad(TDask_Form& list, int32_t line);
 void ChooseInlayMode(int32_t line);
 void ChooseDuelWay(TDask_Form& list, int32_t line);

@@ -99,14 +99,11 @@ void RemoveSkillPoints(bool ok, int32_t id);
 // The weapon attribute list (mode 6) of the weapon key.
 void OpenWeaponAttributes(int32_t weaponKey);
 
-// ---- profession tools, item removal, sect merge, sea headquarters ----
+// ---- profession tools, sea headquarters ----
 // The profession guide (48033): the eleven professions; the list keeps the guide's bag slot.
 void ShowProfessionChoice(TDask_Form& list, int32_t slot);
 void ChooseProfession(TDask_Form& list, int32_t profession);
 void ChooseTool(TDask_Form& list, int32_t line);
-void AskRemoveCount(TDask_Form& list, int32_t line);
-void RemoveItems(TDask_Form& list, bool ok, int32_t number);
-void ChooseMergeSect(TDask_Form& list, int32_t line);
 void ShowCandidateTip(TDask_Form& list, int32_t index);
 
 // ---- item kind groups and the exchange tabs ----

@@ -64,12 +64,6 @@ void HoldTool(uint16_t item) {
     }
 }
 
-constexpr int32_t DefaultEditorLength = 16, RemoveCountLength = 3;
-
-void SetInputLength(int32_t n) {
-    if (auto* input = find<Tzor_TextInputForm>(); input && input->editor) input->editor->SetMaxLength(n);
-}
-
 }  // namespace
 
 // ---- profession tools ----
@@ -130,45 +124,6 @@ void ChooseTool(TDask_Form& list, int32_t line) {
             SendUseOnTarget(tool.item);
             return;
     }
-}
-
-// ---- removing items for points ----
-
-void AskRemoveCount(TDask_Form& list, int32_t line) {
-    if (!InRange(line, 1, list.LineCount())) return;
-    const int32_t held = list.Value1(line);
-    if (held <= 1) return Notice("身上物品数量不可小于1"_gbk);
-    auto* input = find<Tzor_TextInputForm>();
-    if (!input) return;
-    list.userValue1 = line;
-    SetInputLength(RemoveCountLength);
-    input->AskNumber("确定选择「"_gbk + list.LineString(line) + "」？    "_gbk + "请输入数量 1.."_gbk +
-                         std::to_string(held - 1),
-                     0, [&list](bool ok, int32_t number) { RemoveItems(list, ok, number); });
-}
-
-void RemoveItems(TDask_Form& list, bool ok, int32_t number) {
-    SetInputLength(DefaultEditorLength);
-    if (!ok) return;
-    const int32_t line = list.userValue1;
-    // One of every item stays: at most the count held less one goes.
-    if (!InRange(line, 1, list.LineCount()) || !InRange(number, 1, list.Value1(line) - 1))
-        return Notice("请输入正确数量"_gbk);
-    Raw(Bytes({49, 93}) + Word(list.Value2(line)) + Word(number));
-    WipeListStrings(list);
-    list.values1.clear();
-    list.values2.clear();
-    list.values3.clear();
-}
-
-// ---- the sect merge ----
-
-void ChooseMergeSect(TDask_Form& list, int32_t line) {
-    if (!InRange(line, 1, list.LineCount())) return;
-    const int32_t master = list.Value1(line);
-    const Tzor_Role* role = Role();
-    if (role && master == role->id) return Notice("别闹了！"_gbk);
-    if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest58(Tzor_MsgSender::PackDWord(static_cast<uint32_t>(master)));
 }
 
 // ---- the composition equipment choice ----

@@ -410,17 +410,6 @@ void MemoHoveredRow(TDask_Form& list, int32_t row) {
     list.tooltipPending = true;
 }
 
-// ---- advanced-skill lists ----
-
-void ChooseAdvancedWorkItem(TDask_Form&, int32_t line) {
-    auto* skill = find<Tmirv_HighLevelSkill>();
-    if (!skill || line < 1 || line > static_cast<int32_t>(skill->workEntries.size())) return;
-    skill->chosenWorkEntry = line - 1;
-    const Tmirv_HighLevelSkill::WorkEntry& e = skill->workEntries[static_cast<size_t>(line - 1)];
-    if (auto* s = IuSender())
-        s->SendLifeSkillRequest8(IuWord(e.item) + IuWord(e.value) + static_cast<char>(e.uses) + IuWord(e.workCode));
-}
-
 // ---- guardians ----
 
 void ShowGuardianDevotionChoice(TDask_Form& list) { IuShowGuardians(list, false, PrayToGuardian); }

@@ -57,7 +57,6 @@ void AnswerShortcutRestoreDoll(bool ok, int32_t entry);
 void ChooseAncientWeaponAttribute(TDask_Form& list, int32_t line);
 void ChooseSpecialWeapon(TDask_Form& list, int32_t line);
 void MemoHoveredRow(TDask_Form& list, int32_t row);
-void ChooseAdvancedWorkItem(TDask_Form& list, int32_t line);
 // The guardian lists: line n is a filled guardian slot (per-line value 1 its slot number).
 void ShowGuardianDevotionChoice(TDask_Form& list);
 void ShowGuardianLevelChoice(TDask_Form& list);

@@ -134,11 +134,6 @@ void Tzor_LoginForm::ResetAndUnlock() {
     busy = 0;
 }
 
-void Tzor_LoginForm::Fill(const std::string& account, const std::string& password) {
-    SetAccount(account);
-    passwordField->SetText(password);
-}
-
 void Tzor_LoginForm::SetAccount(const std::string& text) { accountField->SetText(text); }
 
 void Tzor_LoginForm::ExitClick() {

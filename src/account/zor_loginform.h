@@ -30,7 +30,6 @@ public:
     // Reset, then a new attempt may start: the callback of every refusal box of this window and of the
     // stage controller's login refusals.
     void ResetAndUnlock();
-    void Fill(const std::string& account, const std::string& password);
     void SetAccount(const std::string& text);
     // Link down, then the program closes.
     void ExitClick();

@@ -2,6 +2,7 @@
 #include "crafts/advanced_skill_links.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,9 @@ bool AswExploreSkill(uint16_t tool, int32_t& skillClass, int32_t& tier) {
     return true;
 }
 
-// The element panel in the character window: attacks on one row, defences below, the plain and ice
-// totals under them.
+// The element panel in the bag window: every attack on one row, every defence below it, the lines
+// coming in attack-defence pairs (sun, moon, star, plain, ice) that take one column each; rows further
+// down would lie over the bag's page tabs and cells.
 // The own fighter's battle array while a battle runs: its number, whether it is formed and the byte
 // its formation record carries as the array's level.
 Tmirv_HighLevelSkill::PanelEffect AswOwnArrayEffect() {
@@ -57,16 +59,10 @@ void AswDrawTotals(int32_t left, int32_t top) {
     if (!skills) return;
     const auto lines = skills->ElementPanelLines(AswOwnArrayEffect());
     UiPainter& paint = Painter();
-    static constexpr int32_t columns[3] = {82, 154, 227};
-    for (size_t i = 0; i < lines.size(); ++i) {
-        int32_t x = 0, y = 0;
-        if (i < 6) {
-            x = left + columns[i / 2];
-            y = top + (i % 2 == 0 ? 75 : 103);
-        } else {
-            x = left + columns[(i - 6) % 3];
-            y = top + 131 + 28 * static_cast<int32_t>((i - 6) / 3);
-        }
+    static constexpr int32_t columns[5] = {82, 154, 227, 299, 371};
+    for (size_t i = 0; i < lines.size() && i / 2 < std::size(columns); ++i) {
+        const int32_t x = left + columns[i / 2];
+        const int32_t y = top + (i % 2 == 0 ? 75 : 103);
         // One line each: the wrap width holds the whole caption (a width of 0 would put every glyph on
         // its own line).
         const std::string caption = lines[i].label + lines[i].value;

@@ -46,14 +46,3 @@ void SendDuelInvitation(int32_t targetId) {
     QueueCard(std::string{char(CardType), char(7), char(1)} + PackDWord(static_cast<uint32_t>(targetId)));
 }
 
-void SendAutoCombine(Tzor_MsgSender& sender, uint8_t mode, uint16_t recipeValue) {
-    std::string m{char(CardType), char(3), char(3)};
-    m += PackDWord(TheWireTables().autoCombineValue) + PackWord(recipeValue);
-    if (mode == 3) {
-        m += PackDWord(sender.NextSequence());
-        m.push_back(static_cast<char>(Tzor_MsgSender::CheckByte(m)));
-    } else {
-        m.append(5, '\0');
-    }
-    QueueCard(std::move(m));
-}

@@ -12,5 +12,3 @@ void SendCardRefresh();
 void SendDailyReward();
 // Nothing is sent for id 0; refused for a negative id.
 void SendDuelInvitation(int32_t targetId);
-// Only mode 3 draws a sequence value and a check byte; other modes send zeros there.
-void SendAutoCombine(Tzor_MsgSender& sender, uint8_t mode, uint16_t recipeValue);

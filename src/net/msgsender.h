@@ -338,7 +338,6 @@ public:
     void SendAlms(int32_t npcNumber);
     // The id 0 withdraws the rights (the player named themself).
     void SendCorpseRights(int32_t playerId);
-    void SendRecommendMentor(int32_t playerId);
     // Kinds 1..4 only.
     void SendQuestionAnswer(uint8_t kind, uint8_t answer, std::string_view text);
 
@@ -394,7 +393,6 @@ public:
     // The clicked lines of a list box, one byte each: the mail list asks so for the text of one mail.
     void SendListChoice(const std::vector<uint8_t>& entries);
     void SendBirdRequest();
-    void SendCommand119();
     // The card top-up travels as SendPointCardUse; this entry sends nothing.
     void SendCardTopUp(std::string_view, std::string_view, uint8_t) {}
 
@@ -514,7 +512,6 @@ public:
     void SendLifeSkillRequest3(std::string_view payload);
     void SendLifeSkillRequest6(std::string_view payload);
     void SendWorkSiteRequest(std::string_view payload);
-    void SendLifeSkillRequest8(std::string_view payload);
     void SendLifeSkillRequest11(std::string_view payload);
     void SendRepairRequest12(std::string_view payload);
     void SendRepairRequest13(std::string_view payload);
@@ -615,7 +612,6 @@ public:
     void SendStrongBoxItem(int32_t a, int32_t b, uint8_t value);
     void SendSafeBoxRent(uint8_t value) { SendStrongBoxRequest40(std::string(1, static_cast<char>(value))); }
     void SendTransportCommand(std::string_view payload);
-    void SendTeachingRequest6(std::string_view payload);
     void SendTeachingRequest7(std::string_view payload);
     void SendTeachingRequest8(std::string_view payload);
     void SendTeachingRequest9(std::string_view payload);
@@ -703,7 +699,6 @@ public:
     void SendServiceRequest54(uint8_t value);
     void SendServiceRequest56();
     void SendServiceRequest57();
-    void SendServiceRequest58(std::string_view payload);
     void SendServiceRequest59(std::string_view payload);
     void SendServiceRequest60(std::string_view payload);
     void SendServiceRequest61();

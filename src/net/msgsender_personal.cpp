@@ -88,11 +88,6 @@ void Tzor_MsgSender::SendCorpseRights(int32_t playerId) {
     Queue(WithId(std::string(1, char(37)), playerId));
 }
 
-void Tzor_MsgSender::SendRecommendMentor(int32_t playerId) {
-    if (playerId < 0) return Refuse("117: negative id");
-    Queue(WithId(std::string(1, char(117)), playerId));
-}
-
 void Tzor_MsgSender::SendQuestionAnswer(uint8_t kind, uint8_t answer, std::string_view text) {
     if (kind < 1 || kind > 4) return Refuse("137: kind outside 1..4");
     Queue(std::string{char(137), static_cast<char>(kind), static_cast<char>(answer)}.append(text));

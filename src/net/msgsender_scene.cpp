@@ -97,4 +97,3 @@ void Tzor_MsgSender::SendOrgMail(std::string_view text) { Queue(std::string(1, c
 void Tzor_MsgSender::SendMailMarks(const std::vector<uint8_t>& marked) { Queue(Bytes(66, marked)); }
 void Tzor_MsgSender::SendListChoice(const std::vector<uint8_t>& entries) { Queue(Bytes(58, entries)); }
 void Tzor_MsgSender::SendBirdRequest() { Queue(std::string(1, char(56))); }
-void Tzor_MsgSender::SendCommand119() { Queue(std::string(1, char(119))); }

@@ -49,7 +49,6 @@ void Tzor_MsgSender::SendServiceRequest53() { QueueFixed({158, 53}); }
 void Tzor_MsgSender::SendServiceRequest54(uint8_t value) { QueueFixed({158, 54}, ByteOf(value)); }
 void Tzor_MsgSender::SendServiceRequest56() { QueueFixed({158, 56}); }
 void Tzor_MsgSender::SendServiceRequest57() { QueueFixed({158, 57}); }
-void Tzor_MsgSender::SendServiceRequest58(std::string_view payload) { QueueFixed({158, 58}, payload); }
 void Tzor_MsgSender::SendServiceRequest59(std::string_view payload) { QueueFixed({158, 59}, payload); }
 void Tzor_MsgSender::SendServiceRequest60(std::string_view payload) { QueueFixed({158, 60}, payload); }
 void Tzor_MsgSender::SendServiceRequest61() { QueueFixed({158, 61}); }

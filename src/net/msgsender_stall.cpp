@@ -29,7 +29,6 @@ void Tzor_MsgSender::SendRadarRequest(std::string_view payload) { QueueFixed({16
 void Tzor_MsgSender::SendLifeSkillRequest3(std::string_view payload) { QueueFixed({160, 3}, payload); }
 void Tzor_MsgSender::SendLifeSkillRequest6(std::string_view payload) { QueueFixed({160, 6}, payload); }
 void Tzor_MsgSender::SendWorkSiteRequest(std::string_view payload) { QueueFixed({160, 7}, payload); }
-void Tzor_MsgSender::SendLifeSkillRequest8(std::string_view payload) { QueueFixed({160, 8}, payload); }
 void Tzor_MsgSender::SendLifeSkillRequest11(std::string_view payload) { QueueFixed({160, 11}, payload); }
 void Tzor_MsgSender::SendRepairRequest12(std::string_view payload) { QueueFixed({160, 12}, payload); }
 void Tzor_MsgSender::SendRepairRequest13(std::string_view payload) { QueueFixed({160, 13}, payload); }

@@ -70,7 +70,6 @@ void Tzor_MsgSender::SendStrongBoxItem(int32_t a, int32_t b, uint8_t value) {
 }
 
 void Tzor_MsgSender::SendTransportCommand(std::string_view payload) { QueueLedBy(153, payload); }
-void Tzor_MsgSender::SendTeachingRequest6(std::string_view payload) { QueueFixed({153, 6}, payload); }
 void Tzor_MsgSender::SendTeachingRequest7(std::string_view payload) { QueueFixed({153, 7}, payload); }
 void Tzor_MsgSender::SendTeachingRequest8(std::string_view payload) { QueueFixed({153, 8}, payload); }
 void Tzor_MsgSender::SendTeachingRequest9(std::string_view payload) { QueueFixed({153, 9}, payload); }

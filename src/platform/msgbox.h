@@ -1,8 +1,6 @@
 #pragma once
-// Message boxes. Headless (the default, and what tests use): the caption and text go to stderr as UTF-8
-// and to the hook, and the box answers at once with the answer a test set (the first button when none
-// was set). With windowed boxes switched on, a real box is shown; should it fail, the headless one
-// answers instead.
+// Message boxes: the caption and text go to stderr as UTF-8 and to the hook, and the box answers at once
+// with the answer a test set (the first button when none was set).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +21,6 @@ void SetMessageBoxAnswer(MessageAnswer answer);
 void ResetMessageBoxAnswer();
 // Called with the text and caption as GBK for every box shown, so the game can log it.
 void SetMessageBoxHook(std::function<void(const std::string& textGbk, const std::string& captionGbk)> hook);
-// Shows real boxes once a window exists; off by default.
-void UseWindowedMessageBoxes(bool on);
 // How many boxes were shown since start (for tests).
 int MessageBoxCount();
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/gbk.h"
+#include "base/global.h"
+#include "media/zor_db_itempic.h"
 #include "ui/zor_menuhandler.h"
 
 namespace {
@@ -50,7 +52,9 @@ void TVosk_ListBox3::Update(Tzor_MenuHandler& manager) {
         if (r != selected) DrawLine(i, p.x + 10, p.y + 10 + r * cellHeight, under ? Hovered : Normal, width);
     }
     if (!onLine) {
-        if (hideProductInfo) hideProductInfo();
+        // Only the description this list opened goes: another cell's tooltip (the window's equipment
+        // choice, the bag) stays up while the pointer is elsewhere.
+        if (hoveredLine >= 0 && hideProductInfo) hideProductInfo();
         hoveredLine = -1;
     }
     const int32_t chosen = first + selected;
@@ -59,7 +63,7 @@ void TVosk_ListBox3::Update(Tzor_MenuHandler& manager) {
         if (!chosenRecipe || chosenRecipe() != chosen)
             if (selectRecipe) selectRecipe(chosen, product);
         DrawLine(chosen, p.x + 10, p.y + 10 + selected * cellHeight, Selected, width);
-        if (drawProduct) drawProduct(p.x + 140, p.y, product);
+        if (auto* pictures = find<Tzor_DXSurItemDB>()) pictures->DrawItemPicture(p.x + 140, p.y, product);
     }
     if (UiRect{p.x + 10, p.y, p.x + 10 + width, p.y + height}.Holds(manager.pointerX, manager.pointerY))
         manager.SetUnderPointer(this);

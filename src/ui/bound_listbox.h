@@ -55,8 +55,8 @@ public:
     // The window takes the recipe and its product (and fills its material list).
     std::function<void(int32_t recipe, uint16_t product)> selectRecipe;
     std::function<void(uint16_t product, uint8_t valueByte)> showProductInfo;
+    // Hides the description the list showed, once the pointer has left its lines.
     std::function<void()> hideProductInfo;
-    std::function<void(int32_t x, int32_t y, uint16_t product)> drawProduct;
 
 private:
     int32_t Page() const { return pageOf ? pageOf() : 0; }

@@ -50,7 +50,7 @@ Tzor_GrBasic::Tzor_GrBasic(Tzor_GrBasic* parent) {
     if (parent) parent->AddChild(this);
 }
 
-Tzor_GrBasic::~Tzor_GrBasic() {
+void Tzor_GrBasic::ReleaseTree() {
     // Each child leaves this list as it goes.
     while (children_.Count() > 0) {
         Tzor_GrBasic* child = children_.Items(children_.Count() - 1);

@@ -78,7 +78,7 @@ public:
     explicit Tzor_GrBasic(Tzor_GrBasic* parent = nullptr);
     // Frees the children from the last to the first, leaves the parent, and makes the window manager
     // drop every reference it holds to this control.
-    ~Tzor_GrBasic() override;
+    ~Tzor_GrBasic() override { ReleaseTree(); }
     Tzor_GrBasic(const Tzor_GrBasic&) = delete;
     Tzor_GrBasic& operator=(const Tzor_GrBasic&) = delete;
 
@@ -170,6 +170,8 @@ protected:
     Tzor_ZOrderList children_;
 
 private:
+    // The destructor's work, out of line with the rest of the tree's code.
+    void ReleaseTree();
     Tzor_GrBasic* parent_ = nullptr;
     friend class Tzor_MenuHandler;
 };

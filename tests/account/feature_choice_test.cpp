@@ -380,12 +380,6 @@ TEST_F(FeatureChoice, ChildShoppingLimitsAndSends) {
     EXPECT_EQ(ChildBuyAmount(*list, 2), 0);
 }
 
-TEST_F(FeatureChoice, LearningMapsAtTheirEdges) {
-    for (auto [map, allowed] : {std::pair{3319, false}, {3320, true}, {8125, false}, {8126, true}, {1309, true},
-                                {1322, false}, {24999, true}, {25000, false}})
-        EXPECT_EQ(IsMasterLearningMap(map), allowed) << map;
-}
-
 TEST_F(FeatureChoice, MasterMenuChecksAndRequests) {
     role->apprentices[0] = OtherId;
     role->apprenticeNames[0] = "Other";
@@ -408,9 +402,6 @@ TEST_F(FeatureChoice, MasterMenuChecksAndRequests) {
          "请先打开师徒关系开关"_gbk},
         {"basic skill condition", [&] { Line("a", 8015); ChooseTeachingCondition(*list, 1); }, "",
          "基本武功学习条件比照系统设定"_gbk},
-        {"query by an unknown name", [&] { AnswerMasterName(true, "Nobody"); }, "", "此人目前不在线上"_gbk},
-        {"query oneself", [&] { AnswerMasterName(true, "Me"); }, "", "不能查询自己"_gbk},
-        {"query by name", [&] { AnswerMasterName(true, "Other"); }, B({153, 20}) + D(OtherId) + B({153, 6}) + D(OtherId), ""},
         {"apprentice answer", [&] { AnswerApprenticeRequest(false, OtherId); }, B({153, 16}) + D(OtherId) + B({2}), ""},
         {"castration as a woman", [&] { role->StoreAttr(64, 2); ShowCastrationInfo(); }, "", "女生无法使用此功能"_gbk},
         {"castration twice", [&] { role->StoreAttr(64, 1); role->StoreAttr(37, 1); ShowCastrationInfo(); }, "",

@@ -191,12 +191,6 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
         {"special weapon", [&] { OneEntry(SwordItem, 12, 9); ChooseSpecialWeapon(*list, 1); },
          B({159, '6'}) + W(SwordItem) + B({12, 0, 9}), ""},
         {"special weapon valued 1000", [&] { OneEntry(SwordItem, 1000, 9); ChooseSpecialWeapon(*list, 1); }, "", ""},
-        {"advanced work item", [&] {
-             skill->workEntries = {{HerbItem, 1, 2, 300}, {PillItem, 3, 4, 500}};
-             ChooseAdvancedWorkItem(*list, 2); },
-         B({160, 8}) + W(PillItem) + W(3) + B({4}) + W(500), ""},
-        {"advanced work past the list", [&] { skill->workEntries = {{HerbItem, 1, 2, 300}}; ChooseAdvancedWorkItem(*list, 2); },
-         "", ""},
         {"guardian prayer", [&] {
              TheGuardians().slots[1] = {3, 4, 50};
              ShowGuardianDevotionChoice(*list); ClickLine(0); },

@@ -129,7 +129,6 @@ std::vector<RoundTripCase> CatalogueACases() {
         {"beg", [](S& s) { s.SendBeg(12); }, "type 143, 5 bytes"},
         {"alms", [](S& s) { s.SendAlms(13); }, "type 154, 5 bytes"},
         {"corpse rights", [](S& s) { s.SendCorpseRights(0); }, "type 37, 5 bytes"},
-        {"mentor", [](S& s) { s.SendRecommendMentor(15); }, "type 117, 5 bytes"},
         {"question", [](S& s) { s.SendQuestionAnswer(4, 1, "q"); }, "type 137/4, 4 bytes"},
         // game-master tools
         {"gm command", [](S& s) { s.SendGmCommand(7, 3); }, "type 115/3, 6 bytes"},
@@ -178,7 +177,6 @@ std::vector<RoundTripCase> CatalogueACases() {
         {"list choice", [](S& s) { s.SendListChoice({3}); }, "type 58, 2 bytes"},
         {"bird", [](S& s) { s.SendBirdRequest(); }, "type 56, 1 bytes"},
         {"role option", [](S& s) { s.SendRoleOptionRequest(1); }, "type 118/1, 2 bytes"},
-        {"119", [](S& s) { s.SendCommand119(); }, "type 119, 1 bytes"},
         // cards, rewards and duels
         {"point card", [](S&) { SendPointCardUse("0123456789", RtCardPassword, 0); }, "type 120, 26 bytes"},
         {"month card", [](S&) { SendMonthCardUse("0123456789", RtCardPassword, 0); }, "type 193/8, 27 bytes"},
@@ -186,7 +184,6 @@ std::vector<RoundTripCase> CatalogueACases() {
         {"daily reward", [](S&) { SendDailyReward(); }, "type 193/4/2, 3 bytes"},
         {"duel", [](S&) { SendDuelInvitation(70); }, "type 193/7/1, 7 bytes"},
         {"duel answer", [](S& s) { s.SendInvitationAnswer(70, 101); }, "type 193/7/2, 8 bytes"},
-        {"auto combine", [](S& s) { SendAutoCombine(s, 3, 400); }, "type 193/3/3, 14 bytes"},
     };
 }
 

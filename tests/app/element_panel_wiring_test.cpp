@@ -20,13 +20,15 @@ namespace {
 
 struct EpwPainter : UiPainter {
     std::vector<std::string> texts;
+    std::vector<UiRect> places;  // each caption's box: its place, 8 pixels a byte wide, one 15-pixel row high
     int32_t FindPic(std::string_view) override { return -1; }
     void DrawPic(int32_t, int32_t, int32_t, bool) override {}
     void DrawPicRect(int32_t, int32_t, int32_t, const UiRect&, bool) override {}
     bool IsOpaqueAt(int32_t, int32_t, int32_t) override { return false; }
-    int32_t DrawText(int32_t, int32_t, int32_t y, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view text,
+    int32_t DrawText(int32_t, int32_t x, int32_t y, int32_t, uint16_t, uint16_t, int32_t, int32_t, std::string_view text,
                      bool) override {
         texts.emplace_back(text);
+        places.push_back({x, y, x + 8 * static_cast<int32_t>(text.size()), y + 15});
         return y + 16;
     }
     int32_t TextWidth(int32_t, std::string_view text, int32_t) override { return 8 * int32_t(text.size()); }
@@ -123,6 +125,28 @@ TEST_F(ElementPanelWiring, EachCompletedArrayRaisesItsOwnDrawnLine) {
         ASSERT_TRUE(DispatchGuarded(226, Record(0, 0, 0)));  // taken up: the plain totals again
         EXPECT_EQ(DrawnValue("攻"_gbk, 5), "    0");
         EXPECT_EQ(DrawnValue("星防"_gbk, 4), "   0");
+    }
+}
+
+// The ten lines as the bag window draws them: the attacks on the row 75 pixels down, the defences on the
+// row 103 down, so that none reaches the page tabs 140 pixels down, and no caption runs into another
+// (the ice totals, drawn unpadded, at six digits).
+TEST_F(ElementPanelWiring, TheLinesKeepToTwoRowsAboveTheBagsTabsAndApartFromEachOther) {
+    skills->totals.iceAttack = 123456;
+    skills->totals.iceDefence = -98765;
+    EpwPainter paint;
+    UiPainter* before = SetPainter(&paint);
+    Tzor_ItemForm::Hooks().drawBonusTotals(150, 30, false, 0);
+    SetPainter(before);
+    ASSERT_EQ(paint.places.size(), 10u);
+    for (size_t i = 0; i < paint.places.size(); ++i) {
+        const UiRect& r = paint.places[i];
+        EXPECT_EQ(r.top, 30 + (i % 2 == 0 ? 75 : 103)) << GbkToUtf8(paint.texts[i]);
+        for (size_t k = i + 1; k < paint.places.size(); ++k) {
+            const UiRect& o = paint.places[k];
+            const bool apart = r.right <= o.left || o.right <= r.left || r.bottom <= o.top || o.bottom <= r.top;
+            EXPECT_TRUE(apart) << GbkToUtf8(paint.texts[i]) << " runs into " << GbkToUtf8(paint.texts[k]);
+        }
     }
 }
 

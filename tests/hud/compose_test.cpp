@@ -9,6 +9,7 @@
 #include "features/stalls/mirv_highlevelskill.h"
 #include "crafts/recipe_rules.h"
 #include "features/stalls/vosk_compos.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
 #include "crafts/crafts_slice.h"
@@ -393,6 +394,34 @@ TEST_F(Compose, CategoryWindowOpensTheRecipeWindowOnTheChosenCategory) {
         find<TVosk_ComChooseForm2>()->CancelClick();
         manager->ProcessQueues();
     }
+}
+
+// The recipe lines under the pointer open the product's description at the screen's top-left corner, once
+// per line entered; leaving the lines closes it, but not a tooltip some other cell opened meanwhile.
+TEST_F(Compose, RecipeLinesShowTheProductsDescriptionUntilThePointerLeavesThem) {
+    Made<Tzor_ItemInfoForm> info;
+    manager->AddForm(&*info);
+    table->SetRecord(15, listtest::ItemRecord(49055, "Lamp", 0, 0));
+    table->BuildIndex();
+    auto& w = Open({{.product = 49055, .materials = {{Ore, 1}}}});
+    w.SelectCategory(99);
+    w.SetVisible(true);
+    ASSERT_EQ(w.recipeList->Count(), 1);
+    const UiPoint line{w.left + 40 + 10 + 4, w.top + 44 + 10 + 4};
+    Frame(line.x, line.y);
+    ASSERT_TRUE(info->visible);
+    EXPECT_EQ(std::make_tuple(info->shownItem, info->shownValue, info->shownPrice), std::make_tuple(uint16_t{49055}, uint16_t{0}, -1));
+    EXPECT_EQ(std::make_pair(info->left, info->top), std::make_pair(20, 20));  // centred on (25, 25), kept inside
+    info->SetVisible(false);
+    Frame(line.x, line.y);
+    EXPECT_FALSE(info->visible) << "shown once per line entered";
+    info->SetVisible(true);
+    Frame(line.x, line.y + 200);
+    EXPECT_FALSE(info->visible) << "leaving the lines closes the description";
+    info->ShowItem(Ore, 0, 0, 300, 300, -1);
+    Frame(line.x, line.y + 200);
+    EXPECT_TRUE(info->visible) << "another cell's tooltip stays";
+    manager->RemoveForm(&*info);
 }
 
 }  // namespace

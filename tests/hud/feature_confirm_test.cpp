@@ -498,35 +498,6 @@ TEST_F(FeatureConfirm, ProfessionsListTheirToolsAndEachToolStartsItsWork) {
     EXPECT_EQ(role->workTool, 45002) << "the net waits for its work target";
 }
 
-TEST_F(FeatureConfirm, RemovingItemsKeepsOneAndRestoresTheEditor) {
-    Lines({{"one", 1, "Herb"}, {"two", 2, "Pill"}});
-    list->values2 = {1001, 1002};
-    AskRemoveCount(*list, 1);
-    EXPECT_EQ(Notices(), Strings{"身上物品数量不可小于1"_gbk});
-    AskRemoveCount(*list, 2);
-    EXPECT_EQ(input->prompt, "确定选择「Pill」？    请输入数量 1..1"_gbk);
-    EXPECT_EQ(input->editor->maxLength, 3);
-    input->editor->SetText("2");
-    input->OK();
-    EXPECT_EQ(Notices().back(), "请输入正确数量"_gbk);
-    EXPECT_EQ(input->editor->maxLength, 16);
-    EXPECT_EQ(list->LineCount(), 2);
-
-    AskRemoveCount(*list, 2);
-    input->editor->SetText("1");
-    const auto sent = Sent([&] { input->OK(); });
-    EXPECT_EQ(sent, Strings{B({49, 93, 0xEA, 0x03, 1, 0})});
-    EXPECT_TRUE(list->values1.empty());
-    EXPECT_TRUE(list->lineStrings.empty());
-}
-
-TEST_F(FeatureConfirm, SectMergeAndItsInvitation) {
-    Lines({{"mine", OwnId, ""}, {"theirs", 0x0A0B0C0D, ""}});
-    EXPECT_EQ(Sent([&] { ChooseMergeSect(*list, 1); }), Strings{});
-    EXPECT_EQ(Notices(), Strings{"别闹了！"_gbk});
-    EXPECT_EQ(Sent([&] { ChooseMergeSect(*list, 2); }), Strings{B({158, 58, 0x0D, 0x0C, 0x0B, 0x0A})});
-}
-
 TEST_F(FeatureConfirm, TheSeaBaseLayoutNeedsAnOfficerOfTheOwningOrganisation) {
     Made<Tzor_OrgManager> orgs;
     bool owns = true;

@@ -117,7 +117,7 @@ TEST(BuilderAliases, EveryRowNamesAnExistingBuilderOfItsTypeAndNoKeyHasTwo) {
     }
     // Every name the other callers use is here, the lottery and colour-ball names of the message tables
     // among them (the windows' names for those are our builders' own).
-    EXPECT_GE(aliases, 265u);
+    EXPECT_GE(aliases, 263u);
 }
 
 TEST(BuilderAliases, CoverageRuleReadsFamiliesAndLayouts) {

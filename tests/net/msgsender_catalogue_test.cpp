@@ -356,7 +356,6 @@ TEST_F(Catalogue, PersonalAndGameLayouts) {
         {"beg", [&] { sender->SendBeg(12); }, [](uint32_t) { return bytes::Of({143}) + CatD(12); }},
         {"alms", [&] { sender->SendAlms(13); }, [](uint32_t) { return bytes::Of({154}) + CatD(13); }},
         {"corpse rights for the own name", [&] { sender->SendCorpseRights(0); }, [](uint32_t) { return bytes::Of({37, 0, 0, 0, 0}); }},
-        {"mentor", [&] { sender->SendRecommendMentor(15); }, [](uint32_t) { return bytes::Of({117}) + CatD(15); }},
         {"question", [&] { sender->SendQuestionAnswer(4, 1, "q"); }, [](uint32_t) { return bytes::Of({137, 4, 1}) + "q"; }},
         {"firework, nobody near", [&] { sender->SendFireworkRequest(lone); },
          [&](uint32_t) { return fireworkHead(lone) + bytes::Of({0}); }},
@@ -406,14 +405,13 @@ TEST_F(Catalogue, SceneMailAndPanelLayouts) {
         {"marks", [&] { sender->SendMailMarks({0, 4}); }, [](uint32_t) { return bytes::Of({66, 0, 4}); }},
         {"list", [&] { sender->SendListChoice({3}); }, [](uint32_t) { return bytes::Of({58, 3}); }},
         {"bird", [&] { sender->SendBirdRequest(); }, [](uint32_t) { return bytes::Of({56}); }},
-        {"119", [&] { sender->SendCommand119(); }, [](uint32_t) { return bytes::Of({119}); }},
     });
+    // The card top-up sends nothing: the last message is still the one before it.
     sender->SendCardTopUp("1234567890", "pw12345678", 0);
-    EXPECT_EQ(Last(), bytes::Of({119}));
+    EXPECT_EQ(Last(), bytes::Of({56}));
 }
 
 TEST_F(Catalogue, CardRewardAndDuelLayouts) {
-    const std::string verification = CatD(TheWireTables().autoCombineValue);
     Check({
         {"point card, empty password", [&] { SendPointCardUse("0123456789", "", 1); },
          [](uint32_t) { return bytes::Of({120}) + CatW(10) + "0123456789" + CatW(0) + bytes::Of({1}); }},
@@ -423,13 +421,7 @@ TEST_F(Catalogue, CardRewardAndDuelLayouts) {
         {"daily", [&] { SendDailyReward(); }, [](uint32_t) { return bytes::Of({193, 4, 2}); }},
         {"duel", [&] { SendDuelInvitation(70); }, [](uint32_t) { return bytes::Of({193, 7, 1}) + CatD(70); }},
         {"duel answer", [&] { sender->SendInvitationAnswer(70, 101); }, [](uint32_t) { return bytes::Of({193, 7, 2}) + CatD(70) + bytes::Of({101}); }},
-        {"auto combine", [&] { SendAutoCombine(*sender, 3, 400); },
-         [&](uint32_t s) { return CatChecked(bytes::Of({193, 3, 3}) + verification + CatW(400) + CatD(s)); }},
     });
-    const uint32_t seq = sender->sequence;
-    SendAutoCombine(*sender, 1, 400);
-    EXPECT_EQ(Last(), bytes::Of({193, 3, 3}) + verification + CatW(400) + std::string(5, '\0'));
-    EXPECT_EQ(sender->sequence, seq);
 }
 
 TEST_F(Catalogue, GameMasterToolLayouts) {

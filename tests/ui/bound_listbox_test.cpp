@@ -46,7 +46,8 @@ TEST_F(BoundLists, RecipeDescriptionOncePerLineEntered) {
     Frame(0, 0);
     chosen = 1;
     Frame(0, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"hide", "pick 1 901", "hide"}));
+    // The pointer stays off the lines: nothing more is hidden, and the chosen recipe is picked once.
+    EXPECT_EQ(calls, (std::vector<std::string>{"pick 1 901"}));
 }
 
 TEST_F(BoundLists, WorkListPicksUntilTheWindowMovesOn) {

@@ -90,7 +90,7 @@ TEST_F(StallBagRoad, TheStallItemOfTheBagOpensTheStockWindowAndASwordGoesIn) {
     maxFrames = 4000;
     InGame(120);
     Click("the bag button", 756 + 22, 122 + 30);
-    Then("the bag shown", [] { return SbrBag() != nullptr; });
+    Then("the bag shown", [] { return SbrBag() != nullptr; }, [] { SbrSave("stall_bag_first_page"); });
     ClickLive("bag page 3", [] { return SbrCentre(SbrBag()->tabs[2]->ScreenRect()); });
     Then("the stall item in a cell", [] { return SbrBag() && SbrBag()->CurrentPage() == 3 && SbrBagCell(SbrPortableStall); });
     ClickFound("right click on the stall item", [] { return SbrCentre(SbrBagCell(SbrPortableStall)->ScreenRect()); },

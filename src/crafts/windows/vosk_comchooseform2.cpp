@@ -15,6 +15,7 @@
 #include "features/stalls/vosk_compos.h"
 #include "features/stalls/vosk_work.h"
 #include "hud/hud_button.h"
+#include "itemwin/zor_iteminfoform.h"
 #include "media/zor_file.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
@@ -168,14 +169,13 @@ TVosk_ComChooseForm2::TVosk_ComChooseForm2() {
         lastShownIndex = i;
         ShowRequirements(product);
     };
-    recipeList->showProductInfo = [this](uint16_t product, uint8_t valueByte) {
-        const auto& tip = TheListWindowHooks().showItemTip;
-        const auto* m = find<Tzor_MenuHandler>();
-        if (tip && m) tip(product, 0, -1, m->pointerY + 16, m->pointerX + 16, valueByte);
+    // The product's description sits at the screen's top-left corner, as the equipment choice's does.
+    recipeList->showProductInfo = [](uint16_t product, uint8_t valueByte) {
+        if (auto* info = find<Tzor_ItemInfoForm>()) info->ShowItem(product, 0, valueByte, 25, 25, -1);
     };
-    // The tooltip closes itself once the pointer leaves the line; the list shows no product picture.
-    recipeList->hideProductInfo = [] {};
-    recipeList->drawProduct = [](int32_t, int32_t, uint16_t) {};
+    recipeList->hideProductInfo = [] {
+        if (auto* info = find<Tzor_ItemInfoForm>()) info->SetVisible(false);
+    };
     requirementList = new TVosk_ListBox4(this);
     requirementList->SetBounds(180, 154, 200, 150);
     requirementList->SetRowHeight(18);

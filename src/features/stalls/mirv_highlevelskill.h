@@ -56,13 +56,6 @@ public:
     int32_t scrollInUse = 0;
     std::string scrollInUseName;
 
-    struct WorkEntry {
-        uint16_t item = 0, value = 0;
-        uint8_t uses = 0;
-        uint16_t workCode = 0;
-    };
-    std::vector<WorkEntry> workEntries;
-    int32_t chosenWorkEntry = -1;
     // The work state: 1 idle (also whenever work ends), 0 an advanced tool that fits the resource taken
     // up, 2 after a seed is planted, 3 set by one item-use path.
     int32_t workState = 1;
