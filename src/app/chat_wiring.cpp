@@ -65,10 +65,8 @@ void WirePanelValues() {
     panel.stats = [] {
         PanelValues::Stats s;
         if (const auto* role = find<Tzor_Role>()) {
-            const auto* stage = find<Tzor_StageCtrl>();
-            const int64_t overflow = stage ? static_cast<int64_t>(stage->combatExperienceOverflowCount) : 0;
             s = {role->Attr(52), role->Attr(54), role->Attr(60), role->Attr(69), role->Attr(40),
-                 role->Attr(43) + overflow * Tzor_Role::CombatOverflowUnit};
+                 role->GetTotalCombatExperience()};
         }
         return s;
     };

@@ -965,6 +965,9 @@ public:
     void SetRoleValueB(int32_t value) { roleValueB = value; }
     void SetBankLock(uint8_t lock) { bankLock = lock; }
     void SetQuizEventFlag(uint8_t flag) { quizEventFlag = flag; }
+    void SetCombatExperienceOverflow(uint8_t count) { combatExperienceOverflow = count; }
+    // Combat experience with the units its 32-bit attribute cannot hold.
+    int64_t GetTotalCombatExperience() const { return Attr(43) + int64_t{combatExperienceOverflow} * CombatOverflowUnit; }
     void SetChestKeyItem(uint16_t item) { chestKeyItem = item; }
     void ClearHammers() { destinyHammer = goldenHammer = 0; }
     void SetLabaReel(const std::array<uint16_t, 22>& reel) { labaReel = reel; }
