@@ -88,21 +88,22 @@ TEST_F(BattleSide, EventFightRequestsTheGroupsBattle) {
     EXPECT_LT(bytes::GetU32(m, 15), 99999u);
 }
 
-// Entering the fight mode drops what the player had under way: an armed pick of the pointer ends.
+// Entering the fight mode drops what the player had under way: an armed pick of the pointer ends. The
+// fight mode of the four quiz maps is the quiz contest's mark that the quiz refusals read.
 TEST_F(BattleSide, FightZoneOnlyOnTheFourGateMaps) {
     Made<Tzor_Cursor> cursor;
     cursor->BeginPickTarget([] {});
     men->OwnCharacter()->SetMap(1301);
     RouteMessage(50, bytes::Of({45, 1}));
-    EXPECT_EQ(role->pkZoneFlag, 0);
+    EXPECT_EQ(role->quizEventFlag, 0);
     EXPECT_TRUE(cursor->pickArmed) << "no fight mode, nothing dropped";
     men->OwnCharacter()->SetMap(2800);
     RouteMessage(50, bytes::Of({45, 1}));
-    EXPECT_EQ(role->pkZoneFlag, 1);
+    EXPECT_EQ(role->quizEventFlag, 1);
     EXPECT_FALSE(cursor->pickArmed);
     men->OwnCharacter()->SetMap(5);
     RouteMessage(50, bytes::Of({45, 2}));
-    EXPECT_EQ(role->pkZoneFlag, 0);
+    EXPECT_EQ(role->quizEventFlag, 0);
 }
 
 TEST_F(BattleSide, StatusMarksSetAndClearedByOwnerAndKind) {
