@@ -59,17 +59,9 @@ std::string LocalTime() {
     return text;
 }
 
-// The panel's icon hints, its game-master test and the computer's clock.
+// The panel's game-master test and the computer's clock.
 void WirePanelValues() {
     PanelValues& panel = Tzor_ControlForm::panelValues;
-    panel.stats = [] {
-        PanelValues::Stats s;
-        if (const auto* role = find<Tzor_Role>()) {
-            s = {role->Attr(52), role->Attr(54), role->Attr(60), role->Attr(69), role->Attr(40),
-                 role->GetTotalCombatExperience()};
-        }
-        return s;
-    };
     panel.listedGameMaster = [] {
         const auto* stage = find<Tzor_StageCtrl>();
         return stage && stage->IsListedGmId(0);
@@ -157,7 +149,6 @@ void UnwireChat() {
     // The panel's values of this stage only: the titles, the battle counters and the pregnancy mark are
     // wired once for the whole run by their own features.
     PanelValues& panel = Tzor_ControlForm::panelValues;
-    panel.stats = nullptr;
     panel.listedGameMaster = nullptr;
     panel.localDate = nullptr;
     panel.localTime = nullptr;
