@@ -59,19 +59,9 @@ std::string LocalTime() {
     return text;
 }
 
-// The panel's icon hints, its game-master test and the computer's clock.
+// The panel's game-master test and the computer's clock.
 void WirePanelValues() {
     PanelValues& panel = Tzor_ControlForm::panelValues;
-    panel.stats = [] {
-        PanelValues::Stats s;
-        if (const auto* role = find<Tzor_Role>()) {
-            const auto* stage = find<Tzor_StageCtrl>();
-            const int64_t overflow = stage ? static_cast<int64_t>(stage->combatExperienceOverflowCount) : 0;
-            s = {role->Attr(52), role->Attr(54), role->Attr(60), role->Attr(69), role->Attr(40),
-                 role->Attr(43) + overflow * Tzor_Role::CombatOverflowUnit};
-        }
-        return s;
-    };
     panel.listedGameMaster = [] {
         const auto* stage = find<Tzor_StageCtrl>();
         return stage && stage->IsListedGmId(0);
@@ -159,7 +149,6 @@ void UnwireChat() {
     // The panel's values of this stage only: the titles, the battle counters and the pregnancy mark are
     // wired once for the whole run by their own features.
     PanelValues& panel = Tzor_ControlForm::panelValues;
-    panel.stats = nullptr;
     panel.listedGameMaster = nullptr;
     panel.localDate = nullptr;
     panel.localTime = nullptr;

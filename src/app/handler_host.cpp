@@ -107,10 +107,6 @@ void ClientHandlerHost::SetDropLocked(bool on) {
     OnStage([on](Tzor_StageCtrl& s) { s.dropLocked = on ? 1 : 0; });
 }
 
-void ClientHandlerHost::SetCombatOverflow(uint8_t count) {
-    OnStage([count](Tzor_StageCtrl& s) { s.combatExperienceOverflowCount = count; });
-}
-
 // ---- the server hand-over ----
 
 void ClientHandlerHost::SetHandOverTicket(int32_t ticket) {

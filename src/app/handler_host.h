@@ -27,7 +27,6 @@ public:
     void ClearTables() override;
     void RaiseServerKind(int flag) override;
     void SetDropLocked(bool on) override;
-    void SetCombatOverflow(uint8_t count) override;
     void SetHandOverTicket(int32_t ticket) override;
     void SetGatewayAddress(const std::string& address) override;
     void SetInputLock(bool on) override;

@@ -336,8 +336,7 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
         auto* options = find<Tzor_GameSet>();
         return options ? options->Option(n) : 0;
     };
-    h.enteredGame = [&stage](const Tzor_Role& role) {
-        stage.combatExperienceOverflowCount = role.combatExperienceOverflow;
+    h.enteredGame = [](const Tzor_Role&) {
         NameOwnRoleFromMap();
     };
     WireSceneController(stage);

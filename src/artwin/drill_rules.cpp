@@ -145,7 +145,7 @@ const char* BasicArtName(int32_t category) {
 }
 
 int64_t CombatExperience(const Tzor_Role& role) {
-    return role.Attr(43) + int64_t{role.combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit;
+    return role.GetTotalCombatExperience();
 }
 
 RequirementFacts RequirementFactsOf(const Tzor_Role& role) {

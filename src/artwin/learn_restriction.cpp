@@ -42,7 +42,7 @@ int64_t OwnValue(int32_t index) {
     if (index <= 22) return role->Attr(30 + index - 16);
     if (index == 23) return role->Attr(61);
     if (index == 24) return role->Attr(68);
-    return role->Attr(43) + role->combatExperienceOverflow * Tzor_Role::CombatOverflowUnit;
+    return role->GetTotalCombatExperience();
 }
 
 // The editor's number; nothing for a text that is not one.

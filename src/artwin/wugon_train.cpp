@@ -48,7 +48,7 @@ int32_t OwnArtLevel(int32_t number) {
 
 int64_t CombatExperience() {
     const auto* role = find<Tzor_Role>();
-    return role ? role->Attr(43) + role->combatExperienceOverflow * Tzor_Role::CombatOverflowUnit : 0;
+    return role ? role->GetTotalCombatExperience() : 0;
 }
 
 std::string PadRow(const std::string& name, int32_t level) {

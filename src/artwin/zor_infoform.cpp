@@ -290,7 +290,7 @@ void Tzor_InfoForm::Refresh() {
     // 3. Page 1.
     learningPoints->SetCaption(Num(role.Attr(40)));
     killAura->SetCaption(Num(role.Attr(55)));
-    combatExperience->SetCaption(Num(role.Attr(43) + role.combatExperienceOverflow * Tzor_Role::CombatOverflowUnit));
+    combatExperience->SetCaption(Num(role.GetTotalCombatExperience()));
     satiety->SetCaption(Num(role.Attr(52)));
     water->SetCaption(Num(role.Attr(54)));
     weaponStrength->SetCaption(Num(role.Attr(47)));

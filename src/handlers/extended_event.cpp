@@ -178,7 +178,7 @@ void HandleExtendedEvent(const std::string& body) {
         case 121: {
             const uint8_t v = c.U8();
             c.Require();
-            TheHandlerHost().SetCombatOverflow(v);
+            OnRole([&](Tzor_Role& r) { r.SetCombatExperienceOverflow(v); });
             break;
         }
         case 123: {

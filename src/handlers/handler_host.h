@@ -37,7 +37,6 @@ public:
     virtual void ClearTables() = 0;
     virtual void RaiseServerKind(int flag) = 0;  // 1..4
     virtual void SetDropLocked(bool on) = 0;
-    virtual void SetCombatOverflow(uint8_t count) = 0;
 
     // ---- the server hand-over ----
     virtual void SetHandOverTicket(int32_t ticket) = 0;
@@ -88,7 +87,6 @@ public:
     void ClearTables() override {}
     void RaiseServerKind(int) override {}
     void SetDropLocked(bool) override {}
-    void SetCombatOverflow(uint8_t) override {}
     void SetHandOverTicket(int32_t) override {}
     void SetGatewayAddress(const std::string&) override {}
     void SetInputLock(bool) override {}

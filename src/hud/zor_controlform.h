@@ -56,15 +56,11 @@ public:
 };
 
 // What the panel shows of the stage, the battle and the main window; start-up wires these. Unset ones
-// show no hints, no battle values and no clock. The bars, the statuses and titles, the position, the game
-// calendar and a game master's map lines it reads itself from the role, the scene and the character list.
+// show no battle values and no clock. The icon hints, the bars, the statuses and titles, the position, the
+// game calendar and a game master's map lines it reads itself from the role, the scene and the character list.
 struct PanelValues {
     struct Bar {
         int64_t current = 0, maximum = 0;
-    };
-    // The hints of the status icons.
-    struct Stats {
-        int64_t satiety = 0, drink = 0, money = 0, goodEvil = 0, learningPoints = 0, combatExperience = 0;
     };
     // The battle values that stand in for the bars in battles of kind 11, 13 and 15 (kind 0: none).
     struct BattleCounters {
@@ -73,7 +69,6 @@ struct PanelValues {
         int64_t value = 0;                     // inner force out of 1000 (kind 11)
         int64_t second = 0, limit = 0;         // inner force against the level's limit (kind 13)
     };
-    Hook<Stats()> stats{"PanelValues.stats"};
     Hook<BattleCounters()> battle{"PanelValues.battle"};
     Hook<std::string()> localTime{"PanelValues.localTime"};  // "hh:mm"
     Hook<std::string()> localDate{"PanelValues.localDate"};  // "yyyy年m月d日"

@@ -101,7 +101,7 @@ void SpendDrink(int32_t amount) {
 
 int64_t CombatExperience() {
     const auto* role = find<Tzor_Role>();
-    return role ? role->Attr(43) + int64_t{role->combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit : int64_t{0};
+    return role ? role->GetTotalCombatExperience() : int64_t{0};
 }
 
 std::vector<int32_t> NearbyIds() {

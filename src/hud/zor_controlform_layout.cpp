@@ -200,15 +200,16 @@ std::string Tzor_ControlForm::VitalText(int32_t bar, const PanelValues::Bar& val
 }
 
 std::string Tzor_ControlForm::StatusIconHint(int32_t icon) {
-    const PanelValues::Stats s = panelValues.stats ? panelValues.stats() : PanelValues::Stats{};
+    const auto* role = find<Tzor_Role>();
+    auto attr = [role](int32_t code) { return role ? role->Attr(code) : int64_t{0}; };
     switch (icon) {
-        case 0: return "饮食 "_gbk + std::to_string(s.satiety);
-        case 1: return "饮水 "_gbk + std::to_string(s.drink);
-        case 2: return "金钱 "_gbk + std::to_string(s.money);
+        case 0: return "饮食 "_gbk + std::to_string(attr(52));
+        case 1: return "饮水 "_gbk + std::to_string(attr(54));
+        case 2: return "金钱 "_gbk + std::to_string(attr(60));
         case 3: return "状态 "_gbk + GetStatusText();
-        case 4: return "善恶 "_gbk + std::to_string(s.goodEvil);
-        case 5: return "学点 "_gbk + std::to_string(s.learningPoints);
-        case 6: return "实战 "_gbk + std::to_string(s.combatExperience);
+        case 4: return "善恶 "_gbk + std::to_string(attr(69));
+        case 5: return "学点 "_gbk + std::to_string(attr(40));
+        case 6: return "实战 "_gbk + std::to_string(role ? role->GetTotalCombatExperience() : int64_t{0});
         default: return {};
     }
 }

@@ -107,7 +107,7 @@ bool Tzor_Role::CheckMedicineUse(uint16_t item, uint16_t value, uint8_t uses) {
         Tzor_Role::ShowRoleNotice(text);
         return false;
     };
-    const int64_t combat = Attr(43) + static_cast<int64_t>(combatExperienceOverflow) * CombatOverflowUnit;
+    const int64_t combat = GetTotalCombatExperience();
     auto giftRoom = [&](const std::vector<std::pair<uint16_t, int32_t>>& contents) {
         int32_t w = 0, n = 0;
         SumItemListLoad(contents, w, n);

@@ -471,7 +471,7 @@ public:
     std::array<uint8_t, 3> aspectFlags{};
 
     // ---- using items from the bag (item_use_frame.cpp, item_use_checks.cpp) ----
-    uint8_t quizEventFlag = 0;                           // 1 while the quiz event runs
+    uint8_t quizEventFlag = 0;  // 1 while the own character takes part in the quiz contest (fight mode there)
     uint8_t itemPermissionA = 0, itemPermissionB = 0;  // 31701..31705 and 31706..31708
     uint16_t chestKeyItem = 0;
     uint8_t fullFlag = 0;  // 31142 keeps satiety and water full
@@ -750,7 +750,6 @@ public:
     // opens, so that the chooser offers the third-turn figures (cancelling that window clears it).
     uint8_t thirdTurn = 0;
     // --- event fights, the timed state and the prize reels (handlers/battle_side_events.cpp, point_mall.cpp) ---
-    uint8_t pkZoneFlag = 0;        // the zone is in fight mode
     uint8_t itemEffectActive = 0;  // the effect items 58593 and 58641 refuse a second use
     // The 300-unit timed state: its timer on the frame clock, its flag and the own fighter's value it
     // replaced in battle.
@@ -881,7 +880,6 @@ public:
     void SetMountStamina(uint16_t stamina) { mountStamina = stamina; }
     void SetHorseValue(int32_t value) { horseValue = value; }
     // Battle-side events, contests and the horse race.
-    void SetPkZone(bool on) { pkZoneFlag = on ? 1 : 0; }
     void SetItemEffectActive(bool on) { itemEffectActive = on ? 1 : 0; }
     void StartTimedState(uint32_t nowMs, int32_t seconds);
     void SaveTimedValue(int32_t value) { savedTimedValue = value; }
@@ -965,6 +963,9 @@ public:
     void SetRoleValueB(int32_t value) { roleValueB = value; }
     void SetBankLock(uint8_t lock) { bankLock = lock; }
     void SetQuizEventFlag(uint8_t flag) { quizEventFlag = flag; }
+    void SetCombatExperienceOverflow(uint8_t count) { combatExperienceOverflow = count; }
+    // Combat experience with the units its 32-bit attribute cannot hold.
+    int64_t GetTotalCombatExperience() const { return Attr(43) + int64_t{combatExperienceOverflow} * CombatOverflowUnit; }
     void SetChestKeyItem(uint16_t item) { chestKeyItem = item; }
     void ClearHammers() { destinyHammer = goldenHammer = 0; }
     void SetLabaReel(const std::array<uint16_t, 22>& reel) { labaReel = reel; }

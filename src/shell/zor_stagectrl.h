@@ -171,8 +171,6 @@ public:
     uint8_t handOverInputLock = 0;
     // While set, item drops are refused without a text.
     uint8_t dropLocked = 0;
-    // The player's combat experience is its 32-bit attribute value plus this count x 2,000,000,000.
-    uint8_t combatExperienceOverflowCount = 0;
     int32_t languageType = 0;  // from version\XanqVer.ini: picks the login background
     std::filesystem::path programRoot;
     std::filesystem::path dataRoot;

@@ -19,6 +19,7 @@
 #include "handlers/routing.h"
 #include "pets/handlers/mercenary_pet.h"
 #include "net/msgsender.h"
+#include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
@@ -88,21 +89,34 @@ TEST_F(BattleSide, EventFightRequestsTheGroupsBattle) {
     EXPECT_LT(bytes::GetU32(m, 15), 99999u);
 }
 
-// Entering the fight mode drops what the player had under way: an armed pick of the pointer ends.
+// Entering the fight mode drops what the player had under way: an armed pick of the pointer ends. The
+// fight mode of the four quiz maps is the quiz contest's mark that the quiz refusals read.
 TEST_F(BattleSide, FightZoneOnlyOnTheFourGateMaps) {
     Made<Tzor_Cursor> cursor;
     cursor->BeginPickTarget([] {});
     men->OwnCharacter()->SetMap(1301);
     RouteMessage(50, bytes::Of({45, 1}));
-    EXPECT_EQ(role->pkZoneFlag, 0);
+    EXPECT_EQ(role->quizEventFlag, 0);
     EXPECT_TRUE(cursor->pickArmed) << "no fight mode, nothing dropped";
     men->OwnCharacter()->SetMap(2800);
     RouteMessage(50, bytes::Of({45, 1}));
-    EXPECT_EQ(role->pkZoneFlag, 1);
+    EXPECT_EQ(role->quizEventFlag, 1);
     EXPECT_FALSE(cursor->pickArmed);
+    // In the quiz scene the bag refuses every item while the contest runs.
+    Tzor_ItemUse::Hooks().world = [] {
+        ItemUseWorld w;
+        w.sceneMap = 2800;
+        return w;
+    };
+    Tzor_ItemUse::UseBagItem(*role, 1, 0);
+    EXPECT_EQ(notes.texts, std::vector<std::string>{"「智力大挑战活动尚未结束」"});
     men->OwnCharacter()->SetMap(5);
     RouteMessage(50, bytes::Of({45, 2}));
-    EXPECT_EQ(role->pkZoneFlag, 0);
+    EXPECT_EQ(role->quizEventFlag, 0);
+    notes.texts.clear();
+    Tzor_ItemUse::UseBagItem(*role, 1, 0);
+    EXPECT_TRUE(notes.texts.empty());
+    Tzor_ItemUse::Hooks() = ItemUseHooks{};
 }
 
 TEST_F(BattleSide, StatusMarksSetAndClearedByOwnerAndKind) {

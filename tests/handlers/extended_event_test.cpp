@@ -106,8 +106,9 @@ TEST_F(ExtendedEvent, ValuesOnThePlayerAndThePanel) {
     EXPECT_EQ(rec.dropLocked, 1);
     HandleEventMessage(bytes::Of({71, 3}));  // leaves the lock as it was
     EXPECT_EQ(rec.dropLocked, 1);
+    role->StoreAttr(43, 7);
     HandleEventMessage(bytes::Of({121, 2}));
-    EXPECT_EQ(rec.overflow, 2);
+    EXPECT_EQ(role->GetTotalCombatExperience(), 4'000'000'007);  // the one total every reader shows
     // Sub-codes below 12 belong to the event entry's own routines: dropped here.
     HandleEventMessage(bytes::Of({3, 1, 2}));
     EXPECT_THROW(HandleEventMessage(""), RangeError);

@@ -29,7 +29,6 @@ struct HookRecorder {
     std::vector<int32_t> blocked;
     bool channel12 = false;
     int dropLocked = -1;
-    int overflow = -1;
 
     HookRecorder() {
         HandlerHostDouble& h = host;
@@ -67,7 +66,6 @@ struct HookRecorder {
         };
         h.channel12On = [this] { return channel12; };
         h.setDropLocked = [this](bool on) { dropLocked = on; };
-        h.setCombatOverflow = [this](uint8_t n) { overflow = n; };
     }
     ~HookRecorder() { TheLoginRecord() = LoginRecord{}; }
     HookRecorder(const HookRecorder&) = delete;

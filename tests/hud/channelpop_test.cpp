@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "../ui/ui_fixture.h"
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "handlers/routing.h"
 #include "hud/zor_channelform.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
@@ -139,7 +141,11 @@ struct PanelHints : ChannelPop {
         for (auto [code, value] : {std::pair{22, 5}, {21, 10}, {24, 7}, {23, 20}, {27, 300}, {28, 900}})
             role->StoreAttr(code, value);
         PanelValues& v = Tzor_ControlForm::panelValues;
-        v.stats = [] { return PanelValues::Stats{80, 42, 5'000'000'000LL, -12, 3, 2'000'000'007LL}; };
+        // The icon hints: satiety, drink, money, good-evil, learning points and combat experience, whose
+        // overflow count comes with the server's event message.
+        for (auto [code, value] : {std::pair{52, 80LL}, {54, 42LL}, {60, 4'000'000'000LL}, {69, -12LL}, {40, 3LL}, {43, 7LL}})
+            role->StoreAttr(code, value);
+        RouteMessage(50, bytes::Of({121, 1}));
         v.battle = [this] { return battle; };
     }
     void SetStatus(size_t i, int16_t value) { role->statuses[i] = value; }
@@ -168,7 +174,7 @@ TEST_F(PanelHints, IconsBarsAndPageButtonsShowTheirValues) {
     const Case cases[] = {
         {"satiety icon", 10, -120, "饮食 80"_gbk},
         {"drink icon", 45, -133, "饮水 42"_gbk},
-        {"money beyond 32 bits", 50, -115, "金钱 5000000000"_gbk},
+        {"money beyond 31 bits", 50, -115, "金钱 4000000000"_gbk},
         {"no status", 72, -120, "状态 无"_gbk},
         {"signed good-evil", 100, -120, "善恶 -12"_gbk},
         {"combat experience with its overflow", 150, -120, "实战 2000000007"_gbk},

@@ -12,8 +12,10 @@
 #include "artwin/rald_okcancelform.h"
 #include "artwin/zor_infoform.h"
 #include "artwin/zor_infoform2.h"
+#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "handlers/routing.h"
 #include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -234,7 +236,7 @@ TEST_F(CharPanel, SectOrganisationAndWarningsFromTheDirectories) {
 
 TEST_F(CharPanel, ValuesKeepTheirWidthsAndTheAdvancedPages) {
     role->StoreAttr(43, 5);
-    role->combatExperienceOverflow = 1;
+    RouteMessage(50, bytes::Of({121, 1}));  // the server's overflow count: one unit of 2,000,000,000
     role->StoreAttr(60, 4'000'000'000);
     role->lifeSkills[0] = {0, 3, 6, 500};
     role->lifeSkills[12] = {3, 1, 0, 0};

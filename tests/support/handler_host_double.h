@@ -25,7 +25,6 @@ struct HandlerHostDouble final : HandlerHost {
     std::function<void()> clearTables;
     std::function<void(int)> raiseServerKind;
     std::function<void(bool)> setDropLocked;
-    std::function<void(uint8_t)> setCombatOverflow;
     std::function<void(int32_t)> setHandOverTicket;
     std::function<void(const std::string&)> setGatewayAddress;
     std::function<void(bool)> setInputLock;
@@ -77,7 +76,6 @@ struct HandlerHostDouble final : HandlerHost {
     void ClearTables() override { clearTables ? clearTables() : Beneath().ClearTables(); }
     void RaiseServerKind(int flag) override { raiseServerKind ? raiseServerKind(flag) : Beneath().RaiseServerKind(flag); }
     void SetDropLocked(bool on) override { setDropLocked ? setDropLocked(on) : Beneath().SetDropLocked(on); }
-    void SetCombatOverflow(uint8_t n) override { setCombatOverflow ? setCombatOverflow(n) : Beneath().SetCombatOverflow(n); }
     void SetHandOverTicket(int32_t t) override { setHandOverTicket ? setHandOverTicket(t) : Beneath().SetHandOverTicket(t); }
     void SetGatewayAddress(const std::string& a) override {
         setGatewayAddress ? setGatewayAddress(a) : Beneath().SetGatewayAddress(a);

@@ -95,13 +95,13 @@ void HandleFightZone(const std::string& body) {
     const uint8_t mode = bytes::At(body, 1);
     auto* role = find<Tzor_Role>();
     if (mode == 2) {
-        if (role) role->SetPkZone(false);
+        if (role) role->SetQuizEventFlag(0);
         return;
     }
     if (mode != 1) return;
     const int32_t map = NpcOwnMap();
     if (map != 1300 && map != 2800 && map != 3300 && map != 8100) return;
-    if (role) role->SetPkZone(true);
+    if (role) role->SetQuizEventFlag(1);
     // The preparation is a courtesy to the player: a failure inside it must not undo the fight mode.
     try {
         AbortPendingActions();

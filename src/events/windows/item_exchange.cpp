@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t IxCombatCode = 43, IxReputationCode = 61, IxJianghuCode = 68;
+constexpr int32_t IxReputationCode = 61, IxJianghuCode = 68;
 constexpr int32_t IxLessThan = 1;  // the role's comparison code for "below"
 
 UiRect IxBox(int32_t l, int32_t t, int32_t r, int32_t b) { return {l, t, r + 1, b + 1}; }
@@ -36,7 +36,7 @@ void IxText(int32_t size, int32_t x, int32_t y, int32_t style, uint16_t colour, 
 
 int64_t RoleExchangeSubject::OnlineUnits() const { return role_ ? role_->OnlineKe() : 0; }
 int64_t RoleExchangeSubject::CombatExperience() const {
-    return role_ ? role_->Attr(IxCombatCode) + int64_t{role_->combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit : 0;
+    return role_ ? role_->GetTotalCombatExperience() : 0;
 }
 int64_t RoleExchangeSubject::Reputation() const { return role_ ? role_->Attr(IxReputationCode) : 0; }
 int64_t RoleExchangeSubject::JianghuExperience() const { return role_ ? role_->Attr(IxJianghuCode) : 0; }

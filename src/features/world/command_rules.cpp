@@ -27,7 +27,7 @@ constexpr std::array<CrSetRow, 3> CrSets{{
 }};
 
 // The role's attribute codes of the values the sets compare.
-constexpr int32_t CrCombatAttr = 43, CrInnerLevelAttr = 110, CrFameAttr = 61, CrJianghuAttr = 68,
+constexpr int32_t CrInnerLevelAttr = 110, CrFameAttr = 61, CrJianghuAttr = 68,
                   CrComprehensionAttr = 32, CrLearningAttr = 40, CrSectAttr = 65;
 
 }  // namespace
@@ -41,7 +41,7 @@ bool HasIceTalismanSkill(const Tzor_Role& role) {
 
 SelfMadeFacts SelfMadeFactsOf(const Tzor_Role& role) {
     SelfMadeFacts f;
-    f.combatExperience = role.Attr(CrCombatAttr) + int64_t{role.combatExperienceOverflow} * Tzor_Role::CombatOverflowUnit;
+    f.combatExperience = role.GetTotalCombatExperience();
     f.innerSkillLevel = role.Attr(CrInnerLevelAttr);
     f.fame = role.Attr(CrFameAttr);
     f.jianghuExperience = role.Attr(CrJianghuAttr);
