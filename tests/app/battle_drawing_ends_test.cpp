@@ -66,6 +66,9 @@ TEST_F(BattleDrawingEnds, TheDisplayGivenUpSuspendsTheParticipantsUntilItIsBack)
 
 TEST_F(BattleDrawingEnds, ComingBackToTheWindowRepositionsTheFightersOverTheNextFrames) {
     Made<TForm1> form;
+    // The view stands as it did before the switch: coming back sets nothing up again (a set-up here would
+    // leave its pictures and caches to the tests that follow).
+    form->viewInitialised = true;
     TKesh_Fight& fight = the<TKesh_Fight>();
     platform::InputEvent back;
     back.kind = platform::InputEvent::Kind::Activate;

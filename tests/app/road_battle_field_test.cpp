@@ -168,8 +168,9 @@ TEST_F(FieldRoad, TheClientAnswersTheStreamByteForByte) {
     ASSERT_EQ(probes.size(), 1u);
     EXPECT_EQ(probes[0].size(), 2u);
     // A unit turns only toward a unit of the id that follows it; the own id names none, so the unit
-    // keeps the facing it joined with (2) and reports that.
-    EXPECT_EQ(facings, std::vector<std::string>{"\xE7" + Le32(PracticeFieldUnit) + char(2)});
+    // keeps the facing it joined with, and the client that drives the units answers the turn with the own
+    // fighter's facing report (the own id and its facing, 3).
+    EXPECT_EQ(facings, std::vector<std::string>{"\xE7" + Le32(Own()) + char(3)});
     ASSERT_EQ(actions.size(), 1u);
     const std::optional<PracticeFieldAnswer> action = ReadFieldAnswer(actions[0], context);
     ASSERT_TRUE(action.has_value());

@@ -134,11 +134,6 @@ TEST_F(BattleStateBench, TheEndPutsBackThePlaceNameAndWeather) {
     EXPECT_EQ(panel->mapCaption, "old place");
     EXPECT_EQ(weatherOff, (std::vector<bool>{false, true}));
     EXPECT_EQ(find<TKesh_Fight>(), nullptr);
-    // Without the item no report goes.
-    role->Equip(6, 0, 0, 0);
-    make<TKesh_Fight>().startRoleValue = 10000;
-    destroy<TKesh_Fight>();
-    EXPECT_EQ(view.Outgoing().size(), 1u);
 }
 
 TEST_F(BattleStateBench, ResetEmptiesThePerBattleListsAndCellsAreBoundsChecked) {

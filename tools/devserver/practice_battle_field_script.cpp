@@ -274,7 +274,7 @@ PracticeStream PracticeFieldStream(int32_t ownId, uint16_t scene, uint16_t x, ui
                             {Unit, 19},
                             {Unit, 0}})});
     // Code 11 turns the unit toward the combatant whose id follows it; the client that drives the units
-    // reports the unit's facing (231 with the unit's id).
+    // answers with the own fighter's facing report (231 with the own id).
     at(29, {PfIdBytes(239, {{Unit, 11}, {ownId, 0}})});
     at(31, {PfRemoval(Rival, false), PfRemoval(Unit, false)});
     at(33, {PfRemoval(Mate, true)});
