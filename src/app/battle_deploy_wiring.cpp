@@ -1,5 +1,4 @@
-// The battle set-up's reach into the role, the NPC data table, the event objects and the ship window,
-// and the set-up steps it carries out.
+// The battle set-up's reach into the role, the NPC data table, the event objects and the ship window.
 #include <cstring>
 
 #include "app/battle_wiring.h"
@@ -46,21 +45,9 @@ std::optional<DeploymentHooks::NpcRecord> BdNpcRecord(int32_t index) {
     return out;
 }
 
-template <typename F>
-void BdOnFight(F f) {
-    if (auto* fight = find<TKesh_Fight>()) f(*fight);
-}
-
 }  // namespace
 
 void WireBattleDeploy() {
-    BattleSetUpSteps& steps = TheBattleSetUpSteps();
-    steps.setupOwnRecord = [] { BdOnFight([](TKesh_Fight& f) { f.SetupOwnRecord(); }); };
-    steps.setupUnitTable = [] { BdOnFight([](TKesh_Fight& f) { f.SetupUnitTable(); }); };
-    steps.updateUnitCounts = [] { BdOnFight([](TKesh_Fight& f) { f.UpdateUnitCounts(); }); };
-    steps.layOutCells = [] { BdOnFight([](TKesh_Fight& f) { f.LayOutCells(); }); };
-    steps.deployParticipants = [] { BdOnFight([](TKesh_Fight& f) { f.DeployParticipants(); }); };
-
     DeploymentHooks& h = TheDeploymentHooks();
     h.ownRole = [] {
         DeploymentHooks::OwnRole v;
@@ -114,12 +101,6 @@ void WireBattleDeploy() {
 }
 
 void UnwireBattleDeploy() {
-    BattleSetUpSteps& steps = TheBattleSetUpSteps();
-    steps.setupOwnRecord = nullptr;
-    steps.setupUnitTable = nullptr;
-    steps.updateUnitCounts = nullptr;
-    steps.layOutCells = nullptr;
-    steps.deployParticipants = nullptr;
     TheDeploymentHooks() = DeploymentHooks{};
     Tzor_ControlForm::panelValues.battle = nullptr;
 }
