@@ -8,6 +8,7 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/battle_slice.h"
 #include "battle/deployment.h"
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
@@ -151,6 +152,33 @@ TEST_F(DeployBench, TheOwnRecordTakesTheRoleOrTheModesFixedValues) {
     fight->setup.mode = 1;
     fight->SetupOwnRecord();
     EXPECT_EQ(fight->fighters[0].name, "南方一 一二三四五六"_gbk);
+}
+
+// The control panel's bars show the own fighter's battle values in the contest battles only.
+TEST_F(DeployBench, TheContestBattlesOwnValuesStandInForThePanelsBars) {
+    struct Case {
+        uint8_t mode, hero;
+        BattlePanelCounters shown;
+    };
+    const Case cases[] = {
+        {11, 31, {11, 18000, 18000, 1000, 1000, 0}},
+        {15, 0, {15, 1000, 1000, 1000, 1000, 0}},
+        {13, 99, {13, 300, 400, 55, 55, 0}},  // no hero of the table: the role's values
+        {1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        fight->fighters[0] = Human{};
+        fight->fighters[0].heroIndex = c.hero;
+        fight->setup.mode = fight->battleKind = c.mode;
+        fight->SetupOwnRecord();
+        const BattlePanelCounters b = TheBattleSlice().PanelCounters();
+        SCOPED_TRACE(int(c.mode));
+        EXPECT_EQ(std::tuple(b.kind, b.counter, b.counterMax, b.value, b.second),
+                  std::tuple(c.shown.kind, c.shown.counter, c.shown.counterMax, c.shown.value, c.shown.second));
+    }
+    destroy<TKesh_Fight>();
+    EXPECT_EQ(TheBattleSlice().PanelCounters().kind, 0) << "no battle";
+    fight = &make<TKesh_Fight>();
 }
 
 TEST_F(DeployBench, AnEventBattlesSceneUnitsBecomeTheUnitsInCellOrder) {

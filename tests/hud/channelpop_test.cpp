@@ -129,10 +129,17 @@ TEST_F(ChannelPop, PanelLayoutSwitchesBarsAndTexts) {
 }
 
 // The panel's update: what it writes over its children where the pointer rests.
+// The battle door's values for the panel's bars.
+struct PanelBattle : BattleServices {
+    BattlePanelCounters counters;
+    BattlePanelCounters PanelCounters() const override { return counters; }
+};
+
 struct PanelHints : ChannelPop {
     Made<Tzor_MenuHandler> windows;
     Made<Tzor_Role> role;
-    PanelValues::BattleCounters battle;
+    PanelBattle door;
+    BattlePanelCounters& battle = door.counters;
 
     PanelHints() {
         // jing 5/10, qi 7/20, shen 0/0, inner force 300/900: current and maximum attribute codes.
@@ -140,10 +147,13 @@ struct PanelHints : ChannelPop {
             role->StoreAttr(code, value);
         PanelValues& v = Tzor_ControlForm::panelValues;
         v.stats = [] { return PanelValues::Stats{80, 42, 5'000'000'000LL, -12, 3, 2'000'000'007LL}; };
-        v.battle = [this] { return battle; };
+        BattleServicesSlot().Install(&door);
     }
     void SetStatus(size_t i, int16_t value) { role->statuses[i] = value; }
-    ~PanelHints() override { Tzor_ControlForm::panelValues = PanelValues{}; }
+    ~PanelHints() override {
+        Tzor_ControlForm::panelValues = PanelValues{};
+        BattleServicesSlot().Install(nullptr);
+    }
     // The texts one update writes with the pointer at a point of the panel (its Top is 600).
     std::vector<std::string> TextsAt(int32_t x, int32_t y) {
         painter.Clear();
