@@ -14,9 +14,6 @@
 #include "player/battle_services.h"
 #include "handlers/helpers.h"
 
-void WireBattleDeploy();  // battle_deploy_wiring.cpp
-void UnwireBattleDeploy();
-
 void WireBattleRenderer(), UnwireBattleRenderer();  // battle_sprite_composer.cpp
 
 void WireBattle() {
@@ -41,7 +38,6 @@ void WireBattle() {
         const auto* kesh = find<TKesh>();
         return kesh ? static_cast<int32_t>(kesh->warBattlefield) : 0;
     };
-    WireBattleDeploy();
     WireBattleRenderer();
 }
 
@@ -53,6 +49,5 @@ void UnwireBattle() {
     TheBattleScreenHooks() = BattleScreenHooks{};
     RuleHooks().battleMode = nullptr;
     RuleHooks().battleMap = nullptr;
-    UnwireBattleDeploy();
     UnwireBattleRenderer();
 }

@@ -259,23 +259,17 @@ void TKesh_Fight::ResetView() {
     BattleScreen().autoActionBusy = false;
 }
 
-BattleSetUpSteps& TheBattleSetUpSteps() {
-    static BattleSetUpSteps steps;
-    return steps;
-}
-
 void TKesh_Fight::SetUpBattle() {
-    BattleSetUpSteps& s = TheBattleSetUpSteps();
     SetupCommandButtons();
-    s.setupOwnRecord();
-    s.setupUnitTable();
-    s.updateUnitCounts();
-    s.layOutCells();
-    s.deployParticipants();
+    SetupOwnRecord();
+    SetupUnitTable();
+    UpdateUnitCounts();
+    LayOutCells();
+    DeployParticipants();
     CountCampMembers();
     MergeUnitTables();
     const uint8_t kind = setup.typeByte;
-    if (kind != 5 && kind != 6 && kind != 8) s.updateUnitCounts();
+    if (kind != 5 && kind != 6 && kind != 8) UpdateUnitCounts();
     FinishCommand(true);
     lastDefeatedNpc.total = setup.npcTotal;
     setUpDone = true;

@@ -152,6 +152,21 @@ public:
         if (auto* screen = find<TKesh>()) screen->SetMercenaryMode(mode);
     }
     void LoadSeaPictures() override { battlepictures::LoadSeaPictures(BattleScreen()); }
+    // In the contest battles the panel's bars show the own fighter's battle life and inner power.
+    BattlePanelCounters PanelCounters() const override {
+        BattlePanelCounters b;
+        const auto* fight = find<TKesh_Fight>();
+        if (!fight) return b;
+        const uint8_t mode = fight->battleKind;
+        if (mode != 11 && mode != 13 && mode != 15) return b;
+        const Human& me = fight->fighters[0];
+        b.kind = mode;
+        b.counter = me.life;
+        b.counterMax = me.maxLife;
+        b.value = me.innerPower;
+        b.second = me.innerPower;
+        return b;
+    }
 };
 
 }  // namespace

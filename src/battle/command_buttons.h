@@ -54,17 +54,6 @@ struct CommandButtonHooks {
 };
 CommandButtonHooks& TheCommandButtonHooks();
 
-// The steps of the battle set-up that other parts of the battle engine carry out, in the order the
-// set-up calls them.
-struct BattleSetUpSteps {
-    Hook<void()> setupOwnRecord{"BattleSetUpSteps.setupOwnRecord"};
-    Hook<void()> setupUnitTable{"BattleSetUpSteps.setupUnitTable"};
-    Hook<void()> updateUnitCounts{"BattleSetUpSteps.updateUnitCounts"};
-    Hook<void()> layOutCells{"BattleSetUpSteps.layOutCells"};
-    Hook<void()> deployParticipants{"BattleSetUpSteps.deployParticipants"};
-};
-BattleSetUpSteps& TheBattleSetUpSteps();
-
 // Team battle mode's HUD: its selected skill slot and pending item slot, and the hero skill table.
 struct TeamBattleHooks {
     struct SelectedSkill {

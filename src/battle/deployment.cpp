@@ -12,6 +12,11 @@
 #include "battle/structures.h"
 #include "battle/unit_behaviour.h"
 #include "features/events/hero_table.h"
+#include "net/zor_comm.h"
+#include "player/npc_data.h"
+#include "player/zor_role.h"
+#include "world/scene_events/vosk_objects.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
@@ -24,6 +29,11 @@ constexpr uint16_t TakenOccupancy = 98;
 // A record is drawn from this far above and left of its cell's point.
 constexpr int32_t DrawShiftX = 81, DrawShiftY = 91;
 constexpr uint8_t OwnStartReport = 227;
+// The role's attribute codes of the current and maximum qi (the battle's life) and inner force.
+constexpr int32_t LifeCode = 24, MaxLifeCode = 23, InnerPowerCode = 27;
+// Where the NPC data record keeps what the set-up reads: the name (a length-prefixed string), the
+// starting and maximum life and the footprint code.
+constexpr size_t NpcNameAt = 2, NpcLifeAt = 33, NpcMaxLifeAt = 37, NpcFootprintAt = 54;
 
 bool DpOneOf(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 bool DpIn(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
@@ -48,15 +58,45 @@ std::string DpCutName(std::string name) {
     return name;
 }
 
-int32_t DpNpcIndex(int32_t number) {
-    const DeploymentHooks& h = TheDeploymentHooks();
-    return h.npcIndex ? h.npcIndex(number) : -1;
+int32_t DpI32(const std::string& r, size_t at) {
+    uint32_t v = 0;
+    for (size_t b = 0; b < 4; ++b) v |= static_cast<uint32_t>(static_cast<uint8_t>(r[at + b])) << (8 * b);
+    return static_cast<int32_t>(v);
 }
 
-std::optional<DeploymentHooks::NpcRecord> DpNpcRecord(int32_t index) {
-    const DeploymentHooks& h = TheDeploymentHooks();
-    if (index < 0 || !h.npcRecord) return std::nullopt;
-    return h.npcRecord(index);
+// The role's values the own fighter starts with.
+struct DpOwnRole {
+    int32_t id = 0;
+    std::string name;  // GBK
+    int32_t organisation = 0;
+    int32_t life = 0, maxLife = 0, innerPower = 0;
+    std::array<int16_t, 28> statuses{};  // 1..27
+};
+
+DpOwnRole DpRoleValues() {
+    DpOwnRole v;
+    const auto* role = find<Tzor_Role>();
+    if (!role) return v;
+    v.id = role->id;
+    v.name = role->GetName();
+    v.organisation = role->GetOrganizationId();
+    v.life = static_cast<int32_t>(role->Attr(LifeCode));
+    v.maxLife = static_cast<int32_t>(role->Attr(MaxLifeCode));
+    v.innerPower = static_cast<int32_t>(role->Attr(InnerPowerCode));
+    v.statuses = role->statuses;
+    return v;
+}
+
+// While the link runs on the hand-over socket the own character's home server leads its name, shortened
+// as the scene shortens names; empty otherwise.
+std::string DpHomeServerLabel() {
+    const auto* link = find<Tzor_Commute>();
+    if (!link || !link->OnSecondLink()) return {};
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!own || own->homeServer.empty()) return {};
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    return h.shortenName ? h.shortenName(own->homeServer) : own->homeServer;
 }
 
 // The deployment cell, or an unusable one outside the map.
@@ -90,6 +130,35 @@ DeploymentHooks& TheDeploymentHooks() {
     return hooks;
 }
 
+int32_t BattleNpcIndex(int32_t number) {
+    const auto* table = find<Tzor_NpcData>();
+    if (!table || number < 0 || number > 0xFFFF) return -1;
+    const uint16_t at = table->FindNpcDataIndex(static_cast<uint16_t>(number));
+    return at == 0 ? -1 : int32_t{at};
+}
+
+std::optional<NpcBattleValues> BattleNpcValuesAt(int32_t index) {
+    const auto* table = find<Tzor_NpcData>();
+    if (!table || index <= 0 || index > table->count || static_cast<size_t>(index) >= table->base.size())
+        return std::nullopt;
+    const std::string& r = table->base[static_cast<size_t>(index)];
+    if (r.size() < NpcRecordSize) return std::nullopt;
+    NpcBattleValues out;
+    const size_t length = std::min<size_t>(static_cast<uint8_t>(r[NpcNameAt]), NameBytes);
+    out.name = r.substr(NpcNameAt + 1, length);
+    out.life = DpI32(r, NpcLifeAt);
+    out.maxLife = DpI32(r, NpcMaxLifeAt);
+    out.footprint = static_cast<uint8_t>(r[NpcFootprintAt]);
+    return out;
+}
+
+std::string BattleObjectName(uint16_t object) {
+    auto* objects = find<TVosk_objArray>();
+    if (!objects || object >= TVosk_objArray::Capacity) return {};
+    const TVosk_Object& o = objects->At(object);
+    return o.InUse() ? o.name : std::string();
+}
+
 std::optional<int32_t> Mode11HeroLife(int32_t hero) {
     if (DpIn(hero, 1, 12)) return 40000;
     if (DpIn(hero, 13, 24)) return 30000;
@@ -107,7 +176,6 @@ bool IsUndeployedUnitKind(int32_t kind) {
 }
 
 void TKesh_Fight::SetupOwnRecord() {
-    const DeploymentHooks& h = TheDeploymentHooks();
     Human& me = fighters[0];
     const uint8_t mode = setup.mode;
     me.inUse = 1;
@@ -119,17 +187,17 @@ void TKesh_Fight::SetupOwnRecord() {
         AssignSkillsToCommands();
         return;
     }
-    const DeploymentHooks::OwnRole role = h.ownRole ? h.ownRole() : DeploymentHooks::OwnRole{};
+    const DpOwnRole role = DpRoleValues();
     me.kind = me.id = role.id;
     me.name = DpCutName(role.name);
     me.organisation = role.organisation;
-    if (const std::string label = h.homeServerLabel ? h.homeServerLabel() : std::string(); !label.empty())
+    if (const std::string label = DpHomeServerLabel(); !label.empty())
         me.name = DpCutName(label + " " + role.name);
     me.life = role.life;
     me.maxLife = role.maxLife;
     me.innerPower = role.innerPower;
-    me.appearance = role.appearance;
-    me.roleValue = role.roleValue;
+    me.appearance = {};
+    me.roleValue = 0;
     me.stateFlag = 0;
     if (mode == 15) me.innerPower = me.life = me.maxLife = 1000;
     if (mode == 13) {
@@ -150,7 +218,6 @@ void TKesh_Fight::SetupOwnRecord() {
 }
 
 void TKesh_Fight::SetupUnitTable() {
-    const DeploymentHooks& h = TheDeploymentHooks();
     const uint8_t mode = setup.mode;
     const int32_t number = setup.battleNumber;
     const int32_t last = std::min<int32_t>(highestCell, HighestCell);
@@ -164,7 +231,7 @@ void TKesh_Fight::SetupUnitTable() {
                 Human& u = units[static_cast<size_t>(n)];
                 u.kind = cell.sceneUnit;
                 u.id = UnitIdBase + UnitIdStep * n + cell.sceneUnit;
-                u.npcRecord = DpNpcIndex(cell.sceneUnit);
+                u.npcRecord = BattleNpcIndex(cell.sceneUnit);
                 u.camp = cell.sceneUnitCamp;
                 NoteCampNumber(u.camp);
                 ++n;
@@ -203,11 +270,11 @@ void TKesh_Fight::SetupUnitTable() {
                 const int32_t npc = static_cast<uint16_t>(e.number);
                 u.kind = npc;
                 u.id = UnitIdBase + UnitIdStep * j + npc;
-                u.npcRecord = DpNpcIndex(npc);
+                u.npcRecord = BattleNpcIndex(npc);
                 if (e.objectIndex != 0) {
-                    u.name = h.objectName ? h.objectName(static_cast<uint16_t>(e.objectIndex)) : std::string();
+                    u.name = BattleObjectName(static_cast<uint16_t>(e.objectIndex));
                 } else {
-                    const std::optional<DeploymentHooks::NpcRecord> record = DpNpcRecord(u.npcRecord);
+                    const std::optional<NpcBattleValues> record = BattleNpcValuesAt(u.npcRecord);
                     u.name = record ? record->name : std::string();
                 }
                 if (!e.name.empty()) u.name = e.name;
@@ -218,11 +285,11 @@ void TKesh_Fight::SetupUnitTable() {
     setup.enemyTotal = static_cast<uint8_t>(n);
     for (int32_t j = 0; j < n; ++j) {
         Human& u = units[static_cast<size_t>(j)];
-        const std::optional<DeploymentHooks::NpcRecord> record = DpNpcRecord(u.npcRecord);
+        const std::optional<NpcBattleValues> record = BattleNpcValuesAt(u.npcRecord);
         if (mode == 3 && record) u.name = DpCutName(record->name);
         if (mode != 9 && !DpOnlyWatches(setup.typeByte)) {
             u.inUse = 1;
-            const DeploymentHooks::NpcRecord r = record.value_or(DeploymentHooks::NpcRecord{});
+            const NpcBattleValues r = record.value_or(NpcBattleValues{});
             u.life = r.life;
             u.maxLife = r.maxLife;
             u.footprintCode = r.footprint;

@@ -2,8 +2,8 @@
 // The battle set-up's own record, units table and deployment: the own fighter takes the role's values,
 // the units table is built from the battle's NPC entries (or the event battle's scene units), every cell
 // gets its place on the battlefield picture and the fighters and units are put on their start cells.
-// The set-up itself (TKesh_Fight::SetUpBattle) calls the members in its order; this header holds what
-// they read above the battle layer.
+// The set-up itself (TKesh_Fight::SetUpBattle) calls the members in its order; the own fighter reads
+// the role, the units the NPC data table and the scene's event objects.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,31 +13,21 @@
 
 class TKesh_Fight;
 
+// What the battle reads of an NPC data record: its name, the life a unit of it enters with, its
+// highest life and its footprint code.
+struct NpcBattleValues {
+    std::string name;  // GBK
+    int32_t life = 0, maxLife = 0;
+    uint8_t footprint = 0;  // shape x 10 + size
+};
+// The NPC data table's record index of an NPC number, -1 when the table has none.
+int32_t BattleNpcIndex(int32_t number);
+// The record at that index; nothing outside the table or for a short record.
+std::optional<NpcBattleValues> BattleNpcValuesAt(int32_t index);
+// The name of the battlefield object with that number; empty for a free or missing slot.
+std::string BattleObjectName(uint16_t object);
+
 struct DeploymentHooks {
-    // The role's values the own fighter starts with.
-    struct OwnRole {
-        int32_t id = 0;
-        std::string name;  // GBK
-        int32_t organisation = 0;
-        int32_t life = 0, maxLife = 0, innerPower = 0;
-        std::array<uint8_t, 2> appearance{};
-        int32_t roleValue = 0;
-        std::array<int16_t, 28> statuses{};  // 1..27
-    };
-    Hook<OwnRole()> ownRole{"DeploymentHooks.ownRole"};
-    // While the link runs on the hand-over socket: the own character's home-server label, shortened as
-    // names are; empty otherwise.
-    Hook<std::string()> homeServerLabel{"DeploymentHooks.homeServerLabel"};
-    // The NPC data table: the record index of an NPC number (-1 absent) and what the set-up reads of it.
-    struct NpcRecord {
-        std::string name;  // GBK
-        int32_t life = 0, maxLife = 0;
-        uint8_t footprint = 0;  // shape x 10 + size
-    };
-    Hook<int32_t(int32_t number)> npcIndex{"DeploymentHooks.npcIndex"};
-    Hook<std::optional<NpcRecord>(int32_t index)> npcRecord{"DeploymentHooks.npcRecord"};
-    // The name of the battlefield object with that number.
-    Hook<std::string(uint16_t object)> objectName{"DeploymentHooks.objectName"};
     // The ship control window's state byte (0 without the window).
     Hook<uint8_t()> shipWindowState{"DeploymentHooks.shipWindowState"};
 };

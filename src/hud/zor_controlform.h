@@ -55,21 +55,13 @@ public:
     bool dragging = false;
 };
 
-// What the panel shows of the stage, the battle and the main window; start-up wires these. Unset ones
-// show no battle values and no clock. The icon hints, the bars, the statuses and titles, the position, the
-// game calendar and a game master's map lines it reads itself from the role, the scene and the character list.
+// What the panel shows of the stage and the main window; start-up wires these. Unset ones show no clock.
+// The icon hints, the bars, the statuses and titles, the position, the game calendar and a game master's
+// map lines it reads itself from the role, the scene, the character list and the battle door.
 struct PanelValues {
     struct Bar {
         int64_t current = 0, maximum = 0;
     };
-    // The battle values that stand in for the bars in battles of kind 11, 13 and 15 (kind 0: none).
-    struct BattleCounters {
-        int32_t kind = 0;
-        int64_t counter = 0, counterMax = 0;  // the qi bar
-        int64_t value = 0;                     // inner force out of 1000 (kind 11)
-        int64_t second = 0, limit = 0;         // inner force against the level's limit (kind 13)
-    };
-    Hook<BattleCounters()> battle{"PanelValues.battle"};
     Hook<std::string()> localTime{"PanelValues.localTime"};  // "hh:mm"
     Hook<std::string()> localDate{"PanelValues.localDate"};  // "yyyy年m月d日"
     Hook<std::string()> inputMethodName{"PanelValues.inputMethodName"};

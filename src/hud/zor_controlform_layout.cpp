@@ -180,7 +180,8 @@ std::array<PanelValues::Bar, 4> Tzor_ControlForm::VitalBars() {
         static constexpr std::array<std::pair<int32_t, int32_t>, 4> codes = {{{22, 21}, {24, 23}, {26, 25}, {27, 28}}};
         for (size_t i = 0; i < 4; ++i) bars[i] = {role->Attr(codes[i].first), role->Attr(codes[i].second)};
     }
-    const PanelValues::BattleCounters b = panelValues.battle ? panelValues.battle() : PanelValues::BattleCounters{};
+    // In the contest battles the battle's own values stand in for the bars.
+    const BattlePanelCounters b = TheBattleServices().PanelCounters();
     // A full bar in these battles reads 1000 of 1000.
     constexpr PanelValues::Bar Full{1000, 1000};
     switch (b.kind) {

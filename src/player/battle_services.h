@@ -51,6 +51,15 @@ enum class GuardTalk : uint8_t {
     BrightPeak = 3,  // 1 join, 2 watch, 3 cancel
 };
 
+// The battle values that stand in for the control panel's bars in battles of kind 11, 13 and 15 (kind
+// 0: none).
+struct BattlePanelCounters {
+    int32_t kind = 0;
+    int64_t counter = 0, counterMax = 0;  // the qi bar
+    int64_t value = 0;                     // inner force out of 1000 (kind 11)
+    int64_t second = 0, limit = 0;         // inner force against the level's limit (kind 13)
+};
+
 class Tzor_SceneCtrl;
 
 class BattleServices {
@@ -140,6 +149,8 @@ public:
     virtual void SetMercenaryMode(uint8_t /*mode*/) {}
     // A ship set out: the sea battle's pictures are made before any battle at sea.
     virtual void LoadSeaPictures() {}
+    // What the control panel's bars show in the contest battles.
+    virtual BattlePanelCounters PanelCounters() const { return {}; }
 };
 
 HostSlot<BattleServices>& BattleServicesSlot();

@@ -37,7 +37,6 @@ struct RulesBench : ::testing::Test {
         if (find<Tzor_Role>()) destroy<Tzor_Role>();
         SetRoots({}, {});
         TheCommandButtonHooks() = CommandButtonHooks{};
-        TheBattleSetUpSteps() = BattleSetUpSteps{};
         TheTeamBattleHooks() = TeamBattleHooks{};
         TheBattleScreenHooks() = BattleScreenHooks{};
     }
@@ -208,46 +207,48 @@ TEST_F(RulesBench, ResetViewSetsTheLimitsFromTheField) {
     EXPECT_EQ(fight->highestCell, TKesh_Fight::HighestCell);
 }
 
-TEST_F(RulesBench, SetUpRunsItsStepsInOrderAndRecountsForFighters) {
-    std::vector<std::string> calls;
-    BattleSetUpSteps& s = TheBattleSetUpSteps();
-    const auto note = [&calls](const char* name) { return [&calls, name] { calls.emplace_back(name); }; };
-    s.setupOwnRecord = note("own");
-    s.setupUnitTable = note("units");
-    s.updateUnitCounts = note("counts");
-    s.layOutCells = note("cells");
-    s.deployParticipants = note("deploy");
-    // The camps are counted after the deployment and the merged table is made before the second count:
-    // the two living fighters the deployment placed in camp 2 are counted by then, the defeated one is
-    // not, and the own fighter is in the merged table.
-    s.deployParticipants = [&calls, this] {
-        calls.emplace_back("deploy");
-        fight->usedFighters = 3;
-        for (int i = 0; i < 3; ++i) {
-            Human& f = fight->fighters[static_cast<size_t>(i)];
-            f.inUse = 1, f.id = 4321 + i, f.camp = 2, f.life = 10, f.defeated = i == 2 ? 1 : 0;
-        }
-    };
-    s.updateUnitCounts = [&calls, this] {
-        const bool merged = !fight->merged.empty() && fight->merged[0].id == 4321;
-        const bool counted = fight->fighters[0].campMembers == 2 && fight->fighters[2].campMembers == 2;
-        calls.emplace_back(merged && counted ? "counts(merged, camps)" : "counts");
-    };
+TEST_F(RulesBench, SetUpDeploysTheServersFightersAndCountsThemInTheMergedTable) {
+    // A mode-1 field of cells 0..10 whose camp-2 line is row 8, columns 2..4; the server's roster put
+    // the own fighter and three other camp-2 fighters in the table, the last of them defeated.
+    fight->setup.mode = fight->battleKind = 1;
+    fight->fieldWidth = 800;
+    fight->fieldHeight = 10 * 16;
+    for (int32_t c = 2; c <= 4; ++c) *fight->Deploy(8, c) = {1, 2, 0, 0};
+    fight->fighters[0].camp = 2;
+    for (int i = 1; i <= 3; ++i) {
+        Human& f = fight->fighters[static_cast<size_t>(i)];
+        f.inUse = 1, f.id = 4320 + i, f.camp = 2, f.life = 10, f.defeated = i == 3 ? 1 : 0;
+        f.listIndex = static_cast<uint8_t>(i);
+    }
     fight->setup.npcTotal = 12;
     fight->selectedCommand = 5;
     fight->fighters[0].gauge = 35;
     fight->SetUpBattle();
-    EXPECT_EQ(calls, (std::vector<std::string>{"own", "units", "counts", "cells", "deploy", "counts(merged, camps)"}));
+    EXPECT_EQ(fight->buttons[1].label, "移动(W)"_gbk);  // the buttons were set up
+    // The own record is made, the cells have their places and the own fighter stands on its camp's
+    // first line cell; the line's other two cells take the next fighters, the fourth finds none.
+    const Human& me = fight->fighters[0];
+    EXPECT_EQ(me.inUse, 1);
+    EXPECT_EQ(fight->Cell(8, 2).baseX, fight->viewLimitX + 48 * 2 - 48 * 8);
+    EXPECT_EQ(std::pair(int(me.row), int(me.column)), std::pair(8, 2));
+    EXPECT_EQ(me.screenX, fight->Cell(8, 2).screenX - 81);
+    EXPECT_EQ(fight->fighters[1].placed, 1);
+    EXPECT_EQ(fight->fighters[2].placed, 1);
+    EXPECT_EQ(fight->fighters[3].placed, 0);
+    // Counted after the deployment: four records in use, the two living camp-2 fighters; the merged
+    // table holds the deployed records and answers by id.
+    EXPECT_EQ(fight->usedFighters, 4);
+    EXPECT_EQ(fight->fighters[1].campMembers, 2);
+    EXPECT_EQ(fight->fighters[3].campMembers, 2);
+    ASSERT_GE(fight->merged.size(), 4u);
+    EXPECT_EQ(fight->merged[0].column, 2);
+    EXPECT_EQ(fight->merged[2].id, 4322);
+    EXPECT_EQ(fight->FindById(4323), 3);
     // The set-up ends by closing the command, which empties the own gauge.
     EXPECT_EQ(fight->selectedCommand, 0);
     EXPECT_EQ(fight->fighters[0].gauge, 0);
     EXPECT_EQ(fight->lastDefeatedNpc.total, 12);
     EXPECT_TRUE(fight->setUpDone);
-    EXPECT_EQ(fight->buttons[1].label, "移动(W)"_gbk);  // the buttons were set up first
-    calls.clear();
-    fight->setup.typeByte = 6;  // a spectator: no second count
-    fight->SetUpBattle();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "counts") + std::count(calls.begin(), calls.end(), "counts(merged, camps)"), 1);
 }
 
 TEST_F(RulesBench, TeamActionsQueueTheItemTheCellsAndTheBandByte) {

@@ -39,18 +39,14 @@ struct NoticeLog : NoticeSink {
 struct BattleScreenBench : ::testing::Test {
     NoticeLog log;
     std::vector<int> sent;
-    int setUps = 0;
     void SetUp() override {
         notices::Subscribe(&log);
         TheBattleSendListener() = [this](uint8_t selector, uint8_t, int32_t) { sent.push_back(selector); };
-        // The battle's set-up sequence runs its first step once per set-up.
-        TheBattleSetUpSteps().setupOwnRecord = [this] { ++setUps; };
         TKesh::Request() = KeshBattleRequest{};
     }
     void TearDown() override {
         notices::Unsubscribe(&log);
         TheBattleScreenHooks() = BattleScreenHooks{};
-        TheBattleSetUpSteps() = BattleSetUpSteps{};
         TheBattleSendListener() = nullptr;
         TKesh::Request() = KeshBattleRequest{};
         destroy<TKesh_Fight>();
@@ -136,24 +132,27 @@ TEST_F(BattleScreenBench, TheSetUpWaitsForBothFlagsAndRunsOnce) {
     fight.setup.typeByte = 6;  // a spectator
     fight.computingClient = true;
     screen.BattleFrameUpdate();
-    EXPECT_EQ(setUps, 0);
+    EXPECT_FALSE(fight.setUpDone);
+    EXPECT_EQ(fight.fighters[0].inUse, 0);  // the own record is made by the set-up
     screen.battleInfoReady = true;
     screen.BattleFrameUpdate();
-    EXPECT_EQ(setUps, 0);
+    EXPECT_FALSE(fight.setUpDone);
+    EXPECT_EQ(fight.fighters[0].inUse, 0);  // the own record is made by the set-up
     screen.battleInfoReady = false;
     screen.setUpPending = true;
     screen.BattleFrameUpdate();
-    EXPECT_EQ(setUps, 0);
+    EXPECT_FALSE(fight.setUpDone);
+    EXPECT_EQ(fight.fighters[0].inUse, 0);  // the own record is made by the set-up
     screen.battleInfoReady = true;
     screen.BattleFrameUpdate();
-    EXPECT_EQ(setUps, 1);
     EXPECT_TRUE(fight.setUpDone);
+    EXPECT_EQ(fight.fighters[0].inUse, 1);
     // A spectator opens with 238 only; mode 11 sends 227 at the end.
     EXPECT_EQ(sent, (std::vector<int>{238, 227}));
     // The fighter list arriving again later does not set the battle up twice.
     screen.battleInfoReady = true;
     screen.BattleFrameUpdate();
-    EXPECT_EQ(setUps, 1);
+    EXPECT_EQ(sent, (std::vector<int>{238, 227}));
 }
 
 TEST_F(BattleScreenBench, AComputingFighterOpensWithTheUnitMessages) {

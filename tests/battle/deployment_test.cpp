@@ -8,44 +8,70 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/battle_slice.h"
 #include "battle/deployment.h"
 #include "battle/battle_send.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "features/events/hero_table.h"
+#include "net/zor_comm.h"
+#include "player/npc_data.h"
+#include "player/zor_role.h"
+#include "support/table_writer.h"
+#include "support/wire_fake_socket.h"
+#include "world/scene_events/vosk_objects.h"
+#include "world/zor_manmanager.h"
 
 namespace {
 
+// The NPCs the battle's units are made of: name, life, highest life, footprint code.
+struct DeployNpc {
+    std::string name;
+    int32_t life = 0, maxLife = 0;
+    uint8_t footprint = 0;
+};
+
 struct DeployBench : ::testing::Test {
+    static constexpr uint32_t Key = 0x5A17;
     TKesh_Fight* fight = nullptr;
     std::vector<std::tuple<int, int, int>> sent;
-    std::map<int32_t, DeploymentHooks::NpcRecord> npcs;  // by NPC number; the index is the number + 1
-    DeploymentHooks::OwnRole role;
+    Made<Tzor_Role> role;
+    Made<Tzor_NpcData> npcTable;
+    Made<TVosk_objArray> objects{TVosk_objArray::NoArchives{}};
 
     void SetUp() override {
         fight = &make<TKesh_Fight>();
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
-        DeploymentHooks& h = TheDeploymentHooks();
-        role.id = 7;
-        role.name = "tester";
-        role.life = 300;
-        role.maxLife = 400;
-        role.innerPower = 55;
-        role.statuses[3] = 2;
-        h.ownRole = [this] { return role; };
-        h.npcIndex = [this](int32_t n) { return npcs.count(n) ? n + 1 : -1; };
-        h.npcRecord = [this](int32_t i) -> std::optional<DeploymentHooks::NpcRecord> {
-            if (!npcs.count(i - 1)) return std::nullopt;
-            return npcs.at(i - 1);
-        };
-        h.objectName = [](uint16_t o) { return "object" + std::to_string(o); };
+        role->id = 7;
+        role->SetName("tester");
+        role->StoreAttr(24, 300);  // life
+        role->StoreAttr(23, 400);  // highest life
+        role->StoreAttr(27, 55);   // inner force
+        role->statuses[3] = 2;
+        objects->ClearAll();
+        TVosk_Object& twelve = objects->At(12);
+        twelve.npcNumber = 1;
+        twelve.name = "object12";
     }
     void TearDown() override {
         destroy<TKesh_Fight>();
         destroy<TKesh>();
         TheBattleScreenHooks() = BattleScreenHooks{};
         TheBattleSendListener() = nullptr;
-        TheDeploymentHooks() = DeploymentHooks{};
+    }
+    // The NPC data file of these NPCs (in number order, as the file keeps them), read into the table.
+    void Npcs(const std::map<int32_t, DeployNpc>& npcs) {
+        std::vector<fixtures::NpcSpec> specs;
+        for (const auto& [number, n] : npcs) {
+            fixtures::NpcSpec spec;
+            spec.number = static_cast<uint16_t>(number);
+            spec.name = n.name;
+            spec.life = n.life;
+            spec.maxLife = n.maxLife;
+            spec.footprint = n.footprint;
+            specs.push_back(spec);
+        }
+        ASSERT_TRUE(npcTable->ReadNpcFile(fixtures::NpcFileBytes(specs, Key, false), 1, Key));
     }
     // A field of cells 0..last whose camp lines are rows 2 (camp 1) and last - 2 (camp 2), columns 2..5.
     void Field(uint8_t mode, int32_t last = 20) {
@@ -115,17 +141,49 @@ TEST_F(DeployBench, TheOwnRecordTakesTheRoleOrTheModesFixedValues) {
     EXPECT_EQ(fight->fighters[0].statusSlots[5], 0);
     EXPECT_EQ(fight->fighters[0].life, 0);
     // On the hand-over link the home server's label leads the name, cut to 20 bytes whole characters.
-    TheDeploymentHooks().homeServerLabel = [] { return "南方一"_gbk; };
-    role.name = "一二三四五六七"_gbk;
+    WireFakeLink fake;
+    Made<Tzor_Commute> link{fake.Factory()};
+    link->SetOnSecondLink();
+    Made<Tzor_ManManager> men;
+    men->ownId = 7;
+    men->AddMan(7);
+    men->OwnCharacter()->homeServer = "南方一"_gbk;
+    role->SetName("一二三四五六七"_gbk);
     fight->setup.mode = 1;
     fight->SetupOwnRecord();
     EXPECT_EQ(fight->fighters[0].name, "南方一 一二三四五六"_gbk);
 }
 
+// The control panel's bars show the own fighter's battle values in the contest battles only.
+TEST_F(DeployBench, TheContestBattlesOwnValuesStandInForThePanelsBars) {
+    struct Case {
+        uint8_t mode, hero;
+        BattlePanelCounters shown;
+    };
+    const Case cases[] = {
+        {11, 31, {11, 18000, 18000, 1000, 1000, 0}},
+        {15, 0, {15, 1000, 1000, 1000, 1000, 0}},
+        {13, 99, {13, 300, 400, 55, 55, 0}},  // no hero of the table: the role's values
+        {1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        fight->fighters[0] = Human{};
+        fight->fighters[0].heroIndex = c.hero;
+        fight->setup.mode = fight->battleKind = c.mode;
+        fight->SetupOwnRecord();
+        const BattlePanelCounters b = TheBattleSlice().PanelCounters();
+        SCOPED_TRACE(int(c.mode));
+        EXPECT_EQ(std::tuple(b.kind, b.counter, b.counterMax, b.value, b.second),
+                  std::tuple(c.shown.kind, c.shown.counter, c.shown.counterMax, c.shown.value, c.shown.second));
+    }
+    destroy<TKesh_Fight>();
+    EXPECT_EQ(TheBattleSlice().PanelCounters().kind, 0) << "no battle";
+    fight = &make<TKesh_Fight>();
+}
+
 TEST_F(DeployBench, AnEventBattlesSceneUnitsBecomeTheUnitsInCellOrder) {
     Field(3, 10);
-    npcs[501] = {"wolf", 80, 90, 31};
-    npcs[777] = {"a very long npc name that is cut", 5, 5, 0};
+    Npcs({{501, {"wolf", 80, 90, 31}}, {777, {"a very long npc name that is cut", 5, 5, 0}}});
     fight->Cell(1, 4).sceneUnit = 501;
     fight->Cell(1, 4).sceneUnitCamp = 2;
     fight->Cell(3, 0).sceneUnit = 777;
@@ -167,7 +225,7 @@ TEST_F(DeployBench, AnEventBattlesSceneUnitsBecomeTheUnitsInCellOrder) {
 }
 
 TEST_F(DeployBench, NpcEntriesMakeNoMoreUnitsThanTheNpcSideHasStartPlaces) {
-    npcs[1000] = {"wolf", 60, 60, 0};
+    Npcs({{1000, {"wolf", 60, 60, 0}}});
     KeshEnemy wolves;
     wolves.number = 1000;
     wolves.count = 5;
@@ -262,7 +320,7 @@ TEST_F(DeployBench, CellsLieOnAnIsometricDiamondCappedAtTheLargestIndex) {
 
 TEST_F(DeployBench, LinesTakeFightersInListOrderAndUnitsOnFreeCellsOfTheirCamp) {
     Field(1);
-    npcs[1000] = {"wolf", 60, 60, 0};
+    Npcs({{1000, {"wolf", 60, 60, 0}}});
     KeshEnemy wolves;
     wolves.number = 1000;
     wolves.count = 3;

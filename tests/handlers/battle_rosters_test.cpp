@@ -17,7 +17,10 @@
 #include "handlers/routing.h"
 #include "hud/zor_controlform.h"
 #include "net/zor_comm.h"
+#include "player/npc_data.h"
+#include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
@@ -94,17 +97,21 @@ struct RstBench : ::testing::Test {
         }
         // A player the directory knows but the scene does not show.
         players.GetPlayer(players.AddPlayer(RstAbsentId))->name = "gone";
-        TheDeploymentHooks() = DeploymentHooks{};
-        TheDeploymentHooks().npcIndex = [](int32_t kind) { return kind; };
-        TheDeploymentHooks().npcRecord = [](int32_t) {
-            return std::optional(DeploymentHooks::NpcRecord{"wolf", 0, 300, 0});
-        };
-        TheDeploymentHooks().objectName = [](uint16_t n) { return "object" + std::to_string(n); };
+        // The NPC data file knows the units' kinds; scene object 12 names a labelled unit.
+        std::vector<fixtures::NpcSpec> wolves;
+        for (uint16_t kind : {77, 1000, 4321}) wolves.push_back({.number = kind, .name = "wolf", .maxLife = 300});
+        auto& npcs = make<Tzor_NpcData>();
+        ASSERT_TRUE(npcs.ReadNpcFile(fixtures::NpcFileBytes(wolves, 0x33, false), 1, 0x33));
+        auto& objects = make<TVosk_objArray>(TVosk_objArray::NoArchives{});
+        objects.ClearAll();
+        objects.At(12).npcNumber = 1;
+        objects.At(12).name = "object12";
         TheBattlePaceSources() = BattlePaceSources{};
     }
     void TearDown() override {
-        TheDeploymentHooks() = DeploymentHooks{};
         TheBattlePaceSources() = BattlePaceSources{};
+        destroy<TVosk_objArray>();
+        destroy<Tzor_NpcData>();
         destroy<Tzor_ManManager>();
         destroy<Tzor_PlayerManager>();
         destroy<TKesh>();

@@ -131,25 +131,34 @@ TEST_F(ChannelPop, PanelLayoutSwitchesBarsAndTexts) {
 }
 
 // The panel's update: what it writes over its children where the pointer rests.
+// The battle door's values for the panel's bars.
+struct PanelBattle : BattleServices {
+    BattlePanelCounters counters;
+    BattlePanelCounters PanelCounters() const override { return counters; }
+};
+
 struct PanelHints : ChannelPop {
     Made<Tzor_MenuHandler> windows;
     Made<Tzor_Role> role;
-    PanelValues::BattleCounters battle;
+    PanelBattle door;
+    BattlePanelCounters& battle = door.counters;
 
     PanelHints() {
         // jing 5/10, qi 7/20, shen 0/0, inner force 300/900: current and maximum attribute codes.
         for (auto [code, value] : {std::pair{22, 5}, {21, 10}, {24, 7}, {23, 20}, {27, 300}, {28, 900}})
             role->StoreAttr(code, value);
-        PanelValues& v = Tzor_ControlForm::panelValues;
         // The icon hints: satiety, drink, money, good-evil, learning points and combat experience, whose
         // overflow count comes with the server's event message.
         for (auto [code, value] : {std::pair{52, 80LL}, {54, 42LL}, {60, 4'000'000'000LL}, {69, -12LL}, {40, 3LL}, {43, 7LL}})
             role->StoreAttr(code, value);
         RouteMessage(50, bytes::Of({121, 1}));
-        v.battle = [this] { return battle; };
+        BattleServicesSlot().Install(&door);
     }
     void SetStatus(size_t i, int16_t value) { role->statuses[i] = value; }
-    ~PanelHints() override { Tzor_ControlForm::panelValues = PanelValues{}; }
+    ~PanelHints() override {
+        Tzor_ControlForm::panelValues = PanelValues{};
+        BattleServicesSlot().Install(nullptr);
+    }
     // The texts one update writes with the pointer at a point of the panel (its Top is 600).
     std::vector<std::string> TextsAt(int32_t x, int32_t y) {
         painter.Clear();

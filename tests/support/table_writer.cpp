@@ -137,6 +137,7 @@ std::string NpcRecordBytes(const NpcSpec& n) {
     bytes::SetLE(r, 25, static_cast<uint16_t>(n.value25), 2);
     bytes::SetLE(r, 33, static_cast<uint32_t>(n.life), 4);
     bytes::SetLE(r, 37, static_cast<uint32_t>(n.maxLife), 4);
+    r[54] = static_cast<char>(n.footprint);
     for (size_t k = 0; k < n.teaching.size() && k < 16; ++k) {
         bytes::SetLE(r, k < 15 ? 93 + 2 * k : 89, n.teaching[k].first, 2);
         bytes::SetLE(r, 123 + 4 * k, n.teaching[k].second, 4);

@@ -35,6 +35,7 @@ struct NpcSpec {
     std::vector<std::pair<uint16_t, uint16_t>> teaching = {};
     // +33 and +37: the life a unit of this NPC enters a battle with, and its highest life.
     int32_t life = 0, maxLife = 0;
+    uint8_t footprint = 0;  // +54: a battle unit's footprint, shape x 10 + size
 };
 std::string NpcRecordBytes(const NpcSpec& npc);
 // An NPC file: the leading record, then the NPCs scrambled with the key; the supplement's names carry

@@ -84,11 +84,8 @@ void RsCheckCell(uint8_t row, uint8_t column) {
 
 // The NPC record's name, looks, life and footprint bytes for a unit of the kind.
 void RsFillFromNpc(TKesh_Fight& f, int32_t slot, Human& u) {
-    const DeploymentHooks& h = TheDeploymentHooks();
-    u.npcRecord = h.npcIndex ? h.npcIndex(u.kind) : -1;
-    const std::optional<DeploymentHooks::NpcRecord> npc =
-        u.npcRecord >= 0 && h.npcRecord ? h.npcRecord(u.npcRecord) : std::nullopt;
-    const DeploymentHooks::NpcRecord r = npc.value_or(DeploymentHooks::NpcRecord{});
+    u.npcRecord = BattleNpcIndex(u.kind);
+    const NpcBattleValues r = BattleNpcValuesAt(u.npcRecord).value_or(NpcBattleValues{});
     u.maxLife = r.maxLife;
     u.footprintCode = r.footprint;
     u.footprintValue = static_cast<uint8_t>(r.footprint % 10);
@@ -97,10 +94,8 @@ void RsFillFromNpc(TKesh_Fight& f, int32_t slot, Human& u) {
 }
 
 std::string RsNpcName(const Human& u) {
-    const DeploymentHooks& h = TheDeploymentHooks();
-    if (u.labelNumber != 0) return h.objectName ? h.objectName(static_cast<uint16_t>(u.labelNumber)) : std::string();
-    const std::optional<DeploymentHooks::NpcRecord> npc =
-        u.npcRecord >= 0 && h.npcRecord ? h.npcRecord(u.npcRecord) : std::nullopt;
+    if (u.labelNumber != 0) return BattleObjectName(static_cast<uint16_t>(u.labelNumber));
+    const std::optional<NpcBattleValues> npc = BattleNpcValuesAt(u.npcRecord);
     return npc ? npc->name : std::string();
 }
 
@@ -350,8 +345,7 @@ void BattleReadCampRoster(const std::string& body) {
             u.life = r.life;
             RsFillFromNpc(f, slot, u);
             u.labelNumber = r.label;
-            const DeploymentHooks& h = TheDeploymentHooks();
-            u.name = BattleCutName(h.objectName ? h.objectName(static_cast<uint16_t>(r.label)) : std::string());
+            u.name = BattleCutName(BattleObjectName(static_cast<uint16_t>(r.label)));
             BattleSetStatuses(u, r.mask);
             RsOwnerTableLife(u);
             u.defeated = 0;
