@@ -34,7 +34,6 @@ struct OptionsHooks {
     Hook<bool()> exists{"OptionsHooks.exists"};
     Hook<void(int32_t tier)> setMemoryTier{"OptionsHooks.setMemoryTier"};  // option 15
     Hook<void(int32_t tier)> setVideoTier{"OptionsHooks.setVideoTier"};   // option 14
-    Hook<int32_t(int32_t n)> option{"OptionsHooks.option"};         // option n (Options[n]), -1 without the object
     Hook<void()> saveCharacterFiles{"OptionsHooks.saveCharacterFiles"};         // per-character files at shutdown
 };
 

@@ -38,7 +38,6 @@
 #include "net/zor_comm.h"
 #include "player/effect_tables.h"
 #include "player/zor_role.h"
-#include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "shell/zor_stagectrl_helpers.h"
 #include "ui/zor_cursor.h"
@@ -332,10 +331,6 @@ void WireSceneHandlers(Tzor_StageCtrl& stage) {
     h.probeReply = {static_cast<char>(keys.probeReply & 0xFF), static_cast<char>(keys.probeReply >> 8)};
     h.leaveStage = [&stage] { stage.LeaveStage(); };
     h.setWorldAge = [&stage](int32_t age) { stage.worldAge = age; };
-    h.option = [](int32_t n) -> int32_t {
-        auto* options = find<Tzor_GameSet>();
-        return options ? options->Option(n) : 0;
-    };
     h.enteredGame = [](const Tzor_Role&) {
         NameOwnRoleFromMap();
     };

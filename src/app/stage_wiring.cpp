@@ -49,10 +49,6 @@ OptionsHooks MakeOptionsHooks() {
     o.exists = [] { return find<Tzor_GameSet>() != nullptr; };
     o.setMemoryTier = [](int32_t tier) { the<Tzor_GameSet>().SetOption(15, static_cast<uint8_t>(tier)); };
     o.setVideoTier = [](int32_t tier) { the<Tzor_GameSet>().SetOption(14, static_cast<uint8_t>(tier)); };
-    o.option = [](int32_t n) -> int32_t {
-        auto* options = find<Tzor_GameSet>();
-        return options ? options->Option(n) : -1;
-    };
     o.saveCharacterFiles = SaveCharacterFilesAtExit;
     return o;
 }

@@ -14,6 +14,7 @@
 #include "app/scene_host.h"
 #include "app/scene_wiring.h"
 #include "app/stage_wiring.h"
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
@@ -228,7 +229,8 @@ void TForm1::FormDestroy() {
     Tzor_NoteForm::copyToClipboard = nullptr;
     // A stopped start-up leaves every file as it found it, Other.dat included.
     if (!halted) {
-        const int32_t option80 = options.option && options.exists && options.exists() ? options.option(80) : -1;
+        // -1 tells Other.dat that no options object was made this run.
+        const int32_t option80 = options.exists && options.exists() ? ClientOption(80) : -1;
         WriteOtherDatFile(programRoot, fullScreen, option80);
         SaveGameSettingIni();
         try {

@@ -11,10 +11,8 @@
 #include "hud/b_jpganim.h"
 #include "hud/zor_commandform_combat.h"
 #include "player/zor_role.h"
-#include "shell/zor_gameset.h"
 #include "world/interior.h"
 #include "world/scene_change_effect.h"
-#include "world/shows/sky_lanterns.h"
 #include "world/shows/weather.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -49,11 +47,6 @@ void WireWeather() {
         InteriorSceneWeather(OwnMap(), role && role->CompareItemCount(SnowCaveItem, 0, 1));
     };
     TheSceneChangeEffectHooks().prepareWeather = [](int32_t target) { SceneWeatherFollowsMap(target); };
-    // Client option 72 shows the sky lanterns.
-    TheSkyLanternHooks().lightsOption = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return options && options->Option(72) != 0;
-    };
     // The self-castration cut-scene plays before the information window the panel would open.
     combatcommands::Services().openWindow.Register("castration animation", [] {
         TB_JPGAnim::Open(0).finished = [] { combatcommands::Services().openWindow("castration information"); };
@@ -65,6 +58,5 @@ void UnwireWeather() {
     TheBattleStateHooks().mapWeather = nullptr;
     TQuen_SceneHandle::Hooks().mapWeather = nullptr;
     TheSceneChangeEffectHooks().prepareWeather = nullptr;
-    TheSkyLanternHooks().lightsOption = nullptr;
     combatcommands::Services().openWindow.Unregister("castration animation");
 }

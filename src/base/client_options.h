@@ -14,3 +14,6 @@ ClientOptions& TheClientOptions();
 
 // Option n; 0 for a number outside 0..94.
 uint8_t ClientOption(int n);
+
+// The pet-trade switch: off, the pet-trade command refuses and the server's trade openings are ignored.
+inline constexpr int PetTradeSwitchOption = 74;

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/scene_need.h"
-#include "handlers/scene.h"
 #include "media/zor_tpu_chin.h"
 #include "world/emotes.h"
 #include "world/zor_directory.h"
@@ -39,8 +39,7 @@ void HandleCharacterEmote(const std::string& body) {
     const int32_t target = in.I32();
     const uint8_t emote = in.U8();
     in.Require();
-    const auto& option = SceneHooks().option;
-    if (!option || option(66) != 1) return;
+    if (ClientOption(66) != 1) return;
     if (auto* men = find<Tzor_ManManager>())
         if (Tzor_Man* man = men->FindMan(actor)) StartEmote(*man, emote, target);
 }

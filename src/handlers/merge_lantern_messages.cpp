@@ -2,11 +2,11 @@
 
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "handlers/scene.h"
 #include "net/msgsender.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -70,8 +70,7 @@ void HangWish(Tmirv_WhishLightHandler& lanterns, int32_t wisher, uint8_t number,
 void HandleSectMergeInvitation(const std::string& body) {
     const int32_t leader = bytes::GetI32(body, 1);
     if (leader < 0) throw RangeError();
-    auto& option = SceneHooks().option;
-    if (!option || option(SectMergeOption) == 0) return;
+    if (ClientOption(SectMergeOption) == 0) return;
     const Tzor_Player* p = PlayerOf(leader);
     if (!p) return;
     if (auto* ask = find<Tzor_OKCancelForm>()) ask->AskWithId(0, p->GetName() + "邀你合并门派"_gbk, &AnswerMerge);

@@ -11,7 +11,7 @@
 
 class Tzor_Role;
 
-// What these handlers need of the layers above them (the stage controller, the options, the saved
+// What these handlers need of the layers above them (the stage controller, the saved
 // activity); app/ fills them once at start-up. An empty hook does nothing. Everything below the
 // handlers (the request builders, the scene's features) they call themselves.
 struct SceneHandlerHooks {
@@ -19,8 +19,6 @@ struct SceneHandlerHooks {
     Hook<void()> leaveStage{"SceneHandlerHooks.leaveStage"};
     // The stage controller's world-age counter (message 51).
     Hook<void(int32_t)> setWorldAge{"SceneHandlerHooks.setWorldAge"};
-    // A client option switch (0 when the options are not made).
-    Hook<int32_t(int32_t)> option{"SceneHandlerHooks.option"};
     // The stage controller's hand-over wait: cleared when the scene-ready message arrives on the
     // second link.
     Hook<void()> clearHandOverWait{"SceneHandlerHooks.clearHandOverWait"};

@@ -28,7 +28,6 @@ struct SocialCommandServices {
     // The own character has its pet companion with it.
     Hook<bool()> petCompanion{"SocialCommandServices.petCompanion"};
     Hook<bool()> contestRunning{"SocialCommandServices.contestRunning"};  // a contest of the stage controller
-    Hook<bool()> petTradeOption{"SocialCommandServices.petTradeOption"};  // the pet-trade switch of the options
     Hook<bool()> inBattle{"SocialCommandServices.inBattle"};
     // The map's size in pixels, for the affection circle's edge test.
     Hook<std::pair<int32_t, int32_t>()> mapPixelSize{"SocialCommandServices.mapPixelSize"};

@@ -8,6 +8,7 @@
 #include "base/notices.h"
 #include "account/dask_form.h"
 #include "account/feature_choice_master.h"
+#include "base/client_options.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -176,7 +177,7 @@ void PetTradeRule(Tzor_CommandForm&, int32_t) {
     if (role && (role->GetPetMoney() > 0 || role->PetHasItems()))
         return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"_gbk);
     if (!SoPetCompanionHere()) return;
-    if (!SoAsk(SoHooks().petTradeOption, false)) return Notice("请先打开Q宝交易开关"_gbk);
+    if (ClientOption(PetTradeSwitchOption) == 0) return Notice("请先打开Q宝交易开关"_gbk);
     Pick(6, PickPetTradeTarget);
 }
 

@@ -8,6 +8,7 @@
 #include "world/children/child_man.h"
 #include "world/children/kid_manager.h"
 #include "hud/zor_noteform.h"
+#include "shell/zor_gameset.h"
 
 using namespace scenetest;
 
@@ -42,11 +43,14 @@ TEST_F(Directory, EmotesShowOnlyWhileTheOptionIsOn) {
     bytes::PutI32(body, 5);
     bytes::PutI32(body, 9);
     bytes::PutU8(body, 4);
-    int32_t option66 = 0;
-    SceneHooks().option = [&](int32_t n) { return n == 66 ? option66 : 0; };
+    // Without the options object every option reads off; the switch is the options' own byte 66.
     HandleCharacterEmote(body);
     EXPECT_EQ(Man(5)->emote, 0);
-    option66 = 1;
+    Made<Tzor_GameSet> options;
+    options->SetOption(66, 2);
+    HandleCharacterEmote(body);
+    EXPECT_EQ(Man(5)->emote, 0);
+    options->SetOption(66, 1);
     HandleCharacterEmote(body);
     EXPECT_EQ(Man(5)->emote, 4);
     EXPECT_EQ(Man(5)->emoteTarget, 9);

@@ -9,6 +9,7 @@
 #include "../ui/ui_fixture.h"
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -23,6 +24,7 @@
 #include "player/pet_items.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "shell/zor_gameset.h"
 #include "support/captured_notices.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
@@ -77,7 +79,7 @@ struct PetTradeBase : ::testing::Test {
     Made<Tzor_MessageForm> box;
     Tzor_CommuteTestView view{*commute};
     CapturedNotices notes{CapturedNotices::Keep::Utf8};
-    bool accept = true;
+    Made<Tzor_GameSet> options;
 
     PetTradeBase() {
         int32_t row = 1;
@@ -92,10 +94,9 @@ struct PetTradeBase : ::testing::Test {
         men->ownId = PtOwn;
         players->GetPlayer(players->AddPlayer(PtOwn))->SetName("Me");
         players->GetPlayer(players->AddPlayer(PtPartner))->SetName("Bo");
-        ThePetTradeMessageHooks().acceptTrades = [this] { return accept; };
+        options->SetOption(PetTradeSwitchOption, 1);
     }
     ~PetTradeBase() override {
-        ThePetTradeMessageHooks() = PetTradeMessageHooks{};
         if (auto* w = find<Tfyx_PetTradeForm>()) {
             manager->RemoveForm(w);
             delete w;
@@ -257,7 +258,7 @@ TEST_F(PetTrade, ListsStopAtTheirLastPlace) {
 }
 
 TEST_F(PetTrade, MessagesWithoutAWindowOrWithTheOptionOffChangeNothing) {
-    accept = false;
+    options->SetOption(PetTradeSwitchOption, 0);
     OpenTrade(PtPartner, PtOwn);
     EXPECT_EQ(find<Tfyx_PetTradeForm>(), nullptr);
     EXPECT_TRUE(Notes().empty());

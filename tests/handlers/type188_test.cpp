@@ -18,6 +18,7 @@
 #include "ui/form_instance.h"
 #include "trade/windows/strong_box_window.h"
 #include "handlers/scene.h"
+#include "shell/zor_gameset.h"
 #include "world/shows/weather.h"
 #include "world/zor_scene.h"
 #include "base/frametick.h"
@@ -454,11 +455,10 @@ TEST_F(Type188, TheOwnPlayersMarksOpenTheMeridiansAndTheThirdRebirth) {
 
 TEST_F(Type188, SectMergeAsksOnlyWithTheSwitchOnAndRenamesTheOwnSect) {
     NamePlayer(itemstest::OtherId, "lead");
-    int32_t option = 0;
-    SceneHooks().option = [&](int32_t n) { return n == SectMergeOption ? option : 0; };
+    Made<Tzor_GameSet> options;
     Route(188, M(67, I32(itemstest::OtherId)));
     EXPECT_FALSE(Ask().visible);
-    option = 1;
+    options->SetOption(SectMergeOption, 1);
     Route(188, M(67, I32(itemstest::OtherId)));
     EXPECT_EQ(Utf8(Ask().prompt), "lead邀你合并门派");
     Ask().idCallback(false, 0);

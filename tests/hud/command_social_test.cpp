@@ -14,6 +14,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "base/client_options.h"
 #include "housing/housing_slice.h"
 #include "housing/mirv_homehandle.h"
 #include "games/windows/dask_casino.h"
@@ -29,6 +30,7 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "scene_pick.h"
+#include "shell/zor_gameset.h"
 #include "world/games_services.h"
 #include "world/housing_services.h"
 #include "world/zor_directory.h"
@@ -201,6 +203,26 @@ TEST_F(CommandSocial, EachCommandSendsItsRequestBytes) {
         EXPECT_TRUE(form->RunCommandRule(c.command)) << c.name;
         EXPECT_EQ(Sent(), c.sent) << c.name;
         EXPECT_EQ(LastNotice(), c.notice) << c.name;
+    }
+}
+
+// The pet-trade command reads the options' pet-trade switch: off (or no options object) it refuses,
+// on it arms the pick that asks the clicked player.
+TEST_F(CommandSocial, PetTradeAsksThePickedPlayerOnlyWithTheOptionsSwitchOn) {
+    TheSocialCommandServices().petCompanion = [] { return true; };
+    picked = SsOtherId;
+    EXPECT_TRUE(form->RunCommandRule(2018));
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_EQ(LastNotice(), "请先打开Q宝交易开关");
+    Made<Tzor_GameSet> options;
+    for (uint8_t value : {0, 1}) {
+        options->SetOption(PetTradeSwitchOption, value);
+        notes->notices.clear();
+        FrameTick += 5100;
+        EXPECT_TRUE(form->RunCommandRule(2018));
+        EXPECT_EQ(Sent(), value ? std::vector<std::string>{SsWire({151, 21, 0x59, 0x1B, 0, 0})} : std::vector<std::string>{})
+            << int(value);
+        EXPECT_EQ(LastNotice(), value ? "" : "请先打开Q宝交易开关") << int(value);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "base/global.h"
 #include "media/zor_graph.h"
+#include "shell/zor_gameset.h"
 #include "world/shows/sky_lanterns.h"
 
 namespace {
@@ -16,6 +18,21 @@ SkyLanternView View(uint32_t now, uint8_t kind = 0, int32_t ownMap = 1400) { ret
 // The slots that hold a lantern.
 int32_t Lit(const Tfyx_AirLightManager& m) {
     return static_cast<int32_t>(std::count_if(m.FLights.begin(), m.FLights.end(), [](const auto& l) { return l != nullptr; }));
+}
+
+// The frame's view shows the lanterns while the options' lantern switch is on; with no options object
+// (before the first display set-up, after shutdown) it is off.
+TEST(SkyLanterns, TheFrameShowsThemWhileTheOptionsSwitchIsOn) {
+    EXPECT_FALSE(CurrentSkyLanternView().shown);
+    Tzor_GameSet& options = make<Tzor_GameSet>();
+    EXPECT_FALSE(CurrentSkyLanternView().shown);
+    options.SetOption(SkyLanternsOption, 1);
+    EXPECT_TRUE(CurrentSkyLanternView().shown);
+    options.SetOption(SkyLanternsOption, 0);
+    EXPECT_FALSE(CurrentSkyLanternView().shown);
+    options.SetOption(SkyLanternsOption, 1);
+    destroy<Tzor_GameSet>();
+    EXPECT_FALSE(CurrentSkyLanternView().shown);
 }
 
 TEST(SkyLanterns, RiseHoverRiseAndLife) {

@@ -2,6 +2,7 @@
 
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
@@ -47,7 +48,7 @@ bool TakeTradePending() {
 }
 
 void TradeOpen(bytes::Cursor& c) {
-    if (auto& accept = ThePetTradeMessageHooks().acceptTrades; !accept || !accept()) return;
+    if (ClientOption(PetTradeSwitchOption) == 0) return;
     const int32_t ownerId = c.I32(), otherId = c.I32();
     PetTradeInfo info;
     info.tameness = c.U8();
@@ -224,11 +225,6 @@ void Devil(uint8_t sub, bytes::Cursor& c) {
 }
 
 }  // namespace
-
-PetTradeMessageHooks& ThePetTradeMessageHooks() {
-    static PetTradeMessageHooks hooks;
-    return hooks;
-}
 
 bool IsPetTradeSubCode(uint8_t sub) {
     return sub == 10 || sub == 12 || sub == 15 || (sub >= 27 && sub <= 31) || sub == 50 || sub == 51;

@@ -5,13 +5,5 @@
 #include <cstdint>
 #include <string>
 
-#include "base/hook.h"
-
-struct PetTradeMessageHooks {
-    // Whether the player accepts pet trades (an option of the client); off ignores trade openings.
-    Hook<bool()> acceptTrades{"PetTradeMessageHooks.acceptTrades"};
-};
-PetTradeMessageHooks& ThePetTradeMessageHooks();
-
 bool IsPetTradeSubCode(uint8_t sub);
 void HandlePetTradeMessage(const std::string& body);

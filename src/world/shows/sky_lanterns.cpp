@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "media/mainrole.h"
@@ -39,19 +40,13 @@ void DrawLanternFigure(int32_t figure, const Tfyx_AirLight& l, int32_t x, int32_
 
 }  // namespace
 
-SkyLanternHooks& TheSkyLanternHooks() {
-    static SkyLanternHooks hooks;
-    return hooks;
-}
-
 SkyLanternView CurrentSkyLanternView() {
     SkyLanternView v;
     v.now = FrameTick;
     v.sceneKind = CurrentSceneKind();
     if (const auto* men = find<Tzor_ManManager>())
         if (const Tzor_Man* own = men->OwnCharacter()) v.ownMap = own->mapNumber;
-    const auto& option = TheSkyLanternHooks().lightsOption;
-    v.shown = option && option();
+    v.shown = ClientOption(SkyLanternsOption) != 0;
     return v;
 }
 

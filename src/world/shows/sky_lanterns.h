@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "base/hook.h"
-
 namespace platform {
 class Surface;
 }
@@ -47,12 +45,8 @@ struct Tfyx_AirLight {
     bool Age(uint32_t now);
 };
 
-// What the lanterns ask of the rest of the client; app/ wires them.
-struct SkyLanternHooks {
-    // Client option 72: lanterns, their glows and texts are drawn.
-    Hook<bool()> lightsOption{"SkyLanternHooks.lightsOption"};
-};
-SkyLanternHooks& TheSkyLanternHooks();
+// Client option 72: lanterns, their glows and texts are drawn.
+inline constexpr int SkyLanternsOption = 72;
 
 // Where and how the lanterns are drawn this frame.
 struct SkyLanternView {
