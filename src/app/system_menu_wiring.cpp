@@ -288,10 +288,6 @@ void WireSystemMenu(TForm1& form) {
     };
 
     SysFormHooks& yh = Tzor_SysForm::Hooks();
-    yh.onlineUnits = [] {
-        auto* role = find<Tzor_Role>();
-        return role ? role->OnlineKe() : int64_t(0);
-    };
     yh.musicOn = [] {
         auto* o = find<Tzor_GameSet>();
         return o && o->MusicOn != 0;

@@ -7,6 +7,8 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/zor_role.h"
+#include "account/zor_dialogs.h"
 #include "hud/bolk_mapform.h"
 #include "hud/chat_options.h"
 #include "hud/picture_windows.h"
@@ -143,6 +145,19 @@ TEST(SystemMenu, OnlineTimeIsHoursAndMinutesOfSeventyFiveSecondUnits) {
     EXPECT_EQ(Tzor_SysForm::OnlineTimeText(48), "累计上线时间：1小时0分"_gbk);
     EXPECT_EQ(Tzor_SysForm::OnlineTimeText(0), "累计上线时间：0小时0分"_gbk);
     EXPECT_EQ(Tzor_SysForm::OnlineTimeText(49), "累计上线时间：1小时1分"_gbk);  // 3675 s
+}
+
+// The on-line time entry shows the time of the role's online record (its first word, 75-second units).
+TEST(SystemMenu, OnlineTimeEntryShowsTheRolesRecord) {
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_MessageForm> box;
+    Made<Tzor_SysForm> menu;
+    menu->RunEntry(Tzor_SysForm::OnlineTime);  // no role yet: nothing reported
+    EXPECT_EQ(box->caption, "累计上线时间：0小时0分"_gbk);
+    Made<Tzor_Role> role;
+    role->onlineRecord = {0x31, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};  // 305 units: 6 h 21 min 15 s
+    menu->RunEntry(Tzor_SysForm::OnlineTime);
+    EXPECT_EQ(box->caption, "累计上线时间：6小时21分"_gbk);
 }
 
 TEST(RegionMap, ScaledPointsRoundHalvesToEven) {
