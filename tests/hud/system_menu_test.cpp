@@ -18,6 +18,8 @@
 #include "hud/zor_commandform_system.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 #include "base/notices.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
@@ -217,7 +219,13 @@ TEST(RegionMap, ServerMarksOfAnotherPictureGroupAreNotDrawn) {
     Made<Tzor_MenuHandler> manager;
     Made<TBolk_MapForm> map;
     auto& h = TBolk_MapForm::Hooks();
-    h.ownPlace = [] { return MapPlace{1301, 80, 240}; };
+    Made<Tzor_SceneCtrl> scene;
+    scene->sceneNumber = 1301;
+    Made<Tzor_ManManager> men;
+    men->ownId = 5000;
+    Tzor_Man* own = men->GetMan(men->AddMan(5000));
+    own->x = 80;
+    own->y = 240;
     h.walkDestination = [] { return MapPlace{2806, 0, 0}; };  // another region: no destination mark
     h.serverMarks = [] { return std::vector<MapPlace>{{1345, 0, 0}, {2806, 0, 0}, {0, 5, 5}}; };
     map->ShowRegion();
