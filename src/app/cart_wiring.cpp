@@ -154,7 +154,6 @@ void WireCarts() {
         const auto* carts = Carts();
         return carts && carts->RiddenSlot() >= 0;
     };
-    TheItemRowHooks().onFerry = [] { return CartOwnRide() > 500; };
 }
 
 void UnwireCarts() {
@@ -174,6 +173,5 @@ void UnwireCarts() {
     TheChildHooks().carriageMode = nullptr;
     Tzor_HunterManager::Hooks().ridingCarriage = nullptr;
     Tzor_ItemForm::Hooks().drivesVehicle = nullptr;
-    TheItemRowHooks().onFerry = nullptr;
     FreeRidingButtons();
 }

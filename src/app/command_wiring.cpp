@@ -31,13 +31,6 @@
 
 namespace {
 
-void WireSocialAndShortcutServices() {
-    TheSocialCommandServices().mapPixelSize = [] {
-        const auto* map = find<Tzor_MapCtrl>();
-        return map ? std::pair{map->mapWidth, map->mapHeight} : std::pair<int32_t, int32_t>{0, 0};
-    };
-}
-
 void WirePanelTexts() {
     PanelValues& panel = Tzor_ControlForm::panelValues;
     // The main window keeps the input method's first four bytes ("英数" when none).
@@ -54,14 +47,12 @@ void WirePanelTexts() {
 }  // namespace
 
 void WireCommandServices() {
-    WireSocialAndShortcutServices();
     WirePanelTexts();
 }
 
 void UnwireCommandServices() {
     // The shortcut holder carries slots that start-up wires for the whole run as well: only this
     // stage's own go.
-    TheSocialCommandServices().mapPixelSize = nullptr;
     Tzor_ControlForm::panelValues.inputMethodName = nullptr;
     TDask_SelectColor::pixelOf = nullptr;
 }

@@ -328,18 +328,12 @@ void WireItemFamilies() {
         const auto& level = TheItemRowHooks().skillLevel;
         return level ? level(skill) : 0;
     };
-    use.basicSkill = [](int32_t basic) {
-        const auto& level = TheItemRowHooks().basicSkill;
-        return level ? level(basic) : 0;
-    };
+    use.basicSkill = ItemRowBasicSkill;
     use.plantLevelOk = [](int32_t position, int32_t grade) {
         const auto& ok = TheItemRowHooks().plantLevelOk;
         return ok && ok(position, grade);
     };
-    use.ownObjectExists = [](int32_t kind) {
-        const auto& exists = TheItemRowHooks().ownObjectExists;
-        return exists && exists(kind);
-    };
+    use.ownObjectExists = ItemRowOwnObjectExists;
     use.sceneRefuses = [](uint16_t item) {
         const auto& refuses = TheItemRowHooks().sceneRefuses;
         return refuses && refuses(item);

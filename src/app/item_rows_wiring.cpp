@@ -150,10 +150,6 @@ void WireItemRows() {
         const auto* cell = dynamic_cast<const Tzor_ShortCutImage*>(target);
         return cell && cell->slot >= 0 && cell->slot < 8 ? cell->slot : -1;
     };
-    h.activityBlocker = [] {
-        const auto* bag = find<Tzor_ItemForm>();
-        return bag ? bag->GetActivityBlocker(1) : 0;
-    };
     // The pot names an unnamed devil first; a named one gets its food grid and the window.
     TheItemRowWindows().littleDevil = [](const ItemRowUse&) { TB_DevilForm::UseDevilItem(); };
     WireHqDepositItemRows();  // the poison-making window of 45016
@@ -166,7 +162,6 @@ void UnwireItemRows() {
     h.openWindow = nullptr;
     h.openFlower = nullptr;
     h.openSkyLantern = nullptr;
-    h.activityBlocker = nullptr;
     h.windowExists = nullptr;
     ItemRowWindows& w = TheItemRowWindows();
     w.littleDevil = nullptr;

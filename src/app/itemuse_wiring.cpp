@@ -72,7 +72,7 @@ ItemUseWorld IwSnapshot() {
     }
     if (const auto* men = find<Tzor_ManManager>()) w.ownId = men->ownId;
     if (const auto* role = find<Tzor_Role>()) w.inShip = role->shipId != 0;
-    if (const auto& ferry = TheItemRowHooks().onFerry) w.onFerry = ferry();
+    w.onFerry = ItemRowOnFerry();
     if (const auto* bag = find<Tzor_ItemForm>()) w.activityBlocker = bag->GetActivityBlocker(1);
     if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode != 0) w.pointerBusy = true;
     if (ServerClock > 0) {

@@ -32,14 +32,6 @@ void WireLeftoverSlots() {
         const auto* factions = find<Tzor_FactionManager>();
         return factions && factions->switches[0].on;
     };
-    // The begging and alms picks send the NPC's kind number and test its sect byte, as the attack pick
-    // does; the scene number alone would always pass the number check and never find a monk.
-    TheSocialCommandServices().pickedNpc = [] {
-        const auto* windows = find<Tzor_MenuHandler>();
-        const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
-        if (!npc) return std::pair<int32_t, int32_t>{-1, 0};
-        return std::pair<int32_t, int32_t>{int32_t{npc->FKind}, int32_t{npc->data.FTag}};
-    };
     TQuen_KFManager::Hooks().scenePicture = [] { return &SceneFramePic; };
     // Entries 0..3 of the third marker list hold the token holders of the station battle.
     TVosk_GroupPicForm::Hooks().commandHolders = [] {
@@ -53,7 +45,6 @@ void WireLeftoverSlots() {
 void UnwireLeftoverSlots() {
     Tzor_NPCManager::Hooks().rankSideText = nullptr;
     TheSceneEffectHooks().contestRegistration = nullptr;
-    TheSocialCommandServices().pickedNpc = nullptr;
     TQuen_KFManager::Hooks().scenePicture = nullptr;
     TVosk_GroupPicForm::Hooks().commandHolders = nullptr;
 }

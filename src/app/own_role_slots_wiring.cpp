@@ -26,9 +26,6 @@
 
 namespace {
 
-// The basic-skill groups 0..14 keep their level in attribute 100 + 2 × group.
-constexpr int32_t OrsBasicSkillFirst = 100;
-constexpr int32_t OrsBasicSkillGroups = 15;
 // The selected lightness art sits in this attribute; art 1005 lifts the own move onto the high arc.
 constexpr int32_t OrsLightnessSlot = 95;
 constexpr int64_t OrsHighArcArt = 1005;
@@ -41,13 +38,6 @@ Tzor_Role* OrsRole() { return find<Tzor_Role>(); }
 Tzor_Man* OrsOwnMan() {
     auto* men = find<Tzor_ManManager>();
     return men ? men->OwnCharacter() : nullptr;
-}
-
-uint32_t OrsBasicSkill(int32_t group) {
-    const Tzor_Role* role = OrsRole();
-    if (!role || group < 0 || group >= OrsBasicSkillGroups) return 0;
-    const int64_t level = role->Attr(OrsBasicSkillFirst + 2 * group);
-    return level > 0 ? static_cast<uint32_t>(level) : 0;
 }
 
 // The shortcut entry the pointer's use came from is emptied; a summon item's entry goes through the
@@ -166,7 +156,6 @@ void WireOwnRoleSlots() {
     TargetingHooks& targeting = TheTargetingHooks();
     targeting.clearShortcutInUse = OrsClearShortcutInUse;
     targeting.mode15CellBarred = OrsMode15CellBarred;
-    TheItemRowHooks().basicSkill = [](int32_t group) { return static_cast<int32_t>(OrsBasicSkill(group)); };
     // A summon token without a target: the pointer carries it until the panel's gift pick takes a player.
     Tzor_ItemForm::Hooks().armGiveTarget = [](uint16_t item) {
         auto* cursor = find<Tzor_Cursor>();
@@ -191,7 +180,6 @@ void UnwireOwnRoleSlots() {
     TheBattleSendHooks().highArc = nullptr;
     TheTargetingHooks().clearShortcutInUse = nullptr;
     TheTargetingHooks().mode15CellBarred = nullptr;
-    TheItemRowHooks().basicSkill = nullptr;
 }
 
 void WireItemActionCursor(Tzor_Cursor& cursor) { cursor.hooks.useItemOnCharacter = OrsUseItemOnCharacter; }

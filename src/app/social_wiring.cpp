@@ -12,21 +12,7 @@
 #include "world/zor_mapctrl.h"
 
 void WireSocialCommands() {
-    auto& s = TheSocialCommandServices();
     TheOrgManagerHooks().openWindow = [](std::string_view window, int32_t mode) { cmdrules::OpenWindow(window, mode); };
-    s.inBattle = [] { return CurrentSceneKind() == 2; };
-    s.contestRunning = [] { return Tzor_Role::Host().ContestRunning(); };
-    s.onlineKe = []() -> int32_t {
-        const auto* role = find<Tzor_Role>();
-        return role ? static_cast<int32_t>(role->OnlineKe()) : 0;
-    };
-    s.petCompanion = [] {
-        const auto* men = find<Tzor_ManManager>();
-        const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-        // The companion object itself: the current-pet message makes it without touching the view
-        // entry's pet kind, which only a character entry carries.
-        return own && own->pet != nullptr;
-    };
     // The pointer carrying a firework (picture 44) sets it off where it is clicked.
     if (auto* cursor = find<Tzor_Cursor>())
         cursor->hooks.launchFirework = [] {
@@ -50,11 +36,6 @@ void WireSocialCommands() {
 // Empties only what WireSocialCommands set: the windows the panel opens and the services' other facts
 // are wired once at start-up and must outlast the game stage (a hand-over enters it again).
 void UnwireSocialCommands() {
-    auto& s = TheSocialCommandServices();
-    s.inBattle = nullptr;
-    s.contestRunning = nullptr;
-    s.onlineKe = nullptr;
-    s.petCompanion = nullptr;
     TheOrgManagerHooks().openWindow = nullptr;
     TheListFillSources().sectNameAnswer = nullptr;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->hooks.launchFirework = nullptr;

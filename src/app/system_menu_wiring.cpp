@@ -62,13 +62,6 @@ Tzor_Man* OwnMan() {
     return men ? men->OwnCharacter() : nullptr;
 }
 
-MapPlace OwnPlace() {
-    const auto* scene = find<Tzor_SceneCtrl>();
-    const Tzor_Man* own = OwnMan();
-    if (!scene || !own) return {};
-    return {scene->sceneNumber, own->GetX(), own->GetY()};
-}
-
 // ---- screenshot ----
 
 // Days since 1899-12-30 with the time of day as the fraction, in local time.
@@ -288,10 +281,6 @@ void WireSystemMenu(TForm1& form) {
     };
 
     SysFormHooks& yh = Tzor_SysForm::Hooks();
-    yh.onlineUnits = [] {
-        auto* role = find<Tzor_Role>();
-        return role ? role->OnlineKe() : int64_t(0);
-    };
     yh.musicOn = [] {
         auto* o = find<Tzor_GameSet>();
         return o && o->MusicOn != 0;
@@ -320,9 +309,6 @@ void WireSystemMenu(TForm1& form) {
         if (mode >= 0) box.Open(mode);
     };
 
-    RegionMapHooks& rh = TBolk_MapForm::Hooks();
-    rh.ownPlace = OwnPlace;
-    rh.coin = [] { return int32_t(FrameTick / 20 % 2); };
     ScreenshotHook() = [] { TakeScreenshot(); };
     // The team portraits are frame pictures of the picture cache, drawn opaque.
     TVosk_GroupPicForm::Hooks().drawPortrait = [](uint8_t face, int32_t x, int32_t y) {

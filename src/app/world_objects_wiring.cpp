@@ -44,10 +44,6 @@ void WireWorldObjects() {
         const auto* table = WowTable();
         return table && table->IsPlaceTaken(x, y, 22);
     };
-    TheItemRowHooks().ownObjectExists = [](int32_t kind) {
-        const auto* table = WowTable();
-        return table && kind > 0 && kind < 256 && table->OwnsObjectOfKind(WowOwnId(), static_cast<uint8_t>(kind));
-    };
     // The wish waits, cut to 32 bytes at a whole character, for the click on the wish tree.
     TheItemRowWindows().wishText = [](bool ok, const std::string& text, const ItemRowUse&) {
         if (!ok || text.find_first_not_of(" \t") == std::string::npos) return;
@@ -82,7 +78,6 @@ void UnwireWorldObjects() {
     Tzor_ManManager::Hooks().blockedByObject = nullptr;
     TheChildHooks().cellTaken = nullptr;
     Tzor_ItemForm::Hooks().placeTaken = nullptr;
-    TheItemRowHooks().ownObjectExists = nullptr;
     TheItemRowWindows().wishText = nullptr;
     WorldObjectHooks& h = TheWorldObjectHooks();
     h.closeRadarOf = nullptr;

@@ -19,15 +19,6 @@ void WireEventTexts() {
         auto& listed = Tzor_ControlForm::panelValues.listedGameMaster;
         return listed && listed();
     };
-    s.roleKills = [] {
-        EventTextSources::KillBoard board;
-        if (const auto* role = find<Tzor_Role>()) {
-            board.killValue = role->KillValue;
-            for (size_t i = 0; i < board.first.size(); ++i)
-                board.first[i] = {role->BattleTopList[i].text, role->BattleTopList[i].value};
-        }
-        return board;
-    };
     // The event counters the contest messages keep on the battle screen. The game master's count of
     // monsters left has no message that carries it, so it reads 0.
     s.managerCount = [](EventTextSources::Count which) -> int32_t {
@@ -69,7 +60,6 @@ void UnwireEventTexts() {
     EventTextSources& s = TheEventTextSources();
     s.battle = nullptr;
     s.gameMasterMode = nullptr;
-    s.roleKills = nullptr;
     s.managerCount = nullptr;
     s.campScores = nullptr;
     s.battleRecordKills = nullptr;

@@ -3,11 +3,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/frametick.h"
 #include "base/global.h"
 #include "hud/hud_button.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -215,11 +218,24 @@ TBolk_MapForm::Located TBolk_MapForm::Locate(int32_t mode, int32_t map, int32_t 
     return out;
 }
 
+namespace {
+
+// The own character's scene and position in map pixels; map 0 without a scene or a character.
+MapPlace BmOwnPlace() {
+    const auto* scene = find<Tzor_SceneCtrl>();
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!scene || !own) return {};
+    return {scene->sceneNumber, own->GetX(), own->GetY()};
+}
+
+}  // namespace
+
 void TBolk_MapForm::ShowRegion() {
     if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(this);
     visible = true;
     RegionMapHooks& h = Hooks();
-    const MapPlace own = h.ownPlace();
+    const MapPlace own = BmOwnPlace();
     // A drawn map without an entry keeps the picture of the previous showing.
     const Located at = Locate(1, own.map, own.x, own.y);
     ownMark = at.point;
@@ -257,9 +273,9 @@ void TBolk_MapForm::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPicRect(regionPicture, 0, 0, {viewX, viewY, viewX + 800, viewY + 600}, false);
     paint.DrawPicRect(framePicture, 0, 0, {0, 0, 800, 600}, true);
-    RegionMapHooks& h = Hooks();
-    if (!h.coin || h.coin() == 0) return;
-    const MapPlace own = h.ownPlace();
+    // The marks blink: shown for twenty frames, hidden for twenty.
+    if (FrameTick / 20 % 2 == 0) return;
+    const MapPlace own = BmOwnPlace();
     const Located at = Locate(2, own.map, own.x, own.y);
     ownMark = at.point;
     ownGroup = at.group;

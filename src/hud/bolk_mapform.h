@@ -16,14 +16,10 @@ struct MapPlace {
 };
 
 struct RegionMapHooks {
-    // The own character's map and position in map pixels.
-    Hook<MapPlace()> ownPlace{"RegionMapHooks.ownPlace"};
     // The scene controller's walk destination (map 0: none).
     Hook<MapPlace()> walkDestination{"RegionMapHooks.walkDestination"};
     // The world map window's marks from the server (at most 10).
     Hook<std::vector<MapPlace>()> serverMarks{"RegionMapHooks.serverMarks"};
-    // A random 0 or 1 each frame: the marks flicker.
-    Hook<int32_t()> coin{"RegionMapHooks.coin"};
 };
 
 class TBolk_MapForm : public Tzor_Form {

@@ -4,6 +4,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "hud/zor_controlform.h"
+#include "player/zor_role.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "world/zor_controlform_events.h"
@@ -129,12 +130,27 @@ std::vector<EventTextItem> RemainingCounterTexts(const Tzor_ControlForm& panel, 
     return out;
 }
 
+namespace {
+
+// The own character's slaying value and the battle's top list, as the contest messages left them.
+EventTextSources::KillBoard EtRoleKills() {
+    EventTextSources::KillBoard board;
+    if (const auto* role = find<Tzor_Role>()) {
+        board.killValue = role->KillValue;
+        for (size_t i = 0; i < board.first.size(); ++i)
+            board.first[i] = {role->BattleTopList[i].text, role->BattleTopList[i].value};
+    }
+    return board;
+}
+
+}  // namespace
+
 std::vector<EventTextItem> ScoreBoardTexts(Tzor_ControlForm& p, int32_t kind, int32_t number, uint32_t now) {
     std::vector<EventTextItem> out;
     auto& src = TheEventTextSources();
     switch (kind) {
         case 5:
-            if (number >= 9606 && number <= 9613) EtKillBoard(out, src.roleKills ? src.roleKills() : EventTextSources::KillBoard{}, 600, false);
+            if (number >= 9606 && number <= 9613) EtKillBoard(out, EtRoleKills(), 600, false);
             break;
         case 14:
             switch (number) {

@@ -43,8 +43,7 @@ struct EventTextSources {
     enum Count { Monsters, Kills, Escaped, Killed, Counter, Trees };
     Hook<int32_t(Count which)> managerCount{"EventTextSources.managerCount"};
     Hook<std::array<int32_t, 3>()> campScores{"EventTextSources.campScores"};
-    // The own character's kill value and (name, count) entries; the battle record's for kind 25.
-    Hook<KillBoard()> roleKills{"EventTextSources.roleKills"};
+    // The battle record's kill value and (name, count) entries, for kind 25.
     Hook<KillBoard()> battleRecordKills{"EventTextSources.battleRecordKills"};
     // The stage controller's three leading teams (empty name: the place is vacant) and the own count.
     Hook<std::array<NamedCount, 3>()> leadingTeams{"EventTextSources.leadingTeams"};

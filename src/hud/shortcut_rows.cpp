@@ -4,6 +4,7 @@
 #include "hud/shortcut_rows.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/filelog.h"
 #include "base/frametick.h"
@@ -15,6 +16,7 @@
 #include "net/zor_comm.h"
 #include "account/list_item_use.h"
 #include "hud/zor_commandform.h"
+#include "itemwin/zor_itemform.h"
 #include "martial/quen_kf_unit.h"
 #include "platform/codepage.h"
 #include "net/msgsender.h"
@@ -26,6 +28,8 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "player/battle_services.h"
+#include "world/objects/world_objects.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -153,12 +157,12 @@ bool SrHolds(SrRun& r, const ScStep& s) {
         case W::SkillBelow: return SrSkill(static_cast<int32_t>(s.a)) < s.b;
         case W::SkillAtMost: return SrSkill(static_cast<int32_t>(s.a)) <= s.b;
         case W::NoOrganisation: return role.GetOrganizationId() == 0;
-        case W::OwnObject: return h.ownObjectExists && h.ownObjectExists(static_cast<int32_t>(s.a));
+        case W::OwnObject: return ItemRowOwnObjectExists(static_cast<int32_t>(s.a));
         case W::KnowsSkill: return role.GetSkillLevel(static_cast<uint16_t>(s.a)) >= 1;
         case W::AttrBelow: return role.Attr(static_cast<int32_t>(s.a)) < s.b;
         case W::AttrAbove: return role.Attr(static_cast<int32_t>(s.a)) > s.b;
         case W::AttrNot: return role.Attr(static_cast<int32_t>(s.a)) != s.b;
-        case W::BasicBelow: return (h.basicSkill ? h.basicSkill(static_cast<int32_t>(s.a)) : 0) < s.b;
+        case W::BasicBelow: return ItemRowBasicSkill(static_cast<int32_t>(s.a)) < s.b;
         case W::OnlineHoursBelow:
             return RuleHooks().editionMark && RuleHooks().editionMark(static_cast<int32_t>(s.a)) && role.OnlineKe() * 75 / 3600 < s.b;
         case W::NotHengShan: {
@@ -169,7 +173,10 @@ bool SrHolds(SrRun& r, const ScStep& s) {
             const auto* scene = find<Tzor_SceneCtrl>();
             return scene && scene->sceneKind != 0;
         }
-        case W::Blocker: return h.activityBlocker && h.activityBlocker() == s.a;
+        case W::Blocker: {
+            const auto* bag = find<Tzor_ItemForm>();
+            return (bag ? bag->GetActivityBlocker(1) : 0) == s.a;
+        }
         case W::MerchantFigure: return SrMerchantFigure(w);
         case W::NotMerchantFigure: return !SrMerchantFigure(w);
         case W::InUseByte: return st.merchantItemInUse == 1;
@@ -180,8 +187,8 @@ bool SrHolds(SrRun& r, const ScStep& s) {
             return !r.refusal.empty();
         case W::InTeam: return w.inTeam;
         case W::PlantLevelFails: return !SrPlantLevelOk(r.use.item);
-        case W::OnFerry: return SrAsk(h.onFerry, false);
-        case W::OnFerryOrShip: return SrAsk(h.onFerry, false) || SrAsk(h.onShip, false);
+        case W::OnFerry: return ItemRowOnFerry();
+        case W::OnFerryOrShip: return ItemRowOnFerry() || SrAsk(h.onShip, false);
         case W::NotCaptain: return !SrAsk(h.captainAboard, false);
         case W::WindowExists: return h.windowExists && h.windowExists(s.text);
         case W::SceneRefuses: return h.sceneRefuses && h.sceneRefuses(r.use.item);
@@ -685,6 +692,25 @@ void SrToolGroup(SrRun& r, char group) {
 ItemRowHooks& TheItemRowHooks() {
     static ItemRowHooks hooks;
     return hooks;
+}
+
+// Basic-skill group g keeps its level in attribute 100 + 2g.
+int32_t ItemRowBasicSkill(int32_t group) {
+    const auto* role = find<Tzor_Role>();
+    if (!role || group < 0 || group >= 15) return 0;
+    const int64_t level = role->Attr(100 + 2 * group);
+    return level > 0 && level <= INT32_MAX ? static_cast<int32_t>(level) : 0;
+}
+
+bool ItemRowOwnObjectExists(int32_t kind) {
+    const auto* table = find<TDask_ItemNpcManager>();
+    const auto* men = find<Tzor_ManManager>();
+    return table && men && kind > 0 && kind < 256 && table->OwnsObjectOfKind(men->ownId, static_cast<uint8_t>(kind));
+}
+
+bool ItemRowOnFerry() {
+    const auto* role = find<Tzor_Role>();
+    return role && role->carriageId > 500;
 }
 
 ItemRowState& TheItemRowState() {

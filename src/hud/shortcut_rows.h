@@ -155,21 +155,24 @@ struct ItemRowHooks {
     Hook<void(int32_t handler, const ItemRowUse& use)> picked{"ItemRowHooks.picked"};
     // The advanced life-skill levels and the other skill levels of ItemRowSkill.
     Hook<int32_t(int32_t skill)> skillLevel{"ItemRowHooks.skillLevel"};
-    // The level of basic skill 0..14 (0 基本刀法 .. 14 基本暗器).
-    Hook<int32_t(int32_t skill)> basicSkill{"ItemRowHooks.basicSkill"};
     // The planting level test: skill group 9 at position 1..30 and grade 1..3; true passes.
     Hook<bool(int32_t position, int32_t grade)> plantLevelOk{"ItemRowHooks.plantLevelOk"};
-    Hook<bool(int32_t kind)> ownObjectExists{"ItemRowHooks.ownObjectExists"};
-    Hook<int32_t()> activityBlocker{"ItemRowHooks.activityBlocker"};
     // true refuses (the check shows its own notice).
     Hook<bool(uint16_t item)> sceneRefuses{"ItemRowHooks.sceneRefuses"};
-    Hook<bool()> onFerry{"ItemRowHooks.onFerry"};
     Hook<bool()> onShip{"ItemRowHooks.onShip"};
     Hook<bool()> captainAboard{"ItemRowHooks.captainAboard"};
     // The item form's sect skill-book check: its refusal text, empty when the book may be used.
     Hook<std::string(uint16_t skill)> sectBookRefusal{"ItemRowHooks.sectBookRefusal"};
 };
 ItemRowHooks& TheItemRowHooks();
+
+// What the rows read of the role and the scene, shared with the item use of the bag.
+// The level of basic skill 0..14 (0 基本刀法 .. 14 基本暗器); 0 outside.
+int32_t ItemRowBasicSkill(int32_t group);
+// The own character already has a scene object of this kind (a planted tree, a campfire).
+bool ItemRowOwnObjectExists(int32_t kind);
+// The role rides a ferry (ridden vehicle ids above 500 are the ferries).
+bool ItemRowOnFerry();
 
 // What the rows keep between uses.
 struct ItemRowState {

@@ -223,8 +223,8 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
         if (auto* sender = OgSender()) sender->SendOrgRuleRequest(1);
         return;
     case 5017: {
-        const auto& online = TheSocialCommandServices().onlineKe;
-        if (!online || online() < 9600) return Notice("上线时间未满200小时..."_gbk);
+        const auto* role = find<Tzor_Role>();
+        if (!role || role->OnlineKe() < 9600) return Notice("上线时间未满200小时..."_gbk);
         if (cmdrules::StaffSilent()) return;
         if (!OgMember()) return Notice("你未加入组织"_gbk);
         if (leader) return Notice("帮主无罢免权"_gbk);

@@ -23,16 +23,6 @@ struct SocialCommandServices {
     // Whether such a window exists now ("Tzor_OrgRuleForm", "Tzor_OrgManOnLine", ...).
     NameDispatch<bool(std::string_view window)> windowExists{"SocialCommandServices.windowExists"};
 
-    // The NPC under the pointer at a pick: its number (-1 none) and sect byte; unset reads the scene.
-    Hook<std::pair<int32_t, int32_t>()> pickedNpc{"SocialCommandServices.pickedNpc"};
-    // The own character has its pet companion with it.
-    Hook<bool()> petCompanion{"SocialCommandServices.petCompanion"};
-    Hook<bool()> contestRunning{"SocialCommandServices.contestRunning"};  // a contest of the stage controller
-    Hook<bool()> inBattle{"SocialCommandServices.inBattle"};
-    // The map's size in pixels, for the affection circle's edge test.
-    Hook<std::pair<int32_t, int32_t>()> mapPixelSize{"SocialCommandServices.mapPixelSize"};
-    // The stage controller's on-line counter in ke (48 per hour).
-    Hook<int32_t()> onlineKe{"SocialCommandServices.onlineKe"};
     // Headquarters entry 1..8: whether it was upgraded.
     Hook<bool(int32_t entry)> headquartersUpgraded{"SocialCommandServices.headquartersUpgraded"};
 };

@@ -73,19 +73,13 @@ struct SoPickedNpc {
     int32_t sect = 0;
 };
 
-SoPickedNpc SoNpcUnderPointer() {
+// The begging and alms picks send the NPC's kind number and test its sect byte, as the attack pick
+// does; the scene number alone would always pass the number check and never find a monk.
+SoPickedNpc SoPickNpc() {
     auto* manager = find<Tzor_MenuHandler>();
     const auto* npc = manager ? dynamic_cast<Tzor_NPC*>(manager->UnderPointer()) : nullptr;
     if (!npc) return {};
-    return {npc->FNumber, 0};
-}
-
-SoPickedNpc SoPickNpc() {
-    if (auto& hook = SoHooks().pickedNpc) {
-        const auto [number, sect] = hook();
-        return {number, sect};
-    }
-    return SoNpcUnderPointer();
+    return {int32_t{npc->FKind}, int32_t{npc->data.FTag}};
 }
 
 // Begging and alms share the beggar's pointer.
@@ -99,7 +93,10 @@ bool SoNpcNumberPickable(int32_t number) { return number >= 0 && number < 40001;
 
 // Pet windows need a companion that is at home.
 bool SoPetCompanionHere() {
-    if (!SoAsk(SoHooks().petCompanion, false)) {
+    // The companion object itself: the current-pet message makes it without touching the view entry's
+    // pet kind, which only a character entry carries.
+    const Tzor_Man* own = SoOwn();
+    if (!own || !own->pet) {
         Notice("目前无Q宝跟随,无法使用此指令"_gbk);
         return false;
     }
@@ -172,7 +169,7 @@ void PetStatusRule(Tzor_CommandForm&, int32_t) {
 
 void PetTradeRule(Tzor_CommandForm&, int32_t) {
     if (StaffSilent()) return;
-    if (SoAsk(SoHooks().contestRunning, false)) return Notice("比赛中无法使用本指令"_gbk);
+    if (Tzor_Role::Host().ContestRunning()) return Notice("比赛中无法使用本指令"_gbk);
     const auto* role = find<Tzor_Role>();
     if (role && (role->GetPetMoney() > 0 || role->PetHasItems()))
         return Notice("目前Q宝还有金钱或物品,无法进行Q宝交易"_gbk);
@@ -185,7 +182,7 @@ void MercenaryRule(Tzor_CommandForm&, int32_t) {
     if (StaffSilent()) return;
     const auto* role = find<Tzor_Role>();
     if (!role || !role->CurrentMercenary()) return Notice("目前无佣兵跟随,无法使用此指令"_gbk);
-    OpenWindow("Tfyx_MercenaryForm", SoAsk(SoHooks().inBattle, false) ? 1 : 0);
+    OpenWindow("Tfyx_MercenaryForm", CurrentSceneKind() == 2 ? 1 : 0);
     if (auto* sender = SoSender()) sender->SendPetRequest26();
 }
 
@@ -230,8 +227,7 @@ void AffectionRule(Tzor_CommandForm&, int32_t) {
     if (role->statuses[9] >= 31) return Notice("昏迷中......"_gbk);
     const Tzor_Man* own = SoOwn();
     const auto* map = find<Tzor_MapCtrl>();
-    const auto [width, height] = SoAsk(SoHooks().mapPixelSize,
-                                       map ? std::pair{map->mapWidth, map->mapHeight} : std::pair<int32_t, int32_t>{0, 0});
+    const auto [width, height] = map ? std::pair{map->mapWidth, map->mapHeight} : std::pair<int32_t, int32_t>{0, 0};
     const int32_t x = own ? own->x : 0, y = own ? own->y : 0;
     // The circle needs room around the couple on every side.
     if (x > 149 && y > 149 && x < width - 149 && y < height - 149) {
@@ -256,7 +252,7 @@ void HirePorterRule(Tzor_CommandForm&, int32_t) {
     if (SoPorterBarredScene(scene ? scene->sceneNumber : 0)) return Notice("此处不可使用脚夫指令"_gbk);
     const auto* role = find<Tzor_Role>();
     const auto* men = find<Tzor_ManManager>();
-    if (SoAsk(SoHooks().inBattle, false) || TeamMember() || (role && role->shipId != 0) || (men && men->OwnHasMount()))
+    if (CurrentSceneKind() == 2 || TeamMember() || (role && role->shipId != 0) || (men && men->OwnHasMount()))
         return Notice("目前状态无法使用"_gbk);
     if (auto* list = SoListWindow(300, 200, 194, 133, "add009")) {
         list->title = "请选择要存放的方式"_gbk;

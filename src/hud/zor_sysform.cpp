@@ -14,6 +14,7 @@
 #include "hud/zor_noteform.h"
 #include "hud/zor_optionsform.h"
 #include "media/zor_tpu_chin.h"
+#include "player/zor_role.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -65,7 +66,11 @@ void Tzor_SysForm::RunEntry(int32_t e) {
     SysFormHooks& h = Hooks();
     switch (e) {
     case OnlineTime:
-        if (auto* box = find<Tzor_MessageForm>()) box->ShowMessage(OnlineTimeText(h.onlineUnits()));
+        if (auto* box = find<Tzor_MessageForm>()) {
+            // The play time the server last reported, in units of 75 seconds.
+            const auto* role = find<Tzor_Role>();
+            box->ShowMessage(OnlineTimeText(role ? role->OnlineKe() : 0));
+        }
         break;
     case ChangePassword:
         if (const auto* scene = find<Tzor_SceneCtrl>(); scene && scene->sceneNumber == 1802) {

@@ -3,8 +3,8 @@
 // effects, clearing the chat log, options, chat display, leaving the game) and a close button. Each entry
 // hides the menu first (its button waits for the pressed frame), then runs.
 //
-// Edges: what lives above the window layer (the options' sound switches, the stage's play time and its
-// way out) comes through SysFormHooks, which app/ wires.
+// Edges: what lives above the window layer (the options' sound switches and the stage's way out)
+// comes through SysFormHooks, which app/ wires.
 #include <cstdint>
 #include <string>
 #include "base/hook.h"
@@ -12,8 +12,6 @@
 #include "ui/zor_menu.h"
 
 struct SysFormHooks {
-    // The play time the server reports, in units of 75 seconds.
-    Hook<int64_t()> onlineUnits{"SysFormHooks.onlineUnits"};
     // Sets the music / sound-effect switch (which also starts or stops them); the getters read it.
     Hook<bool()> musicOn{"SysFormHooks.musicOn"};
     Hook<void(bool)> setMusicOn{"SysFormHooks.setMusicOn"};

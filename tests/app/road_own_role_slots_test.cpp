@@ -55,11 +55,11 @@ TEST_F(RoadOwnRoleSlots, KeptValuesAnswerTheirAskers) {
     role->StoreAttr(100, 7);
     role->StoreAttr(110, 45);
     role->StoreAttr(128, 90);
-    EXPECT_EQ(TheItemRowHooks().basicSkill(0), 7);
-    EXPECT_EQ(TheItemRowHooks().basicSkill(15), 0);
-    EXPECT_EQ(TheItemRowHooks().basicSkill(-1), 0);
-    EXPECT_EQ(TheItemRowHooks().basicSkill(5), 45);
-    EXPECT_EQ(TheItemRowHooks().basicSkill(14), 90);
+    EXPECT_EQ(ItemRowBasicSkill(0), 7);
+    EXPECT_EQ(ItemRowBasicSkill(15), 0);
+    EXPECT_EQ(ItemRowBasicSkill(-1), 0);
+    EXPECT_EQ(ItemRowBasicSkill(5), 45);
+    EXPECT_EQ(ItemRowBasicSkill(14), 90);
 
     // The selected lightness art 1005 takes the high arc; any other does not.
     role->StoreAttr(95, 1005);

@@ -37,6 +37,8 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
+#include "world/zor_scene.h"
 #include "world/trade_services.h"
 
 namespace {
@@ -70,7 +72,7 @@ struct CommandSocial : ::testing::Test {
     Made<Tzor_CommandForm> form;
     Tzor_CommuteTestView view{*commute};
     int32_t picked = 0;
-    std::pair<int32_t, int32_t> npc{-1, 0};
+    Tzor_NPC npc;  // stands under the pointer when a case points at it
     std::vector<std::pair<std::string, int32_t>> opened;
     // The games slice's door: the hall command lands here.
     struct HallDoor final : NoGamesServices {
@@ -94,7 +96,6 @@ struct CommandSocial : ::testing::Test {
         // The house commands reach the housing controller through the slice's door, as the client installs it.
         HousingServicesSlot().Install(&TheHousingSlice());
         auto& h = TheSocialCommandServices();
-        h.pickedNpc = [this] { return npc; };
         h.openWindow = [this](std::string_view w, int32_t mode) { opened.emplace_back(std::string(w), mode); };
         GamesServicesSlot().Install(&games);
         // the own organisation: the own character leads it
@@ -106,6 +107,7 @@ struct CommandSocial : ::testing::Test {
     }
     ~CommandSocial() override {
         HousingServicesSlot().Install(nullptr);
+        manager->SetUnderPointer(nullptr);
         for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*input), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
         TheSocialCommandServices() = SocialCommandServices{};
         GamesServicesSlot().Install(nullptr);
@@ -125,6 +127,17 @@ struct CommandSocial : ::testing::Test {
         scenepick::Click(picked);
         return view.TakeOutgoing();
     }
+    // An NPC of `kind` with sect byte `sect` under the pointer, for the begging and alms picks.
+    void PointAtNpc(uint16_t kind, uint8_t sect) {
+        npc.FKind = kind;
+        npc.FNumber = 3;  // the scene's own number, which the picks must not send
+        npc.data.FTag = sect;
+        manager->SetUnderPointer(&npc);
+    }
+    // The on-line time the server reports, as the online record's first word.
+    void SetOnlineKe(uint32_t ke) {
+        for (size_t i = 0; i < 4; ++i) role->onlineRecord[i] = static_cast<uint8_t>(ke >> (8 * i));
+    }
     std::string LastNotice() { return notes->notices.empty() ? "" : GbkToUtf8(notes->notices.back().text); }
     void Answer(const std::string& text) {
         input->editor->SetText(text);
@@ -141,20 +154,22 @@ TEST_F(CommandSocial, EachCommandSendsItsRequestBytes) {
         const char* notice;  // UTF-8, "" none
     };
     const std::vector<Case> cases = {
-        {"beg", 2015, [this] { role->SetSect(26); npc = {1234, 0}; }, {SsWire({143, 0xD2, 0x04, 0, 0})}, ""},
-        {"beg outside the beggars", 2015, [this] { role->SetSect(3); npc = {1234, 0}; }, {}, "非丐帮"},
-        {"beg an event NPC", 2015, [this] { role->SetSect(26); npc = {40001, 0}; }, {}, ""},
-        {"alms", 2020, [this] { role->SetSect(10); npc = {77, 5}; }, {SsWire({154, 77, 0, 0, 0})}, ""},
-        {"alms from a monk", 2020, [this] { role->SetSect(10); npc = {77, 12}; }, {}, "你找错对象了"},
+        {"beg", 2015, [this] { role->SetSect(26); PointAtNpc(1234, 0); }, {SsWire({143, 0xD2, 0x04, 0, 0})}, ""},
+        {"beg outside the beggars", 2015, [this] { role->SetSect(3); PointAtNpc(1234, 0); }, {}, "非丐帮"},
+        {"beg an event NPC", 2015, [this] { role->SetSect(26); PointAtNpc(40001, 0); }, {}, ""},
+        {"alms", 2020, [this] { role->SetSect(10); PointAtNpc(77, 5); }, {SsWire({154, 77, 0, 0, 0})}, ""},
+        {"alms from a monk", 2020, [this] { role->SetSect(10); PointAtNpc(77, 12); }, {}, "你找错对象了"},
         {"alms tired", 2020, [this] { role->SetSect(10); role->StoreAttr(21, 100); role->StoreAttr(22, 19); }, {}, "精不足"},
         {"alms spiritless", 2020, [this] { role->SetSect(10); role->StoreAttr(25, 100); role->StoreAttr(26, 19); }, {}, "神不足"},
         {"pet status", 2017,
          [this] {
-             TheSocialCommandServices().petCompanion = [] { return true; };
+             men->OwnCharacter()->SetPet(1, "");
              role->currentPet = 1;
          },
          {SsWire({151, 25})}, ""},
         {"pet status without companion", 2017, [] {}, {}, "目前无Q宝跟随,无法使用此指令"},
+        {"pet trade without companion", 2018, [] {}, {}, "目前无Q宝跟随,无法使用此指令"},
+        {"pet trade with the switch off", 2018, [this] { men->OwnCharacter()->SetPet(1, ""); }, {}, "请先打开Q宝交易开关"},
         {"mercenary", 2019, [this] { role->currentMercenary = 1; }, {SsWire({151, 26})}, ""},
         {"house tax", 2023, [] {}, {SsWire({158, 24})}, ""},
         {"reject list", 2025, [] {}, {SsWire({163, 3})}, ""},
@@ -173,6 +188,9 @@ TEST_F(CommandSocial, EachCommandSendsItsRequestBytes) {
         {"rules below the leader", 5002, [this] { orgs->GetOrg(0)->memberIds[0] = 1; }, {}, "第一位阶才能订立"},
         {"leave as leader", 5016, [] {}, {}, "帮主不能脱离组织"},
         {"leave", 5016, [this] { orgs->GetOrg(0)->memberIds[0] = 1; }, {SsWire({81, 1})}, ""},
+        {"depose before 200 hours", 5017, [this] { orgs->GetOrg(0)->memberIds[0] = 1; SetOnlineKe(9599); }, {},
+         "上线时间未满200小时..."},
+        {"depose", 5017, [this] { orgs->GetOrg(0)->memberIds[0] = 1; SetOnlineKe(9600); }, {}, ""},
         {"cancel deposing", 5018, [this] { orgs->GetOrg(0)->memberIds[0] = 1; }, {SsWire({82, 2})}, ""},
         {"online members", 5019, [] {}, {SsWire({81, 4})}, ""},
         {"member list", 5020, [] {}, {SsWire({79, 7})}, ""},
@@ -192,11 +210,13 @@ TEST_F(CommandSocial, EachCommandSendsItsRequestBytes) {
         for (int32_t code : {21, 22, 25, 26, 60}) role->StoreAttr(code, 0);
         role->currentPet = role->currentMercenary = 0;
         role->pageBoyHired = false;
+        SetOnlineKe(0);
         *skills = Tmirv_HighLevelSkill{};
         players->GetPlayer(players->IndexOfId(SsOwnId))->figure = 1;
         men->OwnCharacter()->x = 1000;
         men->OwnCharacter()->mapNumber = 100;
-        TheSocialCommandServices().petCompanion = nullptr;
+        men->OwnCharacter()->RemovePet();
+        manager->SetUnderPointer(nullptr);
         notes->notices.clear();
         FrameTick += 5100;  // a fresh quota and organisation stamp
         c.setup();
@@ -209,7 +229,7 @@ TEST_F(CommandSocial, EachCommandSendsItsRequestBytes) {
 // The pet-trade command reads the options' pet-trade switch: off (or no options object) it refuses,
 // on it arms the pick that asks the clicked player.
 TEST_F(CommandSocial, PetTradeAsksThePickedPlayerOnlyWithTheOptionsSwitchOn) {
-    TheSocialCommandServices().petCompanion = [] { return true; };
+    men->OwnCharacter()->SetPet(1, "");
     picked = SsOtherId;
     EXPECT_TRUE(form->RunCommandRule(2018));
     EXPECT_EQ(Sent(), std::vector<std::string>{});
@@ -223,6 +243,27 @@ TEST_F(CommandSocial, PetTradeAsksThePickedPlayerOnlyWithTheOptionsSwitchOn) {
         EXPECT_EQ(Sent(), value ? std::vector<std::string>{SsWire({151, 21, 0x59, 0x1B, 0, 0})} : std::vector<std::string>{})
             << int(value);
         EXPECT_EQ(LastNotice(), value ? "" : "请先打开Q宝交易开关") << int(value);
+    }
+}
+
+// On a battle scene the mercenary window opens on its battle list and no porter can be hired.
+TEST_F(CommandSocial, TheMercenaryWindowAndThePorterFollowTheBattleScene) {
+    Made<Tzor_SceneCtrl> scene;
+    role->currentMercenary = 1;
+    for (uint8_t kind : {0, 2}) {
+        scene->sceneKind = kind;
+        opened.clear();
+        notes->notices.clear();
+        FrameTick += 5100;
+        form->RunCommandRule(2019);
+        ASSERT_EQ(opened.size(), 1u) << int{kind};
+        EXPECT_EQ(opened[0], (std::pair<std::string, int32_t>{"Tfyx_MercenaryForm", kind == 2 ? 1 : 0}));
+        EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({151, 26})}));
+        FrameTick += 5100;
+        *skills = Tmirv_HighLevelSkill{};
+        form->RunCommandRule(2033);
+        EXPECT_EQ(LastNotice(), kind == 2 ? "目前状态无法使用" : "") << int{kind};
+        EXPECT_EQ(Sent(), kind == 2 ? std::vector<std::string>{} : std::vector<std::string>{SsWire({158, 37})}) << int{kind};
     }
 }
 

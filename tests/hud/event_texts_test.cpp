@@ -9,6 +9,7 @@
 #include "handlers/routing.h"
 #include "hud/event_texts.h"
 #include "hud/zor_controlform.h"
+#include "player/zor_role.h"
 #include "world/zor_controlform_events.h"
 
 namespace {
@@ -28,7 +29,6 @@ struct EventTexts : ::testing::Test {
         s.battle = nullptr;
         s.managerCount = nullptr;
         s.campScores = nullptr;
-        s.roleKills = nullptr;
     }
     std::vector<std::string> Board(int32_t kind, int32_t number, uint32_t now) {
         std::vector<std::string> out;
@@ -100,16 +100,19 @@ TEST_F(EventTexts, BoardsFromPanelFields) {
     EXPECT_EQ(t[3].y, 22);
 }
 
+// The slaying value (169/204) and the battle's top list (169/214) are the role's, as the contest
+// messages set them; the board shows the entries that count.
 TEST_F(EventTexts, KillBoardListsOnlyCountedEntries) {
-    TheEventTextSources().roleKills = [] {
-        EventTextSources::KillBoard b;
-        b.killValue = 8;
-        b.first[1] = {"甲"_gbk, 4};
-        b.first[3] = {"乙"_gbk, 0};
-        return b;
+    Made<Tzor_Role> role;
+    RouteMessage(169, bytes::Of({204, 8, 0}));
+    const auto entry = [](uint8_t place, uint8_t count, const std::string& name) {
+        std::string e{static_cast<char>(place), static_cast<char>(count), 0, 0, 0, static_cast<char>(name.size()), 0};
+        return e + name;
     };
+    RouteMessage(169, std::string("\xD6\x02", 2) + entry(2, 4, "甲"_gbk) + entry(4, 0, "乙"_gbk));
     EXPECT_EQ(Board(5, 9606, 0), (std::vector<std::string>{"人斩值:8"_gbk, "2. 甲: 4"_gbk}));
     EXPECT_EQ(ScoreBoardTexts(*panel, 5, 9613, 0)[1].y, 228);
+    EXPECT_EQ(Board(5, 9605, 0), (std::vector<std::string>{}));  // outside the headquarters battle's maps
 }
 
 TEST_F(EventTexts, VerseSlotsAndCountdownOf211400) {

@@ -19,6 +19,7 @@
 #include "hud/shortcut_rows.h"
 #include "hud/shortcut_use.h"
 #include "hud/zor_noteform.h"
+#include "itemwin/zor_itemform.h"
 #include "net/msgsender.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
@@ -30,6 +31,8 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -225,6 +228,49 @@ TEST_F(ShortcutRows, UsesByItemAndState) {
         EXPECT_EQ(role->shortcuts[0].item == c.item, c.entryKept);
         EXPECT_EQ(used.size(), c.useRequests);
         EXPECT_EQ(view.TakeOutgoing(), c.wire);
+    }
+}
+
+// The poison window asks the role's basic poison skill (attribute 116); the campfire asks the role's
+// ferry, the own campfire among the scene's objects and the bag's riding and carriage states.
+TEST_F(ShortcutRows, PoisonAndCampfireRowsReadTheRoleTheSceneObjectsAndTheBag) {
+    Made<Tzor_ManManager> men;
+    Made<TDask_ItemNpcManager> objects;
+    Made<Tzor_ItemForm> bag;
+    men->ownId = 5000;
+    men->GetMan(men->AddMan(5000));
+    struct Case {
+        const char* name;
+        uint16_t item;
+        std::function<void()> given;
+        const char* notice;
+        size_t windowsOpened;
+    };
+    const std::vector<Case> cases = {
+        {"poison below 20", 45016, [this] { role->StoreAttr(116, 19); }, "基本毒术需达20级以上", 0},
+        {"poison at 20", 45016, [this] { role->StoreAttr(116, 20); }, "", 1},
+        {"campfire", 45028, nullptr, "找个好地方，起个火烤肉去罗", 0},
+        {"campfire on a ferry", 45028, [this] { role->carriageId = 501; }, "目前状态无法生火", 0},
+        {"campfire in a cart", 45028, [this] { role->carriageId = 500; }, "找个好地方，起个火烤肉去罗", 0},
+        {"a second campfire", 45028, [&] { objects->AddObject(5000, 1, 10, 10, 0, 0); }, "你已经有一个营火堆", 0},
+        {"another's campfire", 45028, [&] { objects->AddObject(5001, 1, 10, 10, 0, 0); }, "找个好地方，起个火烤肉去罗", 0},
+        {"a snowball in a cart", 58107, [this] { role->carriageId = 3; }, "坐马车不能进行雪球pk", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        role->StoreAttr(116, 0);
+        role->carriageId = 0;
+        for (int32_t owner : {5000, 5001}) objects->RemoveObject(owner, 1);
+        notes->notices.clear();
+        windows.clear();
+        cursor->pickArmed = false;
+        Link(c.item);
+        if (c.given) c.given();
+        const ScRow* row = FindShortcutRow(c.item);
+        ASSERT_NE(row, nullptr);
+        RunShortcutRow(*row, *role, 0);
+        EXPECT_EQ(LastNotice(), c.notice);
+        EXPECT_EQ(windows.size(), c.windowsOpened);
     }
 }
 

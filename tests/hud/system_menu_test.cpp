@@ -7,6 +7,8 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/zor_role.h"
+#include "account/zor_dialogs.h"
 #include "hud/bolk_mapform.h"
 #include "hud/chat_options.h"
 #include "hud/picture_windows.h"
@@ -16,6 +18,8 @@
 #include "hud/zor_commandform_system.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 #include "base/notices.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
@@ -145,6 +149,19 @@ TEST(SystemMenu, OnlineTimeIsHoursAndMinutesOfSeventyFiveSecondUnits) {
     EXPECT_EQ(Tzor_SysForm::OnlineTimeText(49), "累计上线时间：1小时1分"_gbk);  // 3675 s
 }
 
+// The on-line time entry shows the time of the role's online record (its first word, 75-second units).
+TEST(SystemMenu, OnlineTimeEntryShowsTheRolesRecord) {
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_MessageForm> box;
+    Made<Tzor_SysForm> menu;
+    menu->RunEntry(Tzor_SysForm::OnlineTime);  // no role yet: nothing reported
+    EXPECT_EQ(box->caption, "累计上线时间：0小时0分"_gbk);
+    Made<Tzor_Role> role;
+    role->onlineRecord = {0x31, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};  // 305 units: 6 h 21 min 15 s
+    menu->RunEntry(Tzor_SysForm::OnlineTime);
+    EXPECT_EQ(box->caption, "累计上线时间：6小时21分"_gbk);
+}
+
 TEST(RegionMap, ScaledPointsRoundHalvesToEven) {
     struct Case {
         int32_t v, scaled;
@@ -202,7 +219,13 @@ TEST(RegionMap, ServerMarksOfAnotherPictureGroupAreNotDrawn) {
     Made<Tzor_MenuHandler> manager;
     Made<TBolk_MapForm> map;
     auto& h = TBolk_MapForm::Hooks();
-    h.ownPlace = [] { return MapPlace{1301, 80, 240}; };
+    Made<Tzor_SceneCtrl> scene;
+    scene->sceneNumber = 1301;
+    Made<Tzor_ManManager> men;
+    men->ownId = 5000;
+    Tzor_Man* own = men->GetMan(men->AddMan(5000));
+    own->x = 80;
+    own->y = 240;
     h.walkDestination = [] { return MapPlace{2806, 0, 0}; };  // another region: no destination mark
     h.serverMarks = [] { return std::vector<MapPlace>{{1345, 0, 0}, {2806, 0, 0}, {0, 5, 5}}; };
     map->ShowRegion();
