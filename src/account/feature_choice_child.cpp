@@ -129,10 +129,8 @@ void StartWorkHighlight() {
 
 void SetChildWorkCursor(const WorkPointer& p) {
     if (auto* cursor = find<Tzor_Cursor>()) {
-        if (cursor->hooks.loadFile) {
-            cursor->hooks.loadFile(WorkPointerSlot, p.normal);
-            cursor->hooks.loadFile(WorkAnimatedSlot, p.animated);
-        }
+        cursor->LoadPicture(WorkPointerSlot, p.normal);
+        cursor->LoadPicture(WorkAnimatedSlot, p.animated);
         cursor->SetMode(WorkPointerMode);
         StartWorkHighlight();
         cursor->BeginPickTarget([] { ChildWorkPickCallback()(); });

@@ -35,7 +35,6 @@
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
-#include "itemwin/dask_grid.h"
 #include "itemwin/item_lists.h"
 #include "itemwin/manual_study.h"
 #include "itemwin/zor_itemform.h"
@@ -392,11 +391,6 @@ void WireItemFamilies() {
     scene.clearPanelService = [] {
         if (auto* panel = IfwPanel()) panel->pendingItem = 0;
     };
-    TDask_Grid::itemKindOf = [](uint16_t item) -> int32_t {
-        const auto* table = find<Tzor_ItemTable>();
-        if (!table || table->GetItemRecordIndex(item) == 0) return -1;
-        return table->KindOf(item);
-    };
     CommandMessageHooks& command = TheCommandMessageHooks();
     command.autoUsePermitted = [](uint8_t which) { return which < 2 && TheRoleExtras().autoUsePermitted[which]; };
     command.startAutoUse = [](uint8_t which) {
@@ -475,7 +469,6 @@ void UnwireItemFamilies() {
     TheSceneEffectHooks().pendingPanelService = nullptr;
     TheSceneEffectHooks().panelServiceByte = nullptr;
     TheSceneEffectHooks().clearPanelService = nullptr;
-    TDask_Grid::itemKindOf = nullptr;
     TheCommandMessageHooks().autoUsePermitted = nullptr;
     TheCommandMessageHooks().startAutoUse = nullptr;
     TheScoreBoardHooks().rolePoison = nullptr;

@@ -45,7 +45,6 @@
 #include "itemwin/zor_itemform.h"
 #include "artwin/dask_drillwugon.h"
 #include "media/zor_file.h"
-#include "platform/cursorfile.h"
 #include "platform/display.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -608,13 +607,7 @@ void WirePointerHooks(Tzor_Cursor& cursor) {
 }
 
 void WirePointerPictures(Tzor_Cursor& cursor, platform::Display& display) {
-    auto slots = std::make_shared<platform::PointerSlots>();
-    cursor.hooks.loadFile = [slots](int32_t slot, const std::string& file) {
-        return slots->Load(slot, DataRoot(), file);
-    };
-    cursor.hooks.showSlot = [slots, &display](int32_t slot) {
-        display.ShowPointer(slot < 0 ? nullptr : slots->Frame(slot));
-    };
+    cursor.display = &display;
     cursor.LoadCursorFiles();
 }
 

@@ -33,7 +33,7 @@ std::string ResumePointerFile(uint8_t kind, uint16_t tool) {
 }
 
 void ResumeShowWorkPointer(Tzor_Cursor& cursor, const std::string& file) {
-    if (cursor.hooks.loadFile) cursor.hooks.loadFile(ResumeWorkSlot, file);
+    cursor.LoadPicture(ResumeWorkSlot, file);
     cursor.SetMode(ResumeWorkSlot);
 }
 

@@ -154,10 +154,10 @@ void GamesMiniGameServices::DefaultCursor() {
 
 void GamesMiniGameServices::LoadBirdCursors() {
     auto* cursor = find<Tzor_Cursor>();
-    if (!cursor || !cursor->hooks.loadFile) return;
-    cursor->hooks.loadFile(16, "cursor\\Cur80_01.ani");
-    cursor->hooks.loadFile(17, "cursor\\Cur80_03.ani");
-    cursor->hooks.loadFile(18, "cursor\\Cur80_04.ani");
+    if (!cursor) return;
+    cursor->LoadPicture(16, "cursor\\Cur80_01.ani");
+    cursor->LoadPicture(17, "cursor\\Cur80_03.ani");
+    cursor->LoadPicture(18, "cursor\\Cur80_04.ani");
 }
 
 bool GamesMiniGameServices::ToyFlag() { return ItemGameFlag; }

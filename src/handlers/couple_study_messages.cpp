@@ -127,7 +127,7 @@ void HeartRequest(std::string_view payload) {
 void LoadHeartCursor(int32_t slot) {
     auto* cursor = find<Tzor_Cursor>();
     if (!cursor) return;
-    if (cursor->hooks.loadFile) cursor->hooks.loadFile(slot, HeartCursor);
+    cursor->LoadPicture(slot, HeartCursor);
     cursor->SetMode(slot);
 }
 

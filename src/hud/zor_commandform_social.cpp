@@ -84,8 +84,7 @@ SoPickedNpc SoPickNpc() {
 
 // Begging and alms share the beggar's pointer.
 void SoBeggarPointer(std::function<void()> handler) {
-    if (auto* cursor = find<Tzor_Cursor>(); cursor && cursor->hooks.loadFile)
-        cursor->hooks.loadFile(45, "cursor\\cur48_01.ani");
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadPicture(45, "cursor\\cur48_01.ani");
     cmdrules::Pick(45, std::move(handler));
 }
 

@@ -14,7 +14,6 @@
 #include "ui/zor_scroll.h"
 
 Hook<std::vector<TDask_Grid::GridItemEntry>(int32_t group)> TDask_Grid::childItemsOf{"TDask_Grid.childItemsOf"};
-Hook<int32_t(uint16_t item)> TDask_Grid::itemKindOf{"TDask_Grid.itemKindOf"};
 
 namespace {
 constexpr int32_t GridChildGroupEntries = 310;
@@ -313,11 +312,8 @@ int32_t TDask_Grid::IndexOfImage(const TDask_GridImage& image) const {
 
 int32_t TDask_Grid::TabOfItem(uint16_t item) {
     int32_t kind = -1;
-    if (itemKindOf) {
-        kind = itemKindOf(item);
-    } else if (const Tzor_ItemTable* table = find<Tzor_ItemTable>(); table && table->GetItemRecordIndex(item) > 0) {
+    if (const Tzor_ItemTable* table = find<Tzor_ItemTable>(); table && table->GetItemRecordIndex(item) > 0)
         kind = table->KindOf(item);
-    }
     // An item the table does not know goes to no page rather than to the weapons.
     if (kind < 0) return 0;
     if (kind < 10) return 1;

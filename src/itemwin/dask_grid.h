@@ -54,9 +54,6 @@ public:
 
     // The own child's four item groups (310 entries each); unset or short answers mean no items.
     static Hook<std::vector<GridItemEntry>(int32_t group)> childItemsOf;
-    // The item kind of an item number, -1 for an item the item table does not know. Unset: the item
-    // table in force.
-    static Hook<int32_t(uint16_t item)> itemKindOf;
 
     explicit TDask_Grid(Tzor_GrBasic* parent = nullptr);
 

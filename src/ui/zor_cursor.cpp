@@ -9,7 +9,9 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "media/zor_file.h"
 #include "net/msgsender.h"
+#include "platform/display.h"
 #include "ui/zor_menu.h"
 #include "ui/zor_menuhandler.h"
 
@@ -109,9 +111,14 @@ void SendMisc(uint8_t subCode) {
 
 void Tzor_Cursor::Notice(const std::string& text) const { notices::Notice(text, 0); }
 
+bool Tzor_Cursor::LoadPicture(int32_t slot, const std::string& windowsName) {
+    return pictures.Load(slot, DataRoot(), windowsName);
+}
+
 void Tzor_Cursor::ApplyCursor(int32_t slot) {
     shownSlot = slot;
-    Call(hooks.showSlot, style == 2 || slot == 0 ? -1 : slot);
+    // Style 2 and mode 0 show the system arrow.
+    if (display) display->ShowPointer(style == 2 || slot == 0 ? nullptr : pictures.Frame(slot));
 }
 
 void Tzor_Cursor::SetActionMode(bool on) {
@@ -127,7 +134,7 @@ void Tzor_Cursor::BeginPickTarget(std::function<void()> callback) {
 }
 
 void Tzor_Cursor::LoadCursorFiles() {
-    for (const FixedSlot& s : FixedSlots) Call(hooks.loadFile, s.slot, std::string(s.file));
+    for (const FixedSlot& s : FixedSlots) LoadPicture(s.slot, std::string(s.file));
     counter = 0;
     timedOn = false;
 }
@@ -135,7 +142,7 @@ void Tzor_Cursor::LoadCursorFiles() {
 bool Tzor_Cursor::LoadNpcCursor(int32_t npcKind) {
     for (const NpcPointer& p : NpcPointers) {
         if (p.kind != npcKind) continue;
-        if (p.file) Call(hooks.loadFile, 25, std::string("cursor\\cur") + p.file);
+        if (p.file) LoadPicture(25, std::string("cursor\\cur") + p.file);
         return true;
     }
     return false;
@@ -143,20 +150,20 @@ bool Tzor_Cursor::LoadNpcCursor(int32_t npcKind) {
 
 void Tzor_Cursor::LoadToolCursors(uint16_t item) {
     if (item >= 37007 && item <= 37011) {
-        Call(hooks.loadFile, 44, std::string("cursor\\cur46_01.ani"));
+        LoadPicture(44, std::string("cursor\\cur46_01.ani"));
         return;
     }
     const char* const* files = nullptr;
     for (const ToolPointer& t : ToolPointers)
         if (item >= t.first && item <= t.last) files = t.files;
     if (!files) return;
-    for (int32_t i = 0; i < 3; ++i) Call(hooks.loadFile, 20 + i, std::string("cursor\\cur") + files[i]);
+    for (int32_t i = 0; i < 3; ++i) LoadPicture(20 + i, std::string("cursor\\cur") + files[i]);
 }
 
 void Tzor_Cursor::LoadSecondToolCursors(uint16_t item) {
     for (const SecondToolPointer& t : SecondToolPointers) {
         if (t.item != item) continue;
-        for (int32_t i = 0; i < 2; ++i) Call(hooks.loadFile, 23 + i, std::string("cursor\\cur") + t.files[i]);
+        for (int32_t i = 0; i < 2; ++i) LoadPicture(23 + i, std::string("cursor\\cur") + t.files[i]);
         return;
     }
 }
@@ -169,7 +176,7 @@ bool Tzor_Cursor::HasSecondToolCursors(uint16_t item) {
 void Tzor_Cursor::LoadPracticeCursor(int32_t kind) {
     // A kind past the table names the bare prefix, as the installation expects.
     const std::string name = kind >= 0 && kind < static_cast<int32_t>(PracticeNames.size()) ? PracticeNames[kind] : "";
-    Call(hooks.loadFile, 15, "cursor\\cur" + name + ".ani");
+    LoadPicture(15, "cursor\\cur" + name + ".ani");
 }
 
 void Tzor_Cursor::SetMode(int32_t newMode) {
@@ -179,7 +186,7 @@ void Tzor_Cursor::SetMode(int32_t newMode) {
 }
 
 void Tzor_Cursor::LoadModeCursor(int32_t kind, int32_t slot, const std::string& file) {
-    Call(hooks.loadFile, slot, file);
+    LoadPicture(slot, file);
     mode = slot;
     ApplyCursor(slot);
     actionMode = true;
@@ -321,7 +328,7 @@ void Tzor_Cursor::PickClick(uint8_t, uint8_t, int32_t x, int32_t y) {
     case 61:
     case 101: {
         const int32_t at = mode;
-        Call(hooks.loadFile, at, std::string(at == 61 ? "cursor\\Cur25_02.ani" : "cursor\\Cur24_02.ani"));
+        LoadPicture(at, std::string(at == 61 ? "cursor\\Cur25_02.ani" : "cursor\\Cur24_02.ani"));
         ApplyCursor(at);  // the slot's picture changed under the same mode
         std::function<void()> next;
         if (hooks.nextPickStep) next = hooks.nextPickStep(at == 61 ? 2 : 3);

@@ -3,14 +3,19 @@
 // next click chooses a target), the action mode (a timed or server-ended action under way) and the
 // practice messages. Made by the start-up of the window layer and kept for the whole run.
 //
-// The pointer reaches the game only through the hooks below (app/ wires them); an unset hook means the
-// service is absent and its step is skipped.
+// The pointer's pictures come from the data folder's cursor files and show in the main window's view;
+// the game above the window layer is reached only through the hooks below (app/ wires them), and an
+// unset hook means the service is absent and its step is skipped.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include "base/hook.h"
+#include "platform/cursorfile.h"
 
 class Tzor_Object;
+namespace platform {
+class Display;
+}
 
 class Tzor_Cursor {
 public:
@@ -29,6 +34,8 @@ public:
     void SetMode(int32_t newMode);
     // Shows slot n on the screen (style 2: the arrow).
     void ApplyCursor(int32_t slot);
+    // Reads a cursor file of the data folder into a slot; a missing or unreadable file leaves it as it was.
+    bool LoadPicture(int32_t slot, const std::string& windowsName);
     // Loads the file into the slot, takes that mode and turns action mode on; kind 2 also stamps the
     // scene's action start and sets its action flag.
     void LoadModeCursor(int32_t kind, int32_t slot, const std::string& file);
@@ -107,10 +114,13 @@ public:
     static constexpr uint32_t ThrowGapMs = 1000;
     static constexpr uint32_t PracticeGapMs = 5000;
 
+    // The numbered pointer pictures the cursor files fill, and the window that shows the chosen one (none
+    // before the main window opens: the pointer then keeps only its mode).
+    platform::PointerSlots pictures;
+    platform::Display* display = nullptr;
+
     // ---- hooks (app/ wires them) ----
     struct Hooks {
-        Hook<void(int32_t slot)> showSlot{"CursorHooks.showSlot"};          // the platform pointer; -1 the arrow
-        Hook<bool(int32_t slot, const std::string& file)> loadFile{"CursorHooks.loadFile"};
         Hook<int32_t()> sceneNumber{"CursorHooks.sceneNumber"};
         Hook<void(int32_t& x, int32_t& y)> viewOrigin{"CursorHooks.viewOrigin"};   // map point of the screen's corner
         Hook<void(int32_t& x, int32_t& y)> ownPosition{"CursorHooks.ownPosition"};  // the own character's map point
@@ -180,5 +190,6 @@ private:
     std::function<void(uint32_t elapsedMs)> timedCallback;
     void EndPickStep(int32_t atMode);
     void AfterAction();
+
     void Notice(const std::string& text) const;
 };

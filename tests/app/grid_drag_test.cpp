@@ -7,6 +7,8 @@
 
 #include "app/routing_fixture.h"
 #include "itemwin/dask_grid.h"
+#include "player/zor_items.h"
+#include "support/table_writer.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -16,7 +18,7 @@ class GridDrag : public RoutingBench {
 protected:
     void SetUp() override {
         RoutingBench::SetUp();
-        TDask_Grid::itemKindOf = [](uint16_t) { return 3; };
+        items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(10001, "sword", 3)));  // a weapon
         window = new Tzor_Form;
         window->SetBounds(100, 100, 500, 300);
         from = MakeGrid(10, 20, 1, "From");
@@ -28,7 +30,6 @@ protected:
     void TearDown() override {
         windows->RemoveForm(window);
         delete window;
-        TDask_Grid::itemKindOf = nullptr;
         RoutingBench::TearDown();
     }
     TDask_Grid* MakeGrid(int32_t l, int32_t t, uint8_t id, std::string name) {
@@ -69,6 +70,7 @@ protected:
         return out;
     }
 
+    Made<Tzor_ItemTable> items;
     uitest::RecordingPainter painter;
     Tzor_Form* window = nullptr;
     TDask_Grid* from = nullptr;

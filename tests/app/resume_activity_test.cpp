@@ -16,6 +16,7 @@
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "support/cursor_writer.h"
 #include "support/wire_fake_socket.h"
 #include "support/scripted_helper_host.h"
 #include "player/zor_role.h"
@@ -26,15 +27,12 @@ namespace {
 struct ResumeActivity : ::testing::Test {
     Made<Tzor_Role> role;
     Made<Tzor_Cursor> cursor;
-    std::vector<std::pair<int32_t, std::string>> loaded;
+    // The fishing and materials pointers, in a data folder of their own.
+    fixtures::PointerFileRoot files{{"cursor\\cur14_02.ani", "cursor\\cur12_02.ani"}};
     std::vector<int32_t> cycles;
     ScriptedHelperHost helpers;
 
     void SetUp() override {
-        cursor->hooks.loadFile = [this](int32_t slot, const std::string& file) {
-            loaded.emplace_back(slot, file);
-            return true;
-        };
         helpers.startAutoWorkCycle = [this](int32_t kind) {
             cycles.push_back(kind);
             return true;
@@ -51,29 +49,29 @@ TEST_F(ResumeActivity, GatheringGoesOnWithItsPointerAndOtherKindsLeaveTheWorkAlo
     s.resumeItem = 45405;  // a rod: the fishing pointer whatever the kind
     s.savedWork.kind = 2;
     ResumeSavedActivity();
-    EXPECT_EQ(loaded, (std::vector<std::pair<int32_t, std::string>>{{22, "cursor\\cur14_02.ani"}}));
+    EXPECT_EQ(files.In(cursor->pictures, 22), "cursor\\cur14_02.ani");
     EXPECT_EQ(cursor->mode, 22);
     EXPECT_EQ(cycles, std::vector<int32_t>{2});
     EXPECT_EQ(std::tuple(role->autoWorkKind, role->autoMode, role->autoTool), std::tuple(2, 2, 45405));
     // Materials gathering restarts the materials cycle.
     s.resumeKind = 5;
     ResumeSavedActivity();
-    EXPECT_EQ(loaded.back().second, "cursor\\cur12_02.ani");
+    EXPECT_EQ(files.In(cursor->pictures, 22), "cursor\\cur12_02.ani");
     EXPECT_EQ(cycles.back(), 1);
-    // Kind 4 on the own spot needs no pointer; the furnace and nothing saved change no work state.
-    loaded.clear();
+    // Kind 4 on the own spot needs no pointer (the slot keeps the materials picture); the furnace and
+    // nothing saved change no work state.
     s.resumeKind = 4;
     s.resumeNoPointer = true;
     s.resumeMode = 1;
     ResumeSavedActivity();
-    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(files.In(cursor->pictures, 22), "cursor\\cur12_02.ani");
     role->ResumeAutoWork({}, 0);
     for (uint8_t kind : {uint8_t{0}, uint8_t{7}}) {
         s.resumeKind = kind;
         ResumeSavedActivity();
     }
     EXPECT_EQ(role->AutoWorkValues(), Tzor_Role::AutoWork{});
-    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(files.In(cursor->pictures, 22), "cursor\\cur12_02.ani");
 }
 
 // The advanced-skill jobs the stage saved from the controller come back with the new scene: practice

@@ -14,6 +14,7 @@
 #include "kf_fixture.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
+#include "support/cursor_writer.h"
 #include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
@@ -282,19 +283,15 @@ TEST_F(OfflineStudy, PracticeProgressStepsByCase) {
         {"art 2501 is noted", true, false, 0, 400, 2501, false, false, "修练玉女心经等级：12，熟练度：3456"},
         {"basic art 8014", true, false, 0, 400, 8014, false, true, nullptr},
     };
+    const fixtures::PointerFileRoot files{{"cursor\\cur36_02.ani"}, dir.path()};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (&c != cases) Fresh();
         int eaten = 0;
-        std::vector<std::pair<int32_t, std::string>> pointers;
         {
             ScriptedRoleHost host;
             host.autoEat = [&] { ++eaten; };
-            auto& cursor = make<Tzor_Cursor>();
-            cursor.hooks.loadFile = [&](int32_t slot, const std::string& file) {
-                pointers.emplace_back(slot, file);
-                return true;
-            };
+            make<Tzor_Cursor>();
             for (SkillSlot& s : role().skills) s = {};
             Learn(0, 1901, 150);
             Learn(1, 2501, 1);
@@ -310,11 +307,8 @@ TEST_F(OfflineStudy, PracticeProgressStepsByCase) {
         EXPECT_EQ(role().Attr(40), 42);
         EXPECT_EQ(role().Attr(22), c.essence);
         EXPECT_EQ(eaten, c.eats ? 1 : 0);
-        EXPECT_EQ(pointers.size(), c.pointer ? 1u : 0u);
-        if (c.pointer && !pointers.empty()) {
-            EXPECT_EQ(pointers[0], std::make_pair(45, std::string("cursor\\cur36_02.ani")));
-            EXPECT_TRUE(the<Tzor_Cursor>().actionMode);
-        }
+        EXPECT_EQ(files.In(the<Tzor_Cursor>().pictures, 45), c.pointer ? "cursor\\cur36_02.ani" : "");
+        if (c.pointer) EXPECT_TRUE(the<Tzor_Cursor>().actionMode);
         if (c.art == 1901) {
             EXPECT_EQ(role().skills[0].level, 12);
             EXPECT_EQ(role().skills[0].experience, 3456);
@@ -346,18 +340,14 @@ TEST_F(OfflineStudy, PracticeProgressCutShortChangesNothing) {
 
 TEST_F(OfflineStudy, PracticeProgressLeavesAPointerInMode1) {
     Learn(0, 1901, 150);
+    const fixtures::PointerFileRoot files{{"cursor\\cur36_02.ani"}, dir.path()};
     auto& cursor = make<Tzor_Cursor>();
-    std::vector<int32_t> slots;
-    cursor.hooks.loadFile = [&](int32_t slot, const std::string&) {
-        slots.push_back(slot);
-        return true;
-    };
     cursor.SetMode(1);
     auto& w = make<TDask_DrillWugon>();
     w.Open(0);
     w.idle = false;
     HandlePracticeProgress(Progress(42, 400, 1901, 12, 3456));
-    EXPECT_TRUE(slots.empty());
+    EXPECT_EQ(files.In(cursor.pictures, 45), "");  // the practice pointer was not loaded
     EXPECT_EQ(cursor.mode, 1);
     EXPECT_EQ(role().skills[0].level, 12);  // the step itself is still stored
 }

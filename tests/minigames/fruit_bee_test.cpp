@@ -13,6 +13,8 @@
 #include "media/zor_file.h"
 #include "platform/clock.h"
 #include "platform/cursorfile.h"
+#include "platform/display.h"
+#include "support/cursor_writer.h"
 #include "support/fruit_bee_art.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
@@ -121,29 +123,37 @@ TEST_F(Fruit, TheSpawnOfTheSixtiethFruitEndsWithTheScore) {
 }
 
 TEST_F(Bees, TheNetCatchesCarriesAndDeliversToTheMarkedJarOnly) {
-    std::vector<int32_t> shown;
-    std::vector<std::string> files;
+    const fixtures::PointerFileRoot files{{CBee::CursorFiles.begin(), CBee::CursorFiles.end()}};
+    auto screen = platform::Display::Open({.fullScreen = false, .headless = true, .titleUtf8 = ""});
     Made<Tzor_Cursor> cursor;
-    cursor->hooks.showSlot = [&](int32_t slot) { shown.push_back(slot); };
-    cursor->hooks.loadFile = [&](int32_t, const std::string& f) { return files.push_back(f), true; };
+    cursor->display = screen.get();
+    // The net's picture on the screen is the one of the game's pointer state.
+    auto netShown = [&](const CBee& game) {
+        return files.NameOf(screen->ShownPointer()) == CBee::CursorFiles[static_cast<size_t>(game.Cursor - CBee::EmptyNet)];
+    };
     {
         CBee game;
-        EXPECT_EQ(files.size(), 3u);
+        for (int32_t slot = CBee::EmptyNet; slot <= CBee::BeeInNet; ++slot)
+            EXPECT_EQ(files.In(cursor->pictures, slot), CBee::CursorFiles[static_cast<size_t>(slot - CBee::EmptyNet)]);
+        EXPECT_TRUE(netShown(game));
         game.Random = [](uint32_t) { return 1u; };
         game.TargetJar = 1;
         game.Bees[0] = {1, 300, 300, 1, 0, 500, 300};
         game.MouseDown({0, 0, 320, 300});  // 20 away: a missed swing
         EXPECT_EQ(game.Cursor, CBee::MissedSwing);
+        EXPECT_TRUE(netShown(game));
         game.MouseDown({0, 0, 312, 312});  // no second swing before a release
         EXPECT_EQ(game.Bees[0].State, 1);
         game.MouseUp({0, 0, 400, 86});
         EXPECT_EQ(game.Score, 0);
         game.MouseDown({0, 0, 312, 312});
         EXPECT_EQ(game.Cursor, CBee::BeeInNet);
+        EXPECT_TRUE(netShown(game));
         EXPECT_EQ(game.Bees[0].State, -1);
         game.MouseUp({0, 0, 210, 86});  // over a jar that is not marked: the bee is lost
         EXPECT_EQ(game.Score, 0);
         EXPECT_EQ(game.Cursor, CBee::EmptyNet);
+        EXPECT_TRUE(netShown(game));
 
         game.Bees[1] = {1, 500, 300, 1, 0, 500, 300};
         game.MouseDown({0, 0, 500, 300});
@@ -152,7 +162,7 @@ TEST_F(Bees, TheNetCatchesCarriesAndDeliversToTheMarkedJarOnly) {
         EXPECT_EQ(game.TargetJar, 1);  // the marked jar may stay
     }
     // The game's end gives the pointer back its mode's picture (mode 0: the arrow).
-    EXPECT_EQ(shown, (std::vector<int32_t>{19, 20, 19, 21, 19, 21, 19, -1}));
+    EXPECT_EQ(screen->ShownPointer(), nullptr);
 }
 
 TEST_F(Bees, BeesTurnLeaveAndStepOnTheirTimers) {

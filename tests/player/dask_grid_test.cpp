@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "itemwin/dask_grid.h"
+#include "player/zor_items.h"
+#include "support/table_writer.h"
 #include "ui/ui_fixture.h"
 #include "ui/zor_button.h"
 #include "ui/zor_scroll.h"
@@ -13,29 +16,18 @@
 namespace {
 using uitest::UiBench;
 
-// Kinds by item number for the tests: 1xxxx weapons, 2xxxx armour, 3xxxx others, 4xxxx materials.
-int32_t GridTestKind(uint16_t item) {
-    switch (item / 10000) {
-        case 1: return 3;
-        case 2: return 12;
-        case 3: return 20;
-        case 4: return 34;
-        default: return -1;
-    }
-}
-
 class GridBench : public UiBench {
 protected:
     void SetUp() override {
-        TDask_Grid::itemKindOf = GridTestKind;
+        // The bag's pages come from the item table's kinds: a weapon, an armour, an other item, a material.
+        int32_t row = 1;
+        for (auto [item, kind] : {std::pair<uint16_t, uint8_t>{10001, 3}, {20001, 12}, {30001, 20}, {40001, 34}})
+            items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(item, "i", kind)));
         window = ShownWindow(100, 100, 400, 300);
         a = Free(10, 30, 1);
         b = Free(10, 130, 2);
     }
-    void TearDown() override {
-        TDask_Grid::itemKindOf = nullptr;
-        UiBench::TearDown();
-    }
+    Made<Tzor_ItemTable> items;
     TDask_Grid* Free(int32_t l, int32_t t, uint8_t gridId) {
         auto* g = new TDask_Grid(window);
         g->SetBounds(l, t, 200, 80);

@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "player/bag_fixture.h"
 #include "player/item_use_checks.h"
+#include "support/cursor_writer.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
 
@@ -15,16 +16,12 @@ struct StudyChecks : BagFixture {
     Tzor_CommuteTestView view{*commute};
     Made<Tzor_MsgSender> sender;
     Made<Tzor_Cursor> cursor;
-    std::vector<std::string> cursors;  // "47 cursor\cur50_02.ani": the pointer's slot and the file it loaded
+    const fixtures::PointerFileRoot files{{"cursor\\cur50_02.ani"}};  // the study pointer
     std::vector<int32_t> prizes;
     void SetUp() override {
         BagFixture::SetUp();
         ItemCheckHooks& h = ItemFormChecks::Hooks();
         h = ItemCheckHooks{};
-        cursor->hooks.loadFile = [this](int32_t slot, const std::string& file) {
-            cursors.push_back(std::to_string(slot) + " " + file);
-            return true;
-        };
         h.statusText = [] { return "醉"_gbk; };
         h.showPrizePicture = [this](int32_t mode) { prizes.push_back(mode); };
         host.skillName = [](int32_t) { return "太极剑"_gbk; };
@@ -32,6 +29,13 @@ struct StudyChecks : BagFixture {
     void TearDown() override {
         ItemFormChecks::Hooks() = ItemCheckHooks{};
         BagFixture::TearDown();
+    }
+    // "47 cursor\cur50_02.ani" for each study pointer slot that holds a picture.
+    std::vector<std::string> Cursors() const {
+        std::vector<std::string> out;
+        for (int32_t slot : {47, 65, 67})
+            if (std::string name = files.In(cursor->pictures, slot); !name.empty()) out.push_back(std::to_string(slot) + " " + name);
+        return out;
     }
     // The sub-codes of the action commands (163) that went out since the last call.
     std::vector<int32_t> Actions() {
@@ -99,14 +103,14 @@ TEST_F(StudyChecks, TrainingManualFiguresFollowTheLevelTable) {
         role->statuses = {};
         role->carriageId = 0;
         notices.clear();
-        cursors.clear();
+        cursor->pictures = {};  // each case starts with no study pointer loaded
         c.change(*role);
         const int64_t essence = role->Attr(22), spirit = role->Attr(26);
         const bool passed = ItemFormChecks::CheckTrainingManual(*role, c.level);
         EXPECT_EQ(passed, c.notice[0] == 0);
         EXPECT_EQ(Notice(), c.notice);
         if (!passed) {
-            EXPECT_TRUE(cursors.empty());
+            EXPECT_TRUE(Cursors().empty());
             EXPECT_EQ(role->Attr(22), essence);
             continue;
         }
@@ -115,7 +119,7 @@ TEST_F(StudyChecks, TrainingManualFiguresFollowTheLevelTable) {
         const int64_t share = SharePercent[c.level];
         EXPECT_EQ(role->Attr(22), essence - 1000 * share / 100);
         EXPECT_EQ(role->Attr(26), spirit - 900 * share / 100);
-        EXPECT_EQ(cursors, std::vector<std::string>{"47 cursor\\cur50_02.ani"});
+        EXPECT_EQ(Cursors(), std::vector<std::string>{"47 cursor\\cur50_02.ani"});
     }
 }
 
@@ -170,7 +174,7 @@ TEST_F(StudyChecks, MasterAndNpcSectManualsRefuseInTheirOrder) {
     EXPECT_EQ(role->Attr(26), 0);
     Master();
     EXPECT_TRUE(ItemFormChecks::CheckNpcSectManual(*role, 1101));
-    EXPECT_EQ(cursors, (std::vector<std::string>{"65 cursor\\cur50_02.ani", "67 cursor\\cur50_02.ani"}));
+    EXPECT_EQ(Cursors(), (std::vector<std::string>{"65 cursor\\cur50_02.ani", "67 cursor\\cur50_02.ani"}));
 }
 
 TEST_F(StudyChecks, SectManualSendsOnlyForTheOwnSect) {

@@ -27,6 +27,7 @@
 #include "support/battle_art.h"
 #include "support/battle_door.h"
 #include "support/captured_notices.h"
+#include "support/cursor_writer.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -405,11 +406,8 @@ TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
         SCOPED_TRACE(working ? "working at sea" : "not working");
         Made<Tzor_Cursor> cursor;
         Made<Tzor_ItemTable> items;
-        std::vector<std::pair<int32_t, std::string>> pointerFiles;
-        cursor->hooks.loadFile = [&](int32_t slot, const std::string& file) {
-            pointerFiles.emplace_back(slot, file);
-            return true;
-        };
+        // The two deck-work pointers, the rod's and the net's.
+        const fixtures::PointerFileRoot pointerFiles{{"cursor\\cur14_02.ani", "cursor\\cur43_01.ani"}, root.path()};
         // The stage keeps the copy the role hands it; the pointer's own mode follows the role's work.
         ScriptedRoleHost roleHost;
         ScriptedHelperHost helperHost;
@@ -458,7 +456,7 @@ TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
         bytes::PutU16(hit, 20);
         RouteMessage(186, SmBody(53, hit));
         ASSERT_TRUE(Boats().damaged);
-        pointerFiles.clear();
+        cursor->LoadPicture(22, "cursor\\cur14_02.ani");  // so the setting out must load the net's anew
         RouteMessage(186, SmBody(25, std::string(1, '\x01')));
         ASSERT_TRUE(Boats().atSea);
         // Going on deck by the work taken up again places the damaged deck's fires, as a click would.
@@ -469,7 +467,7 @@ TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
             EXPECT_EQ(worked[1], (std::pair<int32_t, int32_t>{1210, 930}));
             EXPECT_EQ(role->workProgress, 5);
             EXPECT_EQ(cursor->mode, 22);
-            EXPECT_EQ(pointerFiles, (std::vector<std::pair<int32_t, std::string>>{{22, "cursor\\cur43_01.ani"}}));
+            EXPECT_EQ(pointerFiles.In(cursor->pictures, 22), "cursor\\cur43_01.ani");
         } else {
             EXPECT_FALSE(Boats().onDeck);
             EXPECT_TRUE(worked.empty());

@@ -1,5 +1,11 @@
 #include "support/cursor_writer.h"
 
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "media/zor_file.h"
+
 namespace fixtures {
 
 namespace {
@@ -63,6 +69,31 @@ std::string OneFrameCursor(const std::function<bool(int32_t x, int32_t y)>& draw
     std::string riff = "RIFF";
     Put32(riff, static_cast<uint32_t>(body.size()));
     return riff + body;
+}
+
+PointerFileRoot::PointerFileRoot(std::vector<std::string> windowsNames, const std::filesystem::path& dataRoot)
+    : names_(std::move(windowsNames)), oldData_(DataRoot()), ownRoot_(dataRoot.empty()) {
+    const std::filesystem::path root = ownRoot_ ? dir_.path() : dataRoot;
+    for (size_t i = 0; i < names_.size(); ++i) {
+        std::string relative = names_[i];
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        // The hot spot numbers the file: 32 x 32 pictures tell 1024 files apart.
+        const std::filesystem::path file = root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << OneFrameCursor([](int32_t x, int32_t y) { return x == y; },
+                                            static_cast<uint16_t>(i % 32), static_cast<uint16_t>(i / 32));
+    }
+    if (ownRoot_) SetRoots(dir_.path(), ProgramRoot());
+}
+
+PointerFileRoot::~PointerFileRoot() {
+    if (ownRoot_) SetRoots(oldData_, ProgramRoot());
+}
+
+std::string PointerFileRoot::NameOf(const platform::CursorFrame* frame) const {
+    if (!frame || frame->hotX < 0 || frame->hotY < 0) return "";
+    const size_t i = static_cast<size_t>(frame->hotY) * 32 + static_cast<size_t>(frame->hotX);
+    return i < names_.size() ? names_[i] : "";
 }
 
 }  // namespace fixtures

@@ -75,7 +75,6 @@ TEST_F(RichGolden, MailMemoWithWrappedChineseText) {
 TEST_F(RichGolden, TwoTabbedItemGridsWithATooltip) {
     fixtures::WriteItemArchives(root.path(), 40);
     auto& items = fixtures::OpenItemPictures(40);
-    TDask_Grid::itemKindOf = [](uint16_t item) { return item < 100 ? 3 : 12; };
     auto& info = make<Tzor_ItemInfoForm>();
     info.SetVisible(false);
 
@@ -101,7 +100,6 @@ TEST_F(RichGolden, TwoTabbedItemGridsWithATooltip) {
     delete form;
     destroy<Tzor_ItemInfoForm>();
     destroy<Tzor_DXSurItemDB>();
-    TDask_Grid::itemKindOf = nullptr;
     ItemPictureSource = nullptr;
     FreeSharedIconSurface();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "base/global.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "platform/display.h"
 #include "support/captured_notices.h"
+#include "support/cursor_writer.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menu.h"
@@ -25,11 +28,20 @@ struct CursorBench : ::testing::Test {
     Tzor_CommuteTestView view{*commute};
     Tzor_Cursor cursor;
     std::vector<std::string>& notices = captured.texts;
-    std::vector<int32_t> shown;
+    // The fixed pictures and an NPC's, in a data folder of their own, shown in a view without a window.
+    fixtures::PointerFileRoot files{{"cursor\\cur18_02.ani", "cursor\\cur38_02.ani", "cursor\\cur22_02.ani",
+                                     "cursor\\cur19_02.ani", "cursor\\cur21_02.ani", "cursor\\cur24_02.ani",
+                                     "cursor\\cur25_02.ani", "cursor\\cur26_02.ani", "cursor\\cur41_01.ani",
+                                     "cursor\\cur40_02.ani", "cursor\\cur47_01.ani", "cursor\\cur38_01.cur",
+                                     "cursor\\cur49_01.ani", "cursor\\cur04_02.ani"}};
+    std::unique_ptr<platform::Display> screen = platform::Display::Open({.fullScreen = false, .headless = true, .titleUtf8 = ""});
     void SetUp() override {
         FrameTick = 600'000;
-        cursor.hooks.showSlot = [this](int32_t slot) { shown.push_back(slot); };
+        cursor.display = screen.get();
+        cursor.LoadCursorFiles();
     }
+    // The file of the picture the view shows; "" for the system arrow.
+    std::string Shown() const { return files.NameOf(screen->ShownPointer()); }
     // The messages queued since the last call, as "game", "ship", "action" or "misc", the sub-code and
     // the bytes after it.
     std::vector<std::string> Sent() {
@@ -46,11 +58,15 @@ struct CursorBench : ::testing::Test {
 
 TEST_F(CursorBench, ModesChangeThePictureOnceAndStyle2ShowsTheArrow) {
     cursor.SetMode(5);
+    EXPECT_EQ(Shown(), "cursor\\cur21_02.ani");
+    screen->ShowPointer(nullptr);
     cursor.SetMode(5);  // the current mode: nothing, even if the screen was changed elsewhere
-    EXPECT_EQ(shown, std::vector<int32_t>{5});
+    EXPECT_EQ(Shown(), "");
+    cursor.SetMode(4);
+    EXPECT_EQ(Shown(), "cursor\\cur19_02.ani");
     cursor.style = 2;
     cursor.SetMode(7);
-    EXPECT_EQ(shown.back(), -1);
+    EXPECT_EQ(Shown(), "");
     cursor.locked = true;
     cursor.SetMode(8);
     cursor.CancelAction();
@@ -201,11 +217,6 @@ TEST_F(CursorBench, ThePictureFollowsTheControlOrNpcUnderThePointer) {
         int32_t kind;
         explicit Npc(int32_t k) : kind(k) {}
     };
-    std::vector<std::string> loaded;
-    cursor.hooks.loadFile = [&](int32_t slot, const std::string& file) {
-        loaded.push_back(std::to_string(slot) + " " + file);
-        return true;
-    };
     cursor.hooks.npcKind = [](const Tzor_Object* o) {
         auto* n = dynamic_cast<const Npc*>(o);
         return n ? n->kind : -1;
@@ -215,11 +226,12 @@ TEST_F(CursorBench, ThePictureFollowsTheControlOrNpcUnderThePointer) {
     windows->SetUnderPointer(&control);
     cursor.Tick();
     EXPECT_EQ(cursor.mode, 8);
+    EXPECT_EQ(Shown(), "cursor\\cur26_02.ani");
 
     windows->SetUnderPointer(nullptr);
     cursor.Tick();
     EXPECT_EQ(cursor.mode, 0);
-    EXPECT_EQ(shown.back(), -1);  // mode 0 is the system arrow
+    EXPECT_EQ(Shown(), "");  // mode 0 is the system arrow
 
     Npc plain(41008), own(42002), fire(41003);
     windows->SetUnderPointer(&plain);
@@ -228,11 +240,12 @@ TEST_F(CursorBench, ThePictureFollowsTheControlOrNpcUnderThePointer) {
     windows->SetUnderPointer(&own);
     cursor.Tick();
     EXPECT_EQ(cursor.mode, 25);
-    EXPECT_TRUE(loaded.empty());  // 42002 selects the slot as it is
+    EXPECT_EQ(files.In(cursor.pictures, 25), "");  // 42002 selects the slot as it is
     cursor.SetMode(0);
     windows->SetUnderPointer(&fire);
     cursor.Tick();
-    EXPECT_EQ(loaded, std::vector<std::string>{"25 cursor\\cur04_02.ani"});
+    EXPECT_EQ(files.In(cursor.pictures, 25), "cursor\\cur04_02.ani");
+    EXPECT_EQ(Shown(), "cursor\\cur04_02.ani");
 
     cursor.SetMode(4);
     windows->SetUnderPointer(nullptr);
@@ -250,12 +263,11 @@ TEST_F(CursorBench, ThePictureFollowsTheControlOrNpcUnderThePointer) {
 namespace {
 
 TEST(CursorToolPictures, ToolsAndSecondToolsLoadTheirSlots) {
-    Tzor_Cursor cursor;
-    std::vector<std::string> loaded;
-    cursor.hooks.loadFile = [&](int32_t slot, const std::string& file) {
-        loaded.push_back(std::to_string(slot) + " " + file);
-        return true;
-    };
+    const fixtures::PointerFileRoot files{{"cursor\\cur45_01.ani", "cursor\\cur44_01.ani", "cursor\\cur42_02.ani",
+                                           "cursor\\cur42_01.ani", "cursor\\cur43_01.ani", "cursor\\cur12_01.cur",
+                                           "cursor\\cur12_04.ani", "cursor\\cur12_02.ani", "cursor\\cur46_01.ani",
+                                           "cursor\\cur10_01.cur", "cursor\\cur10_02.ani", "cursor\\cur16_01.cur",
+                                           "cursor\\cur16_02.ani"}};
     const struct {
         uint16_t item;
         bool second;
@@ -272,10 +284,14 @@ TEST(CursorToolPictures, ToolsAndSecondToolsLoadTheirSlots) {
         {45004, true, {"23 cursor\\cur16_01.cur", "24 cursor\\cur16_02.ani"}},
     };
     for (const auto& row : table) {
-        loaded.clear();
+        Tzor_Cursor cursor;
         if (row.second) cursor.LoadSecondToolCursors(row.item);
         else cursor.LoadToolCursors(row.item);
-        EXPECT_EQ(loaded, row.slots) << row.item;
+        std::vector<std::string> held;  // "slot file" for every tool slot that took a picture
+        for (int32_t slot : {20, 21, 22, 23, 24, 44})
+            if (std::string name = files.In(cursor.pictures, slot); !name.empty())
+                held.push_back(std::to_string(slot) + " " + name);
+        EXPECT_EQ(held, row.slots) << row.item;
     }
 }
 

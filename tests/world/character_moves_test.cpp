@@ -17,6 +17,7 @@
 #include "media/zor_file.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "support/cursor_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "support/tempdir.h"
@@ -553,21 +554,17 @@ TEST_F(OpenMap, TheOwnWalkIsCountedAndTheRaceMapViewCentresOnIt) {
 
 // Joining a partner's flight shows the flight pointer and holds the pointer's action.
 TEST_F(OpenMap, JoiningAFlightShowsTheFlightPointer) {
+    const fixtures::PointerFileRoot files{{"cursor\\Cur25_02.ani", "cursor\\Cur24_02.ani"}};
     Made<Tzor_Cursor> cursor;
-    std::vector<std::pair<int32_t, std::string>> loaded;
-    cursor->hooks.loadFile = [&](int32_t slot, const std::string& file) {
-        loaded.emplace_back(slot, file);
-        return true;
-    };
     Add(5, 200, 300);
     men->PairFlight(BuildOwnId, 5);  // the own character joins 5
-    EXPECT_EQ(loaded, (std::vector<std::pair<int32_t, std::string>>{{54, "cursor\\Cur25_02.ani"}}));
+    EXPECT_EQ(files.In(cursor->pictures, 54), "cursor\\Cur25_02.ani");
     EXPECT_EQ(cursor->mode, 54);
     EXPECT_TRUE(cursor->actionMode);
     Add(6, 400, 300);
     Add(7, 500, 300);
     men->PairFlight(6, 7);  // others leave the pointer alone
-    EXPECT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(cursor->mode, 54);
 }
 
 TEST(SharedPictures, DecodeEachGroupOnFirstUseFromWhatTheArchivesHold) {

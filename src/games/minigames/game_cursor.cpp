@@ -5,7 +5,7 @@
 
 bool LoadGameCursor(int32_t slot, const std::string& file) {
     auto* cursor = find<Tzor_Cursor>();
-    return cursor && cursor->hooks.loadFile && cursor->hooks.loadFile(slot, file);
+    return cursor && cursor->LoadPicture(slot, file);
 }
 
 void ShowGameCursor(int32_t slot) {

@@ -152,7 +152,7 @@ void ShipSetsOut(bytes::Cursor& c, const SavedShipActivity& saved) {
         if (auto* cursor = find<Tzor_Cursor>()) {
             const uint16_t tool = saved.tool;
             const bool rod = tool == 45002 || tool == 45405 || tool == 45425;
-            if (cursor->hooks.loadFile) cursor->hooks.loadFile(22, rod ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani");
+            cursor->LoadPicture(22, rod ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani");
             cursor->SetMode(22);
         }
     }
