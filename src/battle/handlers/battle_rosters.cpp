@@ -54,6 +54,12 @@ void RsSetPositions(TKesh_Fight& f, Human& h) {
     h.screenY = h.targetY = cell.screenY - f.viewY - ShiftY;
 }
 
+// The fighter's linked unit is a ridable one (its mount index names a unit of kind 38179).
+bool RsOnRidableUnit(const TKesh_Fight& f, const Human& h) {
+    return h.mountIndex >= 0 && h.mountIndex < TKesh_Fight::UnitCount &&
+           f.units[static_cast<size_t>(h.mountIndex)].kind == RidableKind;
+}
+
 // A record that arrives with no life left is down at once; it never stood on the field, so it has no
 // footprint to take off.
 void RsMarkDownOnArrival(TKesh_Fight& f, Human& h) {
@@ -162,9 +168,7 @@ void RsOwnPositioned(TKesh_Fight& f, const RsRecord& r) {
     me.labelNumber = r.label;
     me.carried = r.aboard;
     if (me.carried) me.row = me.column = 0;
-    if (me.mountIndex >= 0 && me.mountIndex < TKesh_Fight::UnitCount &&
-        f.units[static_cast<size_t>(me.mountIndex)].kind == RidableKind)
-        me.carried = 1;
+    if (RsOnRidableUnit(f, me)) me.carried = 1;
     me.ownerId = r.ownerId;
     RsSetPositions(f, me);
     if (f.battleKind == 28) me.partyMember = BattlePartyMember(r.id) ? 1 : 0;
@@ -217,9 +221,7 @@ void RsOtherPositioned(TKesh_Fight& f, const RsRecord& r, size_t k) {
     BattleCopySceneStatuses(f, slot);
     h.carried = r.aboard;
     if (h.carried) h.row = h.column = 0;
-    if (h.mountIndex >= 0 && h.mountIndex < TKesh_Fight::UnitCount &&
-        f.units[static_cast<size_t>(h.mountIndex)].kind == RidableKind)
-        h.carried = 0;
+    if (RsOnRidableUnit(f, h)) h.carried = 0;
     h.ownerId = r.ownerId;
     h.defeated = 0;
     RsSetPositions(f, h);
