@@ -15,8 +15,8 @@ Most of a unit's cost is parsing the headers it shares with the other units of i
 batches with the same options are checked several to one clang run (--together), each batch included as
 a whole in turn. Where such a run fails, each of its batches is checked again on its own and only those
 verdicts count: two batches may declare the same file-local name, which fails them together and neither
-alone. A file that the build compiles on its own shares a local name with some other file, and so is
-always checked alone.
+alone. Units are put together only where the names they declare at file scope differ (as unity-clashes.py
+reads them), so such a failure is rare and a file the build compiles on its own can join a run too.
 
 In the syntax mode every run starts from a clang precompiled header of the standard library headers the
 units read (a third of a unit's parse), built once per set of options. A run that fails with it is run
@@ -99,23 +99,72 @@ def unit_options(command, entry):
     return tuple(a for a in command if os.path.join(entry["directory"], a) != path)
 
 
-def runs_of(units, commands, together):
-    """The units in runs: batches of one target with the same options `together` to a run (they share the
-    most headers and were formed so that their files' local names differ); a file compiled on its own
-    has a local name in common with another file (why it is not in a batch), so it is checked alone."""
-    def batch(e):
-        # CMake's unity sources, and the batches CMakeLists.txt writes itself (the data kit, the fuzz targets).
-        path = os.path.join(e["directory"], e["file"])
-        return f"{os.sep}Unity{os.sep}" in path or re.search(r"_batches/[^/]+_batch_[0-9]+\.cpp$", path)
+def _clash_reader():
+    """unity-clashes.py's reader of the names a source declares at file scope (loaded by path: its file
+    name is not a module name)."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location(
+        "unity_clashes", os.path.join(os.path.dirname(os.path.abspath(__file__)), "unity-clashes.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
+
+def unit_names(path, reader, header_names):
+    """The file-scope names a unit brings into a run, or None when it must run alone: a `using namespace`
+    reaches every unit after it, and a file-local name that a header declares too clashes with any unit
+    that reads the header. A batch CMakeLists.txt writes reads some files in a namespace of their own;
+    their names stay there."""
+    try:
+        text = open(path, errors="replace").read()
+    except OSError:
+        return None
+    if os.path.basename(os.path.dirname(path)) == "Unity" or re.search(r"_batches/[^/]+_batch_[0-9]+\.cpp$", path):
+        wrapped = set(re.findall(r'^namespace ql_batch_\w+ \{\n#include "([^"]+)"', text, re.M))
+        files = [f for f in re.findall(r'^#include "([^"]+\.(?:cpp|cc|cxx))"', text, re.M) if f not in wrapped]
+        if re.search(r"^#define ", text, re.M):
+            return None
+        files.append(path)  # and what the batch file itself declares
+    else:
+        files = [path]
+    names = set()
+    for f in files:
+        if not os.path.isfile(f):
+            return None
+        declared, local, uses = reader.declared(f)
+        if uses or local & header_names:
+            return None
+        names |= declared
+    return names
+
+
+def runs_of(units, commands, together):
+    """The units in runs of up to `together` with the same options and folder (they share most headers,
+    whose parse is most of a unit's cost). Units go together only where their file-scope names differ, as
+    read by unity-clashes.py, so that a run seldom fails on two files' local names and needs its units
+    checked alone again; a unit the reader cannot vouch for runs alone."""
+    reader = _clash_reader()
+    src = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "src")
+    header_names = reader.global_header_functions(src)
     groups = {}
     for entry, command in zip(units, commands):
         groups.setdefault((unit_options(command, entry), entry["directory"]), []).append(entry)
     runs = []
     for (options, directory), entries in groups.items():
-        batches = sorted((e for e in entries if batch(e)), key=lambda e: e["file"])
-        runs += [(options, directory, batches[i:i + together]) for i in range(0, len(batches), together)]
-        runs += [(options, directory, [e]) for e in entries if not batch(e)]
+        open_runs = []  # (entries, names taken)
+        for e in sorted(entries, key=lambda e: e["file"]):
+            names = unit_names(os.path.join(e["directory"], e["file"]), reader, header_names) if together > 1 else None
+            if names is None:
+                runs.append((options, directory, [e]))
+                continue
+            for members, taken in open_runs:
+                if len(members) < together and not (taken & names):
+                    members.append(e)
+                    taken |= names
+                    break
+            else:
+                open_runs.append(([e], set(names)))
+        runs += [(options, directory, members) for members, _ in open_runs]
     return runs
 
 

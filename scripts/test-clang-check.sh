@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The verdicts of clang-check.py on a made-up build: units checked together that clash on a file-local
-# name pass (each is checked alone again), and a unit that clang rejects fails, named, whatever it runs
-# with.   test-clang-check.sh <source dir> <work dir>
+# The verdicts of clang-check.py on a made-up build: units that declare one file-local name are not run
+# together, units run together that clash on a name the name reader misses pass (each is checked alone
+# again), and a unit that clang rejects fails, named, whatever it runs with.   test-clang-check.sh <source dir> <work dir>
 set -uo pipefail
 script=$(cd "${1:?source dir}/scripts" && pwd)/clang-check.py
 work=${2:?work dir}
@@ -11,6 +11,9 @@ unit unity_0_cxx.cxx 'static int Local() { return 1; } int A() { return Local();
 unit unity_1_cxx.cxx 'static int Local() { return 2; } int B() { return Local(); }'
 unit unity_2_cxx.cxx 'constexpr int C() { return 3; } static_assert(C() == 3);'
 unit unity_3_cxx.cxx 'int D() { return undeclared_name; }'
+# The reader goes by line patterns and takes an indented line for a body's: this clash is hidden from it.
+unit unity_4_cxx.cxx '  static int Hidden() { return 4; } int G() { return Hidden(); }'
+unit unity_5_cxx.cxx '  static int Hidden() { return 5; } int H() { return Hidden(); }'
 build() {
   python3 - "$work" "$@" <<'PY'
 import json, sys
@@ -30,15 +33,18 @@ expect() {
   fi
 }
 build unity_0_cxx.cxx unity_1_cxx.cxx unity_2_cxx.cxx
-expect clash-passes 0 "3 units in 1 runs (3 checked alone again), 0 failed"
+expect clash-kept-apart 0 "3 units in 2 runs (0 checked alone again), 0 failed"
+build unity_4_cxx.cxx unity_5_cxx.cxx
+expect hidden-clash-passes 0 "2 units in 1 runs (2 checked alone again), 0 failed"
 build unity_0_cxx.cxx unity_1_cxx.cxx unity_2_cxx.cxx unity_3_cxx.cxx
 expect rejected-unit-fails 1 "failed: Unity/unity_3_cxx.cxx"
 out=$(python3 "$script" "$work" --jobs 2 2>&1)
 if grep -qE 'failed: Unity/unity_[012]' <<<"$out"; then echo "FAIL only the rejected unit is named:"; echo "$out"; failures=$((failures + 1)); fi
 # Units outside batches with the same options start from the standard-header prefix; one that only the
-# prefix breaks (a name that clashes with the library's) passes on its run without it.
+# prefix breaks (a name that clashes with the library's) passes on its run without it. Its `using namespace`
+# keeps it out of the other's run.
 mkdir -p "$work/src"
-printf '%s\n' 'namespace std {} using namespace std; int vector = 1; int E() { return vector; }' >"$work/src/a.cpp"
+printf '%s\n' 'namespace std {}' 'using namespace std;' 'int vector = 1;' 'int E() { return vector; }' >"$work/src/a.cpp"
 printf '%s\n' 'int F() { return 6; }' >"$work/src/b.cpp"
 python3 - "$work" <<'PY'
 import json, sys
