@@ -692,7 +692,6 @@ public:
     bool HasSectCommand(int32_t k) const;
     static bool SectPointsEnabled() { return false; }
     bool CheckTeamSkillTarget(int32_t row, int32_t column) const;
-    void SendTeamAction(int32_t a, int32_t b);
     int32_t RepeatInterval();
     void SetPeaceButtonLabel(uint8_t stance);
     void ResetView();
