@@ -12,6 +12,7 @@
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/known_players.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -19,17 +20,6 @@
 namespace {
 
 constexpr uint8_t SummonsStateBit = 8;
-
-// The player's name from the directory; nullptr when he is not in it.
-const Tzor_Player* KnownPlayer(int32_t id) {
-    auto* players = find<Tzor_PlayerManager>();
-    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
-}
-
-std::string NameOrEmpty(int32_t id) {
-    const Tzor_Player* p = KnownPlayer(id);
-    return p ? p->GetName() : std::string();
-}
 
 // Summons and ring answers are raw contest commands: [155][sub] + id + the rest.
 void QueueContestReply(uint8_t sub, int32_t id, const std::string& rest) {
@@ -47,7 +37,7 @@ void HandleRingOffer(uint8_t, std::string_view body) {
     const int32_t inviter = bytes::GetI32(body, 1);
     const uint16_t ring = bytes::GetU16(body, 5);
     if (auto* cursor = find<Tzor_Cursor>()) cursor->PendingItemNumber = ring;
-    const std::string prompt = Quoted(NameOrEmpty(inviter)) + "询问你是否愿意接受他的对戒"_gbk;
+    const std::string prompt = Quoted(KnownPlayerName(inviter)) + "询问你是否愿意接受他的对戒"_gbk;
     if (auto* dialog = find<Tzor_OKCancelForm>())
         dialog->AskWithId(inviter, prompt, [](bool ok, int32_t id) {
             if (auto* role = find<Tzor_Role>()) role->AnswerRingOffer(ok, id);
@@ -65,7 +55,6 @@ void HandleRingAnswer(uint8_t, std::string_view body) {
 
 void HandleSummons(uint8_t, std::string_view body) {
     const int32_t summoner = bytes::GetI32(body, 1);
-    const std::string name = NameOrEmpty(summoner);
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     const auto* role = find<Tzor_Role>();
@@ -73,7 +62,7 @@ void HandleSummons(uint8_t, std::string_view body) {
                       (own && (own->actionState & SummonsStateBit) != 0);
     if (busy) return QueueContestReply(54, summoner, std::string(1, char(3)));
     if (auto* dialog = find<Tzor_OKCancelForm>())
-        dialog->AskWithId(summoner, "是否愿意接受『"_gbk + name + "』的召唤"_gbk, [](bool ok, int32_t id) {
+        dialog->AskWithId(summoner, "是否愿意接受"_gbk + Quoted(KnownPlayerName(summoner)) + "的召唤"_gbk, [](bool ok, int32_t id) {
             if (auto* role = find<Tzor_Role>()) role->AnswerSummons(ok, id);
         });
 }

@@ -14,6 +14,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/zor_button.h"
+#include "world/known_players.h"
 #include "world/scene_events/vosk_objects.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -22,17 +23,6 @@
 namespace {
 
 constexpr int32_t LifeAndDeathArena = 2807;
-
-// The player's name from the directory; nullptr when he is not in it.
-const Tzor_Player* KnownPlayer(int32_t id) {
-    auto* players = find<Tzor_PlayerManager>();
-    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
-}
-
-std::string NameOrEmpty(int32_t id) {
-    const Tzor_Player* p = KnownPlayer(id);
-    return p ? p->GetName() : std::string();
-}
 
 const Tzor_Man* OwnMan() {
     const auto* men = find<Tzor_ManManager>();
@@ -108,7 +98,7 @@ void HandleDuelInvitation(uint8_t sub, std::string_view body) {
 void HandleDuelAnswer(uint8_t, std::string_view body) {
     const int32_t answerer = bytes::GetI32(body, 1);
     const uint8_t answer = bytes::At(body, 5);
-    const std::string name = NameOrEmpty(answerer);
+    const std::string name = KnownPlayerName(answerer);
     std::string text;
     switch (answer) {
         case 1: text = name + "不同意切磋"_gbk; break;
