@@ -1,9 +1,9 @@
-// The duel answer (handlers/) reads the stage controller's waiting challenge (shell/): glue above the
-// events slice.
+// The duel answer (the battle slice) reads the stage controller's waiting challenge (shell/): glue above
+// the slices.
 #include "app/contest_wiring.h"
 
 #include "base/global.h"
-#include "handlers/contest_duels.h"
+#include "battle/handlers/battle_duels.h"
 #include "shell/zor_stagectrl.h"
 
 // The challenge the command panel sends leaves the stage controller's waiting flag set (the chat

@@ -48,13 +48,6 @@ bool TeamBattleFocusChatLine() {
 void WireTeamBattle() {
     TeamBattleHooks& team = TheTeamBattleHooks();
     team.selectedSkill = SelectedSkill;
-    team.pendingItemSlot = []() -> uint8_t { return Hud() ? Hud()->pendingItemSlot : 0; };
-    team.clearPendingItemSlot = [] {
-        if (auto* hud = Hud()) hud->pendingItemSlot = 0;
-    };
-    team.heroSkillEntry = [](uint8_t p) -> uint16_t {
-        return Hud() ? TeamHeroSkills().Entry(Hud()->ownHeroIndex, p) : 0;
-    };
     team.notice = [](const std::string& text) { notices::Notice(text, 0); };
 
     TKesh_Fight::ReachHooks().teamHeroAction = [](Human& own) {

@@ -9,7 +9,6 @@
 #include "battle/command_geometry.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "net/zor_comm.h"
 #include "player/rule_tables.h"
 
 namespace {
@@ -181,51 +180,6 @@ bool TKesh_Fight::CheckTeamSkillTarget(int32_t row, int32_t column) const {
     case 15: return !(own && a == 413901);
     default: return true;
     }
-}
-
-void TKesh_Fight::SendTeamAction(int32_t a, int32_t b) {
-    if (battleKind != 19) return;
-    Tzor_Commute* link = find<Tzor_Commute>();
-    static constexpr std::array<std::pair<int32_t, int32_t>, 12> Bands{{{13, 23}, {25, 21}, {37, 19}, {50, 17},
-        {63, 15}, {75, 13}, {87, 11}, {100, 9}, {113, 7}, {125, 5}, {137, 3}, {190, 1}}};
-    int32_t v = 0;
-    if (b >= 1)
-        for (auto [top, band] : Bands)
-            if (b <= top) {
-                v = band;
-                break;
-            }
-    if (a > 30) ++v;
-    const auto put16 = [](std::string& m, int32_t x) {
-        m.push_back(static_cast<char>(x & 0xFF));
-        m.push_back(static_cast<char>((x >> 8) & 0xFF));
-    };
-    const auto put32 = [&put16](std::string& m, int32_t x) {
-        put16(m, x);
-        put16(m, static_cast<int32_t>(static_cast<uint32_t>(x) >> 16));
-    };
-    const auto queue = [link](std::string m) {
-        if (link) link->QueueMessage(std::move(m));
-    };
-    TeamBattleHooks& h = TheTeamBattleHooks();
-    if (const uint8_t p = h.pendingItemSlot(); p != 0) {
-        std::string m{char(209), char(6), static_cast<char>(p)};
-        put16(m, h.heroSkillEntry(p));
-        put32(m, BattleOwnCharacterId());
-        queue(std::move(m));
-        h.clearPendingItemSlot();
-    }
-    const Human& self = fighters[0];
-    std::string m{char(209), char(7)};
-    put32(m, self.id);
-    put16(m, ownActionNumber / 100);
-    for (int i = 0; i < 2; ++i) {
-        put16(m, self.row);
-        put16(m, self.column);
-    }
-    queue(std::move(m));
-    const auto r = static_cast<int32_t>(random.Draw(4));
-    queue(std::string{char(209), char(14), static_cast<char>((4 * v - r) & 0xFF)});
 }
 
 int32_t TKesh_Fight::RepeatInterval() {

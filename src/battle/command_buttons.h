@@ -54,7 +54,7 @@ struct CommandButtonHooks {
 };
 CommandButtonHooks& TheCommandButtonHooks();
 
-// Team battle mode's HUD: its selected skill slot and pending item slot, and the hero skill table.
+// Team battle mode's HUD: its selected skill slot and the targeting kind of the own hero's skill.
 struct TeamBattleHooks {
     struct SelectedSkill {
         int32_t slot = 0;            // 1..5; any other value decides nothing
@@ -64,11 +64,6 @@ struct TeamBattleHooks {
         int32_t targetKind = 0;      // the targeting kind of the hero's skill
     };
     Hook<SelectedSkill()> selectedSkill{"TeamBattleHooks.selectedSkill"};
-    // The HUD's pending item slot (0 none), cleared once its message is queued.
-    Hook<uint8_t()> pendingItemSlot{"TeamBattleHooks.pendingItemSlot"};
-    Hook<void()> clearPendingItemSlot{"TeamBattleHooks.clearPendingItemSlot"};
-    // Entry p of the own hero's row of the hero skill table.
-    Hook<uint16_t(uint8_t p)> heroSkillEntry{"TeamBattleHooks.heroSkillEntry"};
     Hook<void(const std::string& text)> notice{"TeamBattleHooks.notice"};
 };
 TeamBattleHooks& TheTeamBattleHooks();

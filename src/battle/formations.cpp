@@ -260,14 +260,6 @@ void BattleCancelFormation(TKesh_Fight& fight, int32_t fighter) {
     if (a.camp == fight.fighters[0].camp) FmEndTargetingIfAiming(fight);
 }
 
-void BattleDropOwnFormation(TKesh_Fight& fight) {
-    Human& own = fight.fighters[0];
-    if (own.formationId == 0) return;
-    own.formationId = 0;
-    BattleHighlightRange(fight, 4, 0);
-    BattleSendCommand(236, 0, 0);
-}
-
 void BattleFormationCommand(TKesh_Fight& fight) {
     const TableStructure& list = fight.buttons[FormationCommand];
     // Entries 1..count are in use; a count beyond the list names no entry.

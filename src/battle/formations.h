@@ -31,8 +31,6 @@ void BattleMarkFormationCell(TKesh_Fight& fight, int32_t row, int32_t column, in
 void BattleCountFormations(TKesh_Fight& fight);
 // The caster's formation ends (caster defeated, server order): its camp's members leave it.
 void BattleCancelFormation(TKesh_Fight& fight, int32_t fighter);
-// The own fighter drops the formation it casts.
-void BattleDropOwnFormation(TKesh_Fight& fight);
 // Command 16: casts the formation chosen in the command's list, or asks for (or takes up) a battle array.
 void BattleFormationCommand(TKesh_Fight& fight);
 // Before an attack: inside a complete formation an art of its family is carried out as the formation art.

@@ -692,7 +692,6 @@ public:
     bool HasSectCommand(int32_t k) const;
     static bool SectPointsEnabled() { return false; }
     bool CheckTeamSkillTarget(int32_t row, int32_t column) const;
-    void SendTeamAction(int32_t a, int32_t b);
     int32_t RepeatInterval();
     void SetPeaceButtonLabel(uint8_t stance);
     void ResetView();
@@ -1151,7 +1150,8 @@ public:
     // structure107Destroyed.
     std::array<SiegeBuilding, SiegeBuildingSlots> siegeBuildings{};
     int32_t siegeBuildingCount = 0;
-    // The zone record the server gave this client's building unit, and the kind of that unit.
+    // The zone record the server gave this client's building unit, and the kind of that unit (the
+    // building list sets it; in mode 5 it picks the camp-1 badge).
     int32_t siegeSlot = 0;
     uint16_t siegeUnitKind = 0;
     // The key buildings still standing.
@@ -1160,8 +1160,6 @@ public:
     // The towers standing at set-up, and the merged-table index the last tower aimed at (-1 none).
     int32_t towerCount = 0, lastTowerTarget = -1;
     // --- overlays (battle/overlays.cpp) ---
-    // Mode 5: the NPC number that picks the camp-1 badge.
-    uint16_t badgeKind = 0;
     // Whether the own player sees merged participant p: not when it is defeated; always when it is the own
     // character; else unless it is a labelled record whose Invisible byte is 1. False outside the table.
     bool IsShownToSelf(int32_t p) const;

@@ -425,9 +425,11 @@ struct Pass {
         if (IsUnit(r) && (In(r.kind, 44003, 44007) || In(r.kind, 44009, 44999) || In(r.kind, 41391, 41399))) return;
         if (In(r.kind, 45023, 45029) || r.kind == 45010) return;
         if (!Visible(r)) return;
+        // The badge shows the kind of the unit that carries the side's building, as the building list
+        // last bound it; a kind the table does not list wears badge 0.
         int32_t badge = 0;
         for (const BadgeRow& b : Mode5Badges)
-            if (b.kind == fight.badgeKind) badge = b.badge;
+            if (b.kind == fight.siegeUnitKind) badge = b.badge;
         Badge(badge, ax, ly);
     }
 

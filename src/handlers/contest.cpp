@@ -3,13 +3,14 @@
 #include <array>
 
 #include "base/bytes.h"
-#include "handlers/contest_duels.h"
+#include "handlers/contest_rings.h"
 #include "handlers/contest_event_counters.h"
 #include "handlers/contest_event_switches.h"
 #include "handlers/contest_field_events.h"
 #include "handlers/contest_horse_race.h"
 #include "handlers/contest_rewards.h"
 #include "handlers/contest_state_settings.h"
+#include "battle/handlers/battle_duels.h"
 #include "events/handlers/contest_tournaments.h"
 #include "handlers/lists.h"
 

@@ -15,8 +15,8 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/siege_records.h"
+#include "battle/handlers/battle_siege.h"
 #include "features/vosk_kbuildingnpc.h"
-#include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "world/housing_services.h"
 #include "world/zor_directory.h"
@@ -26,7 +26,6 @@ namespace {
 
 constexpr uint8_t Destroyed = 2;
 constexpr uint8_t CaptureShown = 2;
-constexpr int32_t StartLife = 35;
 constexpr int32_t BuildingLimit = 1500;
 constexpr int32_t FirstBoss = 60720, LastBoss = 60723;
 
@@ -64,18 +63,7 @@ void DestroyBuilding(TKesh_Fight& f, size_t slot) {
 
 // A building that stands on the field as a unit: the first unit of a building kind carries it, under
 // the link group the server gave this client.
-void LinkBuildingUnit(TKesh_Fight& f, SiegeBuilding& b) {
-    const int32_t units = std::min<int32_t>(f.usedUnits, TKesh_Fight::UnitCount);
-    for (int32_t j = 0; j < units; ++j) {
-        Human& u = f.units[static_cast<size_t>(j)];
-        if (!SiegeIsUnitBuilding(u.kind)) continue;
-        f.siegeUnitKind = static_cast<uint16_t>(u.kind);
-        b.buildingId = SiegeIdOf(f.siegeSlot, b.code);
-        u.ownerId = b.buildingId;
-        u.ownerIndex = f.siegeSlot;
-        return;
-    }
-}
+bool CarriesBuilding(const SiegeBuilding&, const Human& u) { return SiegeIsUnitBuilding(u.kind); }
 
 // 72: the buildings of the headquarters battle from its layout, then the life of those the server
 // names.
@@ -85,25 +73,7 @@ void BuildingList(TKesh_Fight& f, std::string_view body) {
     auto* layout = find<TVosk_KBuildingNPC>();
     const int32_t ground = f.setup.battleNumber;
     if (layout && (Between(ground, 9601, 9613) || Between(ground, 9701, 9705))) layout->LoadLayout(ground % 100 * 2);
-    const int32_t count = layout ? std::min(layout->RecordCount(), BuildingLimit) : 0;
-    const auto* npcs = find<Tzor_NpcData>();
-    // A list shorter than the last one leaves none of the last one's buildings behind.
-    for (int32_t i = count; i < std::clamp(f.siegeBuildingCount, 0, SiegeBuildingSlots); ++i)
-        f.siegeBuildings[static_cast<size_t>(i)].present = 0;
-    f.siegeBuildingCount = count;
-    for (int32_t i = 0; i < count; ++i) {
-        const HeadquartersPiece& piece = layout->working[static_cast<size_t>(i)];
-        SiegeBuilding& b = f.siegeBuildings[static_cast<size_t>(i)];
-        b.present = 1;
-        b.kind = piece.kind;
-        b.code = piece.code;
-        b.dataIndex = npcs ? npcs->FindNpcDataIndex(b.kind) : 0;
-        b.buildingId = SiegeIdOf(i, b.code);
-        b.state = piece.state;
-        b.hits = StartLife;
-        b.ownerCamp = messageFlag;
-        if (SiegeIsUnitBuilding(b.kind)) LinkBuildingUnit(f, b);
-    }
+    SiegeFillBuildingList(f, layout, BuildingLimit, messageFlag, CarriesBuilding);
     const size_t entries = (body.size() - 1) / 8;
     for (size_t k = 0; k < entries; ++k) {
         const size_t at = 2 + k * 8;

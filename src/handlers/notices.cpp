@@ -12,6 +12,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "battle/handlers/battle_duels.h"
 #include "battle/kesh_fight.h"
 #include "trade/quen_backhandle.h"
 #include "handlers/bag_answers.h"
@@ -232,12 +233,6 @@ void NtcCardTopUp(bytes::Cursor& in) {
 bool& DuelDialogAsked() {
     static bool asked = false;
     return asked;
-}
-
-bool IsDuelFreeMap(int32_t map) {
-    static constexpr std::array<int32_t, 15> maps{1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
-                                                  4385, 5102, 5202, 6460, 6461, 6462, 17108};
-    return std::find(maps.begin(), maps.end(), map) != maps.end();
 }
 
 void AnswerDuelInvitation(bool accepted, int32_t inviterId) {

@@ -7,8 +7,7 @@
 
 void HandleNoticeMessage(const std::string& body);
 // The single-duel invitation's answer callback: merchants invited by themselves and the duel-free maps
-// always refuse.
+// (IsDuelFreeMap, battle/handlers/battle_duels.h) always refuse.
 void AnswerDuelInvitation(bool accepted, int32_t inviterId);
-bool IsDuelFreeMap(int32_t map);
 // Set when the duel question went up.
 bool& DuelDialogAsked();

@@ -1,7 +1,6 @@
 // The team battle's heads-up window (battle mode 19) as the battle reaches it through the real wiring:
-// the mode's command keys, the hide flag over the move tiles, the item slot sent with the action, the skill
-// target test and its notice, the hero panel's clicks, the chat of the war scenes, and the player record
-// of the mode's own message.
+// the mode's command keys, the hide flag over the move tiles, the skill target test and its notice, the
+// hero panel's clicks, the chat of the war scenes, and the player record of the mode's own message.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,10 +25,8 @@
 #include "features/teambattle/team_player_table.h"
 #include "events/windows/rald_warkind19form.h"
 #include "battle/handlers/team_battle.h"
-#include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
-#include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
 #include "hud/zor_selecttalkerform.h"
 #include "hud/zor_controlform.h"
@@ -98,26 +95,6 @@ TEST_F(TeamBattleHud, TheHideFlagSuppressesTheMoveTiles) {
     // Without the window nothing is hidden.
     destroy<Trald_Warkind_19_Form>();
     EXPECT_EQ(moveTiles(), 1);
-}
-
-TEST_F(TeamBattleHud, ThePendingItemSlotGoesWithTheActionOnce) {
-    WireFakeLink link;
-    Made<Tzor_Commute> commute{link.Factory()};
-    Tzor_CommuteTestView view{*commute};
-    Made<Tzor_Role> role;
-    role->SetOwnId(TbOwnId);
-    ASSERT_TRUE(hud->SetOwnHero(4));
-    TeamHeroSkills().Row(4)->entries[2] = 0x1234;
-    hud->pendingItemSlot = 3;
-    fight.SendTeamAction(31, 14);
-    std::vector<std::string> out = view.TakeOutgoing();
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[0], std::string("\xD1\x06\x03\x34\x12", 5) + std::string("\xD4\x17\x00\x00", 4));
-    EXPECT_EQ(hud->pendingItemSlot, 0);
-    fight.SendTeamAction(31, 14);
-    out = view.TakeOutgoing();
-    ASSERT_EQ(out.size(), 2u) << "the item went with the first action only";
-    EXPECT_EQ(uint8_t(out[0][1]), 7);
 }
 
 TEST_F(TeamBattleHud, TheOwnHerosSkillTargetIsTestedInPanelStateThree) {
@@ -199,12 +176,6 @@ TEST_F(TeamBattleHud, IndexesFromOutsideAreChecked) {
     EXPECT_EQ(hud->ownHeroIndex, 0);
     for (int32_t entry : {-1, 7}) EXPECT_FALSE(hud->SetPlayer(entry, 5)) << entry;
     EXPECT_FALSE(hud->HasPlayer(0)) << "an empty entry holds no player";
-
-    // The hero skill table answers 0 outside its rows and item slots, and so does the wiring's entry.
-    TeamHeroSkills().Row(14)->entries = {1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(TeamHeroSkills().Entry(14, 6), 6);
-    for (auto [hero, p] : {std::pair{14, 0}, {14, 7}, {0, 1}, {15, 1}}) EXPECT_EQ(TeamHeroSkills().Entry(hero, p), 0);
-    EXPECT_EQ(TheTeamBattleHooks().heroSkillEntry(1), 0) << "no own hero yet";
 
     // A selected slot outside 1..5 selects nothing.
     hud->selectedSkillSlot = 6;

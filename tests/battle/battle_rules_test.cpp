@@ -9,9 +9,7 @@
 #include "battle/command_buttons.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
-#include "net/zor_comm.h"
 #include "player/rule_tables.h"
-#include "support/wire_fake_socket.h"
 #include "player/zor_role.h"
 #include "own_role.h"
 #include "support/tempdir.h"
@@ -249,48 +247,6 @@ TEST_F(RulesBench, SetUpDeploysTheServersFightersAndCountsThemInTheMergedTable) 
     EXPECT_EQ(fight->fighters[0].gauge, 0);
     EXPECT_EQ(fight->lastDefeatedNpc.total, 12);
     EXPECT_TRUE(fight->setUpDone);
-}
-
-TEST_F(RulesBench, TeamActionsQueueTheItemTheCellsAndTheBandByte) {
-    WireFakeLink fake;
-    Made<Tzor_Commute> link{fake.Factory()};
-    Tzor_CommuteTestView view{*link};
-    TeamBattleHooks& t = TheTeamBattleHooks();
-    uint8_t pending = 3;
-    t.pendingItemSlot = [&pending] { return pending; };
-    t.clearPendingItemSlot = [&pending] { pending = 0; };
-    t.heroSkillEntry = [](uint8_t p) { return static_cast<uint16_t>(0x1200 + p); };
-    make<Tzor_Role>().SetOwnId(0x01020304);
-    fight->fighters[0].id = 0x0A0B0C0D;
-    fight->fighters[0].column = 7;
-    fight->fighters[0].row = 9;
-    fight->ownActionNumber = 412345;
-
-    fight->battleKind = 18;
-    fight->SendTeamAction(31, 14);
-    EXPECT_TRUE(view.Outgoing().empty());
-
-    fight->battleKind = 19;
-    fight->SendTeamAction(31, 14);
-    const std::vector<std::string> out = view.TakeOutgoing();
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[0], std::string("\xD1\x06\x03\x03\x12\x04\x03\x02\x01", 9));
-    EXPECT_EQ(out[1], std::string("\xD1\x07\x0D\x0C\x0B\x0A\x1B\x10\x09\x00\x07\x00\x09\x00\x07\x00", 16));
-    ASSERT_EQ(out[2].size(), 3u);
-    EXPECT_GE(uint8_t(out[2][2]), 85);
-    EXPECT_LE(uint8_t(out[2][2]), 88);
-    EXPECT_EQ(pending, 0);
-
-    // Outside every band: v = 0 wraps below zero; with a > 30 it is 1 to 4. The pending item went once.
-    for (int i = 0; i < 12; ++i) {
-        fight->SendTeamAction(10, 200);
-        fight->SendTeamAction(31, 200);
-        const std::vector<std::string> pair = view.TakeOutgoing();
-        ASSERT_EQ(pair.size(), 4u);
-        const uint8_t low = uint8_t(pair[1][2]), high = uint8_t(pair[3][2]);
-        EXPECT_TRUE(low == 0 || low >= 253) << int(low);
-        EXPECT_TRUE(high >= 1 && high <= 4) << int(high);
-    }
 }
 
 TEST_F(RulesBench, TeamSkillTargetsRefuseTheOwnCellForSomeActions) {

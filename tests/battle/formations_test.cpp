@@ -321,18 +321,6 @@ TEST_F(CountBench, UsingAnArtInsideTheFormationCarriesOutTheFormationArt) {
     EXPECT_EQ(fight->fighters[0].actionNumber, 230601);
 }
 
-TEST_F(FormationBench, DroppingTheOwnFormation) {
-    Human& own = Place(0, FmOwnId, 1, 10, 10);
-    BattleDropOwnFormation(*fight);
-    EXPECT_TRUE(TakeSent().empty());
-    own.formationId = 101901;
-    BattleHighlightRange(*fight, 4, 0);
-    BattleDropOwnFormation(*fight);
-    EXPECT_EQ(own.formationId, 0);
-    EXPECT_EQ(TakeSent(), (std::vector<FmSent>{{236, 0, 0}}));
-    EXPECT_EQ(Marks(9, 9, 3), FmLines({"...", "...", "..."}));
-}
-
 TEST_F(FormationBench, CommandSixteenCastsAFormationOrAsksForAnArray) {
     struct Case {
         const char* name;

@@ -17,6 +17,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/overlays.h"
+#include "features/vosk_kbuildingnpc.h"
 #include "handlers/routing.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
@@ -490,6 +491,38 @@ TEST_F(WireOverlay, KillCountMapsBadgeEveryCampButZero) {
     // Off a kill-count map nobody wears one.
     scene->sceneNumber = 1752;
     for (int32_t i = 0; i < 4; ++i) EXPECT_TRUE(Badges(Of(i, Frame())).empty()) << "record " << i;
+}
+
+// Mode 5: camp 1 wears the badge of the unit kind that carries this client's building, as the last
+// building list (240) bound it; before any list, or for a kind the badge table lacks, badge 0.
+TEST_F(WireOverlay, ModeFiveCampOneWearsTheBadgeOfTheUnitTheBuildingListBound) {
+    fight.battleKind = 5;
+    Made<TVosk_KBuildingNPC> layout;
+    const auto unitId = [](int32_t slot, int32_t kind) { return 100'000'000 + slot * 100'000 + kind; };
+    // Two camp-1 players and one of camp 2; the units (camp 2) are a plain 44008 and a 44005 tower.
+    RouteMessage(220, Roster({{Me, 1, 30, 30}, {601, 1, 30, 31}, {602, 2, 31, 30},
+                              {unitId(0, 44008), 2, 31, 31}, {unitId(1, 44005), 2, 32, 31}}));
+    ASSERT_EQ(fight.usedUnits, 2);
+    const auto badges = [this] {
+        const auto draws = Frame();
+        std::vector<std::vector<int32_t>> out;
+        for (int32_t i = 0; i < 3; ++i) out.push_back(Badges(Of(i, draws)));
+        return out;
+    };
+    const std::vector<std::vector<int32_t>> none = {{0}, {0}, {}};
+    EXPECT_EQ(badges(), none) << "no building list yet";
+
+    struct Case {
+        uint16_t building;
+        int32_t badge;
+    };
+    // A tower building binds the first tower unit (44005: badge 1); a 41391 building the first unit
+    // whatever its kind (44008, which the table lacks: badge 0).
+    for (const Case& c : {Case{44010, 1}, Case{41391, 0}, Case{44010, 1}}) {
+        layout->working = {{c.building, 1, 0}};
+        RouteMessage(240, std::string(1, '\x01'));
+        EXPECT_EQ(badges(), (std::vector<std::vector<int32_t>>{{c.badge}, {c.badge}, {}})) << c.building;
+    }
 }
 
 TEST_F(WireOverlay, ScoreLinesOfTheDuelModesNameCampsOneAndTwoOnlyWhileOnScreen) {

@@ -106,21 +106,10 @@ void ApplyHits(TKesh_Fight& f, TVosk_KBuildingNPC* layout, size_t slot, uint8_t 
     if (hitMessage) f.rangeRefresh = 1;
 }
 
-// This client's building unit: the first unit of a building kind (for the 41391..41399 buildings the
-// first unit whatever its kind) takes the building as its owner, under the siege slot the server gave.
-void BindBuildingUnit(TKesh_Fight& f, SiegeBuilding& b) {
-    const int32_t units = std::min<int32_t>(f.usedUnits, TKesh_Fight::UnitCount);
-    const bool anyKind = Between(b.kind, 41391, 41399);
-    for (int32_t j = 0; j < units; ++j) {
-        Human& u = f.units[static_cast<size_t>(j)];
-        const bool buildingUnit = Between(u.kind, 44003, 44999) && u.kind != 44008;
-        if (!anyKind && !buildingUnit) continue;
-        f.siegeUnitKind = static_cast<uint16_t>(u.kind);
-        b.buildingId = SiegeIdOf(f.siegeSlot, b.code);
-        u.ownerId = b.buildingId;
-        u.ownerIndex = f.siegeSlot;
-        return;
-    }
+// This client's building unit for 240: the first unit of a building kind, or for the 41391..41399
+// buildings the first unit whatever its kind.
+bool CarriesListedBuilding(const SiegeBuilding& b, const Human& u) {
+    return Between(b.kind, 41391, 41399) || (Between(u.kind, 44003, 44999) && u.kind != 44008);
 }
 
 // 240: the building list from the headquarters layout, then the first hits.
@@ -130,25 +119,7 @@ void BuildingList(TKesh_Fight& f, std::string_view body) {
     auto* layout = find<TVosk_KBuildingNPC>();
     if (layout && LoadsOwnLayout(f.setup.battleNumber)) layout->LoadLayout((f.setup.battleNumber % 100) * 2);
     // A layout longer than the table keeps the buildings the table holds.
-    const int32_t count = layout ? std::min(layout->RecordCount(), SiegeBuildingSlots) : 0;
-    const auto* npcs = find<Tzor_NpcData>();
-    // A list shorter than the last one leaves no building of the last one behind.
-    for (int32_t i = count; i < std::clamp(f.siegeBuildingCount, 0, SiegeBuildingSlots); ++i)
-        f.siegeBuildings[static_cast<size_t>(i)].present = 0;
-    f.siegeBuildingCount = count;
-    for (int32_t i = 0; i < count; ++i) {
-        const HeadquartersPiece& piece = layout->working[static_cast<size_t>(i)];
-        SiegeBuilding& b = f.siegeBuildings[static_cast<size_t>(i)];
-        b.present = 1;
-        b.kind = piece.kind;
-        b.code = piece.code;
-        b.state = piece.state;
-        b.buildingId = SiegeIdOf(i, b.code);
-        b.dataIndex = npcs ? npcs->FindNpcDataIndex(b.kind) : 0;
-        b.hits = StartHits;
-        b.ownerCamp = camp;
-        if (SiegeIsUnitBuilding(b.kind)) BindBuildingUnit(f, b);
-    }
+    SiegeFillBuildingList(f, layout, SiegeBuildingSlots, camp, CarriesListedBuilding);
     const size_t records = body.size() / HitRecord;
     for (size_t k = 0; k < records; ++k) {
         const size_t at = 1 + k * HitRecord;
@@ -233,6 +204,39 @@ void ObjectsDamaged(TKesh_Fight& f, std::string_view body) {
 }
 
 }  // namespace
+
+void SiegeFillBuildingList(TKesh_Fight& f, TVosk_KBuildingNPC* layout, int32_t limit, uint8_t camp,
+                           SiegeCarrierTest carries) {
+    const int32_t count = layout ? std::clamp(layout->RecordCount(), 0, std::min(limit, SiegeBuildingSlots)) : 0;
+    const auto* npcs = find<Tzor_NpcData>();
+    // A list shorter than the last one leaves no building of the last one behind.
+    for (int32_t i = count; i < std::clamp(f.siegeBuildingCount, 0, SiegeBuildingSlots); ++i)
+        f.siegeBuildings[static_cast<size_t>(i)].present = 0;
+    f.siegeBuildingCount = count;
+    const int32_t units = std::min<int32_t>(f.usedUnits, TKesh_Fight::UnitCount);
+    for (int32_t i = 0; i < count; ++i) {
+        const HeadquartersPiece& piece = layout->working[static_cast<size_t>(i)];
+        SiegeBuilding& b = f.siegeBuildings[static_cast<size_t>(i)];
+        b.present = 1;
+        b.kind = piece.kind;
+        b.code = piece.code;
+        b.state = piece.state;
+        b.buildingId = SiegeIdOf(i, b.code);
+        b.dataIndex = npcs ? npcs->FindNpcDataIndex(b.kind) : 0;
+        b.hits = StartHits;
+        b.ownerCamp = camp;
+        if (!SiegeIsUnitBuilding(b.kind)) continue;
+        for (int32_t j = 0; j < units; ++j) {
+            Human& u = f.units[static_cast<size_t>(j)];
+            if (!carries(b, u)) continue;
+            f.siegeUnitKind = static_cast<uint16_t>(u.kind);
+            b.buildingId = SiegeIdOf(f.siegeSlot, b.code);
+            u.ownerId = b.buildingId;
+            u.ownerIndex = f.siegeSlot;
+            break;
+        }
+    }
+}
 
 void BattleSiege(TKesh_Fight& fight, uint8_t type, const std::string& body) {
     switch (type) {

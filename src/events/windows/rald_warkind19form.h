@@ -44,7 +44,6 @@ public:
     std::array<SkillSlot, SkillSlots> skillSlots{};
     uint8_t ownHeroIndex = 0;    // 1..14
     uint8_t heroPanelState = 0;  // 0 closed
-    uint8_t pendingItemSlot = 0;  // 0 none
     bool mapClicked = false;
     MapCommand mapCommand;
     uint8_t commandFlag = 0;

@@ -1,14 +1,11 @@
-// Type 169 duels, ring offers and summons: the questions they ask, the answers they send and the
-// notices the other side's answer shows.
-#include <optional>
-
+// Type 169 duels: the question an invitation asks, the answer it sends and the notices the other side's
+// answer shows.
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "base/errors.h"
 #include "base/gbk.h"
-#include "featurewin/dask_npctalk.h"
 #include "handlers/contest.h"
-#include "handlers/contest_duels.h"
+#include "battle/handlers/battle_duels.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
 #include "ui/zor_menuhandler.h"
@@ -24,7 +21,6 @@ constexpr int32_t Stranger = 9999;  // in no directory
 struct ContestDuels : PointerItemBench {
     std::unique_ptr<Made<Tzor_MenuHandler>> windows;
     std::unique_ptr<Made<TDask_OKCancelForm>> countdown;
-    std::unique_ptr<Made<Tzor_OKCancelForm>> question;
     std::unique_ptr<Made<Tzor_CommandForm>> panel;
     bool pending = false;
     std::vector<std::pair<bool, int32_t>> waitingAnswers;
@@ -33,7 +29,6 @@ struct ContestDuels : PointerItemBench {
         PointerItemBench::SetUp();
         windows = std::make_unique<Made<Tzor_MenuHandler>>();
         countdown = std::make_unique<Made<TDask_OKCancelForm>>();
-        question = std::make_unique<Made<Tzor_OKCancelForm>>();
         panel = std::make_unique<Made<Tzor_CommandForm>>();
         auto& players = the<Tzor_PlayerManager>();
         players.GetPlayer(players.AddPlayer(OtherId))->SetName("bob");
@@ -45,7 +40,6 @@ struct ContestDuels : PointerItemBench {
     void TearDown() override {
         TheDuelHooks() = DuelHooks{};
         panel.reset();
-        question.reset();
         countdown.reset();
         windows.reset();
         PointerItemBench::TearDown();
@@ -54,7 +48,6 @@ struct ContestDuels : PointerItemBench {
         the<Tzor_Commute>().ClearSendLists();
         the<Tzor_NoteForm>().notices.clear();
         (*countdown)->prompt.clear();
-        (*question)->prompt.clear();
         // As the message guard does: a short body ends only its own message.
         try {
             HandleContestMessage(bytes::Of(head) + tail);
@@ -66,11 +59,7 @@ struct ContestDuels : PointerItemBench {
     std::string G(const char* utf8) { return platform::Utf8ToGbk(utf8); }
 };
 
-std::string Reply(int sub, int32_t id, int answer, std::optional<uint16_t> item = std::nullopt) {
-    std::string s = bytes::Of({155, sub}) + Id(id) + char(answer);
-    if (item) bytes::PutU16(s, *item);
-    return s;
-}
+std::string Reply(int sub, int32_t id, int answer) { return bytes::Of({155, sub}) + Id(id) + char(answer); }
 
 TEST_F(ContestDuels, InvitationsPromptAndTheAnswerFollowsKindMapAndFigure) {
     struct Case {
@@ -192,103 +181,6 @@ TEST_F(ContestDuels, DuelAnswersNoticeAndCloseTheWaitingDialog) {
     // The answer byte missing ends the message: no notice.
     Run({34}, Id(OtherId));
     EXPECT_TRUE(Notices().empty());
-}
-
-TEST_F(ContestDuels, RingOffersAnswerOnlyForTheWeddingRings) {
-    struct Case {
-        uint16_t ring;
-        bool ok;
-        std::vector<std::string> sent;
-    };
-    const Case cases[] = {
-        {23045, true, {Reply(52, OtherId, 1, 23045)}},
-        {23046, false, {Reply(52, OtherId, 2, 23046)}},
-        {23047, true, {}},
-    };
-    for (const Case& c : cases) {
-        std::string tail = Id(OtherId);
-        bytes::PutU16(tail, c.ring);
-        Run({90}, tail);
-        EXPECT_EQ(the<Tzor_Cursor>().PendingItemNumber, c.ring);
-        EXPECT_EQ((*question)->prompt, G("『bob』询问你是否愿意接受他的对戒"));
-        if (c.ok) (*question)->OKClick();
-        else (*question)->CancelClick();
-        EXPECT_EQ(Sent(), c.sent) << c.ring;
-    }
-    // An unknown inviter still asks, with an empty name; a later offer overwrites the pending ring.
-    std::string tail = Id(Stranger);
-    bytes::PutU16(tail, 23046);
-    Run({90}, tail);
-    EXPECT_EQ((*question)->prompt, G("『』询问你是否愿意接受他的对戒"));
-    (*question)->OKClick();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Reply(52, Stranger, 1, 23046)});
-}
-
-TEST_F(ContestDuels, RingAndSummonsAnswersNoticeKnownPlayersOnly) {
-    struct Case {
-        int sub;
-        int32_t who;
-        int answer;
-        const char* notice;
-        uint8_t colour;
-    };
-    const Case cases[] = {
-        {91, OtherId, 1, "『bob』同意收下你的对戒", 2},
-        {91, OtherId, 2, "『bob』拒绝收下你的对戒", 2},
-        {91, OtherId, 3, "", 0},
-        {91, Stranger, 1, "", 0},
-        {93, OtherId, 1, "", 0},
-        {93, OtherId, 2, "『bob』不同意被召唤", 2},
-        {93, OtherId, 3, "『bob』忙碌中...", 2},
-        {93, OtherId, 4, "场景位置不对", 0},
-        {93, Stranger, 4, "", 0},
-    };
-    for (const Case& c : cases) {
-        Run({c.sub}, Id(c.who) + char(c.answer));
-        const auto& notices = the<Tzor_NoteForm>().notices;
-        if (!*c.notice) {
-            EXPECT_TRUE(notices.empty()) << c.sub << " " << c.answer;
-            continue;
-        }
-        ASSERT_EQ(notices.size(), 1u) << c.sub << " " << c.answer;
-        EXPECT_EQ(notices[0].text, G(c.notice));
-        EXPECT_EQ(notices[0].colour, c.colour);
-    }
-}
-
-TEST_F(ContestDuels, SummonsAsksUnlessBusy) {
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        bool busy;
-    };
-    const Case cases[] = {
-        {"free", [] {}, false},
-        {"in a team", [this] { role().SetTeamId(4); }, true},
-        {"state bit 8", [this] { Man(scenetest::OwnId)->actionState = 8 | 1; }, true},
-        {"other state bits", [this] { Man(scenetest::OwnId)->actionState = 0xF7; }, false},
-        {"headquarters dialogue", [] { make<TDask_NpcTalk>(3); }, true},
-    };
-    for (const Case& c : cases) {
-        role().SetTeamId(0);
-        Man(scenetest::OwnId)->actionState = 0;
-        c.arrange();
-        Run({92}, Id(OtherId));
-        if (find<TDask_NpcTalk>()) destroy<TDask_NpcTalk>();
-        if (c.busy) {
-            EXPECT_EQ(Sent(), std::vector<std::string>{Reply(54, OtherId, 3)}) << c.what;
-            EXPECT_EQ((*question)->prompt, "") << c.what;
-            continue;
-        }
-        EXPECT_TRUE(Sent().empty()) << c.what;
-        EXPECT_EQ((*question)->prompt, G("是否愿意接受『bob』的召唤")) << c.what;
-        (*question)->OKClick();
-        EXPECT_EQ(Sent(), std::vector<std::string>{Reply(54, OtherId, 1)}) << c.what;
-    }
-    Run({92}, Id(Stranger));
-    EXPECT_EQ((*question)->prompt, G("是否愿意接受『』的召唤"));
-    (*question)->CancelClick();
-    EXPECT_EQ(Sent(), std::vector<std::string>{Reply(54, Stranger, 2)});
 }
 
 }  // namespace

@@ -1,23 +1,21 @@
-#include "handlers/contest_duels.h"
+#include "battle/handlers/battle_duels.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
-#include "artwin/dask_drillwugon.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "featurewin/dask_npctalk.h"
-#include "handlers/notices.h"
-#include "handlers/party.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
-#include "net/zor_comm.h"
 #include "player/zor_role.h"
 #include "ui/zor_button.h"
-#include "ui/zor_cursor.h"
+#include "world/known_players.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -25,18 +23,6 @@
 namespace {
 
 constexpr int32_t LifeAndDeathArena = 2807;
-constexpr uint8_t SummonsStateBit = 8;
-
-// The player's name from the directory; nullptr when he is not in it.
-const Tzor_Player* KnownPlayer(int32_t id) {
-    auto* players = find<Tzor_PlayerManager>();
-    return players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
-}
-
-std::string NameOrEmpty(int32_t id) {
-    const Tzor_Player* p = KnownPlayer(id);
-    return p ? p->GetName() : std::string();
-}
 
 const Tzor_Man* OwnMan() {
     const auto* men = find<Tzor_ManManager>();
@@ -72,17 +58,13 @@ size_t OwnTeamMemberCount() {
     return group ? group->members.size() : 0;
 }
 
-// Summons and ring answers are raw contest commands: [155][sub] + id + the rest.
-void QueueContestReply(uint8_t sub, int32_t id, const std::string& rest) {
-    std::string m{char(155), static_cast<char>(sub)};
-    bytes::PutI32(m, id);
-    m += rest;
-    if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::move(m));
-}
-
-std::string Quoted(const std::string& name) { return "『"_gbk + name + "』"_gbk; }
-
 }  // namespace
+
+bool IsDuelFreeMap(int32_t map) {
+    static constexpr std::array<int32_t, 15> maps{1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306,
+                                                  4385, 5102, 5202, 6460, 6461, 6462, 17108};
+    return std::find(maps.begin(), maps.end(), map) != maps.end();
+}
 
 DuelHooks& TheDuelHooks() {
     static DuelHooks hooks;
@@ -116,7 +98,7 @@ void HandleDuelInvitation(uint8_t sub, std::string_view body) {
 void HandleDuelAnswer(uint8_t, std::string_view body) {
     const int32_t answerer = bytes::GetI32(body, 1);
     const uint8_t answer = bytes::At(body, 5);
-    const std::string name = NameOrEmpty(answerer);
+    const std::string name = KnownPlayerName(answerer);
     std::string text;
     switch (answer) {
         case 1: text = name + "不同意切磋"_gbk; break;
@@ -149,50 +131,4 @@ void AnswerDuel(bool accepted, int32_t inviterId) {
     bytes::PutI32(payload, inviterId);
     bytes::PutU8(payload, yes ? 1 : 2);
     if (auto* sender = find<Tzor_MsgSender>()) sender->SendContestCommand(kind == 0 ? 21 : 24, payload);
-}
-
-void HandleRingOffer(uint8_t, std::string_view body) {
-    const int32_t inviter = bytes::GetI32(body, 1);
-    const uint16_t ring = bytes::GetU16(body, 5);
-    if (auto* cursor = find<Tzor_Cursor>()) cursor->PendingItemNumber = ring;
-    const std::string prompt = Quoted(NameOrEmpty(inviter)) + "询问你是否愿意接受他的对戒"_gbk;
-    if (auto* dialog = find<Tzor_OKCancelForm>())
-        dialog->AskWithId(inviter, prompt, [](bool ok, int32_t id) {
-            if (auto* role = find<Tzor_Role>()) role->AnswerRingOffer(ok, id);
-        });
-}
-
-void HandleRingAnswer(uint8_t, std::string_view body) {
-    const int32_t player = bytes::GetI32(body, 1);
-    const uint8_t answer = bytes::At(body, 5);
-    const Tzor_Player* known = KnownPlayer(player);
-    if (!known) return;
-    if (answer == 1) notices::Notice(Quoted(known->GetName()) + "同意收下你的对戒"_gbk, 2);
-    else if (answer == 2) notices::Notice(Quoted(known->GetName()) + "拒绝收下你的对戒"_gbk, 2);
-}
-
-void HandleSummons(uint8_t, std::string_view body) {
-    const int32_t summoner = bytes::GetI32(body, 1);
-    const std::string name = NameOrEmpty(summoner);
-    const Tzor_Man* own = OwnMan();
-    const bool busy = find<TDask_DrillWugon>() || find<TDask_NpcTalk>() || OwnTeam() != 0 ||
-                      (own && (own->actionState & SummonsStateBit) != 0);
-    if (busy) return QueueContestReply(54, summoner, std::string(1, char(3)));
-    if (auto* dialog = find<Tzor_OKCancelForm>())
-        dialog->AskWithId(summoner, "是否愿意接受『"_gbk + name + "』的召唤"_gbk, [](bool ok, int32_t id) {
-            if (auto* role = find<Tzor_Role>()) role->AnswerSummons(ok, id);
-        });
-}
-
-void HandleSummonsAnswer(uint8_t, std::string_view body) {
-    const int32_t player = bytes::GetI32(body, 1);
-    const uint8_t answer = bytes::At(body, 5);
-    const Tzor_Player* known = KnownPlayer(player);
-    if (!known) return;
-    switch (answer) {
-        case 2: notices::Notice(Quoted(known->GetName()) + "不同意被召唤"_gbk, 2); break;
-        case 3: notices::Notice(Quoted(known->GetName()) + "忙碌中..."_gbk, 2); break;
-        case 4: notices::Notice("场景位置不对"_gbk, 0); break;
-        default: break;
-    }
 }
