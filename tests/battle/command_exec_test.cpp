@@ -17,6 +17,7 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/pace_sources.h"
+#include "battle/unit_step.h"
 #include "handlers/helpers.h"
 #include "handlers/routing.h"
 #include "hud/zor_controlform.h"
@@ -453,6 +454,66 @@ TEST_F(ExecBench, ACommandOutsideTheButtonsIsAbandoned) {
     fight->buttons[5].skillCount = 17;  // a skill entry past the list
     Carry(5);
     EXPECT_EQ(Own().actionNumber, 0);
+}
+
+// The mercenary's tactics menu (command 21) chosen by a click on its item: orders 1..8 go to the
+// carried mercenary and its unit; order 9 (player control) stops the unit's own steps.
+TEST_F(ExecBench, TheMercenaryMenuGivesItsOrderAndPlayerControlStopsTheUnitsOwnSteps) {
+    role->mercenaries[1].state = 1;
+    role->SetCurrentMercenary(1);
+    Human& unit = fight->units[0];
+    unit.inUse = unit.present = 1;
+    unit.ownerId = CeOwnId;
+    unit.kind = 60991;  // acts at every turn of mode 29
+    unit.life = 1;
+    unit.maxLife = 1000;
+    fight->usedUnits = 1;
+    fight->unitControl = 1;
+    TableStructure& tactics = fight->buttons[21];
+    tactics.x = tactics.y = 100;
+    tactics.skillCount = 10;
+    const auto choose = [&](int32_t item) {
+        Own().gauge = 35;
+        fight->stripShown = 1;
+        fight->entryState = 1;
+        fight->selectedCommand = 21;
+        fight->ExecuteCommand(true);
+        ASSERT_EQ(fight->entryState, 2) << "the menu opens";
+        fight->pointerX = 150;
+        fight->pointerY = 100 + 15 + 20 * (item - 1) + 5;
+        fight->CommandMenuDraws();  // the frame that shows the menu finds the hovered item
+        fight->ClickCell(fight->pointerX, fight->pointerY, 0);
+    };
+    // A badly hurt unit of behaviour 3 rests at its turn: its own step sends 222.
+    const auto step = [&] {
+        sent.clear();
+        unit.gauge = 35;
+        unit.behaviourClass = 3;
+        const uint8_t mode = fight->battleKind;
+        fight->battleKind = 29;
+        BattleUnitStep(*fight, 0, BattleCandidates(*fight));
+        fight->battleKind = mode;
+    };
+
+    choose(3);
+    EXPECT_EQ(role->mercenaries[1].mode, 2);
+    EXPECT_EQ(Own().gauge, 0);  // the order closed the command
+    EXPECT_EQ(fight->selectedCommand, 0);
+    step();
+    EXPECT_EQ(sent, (std::vector<CeSent>{{222, 1, 0}}));
+
+    choose(9);
+    EXPECT_EQ(fight->npcCtrl.active, 1);
+    EXPECT_EQ(fight->npcCtrl.unitIndex, 0);
+    EXPECT_EQ(role->mercenaries[1].mode, 2) << "player control is no order of the record";
+    step();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(unit.gauge, 35);
+
+    // The cancel item (10, the button's count) takes nothing.
+    choose(10);
+    EXPECT_EQ(role->mercenaries[1].mode, 2);
+    EXPECT_EQ(Own().gauge, 35);
 }
 
 }  // namespace
