@@ -23,6 +23,7 @@
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "own_role.h"
+#include "martial/quen_kf_unit.h"
 #include "platform/clock.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -93,6 +94,19 @@ struct ExecBench : ::testing::Test {
         return out;
     }
     std::vector<std::string> Notices() { return std::exchange(notices.texts, {}); }
+    // The command's button (at 100, 100) pressed, then a click on item `item` of the menu it opens.
+    void ChooseMenuItem(uint8_t command, int32_t item) {
+        Own().gauge = 35;
+        fight->stripShown = 1;
+        fight->entryState = 1;
+        fight->selectedCommand = command;
+        fight->ExecuteCommand(true);
+        ASSERT_EQ(fight->entryState, 2) << "the menu opens";
+        fight->pointerX = 150;
+        fight->pointerY = 100 + 15 + 20 * (item - 1) + 5;
+        fight->CommandMenuDraws();  // the frame that shows the menu finds the hovered item
+        fight->ClickCell(fight->pointerX, fight->pointerY, 0);
+    }
 };
 
 std::string CeBytes(std::initializer_list<int> b) {
@@ -472,18 +486,7 @@ TEST_F(ExecBench, TheMercenaryMenuGivesItsOrderAndPlayerControlStopsTheUnitsOwnS
     TableStructure& tactics = fight->buttons[21];
     tactics.x = tactics.y = 100;
     tactics.skillCount = 10;
-    const auto choose = [&](int32_t item) {
-        Own().gauge = 35;
-        fight->stripShown = 1;
-        fight->entryState = 1;
-        fight->selectedCommand = 21;
-        fight->ExecuteCommand(true);
-        ASSERT_EQ(fight->entryState, 2) << "the menu opens";
-        fight->pointerX = 150;
-        fight->pointerY = 100 + 15 + 20 * (item - 1) + 5;
-        fight->CommandMenuDraws();  // the frame that shows the menu finds the hovered item
-        fight->ClickCell(fight->pointerX, fight->pointerY, 0);
-    };
+    const auto choose = [&](int32_t item) { ChooseMenuItem(21, item); };
     // A badly hurt unit of behaviour 3 rests at its turn: its own step sends 222.
     const auto step = [&] {
         sent.clear();
@@ -514,6 +517,48 @@ TEST_F(ExecBench, TheMercenaryMenuGivesItsOrderAndPlayerControlStopsTheUnitsOwnS
     choose(10);
     EXPECT_EQ(role->mercenaries[1].mode, 2);
     EXPECT_EQ(Own().gauge, 35);
+}
+
+// The internal-force menu (command 17): an item its art's mask does not allow is passed over in silence,
+// the internal-force attack needs 250 maximum inner power, sealed acupoints stop items 1 and 3..6, and
+// an allowed item prepares the button's first art; the cancel item takes nothing.
+TEST_F(ExecBench, TheInternalForceMenuFollowsTheArtsMaskAndTheFightersState) {
+    Made<TQuen_KFManager> arts;
+    const std::vector<SkillAttrRecord> savedAttrs = SkillAttrs;
+    SkillAttrRecord attr;
+    attr.Number = 2000;
+    attr.CommandValue = 0b0011110;  // items 2..5
+    SkillAttrs.push_back(attr);
+    role->StoreAttr(27, 100);  // some inner power
+    TableStructure& force = fight->buttons[17];
+    force.x = force.y = 100;
+    force.skillCount = 7;
+    for (size_t i = 1; i <= 7; ++i) force.skills[i].skill = i == 1 ? 2000 : 2100;
+    struct Case {
+        const char* what;
+        int32_t item, maxInner;
+        uint8_t sealed;
+        std::vector<std::string> notices;
+        bool prepared;
+    };
+    const Case cases[] = {
+        {"item 1 is not in the mask", 1, 300, 0, {}, false},
+        {"item 4 below 250 maximum inner power", 4, 249, 0, {"最大内力须大于250"}, false},
+        {"item 4 at 250", 4, 250, 0, {}, true},
+        {"item 3 with sealed acupoints", 3, 300, 1, {"封穴状态下无法使用"}, false},
+        {"item 2 with sealed acupoints", 2, 300, 1, {}, true},
+        {"the cancel item", 7, 300, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        role->StoreAttr(28, c.maxInner);
+        Own().statusSlots[6] = c.sealed;
+        Own().actionNumber = 0;
+        ChooseMenuItem(17, c.item);
+        EXPECT_EQ(Notices(), c.notices) << c.what;
+        EXPECT_EQ(Own().actionNumber / 100, c.prepared ? 2000 : 0) << c.what;
+        EXPECT_EQ(fight->stripShown, c.prepared ? 0 : 1) << c.what;
+    }
+    SkillAttrs = savedAttrs;
 }
 
 }  // namespace
