@@ -482,7 +482,7 @@ TEST_F(ExecBench, TheMercenaryMenuGivesItsOrderAndPlayerControlStopsTheUnitsOwnS
     unit.life = 1;
     unit.maxLife = 1000;
     fight->usedUnits = 1;
-    fight->unitControl = 1;
+    fight->computingClient = true;
     TableStructure& tactics = fight->buttons[21];
     tactics.x = tactics.y = 100;
     tactics.skillCount = 10;
