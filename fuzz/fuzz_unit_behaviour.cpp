@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t first = bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]);
     fight.battleKind = Modes[first % std::size(Modes)];
     fight.setup.map = Maps[(first / 16) % std::size(Maps)];
-    fight.unitControl = 1;
+    fight.computingClient = true;
     fight.targetingPhase = static_cast<uint8_t>(first % 3);
     fight.random = WireRandom(static_cast<uint32_t>(size));
 

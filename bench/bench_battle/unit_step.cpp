@@ -24,7 +24,7 @@ TKesh_Fight& Battle() {
     TKesh_Fight& f = make<TKesh_Fight>();
     f.setup.extra = benchbattle::UnitStepTag;
     f.battleKind = 29;
-    f.unitControl = 1;
+    f.computingClient = true;
     f.random = WireRandom(7);
     for (int32_t i = 0; i < Fighters; ++i) {
         Human& h = f.fighters[static_cast<size_t>(i)];

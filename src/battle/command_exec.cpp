@@ -490,8 +490,10 @@ void TKesh_Fight::ChooseSubCommand() {
                     std::copy_n(profile.begin(), 8, u.behaviour.begin());
                 }
             } else if (k == 9 && entry >= 0) {
+                // Player control: the mercenary no longer takes its own steps.
                 npcCtrl.active = 1;
                 npcCtrl.unitIndex = static_cast<uint8_t>(entry);
+                units[static_cast<size_t>(entry)].noStep = 1;
             }
             FinishCommand(true);
             return;

@@ -621,6 +621,8 @@ public:
     uint8_t highestCamp = 0;
     int32_t pointerX = 400, pointerY = 300;
     int32_t viewX = 0, viewY = 0, viewLimitX = 0, viewLimitY = 0, fieldWidth = 0, fieldHeight = 0;
+    // This client drives the battle's units for the server (the battle start, message 235): the units step
+    // here; while clear only the own ridable unit (kind 38179) steps on its own.
     bool computingClient = false;
     // The server marks the battle as an escort robbery (result 101): with the escort's item 51323 in
     // the bag the robber may not flee (HoldsItem51323).
@@ -717,7 +719,6 @@ public:
     uint8_t areaTarget = 0;
     uint8_t hoverColumn = 0, hoverRow = 0;
     int32_t previousHoverRow = -1, previousHoverColumn = -1;
-    uint8_t unitControl = 0;     // while clear only the own ridable unit (kind 38179) steps on its own
     uint8_t targetingPhase = 0;  // 0 all targets, 1 only targets with life above 1, else none
     uint8_t automaticMode = 0;
     uint8_t formationBlocked = 0, formationMarked = 0;

@@ -340,7 +340,7 @@ void UsStep(TKesh_Fight& f, int32_t n, const BattleCandidates& candidates) {
     // The own mount steps whoever drives the units; other units only while this client drives them.
     if (u.kind == 38179) {
         if (u.ownerId != own.id || own.life < 2) return;
-    } else if (!f.unitControl) {
+    } else if (!f.computingClient) {
         return;
     }
     if (f.targetingPhase != 0 &&

@@ -576,5 +576,5 @@ void BattleZoneRefreshSeeThrough() {
 void BattleZoneNoteSafeZoneAttack(TKesh_Fight& fight, int32_t row) { ZrNotice(BattleNoteSafeZoneAttack(fight, row)); }
 
 void BattleZoneNoteLeave(TKesh_Fight& fight, int32_t row, int32_t column) {
-    ZrNotice(BattleNoteZoneLeave(fight, row, column));
+    for (const std::string& note : BattleNoteZoneLeave(fight, row, column)) ZrNotice(note);
 }

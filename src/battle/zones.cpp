@@ -274,29 +274,31 @@ void BattleTrimZoneMoveMarks(TKesh_Fight& fight, int32_t row, int32_t column) {
     }
 }
 
-std::string BattleNoteZoneLeave(TKesh_Fight& fight, int32_t row, int32_t column) {
+std::vector<std::string> BattleNoteZoneLeave(TKesh_Fight& fight, int32_t row, int32_t column) {
     const uint8_t mode = fight.battleKind;
     if (mode != 5 && mode != 15) return {};
     const Human& own = fight.fighters[0];
     const uint8_t command = fight.validatingCommand;
     const BattleCell* cell = fight.CellAt(row, column);
-    std::string note;
+    // Leaving the safe zone and a refused entry are separate notices: a flag left raised by an earlier
+    // marking can bring both with one move.
+    std::vector<std::string> notes;
     if ((command == 1 || command == 18) && cell && cell->moveMark && BattleIsInSafeZone(fight, own.row) &&
         !BattleIsInSafeZone(fight, row))
-        note = "你已离开安全区域,将不再受到保护"_gbk;
+        notes.push_back("你已离开安全区域,将不再受到保护"_gbk);
     if (mode == 5 && (own.camp == 1 || ZnHoldsTally(own)) && BattleIsInBufferZone(fight, row) && command == 1 &&
         fight.zoneClipped) {
         fight.zoneClipped = 0;
         if (own.camp != 1 && ZnHoldsTally(own) && !BattleIsInSafeZone(fight, row))
-            note = "持有虎符者无法进入缓冲区域"_gbk;
+            notes.push_back("持有虎符者无法进入缓冲区域"_gbk);
         else
-            note = "无法进入安全区域"_gbk;
+            notes.push_back("无法进入安全区域"_gbk);
     }
     if (own.camp != 1 && BattleIsInSafeZone(fight, row) && command == 1 && fight.zoneClipped) {
         fight.zoneClipped = 0;
-        note = "无法进入安全区域"_gbk;
+        notes.push_back("无法进入安全区域"_gbk);
     }
-    return note;
+    return notes;
 }
 
 std::string BattleNoteSafeZoneAttack(TKesh_Fight& fight, int32_t row) {

@@ -6,6 +6,7 @@
 // own character's map number, which the caller passes in.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TKesh_Fight;
 
@@ -23,9 +24,9 @@ bool BattleIsInBufferZone(const TKesh_Fight& fight, int32_t row);
 // Modes 5, 11 and 13: a move mark on (row, column) that would let the own fighter walk into a zone it
 // may not enter is removed, and the refused-entry flag raised (the notice comes when the move starts).
 void BattleTrimZoneMoveMarks(TKesh_Fight& fight, int32_t row, int32_t column);
-// The notice (GBK) for the own move to (row, column) that starts now; empty for none. Clears the
-// refused-entry flag when it answers for it.
-std::string BattleNoteZoneLeave(TKesh_Fight& fight, int32_t row, int32_t column);
+// The notices (GBK), in the order shown, for the own move to (row, column) that starts now. Clears
+// the refused-entry flag when it answers for it.
+std::vector<std::string> BattleNoteZoneLeave(TKesh_Fight& fight, int32_t row, int32_t column);
 // The notice (GBK) of an attack on a safe-zone row that reaches nobody; empty for none. Clears the
 // safe-zone-attack flag when it answers for it.
 std::string BattleNoteSafeZoneAttack(TKesh_Fight& fight, int32_t row);

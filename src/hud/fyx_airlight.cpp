@@ -427,7 +427,7 @@ void OpenSkyLanternWindow(uint16_t itemNumber) {
 
 void HideSkyLanternWindow() {
     auto* form = find<Tfyx_AirLightForm>();
-    if (!form) return;
+    if (!form || !form->visible) return;
     form->CloseLists();
     if (auto* windows = Windows()) windows->QueueHide(form);
 }

@@ -117,5 +117,5 @@ const std::string& LanternTheme(int32_t index);  // GBK; empty outside 0..25
 constexpr int32_t LanternThemeCount = 26;
 // Using a sky lantern: the window made (and registered) when absent, reset, the item set, opened.
 void OpenSkyLanternWindow(uint16_t itemNumber);
-// A battle or an abort hides the window and closes its lists.
+// A battle or an abort hides the window and closes its lists; a window not shown is not queued again.
 void HideSkyLanternWindow();

@@ -342,7 +342,7 @@ void OpenFlowerWindow(uint16_t itemNumber) {
 void HideFlowerWindow() {
     auto* form = find<Tfyx_GiveFlowerForm>();
     auto* windows = Windows();
-    if (!form || !windows) return;
+    if (!form || !form->visible || !windows) return;
     form->phraseListOpen = false;
     if (form->phrasePop) windows->QueueHide(form->phrasePop);
     windows->QueueHide(form);

@@ -107,5 +107,5 @@ LastFlowerGift& TheLastFlowerGift();
 
 // Using a flower: the window made (and registered) when absent, the item set, opened.
 void OpenFlowerWindow(uint16_t itemNumber);
-// A battle or an abort hides the window and its phrase list.
+// A battle or an abort hides the window and its phrase list; a window not shown is not queued again.
 void HideFlowerWindow();

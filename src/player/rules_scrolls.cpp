@@ -122,8 +122,10 @@ const std::vector<RsScroll>& RsScrolls() {
          {{Arm, 45}, {Nerve, 20}, {Calm, 30}, {Agile, 40}, {Combat, 45000000}, {Jianghu, 50000}, {Whip, 130}}},
         {58675, 5504, {{Arm, 60}, {Luck, 40}, {Bone, 50}, {Jianghu, 48000}, {Fist, 125}},
          {{Arm, 50}, {Luck, 40}, {Bone, 45}, {Jianghu, 48000}, {Fist, 130}}},
-        {58676, 5503, {{Nerve, 30}, {Wit, 40}, {Agile, 50}, {Jianghu, 48000}, {Sword, 130}, {Castrated, 1}},
-         {{Nerve, 25}, {Wit, 30}, {Agile, 45}, {Jianghu, 48000}, {Sword, 130}, {Castrated, 1}}},
+        // The mark must be exactly 1, as for every other rule that asks it.
+        {58676, 5503,
+         {{Nerve, 30}, {Wit, 40}, {Agile, 50}, {Jianghu, 48000}, {Sword, 130}, {Castrated, 1}, {Castrated, 1, true}},
+         {{Nerve, 25}, {Wit, 30}, {Agile, 45}, {Jianghu, 48000}, {Sword, 130}, {Castrated, 1}, {Castrated, 1, true}}},
         {58677, 5521,
          {{Arm, 55}, {Nerve, 25}, {Wit, 50}, {Luck, 35}, {Agile, 45}, {Combat, 45000000}, {Jianghu, 50000},
           {Staff, 130}},

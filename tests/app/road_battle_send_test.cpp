@@ -179,7 +179,7 @@ TEST_F(RoadBattleSend, AComputedBattleTellsTheServerItsFieldUnitsRestsWalksAndEs
     // in six): the rest does not hang on the battle's draws.
     const uint8_t behaviourClass = w.behaviourClass;
     w.behaviourClass = 3;
-    fight->unitControl = 1;
+    fight->computingClient = true;
     const std::string wolfId = "id " + std::to_string(w.id) + " action 9";
     ASSERT_TRUE(RunUntil(
         [&] {

@@ -17,11 +17,13 @@
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
 #include "battle/pace_sources.h"
+#include "battle/unit_step.h"
 #include "handlers/helpers.h"
 #include "handlers/routing.h"
 #include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "own_role.h"
+#include "martial/quen_kf_unit.h"
 #include "platform/clock.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -92,6 +94,19 @@ struct ExecBench : ::testing::Test {
         return out;
     }
     std::vector<std::string> Notices() { return std::exchange(notices.texts, {}); }
+    // The command's button (at 100, 100) pressed, then a click on item `item` of the menu it opens.
+    void ChooseMenuItem(uint8_t command, int32_t item) {
+        Own().gauge = 35;
+        fight->stripShown = 1;
+        fight->entryState = 1;
+        fight->selectedCommand = command;
+        fight->ExecuteCommand(true);
+        ASSERT_EQ(fight->entryState, 2) << "the menu opens";
+        fight->pointerX = 150;
+        fight->pointerY = 100 + 15 + 20 * (item - 1) + 5;
+        fight->CommandMenuDraws();  // the frame that shows the menu finds the hovered item
+        fight->ClickCell(fight->pointerX, fight->pointerY, 0);
+    }
 };
 
 std::string CeBytes(std::initializer_list<int> b) {
@@ -453,6 +468,97 @@ TEST_F(ExecBench, ACommandOutsideTheButtonsIsAbandoned) {
     fight->buttons[5].skillCount = 17;  // a skill entry past the list
     Carry(5);
     EXPECT_EQ(Own().actionNumber, 0);
+}
+
+// The mercenary's tactics menu (command 21) chosen by a click on its item: orders 1..8 go to the
+// carried mercenary and its unit; order 9 (player control) stops the unit's own steps.
+TEST_F(ExecBench, TheMercenaryMenuGivesItsOrderAndPlayerControlStopsTheUnitsOwnSteps) {
+    role->mercenaries[1].state = 1;
+    role->SetCurrentMercenary(1);
+    Human& unit = fight->units[0];
+    unit.inUse = unit.present = 1;
+    unit.ownerId = CeOwnId;
+    unit.kind = 60991;  // acts at every turn of mode 29
+    unit.life = 1;
+    unit.maxLife = 1000;
+    fight->usedUnits = 1;
+    fight->computingClient = true;
+    TableStructure& tactics = fight->buttons[21];
+    tactics.x = tactics.y = 100;
+    tactics.skillCount = 10;
+    const auto choose = [&](int32_t item) { ChooseMenuItem(21, item); };
+    // A badly hurt unit of behaviour 3 rests at its turn: its own step sends 222.
+    const auto step = [&] {
+        sent.clear();
+        unit.gauge = 35;
+        unit.behaviourClass = 3;
+        const uint8_t mode = fight->battleKind;
+        fight->battleKind = 29;
+        BattleUnitStep(*fight, 0, BattleCandidates(*fight));
+        fight->battleKind = mode;
+    };
+
+    choose(3);
+    EXPECT_EQ(role->mercenaries[1].mode, 2);
+    EXPECT_EQ(Own().gauge, 0);  // the order closed the command
+    EXPECT_EQ(fight->selectedCommand, 0);
+    step();
+    EXPECT_EQ(sent, (std::vector<CeSent>{{222, 1, 0}}));
+
+    choose(9);
+    EXPECT_EQ(fight->npcCtrl.active, 1);
+    EXPECT_EQ(fight->npcCtrl.unitIndex, 0);
+    EXPECT_EQ(role->mercenaries[1].mode, 2) << "player control is no order of the record";
+    step();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(unit.gauge, 35);
+
+    // The cancel item (10, the button's count) takes nothing.
+    choose(10);
+    EXPECT_EQ(role->mercenaries[1].mode, 2);
+    EXPECT_EQ(Own().gauge, 35);
+}
+
+// The internal-force menu (command 17): an item its art's mask does not allow is passed over in silence,
+// the internal-force attack needs 250 maximum inner power, sealed acupoints stop items 1 and 3..6, and
+// an allowed item prepares the button's first art; the cancel item takes nothing.
+TEST_F(ExecBench, TheInternalForceMenuFollowsTheArtsMaskAndTheFightersState) {
+    Made<TQuen_KFManager> arts;
+    const std::vector<SkillAttrRecord> savedAttrs = SkillAttrs;
+    SkillAttrRecord attr;
+    attr.Number = 2000;
+    attr.CommandValue = 0b0011110;  // items 2..5
+    SkillAttrs.push_back(attr);
+    role->StoreAttr(27, 100);  // some inner power
+    TableStructure& force = fight->buttons[17];
+    force.x = force.y = 100;
+    force.skillCount = 7;
+    for (size_t i = 1; i <= 7; ++i) force.skills[i].skill = i == 1 ? 2000 : 2100;
+    struct Case {
+        const char* what;
+        int32_t item, maxInner;
+        uint8_t sealed;
+        std::vector<std::string> notices;
+        bool prepared;
+    };
+    const Case cases[] = {
+        {"item 1 is not in the mask", 1, 300, 0, {}, false},
+        {"item 4 below 250 maximum inner power", 4, 249, 0, {"最大内力须大于250"}, false},
+        {"item 4 at 250", 4, 250, 0, {}, true},
+        {"item 3 with sealed acupoints", 3, 300, 1, {"封穴状态下无法使用"}, false},
+        {"item 2 with sealed acupoints", 2, 300, 1, {}, true},
+        {"the cancel item", 7, 300, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        role->StoreAttr(28, c.maxInner);
+        Own().statusSlots[6] = c.sealed;
+        Own().actionNumber = 0;
+        ChooseMenuItem(17, c.item);
+        EXPECT_EQ(Notices(), c.notices) << c.what;
+        EXPECT_EQ(Own().actionNumber / 100, c.prepared ? 2000 : 0) << c.what;
+        EXPECT_EQ(fight->stripShown, c.prepared ? 0 : 1) << c.what;
+    }
+    SkillAttrs = savedAttrs;
 }
 
 }  // namespace

@@ -197,6 +197,23 @@ TEST_F(TargetingBench, TheZoneCellsOfTheBattleMapsBarOrTellAClick) {
     EXPECT_EQ(notes.texts, std::vector<std::string>{"安全区域范围攻击无效"});
     EXPECT_TRUE(sent.empty());
 
+    // A clipping flag still raised by an earlier highlight: a move out of the safe zone into the buffer
+    // tells both that the fighter left the safe zone and that the entry was refused.
+    sent.clear();
+    notes.texts.clear();
+    own.row = 80;
+    fight->Cell(89, 20).moveMark = 1;
+    fight->ClipMoveMarkToZone(89, 20);
+    own.row = 92;
+    own.actionState = 0;
+    own.arcKind = 0;
+    fight->validatingCommand = 1;
+    fight->Cell(88, 20).moveMark = 1;
+    ClickOn(88, 20);
+    EXPECT_EQ(sent, (std::vector<TgSent>{{211, 88, 20}}));
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{"你已离开安全区域,将不再受到保护", "无法进入安全区域"}));
+    EXPECT_EQ(fight->zoneClipped, 0);
+
     // Battles 9606..9613: the headquarters' blocked cells take no click.
     fight->setup.battleNumber = 9606;
     fight->validatingCommand = 1;

@@ -43,7 +43,7 @@ struct UnitMotionField : ::testing::Test {
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
         commute->SetConnected(true);
         fight->random = WireRandom(4242);
-        fight->unitControl = 1;
+        fight->computingClient = true;
         fight->highestCell = Highest;
         // Every cell usable ground, each at its own screen point.
         for (int r = 0; r <= Highest; ++r)

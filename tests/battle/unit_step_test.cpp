@@ -18,6 +18,7 @@
 #include "battle/kesh_fight.h"
 #include "battle/unit_behaviour.h"
 #include "battle/unit_step.h"
+#include "handlers/routing.h"
 #include "player/npc_data.h"
 
 namespace {
@@ -55,7 +56,7 @@ struct UnitStepBench : ::testing::Test {
         fight = &make<TKesh_Fight>();
         TheBattleSendListener() = [this](uint8_t s, uint8_t b, int32_t v) { sent.emplace_back(s, b, v); };
         fight->random = WireRandom(12345);
-        fight->unitControl = 1;
+        fight->computingClient = true;
         Fighter(0, 1001, 100, 100, 1);
     }
     void TearDown() override {
@@ -123,22 +124,30 @@ TEST_F(UnitStepBench, Mode29LetsOnlyKind60991Act) {
     EXPECT_EQ(fight->units[0].targetIndex, 0);
 }
 
+// Message 235 tells whether this client drives the battle's units; the own mount steps either way.
 TEST_F(UnitStepBench, OnlyTheOwnMountStepsWithoutUnitControl) {
-    fight->unitControl = 0;
     Human& foreign = Unit(0, 38179, 100, 101, 1);
     foreign.ownerId = 2002;
     foreign.ownerIndex = 1;
     Unit(1, 1234, 100, 99);  // a unit of another camp beside the own fighter
     Sync();
     for (uint8_t control : {0, 1}) {
-        fight->unitControl = control;
+        RouteMessage(235, std::string(1, static_cast<char>(control)));
         for (int i = 0; i < 30; ++i) StepUnit(*fight, 0);
         EXPECT_EQ(fight->units[0].gauge, 35) << int(control);
         EXPECT_EQ(fight->units[0].destinationRow, 0) << int(control);
     }
-    fight->unitControl = 0;
+    RouteMessage(235, std::string(1, '\0'));
     StepUnit(*fight, 1);
     EXPECT_TRUE(sent.empty()) << "other units wait for unit control";
+    RouteMessage(235, std::string(1, '\1'));
+    for (int i = 0; i < 60 && sent.empty(); ++i) {
+        fight->units[1].gauge = 35;
+        StepUnit(*fight, 1);
+    }
+    EXPECT_FALSE(sent.empty()) << "a driving client steps the other units";
+    sent.clear();
+    RouteMessage(235, std::string(1, '\0'));
     // The own ridden mount rests for its rider.
     Human& own = fight->units[0];
     own.ownerId = 1001;
@@ -477,7 +486,7 @@ struct UstHash {
 // gauges refill, finished actions end, units reach their destinations.
 std::string UstReplay(TKesh_Fight& fight, Tzor_NpcData& npcs, UstSent& sent, bool wholeSubTicks = false) {
     fight.random = WireRandom(20261215);
-    fight.unitControl = 1;
+    fight.computingClient = true;
     fight.battleKind = 1;
     Human& own = fight.fighters[0];
     own = Human{};

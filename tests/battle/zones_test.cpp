@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/gbk.h"
 #include "base/global.h"
@@ -162,6 +163,7 @@ TEST_F(ZonesBench, MoveMarksStopAtTheZoneTheFighterMayNotEnter) {
 }
 
 TEST_F(ZonesBench, ZoneNoticesClearTheRefusalFlag) {
+    using Notes = std::vector<std::string>;
     Battle(5, 5000);
     Human& own = fight->fighters[0];
     own.camp = 2;
@@ -169,16 +171,16 @@ TEST_F(ZonesBench, ZoneNoticesClearTheRefusalFlag) {
     own.row = 80;
     fight->validatingCommand = 1;
     fight->zoneClipped = 1;
-    EXPECT_EQ(BattleNoteZoneLeave(*fight, 88, 10), "持有虎符者无法进入缓冲区域"_gbk);
+    EXPECT_EQ(BattleNoteZoneLeave(*fight, 88, 10), Notes{"持有虎符者无法进入缓冲区域"_gbk});
     EXPECT_EQ(fight->zoneClipped, 0);
-    EXPECT_EQ(BattleNoteZoneLeave(*fight, 88, 10), "") << "the flag was consumed";
+    EXPECT_EQ(BattleNoteZoneLeave(*fight, 88, 10), Notes{}) << "the flag was consumed";
     fight->zoneClipped = 1;
-    EXPECT_EQ(BattleNoteZoneLeave(*fight, 95, 10), "无法进入安全区域"_gbk);
+    EXPECT_EQ(BattleNoteZoneLeave(*fight, 95, 10), Notes{"无法进入安全区域"_gbk});
 
     own.tigerTally = 0;
     own.row = 95;
     fight->Cell(80, 10).moveMark = 1;
-    EXPECT_EQ(BattleNoteZoneLeave(*fight, 80, 10), "你已离开安全区域,将不再受到保护"_gbk);
+    EXPECT_EQ(BattleNoteZoneLeave(*fight, 80, 10), Notes{"你已离开安全区域,将不再受到保护"_gbk});
 }
 
 TEST_F(ZonesBench, SafeZoneAttackNoticeOnlyForAttacks) {

@@ -210,4 +210,31 @@ TEST_F(GiftWindows, TextTablesKeepTheirLengths) {
     EXPECT_EQ(CutBytes("a"_gbk + "天灯"_gbk, 4), "a"_gbk + "天"_gbk);
 }
 
+// A battle or an abort puts away a shown gift window with its open lists; a window already hidden is
+// not queued a second time.
+TEST_F(GiftWindows, HidingQueuesOnlyAShownWindow) {
+    OpenFlowerWindow(40304);
+    auto& flower = the<Tfyx_GiveFlowerForm>();
+    flower.TogglePhrases();
+    OpenSkyLanternWindow(40497);
+    auto& lantern = the<Tfyx_AirLightForm>();
+    lantern.ToggleThemes();
+    manager->ProcessQueues();
+    ASSERT_TRUE(flower.visible);
+    ASSERT_TRUE(lantern.visible);
+    HideFlowerWindow();
+    HideSkyLanternWindow();
+    EXPECT_FALSE(flower.phraseListOpen);
+    EXPECT_EQ(lantern.themeList, nullptr);
+    const auto& queued = manager->HideQueue();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), &flower), queued.end());
+    EXPECT_NE(std::find(queued.begin(), queued.end(), &lantern), queued.end());
+    manager->ProcessQueues();
+    EXPECT_FALSE(flower.visible);
+    EXPECT_FALSE(lantern.visible);
+    HideFlowerWindow();
+    HideSkyLanternWindow();
+    EXPECT_TRUE(manager->HideQueue().empty());
+}
+
 }  // namespace

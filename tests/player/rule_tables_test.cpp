@@ -288,6 +288,12 @@ TEST_F(UltimateScrolls, OnlineScrollsAndTheMiddleStep) {
     EXPECT_EQ(GetUltimateScrollLevel(58675), 200);
     Learn(1, 2514, 170);  // only grade 3 takes this art
     EXPECT_EQ(GetUltimateScrollLevel(58675), 0);
+    // 58676 (5503) asks the self-castration mark to be 1, not merely set.
+    Attrs({{31, 30}, {32, 40}, {35, 50}, {68, 48000}, {Basic(2), 130}, {37, 1}});
+    Learn(2, 3810, 200);
+    EXPECT_EQ(GetUltimateScrollLevel(58676), 200);
+    role->StoreAttr(37, 2);
+    EXPECT_EQ(GetUltimateScrollLevel(58676), 0);
 }
 
 TEST_F(UltimateScrolls, PrerequisitesBySect) {
