@@ -101,6 +101,29 @@ TEST_F(GatheringPointer, AToolGoneFromTheBagReportsTheStopAndClearsThePointersWo
     EXPECT_EQ(cursor->toolSubKind, 0);
 }
 
+TEST_F(GatheringPointer, TheCombinePointerLightsUpOnlyOverTheNpcKindsItsItemIsMadeAt) {
+    const struct {
+        uint16_t item, npc;  // npc 0: a character, not an NPC, under the pointer
+        int32_t mode;
+    } table[] = {{45003, 41010, 24}, {45003, 41055, 24}, {45003, 41001, 23}, {45013, 41026, 24},
+                 {45013, 41037, 23}, {45012, 41037, 24}, {45022, 41029, 24}, {45003, 0, 23}};
+    for (auto row : table) {
+        role->BeginCombineTargeting(row.item, 7, 30);
+        ASSERT_EQ(cursor->mode, 23) << row.item;
+        RecObject under(row.npc ? Tzor_MapObject::Kind::Npc : Tzor_MapObject::Kind::Character);
+        under.npcKind = row.npc;
+        windows->SetUnderPointer(&under);
+        cursor->Tick();
+        EXPECT_EQ(cursor->mode, row.mode) << row.item << " over " << row.npc;
+        // Moving off the NPC dims it again.
+        windows->SetUnderPointer(nullptr);
+        cursor->Tick();
+        EXPECT_EQ(cursor->mode, 23) << row.item;
+        cursor->CancelAction();
+        role->combineItem = 0;
+    }
+}
+
 TEST_F(GatheringPointer, TheTakenToolsKindSetsTheWorkStepTime) {
     const struct {
         uint16_t tool;
