@@ -14,9 +14,11 @@
 
 #include "app/helper_host.h"
 #include "app/resume_activity.h"
+#include "app/itemuse_wiring.h"
 #include "app/scene_wiring.h"
 #include "base/bytes.h"
 #include "features/stalls/vosk_work.h"
+#include "player/item_use_frame.h"
 #include "handlers/helpers.h"
 #include "handlers/routing.h"
 #include "handlers/scene.h"
@@ -122,6 +124,33 @@ TEST_F(GatheringPointer, TheCombinePointerLightsUpOnlyOverTheNpcKindsItsItemIsMa
         cursor->CancelAction();
         role->combineItem = 0;
     }
+}
+
+TEST_F(GatheringPointer, ABookIsReadAgainOnlyFiveSecondsAfterTheReadingPointerShowed) {
+    const ItemUseHooks before = Tzor_ItemUse::Hooks();
+    WireItemUse();
+    Tzor_ItemUse::State() = ItemUseState{};
+    the<Tzor_ItemTable>().SetRecord(9, fixtures::ItemRecordBytes(fixtures::MakeItem(35041, "book", 25, 10, 1)));
+    role->StoreAttr(26, 30);  // spirit enough to read
+    ASSERT_EQ(role->PageOfItem(35041), 3);
+    role->AddItem(35041, 0, 0, 1);
+    auto studies = [&] {  // study requests (96) sent so far
+        const std::vector<std::string> sent = Sent();
+        return std::count_if(sent.begin(), sent.end(), [](const std::string& m) { return !m.empty() && uint8_t(m[0]) == 96; });
+    };
+    auto reads = [&] {
+        const auto before = studies();
+        Tzor_ItemUse::UseBagItem(*role, 3, 0);
+        return studies() - before;
+    };
+    FrameTick = 100000;
+    EXPECT_EQ(reads(), 1);  // the first book of the run
+    FrameTick = 104000;
+    EXPECT_EQ(reads(), 0);  // the reading pointer showed 4 s ago
+    FrameTick = 105001;
+    EXPECT_EQ(reads(), 1);
+    Tzor_ItemUse::Hooks() = before;
+    Tzor_ItemUse::State() = ItemUseState{};
 }
 
 TEST_F(GatheringPointer, TheTakenToolsKindSetsTheWorkStepTime) {
