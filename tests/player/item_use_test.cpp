@@ -398,6 +398,25 @@ TEST_F(ItemUse, KindDispatchDecidesBattleUseAndConsumables) {
     EXPECT_EQ(Tzor_ItemUse::State().doubling, 3);
 }
 
+TEST_F(ItemUse, TheMonthlyFeeAndTheMineralWaterHoldTheVitalsTicksWaterAndFood) {
+    role->StoreAttr(43, 500);  // past the first 100 combat experience food and water run down
+    auto tick = [&] {
+        role->StoreAttr(52, 50);
+        role->StoreAttr(54, 50);
+        RouteMessage(138, bytes::Of({2}));
+        return std::pair<int64_t, int64_t>{role->Attr(52), role->Attr(54)};
+    };
+    using Vitals = std::pair<int64_t, int64_t>;  // satiety, water
+    EXPECT_EQ(tick(), (Vitals{46, 46}));
+    RouteMessage(157, bytes::Of({3}));
+    EXPECT_EQ(tick(), (Vitals{46, 100}));
+    RouteMessage(157, bytes::Of({4}));
+    EXPECT_EQ(tick(), (Vitals{46, 46}));
+    Record(31142, 21);
+    Click(31142);
+    EXPECT_EQ(tick(), (Vitals{100, 100}));
+}
+
 TEST_F(ItemUse, HiddenWeaponsInBattle) {
     // Hidden weapons lie on the first page, so they come here from the shortcut bar's use.
     Record(16030, 6);
