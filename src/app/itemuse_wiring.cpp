@@ -75,6 +75,8 @@ ItemUseWorld IwSnapshot() {
     w.onFerry = ItemRowOnFerry();
     if (const auto* bag = find<Tzor_ItemForm>()) w.activityBlocker = bag->GetActivityBlocker(1);
     if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode != 0) w.pointerBusy = true;
+    w.readingTimeMs = Tzor_ItemUse::State().readingTimeMs;
+    w.readingTimeSet = Tzor_ItemUse::State().readingTimeSet;
     if (ServerClock > 0) {
         const double day = ServerClock - std::floor(ServerClock);
         w.serverSecond = static_cast<int32_t>(std::lround(day * 86'400.0)) % 86'400;

@@ -272,6 +272,9 @@ public:
         if (!cursor) return;
         cursor->LoadModeCursor(1, 15, "cursor\\cur29_02.ani");
         cursor->actionStart = FrameTick;
+        ItemUseState& use = Tzor_ItemUse::State();
+        use.readingTimeMs = FrameTick;
+        use.readingTimeSet = true;
     }
     // The pick runs on a later click: by then the role the callback names may be gone with its stage.
     void ArmPickTarget(std::function<void()> onClick) override {

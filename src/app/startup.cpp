@@ -65,8 +65,11 @@ void LogDropped(const char* step, const std::exception& e) { LogError(std::strin
 // A table the client cannot run without: a missing one stops the start-up.
 template <class T> void LoadRequiredTable(TForm1& form, const char* name) {
     auto& table = make<T>();
-    auto file = ResolveDataPath(name);
-    if (!file || !table.Load(*file)) form.Halt(std::string("do not find <") + name + ">", 1);
+    // A missing file still goes to its loader: the daily-login loader says so in a box of its own
+    // before the start-up's halt.
+    const auto file = ResolveDataPath(name);
+    const std::filesystem::path path = file ? *file : ResolveDataPathForWrite(name).value_or(std::filesystem::path());
+    if (!table.Load(path)) form.Halt(std::string("do not find <") + name + ">", 1);
 }
 
 // The sprite composer reads the item table loaded before it; its frame caches get the tier's budgets.

@@ -96,13 +96,10 @@ void WireWorldObjectCursorHooks(Tzor_Cursor& cursor) {
         const auto* skill = find<Tmirv_HighLevelSkill>();
         return !skill || skill->HasEnoughEssence();
     };
-    // The combine pointer over an NPC: the combine items that open a composition window there.
+    // The combine pointer over an NPC: only the NPC kinds the held combine item is made at light it up.
     cursor.hooks.secondToolFitsNpc = [] {
-        const auto* windows = find<Tzor_MenuHandler>();
-        const auto* object = windows ? dynamic_cast<const Tzor_MapObject*>(windows->UnderPointer()) : nullptr;
         const auto* role = find<Tzor_Role>();
-        return object && object->kind == Tzor_MapObject::Kind::Npc && role &&
-               Tzor_Cursor::HasSecondToolCursors(static_cast<uint16_t>(role->combineItem));
+        return role && role->IsCombineItemForTarget();
     };
     // Modes 59 and 102 away from any object: the placing step, when the player owns none of the kind.
     cursor.hooks.placeWorldObject = [](int32_t kind) {

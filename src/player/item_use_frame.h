@@ -115,6 +115,9 @@ struct ItemUseState {
     uint32_t doublingStart = 0;
     uint8_t breadFlag = 0, waterFlag = 0;
     uint8_t merchantItemInUse = 0;    // the merchant items' in-use flag
+    // The pointer's reading time: when the study pointer last showed (a book is read again 5 s later).
+    uint32_t readingTimeMs = 0;
+    bool readingTimeSet = false;  // false until a book was read this run
     std::array<uint8_t, 3> eatenCounts{};  // 28219..28221
     // The remembered item of the last row that asks for it (item, value, uses).
     uint16_t rememberedItem = 0, rememberedValue = 0;

@@ -387,8 +387,9 @@ bool IrHolds(IrRun& run, const IuStep& s) {
             const int64_t mode = w.inBattle ? s.b : s.a;
             return mode >= 0 && h.battleModeRefuses && h.battleModeRefuses(static_cast<int32_t>(mode));
         }
-        case W::NoPermissionA: return role.itemPermissionA == 0;
-        case W::NoPermissionB: return role.itemPermissionB == 0;
+        // 31701..31705 want the third rebirth (188/96), 31706..31708 the opened meridians (188/63).
+        case W::NoPermissionA: return role.thirdTurn == 0;
+        case W::NoPermissionB: return role.meridiansOpened == 0;
         case W::AttrAtLeast: return role.Attr(static_cast<int32_t>(s.a)) >= s.b;
         case W::AttrAbove: return role.Attr(static_cast<int32_t>(s.a)) > s.b;
         case W::OnlineHoursBelow: return w.onlineUnits < s.a * 48;

@@ -23,15 +23,18 @@ double VtBonus(const Tzor_Role& role, int32_t sect) {
 
 void Tzor_Role::VitalsTick() {
     RoleHost& h = Host();
-    if (thirstFree) StoreAttr(54, 100);
+    // The monthly-fee membership (157/3, cleared by 157/4) keeps the water full; the mineral water (item
+    // 31142) keeps water and food full.
+    const bool waterKept = monthlyFee != 0, foodAndWaterKept = fullFlag != 0;
+    if (waterKept) StoreAttr(54, 100);
     bool recover = Attr(52) > 0 && Attr(54) > 0;
     if (Attr(43) > 100 && !ownOnCar) {
         auto fall = [&](int32_t code) { StoreAttr(code, Attr(code) < 4 ? 0 : Attr(code) - 4); };
         if (!h.HungerGuard()) fall(52);
         if (!h.ThirstGuard()) fall(54);
     }
-    if (thirstFree) StoreAttr(54, 100);
-    if (hungerThirstFree) {
+    if (waterKept) StoreAttr(54, 100);
+    if (foodAndWaterKept) {
         StoreAttr(54, 100);
         StoreAttr(52, 100);
     }

@@ -472,7 +472,6 @@ public:
 
     // ---- using items from the bag (item_use_frame.cpp, item_use_checks.cpp) ----
     uint8_t quizEventFlag = 0;  // 1 while the own character takes part in the quiz contest (fight mode there)
-    uint8_t itemPermissionA = 0, itemPermissionB = 0;  // 31701..31705 and 31706..31708
     uint16_t chestKeyItem = 0;
     uint8_t fullFlag = 0;  // 31142 keeps satiety and water full
     // The monthly-fee membership (message 157 sub-codes 3 and 4): chat lines cost no drink while it holds.
@@ -527,7 +526,9 @@ public:
     uint8_t autoEatSkip = 0;
     uint32_t quotaStart = 0;
     int32_t quotaCount = 0;
-    int32_t ownSlotOf48012 = -1;  // the page-3 gap a 48012/48015 went into
+    // The page-3 slot of the portable bank item (48012, 48015): its use sets it, a copy that fills a gap of
+    // page 3 moves it there, and each request of the portable bank spends a use from it.
+    int32_t ownSlotOf48012 = -1;
 
     // Bag, equipment and shortcut state.
     uint32_t debounceTime = 0;   // the last equip or belt store (frame clock)
@@ -539,7 +540,6 @@ public:
     int32_t effectFlags = 0;
     std::array<uint16_t, 7> capEffectCounters{};
     uint8_t destinyHammer = 0, goldenHammer = 0;
-    bool thirstFree = false, hungerThirstFree = false;
     bool ownOnCar = false;
     uint8_t mountKind = 0;  // 0 no mount
     // The own horse's data: the kind byte above is its kind plus one.
@@ -954,6 +954,7 @@ public:
     void SetCooperation(uint8_t value) { cooperation = value; }
     void SetRapport(uint8_t value) { rapport = value; }
     void SetGuardianSmoke(bool on) { guardianSmoke = on ? 1 : 0; }
+    void SetPortableBankSlot(int32_t slot) { ownSlotOf48012 = slot; }
     void SetMonthlyFee(bool on) { monthlyFee = on ? 1 : 0; }
     // 终身弟子: the lifelong NPC sect messages set and clear it; the sect manuals and the character panel read it.
     void SetLifeDisciple(bool member) { lifeDisciple = member ? 1 : 0; }

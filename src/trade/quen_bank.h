@@ -76,7 +76,6 @@ struct BankModule {
     bool StoreSingleItemFlag = false;  // a porter storage window picked one item
     std::string PendingItemName;      // of the last storage-fee offer, for the quantity question
     // --- the portable bank ---
-    bool PortableBank = false;  // the bank was opened by the portable bank item
-    int32_t PortableSlot = -1;  // its bag slot on page 3
+    bool PortableBank = false;  // the bank was opened by the portable bank item (its bag slot: the role's)
 };
 BankModule& TheBankModule();

@@ -81,6 +81,7 @@ TEST_F(ClientFolders, StartUpGatesShowTheirTextStopAndSaveNothing) {
         std::function<void(ClientFolders&)> prepare;
         std::vector<std::string> args;
         const char* text;  // UTF-8 on stderr; empty: no box
+        int boxes = 1;     // message boxes shown when there is a text
     };
     const auto launcher = Launcher();
     auto withContract = launcher;
@@ -92,6 +93,8 @@ TEST_F(ClientFolders, StartUpGatesShowTheirTextStopAndSaveNothing) {
          "版本错误，请安装「云海长风」资料片再进行游戏！"},
         {"effect table", [](ClientFolders& f) { std::filesystem::remove(f.data / "dat/Effect.dat"); }, launcher,
          "do not find <dat\\Effect.dat>"},
+        {"daily-login table", [](ClientFolders& f) { std::filesystem::remove(f.data / "dat/DayLoginItem.dat"); },
+         launcher, "do not find <dat\\DayLoginItem.dat>", 2},
         {"agreement refused", [](ClientFolders& f) { f.dir.Write("vizud/agrees.dat", "\x5A\r\n"); }, withContract,
          ""},
     };
@@ -104,7 +107,7 @@ TEST_F(ClientFolders, StartUpGatesShowTheirTextStopAndSaveNothing) {
         const std::string err = testing::internal::GetCapturedStderr();
         if (*g.text) {
             EXPECT_NE(err.find(g.text), std::string::npos) << g.name << ": " << err;
-            EXPECT_EQ(platform::MessageBoxCount(), boxes + 1) << g.name;
+            EXPECT_EQ(platform::MessageBoxCount(), boxes + g.boxes) << g.name;
         } else {
             EXPECT_EQ(platform::MessageBoxCount(), boxes) << g.name;
         }

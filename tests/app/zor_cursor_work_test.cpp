@@ -14,9 +14,11 @@
 
 #include "app/helper_host.h"
 #include "app/resume_activity.h"
+#include "app/itemuse_wiring.h"
 #include "app/scene_wiring.h"
 #include "base/bytes.h"
 #include "features/stalls/vosk_work.h"
+#include "player/item_use_frame.h"
 #include "handlers/helpers.h"
 #include "handlers/routing.h"
 #include "handlers/scene.h"
@@ -99,6 +101,56 @@ TEST_F(GatheringPointer, AToolGoneFromTheBagReportsTheStopAndClearsThePointersWo
     EXPECT_EQ(WorkReports()[0].substr(0, 2), "3 ");
     EXPECT_EQ(cursor->workKind, 0);
     EXPECT_EQ(cursor->toolSubKind, 0);
+}
+
+TEST_F(GatheringPointer, TheCombinePointerLightsUpOnlyOverTheNpcKindsItsItemIsMadeAt) {
+    const struct {
+        uint16_t item, npc;  // npc 0: a character, not an NPC, under the pointer
+        int32_t mode;
+    } table[] = {{45003, 41010, 24}, {45003, 41055, 24}, {45003, 41001, 23}, {45013, 41026, 24},
+                 {45013, 41037, 23}, {45012, 41037, 24}, {45022, 41029, 24}, {45003, 0, 23}};
+    for (auto row : table) {
+        role->BeginCombineTargeting(row.item, 7, 30);
+        ASSERT_EQ(cursor->mode, 23) << row.item;
+        RecObject under(row.npc ? Tzor_MapObject::Kind::Npc : Tzor_MapObject::Kind::Character);
+        under.npcKind = row.npc;
+        windows->SetUnderPointer(&under);
+        cursor->Tick();
+        EXPECT_EQ(cursor->mode, row.mode) << row.item << " over " << row.npc;
+        // Moving off the NPC dims it again.
+        windows->SetUnderPointer(nullptr);
+        cursor->Tick();
+        EXPECT_EQ(cursor->mode, 23) << row.item;
+        cursor->CancelAction();
+        role->combineItem = 0;
+    }
+}
+
+TEST_F(GatheringPointer, ABookIsReadAgainOnlyFiveSecondsAfterTheReadingPointerShowed) {
+    const ItemUseHooks before = Tzor_ItemUse::Hooks();
+    WireItemUse();
+    Tzor_ItemUse::State() = ItemUseState{};
+    the<Tzor_ItemTable>().SetRecord(9, fixtures::ItemRecordBytes(fixtures::MakeItem(35041, "book", 25, 10, 1)));
+    role->StoreAttr(26, 30);  // spirit enough to read
+    ASSERT_EQ(role->PageOfItem(35041), 3);
+    role->AddItem(35041, 0, 0, 1);
+    auto studies = [&] {  // study requests (96) sent so far
+        const std::vector<std::string> sent = Sent();
+        return std::count_if(sent.begin(), sent.end(), [](const std::string& m) { return !m.empty() && uint8_t(m[0]) == 96; });
+    };
+    auto reads = [&] {
+        const auto before = studies();
+        Tzor_ItemUse::UseBagItem(*role, 3, 0);
+        return studies() - before;
+    };
+    FrameTick = 100000;
+    EXPECT_EQ(reads(), 1);  // the first book of the run
+    FrameTick = 104000;
+    EXPECT_EQ(reads(), 0);  // the reading pointer showed 4 s ago
+    FrameTick = 105001;
+    EXPECT_EQ(reads(), 1);
+    Tzor_ItemUse::Hooks() = before;
+    Tzor_ItemUse::State() = ItemUseState{};
 }
 
 TEST_F(GatheringPointer, TheTakenToolsKindSetsTheWorkStepTime) {

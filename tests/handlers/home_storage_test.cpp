@@ -4,12 +4,15 @@
 
 #include "base/bytes.h"
 #include "base/hook.h"
+#include "trade/windows/bank_forms.h"
 #include "trade/windows/dask_superpili.h"
 #include "trade/windows/home_cabinet.h"
 #include "trade/windows/home_storage_rules.h"
 #include "trade/windows/jewel_box.h"
 #include "trade/handlers/logistics_messages.h"
 #include "trade/windows/portable_services.h"
+#include "handlers/bag.h"
+#include "handlers/bag_answers.h"
 #include "handlers/feature_event_messages.h"
 #include "housing/handlers/home_furniture_messages.h"
 #include "housing/handlers/house_furnishing.h"
@@ -17,6 +20,7 @@
 #include "itemwin/dask_grid.h"
 #include "platform/codepage.h"
 #include "service_bench.h"
+#include "support/scripted_role_host.h"
 
 namespace svcbench {
 namespace {
@@ -420,6 +424,29 @@ TEST_F(HomeStorage, PortableWindowsOpenFromTheirItems) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(uint8_t(sent.back()[0]), 158);
     EXPECT_EQ(uint8_t(sent.back()[1]), 47);
+}
+
+TEST_F(HomeStorage, ThePortableBankSpendsFromTheSlotItsItemHoldsNow) {
+    // Each bank request first spends a use of the bank item: the value tells which copy.
+    ScriptedRoleHost host;
+    std::vector<uint16_t> spent;
+    host.sendUseRequest = [&](uint16_t item, uint16_t value, uint8_t, uint8_t, int32_t) {
+        if (item == 48012) spent.push_back(value);
+    };
+    role().StoreAttr(60, 1000);  // money to deposit
+    Fill(Manual, 1);             // page 3, slot 0
+    Fill(48012, 1, 0, 1, 30);    // slot 1
+    ASSERT_TRUE(OpenPortableService(48012, 1, false));
+    bankvisit::DepositAmountEntered(true, "100");
+    EXPECT_EQ(spent, std::vector<uint16_t>{1});
+    // The manual wears out (105 with no uses left) and a fresh bank item the server hands over takes
+    // its gap: the bank spends from that one.
+    HandleToolWear(U16(Manual) + U16(0) + U8(100) + U8(0));
+    HandleItemsGiven(U16(48012) + U16(2) + U8(30) + U8(1));
+    ASSERT_EQ(role().Page(3).slots[0].item, 48012);
+    bankvisit::DepositAmountEntered(true, "100");
+    EXPECT_EQ(spent, (std::vector<uint16_t>{1, 2}));
+    CloseFormLater(find<Tmirv_VIBank>());
 }
 
 }  // namespace

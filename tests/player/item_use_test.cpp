@@ -103,6 +103,9 @@ struct ItemUse : BagFixture {
     // The server's start (state 1) or end (state 0) of a timed-pill row (188/95, slot row + 1) or of a
     // defence pill (188/91, pill index + 1).
     static void PillRow(uint8_t row, uint8_t state) { RouteMessage(188, bytes::Of({95, uint8_t(row + 1), state})); }
+    // The server's marks of players (188/63 the opened meridians, 188/96 the third rebirth) naming the own
+    // character: without a map here its id is 0.
+    static void OwnMarks(uint8_t sub) { RouteMessage(188, bytes::Of({sub, 0, 0, 0, 0})); }
     static void DefencePill(uint8_t index, uint8_t state) { RouteMessage(188, bytes::Of({91, uint8_t(index + 1), state})); }
 };
 
@@ -173,8 +176,10 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         {"37169 without the map goes on", 37169, {}, ""},
         // Permission gates.
         {"no permission A", 31701, {}, "\"使用条件不符\""},
-        {"permission A", 31701, [](ItemUse& t) { t.role->itemPermissionA = 1; }, ""},
-        {"permission B checked for 31706", 31706, [](ItemUse& t) { t.role->itemPermissionA = 1; }, "\"使用条件不符\""},
+        {"third rebirth", 31701, [](ItemUse&) { OwnMarks(96); }, ""},
+        {"31706 wants the meridians", 31706, [](ItemUse&) { OwnMarks(96); }, "\"使用条件不符\""},
+        {"opened meridians", 31706, [](ItemUse&) { OwnMarks(63); }, ""},
+        {"31701 wants the rebirth", 31701, [](ItemUse&) { OwnMarks(63); }, "\"使用条件不符\""},
         // Stage III's first rows, then the group gates, then the others.
         {"feed without a beast", 40790, {}, ""},
         {"maze map", 41004, {}, "feature Trald_ShowMap; close"},
@@ -251,7 +256,8 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         skills->pillStarts = {};
         role->equipment[8] = {};
         role->quizEventFlag = 0;
-        role->itemPermissionA = role->itemPermissionB = 0;
+        role->thirdTurn = 0;
+        role->meridiansOpened = 0;
         role->statuses = {};
         role->StoreAttr(61, 0);
         role->StoreAttr(53, 5000);
@@ -390,6 +396,25 @@ TEST_F(ItemUse, KindDispatchDecidesBattleUseAndConsumables) {
     Tzor_ItemUse::State() = ItemUseState{};
     Click(28185);
     EXPECT_EQ(Tzor_ItemUse::State().doubling, 3);
+}
+
+TEST_F(ItemUse, TheMonthlyFeeAndTheMineralWaterHoldTheVitalsTicksWaterAndFood) {
+    role->StoreAttr(43, 500);  // past the first 100 combat experience food and water run down
+    auto tick = [&] {
+        role->StoreAttr(52, 50);
+        role->StoreAttr(54, 50);
+        RouteMessage(138, bytes::Of({2}));
+        return std::pair<int64_t, int64_t>{role->Attr(52), role->Attr(54)};
+    };
+    using Vitals = std::pair<int64_t, int64_t>;  // satiety, water
+    EXPECT_EQ(tick(), (Vitals{46, 46}));
+    RouteMessage(157, bytes::Of({3}));
+    EXPECT_EQ(tick(), (Vitals{46, 100}));
+    RouteMessage(157, bytes::Of({4}));
+    EXPECT_EQ(tick(), (Vitals{46, 46}));
+    Record(31142, 21);
+    Click(31142);
+    EXPECT_EQ(tick(), (Vitals{100, 100}));
 }
 
 TEST_F(ItemUse, HiddenWeaponsInBattle) {

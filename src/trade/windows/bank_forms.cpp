@@ -238,8 +238,9 @@ namespace bankvisit {
 
 void PortableUse() {
     const BankModule& m = TheBankModule();
-    if (!m.PortableBank || m.PortableSlot < 0) return;
-    if (auto* role = find<Tzor_Role>()) role->SendUseItem(3, m.PortableSlot, 0);
+    auto* role = find<Tzor_Role>();
+    if (!m.PortableBank || !role || role->ownSlotOf48012 < 0) return;
+    role->SendUseItem(3, role->ownSlotOf48012, 0);
 }
 
 void CheckPortableBank() {

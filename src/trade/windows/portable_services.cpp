@@ -167,7 +167,7 @@ bool OpenPortableService(uint16_t item, int32_t slot, bool inBattle) {
         }
         BankModule& bank = TheBankModule();
         bank.PortableBank = true;
-        bank.PortableSlot = slot;
+        role->SetPortableBankSlot(slot);
         PsOpen<Tmirv_VIBank>();
         return true;
     }
