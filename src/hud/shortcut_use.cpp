@@ -3,6 +3,7 @@
 #include "hud/shortcut_rows.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "base/global.h"
 #include "base/filelog.h"
@@ -139,6 +140,11 @@ void SuNotice(const char* utf8) {
     notices::Notice(platform::Utf8ToGbk(utf8), 0);
 }
 
+bool SuRefuse(const char* utf8) {
+    SuNotice(utf8);
+    return true;
+}
+
 void SuResetEntry(Tzor_Role& role, int32_t entry) { role.ResetShortcutEntry(entry); }
 
 // The page the linked slot was found on maps to the use request's kind (pages 1, 3 and 4 can be used).
@@ -167,8 +173,95 @@ ItemUseWorld SuWorld() {
     return world ? world() : ItemUseWorld{};
 }
 
-void SuBattleEngineMissing(const SuContext& c, const char* what) {
-    LogInfo("shortcut use: item " + std::to_string(c.item) + " (" + what + ") waits for the battle engine");
+// The battle takes a command from the own fighter once it is ready to act. Nothing tells the client when
+// the battle itself stops taking commands, so readiness is all that is asked.
+bool SuBattleTakesCommand(const ItemUseWorld& w) { return w.readyToAct; }
+
+// Team sparring: the battles of kind 12 on grounds 9601..9603.
+bool SuTeamSparring(const ItemUseWorld& w) { return w.battleKind == 12 && w.battleMap >= 9601 && w.battleMap <= 9603; }
+
+// The consumables the in-battle rules name by number. Their checks outside a battle are rules of their
+// own; inside one the in-battle rules below are all there is to them.
+bool SuInBattleRuleItem(uint16_t item) {
+    return SuIs(item, {28165, 28176, 28201, 28202, 28203, 28204, 28252, 28253, 28275, 48025, 63555}) ||
+           SuIn(item, {{28185, 28196}, {28351, 28353}});
+}
+
+// The three pills' own refusals in battle; true when one refused. 28203 and 28204 take effect only in
+// the practice caves, where their battle mark is set.
+bool SuTimedPillRefuses(const SuContext& c, const ItemUseWorld& w) {
+    struct Pill {
+        uint16_t item;
+        const char* running;
+        const char* outsideCaves;  // null: usable on every map
+    };
+    static const Pill pills[] = {
+        {28202, "「杀气不减丹」药效时间未过，不能使用此物品", nullptr},
+        {28203, "「练功丹」药效时间未过，不能使用此物品", "此场景不能使用「练功丹」"},
+        {28204, "「内力练功丹」药效时间未过，不能使用此物品", "此场景不能使用「内力练功丹」"},
+    };
+    for (size_t i = 0; i < std::size(pills); ++i) {
+        const Pill& p = pills[i];
+        if (p.item != c.item) continue;
+        if (c.item == 28202 && SuIs(w.battleKind, {6, 10, 32})) return SuRefuse("此类战役，不能使用此物品");
+        if (c.role.pillTimers[i].IsRunning(FrameTick)) return SuRefuse(p.running);
+        if (!p.outsideCaves) return false;
+        if (c.map < 13000 || c.map > 13185) return SuRefuse(p.outsideCaves);
+        notices::Notice(std::string(), 0);
+        (c.item == 28203 ? c.role.drillPillValue : c.role.innerDrillPillValue) = 1;
+        return false;
+    }
+    return false;
+}
+
+// 28252 and 28253 need life or inner force to spare, and the contests forbid them; true when refused.
+bool SuLifePillRefuses(const SuContext& c, const ItemUseWorld& w) {
+    if (c.item == 28252 && c.role.Attr(24) < 10000) return SuRefuse("你的血量太低了, 先治疗一下吧!");
+    if (c.item == 28253 && c.role.Attr(27) * 2 < c.role.Attr(28)) return SuRefuse("你的内力太少了, 先补充一下吧!");
+    if (c.item != 28252 && c.item != 28253) return false;
+    switch (w.battleKind) {
+        case 6: case 18: return SuRefuse("武林大会,无法食用此丹药");
+        case 10: return SuRefuse("门派比武,无法食用此丹药");
+        case 32: return SuRefuse("模拟比武,无法食用此丹药");
+        case 11: case 13: case 14: case 15: return SuRefuse("名门之战,无法食用此丹药");
+        default: return false;
+    }
+}
+
+// A hidden weapon (kind 6) in battle: refused on the safe side of the field, else the battle takes it as
+// the own fighter's throw once the bar's slot is spent.
+ShortcutUseEnd SuHiddenWeapon(const SuContext& c) {
+    const ItemUseWorld w = SuWorld();
+    if ((SuIs(w.battleKind, {5, 11, 13, 15}) || SuTeamSparring(w)) && TheBattleServices().OwnColumn() >= 90) {
+        SuNotice("安全区内无法使用暗器");
+        return ShortcutUseEnd::Refused;
+    }
+    if (!SuBattleTakesCommand(w) || SuIs(c.item, {16013, 16016, 16017, 16020, 16050, 16051})) return ShortcutUseEnd::Silent;
+    int32_t slot = 0, page = 0;
+    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
+        SuResetEntry(c.role, c.entry);
+        return ShortcutUseEnd::Silent;
+    }
+    c.role.ClearShortcutSlot(c.entry);
+    TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
+    return ShortcutUseEnd::Proceeded;
+}
+
+// A summoning item (kind 38) in battle: the use goes to the server and the battle marks the summon made.
+// The contests and the watching sub-mode summon nothing.
+ShortcutUseEnd SuSummon(const SuContext& c) {
+    const ItemUseWorld w = SuWorld();
+    if (TheBattleServices().SetupMode() == 6 || SuIs(w.battleKind, {6, 9, 18, 32}) || !SuBattleTakesCommand(w))
+        return ShortcutUseEnd::Silent;
+    int32_t slot = 0, page = 0;
+    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
+        SuResetEntry(c.role, c.entry);
+        return ShortcutUseEnd::Silent;
+    }
+    c.role.ClearShortcutSlot(c.entry);
+    SuSendUse(c.role, page, slot);
+    TheBattleServices().MarkSummonItemUsed(c.item);
+    return ShortcutUseEnd::Proceeded;
 }
 
 // Containers; false when the use ends here. `used` tells whether a use request went out, so the
@@ -222,12 +315,9 @@ ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
         SuNotice("战斗中不能使用此物品");
         return ShortcutUseEnd::Refused;
     }
-    if (SuIs(c.item, {28202, 28203, 28204, 28252, 28253})) {
-        SuBattleEngineMissing(c, "pill in battle");
-        return ShortcutUseEnd::Silent;
-    }
     const ItemUseWorld w = SuWorld();
-    if (!w.readyToAct || w.actionLocked) return ShortcutUseEnd::Silent;
+    if (SuTimedPillRefuses(c, w) || SuLifePillRefuses(c, w)) return ShortcutUseEnd::Refused;
+    if (TheBattleServices().SetupMode() == 6 || !SuBattleTakesCommand(w)) return ShortcutUseEnd::Silent;
     // On the event maps the battle spends the item itself: no bag slot is searched, and the item leaves
     // the saved shortcut pages instead.
     if (SuIs(c.map, {1741, 1742, 1743, 1750, 1751})) {
@@ -246,18 +336,29 @@ ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
     return ShortcutUseEnd::Proceeded;
 }
 
+// Kinds 18..20 and 32 follow the in-battle rules.
+bool SuBattleConsumableKind(uint16_t item) {
+    const auto* table = find<Tzor_ItemTable>();
+    const uint8_t kind = table ? table->KindOf(item) : 0;
+    return (kind >= 18 && kind <= 20) || kind == 32;
+}
+
 ShortcutUseEnd SuByKind(const SuContext& c) {
     const auto* table = find<Tzor_ItemTable>();
     if (!table) return ShortcutUseEnd::Silent;
     const uint8_t kind = table->KindOf(c.item);
     const bool consumable = (kind >= 18 && kind <= 24) || kind == 27 || kind == 32 || kind == 33;
-    // Hidden weapons, summons and the in-battle consumables act through the battle engine; outside a
-    // battle they do nothing.
+    // Hidden weapons, summons and the in-battle consumables act through the battle; outside a battle the
+    // first two do nothing.
     if (kind == 6 || kind == 38) {
-        if (c.inBattle) SuBattleEngineMissing(c, kind == 6 ? "hidden weapon" : "summon");
-        return ShortcutUseEnd::Silent;
+        if (!c.inBattle) return ShortcutUseEnd::Silent;
+        return kind == 6 ? SuHiddenWeapon(c) : SuSummon(c);
     }
     if (consumable) {
+        if (c.inBattle && kind >= 18 && kind <= 21 && SuTeamSparring(SuWorld())) {
+            SuNotice("团体切磋模式不可使用");
+            return ShortcutUseEnd::Refused;
+        }
         if (c.inBattle && (kind <= 20 || kind == 32)) return SuInBattleConsumable(c);
         SuUseOrReset(c);
         return ShortcutUseEnd::Proceeded;
@@ -306,7 +407,7 @@ ShortcutUseEnd UseItemShortcut(int32_t entry) {
             case ScEnd::ByKind: return SuByKind(c);
         }
     }
-    if (HasOwnShortcutRule(c.item)) {
+    if (HasOwnShortcutRule(c.item) && !(c.inBattle && SuInBattleRuleItem(c.item) && SuBattleConsumableKind(c.item))) {
         LogInfo("shortcut use: item " + std::to_string(c.item) + " has rules of its own, not handled yet");
         return ShortcutUseEnd::OwnRules;
     }

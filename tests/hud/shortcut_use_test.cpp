@@ -340,4 +340,208 @@ TEST_F(ShortcutBooksAndContainers, OnAnEventMapTheBattleSpendsThePotionAndItsSav
     }
 }
 
+// The battle door with the own fighter's column, the set-up mode and the summons it was told of.
+struct FightingDoor final : BattleServices {
+    std::vector<uint16_t> begun, summoned;
+    int32_t column = 0, mode = 0;
+    void BeginItemUse(uint16_t item, uint16_t, uint8_t) override { begun.push_back(item); }
+    void MarkSummonItemUsed(uint16_t item) override { summoned.push_back(item); }
+    int32_t OwnColumn() const override { return column; }
+    int32_t SetupMode() const override { return mode; }
+};
+
+// Hidden weapons, summons and the battle pills used from the bar in a battle.
+struct ShortcutInBattle : ShortcutBooksAndContainers {
+    static constexpr uint16_t Dart = 16030, BarredDart = 16013, Summon = 105, Potion = 104, Tea = 106;
+    FightingDoor door;
+    ShortcutInBattle() {
+        int32_t row = 20;
+        for (auto [n, kind] : {std::pair<uint16_t, uint8_t>{Dart, 6}, {BarredDart, 6}, {Summon, 38}, {Potion, 18},
+                               {Tea, 21}, {28201, 18}, {28202, 18}, {28203, 18}, {28204, 18}, {28252, 18}, {28253, 32}})
+            items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(n, "x", kind, 3)));
+        BattleServicesSlot().Install(&door);
+        host.battleMode = [] { return 5; };
+        world.inBattle = true;
+        world.battleKind = 1;
+        role->StoreAttr(24, 20000);
+        role->StoreAttr(27, 500);
+        role->StoreAttr(28, 1000);
+    }
+    // One use of entry 0 linked to the item; the door, the notices and the sends start afresh.
+    ShortcutUseEnd Use(uint16_t item, bool linked = true) {
+        door.begun.clear();
+        door.summoned.clear();
+        notes->notices.clear();
+        sent.clear();
+        // The item on the bag page of its kind, slot 2, linked to entry 0.
+        const int32_t page = role->PageOfItem(item);
+        for (int32_t p = 1; p <= 4; ++p) role->Page(p) = BagPage{};
+        role->Page(page).slots[2] = InventorySlot{item, 7, 3, 1, static_cast<uint8_t>(linked ? 20 : 0), 0};
+        role->Page(page).length = 3;
+        role->shortcuts[0] = ShortcutSlot{item, 7, 3, 1, 2, 0, static_cast<uint8_t>(page)};
+        return UseItemShortcut(0);
+    }
+};
+
+TEST_F(ShortcutInBattle, AHiddenWeaponIsThrownUnlessTheFighterStandsOnTheSafeSide) {
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        int32_t ground, column;
+        bool ready;
+        uint16_t item;
+        bool linked;
+        const char* notice;  // UTF-8; null: none
+        bool thrown;
+    };
+    const Case cases[] = {
+        {"war, safe side", 5, 0, 90, true, Dart, true, "安全区内无法使用暗器", false},
+        {"sparring ground, safe side", 12, 9602, 95, true, Dart, true, "安全区内无法使用暗器", false},
+        {"sparring elsewhere", 12, 9604, 95, true, Dart, true, nullptr, true},
+        {"war, own side", 5, 0, 89, true, Dart, true, nullptr, true},
+        {"not ready", 1, 0, 0, false, Dart, true, nullptr, false},
+        {"barred weapon", 1, 0, 0, true, BarredDart, true, nullptr, false},
+        {"stale link", 1, 0, 0, true, Dart, false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        world.battleKind = c.kind;
+        world.battleMap = c.ground;
+        world.readyToAct = c.ready;
+        door.column = c.column;
+        Use(c.item, c.linked);
+        EXPECT_EQ(LastNotice(), c.notice ? platform::Utf8ToGbk(c.notice) : std::string()) << c.name;
+        EXPECT_EQ(door.begun, c.thrown ? std::vector<uint16_t>{c.item} : std::vector<uint16_t>{}) << c.name;
+        const bool spent = c.thrown || !c.linked;  // thrown: unlinked; stale: reset
+        EXPECT_EQ(role->shortcuts[0].item, spent ? 0 : c.item) << c.name;
+        if (!c.linked) EXPECT_EQ(role->shortcuts[0].page, 0) << c.name;
+        EXPECT_TRUE(sent.empty()) << c.name;
+    }
+    // Outside a battle a hidden weapon does nothing.
+    host.battleMode = nullptr;
+    EXPECT_EQ(Use(Dart), ShortcutUseEnd::Silent);
+    EXPECT_TRUE(door.begun.empty());
+    EXPECT_EQ(role->shortcuts[0].item, Dart);
+}
+
+TEST_F(ShortcutInBattle, ASummonGoesToTheServerAndIsMarkedUsed) {
+    EXPECT_EQ(Use(Summon), ShortcutUseEnd::Proceeded);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].item, Summon);
+    EXPECT_EQ(door.summoned, std::vector<uint16_t>{Summon});
+    EXPECT_EQ(role->shortcuts[0].item, 0);
+
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        int32_t mode;
+        bool ready, linked;
+    };
+    for (const Case& c : {Case{"watching", 1, 6, true, true}, {"conference", 18, 0, true, true},
+                          {"practice", 32, 0, true, true}, {"not ready", 1, 0, false, true}, {"stale", 1, 0, true, false}}) {
+        world.battleKind = c.kind;
+        world.readyToAct = c.ready;
+        door.mode = c.mode;
+        EXPECT_EQ(Use(Summon, c.linked), ShortcutUseEnd::Silent) << c.name;
+        EXPECT_TRUE(sent.empty()) << c.name;
+        EXPECT_TRUE(door.summoned.empty()) << c.name;
+        EXPECT_EQ(role->shortcuts[0].item, c.linked ? Summon : 0) << c.name;
+    }
+    host.battleMode = nullptr;
+    world = ItemUseWorld{};
+    door.mode = 0;
+    EXPECT_EQ(Use(Summon), ShortcutUseEnd::Silent);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(ShortcutInBattle, TheBattlePillsCheckTheirTimersPlacesAndStrength) {
+    FrameTick = 500000;
+    struct Case {
+        const char* name;
+        uint16_t item;
+        std::function<void()> setup;
+        const char* notice;  // UTF-8; null: none
+    };
+    const std::vector<Case> cases = {
+        {"quick point removal", 28201, [] {}, "战斗中不能使用此物品"},
+        {"killing pill in a sect duel", 28202, [&] { world.battleKind = 10; }, "此类战役，不能使用此物品"},
+        {"killing pill running", 28202, [&] { role->pillTimers[0].Start(FrameTick - 1000, 1200); },
+         "「杀气不减丹」药效时间未过，不能使用此物品"},
+        {"practice pill running", 28203,
+         [&] {
+             scene->sceneNumber = 13100;
+             role->pillTimers[1].Start(FrameTick, 7200);
+         },
+         "「练功丹」药效时间未过，不能使用此物品"},
+        {"practice pill outside the caves", 28203, [&] { scene->sceneNumber = 12000; }, "此场景不能使用「练功丹」"},
+        {"force pill outside the caves", 28204, [&] { scene->sceneNumber = 13186; }, "此场景不能使用「内力练功丹」"},
+        {"life pill, life low", 28252, [&] { role->StoreAttr(24, 9999); }, "你的血量太低了, 先治疗一下吧!"},
+        {"force pill, force low", 28253, [&] { role->StoreAttr(27, 499); }, "你的内力太少了, 先补充一下吧!"},
+        {"life pill at the conference", 28252, [&] { world.battleKind = 18; }, "武林大会,无法食用此丹药"},
+        {"force pill in a practice bout", 28253, [&] { world.battleKind = 32; }, "模拟比武,无法食用此丹药"},
+        {"life pill in a famous-school war", 28252, [&] { world.battleKind = 14; }, "名门之战,无法食用此丹药"},
+        {"potion in team sparring", Potion,
+         [&] {
+             world.battleKind = 12;
+             world.battleMap = 9601;
+         },
+         "团体切磋模式不可使用"},
+        {"tea in team sparring", Tea,
+         [&] {
+             world.battleKind = 12;
+             world.battleMap = 9603;
+         },
+         "团体切磋模式不可使用"},
+    };
+    for (const Case& c : cases) {
+        world.battleKind = 1;
+        world.battleMap = 0;
+        scene->sceneNumber = 100;
+        role->pillTimers = {};
+        role->StoreAttr(24, 20000);
+        role->StoreAttr(27, 500);
+        c.setup();
+        EXPECT_EQ(Use(c.item), ShortcutUseEnd::Refused) << c.name;
+        EXPECT_EQ(LastNotice(), platform::Utf8ToGbk(c.notice)) << c.name;
+        EXPECT_TRUE(door.begun.empty()) << c.name;
+        EXPECT_EQ(role->shortcuts[0].item, c.item) << c.name;
+        EXPECT_EQ(role->Page(role->PageOfItem(c.item)).slots[2].item, c.item) << c.name;
+    }
+}
+
+TEST_F(ShortcutInBattle, APillThatPassesIsTakenFromTheBagIntoTheBattle) {
+    FrameTick = 500000;
+    // An expired timer no longer refuses; the force pill needs exactly half its maximum.
+    role->pillTimers[0].Start(FrameTick - 1200 * 1000, 1200);
+    for (uint16_t item : {28202, 28252, 28253}) {
+        EXPECT_EQ(Use(item), ShortcutUseEnd::Proceeded) << item;
+        EXPECT_EQ(door.begun, std::vector<uint16_t>{item});
+        EXPECT_EQ(role->shortcuts[0].item, 0) << item;
+        EXPECT_EQ(role->Page(role->PageOfItem(item)).slots[2].item, 0) << item;
+        EXPECT_TRUE(sent.empty()) << item;
+    }
+    // In the practice caves the practice pills queue an empty notice and set their battle marks.
+    scene->sceneNumber = 13185;
+    for (uint16_t item : {28203, 28204}) {
+        EXPECT_EQ(Use(item), ShortcutUseEnd::Proceeded) << item;
+        ASSERT_EQ(notes->notices.size(), 1u) << item;
+        EXPECT_EQ(notes->notices[0].text, "") << item;
+        EXPECT_EQ(door.begun, std::vector<uint16_t>{item});
+    }
+    EXPECT_EQ(role->drillPillValue, 1);
+    EXPECT_EQ(role->innerDrillPillValue, 1);
+    // Watching a battle, or not ready yet: nothing is spent and nothing said.
+    for (auto [mode, ready] : {std::pair{6, true}, {0, false}}) {
+        door.mode = mode;
+        world.readyToAct = ready;
+        EXPECT_EQ(Use(28252), ShortcutUseEnd::Silent);
+        EXPECT_TRUE(door.begun.empty());
+        EXPECT_EQ(role->Page(role->PageOfItem(28252)).slots[2].item, 28252);
+    }
+    // Outside a battle these pills keep their own rules.
+    host.battleMode = nullptr;
+    door.mode = 0;
+    world = ItemUseWorld{};
+    EXPECT_EQ(Use(28252), ShortcutUseEnd::OwnRules);
+}
+
 }  // namespace
