@@ -30,7 +30,6 @@ struct ItemUseWorld {
     int32_t battleMap = 0;
     uint16_t clayFigure = 0;  // the clay-figure item in force, 0 none
     bool attributeWeaponEffect = false;
-    int32_t fighterPosition = 0;
     bool readyToAct = true, actionLocked = false;
     bool specialCampaignBattle = false, battleSafeZone = false;
     // The transport's hand-over and restriction flags.

@@ -218,7 +218,7 @@ void Tzor_ItemUse::KindDispatch(Tzor_Role& role, const ItemClick& c, const ItemU
         case 6:
             if (!w.inBattle) break;
             if ((w.battleKind == 5 || (w.battleKind == 12 && w.battleMap >= 9601 && w.battleMap <= 9603)) &&
-                w.fighterPosition > 89) {
+                TheBattleServices().OwnColumn() > 89) {
                 stop = IkStop("安全区内无法使用暗器"_gbk);
                 break;
             }

@@ -23,6 +23,8 @@ struct RecordingBattle final : BattleServices {
     void ClearTargeting() override { done.push_back("untarget"); }
     void MarkSummonItemUsed(uint16_t item) override { done.push_back("summoned " + std::to_string(item)); }
     void SetClayFigure(uint16_t item) override { done.push_back("clay " + std::to_string(item)); }
+    int32_t OwnColumn() const override { return column; }
+    int32_t column = 0;  // the own fighter's column on the field
 };
 
 struct ItemUse : BagFixture {
@@ -430,8 +432,13 @@ TEST_F(ItemUse, HiddenWeaponsInBattle) {
     };
     world.inBattle = true;
     world.battleKind = 5;
-    world.fighterPosition = 90;
+    battle.column = 90;
     EXPECT_EQ(use(16030), "安全区内无法使用暗器");
+    EXPECT_TRUE(done.empty());
+    battle.column = 89;  // the last column short of the safe side
+    EXPECT_EQ(use(16030), "");
+    EXPECT_EQ(done, (std::vector<std::string>{"battle 16030", "close"}));
+    battle.column = 90;
     world.battleKind = 12;
     world.battleMap = 100;  // kind 12 off 9601..9603 skips the safe zone
     EXPECT_EQ(use(16030), "");
