@@ -378,7 +378,6 @@ void WireItemFamilies() {
     };
 
     // --- what other subsystems read of the role and the item families ---
-    ItemFormChecks::Hooks().commandPanelSlot = [] { return Tzor_ItemUse::State().rememberedSlot; };
     SceneEffectHooks& scene = TheSceneEffectHooks();
     scene.pendingPanelService = [] {
         const auto* panel = IfwPanel();
@@ -465,7 +464,6 @@ void UnwireItemFamilies() {
     use.guardianGod = nullptr;
     use.guardianHoused = nullptr;
     TheItemWearHooks() = ItemWearHooks{};
-    ItemFormChecks::Hooks().commandPanelSlot = nullptr;
     TheSceneEffectHooks().pendingPanelService = nullptr;
     TheSceneEffectHooks().panelServiceByte = nullptr;
     TheSceneEffectHooks().clearPanelService = nullptr;

@@ -23,6 +23,7 @@
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
 #include "player/rule_tables.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -67,22 +68,18 @@ uint16_t SrWord(const std::string& rec, size_t at) {
 }
 
 bool SrAncientRecordHolds(const Tzor_Role& role) {
-    const auto& record = RuleHooks().attributeWeaponRecord;
-    if (!record) return false;
     const auto [item, value] = SrWeapon(role);
-    for (int32_t k = 1; k <= 20; ++k) {
-        const std::string rec = record(k);
+    for (size_t k = 1; k <= 20; ++k) {
+        const std::string& rec = TheAttributeWeapons().second.Record(k);
         if (rec.size() >= 25 && SrWord(rec, 0) == value && SrWord(rec, 6) == item) return true;
     }
     return false;
 }
 
 bool SrAttributeRecordHolds(const Tzor_Role& role) {
-    const auto& record = RuleHooks().equippedAttributeWeaponRecord;
-    if (!record) return false;
     const uint16_t value = SrWeapon(role).second;
-    for (int32_t k = 1; k <= 2; ++k) {
-        const std::string rec = record(k);
+    for (size_t k = 1; k <= 2; ++k) {
+        const std::string& rec = TheAttributeWeapons().first.Record(k);
         if (rec.size() >= 24 && SrWord(rec, 0) == value) return true;
     }
     return false;

@@ -15,6 +15,7 @@
 #include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
 #include "player/rule_tables.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -345,21 +346,17 @@ uint16_t IrWord(const std::string& rec, size_t at) { return rec.size() >= at + 2
 
 // An ancient-weapon record 1..last whose weapon and key are the equipped weapon's number and value.
 bool IrAncientRecordHolds(const Tzor_Role& role, int32_t last) {
-    const auto& record = RuleHooks().attributeWeaponRecord;
-    if (!record) return false;
     const EquipmentSlot& weapon = role.equipment[6];
     for (int32_t k = 1; k <= last; ++k) {
-        const std::string rec = record(k);
+        const std::string& rec = TheAttributeWeapons().second.Record(static_cast<size_t>(k));
         if (rec.size() >= 25 && IrWord(rec, 0) == weapon.value && IrWord(rec, 6) == weapon.item) return true;
     }
     return false;
 }
 
 bool IrAttributeRecordHolds(const Tzor_Role& role) {
-    const auto& record = RuleHooks().equippedAttributeWeaponRecord;
-    if (!record) return false;
-    for (int32_t k = 1; k <= 2; ++k) {
-        const std::string rec = record(k);
+    for (size_t k = 1; k <= 2; ++k) {
+        const std::string& rec = TheAttributeWeapons().first.Record(k);
         if (rec.size() >= 24 && IrWord(rec, 0) == role.equipment[6].value) return true;
     }
     return false;
@@ -385,7 +382,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::NoAdvancedSkill: return !h.hasAdvancedSkill || !h.hasAdvancedSkill(run.click.item, s.a != 0);
         case W::BattleModeRefuses: {
             const int64_t mode = w.inBattle ? s.b : s.a;
-            return mode >= 0 && h.battleModeRefuses && h.battleModeRefuses(static_cast<int32_t>(mode));
+            return mode >= 0 && CheckBattleItemGate(static_cast<int32_t>(mode));
         }
         case W::NoPermissionA: return role.itemPermissionA == 0;
         case W::NoPermissionB: return role.itemPermissionB == 0;
@@ -414,7 +411,8 @@ bool IrHolds(IrRun& run, const IuStep& s) {
             return i >= 0 && i < 3 && Tzor_ItemUse::State().eatenCounts[static_cast<size_t>(i)] == 2;
         }
         case W::ClayRefusal:
-            run.refusal = h.clayFigureRefusal ? h.clayFigureRefusal(run.click.item) : std::string();
+            run.refusal.clear();
+            CheckUltimateFigureUse(run.click.item, run.refusal);
             return !run.refusal.empty();
         case W::SkillSetRefusal:
             CheckSkillScrollLearn(std::to_string(s.a), run.refusal);
