@@ -15,6 +15,7 @@
 #include "media/zor_graph.h"
 #include "world/map_names.h"
 #include "world/scene_light.h"
+#include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
@@ -145,6 +146,18 @@ TEST_F(SceneFrame, KindsGetTheirOwnUpdate) {
             EXPECT_TRUE(Called(expected)) << int(kind);
         }
     }
+}
+
+TEST_F(SceneFrame, TheMountWalksUpWhenTheBattleEnds) {
+    Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
+    own.SetHorse(1);
+    ASSERT_TRUE(own.horse);
+    ASSERT_EQ(own.horse->state, Tzor_Horse::Standing);
+    scene->sceneKind = 2;
+    h.battleOver = [] { return true; };
+    Frame();
+    EXPECT_EQ(scene->sceneKind, 1);  // map 101 is an interior
+    EXPECT_EQ(own.horse->state, Tzor_Horse::Coming);
 }
 
 TEST_F(SceneFrame, OvernightRestGainsMoreEachFrameThenReportsOnce) {
