@@ -327,7 +327,6 @@ void WireItemFamilies() {
         const auto& level = TheItemRowHooks().skillLevel;
         return level ? level(skill) : 0;
     };
-    use.basicSkill = ItemRowBasicSkill;
     use.plantLevelOk = [](int32_t position, int32_t grade) {
         const auto& ok = TheItemRowHooks().plantLevelOk;
         return ok && ok(position, grade);
@@ -455,7 +454,6 @@ void UnwireItemFamilies() {
     use.openWindow = nullptr;
     use.windowExists = nullptr;
     use.skillLevel = nullptr;
-    use.basicSkill = nullptr;
     use.plantLevelOk = nullptr;
     use.ownObjectExists = nullptr;
     use.sceneRefuses = nullptr;

@@ -81,9 +81,8 @@ struct ItemUseHooks {
     NameDispatch<bool(std::string_view window, int32_t mode, const ItemClick& click)> openWindow{"ItemUseHooks.openWindow"};
     Hook<bool(std::string_view window)> windowExists{"ItemUseHooks.windowExists"};
     // Skill levels: 0..10 the advanced life skills, 11 the second fishing, 12 farming, 13 trade; the
-    // basic skills 0 (基本刀法) .. 14 (基本暗器); the planting test of seed position and grade.
+    // planting test of seed position and grade.
     Hook<int32_t(int32_t skill)> skillLevel{"ItemUseHooks.skillLevel"};
-    Hook<int32_t(int32_t basic)> basicSkill{"ItemUseHooks.basicSkill"};
     Hook<bool(int32_t position, int32_t grade)> plantLevelOk{"ItemUseHooks.plantLevelOk"};
     // The player's own world object of a kind (1 campfire, 2 pumpkin, 5 tree) stands on the map.
     Hook<bool(int32_t kind)> ownObjectExists{"ItemUseHooks.ownObjectExists"};

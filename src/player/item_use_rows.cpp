@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
+#include "player/role_lookups.h"
 #include "player/rule_tables.h"
 #include "player/attribute_weapon_tables.h"
 #include "player/zor_items.h"
@@ -435,7 +436,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::OnFerryOrShip: return w.onFerry || w.inShip;
         case W::OwnsObject: return h.ownObjectExists && h.ownObjectExists(static_cast<int32_t>(s.a));
         case W::SkillAtMost: return (h.skillLevel ? h.skillLevel(static_cast<int32_t>(s.a)) : 0) <= s.b;
-        case W::BasicSkillBelow: return (h.basicSkill ? h.basicSkill(static_cast<int32_t>(s.a)) : 0) < s.b;
+        case W::BasicSkillBelow: return BasicSkillLevel(static_cast<int32_t>(s.a)) < s.b;
         case W::SeedRefused: {
             const int32_t item = run.click.item;
             const int32_t group = item <= 59630 ? 1 : item <= 59663 ? 2 : 3;
@@ -472,7 +473,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::HasSkill: return role.GetSkillLevel(static_cast<uint16_t>(s.a)) >= 1;
         case W::AnyBasicSkill:
             for (int32_t b = 0; b < 15; ++b)
-                if (h.basicSkill && h.basicSkill(b) != 0) return true;
+                if (BasicSkillLevel(b) != 0) return true;
             return false;
         case W::BaseAttributesAbove: {
             int64_t sum = 0;
