@@ -36,7 +36,7 @@ TEST(MapKnowledge, KindsGroupsNamesAndRules) {
     struct Group {
         int32_t map, group;
     } groups[] = {{55, 115}, {56, 106}, {101, 1}, {4310, 43}, {4311, 46}, {9605, 125}, {9711, 125}, {9601, 121},
-                  {9602, 122}, {9103, 213}, {9155, 355}, {9510, 230}, {9853, 453}, {1234, 107}, {8, 28}, {17, 104}};
+                  {9602, 122}, {9103, 213}, {9155, 355}, {9510, 230}, {9853, 453}, {1234, 107}, {8, 28}, {17, 104}, {0, 106}};
     for (const Group& g : groups) EXPECT_EQ(GetMapGroup(g.map), g.group) << g.map;
     EXPECT_TRUE(SameMapGroup(9605, 9711));
     EXPECT_FALSE(SameMapGroup(9601, 9602));
