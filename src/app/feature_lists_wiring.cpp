@@ -1,4 +1,5 @@
 #include "app/feature_lists_wiring.h"
+#include "app/world_map_wiring.h"
 
 #include <functional>
 
@@ -23,7 +24,7 @@ void WireFeatureLists() {
         HideFlowerWindow();
         HideSkyLanternWindow();
         if (auto* w = find<Tfyx_MercenaryForm>(); w && w->visible) w->Hide();
-        if (auto& rest = AbortActionHooks().hideOtherPopups) rest();
+        HideJailAndFaceWindows();
     };
 }
 

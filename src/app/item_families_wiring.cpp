@@ -327,7 +327,6 @@ void WireItemFamilies() {
         const auto& level = TheItemRowHooks().skillLevel;
         return level ? level(skill) : 0;
     };
-    use.basicSkill = ItemRowBasicSkill;
     use.plantLevelOk = [](int32_t position, int32_t grade) {
         const auto& ok = TheItemRowHooks().plantLevelOk;
         return ok && ok(position, grade);
@@ -378,7 +377,6 @@ void WireItemFamilies() {
     };
 
     // --- what other subsystems read of the role and the item families ---
-    ItemFormChecks::Hooks().commandPanelSlot = [] { return Tzor_ItemUse::State().rememberedSlot; };
     SceneEffectHooks& scene = TheSceneEffectHooks();
     scene.pendingPanelService = [] {
         const auto* panel = IfwPanel();
@@ -456,7 +454,6 @@ void UnwireItemFamilies() {
     use.openWindow = nullptr;
     use.windowExists = nullptr;
     use.skillLevel = nullptr;
-    use.basicSkill = nullptr;
     use.plantLevelOk = nullptr;
     use.ownObjectExists = nullptr;
     use.sceneRefuses = nullptr;
@@ -465,7 +462,6 @@ void UnwireItemFamilies() {
     use.guardianGod = nullptr;
     use.guardianHoused = nullptr;
     TheItemWearHooks() = ItemWearHooks{};
-    ItemFormChecks::Hooks().commandPanelSlot = nullptr;
     TheSceneEffectHooks().pendingPanelService = nullptr;
     TheSceneEffectHooks().panelServiceByte = nullptr;
     TheSceneEffectHooks().clearPanelService = nullptr;

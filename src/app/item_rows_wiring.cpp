@@ -25,6 +25,7 @@
 #include "hud/zor_shortcutbar_view.h"
 #include "itemwin/zor_itemform.h"
 #include "pets/windows/tb_devilform.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 
@@ -39,7 +40,6 @@ template <class H, class... A> void IrwCall(const H& hook, std::string_view what
 void IrwAncientWeapons() {
     auto* list = find<TDask_Form>();
     const auto* role = find<Tzor_Role>();
-    const auto& record = RuleHooks().attributeWeaponRecord;
     if (!list || !role) return;
     list->CloseForRefill();
     list->backgroundName = "add005";
@@ -51,8 +51,8 @@ void IrwAncientWeapons() {
     list->ClearLines();
     list->onClick = [list](int32_t line) { ChooseAncientWeaponAttribute(*list, line); };
     const uint16_t value = role->equipment[6].value;
-    for (int32_t k = 1; record && k <= 40; ++k) {
-        const std::string rec = record(k);
+    for (int32_t k = 1; k <= 40; ++k) {
+        const std::string& rec = TheAttributeWeapons().second.Record(static_cast<size_t>(k));
         if (rec.size() < 25 || static_cast<uint16_t>(static_cast<uint8_t>(rec[0]) | static_cast<uint8_t>(rec[1]) << 8) != value)
             continue;
         for (int32_t line = 1; line <= 2; ++line) {

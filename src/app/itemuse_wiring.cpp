@@ -64,7 +64,7 @@ ItemUseWorld IwSnapshot() {
         w.handOver = link->HandOverPending();
         w.restricted = link->RestrictedMode();
     }
-    if (const auto* effects = find<TEffectManager>(); effects && effects->onlineUnits) w.onlineUnits = effects->onlineUnits();
+    if (const auto* role = find<Tzor_Role>()) w.onlineUnits = role->OnlineKe();
     w.nowMs = FrameTick;
     if (const auto* scene = find<Tzor_SceneCtrl>()) {
         w.sceneKind = scene->sceneKind;

@@ -78,7 +78,6 @@ void WireOwnRole() {
     Tzor_ItemForm::Hooks().sortBag = [] {
         if (auto* role = find<Tzor_Role>()) SortBagPages(*role);
     };
-    Tzor_ItemUse::Hooks().sceneRestrictedEquipment = IsSpecialEquipment;
     OwnRoleHooks& own = TheOwnRoleHooks();
     own.shortcutPageCount = [] {
         const auto* panel = find<Tzor_ControlForm>();
@@ -96,7 +95,6 @@ void UnwireOwnRole() {
     TheItemRowHooks().sceneRefuses = nullptr;
     TheItemRowWindows().travel = nullptr;
     Tzor_ItemForm::Hooks().sortBag = nullptr;
-    Tzor_ItemUse::Hooks().sceneRestrictedEquipment = nullptr;
     TheOwnRoleHooks() = OwnRoleHooks{};
     TheFollowerHooks().talk = nullptr;
     UnwireOwnRoleSlots();

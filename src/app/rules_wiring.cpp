@@ -22,20 +22,6 @@ void WireRuleHooks() {
         const TForm1* form = find<TForm1>();
         return form && i >= 0 && i < 4 && form->edition[i] != 0;
     };
-    r.random = [](int32_t n) { return n > 0 ? static_cast<int32_t>(ClientRandom(static_cast<uint32_t>(n))) : 0; };
-    r.onlineKe = [] {
-        const Tzor_Role* role = find<Tzor_Role>();
-        return role ? role->OnlineKe() : int64_t{0};
-    };
-    // Item use asks the rules for its battle gates, the clay-figure costs and the unified-equipment list.
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    use.battleModeRefuses = [](int32_t gate) { return CheckBattleItemGate(gate); };
-    use.clayFigureRefusal = [](uint16_t item) {
-        std::string text;
-        CheckUltimateFigureUse(item, text);
-        return text;
-    };
-    use.unifiedEquipment = [](uint16_t item) { return IsUnifiedEquipment(item); };
     AbortHooks& a = AbortActionHooks();
     a.closeDrill = [] {
         if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
@@ -52,13 +38,7 @@ void UnwireRuleHooks() {
     RuleTableHooks& r = RuleHooks();
     r.frameRate = nullptr;
     r.editionMark = nullptr;
-    r.random = nullptr;
-    r.onlineKe = nullptr;
     RuleModulePath().clear();
-    ItemUseHooks& use = Tzor_ItemUse::Hooks();
-    use.battleModeRefuses = nullptr;
-    use.clayFigureRefusal = nullptr;
-    use.unifiedEquipment = nullptr;
     // Only the abort steps wired here: the others are wired once for the whole run (stalls, auction,
     // pop-ups) and must outlive a game stage.
     AbortHooks& a = AbortActionHooks();

@@ -216,13 +216,6 @@ void WireSceneController(Tzor_StageCtrl& stage) {
     TVosk_Draw::Hooks().setPointerPicture = [](int32_t picture) {
         if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(picture);
     };
-    if (auto* effects = find<TEffectManager>()) {
-        effects->notice = [](const std::string& text) { AddNotice(text, 0); };
-        effects->onlineUnits = []() -> int64_t {
-            auto* role = find<Tzor_Role>();
-            return role ? role->OnlineKe() : 0;
-        };
-    }
 }
 
 // The art in the own role's eleventh equipped-skill place (the lightness place) with its kind, the

@@ -87,9 +87,6 @@ void LoadItemAndNpcTables(const std::filesystem::path& dataRoot) {
     items.LoadItemTable(dataRoot, keys.itemTableKey);
     items.BuildIndex();
     Tzor_NpcData& npcs = make<Tzor_NpcData>();
-    npcs.message = [](const std::string& text) {
-        platform::ShowMessageBox(text, "", platform::MessageButtons::Ok);
-    };
     npcs.LoadNpcData(0, dataRoot, std::filesystem::current_path(), keys.npcTableKey);
     npcs.BuildIndex();
 }

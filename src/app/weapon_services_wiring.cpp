@@ -103,12 +103,6 @@ void WireWeaponItemRows() {
 
 void WireWeaponServices() {
     // The stage's attribute-weapon tables as the server filled them (message 50).
-    RuleHooks().attributeWeaponRecord = [](int32_t k) {
-        return k >= 1 && k <= 40 ? TheAttributeWeapons().second.Record(static_cast<size_t>(k)) : std::string();
-    };
-    RuleHooks().equippedAttributeWeaponRecord = [](int32_t k) {
-        return k >= 1 && k <= 4 ? TheAttributeWeapons().first.Record(static_cast<size_t>(k)) : std::string();
-    };
     TheServiceHooks().attributeWeaponKey = [](int32_t entry) -> std::optional<uint16_t> {
         if (entry < 1 || entry > 4) return std::nullopt;
         return WswWord(TheAttributeWeapons().first.Record(static_cast<size_t>(entry)), 0);
@@ -128,8 +122,6 @@ void WireWeaponServices() {
 
 void UnwireWeaponServices() {
     for (const char* name : WswFeatures) Tzor_ItemUse::Hooks().openFeature.Unregister(name);
-    RuleHooks().attributeWeaponRecord = nullptr;
-    RuleHooks().equippedAttributeWeaponRecord = nullptr;
     TheServiceHooks().attributeWeaponKey = nullptr;
     TheServiceHooks().ancientWeapon = nullptr;
     TheFeatureConfirmHooks().attributeWeapon = nullptr;

@@ -102,7 +102,6 @@ void WireWorldMap() {
 
 void WireWorldMapWindows() {
     // These slots belong to lists the game stage wires and clears with its windows.
-    AbortActionHooks().hideOtherPopups = HideJailAndFaceWindows;
     TheItemRowHooks().picked = WmwPicked;
     combatcommands::Services().startTalismanMaking = WmwStartTalismanMaking;
     // A pick in pointer mode 101 re-arms with this step: nothing in this client takes a third target, so
@@ -122,7 +121,6 @@ void UnwireWorldMap() {
 }
 
 void UnwireWorldMapWindows() {
-    AbortActionHooks().hideOtherPopups = nullptr;
     TheItemRowHooks().picked = nullptr;
     combatcommands::Services().startTalismanMaking = nullptr;
     if (auto* panel = find<Tzor_CommandForm>()) panel->thirdStep = nullptr;

@@ -22,7 +22,9 @@
 #include "net/msgsender.h"
 #include "player/item_use_frame.h"
 #include "player/item_use_rows.h"
+#include "player/role_lookups.h"
 #include "player/rule_tables.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -67,22 +69,18 @@ uint16_t SrWord(const std::string& rec, size_t at) {
 }
 
 bool SrAncientRecordHolds(const Tzor_Role& role) {
-    const auto& record = RuleHooks().attributeWeaponRecord;
-    if (!record) return false;
     const auto [item, value] = SrWeapon(role);
-    for (int32_t k = 1; k <= 20; ++k) {
-        const std::string rec = record(k);
+    for (size_t k = 1; k <= 20; ++k) {
+        const std::string& rec = TheAttributeWeapons().second.Record(k);
         if (rec.size() >= 25 && SrWord(rec, 0) == value && SrWord(rec, 6) == item) return true;
     }
     return false;
 }
 
 bool SrAttributeRecordHolds(const Tzor_Role& role) {
-    const auto& record = RuleHooks().equippedAttributeWeaponRecord;
-    if (!record) return false;
     const uint16_t value = SrWeapon(role).second;
-    for (int32_t k = 1; k <= 2; ++k) {
-        const std::string rec = record(k);
+    for (size_t k = 1; k <= 2; ++k) {
+        const std::string& rec = TheAttributeWeapons().first.Record(k);
         if (rec.size() >= 24 && SrWord(rec, 0) == value) return true;
     }
     return false;
@@ -162,7 +160,7 @@ bool SrHolds(SrRun& r, const ScStep& s) {
         case W::AttrBelow: return role.Attr(static_cast<int32_t>(s.a)) < s.b;
         case W::AttrAbove: return role.Attr(static_cast<int32_t>(s.a)) > s.b;
         case W::AttrNot: return role.Attr(static_cast<int32_t>(s.a)) != s.b;
-        case W::BasicBelow: return ItemRowBasicSkill(static_cast<int32_t>(s.a)) < s.b;
+        case W::BasicBelow: return BasicSkillLevel(static_cast<int32_t>(s.a)) < s.b;
         case W::OnlineHoursBelow:
             return RuleHooks().editionMark && RuleHooks().editionMark(static_cast<int32_t>(s.a)) && role.OnlineKe() * 75 / 3600 < s.b;
         case W::NotHengShan: {
@@ -692,14 +690,6 @@ void SrToolGroup(SrRun& r, char group) {
 ItemRowHooks& TheItemRowHooks() {
     static ItemRowHooks hooks;
     return hooks;
-}
-
-// Basic-skill group g keeps its level in attribute 100 + 2g.
-int32_t ItemRowBasicSkill(int32_t group) {
-    const auto* role = find<Tzor_Role>();
-    if (!role || group < 0 || group >= 15) return 0;
-    const int64_t level = role->Attr(100 + 2 * group);
-    return level > 0 && level <= INT32_MAX ? static_cast<int32_t>(level) : 0;
 }
 
 bool ItemRowOwnObjectExists(int32_t kind) {

@@ -167,8 +167,6 @@ struct ItemRowHooks {
 ItemRowHooks& TheItemRowHooks();
 
 // What the rows read of the role and the scene, shared with the item use of the bag.
-// The level of basic skill 0..14 (0 基本刀法 .. 14 基本暗器); 0 outside.
-int32_t ItemRowBasicSkill(int32_t group);
 // The own character already has a scene object of this kind (a planted tree, a campfire).
 bool ItemRowOwnObjectExists(int32_t kind);
 // The role rides a ferry (ridden vehicle ids above 500 are the ferries).

@@ -7,6 +7,7 @@
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/notices.h"
 #include "base/nowms.h"
 #include "base/texthelpers.h"
 #include "platform/files.h"
@@ -293,7 +294,9 @@ bool TEffectManager::CheckConditions(const EffectTableRecord* record) const {
 
 bool TEffectManager::CheckCondition(const EffectListPair& pair) const {
     const int32_t code = pair.code & 0xFF;
-    const int64_t online = onlineUnits ? onlineUnits() : 0;
+    // The role's online record counts 75-second ke, 48 to the hour.
+    const auto* role = find<Tzor_Role>();
+    const int64_t online = role ? role->OnlineKe() : 0;
     switch (code) {
         case 0: return false;
         case 27:
@@ -309,13 +312,13 @@ bool TEffectManager::CheckCondition(const EffectListPair& pair) const {
 }
 
 void TEffectManager::ShowPlayTimeRefusal(int32_t code, int32_t hours) const {
-    if (!notice || (code != 27 && code != 28)) return;
+    if (code != 27 && code != 28) return;
     if (hours <= 0) {
-        notice(code == 27 ? "上线时间不足"_gbk : "上线时间过高"_gbk);
+        notices::Notice(code == 27 ? "上线时间不足"_gbk : "上线时间过高"_gbk);
         return;
     }
     const std::string n = std::to_string(hours);
-    notice(code == 27 ? "上线时间不足，需要"_gbk + n + "小时"_gbk : "上线时间高于"_gbk + n + "小时,不可使用"_gbk);
+    notices::Notice(code == 27 ? "上线时间不足，需要"_gbk + n + "小时"_gbk : "上线时间高于"_gbk + n + "小时,不可使用"_gbk);
 }
 
 void TEffectManager::SetEffectFlags(uint8_t kind, int32_t value) {

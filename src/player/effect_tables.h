@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "base/hook.h"
 
 struct EffectListPair {
     int32_t code = 0;
@@ -146,10 +145,6 @@ public:
     // The role's effect-flag word: set when bit 0 of kind is set; a bit 0..31 tested likewise.
     void SetEffectFlags(uint8_t kind, int32_t value);
     bool TestEffectFlag(uint8_t kind, int32_t bit) const;
-
-    // The player's accumulated online time (48 units an hour) and the notice line; wired by app/.
-    Hook<int64_t()> onlineUnits{"TEffectManager.onlineUnits"};
-    Hook<void(const std::string&)> notice{"TEffectManager.notice"};
 
 private:
     std::array<TEffectOperator, Slots + 1> slots_;  // 1..50 used

@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "net/msgsender.h"
+#include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 
@@ -162,8 +163,8 @@ void ItemFormChecks::ConfirmTakeKillAura(Tzor_Role& role, bool ok, int32_t slot)
 
 void ItemFormChecks::ConfirmConvertBooks(Tzor_Role& role, bool ok, int32_t) {
     if (!ok) return;
-    const auto& held = Hooks().commandPanelSlot;
-    if (held) IcUse(role, held());
+    // The slot the command panel keeps is the one the conversion question was asked for.
+    IcUse(role, Tzor_ItemUse::State().rememberedSlot);
 }
 
 void ItemFormChecks::ConfirmClassicKey(Tzor_Role&, bool ok, int32_t id) {

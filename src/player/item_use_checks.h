@@ -17,8 +17,6 @@ struct ItemCheckHooks {
     Hook<uint8_t()> ownActionState{"ItemCheckHooks.ownActionState"};
     // The prize picture window in a mode (-1: only made, not shown).
     Hook<void(int32_t mode)> showPrizePicture{"ItemCheckHooks.showPrizePicture"};
-    // The bag slot the command panel holds for a book conversion.
-    Hook<int32_t()> commandPanelSlot{"ItemCheckHooks.commandPanelSlot"};
 };
 
 struct ItemFormChecks {

@@ -11,6 +11,8 @@
 #include "player/effect_tables.h"
 #include "player/item_use_checks.h"
 #include "player/item_use_rows.h"
+#include "player/role_lookups.h"
+#include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 
@@ -53,22 +55,20 @@ const std::string* FrRecord(uint16_t item) {
 
 // Pages 1 and 2: the scene's equipment rules, then the equip request.
 void FrEquipPath(Tzor_Role& role, const ItemClick& c, const ItemUseWorld& w) {
-    const ItemUseHooks& h = Tzor_ItemUse::Hooks();
     if (w.restricted && FrIn(FrRestrictedWeapons, c.item)) return;
     if ((w.sceneMap == 1744 || w.sceneMap == 1755) &&
         std::find(std::begin(FrUniformGear), std::end(FrUniformGear), c.item) == std::end(FrUniformGear)) {
         FrRefuse("特殊场景,请装备统一装备"_gbk);
         return;
     }
-    if (w.sceneMap >= 1706 && w.sceneMap <= 1721 && h.sceneRestrictedEquipment && h.sceneRestrictedEquipment(c.item)) {
+    if (w.sceneMap >= 1706 && w.sceneMap <= 1721 && IsSpecialEquipment(c.item)) {
         FrRefuse("特殊场景,不得装备此装备"_gbk);
         return;
     }
-    const auto unified = [&](uint16_t item) { return h.unifiedEquipment && h.unifiedEquipment(item); };
-    if (w.handOver && !w.restricted && unified(c.item))
+    if (w.handOver && !w.restricted && IsUnifiedEquipment(c.item))
         for (int32_t slot = 1; slot <= 9; ++slot) {
             const uint16_t worn = role.Equipment(slot).item;
-            if (worn != 0 && !unified(worn)) role.UnequipSlot(slot);
+            if (worn != 0 && !IsUnifiedEquipment(worn)) role.UnequipSlot(slot);
         }
     const std::string* record = FrRecord(c.item);
     const uint8_t position = record ? bytes::At(*record, itemrec::Slot) : 0;

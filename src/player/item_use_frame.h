@@ -68,17 +68,10 @@ struct ItemUseHooks {
     Hook<void(int32_t id, const std::string& text, std::function<void(bool ok, int32_t id)> answer)> confirm{"ItemUseHooks.confirm"};
     // The shared list window with the exchange components of a prize item; its answer sends the choice.
     Hook<void(uint16_t item)> exchangeList{"ItemUseHooks.exchangeList"};
-    // The rule tables' battle-mode test: true refuses (it shows its own notice).
-    Hook<bool(int32_t mode)> battleModeRefuses{"ItemUseHooks.battleModeRefuses"};
-    // The clay-figure test: a refusal text, empty when the figure may be used.
-    Hook<std::string(uint16_t item)> clayFigureRefusal{"ItemUseHooks.clayFigureRefusal"};
     // The advanced-skill manager: whether it has the tool's skill (second test for 45401..45440).
     Hook<bool(uint16_t item, bool secondTest)> hasAdvancedSkill{"ItemUseHooks.hasAdvancedSkill"};
     // The map's fireworks display (counter 70); at the pointer's map position when `atPointer`.
     Hook<void(bool atPointer)> fireworks{"ItemUseHooks.fireworks"};
-    // The equipment rules of the scenes: restricted in maps 1706..1721, and the unified equipment.
-    Hook<bool(uint16_t item)> sceneRestrictedEquipment{"ItemUseHooks.sceneRestrictedEquipment"};
-    Hook<bool(uint16_t item)> unifiedEquipment{"ItemUseHooks.unifiedEquipment"};
     // Windows and pointer modes of features built elsewhere, by name, with the item: each feature
     // registers its names.
     NameDispatch<void(std::string_view what, uint16_t item, int32_t slot)> openFeature{"ItemUseHooks.openFeature"};
@@ -87,9 +80,8 @@ struct ItemUseHooks {
     NameDispatch<bool(std::string_view window, int32_t mode, const ItemClick& click)> openWindow{"ItemUseHooks.openWindow"};
     Hook<bool(std::string_view window)> windowExists{"ItemUseHooks.windowExists"};
     // Skill levels: 0..10 the advanced life skills, 11 the second fishing, 12 farming, 13 trade; the
-    // basic skills 0 (基本刀法) .. 14 (基本暗器); the planting test of seed position and grade.
+    // planting test of seed position and grade.
     Hook<int32_t(int32_t skill)> skillLevel{"ItemUseHooks.skillLevel"};
-    Hook<int32_t(int32_t basic)> basicSkill{"ItemUseHooks.basicSkill"};
     Hook<bool(int32_t position, int32_t grade)> plantLevelOk{"ItemUseHooks.plantLevelOk"};
     // The player's own world object of a kind (1 campfire, 2 pumpkin, 5 tree) stands on the map.
     Hook<bool(int32_t kind)> ownObjectExists{"ItemUseHooks.ownObjectExists"};

@@ -14,7 +14,9 @@
 #include "platform/codepage.h"
 #include "player/item_use_checks.h"
 #include "player/item_use_frame.h"
+#include "player/role_lookups.h"
 #include "player/rule_tables.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
@@ -345,21 +347,17 @@ uint16_t IrWord(const std::string& rec, size_t at) { return rec.size() >= at + 2
 
 // An ancient-weapon record 1..last whose weapon and key are the equipped weapon's number and value.
 bool IrAncientRecordHolds(const Tzor_Role& role, int32_t last) {
-    const auto& record = RuleHooks().attributeWeaponRecord;
-    if (!record) return false;
     const EquipmentSlot& weapon = role.equipment[6];
     for (int32_t k = 1; k <= last; ++k) {
-        const std::string rec = record(k);
+        const std::string& rec = TheAttributeWeapons().second.Record(static_cast<size_t>(k));
         if (rec.size() >= 25 && IrWord(rec, 0) == weapon.value && IrWord(rec, 6) == weapon.item) return true;
     }
     return false;
 }
 
 bool IrAttributeRecordHolds(const Tzor_Role& role) {
-    const auto& record = RuleHooks().equippedAttributeWeaponRecord;
-    if (!record) return false;
-    for (int32_t k = 1; k <= 2; ++k) {
-        const std::string rec = record(k);
+    for (size_t k = 1; k <= 2; ++k) {
+        const std::string& rec = TheAttributeWeapons().first.Record(k);
         if (rec.size() >= 24 && IrWord(rec, 0) == role.equipment[6].value) return true;
     }
     return false;
@@ -385,7 +383,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::NoAdvancedSkill: return !h.hasAdvancedSkill || !h.hasAdvancedSkill(run.click.item, s.a != 0);
         case W::BattleModeRefuses: {
             const int64_t mode = w.inBattle ? s.b : s.a;
-            return mode >= 0 && h.battleModeRefuses && h.battleModeRefuses(static_cast<int32_t>(mode));
+            return mode >= 0 && CheckBattleItemGate(static_cast<int32_t>(mode));
         }
         // 31701..31705 want the third rebirth (188/96), 31706..31708 the opened meridians (188/63).
         case W::NoPermissionA: return role.thirdTurn == 0;
@@ -415,7 +413,8 @@ bool IrHolds(IrRun& run, const IuStep& s) {
             return i >= 0 && i < 3 && Tzor_ItemUse::State().eatenCounts[static_cast<size_t>(i)] == 2;
         }
         case W::ClayRefusal:
-            run.refusal = h.clayFigureRefusal ? h.clayFigureRefusal(run.click.item) : std::string();
+            run.refusal.clear();
+            CheckUltimateFigureUse(run.click.item, run.refusal);
             return !run.refusal.empty();
         case W::SkillSetRefusal:
             CheckSkillScrollLearn(std::to_string(s.a), run.refusal);
@@ -438,7 +437,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::OnFerryOrShip: return w.onFerry || w.inShip;
         case W::OwnsObject: return h.ownObjectExists && h.ownObjectExists(static_cast<int32_t>(s.a));
         case W::SkillAtMost: return (h.skillLevel ? h.skillLevel(static_cast<int32_t>(s.a)) : 0) <= s.b;
-        case W::BasicSkillBelow: return (h.basicSkill ? h.basicSkill(static_cast<int32_t>(s.a)) : 0) < s.b;
+        case W::BasicSkillBelow: return BasicSkillLevel(static_cast<int32_t>(s.a)) < s.b;
         case W::SeedRefused: {
             const int32_t item = run.click.item;
             const int32_t group = item <= 59630 ? 1 : item <= 59663 ? 2 : 3;
@@ -475,7 +474,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::HasSkill: return role.GetSkillLevel(static_cast<uint16_t>(s.a)) >= 1;
         case W::AnyBasicSkill:
             for (int32_t b = 0; b < 15; ++b)
-                if (h.basicSkill && h.basicSkill(b) != 0) return true;
+                if (BasicSkillLevel(b) != 0) return true;
             return false;
         case W::BaseAttributesAbove: {
             int64_t sum = 0;

@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "player/table_scramble.h"
 
 namespace {
@@ -58,7 +59,7 @@ Tzor_NpcData::~Tzor_NpcData() { forget<Tzor_NpcData>(this); }
 
 void Tzor_NpcData::Say(const std::string& text) {
     LogError(text);
-    if (message) message(text);
+    platform::ShowMessageBox(text, "", platform::MessageButtons::Ok);
 }
 
 bool Tzor_NpcData::ReadNpcFile(std::string_view data, int32_t mode, uint32_t key) {

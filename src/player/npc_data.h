@@ -9,7 +9,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-#include "base/hook.h"
 
 inline constexpr size_t NpcRecordSize = 237;
 inline constexpr int32_t NpcTableRows = 10001;  // positions 0..10000; 0 is the files' leading record
@@ -26,7 +25,7 @@ public:
     // Mode 0 or 1 loads Dat\Npc3.Dat into the base table, mode 2 Dat\Npc4.Dat into the supplement
     // (each name then loses its extra leading character); mode 0 then loads and merges the supplement.
     // A file found neither under the data root nor in the working folder shows "Npc<d>.Dat档不存在"
-    // through `message` and loads nothing; a file whose length is not whole records or whose records do
+    // in a message box and loads nothing; a file whose length is not whole records or whose records do
     // not fit the table shows "Npc<d>.Dat读档错误" and loads nothing.
     void LoadNpcData(int32_t mode, const std::filesystem::path& dataRoot, const std::filesystem::path& workDir,
                      uint32_t key);
@@ -55,8 +54,6 @@ public:
     // 95 … 121, then 89), its level the k-th 32-bit value from 123, held to 0..65535. Empty for an NPC
     // without a record.
     std::vector<std::pair<uint16_t, uint16_t>> TeachingOf(uint16_t number) const;
-
-    Hook<void(const std::string&)> message{"Tzor_NpcData.message"};  // the message box; empty: logged only
 
     // NpcTableRows positions each; positions 0..count (supplementCount) hold NpcRecordSize bytes, the
     // others are empty and read as all zeros through NumberAt and NameAt.

@@ -204,6 +204,13 @@ bool IsShowItem(uint16_t item) {
                        [item](const auto& list) { return std::find(list.begin(), list.end(), item) != list.end(); });
 }
 
+int32_t BasicSkillLevel(int32_t group) {
+    const auto* role = find<Tzor_Role>();
+    if (!role || group < 0 || group >= 15) return 0;
+    const int64_t level = role->Attr(100 + 2 * group);
+    return level > 0 && level <= INT32_MAX ? static_cast<int32_t>(level) : 0;
+}
+
 bool IsSpecialEquipment(uint16_t item) {
     if (item == 0) return false;
     return IsShowItem(item) ||

@@ -68,6 +68,10 @@ void UseForcePracticePotion(Tzor_Role& role, uint32_t now);
 // own character is in the practice caves (maps 13000..13185).
 void StepAutomaticPracticePotions(Tzor_Role& role, int32_t ownMap, uint32_t now);
 
+// The own role's level of basic-skill group 0 (基本刀法) .. 14 (基本暗器), kept in attribute 100 + 2g;
+// 0 for any other group.
+int32_t BasicSkillLevel(int32_t group);
+
 // ---- equipment ----
 bool IsShowItem(uint16_t item);
 // A show item or one of the special equipment pieces; never item 0.

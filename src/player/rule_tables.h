@@ -15,8 +15,6 @@
 struct RuleTableHooks {
     // Either of the stage controller's two reduced-cost switches is on.
     Hook<bool()> reducedCost{"RuleTableHooks.reducedCost"};
-    // The character's on-line time in ke (75 s), as last reported by the server.
-    Hook<int64_t()> onlineKe{"RuleTableHooks.onlineKe"};
     // The main window's edition marks, index 0..3.
     Hook<bool(int32_t index)> editionMark{"RuleTableHooks.editionMark"};
     // The frame timer's measured frames per second (0 before the first measurement).
@@ -27,12 +25,6 @@ struct RuleTableHooks {
     // battleground.
     Hook<int32_t()> battleMode{"RuleTableHooks.battleMode"};
     Hook<int32_t()> battleMap{"RuleTableHooks.battleMap"};
-    // The stage controller's attribute-weapon tables as the server filled them: record k (1..40) of 25
-    // bytes and equipped record k (1..4) of 24 bytes; empty or short = not set.
-    Hook<std::string(int32_t k)> attributeWeaponRecord{"RuleTableHooks.attributeWeaponRecord"};
-    Hook<std::string(int32_t k)> equippedAttributeWeaponRecord{"RuleTableHooks.equippedAttributeWeaponRecord"};
-    // The random source of the random-order texts: a value in 0 .. n - 1; empty = the program's own.
-    Hook<int32_t(int32_t n)> random{"RuleTableHooks.random"};
 };
 RuleTableHooks& RuleHooks();
 
@@ -126,8 +118,6 @@ struct AbortHooks {
     Hook<bool()> closeGoldStove{"AbortHooks.closeGoldStove"};  // true when a furnace was closed
     Hook<void()> closeStallWindows{"AbortHooks.closeStallWindows"};
     Hook<void()> hidePopups{"AbortHooks.hidePopups"};
-    // --- the pop-ups hidePopups leaves to their own windows (the jail list, the appearance window) ---
-    Hook<void()> hideOtherPopups{"AbortHooks.hideOtherPopups"};
 };
 // The abort itself combines the role with its map character: AbortPendingActions, world/role_scene.h.
 AbortHooks& AbortActionHooks();

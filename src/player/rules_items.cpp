@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "player/rule_tables.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/zor_role.h"
 #include "player/battle_services.h"
 
@@ -162,13 +163,13 @@ bool IsUnifiedEquipment(uint16_t item) {
 }
 
 void FormatAttributeWeaponText(int32_t record, int32_t line, std::string& text) {
-    const auto& h = RuleHooks().attributeWeaponRecord;
-    RiFormat(record >= 1 && record <= 40 && h ? h(record) : std::string{}, 9, 23, line, text);
+    RiFormat(record >= 1 && record <= 40 ? TheAttributeWeapons().second.Record(static_cast<size_t>(record)) : std::string{},
+             9, 23, line, text);
 }
 
 void FormatEquippedAttributeWeaponText(int32_t record, int32_t line, std::string& text) {
-    const auto& h = RuleHooks().equippedAttributeWeaponRecord;
-    RiFormat(record >= 1 && record <= 4 && h ? h(record) : std::string{}, 8, 22, line, text);
+    RiFormat(record >= 1 && record <= 4 ? TheAttributeWeapons().first.Record(static_cast<size_t>(record)) : std::string{},
+             8, 22, line, text);
 }
 
 bool IsInBattleSafeZone() {

@@ -67,7 +67,10 @@ RsAnyOf RsAlternatives(std::initializer_list<std::pair<std::initializer_list<int
     return out;
 }
 
-int64_t RsOnlineKe() { return RuleHooks().onlineKe ? RuleHooks().onlineKe() : 0; }
+int64_t RsOnlineKe() {
+    const auto* role = find<Tzor_Role>();
+    return role ? role->OnlineKe() : 0;
+}
 bool RsEditionMark(int32_t i) { return RuleHooks().editionMark && RuleHooks().editionMark(i); }
 
 // The on-line rule of the trial scrolls: 4500 hours, or the first three edition marks.

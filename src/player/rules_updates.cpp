@@ -105,10 +105,9 @@ void MakeRandomOrderText(uint8_t n, uint8_t format, std::string& text) {
     if (format > 1) return;
     std::vector<int32_t> left;
     for (int32_t i = 1; i <= n; ++i) left.push_back(i);
-    const auto& pick = RuleHooks().random;
     while (!left.empty()) {
         const auto count = static_cast<int32_t>(left.size());
-        const int32_t r = pick ? pick(count) : static_cast<int32_t>(ClientRandom(static_cast<uint32_t>(count)));
+        const auto r = static_cast<int32_t>(ClientRandom(static_cast<uint32_t>(count)));
         const size_t i = static_cast<size_t>(std::clamp(r, 0, count - 1));
         const std::string number = std::to_string(left[i]);
         text += format == 1 && number.size() < 2 ? " " + number : number;

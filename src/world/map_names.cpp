@@ -120,8 +120,9 @@ int32_t GetMapGroup(int32_t map) {
     };
     for (const Exception& e : Exceptions)
         if (map >= e.first && map <= e.last) return e.group < 0 ? map + e.group : e.group;
+    // The shorter sets end in zeros, which are no map of theirs.
     for (const Set& s : Sets)
-        if (std::find(std::begin(s.maps), std::end(s.maps), map) != std::end(s.maps)) return s.group;
+        if (map != 0 && std::find(std::begin(s.maps), std::end(s.maps), map) != std::end(s.maps)) return s.group;
     if (map >= 4311 && map <= 4399) return 46;
     return map > 100 ? map / 100 : 106;
 }

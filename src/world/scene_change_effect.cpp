@@ -15,6 +15,7 @@
 #include "world/kept_mount.h"
 #include "world/map_names.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 #include "world/scene_host.h"
 #include "world/trade_services.h"
@@ -123,6 +124,7 @@ void Tzor_SceneCtrl::RunSceneChangeEffect(const TVosk_Effect& e) {
         sh.SendSceneState(3);
         sh.SendWalkTo(uint16_t(x), uint16_t(y), e.facing);
         if (own) own->PlaceAt(x, y, e.facing);
+        if (auto* view = find<Tzor_MapCtrl>()) view->SetFocusPoint(x, y);
         if (leader && h.moveTeamInScene) h.moveTeamInScene(x, y, e.facing);
         return EndEffect();
     }

@@ -29,6 +29,7 @@
 #include "world/zor_directory.h"
 #include "world/zor_formation.h"
 #include "world/zor_man.h"
+#include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
@@ -487,6 +488,8 @@ void Tzor_SceneCtrl::ReturnFromBattle() {
     sceneKind = SceneKindOfMap(own ? own->mapNumber : sceneNumber, true);
     TheSceneHost().LoadScene(sceneKind, own ? own->mapNumber : sceneNumber);
     CorrectAndReportPosition(sceneKind);
+    // The battle sent the rider down; the mount walks up to be ridden again.
+    if (own && own->horse) own->horse->TryMount();
     sceneLoading = 0;
     TheSceneHost().SetPointerPicture(0);
 }

@@ -9,6 +9,7 @@
 #include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
 
@@ -30,7 +31,8 @@ TEST(ItemRowsWiring, AncientWeaponListReadsRecordsBeyondTwenty) {
     Made<TDask_Form> list;
     role->equipment[6].item = 12183;
     role->equipment[6].value = 77;
-    RuleHooks().attributeWeaponRecord = [](int32_t k) { return k == 25 ? IrwRecord(12183, 77) : std::string(); };
+    TheAttributeWeapons().second.Clear();
+    TheAttributeWeapons().second.MutableRecord(25) = IrwRecord(12183, 77);
     WireItemRows();
     ItemRowUse use;
     use.item = 44097;
@@ -44,7 +46,7 @@ TEST(ItemRowsWiring, AncientWeaponListReadsRecordsBeyondTwenty) {
     }
     EXPECT_FALSE(list->closeOnClick);
     UnwireItemRows();
-    RuleHooks().attributeWeaponRecord = nullptr;
+    TheAttributeWeapons().second.Clear();
 }
 
 TEST(ItemRowsWiring, AWishIsCutToThirtyTwoBytesBetweenCharacters) {

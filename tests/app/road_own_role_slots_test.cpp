@@ -4,6 +4,8 @@
 // the trainer followers of the master message and the marriage pick.
 #include <gtest/gtest.h>
 
+#include "player/role_lookups.h"
+
 #include "road_fixture.h"
 
 #include "base/bytes.h"
@@ -55,11 +57,11 @@ TEST_F(RoadOwnRoleSlots, KeptValuesAnswerTheirAskers) {
     role->StoreAttr(100, 7);
     role->StoreAttr(110, 45);
     role->StoreAttr(128, 90);
-    EXPECT_EQ(ItemRowBasicSkill(0), 7);
-    EXPECT_EQ(ItemRowBasicSkill(15), 0);
-    EXPECT_EQ(ItemRowBasicSkill(-1), 0);
-    EXPECT_EQ(ItemRowBasicSkill(5), 45);
-    EXPECT_EQ(ItemRowBasicSkill(14), 90);
+    EXPECT_EQ(BasicSkillLevel(0), 7);
+    EXPECT_EQ(BasicSkillLevel(15), 0);
+    EXPECT_EQ(BasicSkillLevel(-1), 0);
+    EXPECT_EQ(BasicSkillLevel(5), 45);
+    EXPECT_EQ(BasicSkillLevel(14), 90);
 
     // The selected lightness art 1005 takes the high arc; any other does not.
     role->StoreAttr(95, 1005);

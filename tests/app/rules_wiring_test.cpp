@@ -44,16 +44,4 @@ TEST_F(RulesWiring, ABannerShowsItsGroupOfPrizesInTheShowcase) {
     ASSERT_EQ(find<TBolk_NormalForm>()->showcase[0], 34766);
 }
 
-TEST_F(RulesWiring, ItemUseAsksTheRulesForItsGatesFiguresAndUnifiedEquipment) {
-    EnterGame();
-    const ItemUseHooks& h = Tzor_ItemUse::Hooks();
-    ASSERT_TRUE(h.battleModeRefuses && h.clayFigureRefusal && h.unifiedEquipment);
-    // Out of battle: gate 0 refuses (with its notice), gate 2 lets the item through.
-    EXPECT_TRUE(h.battleModeRefuses(0));
-    EXPECT_FALSE(h.battleModeRefuses(2));
-    EXPECT_EQ(h.clayFigureRefusal(58604), "");
-    EXPECT_TRUE(h.unifiedEquipment(11177));
-    EXPECT_FALSE(h.unifiedEquipment(11178));
-}
-
 }  // namespace

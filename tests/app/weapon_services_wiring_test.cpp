@@ -96,8 +96,6 @@ TEST_F(WeaponServicesWiring, RaisedWeaponsAndGrantsReadTheStageTables) {
     EXPECT_EQ(weapons[19].value, 0x4321);
     EXPECT_EQ(weapons[19].commandA, 1);
     EXPECT_EQ(weapons[19].commandB, 4);
-    EXPECT_EQ(RuleHooks().attributeWeaponRecord(20), sect);
-    EXPECT_EQ(RuleHooks().attributeWeaponRecord(41), "");
 }
 
 TEST_F(WeaponServicesWiring, AncientWeaponsAreReadFromTheirTable) {

@@ -23,6 +23,7 @@
 #include "net/msgsender.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -80,7 +81,6 @@ struct ShortcutRows : ::testing::Test {
     std::vector<std::pair<std::string, int32_t>> windows;
     std::vector<uint16_t> toolWork;
     int32_t lifeSkill = 0;
-    std::vector<std::string> ancient = std::vector<std::string>(41), attribute = std::vector<std::string>(5);
     int32_t recordRow = 1;
 
     ShortcutRows() {
@@ -96,10 +96,8 @@ struct ShortcutRows : ::testing::Test {
         ItemRowHooks& r = TheItemRowHooks();
         r.openWindow = [this](std::string_view w, int32_t mode, const ItemRowUse&) { windows.emplace_back(std::string(w), mode); };
         r.skillLevel = [this](int32_t) { return lifeSkill; };
-        RuleHooks().attributeWeaponRecord = [this](int32_t k) { return k >= 1 && k <= 40 ? ancient[size_t(k)] : std::string(); };
-        RuleHooks().equippedAttributeWeaponRecord = [this](int32_t k) {
-            return k >= 1 && k <= 4 ? attribute[size_t(k)] : std::string();
-        };
+        TheAttributeWeapons().first.Clear();
+        TheAttributeWeapons().second.Clear();
         role->equipment[6].item = RwWeapon;
         role->equipment[6].value = RwWeaponValue;
         Tzor_ItemUse::State() = ItemUseState{};
@@ -108,8 +106,8 @@ struct ShortcutRows : ::testing::Test {
     ~ShortcutRows() override {
         Tzor_ItemUse::Hooks() = ItemUseHooks{};
         TheItemRowHooks() = ItemRowHooks{};
-        RuleHooks().attributeWeaponRecord = nullptr;
-        RuleHooks().equippedAttributeWeaponRecord = nullptr;
+        TheAttributeWeapons().first.Clear();
+        TheAttributeWeapons().second.Clear();
         Tzor_ItemUse::State() = ItemUseState{};
         TheItemRowState() = ItemRowState{};
         if (auto* card = find<TRald_ReadBeatifyCard>()) {
@@ -155,15 +153,15 @@ TEST_F(ShortcutRows, UsesByItemAndState) {
         {"28219 eaten once", 28219, [](ShortcutRows&) { Tzor_ItemUse::State().eatenCounts[0] = 1; }, "", false, 0,
          {RwWire({166, 9, 1})}},
         {"28221 eaten twice", 28221, [](ShortcutRows&) { Tzor_ItemUse::State().eatenCounts[2] = 2; }, "只能吃两颗唷", true, 0, {}},
-        {"44050 weapon in record 3 only", 44050, [](ShortcutRows& f) { f.attribute[3] = RwWeaponRecord(0, RwWeaponValue, 24); },
+        {"44050 weapon in record 3 only", 44050, [](ShortcutRows& f) { TheAttributeWeapons().first.MutableRecord(3) = RwWeaponRecord(0, RwWeaponValue, 24); },
          "请先装备属性武器", true, 0, {}},
-        {"44050 weapon in record 2", 44050, [](ShortcutRows& f) { f.attribute[2] = RwWeaponRecord(0, RwWeaponValue, 24); }, "",
+        {"44050 weapon in record 2", 44050, [](ShortcutRows& f) { TheAttributeWeapons().first.MutableRecord(2) = RwWeaponRecord(0, RwWeaponValue, 24); }, "",
          false, 1, {}},
-        {"37111 weapon in record 25 only", 37111, [](ShortcutRows& f) { f.ancient[25] = RwWeaponRecord(RwWeapon, RwWeaponValue); },
+        {"37111 weapon in record 25 only", 37111, [](ShortcutRows& f) { TheAttributeWeapons().second.MutableRecord(25) = RwWeaponRecord(RwWeapon, RwWeaponValue); },
          "请先装备上古武器", true, 0, {}},
-        {"37111 weapon in record 20", 37111, [](ShortcutRows& f) { f.ancient[20] = RwWeaponRecord(RwWeapon, RwWeaponValue); }, "",
+        {"37111 weapon in record 20", 37111, [](ShortcutRows& f) { TheAttributeWeapons().second.MutableRecord(20) = RwWeaponRecord(RwWeapon, RwWeaponValue); }, "",
          false, 1, {}},
-        {"37111 another weapon's value", 37111, [](ShortcutRows& f) { f.ancient[1] = RwWeaponRecord(RwWeapon, 1); },
+        {"37111 another weapon's value", 37111, [](ShortcutRows& f) { TheAttributeWeapons().second.MutableRecord(1) = RwWeaponRecord(RwWeapon, 1); },
          "请先装备上古武器", true, 0, {}},
         {"44097 without an ancient weapon", 44097, [](ShortcutRows& f) { f.role->equipment[6].item = 11185; }, "尚未装备上古武器",
          true, 0, {}},
@@ -210,8 +208,8 @@ TEST_F(ShortcutRows, UsesByItemAndState) {
         ShortcutRows& f = *this;
         f.world = ItemUseWorld{};
         f.lifeSkill = 0;
-        f.ancient.assign(41, {});
-        f.attribute.assign(5, {});
+        TheAttributeWeapons().first.Clear();
+        TheAttributeWeapons().second.Clear();
         f.role->SetSect(0);
         f.role->equipment[6].item = RwWeapon;
         Tzor_ItemUse::State() = ItemUseState{};

@@ -77,6 +77,12 @@ struct BagFixture : ::testing::Test {
         };
     }
 
+    // The online record as the stats block of messages 29, 30 and 159 leaves it: its first word is the
+    // time on line in ke of 75 s (the bytes themselves are read in TimedEffects.OnlineTimeConditions).
+    void Online(uint32_t ke) {
+        for (size_t i = 0; i < 4; ++i) role->onlineRecord[i] = static_cast<uint8_t>(ke >> (8 * i));
+    }
+
     // Adds the item in normal state and returns its slot.
     int32_t Give(uint16_t item, uint16_t value = 0, uint8_t uses = 10) {
         role->AddItem(item, value, 0, uses);

@@ -160,11 +160,10 @@ TEST_F(Families, BooksAndPracticeItems) {
              t.role->StoreAttr(43, 40'000'000);
              t.role->StoreAttr(33, 30);
              t.role->StoreAttr(104, 100);  // 基本剑法
-             RuleHooks().onlineKe = [] { return int64_t{192'000}; };
+             t.Online(192'000);
          },
          "use 58451 0; close"},
     });
-    RuleHooks().onlineKe = nullptr;
     PracticeWithheldIds() = {{1, 5}};
     world = ItemUseWorld{};
     world.ownId = 71;
@@ -174,9 +173,9 @@ TEST_F(Families, BooksAndPracticeItems) {
 // The martial-art manuals ask at the level they grant now; the special-skill books answer with the
 // book's own test, then with the room among the special skills.
 TEST_F(Families, ManualsAskAtTheirLevelAndSpecialBooksNeedRoom) {
-    auto online = [](int64_t ke) { return [ke](Families&) { RuleHooks().onlineKe = [ke] { return ke; }; }; };
+    auto online = [](uint32_t ke) { return [ke](Families& t) { t.Online(ke); }; };
     auto fullSlots = [](Families& t) {
-        RuleHooks().onlineKe = [] { return int64_t{216'000}; };
+        t.Online(216'000);
         for (size_t i = 0; i < t.role->skills.size(); ++i) t.role->skills[i] = SkillSlot{0, 10, 0, static_cast<uint16_t>(2000 + i)};
     };
     auto combat = [](int64_t amount, int64_t special) {
@@ -201,7 +200,7 @@ TEST_F(Families, ManualsAskAtTheirLevelAndSpecialBooksNeedRoom) {
     });
     for (auto& s : role->skills) s = SkillSlot{};
     // OK on the question sends the use request for the manual's slot.
-    RuleHooks().onlineKe = [] { return int64_t{216'000}; };
+    Online(216'000);
     world = ItemUseWorld{};
     answer = nullptr;
     EXPECT_EQ(Click(33612), ask);
@@ -213,7 +212,6 @@ TEST_F(Families, ManualsAskAtTheirLevelAndSpecialBooksNeedRoom) {
     sent.clear();
     answer(false, slot);
     EXPECT_TRUE(sent.empty());
-    RuleHooks().onlineKe = nullptr;
 }
 
 TEST_F(Families, ToolsSeedsAndPlanting) {

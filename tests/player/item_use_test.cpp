@@ -38,7 +38,6 @@ struct ItemUse : BagFixture {
     std::vector<std::string> done;  // actions beyond the role: "close", "feature TDask_Laba", "87/5", ...
     std::function<void(bool, int32_t)> confirmAnswer;
     std::string confirmText;
-    std::set<uint16_t> unified;
     RecordingBattle battle{done};
 
     void SetUp() override {
@@ -49,9 +48,7 @@ struct ItemUse : BagFixture {
         h.closeBag = [this] { done.push_back("close"); };
         h.openFeature = [this](std::string_view what, uint16_t, int32_t) { done.push_back("feature " + std::string(what)); };
         BattleServicesSlot().Install(&battle);
-        h.battleModeRefuses = [](int32_t) { return false; };
         h.hasAdvancedSkill = [](uint16_t, bool) { return true; };
-        h.unifiedEquipment = [this](uint16_t item) { return unified.count(item) != 0; };
         h.confirm = [this](int32_t, const std::string& text, std::function<void(bool, int32_t)> answer) {
             confirmText = text;
             confirmAnswer = std::move(answer);
@@ -293,12 +290,12 @@ TEST_F(ItemUse, FirstPagesEquip) {
     FrameTick += 1000;
     role->Equipment(2) = {20001, 0, 10, 0};
     role->Equipment(6) = {11002, 0, 10, 0};
-    const int32_t again = Give(11001);
-    unified = {11001};
+    Item(11177, 1, 6);  // a sword of the unified equipment
+    const int32_t again = Give(11177);
     world = ItemUseWorld{};
     world.handOver = true;
     Tzor_ItemUse::UseBagItem(*role, 1, again);
-    EXPECT_EQ(Joined(), "unequip 2; unequip 6; equip 6 11001");
+    EXPECT_EQ(Joined(), "unequip 2; unequip 6; equip 6 11177");
 
     sent.clear();
     FrameTick += 1000;

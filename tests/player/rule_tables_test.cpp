@@ -14,6 +14,9 @@
 #include "player/bag_fixture.h"
 #include "net/msgsender.h"
 #include "player/rule_tables.h"
+#include "player/attribute_weapon_tables.h"
+#include "handlers/routing.h"
+#include "base/bytes.h"
 #include "support/wire_fake_socket.h"
 #include "world/role_scene.h"  // the abort of pending actions
 #include "ui/zor_cursor.h"
@@ -25,7 +28,6 @@ namespace {
 struct RuleTables : BagFixture {
     ScopedBattleDoor door;  // the rules ask the battle slice about the battle the tests start
     int32_t fps = 49;
-    int64_t ke = 0;
     bool reduced = false;
     std::array<bool, 4> marks{};
     std::unique_ptr<Made<TKesh_Fight>> fight;
@@ -35,7 +37,6 @@ struct RuleTables : BagFixture {
         RuleTableHooks& h = RuleHooks();
         h = RuleTableHooks{};
         h.frameRate = [this] { return fps; };
-        h.onlineKe = [this] { return ke; };
         h.reducedCost = [this] { return reduced; };
         h.editionMark = [this](int32_t i) { return marks[static_cast<size_t>(i)]; };
     }
@@ -243,7 +244,7 @@ struct UltimateScrolls : RuleTables {
     void Qualify58669() {
         Attrs({{30, 60}, {32, 25}, {33, 50}, {36, 55}, {43, 50000000}, {68, 50000}, {Basic(11), 130}, {65, 26}, {73, 100}});
         Learn(0, 2618, 180);
-        ke = 216000;
+        Online(216000);
     }
 };
 
@@ -255,7 +256,7 @@ TEST_F(UltimateScrolls, LevelsFollowTheirRows) {
     role->StoreAttr(32, 29);
     EXPECT_EQ(GetUltimateScrollLevel(58669), 0);
     role->StoreAttr(32, 25);
-    ke = 215999;  // neither the on-line time nor an edition mark
+    Online(215999);  // neither the on-line time nor an edition mark
     EXPECT_EQ(GetUltimateScrollLevel(58669), 0);
     marks[1] = true;
     EXPECT_EQ(GetUltimateScrollLevel(58669), 200);
@@ -268,7 +269,7 @@ TEST_F(UltimateScrolls, LevelsFollowTheirRows) {
 TEST_F(UltimateScrolls, OnlineScrollsAndTheMiddleStep) {
     marks[0] = true;
     EXPECT_EQ(GetUltimateScrollLevel(33612), 0);  // on-line scrolls ignore the marks
-    ke = 216000;
+    Online(216000);
     EXPECT_EQ(GetUltimateScrollLevel(33612), 200);
     EXPECT_EQ(GetUltimateScrollLevel(57974), 0);  // needs the self-castration mark
     role->StoreAttr(37, 1);
@@ -328,7 +329,7 @@ TEST_F(RuleTables, UltimateBooks) {
     Item(28209, 30);
     // 58652's experience block, 基本内功 130, 悟性 21 above its ceiling.
     Attrs({{43, 50000000}, {68, 48000}, {Basic(5), 130}, {32, 21}, {33, 45}, {36, 50}});
-    ke = 288000;
+    Online(288000);
     Learn(0, 3805, 100);
     Learn(1, 3931, 60);
     Learn(2, 3504, 60);
@@ -362,7 +363,7 @@ TEST_F(RuleTables, UltimateBooks) {
 TEST_F(RuleTables, SkillScrolls) {
     std::string text;
     Attrs({{43, 40000000}, {68, 30000}, {33, 30}, {Basic(2), 130}, {Basic(5), 130}, {Basic(13), 130}, {Basic(1), 0}});
-    ke = 192000;
+    Online(192000);
     struct Case {
         const char* skill;
         int64_t castrated;
@@ -465,22 +466,31 @@ TEST_F(RuleTables, FiguresZonesAndUnifiedEquipment) {
 }
 
 TEST_F(RuleTables, AttributeWeaponTextsAndShortcutRemoval) {
-    std::string record(25, '\0');
-    RuleHooks().attributeWeaponRecord = [&](int32_t) { return record; };
+    // The server's 50/105 puts an ancient-weapon record into the first free own place.
+    auto gained = [](uint8_t kind, size_t size) {
+        std::string record(size, '\0');
+        record[0] = 1;  // the key
+        if (size > 10) {
+            record[9] = static_cast<char>(kind);
+            record[10] = 7;
+        }
+        TheAttributeWeapons().second.Clear();
+        RouteMessage(50, bytes::Of({105}) + record);
+    };
     std::string text;
     const std::pair<int, const char*> kinds[] = {{0, "尚未设定武器属性"}, {5, "尚未设定武器属性"},
                                                  {1, "属性:视 +7"},      {17, "属性:反 +7"}};
     for (auto [kind, expected] : kinds) {
-        record[9] = static_cast<char>(kind);
-        record[10] = 7;
-        FormatAttributeWeaponText(3, 1, text);
+        gained(static_cast<uint8_t>(kind), 25);
+        FormatAttributeWeaponText(1, 1, text);
         EXPECT_EQ(GbkToUtf8(text), expected) << kind;
     }
     FormatAttributeWeaponText(41, 1, text);
     EXPECT_EQ(GbkToUtf8(text), "尚未设定武器属性");
-    record.resize(12);  // a short record sets nothing
-    FormatAttributeWeaponText(3, 2, text);
+    gained(1, 12);  // a record cut short is not stored
+    FormatAttributeWeaponText(1, 1, text);
     EXPECT_EQ(GbkToUtf8(text), "尚未设定武器属性");
+    TheAttributeWeapons().second.Clear();
 
     auto put = [&](int32_t page, int32_t entry, uint16_t item) {
         const size_t at = (static_cast<size_t>(page - 1) * 8 + static_cast<size_t>(entry)) * ShortcutSlot::Bytes;
@@ -591,7 +601,6 @@ TEST_F(RuleTables, ShortcutHelpersAndRandomOrder) {
     MakeRandomOrderText(0, 1, text);
     EXPECT_EQ(text, "");
     // Each order of 1..3 comes up about equally often with the program's seeded random source.
-    RuleHooks().random = {};
     std::map<std::string, int32_t> seen;
     for (int32_t i = 0; i < 6000; ++i) {
         MakeRandomOrderText(3, 1, text);

@@ -4,9 +4,12 @@
 #include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "devserver/practice_scene.h"
 #include "player/effect_tables.h"
 #include "player/npc_data.h"
 #include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/captured_notices.h"
 #include "support/table_writer.h"
 #include "support/tempdir.h"
 #include "text/display.h"
@@ -112,7 +115,10 @@ struct NpcTable : ::testing::Test {
     TempDir dir;
     Made<Tzor_NpcData> npcs;
     std::vector<std::string> boxes;
-    void SetUp() override { npcs->message = [this](const std::string& t) { boxes.push_back(t); }; }
+    void SetUp() override {
+        platform::SetMessageBoxHook([this](const std::string& t, const std::string&) { boxes.push_back(t); });
+    }
+    void TearDown() override { platform::SetMessageBoxHook(nullptr); }
     static std::vector<fixtures::NpcSpec> Numbers(int n, int step) {
         std::vector<fixtures::NpcSpec> v;
         for (int i = 1; i <= n; ++i) v.push_back({static_cast<uint16_t>(i * step), "npc" + std::to_string(i * step), 0});
@@ -267,25 +273,31 @@ TEST(TimedEffects, SlotsCountDownEverySecondUpToTheFirstFreeSlot) {
 
 TEST(TimedEffects, OnlineTimeConditions) {
     TEffectManager m;
-    int64_t units = 479;
-    std::vector<std::string> notices;
-    m.onlineUnits = [&] { return units; };
-    m.notice = [&](const std::string& t) { notices.push_back(t); };
+    CapturedNotices notices;
+    Made<Tzor_Role> role;
+    // The online time is the role's, as the stats block of messages 29, 30 and 159 brings it.
+    PracticeRole sent;
+    auto online = [&](uint32_t ke) {
+        sent.onlineKe = ke;
+        role->ReadStats(StatsBlockBytes(sent));
+    };
+    online(479);
     EXPECT_TRUE(m.CheckCondition({27, 0}));
     EXPECT_FALSE(m.CheckCondition({27, 10}));
-    EXPECT_EQ(notices.back(), "上线时间不足，需要10小时"_gbk);
-    units = 480;
+    EXPECT_EQ(notices.texts.back(), "上线时间不足，需要10小时"_gbk);
+    EXPECT_EQ(notices.colours.back(), 0);
+    online(480);
     EXPECT_TRUE(m.CheckCondition({27, 10}));
-    units = 240;
+    online(240);
     EXPECT_TRUE(m.CheckCondition({28, 5}));
-    units = 241;
+    online(241);
     EXPECT_FALSE(m.CheckCondition({28, 5}));
-    EXPECT_EQ(notices.back(), "上线时间高于5小时,不可使用"_gbk);
-    const size_t before = notices.size();
+    EXPECT_EQ(notices.texts.back(), "上线时间高于5小时,不可使用"_gbk);
+    const size_t before = notices.texts.size();
     EffectTableRecord r;
     r.pairCount[0] = TEffectTBManager::ParseList("Unknown:1", r.pairs[0]);
     EXPECT_FALSE(m.CheckConditions(&r));
-    EXPECT_EQ(notices.size(), before);
+    EXPECT_EQ(notices.texts.size(), before);
     EXPECT_TRUE(m.CheckConditions(nullptr));
 }
 

@@ -13,6 +13,7 @@
 #include "world/scene_events/vosk_effects.h"
 #include "world/scene_events/vosk_event.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 using namespace fixtures;
@@ -100,6 +101,7 @@ TEST_F(EffectKinds, SceneChangeChecks) {
 
 TEST_F(EffectKinds, ADoorToTheOwnMapPlacesTheCharacterAndOneToAnotherStopsIt) {
     auto& men = make<Tzor_ManManager>();
+    Made<Tzor_MapCtrl> view;
     men.ownId = 77;
     Tzor_Man& own = *men.GetMan(men.AddMan(77));
     own.SetMap(1000);
@@ -116,6 +118,7 @@ TEST_F(EffectKinds, ADoorToTheOwnMapPlacesTheCharacterAndOneToAnotherStopsIt) {
     EXPECT_EQ(std::pair(own.GetX(), own.GetY()), std::pair(2 * 48 + 24, 3 * 48 + 24));
     EXPECT_EQ(std::pair(own.destX, own.destY), std::pair(2 * 48 + 24, 3 * 48 + 24));
     EXPECT_EQ(own.direction, 5);
+    EXPECT_EQ(std::pair(int32_t(view->focusX), int32_t(view->focusY)), std::pair(2 * 48 + 24, 3 * 48 + 24));
     // Another map: the request goes out and the character stops where it stands until the answer.
     own.MoveToward(120, 168, 900, 700);
     Door(2000);

@@ -161,6 +161,12 @@ TEST_F(ObjectTriggers, MonsterAccessAndMerchants) {
     EXPECT_FALSE(pack->CanTriggerObject(3));
     id = 401;
     EXPECT_TRUE(pack->CanTriggerObject(3));
+    // The staff range of a monster's access starts at 90, not at the game masters' 71.
+    id = 89;
+    EXPECT_TRUE(pack->CanTriggerObject(3));
+    id = 90;
+    EXPECT_FALSE(pack->CanTriggerObject(3));
+    id = 401;
     int32_t figure = 140;
     TheEventWorldHooks().ownFigure = [&] { return figure; };
     EXPECT_FALSE(Happen(3));

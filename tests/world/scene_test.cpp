@@ -15,6 +15,7 @@
 #include "media/zor_graph.h"
 #include "world/map_names.h"
 #include "world/scene_light.h"
+#include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_npc.h"
@@ -35,7 +36,7 @@ TEST(MapKnowledge, KindsGroupsNamesAndRules) {
     struct Group {
         int32_t map, group;
     } groups[] = {{55, 115}, {56, 106}, {101, 1}, {4310, 43}, {4311, 46}, {9605, 125}, {9711, 125}, {9601, 121},
-                  {9602, 122}, {9103, 213}, {9155, 355}, {9510, 230}, {9853, 453}, {1234, 107}, {8, 28}, {17, 104}};
+                  {9602, 122}, {9103, 213}, {9155, 355}, {9510, 230}, {9853, 453}, {1234, 107}, {8, 28}, {17, 104}, {0, 106}};
     for (const Group& g : groups) EXPECT_EQ(GetMapGroup(g.map), g.group) << g.map;
     EXPECT_TRUE(SameMapGroup(9605, 9711));
     EXPECT_FALSE(SameMapGroup(9601, 9602));
@@ -145,6 +146,18 @@ TEST_F(SceneFrame, KindsGetTheirOwnUpdate) {
             EXPECT_TRUE(Called(expected)) << int(kind);
         }
     }
+}
+
+TEST_F(SceneFrame, TheMountWalksUpWhenTheBattleEnds) {
+    Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
+    own.SetHorse(1);
+    ASSERT_TRUE(own.horse);
+    ASSERT_EQ(own.horse->state, Tzor_Horse::Standing);
+    scene->sceneKind = 2;
+    h.battleOver = [] { return true; };
+    Frame();
+    EXPECT_EQ(scene->sceneKind, 1);  // map 101 is an interior
+    EXPECT_EQ(own.horse->state, Tzor_Horse::Coming);
 }
 
 TEST_F(SceneFrame, OvernightRestGainsMoreEachFrameThenReportsOnce) {

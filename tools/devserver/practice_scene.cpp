@@ -86,7 +86,7 @@ std::string StatsBlockBytes(const PracticeRole& r) {
     for (int i = 0; i <= 20; ++i) bytes::PutU16(s, static_cast<uint16_t>(r.statuses[static_cast<size_t>(i)]));
     // The online record: the practice characters have been on line for 40 hours (1,920 ke of 75 s), past
     // the 25 hours that the timed battles and the machines' keeper ask for.
-    bytes::PutU32(s, 1920);
+    bytes::PutU32(s, r.onlineKe);
     s.append(4, '\0');
     attr(W::U8, {64});
     attr(W::U16, {65});

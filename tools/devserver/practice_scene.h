@@ -21,6 +21,7 @@ struct PracticeRole {
     uint8_t gameMaster = 0;
     uint32_t stageLevel = 0;
     uint8_t experienceOverflow = 0;
+    uint32_t onlineKe = 1920;  // the online record's first word, in ke of 75 s
 };
 
 const PracticeRole& ThePracticeRole();

@@ -114,7 +114,9 @@ bool TVosk_Object::HitTest(int32_t px, int32_t py) const {
 }
 
 bool TVosk_Object::CanTrigger() const {
-    if (IsGameMasterId(ObjAsk(TheEventWorldHooks().ownId))) return false;
+    // Monsters leave the staff ids alone, from 90 on: the encounter areas draw the same line.
+    const int32_t id = ObjAsk(TheEventWorldHooks().ownId);
+    if (id >= 90 && id <= 400) return false;
     if (ObjWearsDisguise() || ObjAsk(TheEventWorldHooks().actionAnimation)) return false;
     auto* role = find<Tzor_Role>();
     for (const AccessRequirement& r : requirement)
