@@ -17,6 +17,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -24,6 +25,7 @@ namespace {
 constexpr int32_t RowsShown = 9;
 constexpr uint32_t RequestPauseMs = 5000;
 constexpr int32_t ThumbTop = 78;
+constexpr int32_t ThumbBottomGap = 50;  // the thumb's lowest top lies this far above the window's bottom
 
 using drill::CombatExperience;
 
@@ -62,6 +64,10 @@ TDask_DrillWugon::TDask_DrillWugon() {
     PictureButton(this, 277, 5, 16, "cls002", [] { CloseInstance(); });
     PictureButton(this, 284, 60, 12, "scr007", [this] { ScrollUp(); });
     PictureButton(this, 284, height - 32, 12, "scr008", [this] { ScrollDown(); });
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 285, ThumbTop, 10, 10, ThumbTop,
+                           height - ThumbBottomGap, "scr005");
+    thumb->OnMove = [this] { ThumbMoved(); };
+    thumb->OnRelease = [this] { PlaceThumb(); };
 }
 
 TDask_DrillWugon::~TDask_DrillWugon() { forget<TDask_DrillWugon>(this); }
@@ -118,6 +124,8 @@ void TDask_DrillWugon::Open(int32_t openMode) {
         return CloseInstance();
     }
     visibleRows = std::min(count, RowsShown);
+    scroll = std::clamp(scroll, 0, std::max(count - RowsShown, 0));
+    PlaceThumb();
     SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) manager->SetFocus(this);
 }
@@ -170,10 +178,26 @@ void TDask_DrillWugon::SwitchRefillOn() {
     refillCaption = "取消补精"_gbk;
 }
 
-void TDask_DrillWugon::ScrollUp() { scroll = std::max(0, scroll - 1); }
+void TDask_DrillWugon::ScrollUp() {
+    scroll = std::max(0, scroll - 1);
+    PlaceThumb();
+}
 
 void TDask_DrillWugon::ScrollDown() {
     if (scroll < count - RowsShown) ++scroll;
+    PlaceThumb();
+}
+
+void TDask_DrillWugon::ThumbMoved() {
+    const int32_t range = thumb->maxPos - ThumbTop;
+    if (count <= RowsShown || range <= 0) return;
+    scroll = std::clamp((thumb->top - ThumbTop) * (count - RowsShown) / range, 0, count - RowsShown);
+}
+
+void TDask_DrillWugon::PlaceThumb() {
+    if (!thumb) return;
+    const int32_t range = thumb->maxPos - ThumbTop;
+    thumb->top = count <= RowsShown ? ThumbTop : ThumbTop + range * scroll / (count - RowsShown);
 }
 
 void TDask_DrillWugon::SetProgress(uint16_t art, uint16_t level, int32_t proficiency) {
