@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "player/effect_tables.h"
@@ -156,16 +157,24 @@ void TDask_DrillWugon::Draw() {
     p.DrawText(0, left + 170, top + 50, 0, 0xFFE0, 0, 200, 15, "等级/熟练度"_gbk, true);
     p.DrawText(0, left + 10, top + 50, 0, 0xFFFF, 0, 200, 15, "(可自动修练且边聊天)"_gbk, true);
     p.DrawText(0, left + 15, top + 25, 0, 0xFFFF, 0, 100, 15, refillCaption, true);
+    const auto* windows = find<Tzor_MenuHandler>();
+    // The arts the third-rebirth choice set to practise by themselves are written again in black.
+    const auto* panel = find<Tzor_CommandForm>();
     for (int32_t row = 0; row < visibleRows; ++row) {
         const int32_t entry = scroll + row;
         if (entry < 0 || entry >= count) break;
         const auto i = static_cast<size_t>(entry);
-        const uint16_t colour = entry == selected ? 0xFFE0 : 0xFFFF;
         const int32_t y = top + 80 + 21 * row;
+        const bool pointed = windows && windows->pointerX >= left + 10 && windows->pointerX <= left + 282 &&
+                             windows->pointerY >= y && windows->pointerY < y + 16;
+        const uint16_t colour = entry == selected || pointed ? 0xFFE0 : 0xFFFF;
         const std::string level = std::to_string(levels[i]), proficiency = std::to_string(proficiencies[i]);
         p.DrawText(0, left + 10, y, 0, colour, 0, 200, 15, names[i], true);
         p.DrawText(0, drill::RightAligned(left + 194, level), y, 0, colour, 0, 80, 15, level, true);
         p.DrawText(0, drill::RightAligned(left + 282, proficiency), y, 0, colour, 0, 100, 15, proficiency, true);
+        if (panel && arts[i] != 0 &&
+            std::find(panel->autoPracticeArts.begin(), panel->autoPracticeArts.end(), arts[i]) != panel->autoPracticeArts.end())
+            p.DrawText(0, left + 10, y, 0, 0x0000, 0, 200, 15, names[i], true);
     }
 }
 

@@ -320,6 +320,14 @@ TEST_F(ThreeTurn, ChoosingTogglesMovesAndRefusesCappedArts) {
     EXPECT_EQ(Sent(), std::vector<std::string>{Wire({0x31, 0x5B, 0x7C, 0x15, 0, 0, 0xAA, 0x0F})});
     EXPECT_EQ(panel->autoPracticeArts, (std::array<uint16_t, 3>{5500, 0, 4010}));
     EXPECT_EQ(panel->autoPracticeStart, 777u);
+    // The practice window that follows writes the two chosen arts again in black, and no other.
+    ASSERT_NE(find<TDask_DrillWugon>(), nullptr);
+    painter.texts.clear();
+    the<TDask_DrillWugon>().Draw();
+    std::vector<std::string> black;
+    for (const auto& t : painter.texts)
+        if (t.color == 0x0000) black.push_back(t.text);
+    EXPECT_EQ(black, (std::vector<std::string>{"5500", "4010"}));
     // reopening starts from the record
     auto& again = Open();
     EXPECT_EQ(again.selected[0], 1);
