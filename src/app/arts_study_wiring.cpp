@@ -4,8 +4,6 @@
 #include "app/main_form.h"
 #include "artwin/dask_studywugon.h"
 #include "base/global.h"
-#include "hud/zor_commandform.h"
-#include "player/sect_tables.h"
 #include "player/zor_role.h"
 #include "shell/zor_stagectrl.h"
 #include "world/scene_events/vosk_effects.h"
@@ -43,14 +41,6 @@ void WireArtsStudy() {
         const auto* form = find<TForm1>();
         return form && form->serverKind[0] != 0;
     };
-    s.ownSectName = [] {
-        const auto* role = find<Tzor_Role>();
-        return role ? GetSectName(role->GetSect()) : std::string();
-    };
-    s.panel = []() -> CommandLearningFields* {
-        auto* panel = find<Tzor_CommandForm>();
-        return panel ? &panel->learning : nullptr;
-    };
     s.askNumber = [](const std::string& prompt, std::function<void(bool, int32_t)> done) {
         if (auto* input = find<Tzor_TextInputForm>()) input->AskNumber(prompt, 0, std::move(done));
     };
@@ -64,8 +54,6 @@ void UnwireArtsStudy() {
     StudyWindowHooks& s = TheStudyWindowHooks();
     s.ownPlace = nullptr;
     s.defaultServerKind = nullptr;
-    s.ownSectName = nullptr;
-    s.panel = nullptr;
     s.askNumber = nullptr;
     TDask_StudyWugon::CloseNow();
 }

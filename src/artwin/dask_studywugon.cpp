@@ -8,10 +8,12 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "player/item_use_frame.h"
+#include "player/sect_tables.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -34,8 +36,8 @@ const std::string& FastRefusal() {
 }
 
 CommandLearningFields* Panel() {
-    auto& h = TheStudyWindowHooks();
-    return h.panel ? h.panel() : nullptr;
+    auto* panel = find<Tzor_CommandForm>();
+    return panel ? &panel->learning : nullptr;
 }
 // The fast point-spending state is the command panel's quick-removal mark, kept with the item rules
 // that start it.
@@ -592,8 +594,8 @@ void TDask_StudyWugon::Draw() {
         DrawLabel(left + 552, top + pair[2], std::to_string(RoleAttr(pair[0])));
         DrawLabel(left + 592, top + pair[2], "/" + std::to_string(RoleAttr(pair[1])));
     }
-    const auto& h = TheStudyWindowHooks();
-    sectName = h.ownSectName ? h.ownSectName() : std::string();
+    const auto* role = find<Tzor_Role>();
+    sectName = role ? GetSectName(role->GetSect()) : std::string();
     DrawLabel(left + 157, top + 70, sectName);
     DrawLabel(left + 342, top + 70, teacherName);
     DrawLabel(left + 250, top + 155, "等级"_gbk, Yellow);

@@ -4,6 +4,7 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "kf_fixture.h"
+#include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "player/item_use_frame.h"
 #include "net/zor_comm.h"
@@ -28,7 +29,6 @@ protected:
         Tzor_MsgSender::Reads().studyWindowOpen = [] { return find<TDask_StudyWugon>() != nullptr; };
         auto& h = TheStudyWindowHooks();
         h.ownPlace = [this] { return place; };
-        h.panel = [this] { return &panel; };
         h.defaultServerKind = [this] { return defaultKind; };
         h.askNumber = [this](const std::string& prompt, std::function<void(bool, int32_t)>) { asked = prompt; };
         role().StoreAttr(40, 5000);  // learning points
@@ -74,7 +74,8 @@ protected:
     WireFakeLink link;
     std::unique_ptr<Tzor_CommuteTestView> view;
     StudyPlace place{10, 20, 5};
-    CommandLearningFields panel;
+    Made<Tzor_CommandForm> commandPanel;
+    CommandLearningFields& panel = commandPanel->learning;
     ItemUseState& quick = Tzor_ItemUse::State();  // the fast state lives with the item rules
     bool defaultKind = false;
     std::string asked;
