@@ -5,10 +5,7 @@
 #include "artwin/dask_studywugon.h"
 #include "base/global.h"
 #include "player/zor_role.h"
-#include "shell/zor_stagectrl.h"
 #include "world/scene_events/vosk_effects.h"
-#include "world/zor_manmanager.h"
-#include "world/zor_scene.h"
 
 void WireArtsStudy();
 void UnwireArtsStudy();
@@ -30,13 +27,6 @@ void WireArtsStudy() {
     };
 
     StudyWindowHooks& s = TheStudyWindowHooks();
-    s.ownPlace = [] {
-        StudyPlace place;
-        if (auto* men = find<Tzor_ManManager>())
-            if (const Tzor_Man* own = men->OwnCharacter()) place.x = own->x, place.y = own->y;
-        if (auto* scene = find<Tzor_SceneCtrl>()) place.map = scene->sceneNumber;
-        return place;
-    };
     s.defaultServerKind = [] {
         const auto* form = find<TForm1>();
         return form && form->serverKind[0] != 0;
@@ -52,7 +42,6 @@ void UnwireArtsStudy() {
     e.ownMasterNumber = nullptr;
     e.openStudy = nullptr;
     StudyWindowHooks& s = TheStudyWindowHooks();
-    s.ownPlace = nullptr;
     s.defaultServerKind = nullptr;
     s.askNumber = nullptr;
     TDask_StudyWugon::CloseNow();

@@ -15,6 +15,8 @@
 #include "player/item_use_frame.h"
 #include "player/sect_tables.h"
 #include "player/zor_role.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 
@@ -33,6 +35,15 @@ void Note(const std::string& text) { notices::Notice(text, 0); }
 const std::string& FastRefusal() {
     static const std::string text = "在快速消点状态下 至少要1000点才能消"_gbk;
     return text;
+}
+
+// Where the own character stands and on which map; none without an own character on the scene.
+std::optional<StudyPlace> OwnPlace() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!own) return std::nullopt;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return StudyPlace{own->x, own->y, scene ? scene->sceneNumber : 0};
 }
 
 CommandLearningFields* Panel() {
@@ -119,10 +130,8 @@ TDask_StudyWugon::TDask_StudyWugon() {
     thumbPic = Painter().FindPic("lrn003");
     enabled = true;
     visible = true;
-    const auto& h = TheStudyWindowHooks();
-    if (h.ownPlace) {
-        const StudyPlace p = h.ownPlace();
-        openX = p.x, openY = p.y, openMap = p.map;
+    if (const std::optional<StudyPlace> p = OwnPlace()) {
+        openX = p->x, openY = p->y, openMap = p->map;
     }
     lastRequestTime = FrameTick;
 }
@@ -171,10 +180,8 @@ void TDask_StudyWugon::ShowOwnSkills(bool asMaster) {
 }
 
 bool TDask_StudyWugon::HasMoved() const {
-    const auto& h = TheStudyWindowHooks();
-    if (!h.ownPlace) return false;
-    const StudyPlace p = h.ownPlace();
-    return p.x != openX || p.y != openY;
+    const std::optional<StudyPlace> p = OwnPlace();
+    return p && (p->x != openX || p->y != openY);
 }
 
 int32_t TDask_StudyWugon::OwnIndexOf(int32_t id) const {
@@ -561,10 +568,8 @@ void TDask_StudyWugon::MouseDrag(uint8_t, int32_t, int32_t y) {
 // ---- frame ----
 
 void TDask_StudyWugon::Update(Tzor_MenuHandler& manager) {
-    const auto& h = TheStudyWindowHooks();
-    if (h.ownPlace) {
-        const StudyPlace p = h.ownPlace();
-        if (p.x != openX || p.y != openY || p.map != openMap) {
+    if (const std::optional<StudyPlace> p = OwnPlace()) {
+        if (p->x != openX || p->y != openY || p->map != openMap) {
             idle = 1;
             CloseNow();
             return;

@@ -15,10 +15,9 @@ struct StudyPlace {
     int32_t x = 0, y = 0, map = 0;
 };
 
-// What the window needs from the scene, the main window and the number dialog (wired by app/); it reads
-// the command panel's learning fields and the sect directory itself.
+// What the window needs from the main window and the number dialog (wired by app/); it reads the own
+// character's spot, the command panel's learning fields and the sect directory itself.
 struct StudyWindowHooks {
-    Hook<StudyPlace()> ownPlace{"StudyWindowHooks.ownPlace"};
     // The main window's default-server-kind flag.
     Hook<bool()> defaultServerKind{"StudyWindowHooks.defaultServerKind"};
     Hook<void(const std::string& prompt, std::function<void(bool ok, int32_t n)> done)> askNumber{
