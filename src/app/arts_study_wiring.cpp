@@ -4,13 +4,8 @@
 #include "app/main_form.h"
 #include "artwin/dask_studywugon.h"
 #include "base/global.h"
-#include "hud/zor_commandform.h"
-#include "player/sect_tables.h"
 #include "player/zor_role.h"
-#include "shell/zor_stagectrl.h"
 #include "world/scene_events/vosk_effects.h"
-#include "world/zor_manmanager.h"
-#include "world/zor_scene.h"
 
 void WireArtsStudy();
 void UnwireArtsStudy();
@@ -32,24 +27,9 @@ void WireArtsStudy() {
     };
 
     StudyWindowHooks& s = TheStudyWindowHooks();
-    s.ownPlace = [] {
-        StudyPlace place;
-        if (auto* men = find<Tzor_ManManager>())
-            if (const Tzor_Man* own = men->OwnCharacter()) place.x = own->x, place.y = own->y;
-        if (auto* scene = find<Tzor_SceneCtrl>()) place.map = scene->sceneNumber;
-        return place;
-    };
     s.defaultServerKind = [] {
         const auto* form = find<TForm1>();
         return form && form->serverKind[0] != 0;
-    };
-    s.ownSectName = [] {
-        const auto* role = find<Tzor_Role>();
-        return role ? GetSectName(role->GetSect()) : std::string();
-    };
-    s.panel = []() -> CommandLearningFields* {
-        auto* panel = find<Tzor_CommandForm>();
-        return panel ? &panel->learning : nullptr;
     };
     s.askNumber = [](const std::string& prompt, std::function<void(bool, int32_t)> done) {
         if (auto* input = find<Tzor_TextInputForm>()) input->AskNumber(prompt, 0, std::move(done));
@@ -62,10 +42,7 @@ void UnwireArtsStudy() {
     e.ownMasterNumber = nullptr;
     e.openStudy = nullptr;
     StudyWindowHooks& s = TheStudyWindowHooks();
-    s.ownPlace = nullptr;
     s.defaultServerKind = nullptr;
-    s.ownSectName = nullptr;
-    s.panel = nullptr;
     s.askNumber = nullptr;
     TDask_StudyWugon::CloseNow();
 }

@@ -58,7 +58,10 @@ void WireEquipServices() {
 void WireEquipItemRows() {
     ItemRowWindows& rows = TheItemRowWindows();
     rows.faceOff = [](const ItemRowUse&, int32_t mode) { OpenOwnFaceOff(mode); };
-    rows.disguiseList = [](const ItemRowUse& use) { Tmirv_CutBBInfoForm::OpenInstance(use.item - 58011, 0); };
+    rows.disguiseList = [](const ItemRowUse& use) {
+        const auto* role = find<Tzor_Role>();
+        Tmirv_CutBBInfoForm::OpenInstance(Tmirv_CutBBInfoForm::OpeningKind(use.item, role ? role->Attr(64) : 0), 0);
+    };
 }
 
 void UnwireEquipItemRows() {

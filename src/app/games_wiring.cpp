@@ -8,8 +8,6 @@
 #include "trade/windows/mirv_importantmes.h"
 #include "ui/zor_menuhandler.h"
 
-namespace {
-
 // The six side buttons and the important-notice window leave the screen of a game or a dice table.
 void GameScreenWindows(bool show) {
     if (show) QueueShowSysButtons();
@@ -20,6 +18,8 @@ void GameScreenWindows(bool show) {
     if (show) windows->QueueShow(notice);
     else windows->QueueHide(notice);
 }
+
+namespace {
 
 class ClientMiniGameServices final : public GamesMiniGameServices {
 public:

@@ -9,3 +9,6 @@ void UnwireMiniGames();
 // The two dice tables: their services and the host's dice routing (the host is wired first).
 void WireDice();
 void UnwireDice();
+// The six side buttons and the important-notice window queued to show again or to hide (the game
+// screens and the light preview hide them).
+void GameScreenWindows(bool show);

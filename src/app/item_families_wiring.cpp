@@ -193,7 +193,11 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
         name == "qiankun list" || name == "ancient weapon list" || name == "hunt" || name == "wish text" ||
         name == "firework text" || name == "Tfyx_FaceOffForm")
         return IfwRowWindow(name, mode, c);
-    if (name == "disguise") return IfwRowWindow("Tmirv_CutBBInfoForm", mode, c);
+    if (name == "disguise") {
+        // The costume's confirmation sends and takes the used item with its uses.
+        IfwKeepOnPanel(c);
+        return IfwRowWindow("Tmirv_CutBBInfoForm", mode, c);
+    }
     if (name == "prospecting") return IfwRowWindow("exploring choice", mode, c);
     if (name == "gathering") return IfwRowWindow("restoring choice", mode, c);
     // An item row names the client list by its sub-kind; the shortcut bar's "FillListWindow" row names the

@@ -2,12 +2,10 @@
 
 #include <functional>
 
-#include "artwin/rald_okcancelform.h"
 #include "base/global.h"
 #include "account/feature_choice_list.h"
 #include "events/windows/laba_select.h"
 #include "events/windows/prux_laba.h"
-#include "events/windows/rald_laba.h"
 #include "player/item_use_frame.h"
 #include "player/zor_role.h"
 #include "ui/form_instance.h"
@@ -31,16 +29,12 @@ void OpenSpecialBox(int32_t slot) {
 }  // namespace
 
 void WireMachines() {
-    TheOkCancelHooks().setSlotMachineFlag = [](uint8_t flag) {
-        if (auto* machine = find<TRald_Laba>()) machine->betFlag = flag;
-    };
     TheWindowOpeners().Register(ServiceWindow::PrizeGroups, [](int32_t) { OpenPrizeGroups(); },
                                 [] { return find<TRald_Laba_Select2>() != nullptr; });
     Tzor_ItemUse::Hooks().openFeature.Register("special box", [](uint16_t, int32_t slot) { OpenSpecialBox(slot); });
 }
 
 void UnwireMachines() {
-    TheOkCancelHooks().setSlotMachineFlag = nullptr;
     TheWindowOpeners().Unregister({ServiceWindow::PrizeGroups});
     Tzor_ItemUse::Hooks().openFeature.Unregister("special box");
 }

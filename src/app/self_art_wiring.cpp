@@ -2,6 +2,7 @@
 
 #include "account/feature_choice_master.h"
 #include "app/chat_wiring.h"
+#include "app/games_wiring.h"
 #include "artwin/dask_buildlight.h"
 #include "artwin/dask_mainwugon.h"
 #include "artwin/learn_restriction.h"
@@ -82,6 +83,7 @@ void WireSelfArt() {
     SelfArtHooks& s = TheSelfArtHooks();
     s.hasForbiddenWord = HasForbiddenWordNow;
     s.armPartnerPick = ArmPartnerPick;
+    s.sideWindows = GameScreenWindows;
     s.drawCharacter = [](int32_t id, int32_t x, int32_t y, int32_t, int32_t, int32_t) {
         auto* men = find<Tzor_ManManager>();
         Tzor_Man* man = men ? men->FindMan(id) : nullptr;
@@ -129,5 +131,6 @@ void UnwireSelfArt() {
     s.drawTrainingFigure = nullptr;
     s.drawCharacter = nullptr;
     s.armPartnerPick = nullptr;
+    s.sideWindows = nullptr;
     s.hasForbiddenWord = nullptr;
 }

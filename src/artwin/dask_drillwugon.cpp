@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "net/msgsender.h"
 #include "player/effect_tables.h"
@@ -17,6 +18,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -24,6 +26,7 @@ namespace {
 constexpr int32_t RowsShown = 9;
 constexpr uint32_t RequestPauseMs = 5000;
 constexpr int32_t ThumbTop = 78;
+constexpr int32_t ThumbBottomGap = 50;  // the thumb's lowest top lies this far above the window's bottom
 
 using drill::CombatExperience;
 
@@ -62,6 +65,10 @@ TDask_DrillWugon::TDask_DrillWugon() {
     PictureButton(this, 277, 5, 16, "cls002", [] { CloseInstance(); });
     PictureButton(this, 284, 60, 12, "scr007", [this] { ScrollUp(); });
     PictureButton(this, 284, height - 32, 12, "scr008", [this] { ScrollDown(); });
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 285, ThumbTop, 10, 10, ThumbTop,
+                           height - ThumbBottomGap, "scr005");
+    thumb->OnMove = [this] { ThumbMoved(); };
+    thumb->OnRelease = [this] { PlaceThumb(); };
 }
 
 TDask_DrillWugon::~TDask_DrillWugon() { forget<TDask_DrillWugon>(this); }
@@ -118,6 +125,8 @@ void TDask_DrillWugon::Open(int32_t openMode) {
         return CloseInstance();
     }
     visibleRows = std::min(count, RowsShown);
+    scroll = std::clamp(scroll, 0, std::max(count - RowsShown, 0));
+    PlaceThumb();
     SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) manager->SetFocus(this);
 }
@@ -148,16 +157,24 @@ void TDask_DrillWugon::Draw() {
     p.DrawText(0, left + 170, top + 50, 0, 0xFFE0, 0, 200, 15, "等级/熟练度"_gbk, true);
     p.DrawText(0, left + 10, top + 50, 0, 0xFFFF, 0, 200, 15, "(可自动修练且边聊天)"_gbk, true);
     p.DrawText(0, left + 15, top + 25, 0, 0xFFFF, 0, 100, 15, refillCaption, true);
+    const auto* windows = find<Tzor_MenuHandler>();
+    // The arts the third-rebirth choice set to practise by themselves are written again in black.
+    const auto* panel = find<Tzor_CommandForm>();
     for (int32_t row = 0; row < visibleRows; ++row) {
         const int32_t entry = scroll + row;
         if (entry < 0 || entry >= count) break;
         const auto i = static_cast<size_t>(entry);
-        const uint16_t colour = entry == selected ? 0xFFE0 : 0xFFFF;
         const int32_t y = top + 80 + 21 * row;
+        const bool pointed = windows && windows->pointerX >= left + 10 && windows->pointerX <= left + 282 &&
+                             windows->pointerY >= y && windows->pointerY < y + 16;
+        const uint16_t colour = entry == selected || pointed ? 0xFFE0 : 0xFFFF;
         const std::string level = std::to_string(levels[i]), proficiency = std::to_string(proficiencies[i]);
         p.DrawText(0, left + 10, y, 0, colour, 0, 200, 15, names[i], true);
         p.DrawText(0, drill::RightAligned(left + 194, level), y, 0, colour, 0, 80, 15, level, true);
         p.DrawText(0, drill::RightAligned(left + 282, proficiency), y, 0, colour, 0, 100, 15, proficiency, true);
+        if (panel && arts[i] != 0 &&
+            std::find(panel->autoPracticeArts.begin(), panel->autoPracticeArts.end(), arts[i]) != panel->autoPracticeArts.end())
+            p.DrawText(0, left + 10, y, 0, 0x0000, 0, 200, 15, names[i], true);
     }
 }
 
@@ -170,10 +187,26 @@ void TDask_DrillWugon::SwitchRefillOn() {
     refillCaption = "取消补精"_gbk;
 }
 
-void TDask_DrillWugon::ScrollUp() { scroll = std::max(0, scroll - 1); }
+void TDask_DrillWugon::ScrollUp() {
+    scroll = std::max(0, scroll - 1);
+    PlaceThumb();
+}
 
 void TDask_DrillWugon::ScrollDown() {
     if (scroll < count - RowsShown) ++scroll;
+    PlaceThumb();
+}
+
+void TDask_DrillWugon::ThumbMoved() {
+    const int32_t range = thumb->maxPos - ThumbTop;
+    if (count <= RowsShown || range <= 0) return;
+    scroll = std::clamp((thumb->top - ThumbTop) * (count - RowsShown) / range, 0, count - RowsShown);
+}
+
+void TDask_DrillWugon::PlaceThumb() {
+    if (!thumb) return;
+    const int32_t range = thumb->maxPos - ThumbTop;
+    thumb->top = count <= RowsShown ? ThumbTop : ThumbTop + range * scroll / (count - RowsShown);
 }
 
 void TDask_DrillWugon::SetProgress(uint16_t art, uint16_t level, int32_t proficiency) {

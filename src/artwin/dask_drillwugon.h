@@ -10,6 +10,8 @@
 #include "base/hook.h"
 #include "ui/zor_menu.h"
 
+class Tzor_ScrollButton;
+
 // What the window needs of the layers above it.
 struct DrillHooks {
     // The stage controller's saved activity: the refill switch, the scroll offset and the click point.
@@ -58,6 +60,9 @@ public:
     void SwitchRefillOn();
     void ScrollUp();
     void ScrollDown();
+    // The thumb: dragging it picks the first row its top stands for; every scroll puts it back on the row.
+    void ThumbMoved();
+    void PlaceThumb();
     // Progress of message 112 for an art in the list.
     void SetProgress(uint16_t art, uint16_t level, int32_t proficiency);
 
@@ -81,6 +86,7 @@ public:
     // The bag item whose use opened the window (0 otherwise); the request carries it and closes the window.
     uint16_t openingItem = 0;
     std::array<int32_t, 3> refillValues{};
+    Tzor_ScrollButton* thumb = nullptr;
 
 private:
     void Refuse(const std::string& gbk);

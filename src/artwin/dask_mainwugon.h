@@ -19,7 +19,6 @@ struct SelfCreateState {
     int32_t JointGroup = 0;    // basic-art code of the joint move being created, 0 none
     int16_t GroupLevel = 0;    // the player's level of the chosen basic art
     int32_t WeaponNature = 18;  // the class of weapon the self-challenge is fought with (18: any)
-    int32_t LightChangeArt = 0;  // the art whose light a light change (kind 3) changes, 0 not named
     bool CreationWait = false;    // a creation request waits for the server
     bool BattleRequested = false;  // the joint move's self-challenge battle was asked for
 };

@@ -11,6 +11,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
 
 namespace {
 constexpr size_t RecordEntryBytes = 4;
@@ -29,6 +30,9 @@ TDask_RecordWugon::TDask_RecordWugon() {
     close->OnClick = [] { TDask_RecordWugon::CloseInstance(); };
     MakeHudButton(this, 237, 40, 12, 12, "scr007", [this] { ScrollBy(-1); });
     MakeHudButton(this, 237, height - 72, 12, 12, "scr008", [this] { ScrollBy(1); });
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 238, 58, 10, 10, 58, height - 90, "scr005");
+    thumb->OnMove = [this] { ThumbMoved(); };
+    thumb->OnRelease = [this] { PlaceThumb(); };
 }
 
 TDask_RecordWugon::~TDask_RecordWugon() { forget<TDask_RecordWugon>(this); }
@@ -53,6 +57,7 @@ void TDask_RecordWugon::Fill(std::string_view body) {
     topItem = 0;
     selected = -1;
     rowsShown = Count() < topItem + RowsPerPage ? Count() : RowsPerPage;
+    PlaceThumb();
     SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) {
         manager->SetFocus(this);
@@ -78,6 +83,17 @@ void TDask_RecordWugon::CloseInstance() {
 void TDask_RecordWugon::ScrollBy(int32_t rows) {
     topItem = std::clamp(topItem + rows, 0, std::max(Count() - RowsPerPage, 0));
     rowsShown = std::min(Count() - topItem, RowsPerPage);
+    PlaceThumb();
+}
+
+void TDask_RecordWugon::ThumbMoved() {
+    if (Count() <= RowsPerPage) return;
+    topItem = std::clamp(thumb->RowAtTop(Count(), RowsPerPage), 0, Count() - RowsPerPage);
+    rowsShown = std::min(Count() - topItem, RowsPerPage);
+}
+
+void TDask_RecordWugon::PlaceThumb() {
+    if (thumb) thumb->top = thumb->TopForRow(topItem, Count(), RowsPerPage);
 }
 
 UiRect TDask_RecordWugon::RowRect(int32_t row) const {

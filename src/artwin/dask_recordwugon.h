@@ -8,6 +8,8 @@
 
 #include "ui/zor_menu.h"
 
+class Tzor_ScrollButton;
+
 class TDask_RecordWugon : public Tzor_Form {
 public:
     static constexpr int32_t RowsPerPage = 10;
@@ -26,6 +28,9 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     void ScrollBy(int32_t rows);
+    // The thumb: dragging it picks the top item its place stands for; every scroll puts it back.
+    void ThumbMoved();
+    void PlaceThumb();
     UiRect RowRect(int32_t row) const;
     int32_t Count() const { return static_cast<int32_t>(Names.size()); }
 
@@ -33,6 +38,7 @@ public:
     std::vector<int32_t> Levels;
     int32_t topItem = 0, rowsShown = 0, selected = -1;
     int32_t background = -1;
+    Tzor_ScrollButton* thumb = nullptr;
 };
 
 // Whether any of the role's 50 martial-art slots holds the art (0 is never an art).

@@ -8,11 +8,15 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "hud/zor_commandform.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "player/item_use_frame.h"
+#include "player/sect_tables.h"
 #include "player/zor_role.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 
@@ -33,9 +37,18 @@ const std::string& FastRefusal() {
     return text;
 }
 
+// Where the own character stands and on which map; none without an own character on the scene.
+std::optional<StudyPlace> OwnPlace() {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    if (!own) return std::nullopt;
+    const auto* scene = find<Tzor_SceneCtrl>();
+    return StudyPlace{own->x, own->y, scene ? scene->sceneNumber : 0};
+}
+
 CommandLearningFields* Panel() {
-    auto& h = TheStudyWindowHooks();
-    return h.panel ? h.panel() : nullptr;
+    auto* panel = find<Tzor_CommandForm>();
+    return panel ? &panel->learning : nullptr;
 }
 // The fast point-spending state is the command panel's quick-removal mark, kept with the item rules
 // that start it.
@@ -117,10 +130,8 @@ TDask_StudyWugon::TDask_StudyWugon() {
     thumbPic = Painter().FindPic("lrn003");
     enabled = true;
     visible = true;
-    const auto& h = TheStudyWindowHooks();
-    if (h.ownPlace) {
-        const StudyPlace p = h.ownPlace();
-        openX = p.x, openY = p.y, openMap = p.map;
+    if (const std::optional<StudyPlace> p = OwnPlace()) {
+        openX = p->x, openY = p->y, openMap = p->map;
     }
     lastRequestTime = FrameTick;
 }
@@ -169,10 +180,8 @@ void TDask_StudyWugon::ShowOwnSkills(bool asMaster) {
 }
 
 bool TDask_StudyWugon::HasMoved() const {
-    const auto& h = TheStudyWindowHooks();
-    if (!h.ownPlace) return false;
-    const StudyPlace p = h.ownPlace();
-    return p.x != openX || p.y != openY;
+    const std::optional<StudyPlace> p = OwnPlace();
+    return p && (p->x != openX || p->y != openY);
 }
 
 int32_t TDask_StudyWugon::OwnIndexOf(int32_t id) const {
@@ -559,10 +568,8 @@ void TDask_StudyWugon::MouseDrag(uint8_t, int32_t, int32_t y) {
 // ---- frame ----
 
 void TDask_StudyWugon::Update(Tzor_MenuHandler& manager) {
-    const auto& h = TheStudyWindowHooks();
-    if (h.ownPlace) {
-        const StudyPlace p = h.ownPlace();
-        if (p.x != openX || p.y != openY || p.map != openMap) {
+    if (const std::optional<StudyPlace> p = OwnPlace()) {
+        if (p->x != openX || p->y != openY || p->map != openMap) {
             idle = 1;
             CloseNow();
             return;
@@ -592,8 +599,8 @@ void TDask_StudyWugon::Draw() {
         DrawLabel(left + 552, top + pair[2], std::to_string(RoleAttr(pair[0])));
         DrawLabel(left + 592, top + pair[2], "/" + std::to_string(RoleAttr(pair[1])));
     }
-    const auto& h = TheStudyWindowHooks();
-    sectName = h.ownSectName ? h.ownSectName() : std::string();
+    const auto* role = find<Tzor_Role>();
+    sectName = role ? GetSectName(role->GetSect()) : std::string();
     DrawLabel(left + 157, top + 70, sectName);
     DrawLabel(left + 342, top + 70, teacherName);
     DrawLabel(left + 250, top + 155, "等级"_gbk, Yellow);

@@ -15,14 +15,11 @@ struct StudyPlace {
     int32_t x = 0, y = 0, map = 0;
 };
 
-// What the window needs from the scene, the main window and the command panel (wired by app/).
+// What the window needs from the main window and the number dialog (wired by app/); it reads the own
+// character's spot, the command panel's learning fields and the sect directory itself.
 struct StudyWindowHooks {
-    Hook<StudyPlace()> ownPlace{"StudyWindowHooks.ownPlace"};
     // The main window's default-server-kind flag.
     Hook<bool()> defaultServerKind{"StudyWindowHooks.defaultServerKind"};
-    // The own character's sect name from the sect directory (empty when not listed).
-    Hook<std::string()> ownSectName{"StudyWindowHooks.ownSectName"};
-    Hook<CommandLearningFields*()> panel{"StudyWindowHooks.panel"};
     Hook<void(const std::string& prompt, std::function<void(bool ok, int32_t n)> done)> askNumber{
         "StudyWindowHooks.askNumber"};
 };

@@ -99,6 +99,12 @@ Tmirv_CutBBInfoForm& Tmirv_CutBBInfoForm::OpenInstance(int32_t aKind, uint8_t aV
     return w;
 }
 
+int32_t Tmirv_CutBBInfoForm::OpeningKind(uint16_t item, int64_t sex) {
+    if (item >= 58012 && item <= 58016) return item - 58011;
+    if (item == 48018) return sex == 1 ? 200 : 100;
+    return 0;
+}
+
 void Tmirv_CutBBInfoForm::Open(int32_t aKind, uint8_t aValue) {
     SetVisible(true);
     if (auto* m = Manager()) {

@@ -20,6 +20,9 @@ public:
 
     // The openers: made when none is open, registered, then Open.
     static Tmirv_CutBBInfoForm& OpenInstance(int32_t kind, uint8_t value);
+    // The kind a bag or shortcut use of a costume item opens on: 58012..58016 their own kinds, 48018 the
+    // other sex's leads (200 for a male character, 100 otherwise); 0 for any other item.
+    static int32_t OpeningKind(uint16_t item, int64_t sex);
     void Open(int32_t kind, uint8_t value);
     void Confirm();
     void Close();

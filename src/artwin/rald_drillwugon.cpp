@@ -17,10 +17,12 @@
 #include "ui/zor_cursor.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
 #include "world/zor_scene.h"
 
 namespace {
 constexpr int32_t RowsShown = 9;
+constexpr int32_t ThumbTop = 78, ThumbBottomGap = 50;
 void Note(const std::string& gbk) { notices::Notice(gbk); }
 Tzor_Button* PictureButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
                            std::function<void()> onClick) {
@@ -43,6 +45,10 @@ Trald_DrillWugon::Trald_DrillWugon() {
     PictureButton(this, 344, 60, 12, 12, "scr007", [this] { ScrollBy(-1); });
     PictureButton(this, 290, 260, 48, 20, IsSimplifiedChinese(false) ? "log011s" : "log011", [this] { Confirm(); });
     PictureButton(this, 344, height - 32, 12, 12, "scr008", [this] { ScrollBy(1); });
+    thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 345, ThumbTop, 10, 10, ThumbTop,
+                           height - ThumbBottomGap, "scr005");
+    thumb->OnMove = [this] { ThumbMoved(); };
+    thumb->OnRelease = [this] { PlaceThumb(); };
 }
 
 Trald_DrillWugon::~Trald_DrillWugon() { forget<Trald_DrillWugon>(this); }
@@ -97,6 +103,8 @@ void Trald_DrillWugon::FillList() {
     }
     count = static_cast<int32_t>(arts.size());
     visibleRows = std::min(count, RowsShown);
+    scroll = std::clamp(scroll, 0, std::max(0, count - RowsShown));
+    PlaceThumb();
     if (auto* manager = find<Tzor_MenuHandler>()) {
         manager->SetFocus(this);
         manager->SetModal(true, this);
@@ -243,4 +251,17 @@ void Trald_DrillWugon::Finish(bool ok, const std::string& message) {
 
 void Trald_DrillWugon::ScrollBy(int32_t delta) {
     scroll = std::clamp(scroll + delta, 0, std::max(0, count - RowsShown));
+    PlaceThumb();
+}
+
+void Trald_DrillWugon::ThumbMoved() {
+    const int32_t range = thumb->maxPos - ThumbTop;
+    if (count <= RowsShown || range <= 0) return;
+    scroll = std::clamp((thumb->top - ThumbTop) * (count - RowsShown) / range, 0, count - RowsShown);
+}
+
+void Trald_DrillWugon::PlaceThumb() {
+    if (!thumb) return;
+    const int32_t range = thumb->maxPos - ThumbTop;
+    thumb->top = count <= RowsShown ? ThumbTop : ThumbTop + range * scroll / (count - RowsShown);
 }

@@ -9,6 +9,8 @@
 #include "artwin/drill_rules.h"
 #include "ui/zor_menu.h"
 
+class Tzor_ScrollButton;
+
 class Trald_DrillWugon : public Tzor_Form {
 public:
     Trald_DrillWugon();
@@ -35,12 +37,16 @@ public:
     void Confirm();
     void Finish(bool ok, const std::string& message);
     void ScrollBy(int32_t delta);
+    // The thumb: dragging it picks the first row its top stands for; every scroll puts it back on the row.
+    void ThumbMoved();
+    void PlaceThumb();
 
     int32_t count = 0;
     int32_t selected = -1;
     int64_t largestAllowed = 0;
     int32_t visibleRows = 0;
     int32_t scroll = 0;
+    Tzor_ScrollButton* thumb = nullptr;
     std::vector<std::string> names;
     std::vector<int32_t> arts, levels, proficiencies;
     int64_t remaining = 0;

@@ -75,6 +75,7 @@ TRALD_EditLight::TRALD_EditLight() {
             manager->SetFormVisible(demo, true);
         }
     }
+    if (auto& sides = TheSelfArtHooks().sideWindows) sides(false);
     if (auto fight = OpenArchive("FightPic\\FightPic.mrg")) Gauge = LoadEntry(*fight, "chip2");
 }
 
@@ -270,6 +271,8 @@ void TRALD_KFDemo::ClosePreview() {
         }
     }
     destroy<TRALD_EditLight>();
+    // Only a preview that lived hid the side windows.
+    if (auto& sides = TheSelfArtHooks().sideWindows; sides && preview) sides(true);
 }
 
 void TRALD_KFDemo::Draw() {

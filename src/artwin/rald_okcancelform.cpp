@@ -28,11 +28,6 @@ Tzor_ControlForm* Panel() { return find<Tzor_ControlForm>(); }
 
 }  // namespace
 
-OkCancelHooks& TheOkCancelHooks() {
-    static OkCancelHooks hooks;
-    return hooks;
-}
-
 Trald_OkCancelForm::Trald_OkCancelForm() {
     SetBounds(300, 200, 254, 240);
     SetBorderWidth(8);
@@ -64,10 +59,6 @@ void Trald_OkCancelForm::Open(uint8_t aMode, uint8_t aStyle, int32_t aValue) {
         okButton->SetTop(TallButtonTop);
         cancelButton->SetTop(TallButtonTop);
     }
-    if (mode == BetMode) {
-        auto& h = TheOkCancelHooks();
-        if (h.setSlotMachineFlag) h.setSlotMachineFlag(0);
-    }
     SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) {
         manager->SetFocus(this);
@@ -91,8 +82,6 @@ void Trald_OkCancelForm::Confirm() {
         const uint8_t reinforce = panel ? panel->reinforceSwitch : savedReinforce;
         const uint8_t active = panel ? panel->activeSwitch : savedActive;
         Queue(std::string{char(0x9B), char(0x3F), static_cast<char>(reinforce != 0), static_cast<char>(active != 0)});
-    } else if (mode == BetMode) {
-        Queue(std::string{char(0x31), char(0x41), static_cast<char>(value)});
     }
     Cancel();
 }
@@ -105,9 +94,6 @@ void Trald_OkCancelForm::Cancel() {
             panel->reinforceSwitch = savedReinforce;
             panel->activeSwitch = savedActive;
         }
-    } else if (mode == BetMode) {
-        auto& h = TheOkCancelHooks();
-        if (h.setSlotMachineFlag) h.setSlotMachineFlag(1);
     }
     // The window is freed at the manager's next pass, never from inside its own button's handler.
     closing = true;
@@ -150,10 +136,6 @@ void Trald_OkCancelForm::Draw() {
                            active ? "行动状态(主动)"_gbk : "行动状态(被动)"_gbk, true);
             break;
         }
-        case BetMode:
-            paint.DrawText(0, o.x + 26, o.y + 25, 0, TextColour, 0, 200, 20,
-                           "赌大小输了将没收奖励！是否愿意「赌大小」？"_gbk, true);
-            break;
         default: break;
     }
 }

@@ -1,24 +1,18 @@
 #pragma once
-// The small modal confirmation window: adding a stunt point (mode 0), the two combat switches (mode 1)
-// and the big-or-small bet of the slot machine (mode 2). OK queues the mode's request; Cancel, the close
-// button and the end of OK put back what opening changed and free the window at the manager's next pass.
+// The small modal confirmation window: adding a stunt point (mode 0) and the two combat switches (mode
+// 1). OK queues the mode's request; Cancel, the close button and the end of OK put back what opening
+// changed and free the window at the manager's next pass. (The slot machine's big-or-small choice sends
+// no bet, so the bet question of mode 2 has no opener and is not built.)
 #include <cstdint>
 
-#include "base/hook.h"
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
 class Tzor_CloseButton;
 
-// What the window needs of the slot machine, which lives above it.
-struct OkCancelHooks {
-    Hook<void(uint8_t flag)> setSlotMachineFlag{"OkCancelHooks.setSlotMachineFlag"};
-};
-OkCancelHooks& TheOkCancelHooks();
-
 class Trald_OkCancelForm : public Tzor_Form {
 public:
-    enum Mode : uint8_t { StuntMode = 0, SwitchMode = 1, BetMode = 2 };
+    enum Mode : uint8_t { StuntMode = 0, SwitchMode = 1 };
     static constexpr uint16_t TextColour = 0x0841;
 
     Trald_OkCancelForm();

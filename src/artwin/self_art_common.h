@@ -17,6 +17,9 @@ struct SelfArtHooks {
     Hook<void(int32_t x, int32_t y, int32_t frame)> drawTrainingFigure{"SelfArtHooks.drawTrainingFigure"};
     // The partner pick: loads cursor\cur24_02.ani into slot 50, pointer mode 50, and arms the pick.
     Hook<void()> armPartnerPick{"SelfArtHooks.armPartnerPick"};
+    // The light preview's screen: the stage's six edge buttons and the important-notice window are
+    // queued to hide while it lives and to show again when it closes.
+    Hook<void(bool shown)> sideWindows{"SelfArtHooks.sideWindows"};
 };
 SelfArtHooks& TheSelfArtHooks();
 

@@ -78,13 +78,14 @@ void MarCloseCreationWindows() {
     TDask_LightForm::Close();
 }
 
-// The light of an art the player already owns changes. The art is the one the panel's light-change
-// request named, else the first of the own self-created arts; the scene becomes the light editor.
+// The light of an art the player already owns changes; the scene becomes the light editor. Nothing
+// names which art (no request of the client asks for a light change), so it is the first of the own
+// self-created arts.
 void MarOpenLightChange() {
     if (find<TDask_LightForm>()) return;
     auto* kf = find<TQuen_KFManager>();
-    uint16_t art = static_cast<uint16_t>(TheSelfCreateState().LightChangeArt);
-    if (art == 0 && kf)
+    uint16_t art = 0;
+    if (kf)
         for (const SelfCreatedArt& own : kf->OwnSelfCreated)
             if (own.Number != 0) {
                 art = own.Number;

@@ -322,6 +322,43 @@ bool TQuen_KFHandle::DrawPage(int32_t x, int32_t y, int32_t targetX, int32_t tar
     return AdvanceFrame();
 }
 
+void TQuen_KFHandle::DrawSpritesPlain(int32_t x, int32_t y) {
+    const TPageData* page = PageAt(Page);
+    if (!page) return;
+    Tzor_CachePictures* cache = find<Tzor_CachePictures>();
+    Tzor_PlainPic* target = KfScenePicture();
+    for (const KFSprite& s : page->Sprites) {
+        if (s.PictureSlot >= Pictures.size()) {
+            if (s.NeedsPicture) break;
+            continue;
+        }
+        KFPicture& pic = Pictures[s.PictureSlot];
+        if (pic.Number == 0) continue;
+        const int32_t px = x + s.XOffset - static_cast<int32_t>(static_cast<uint32_t>(pic.Width) / 2);
+        const int32_t py = y + s.YOffset - (s.Bottom - s.Top) / 2;
+        if (!TQuen_KFManager::IsNearScreen(px, py)) continue;
+        Tzor_Mem8bit* picture = cache ? cache->Get(pic) : nullptr;
+        if (!picture || !picture->Loaded || !target || !target->Loaded) continue;
+        picture->SetKeyFlag(true);
+        target->DrawRect(px, py, *picture, PicRect{s.Left, s.Top, s.Right, s.Bottom}, true);
+    }
+}
+
+bool TQuen_KFHandle::DrawPagePlain(int32_t x, int32_t y) {
+    if (TRALD_CooperateLight* light = find<TRALD_CooperateLight>(); light && light->Active) {
+        light->X = x;
+        light->Y = y;
+    }
+    DrawSpritesPlain(x, y);
+    if (Page == Script.Sound1Page) ScriptSound(Script.Sound1);
+    if (Page == Script.Sound2Page) ScriptSound(Script.Sound2);
+    return AdvanceFrame();
+}
+
+bool TQuen_KFHandle::DrawRunPage(int32_t x, int32_t y, int32_t targetX, int32_t targetY) {
+    return plainRun_ ? DrawPagePlain(x, y) : DrawPage(x, y, targetX, targetY);
+}
+
 // ---- paths ----
 
 void TQuen_KFHandle::StepTowards(int32_t& walkX, int32_t& walkY, int32_t targetX, int32_t targetY) {
@@ -377,10 +414,15 @@ void TQuen_KFHandle::BuildPath(int32_t casterX, int32_t casterY, int32_t targetX
         if (n == 0) count = 1, filled = 0;
     } else if (t == 5 || t == 9 || t == 10) {
         spreads = true;
-        count = static_cast<size_t>(std::max(n, 1));
         filled = static_cast<size_t>(n);
-        const int32_t art = ScriptBattleArt();
-        if (art >= 5523 && art <= 5526) filled = 0;
+        if (plainRun_) {
+            // The plain run keeps one entry more and never holds the effect at the caster.
+            count = static_cast<size_t>(n + 1);
+        } else {
+            count = static_cast<size_t>(std::max(n, 1));
+            const int32_t art = ScriptBattleArt();
+            if (art >= 5523 && art <= 5526) filled = 0;
+        }
     }
     PathX.assign(count, 0);
     PathY.assign(count, 0);
@@ -439,7 +481,7 @@ bool TQuen_KFHandle::DrawGroups(int32_t cx, int32_t cy, int32_t tx, int32_t ty, 
             if (idx >= size) return true;
             continue;
         }
-        if (DrawPage(cx + px, cy + py, tx, ty)) {
+        if (DrawRunPage(cx + px, cy + py, tx, ty)) {
             ++PathIndex;
             if (static_cast<size_t>(m) * static_cast<size_t>(PathIndex) + static_cast<size_t>(i) + 1 >= size) return true;
         }
@@ -459,34 +501,45 @@ bool TQuen_KFHandle::Play(int32_t cx, int32_t cy, int32_t tx, int32_t ty) {
     return Travel(cx, cy, tx, ty);
 }
 
+bool TQuen_KFHandle::PlayPlain(int32_t cx, int32_t cy, int32_t tx, int32_t ty) {
+    if (Page <= Script.LoopPage && InOpening) {
+        DrawPagePlain(cx, cy);
+        return false;
+    }
+    plainRun_ = true;
+    const bool ended = Travel(cx, cy, tx, ty);
+    plainRun_ = false;
+    return ended;
+}
+
 bool TQuen_KFHandle::Travel(int32_t cx, int32_t cy, int32_t tx, int32_t ty) {
     InOpening = false;
     CasterX = cx;
     CasterY = cy;
     const uint8_t t = Script.EffectType;
     if (NeedsPath) {
-        if (t != 0 && t != 6) BuildPath(cx, cy, tx, ty);
+        if (t != 0 && t != 6 && !(plainRun_ && t == 8)) BuildPath(cx, cy, tx, ty);
         NeedsPath = false;
     }
     bool ended = false;
     int32_t px, py;
     switch (t) {
         case 0:
-        case 8: ended = DrawPage(cx, cy, tx, ty); break;
+        case 8: ended = DrawRunPage(cx, cy, tx, ty); break;
         case 1:
             if (!PathPoint(static_cast<size_t>(PathIndex), px, py)) ended = true;
-            else if (DrawPage(cx + px, cy + py, tx, ty)) ended = ++PathIndex + 1 >= static_cast<int32_t>(PathX.size());
+            else if (DrawRunPage(cx + px, cy + py, tx, ty)) ended = ++PathIndex + 1 >= static_cast<int32_t>(PathX.size());
             break;
         case 2:
         case 4:
-            for (size_t i = 0; i < PathX.size() && !ended; ++i) ended = DrawPage(cx + PathX[i], cy + PathY[i], tx, ty);
+            for (size_t i = 0; i < PathX.size() && !ended; ++i) ended = DrawRunPage(cx + PathX[i], cy + PathY[i], tx, ty);
             break;
         case 3: ended = DrawGroups(cx, cy, tx, ty, 4); break;
         case 5:
         case 9:
-        case 10: ended = DrawGroups(cx, cy, tx, ty, PathX.size() > 4 ? 6 : 4); break;
+        case 10: ended = DrawGroups(cx, cy, tx, ty, plainRun_ || PathX.size() > 4 ? 6 : 4); break;
         case 6:
-        case 11: ended = DrawPage(tx, ty, tx, ty); break;
+        case 11: ended = DrawRunPage(tx, ty, tx, ty); break;
         default: return false;
     }
     if (!ended) return false;

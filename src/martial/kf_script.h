@@ -68,6 +68,10 @@ public:
     bool DrawPage(int32_t x, int32_t y, int32_t targetX, int32_t targetY);
     void StepTowards(int32_t& walkX, int32_t& walkY, int32_t targetX, int32_t targetY);
     bool Play(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
+    // The same frame drawn as a plain keyed copy: every sprite shown whatever the light-effects switch,
+    // the opening always at the caster, the spreading types always in groups of six.
+    bool PlayPlain(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
+    bool DrawPagePlain(int32_t x, int32_t y);
     void AddVerticalPoints();
     void ResetRun();
 
@@ -102,10 +106,15 @@ private:
     void BuildPath(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
     // Draws the sprites of the current page; false when one lay off the screen area.
     bool DrawSprites(int32_t x, int32_t y);
+    void DrawSpritesPlain(int32_t x, int32_t y);
     void PageSounds(bool wholly);
     bool PathPoint(size_t i, int32_t& x, int32_t& y) const;
     // The draws of one frame along the path: groups of m points from index m × PathIndex.
     bool DrawGroups(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t m);
     // The travelling phase of one frame.
     bool Travel(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY);
+    // The draw of one page in the run being played: additive, or plain during PlayPlain.
+    bool DrawRunPage(int32_t x, int32_t y, int32_t targetX, int32_t targetY);
+
+    bool plainRun_ = false;
 };

@@ -191,6 +191,14 @@ bool TQuen_KFManager::PlaySkillEffect(int32_t cx, int32_t cy, int32_t tx, int32_
     return true;
 }
 
+bool TQuen_KFManager::PlaySkillEffectPlain(int32_t cx, int32_t cy, int32_t tx, int32_t ty, int32_t slot, int32_t) {
+    TQuen_KFHandle* h = EffectOf(slot);
+    if (!h) return true;
+    if (!h->PlayPlain(cx, cy, tx, ty)) return false;
+    h->ResetRun();
+    return true;
+}
+
 void TQuen_KFManager::ResetEffects() {
     ClearSlots();
     NextSlot = 0;

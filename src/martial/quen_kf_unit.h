@@ -183,6 +183,9 @@ public:
     // ---- effect side ----
     int32_t LoadSkillEffect(int32_t skillId, int32_t& kind, int32_t ownerKey, int32_t player);
     bool PlaySkillEffect(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t slot);
+    // The same with a plain keyed copy; the mode is passed on by the map characters and not read.
+    bool PlaySkillEffectPlain(int32_t casterX, int32_t casterY, int32_t targetX, int32_t targetY, int32_t slot,
+                              int32_t mode);
     void ResetEffects();
     void SetEffectSpeedFromStatus(int32_t fighterId);
     uint16_t GetOwnArtLevel(int32_t art) const;

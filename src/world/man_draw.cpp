@@ -131,6 +131,7 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
     DrawManBody(man, viewX, viewY, target);
     DrawTripleEffect(man, viewX, viewY, target);  // among the badges, before the tail
     DrawManTail(man, sceneKind, viewX, viewY, target);
+    PlayOverlayEffect(man, viewX, viewY);
 }
 
 void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {

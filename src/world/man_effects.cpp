@@ -6,6 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "martial/quen_kf_unit.h"
 #include "media/zor_graph.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
@@ -139,4 +140,30 @@ void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now) {
         }
     }
     StepAutomaticPracticePotions(role, ownMap, now);
+}
+
+void PlayOverlayEffect(Tzor_Man& man, int32_t viewX, int32_t viewY) {
+    if (man.overlayShown == 0) return;
+    int32_t x = man.x, y = man.y;
+    const auto* role = find<Tzor_Role>();
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    if (role && role->carriageId != 0) {
+        // A ride on a carriage draws in map coordinates.
+    } else if (man.ship != 0 && h.seaSceneShown && h.seaSceneShown()) {
+        x = man.displayX - viewX;
+        y = man.displayY - viewY;
+    } else {
+        x -= viewX;
+        y -= viewY;
+    }
+    x += man.overlayOffsetX;
+    y += man.overlayOffsetY;
+    if (auto* arts = find<TQuen_KFManager>()) {
+        int32_t kind = 0;
+        const int32_t slot = arts->LoadSkillEffect(man.overlayId, kind, 0, 0);
+        arts->EffectSpeed = 10;
+        if (man.overlayKind != 0) arts->PlaySkillEffect(x, y, x, y, slot);
+        else arts->PlaySkillEffectPlain(x, y, x, y, slot, 1);
+    }
+    man.overlayShown = FrameTick - man.overlayStart < man.overlayDuration ? 1 : 0;
 }

@@ -43,3 +43,8 @@ void DrawManTail(Tzor_Man& man, uint8_t sceneKind, int32_t viewX, int32_t viewY,
 // left the practice cave (maps 13000..13185), stop with a notice. A timer has run out once the whole
 // seconds since its start exceed its limit.
 void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now);
+
+// The overlay effect an item starts on a character (Tzor_Man::SetOverlayEffect): while shown, the skill
+// effect of its id plays at the character's point plus its offsets, as both caster and target, plain
+// keyed for kind 0 and with light otherwise; it stops showing once its duration has passed.
+void PlayOverlayEffect(Tzor_Man& man, int32_t viewX, int32_t viewY);

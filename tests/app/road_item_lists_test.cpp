@@ -10,6 +10,7 @@
 #include "account/list_item_use.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "artwin/mirv_cutbbinfoform.h"
 #include "base/gbk.h"
 #include "hud/zor_noteform.h"
 #include "player/item_use_frame.h"
@@ -31,7 +32,8 @@ struct RoadItemLists : GameRoad {
         };
         // The used items (kind 30, bag page 3), the books the restore list offers and the materials of
         // the doubling list (kind 34, bag page 4).
-        for (uint16_t used : {58384, 58535, 58522, 37284, 48021, 48033, 58520, 37159, 37160}) add(used, "used", 30);
+        for (uint16_t used : {58384, 58535, 58522, 37284, 48021, 48033, 58520, 37159, 37160, 48018, 58013})
+            add(used, "used", 30);
         add(37300, "special", 30);
         add(57701, "first treasure", 30);
         add(11186, "special blade", 1);
@@ -99,6 +101,37 @@ struct RoadItemLists : GameRoad {
         }));
     }
 };
+
+// The costume items: 48018 lists the other sex's leads, 58013 its own kind; the confirmation sends the
+// choice and takes exactly the used copy (its uses are part of both).
+TEST_F(RoadItemLists, CostumeItemsOpenTheirKindsAndConfirmingTakesTheUsedCopy) {
+    EnterGame();
+    Tzor_Role& role = the<Tzor_Role>();
+    role.StoreAttr(64, 1);  // a male character
+    role.AddItem(48018, 0, 0, 2);
+    const BagPage& p = role.Page(3);
+    int32_t slot = -1;
+    for (int32_t i = 0; i < p.length; ++i)
+        if (p.slots[static_cast<size_t>(i)].item == 48018) slot = i;
+    ASSERT_GE(slot, 0);
+    Tzor_ItemUse::UseBagItem(role, 3, slot);
+    auto* w = find<Tmirv_CutBBInfoForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->kind, 7);
+    ASSERT_EQ(Tmirv_CutBBInfoForm::EntryCount(w->kind), 6);
+    const UiRect r = w->EntryRect(3);
+    w->MouseDown(0, r.left + 1, r.top + 1);
+    w->Confirm();
+    EXPECT_EQ(role.CountItemSlots(48018), 0);
+    ASSERT_TRUE(RunUntil([&] { return Taken("type 152/150") == 1; }));
+
+    role.StoreAttr(64, 2);
+    Use(58013);
+    w = find<Tmirv_CutBBInfoForm>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->kind, 2);
+    EXPECT_EQ(Tmirv_CutBBInfoForm::EntryCount(w->kind), 12);
+}
 
 TEST_F(RoadItemLists, TheOwlGoesOutOnceAndComesBackOnce) {
     EnterGame();

@@ -24,6 +24,7 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "ui/zor_scroll.h"
 
 namespace {
 
@@ -109,8 +110,17 @@ TEST_F(ArtsMore, RecordRowsScrollAndSelectWithinTheList) {
     HandleArtRecord(body);
     auto& w = the<TDask_RecordWugon>();
     EXPECT_EQ(w.rowsShown, 10);
+    ASSERT_NE(w.thumb, nullptr);
+    EXPECT_EQ(w.thumb->top, 58);
     w.ScrollBy(5);
     EXPECT_EQ(w.topItem, 2);  // the last page, no further
+    EXPECT_EQ(w.thumb->top, w.height - 90);
+    w.thumb->MouseDown(0, w.thumb->left + 1, w.thumb->top + 1);
+    w.thumb->MouseDrag(0, w.thumb->left + 1, 58 + 1);
+    w.thumb->MouseUp(0, w.thumb->left + 1, 58 + 1);
+    EXPECT_EQ(w.topItem, 0);  // dragged back to the top
+    EXPECT_EQ(w.rowsShown, 10);
+    w.ScrollBy(2);
     const UiRect row = w.RowRect(9);
     w.MouseDown(0, row.left + 1, row.top + 1);
     EXPECT_EQ(w.selected, 11);
@@ -310,6 +320,14 @@ TEST_F(ThreeTurn, ChoosingTogglesMovesAndRefusesCappedArts) {
     EXPECT_EQ(Sent(), std::vector<std::string>{Wire({0x31, 0x5B, 0x7C, 0x15, 0, 0, 0xAA, 0x0F})});
     EXPECT_EQ(panel->autoPracticeArts, (std::array<uint16_t, 3>{5500, 0, 4010}));
     EXPECT_EQ(panel->autoPracticeStart, 777u);
+    // The practice window that follows writes the two chosen arts again in black, and no other.
+    ASSERT_NE(find<TDask_DrillWugon>(), nullptr);
+    painter.texts.clear();
+    the<TDask_DrillWugon>().Draw();
+    std::vector<std::string> black;
+    for (const auto& t : painter.texts)
+        if (t.color == 0x0000) black.push_back(t.text);
+    EXPECT_EQ(black, (std::vector<std::string>{"5500", "4010"}));
     // reopening starts from the record
     auto& again = Open();
     EXPECT_EQ(again.selected[0], 1);

@@ -344,16 +344,4 @@ TEST_F(CharPanel, SwitchConfirmationPutsTheSavedSwitchesBack) {
     EXPECT_EQ(control->activeSwitch, 0);
 }
 
-TEST_F(CharPanel, BetConfirmationSetsTheSlotMachineFlag) {
-    std::vector<uint8_t> flags;
-    TheOkCancelHooks().setSlotMachineFlag = [&](uint8_t f) { flags.push_back(f); };
-    Trald_OkCancelForm& ask = Trald_OkCancelForm::Instance();
-    ask.Open(Trald_OkCancelForm::BetMode, 1, 2);
-    ask.Update(*manager);
-    ask.Confirm();
-    EXPECT_EQ(flags, (std::vector<uint8_t>{0, 0, 1}));
-    EXPECT_EQ(Sent(), std::vector<std::string>{CpWire({0x31, 0x41, 2})});
-    TheOkCancelHooks().setSlotMachineFlag = nullptr;
-}
-
 }  // namespace charpaneltest

@@ -1,5 +1,9 @@
 #include "kf_fixture.h"
 
+#include "base/frametick.h"
+#include "world/man_draw.h"
+#include "world/zor_manmanager.h"
+
 namespace {
 
 // A handle of the script, pictures resolved against the standard archives.
@@ -168,4 +172,58 @@ TEST_F(KfScriptPlay, AnEffectWithoutSoundsPlaysTheDefaultOncePerRun) {
         h->ResetRun();
     }
     EXPECT_EQ(sounds, (std::vector<std::string>{"801201", "801201"}));
+}
+
+// The plain keyed run: pages show whatever the light-effects switch, the opening never ends a run, and a
+// spreading type keeps one path entry more and draws in groups of six.
+TEST_F(KfScriptPlay, PlainRunsIgnoreTheLightSwitchAndSpreadInGroupsOfSix) {
+    lightOn = false;
+    auto blank = [&] { return std::all_of(scene.Pixels, scene.Pixels + 800 * 600, [](uint16_t p) { return p == 0; }); };
+    fixtures::KfScriptSpec plain = KfScript(0, 2, 4);
+    plain.Pages[0].Sprites[0].Name = "101";
+    auto h = KfHandle(plain, "900004");  // always shown: its pictures resolve with the switch off
+    EXPECT_FALSE(h->PlayPlain(400, 300, 400, 300));
+    EXPECT_FALSE(blank());
+    int32_t calls = 1;
+    while (!h->PlayPlain(400, 300, 400, 300) && calls < 50) ++calls;
+    EXPECT_LT(calls, 50);
+
+    lightOn = true;
+    for (uint8_t type : {5, 10}) {
+        auto spread = KfHandle(KfScript(type, 0, 3));
+        auto lit = KfHandle(KfScript(type, 0, 3));
+        for (int32_t i = 0; i < 2; ++i) {
+            spread->PlayPlain(100, 100, 250, 100);
+            lit->Play(100, 100, 250, 100);
+        }
+        EXPECT_EQ(lit->PathX.size(), 12u) << int(type);
+        EXPECT_EQ(spread->PathX.size(), 13u) << int(type);  // nine entries, then two up and two down
+    }
+}
+
+// An item's overlay effect on a character plays on every drawing of the character, at its point plus
+// the item's offsets, until its 45 seconds are over.
+TEST_F(KfScriptPlay, AnItemOverlayPlaysOverTheCharacterUntilItsTimeIsOver) {
+    const uint32_t saved = FrameTick;
+    FrameTick = 1'000'000;
+    Tzor_Man man(5);
+    man.x = 400;
+    man.y = 300;
+    man.StartItemEffect(40305);  // effect 900004 at (-1, -35)
+    auto litNear = [&](int32_t x, int32_t y) {
+        for (int32_t dy = -40; dy <= 40; ++dy)
+            for (int32_t dx = -40; dx <= 40; ++dx)
+                if (scene.Pixels[(y + dy) * 800 + (x + dx)] != 0) return true;
+        return false;
+    };
+    DrawManFigure(man, 100, 50, scene);
+    EXPECT_TRUE(litNear(400 - 100 - 1, 300 - 50 - 35));
+    EXPECT_EQ(man.overlayShown, 1);
+    FrameTick += 45'000;
+    DrawManFigure(man, 100, 50, scene);
+    EXPECT_EQ(man.overlayShown, 0);
+    std::fill_n(scene.Pixels, 800 * 600, uint16_t{0});
+    DrawManFigure(man, 100, 50, scene);
+    EXPECT_TRUE(std::all_of(scene.Pixels, scene.Pixels + 800 * 600, [](uint16_t p) { return p == 0; }));
+    FrameTick = saved;
 }

@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "handlers/martial_records.h"
 #include "kf_fixture.h"
+#include "ui/zor_scroll.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
@@ -275,3 +276,31 @@ TEST_F(PracticeWindows, DistributionChoosesWithinTheCapsAndGivesPointsBack) {
 }
 
 }  // namespace
+
+// The practice and the distribution windows scroll their nine rows by the thumb as by the buttons: a
+// drag to the thumb's lowest place shows the last rows, and a step puts the thumb back on its row.
+TEST_F(PracticeWindows, TheThumbsOfBothListsScrollAndFollowTheRows) {
+    for (int32_t i = 1; i < 19; ++i) Learn(i, static_cast<uint16_t>(1100 + i), 10);  // 19 arts: 10 rows beyond 9
+    auto drag = [](Tzor_ScrollButton& thumb, int32_t toTop) {
+        thumb.MouseDown(0, thumb.left + 2, thumb.top + 2);
+        thumb.MouseDrag(0, thumb.left + 2, toTop + 2);
+        thumb.MouseUp(0, thumb.left + 2, toTop + 2);
+    };
+    auto check = [&](auto& w, auto scrollUp) {
+        ASSERT_NE(w.thumb, nullptr);
+        EXPECT_EQ(w.thumb->top, 78);
+        drag(*w.thumb, 300);  // held at its lowest place, height - 50
+        EXPECT_EQ(w.thumb->top, 250);
+        EXPECT_EQ(w.scroll, 10);
+        scrollUp(w);
+        EXPECT_EQ(w.scroll, 9);
+        EXPECT_EQ(w.thumb->top, 78 + 172 * 9 / 10);
+        drag(*w.thumb, 78 + 86);  // half way: row 5 of 10
+        EXPECT_EQ(w.scroll, 5);
+    };
+    check(Window(), [](TDask_DrillWugon& w) { w.ScrollUp(); });
+    auto& points = make<Trald_DrillWugon>();
+    points.Start(1);
+    points.FillList();
+    check(points, [](Trald_DrillWugon& w) { w.ScrollBy(-1); });
+}

@@ -254,6 +254,27 @@ TEST_F(SelfArt, PreviewPlaysTheLayersInOrderAndEndsInActionSeven) {
     destroy<TRALD_EditLight>();
 }
 
+// The preview button of a normal art's design opens the preview, which takes the screen from the side
+// windows until it closes.
+TEST_F(SelfArt, ThePreviewHidesTheSideWindowsUntilItCloses) {
+    std::vector<bool> sides;
+    TheSelfArtHooks().sideWindows = [&](bool shown) { sides.push_back(shown); };
+    auto& form = FormInstance<TDask_LightForm>();
+    auto& design = make<TDask_BuildLight>();
+    design.Kind = 1;
+    design.LayerCodes = {3, 90, 16, 7};
+    form.FillSounds(30);
+    form.ChooseSound(0);
+    form.PreviewClick();
+    ASSERT_NE(find<TRALD_EditLight>(), nullptr);
+    EXPECT_EQ(sides, std::vector<bool>{false});
+    TRALD_KFDemo::ClosePreview();
+    EXPECT_EQ(sides, (std::vector<bool>{false, true}));
+    TRALD_KFDemo::ClosePreview();  // nothing open: nothing to show again
+    EXPECT_EQ(sides.size(), 2u);
+    TheSelfArtHooks().sideWindows = nullptr;
+}
+
 TEST_F(SelfArt, ClickPlacesTheLightAndReplays) {
     auto& preview = make<TRALD_EditLight>();
     preview.Start(1, 0, 1, "", {5, 90, 16, 7});

@@ -4,6 +4,9 @@
 #include "base/bytes.h"
 #include "base/frametick.h"
 #include "kf_fixture.h"
+#include "hud/zor_commandform.h"
+#include "world/zor_manmanager.h"
+#include "world/zor_scene.h"
 #include "net/msgsender.h"
 #include "player/item_use_frame.h"
 #include "net/zor_comm.h"
@@ -27,14 +30,13 @@ protected:
         sender.learningWindowOpen = [] { return find<TDask_StudyWugon>() != nullptr; };
         Tzor_MsgSender::Reads().studyWindowOpen = [] { return find<TDask_StudyWugon>() != nullptr; };
         auto& h = TheStudyWindowHooks();
-        h.ownPlace = [this] { return place; };
-        h.panel = [this] { return &panel; };
         h.defaultServerKind = [this] { return defaultKind; };
         h.askNumber = [this](const std::string& prompt, std::function<void(bool, int32_t)>) { asked = prompt; };
         role().StoreAttr(40, 5000);  // learning points
         role().StoreAttr(22, 500);   // essence
         role().StoreAttr(32, 20);    // comprehension
         role().StoreAttr(43, 1'000'000);
+        Place({10, 20, 5});
     }
     void TearDown() override {
         if (find<TDask_StudyWugon>()) destroy<TDask_StudyWugon>();
@@ -73,8 +75,20 @@ protected:
 
     WireFakeLink link;
     std::unique_ptr<Tzor_CommuteTestView> view;
-    StudyPlace place{10, 20, 5};
-    CommandLearningFields panel;
+    // The own character's spot: its place on the scene and the scene's map.
+    Made<Tzor_ManManager> men;
+    Made<Tzor_SceneCtrl> scene;
+    void Place(StudyPlace p) {
+        if (!men->OwnCharacter()) {
+            men->ownId = 4242;
+            men->AddMan(4242);
+        }
+        men->OwnCharacter()->x = p.x;
+        men->OwnCharacter()->y = p.y;
+        scene->sceneNumber = p.map;
+    }
+    Made<Tzor_CommandForm> commandPanel;
+    CommandLearningFields& panel = commandPanel->learning;
     ItemUseState& quick = Tzor_ItemUse::State();  // the fast state lives with the item rules
     bool defaultKind = false;
     std::string asked;
@@ -299,7 +313,7 @@ TEST_F(StudyWindow, TheCloseButtonWaitsFiveSecondsForAnOutstandingRequest) {
 TEST_F(StudyWindow, MovingOrChangingMapClosesAtOnceEvenWithARequestOutstanding) {
     Tzor_MenuHandler manager;
     for (const StudyPlace moved : {StudyPlace{11, 20, 5}, StudyPlace{10, 21, 5}, StudyPlace{10, 20, 6}}) {
-        place = {10, 20, 5};
+        Place({10, 20, 5});
         TDask_StudyWugon& w = Open({{"罗汉拳", Art, 100}});
         Pick(w, 0);
         FrameTick += 501;
@@ -307,16 +321,16 @@ TEST_F(StudyWindow, MovingOrChangingMapClosesAtOnceEvenWithARequestOutstanding) 
         Sent();
         w.Update(manager);
         ASSERT_NE(find<TDask_StudyWugon>(), nullptr);
-        place = moved;
+        Place(moved);
         find<TDask_StudyWugon>()->Update(manager);
         EXPECT_EQ(find<TDask_StudyWugon>(), nullptr);
         EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({36, 5, 1})});
     }
     // The one-point request notices the step too (under the five-second rule).
-    place = {10, 20, 5};
+    Place({10, 20, 5});
     TDask_StudyWugon& w = Open({{"罗汉拳", Art, 100}});
     Pick(w, 0);
-    place.x = 12;
+    Place({12, 20, 5});
     FrameTick += 501;
     w.DoubleClick();
     EXPECT_EQ(find<TDask_StudyWugon>(), nullptr);

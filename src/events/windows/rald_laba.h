@@ -47,7 +47,6 @@ public:
     uint8_t highlight = 1;   // the guess button lit by the animation
     int8_t guessResult = 0;  // 1 won
     uint8_t multiplier = 1;
-    uint8_t betFlag = 1;     // 0 while the big-or-small bet waits in the confirmation, 1 once it closed
     std::array<int32_t, 22> prizePictures{};
     std::array<uint16_t, 22> prizeItems{};  // the board as the pictures were taken
 
