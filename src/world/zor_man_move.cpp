@@ -286,7 +286,7 @@ void Tzor_Man::StartGlowFromItem(uint16_t item) {
         int32_t kind;
     };
     static constexpr Glow Glows[] = {{37001, 600'000, 1}, {37002, 900'000, 1}, {37003, 900'000, 4},
-                                     {37004, 900'000, 3}, {37005, 900'000, 1}, {37006, 300'000, 1}};
+                                     {37004, 900'000, 3}, {37005, 900'000, 2}, {37006, 300'000, 1}};
     glowStart = FrameTick;
     for (const Glow& g : Glows)
         if (g.item == item) {
