@@ -28,6 +28,7 @@
 #include "world/man_util.h"
 #include "world/world_terrain.h"
 #include "world/zor_man.h"
+#include "world/interior.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -285,6 +286,30 @@ protected:
     Made<Tzor_MapCtrl> map;
     std::vector<std::pair<int32_t, ManManagerHooks::FollowerEvent>> events;
 };
+
+// A stop in an interior steps the own character off a blocked cell and reports where it now stands;
+// another character stays where it is.
+TEST_F(OpenMap, StoppingInAnInteriorStepsOffABlockedCell) {
+    scene->sceneKind = 1;
+    Made<TQuen_SceneHandle> interior;
+    interior->columns = interior->rows = 40;
+    interior->pixelWidth = interior->pixelHeight = 800;
+    interior->loaded = 1;
+    interior->blockedGrid[10 * TQuen_SceneHandle::GridSide + 10] = 1;
+    std::vector<std::tuple<uint16_t, uint16_t, uint8_t>> sent;
+    Tzor_ManManager::Hooks().sendWalkTarget = [&](uint16_t x, uint16_t y, uint8_t f) { sent.emplace_back(x, y, f); };
+    Tzor_Man& own = *men->OwnCharacter();
+    own.PlaceAt(210, 215, 2);
+    men->pathIndex = 4;
+    own.StopAndSnap();
+    EXPECT_EQ(std::pair(own.x, own.y), std::pair(190, 215));  // the free cell to the west
+    EXPECT_EQ(men->pathIndex, -1);
+    EXPECT_EQ(sent, (std::vector<std::tuple<uint16_t, uint16_t, uint8_t>>{{190, 215, 2}}));
+    Tzor_Man& other = Add(5, 210, 215);
+    other.StopAndSnap();
+    EXPECT_EQ(std::pair(other.x, other.y), std::pair(210, 215));
+    EXPECT_EQ(sent.size(), 1u);
+}
 
 TEST_F(OpenMap, AJumpArcsOverTheGroundAndLandsOnItsTarget) {
     Tzor_Man& m = Add(5, 0, 0);
