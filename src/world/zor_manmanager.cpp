@@ -107,6 +107,9 @@ void Tzor_Man::ReadViewEntry(std::string& payload) {
 void Tzor_Man::ReadCompactEntry(std::string& payload) {
     if (payload.size() < CompactEntryBytes) throw RangeError();
     const std::string_view entry = std::string_view(payload).substr(0, CompactEntryBytes);
+    // The server's state entry ends any teleport action the character was showing: it stands where the
+    // entry puts it, not lifted in a cast that has already happened.
+    teleportFlag = 0;
     const int32_t px = bytes::GetU16(entry, 0);
     const int32_t py = bytes::GetU16(entry, 2);
     const uint8_t dir = bytes::At(entry, 4);

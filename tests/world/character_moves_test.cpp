@@ -547,6 +547,16 @@ TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
     FrameTick += 500;
     own.Step();
     EXPECT_EQ(std::tuple(own.action, own.teleportFlag, released), std::tuple(Tzor_Man::Standing, 0, 2));
+    // A state entry for a character in the middle of its cast ends the action and stands it at the
+    // entry's point.
+    battle = false;
+    own.SetActionEffect(1, 0);
+    ASSERT_EQ(own.teleportFlag, 1);
+    std::string state(48, '\0');
+    state[0] = 10;
+    state[2] = 20;
+    own.ReadStateEntry(state);
+    EXPECT_EQ(std::tuple(own.teleportFlag, own.action, own.x, own.y), std::tuple(0, Tzor_Man::Standing, 10, 20));
     SetRoots(oldData, oldProgram);
 }
 
