@@ -231,6 +231,7 @@ public:
     std::array<uint8_t, 3> wornBytes{};
     uint8_t fightMarkShown = 0;
     uint32_t fightMarkStart = 0;
+    int32_t fightMarkPicture = -1;  // "FGT002" of the picture cache, looked up when the mark starts
     uint8_t overlayShown = 0, overlayKind = 0;
     int32_t overlayOffsetX = 0, overlayOffsetY = 0, overlayId = 0;
     uint32_t overlayStart = 0, overlayDuration = 0;
