@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -24,6 +25,7 @@
 #include "world/children/child_manager.h"
 #include "world/housing_services.h"
 #include "world/man_pictures.h"
+#include "handlers/routing.h"
 #include "handlers/walking.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
@@ -518,6 +520,13 @@ TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
     ASSERT_EQ(own.action, Tzor_Man::Teleporting);
     ASSERT_TRUE(own.castingPicture && own.releasePicture);
     const uint32_t start = FrameTick;
+    // The server's second start (185/33) for a character already casting leaves the cast as it runs.
+    FrameTick = start + 500;
+    std::string again{char(33)};
+    bytes::PutI32(again, BuildOwnId);
+    again.push_back(2);
+    RouteMessage(185, again);
+    EXPECT_EQ(std::tuple(own.teleportStart, own.teleportKind), std::tuple(start, uint8_t{0}));
     auto at = [&](uint32_t ms) {
         FrameTick = start + ms;
         own.Step();
