@@ -284,9 +284,6 @@ void WireWalking() {
         if (auto* w = find<Tzor_MenuHandler>()) w->SetModal(false, nullptr);
     };
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
-    m.sendLeap = WithSender([](Tzor_MsgSender& s, uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y) {
-        s.SendLeapRequest(ownX, ownY, x, y);
-    });
     m.lightnessArt = OwnLightnessArt;
     // The rank holder's record is the one entry of the rank data: the badges animate while a champion
     // organisation is named.

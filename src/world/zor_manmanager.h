@@ -321,7 +321,6 @@ struct ManManagerHooks {
     Hook<void(uint16_t x, uint16_t y)> requestWalk{"ManManagerHooks.requestWalk"};
     // Where the own character stopped, sent at once.
     Hook<void(uint16_t x, uint16_t y, uint8_t direction)> sendWalkTarget{"ManManagerHooks.sendWalkTarget"};
-    Hook<void(uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y)> sendLeap{"ManManagerHooks.sendLeap"};
     Hook<void(const std::string&)> notice{"ManManagerHooks.notice"};
     // The own group walks in formation to the point (the own character leads it).
     Hook<void(int32_t x, int32_t y)> groupWalk{"ManManagerHooks.groupWalk"};
