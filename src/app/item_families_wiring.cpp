@@ -444,7 +444,6 @@ void WireItemFamilies() {
         Tzor_Role* role = find<Tzor_Role>();
         return role && ItemFormChecks::CheckMasterManual(*role, art);
     };
-    TheActionLooksHooks().showItemListed = IsShowItem;
 
     // --- the race markers ---
     TheRaceMarkerHooks().drawFigure = [](int32_t figure, int32_t x, int32_t y, int32_t direction) {
@@ -477,7 +476,6 @@ void UnwireItemFamilies() {
     TheItemRowWindows().sectCopyBook = nullptr;
     TheSystemCommandServices().pillEffects = nullptr;
     TheManualStudyHooks().canStudyManual = nullptr;
-    TheActionLooksHooks().showItemListed = nullptr;
     TheRaceMarkerHooks() = RaceMarkerHooks{};
     TheRoleExtras() = RoleExtras{};
 }

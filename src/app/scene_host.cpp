@@ -327,7 +327,10 @@ public:
     // highlight of the object under the pointer on top of those; the flying balls; the fireworks last.
     void DrawOverlays(uint8_t, platform::Surface& back) override {
         auto* map = find<Tzor_MapCtrl>();
-        if (map) map->DrawOverlays(back);
+        if (map) {
+            map->DrawOverlays(back);
+            map->DrawCharacterTopEffects(back);
+        }
         DrawHousingTexts(back);
         if (map) map->DrawHoverHighlight(back);
         DrawSeaAmmunition(back);

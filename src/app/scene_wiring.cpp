@@ -61,20 +61,6 @@ namespace {
 // Roaming monsters report what they see to the server and fire the scene's events.
 void WireMonsters() {
     HunterHooks& h = Tzor_HunterManager::Hooks();
-    h.sendSpotted = [](uint16_t id) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendMonsterContact130(1, {id});
-    };
-    h.sendLost = [](uint16_t id) {
-        if (auto* sender = find<Tzor_MsgSender>()) sender->SendMonsterContact131(1, {id});
-    };
-    h.cancelPointer = [] {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
-    };
-    // The pointer's action kind is its picture number (2 and 10 are the attack pointers).
-    h.pointerKind = [] {
-        const auto* cursor = find<Tzor_Cursor>();
-        return cursor ? cursor->mode : 0;
-    };
     h.shichen = [] { return static_cast<int32_t>(CurrentNpcClock().shichen); };
     h.tagText = NpcTagText;
     Tzor_MapCtrl::Hooks().interiorBlocked = [](int32_t row, int32_t column) {
@@ -291,9 +277,6 @@ void WireWalking() {
         if (auto* w = find<Tzor_MenuHandler>()) w->SetModal(false, nullptr);
     };
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
-    m.sendLeap = WithSender([](Tzor_MsgSender& s, uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y) {
-        s.SendLeapRequest(ownX, ownY, x, y);
-    });
     m.lightnessArt = OwnLightnessArt;
     // The rank holder's record is the one entry of the rank data: the badges animate while a champion
     // organisation is named.

@@ -83,7 +83,8 @@ void CharacterAction(std::string_view rest) {
     const uint8_t action = bytes::At(rest, 4);
     auto* men = find<Tzor_ManManager>();
     Tzor_Man* man = men ? men->FindMan(id) : nullptr;
-    if (!man) return;
+    // A cast already running is not started again: its timer and the modal hold it has already taken stand.
+    if (!man || man->teleportFlag != 0) return;
     static constexpr std::array<int8_t, 4> Kinds{3, 0, 1, 2};
     if (man->crew == 0 && action < Kinds.size()) man->SetActionEffect(1, static_cast<uint8_t>(Kinds[action]));
     if (id == men->ownId)

@@ -11,6 +11,7 @@
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
+#include "player/role_lookups.h"
 #include "world/man_draw.h"
 #include "world/man_pictures.h"
 #include "world/man_tints.h"
@@ -69,10 +70,8 @@ void LooksDrawRole(Tzor_Man& man, int32_t model, int32_t sx, int32_t sy, int32_t
 }
 
 bool LooksWearShowItem(const Tzor_Man& man) {
-    const auto& listed = TheActionLooksHooks().showItemListed;
-    if (!listed) return false;
     for (int16_t item : man.looks)
-        if (item > 0 && listed(static_cast<uint16_t>(item))) return true;
+        if (item > 0 && IsShowItem(static_cast<uint16_t>(item))) return true;
     return false;
 }
 

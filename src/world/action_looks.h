@@ -94,7 +94,5 @@ void DrawBuffSlots(ManActionLooks& looks, int32_t sx, int32_t sy, uint8_t sceneK
 struct ActionLooksHooks {
     // The character carries the companion figure (the server's list of 188/59, cleared by 188/58).
     Hook<bool(int32_t id)> companionFigure{"ActionLooksHooks.companionFigure"};
-    // The worn item is on one of the three show-item lists.
-    Hook<bool(uint16_t item)> showItemListed{"ActionLooksHooks.showItemListed"};
 };
 ActionLooksHooks& TheActionLooksHooks();

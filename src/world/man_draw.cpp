@@ -163,6 +163,21 @@ void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     composer->DrawRole(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
 }
 
+void DrawManFightMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (man.fightMarkShown == 0) return;
+    const uint32_t elapsed = FrameTick - man.fightMarkStart;
+    if (elapsed > 8000) {
+        man.fightMarkShown = 0;
+        return;
+    }
+    auto* cache = find<Tzor_CachePicDB>();
+    if (man.StatusMarkKind() == 10 || !cache || man.fightMarkPicture < 0) return;
+    // A strip of six 80 x 40 frames, 120 ms each.
+    const int32_t frame = static_cast<int32_t>(elapsed / 120 % 6);
+    cache->DrawPicRect(man.fightMarkPicture, back, man.x - viewX - 40, man.y - viewY - 140,
+                       PicRect{frame * 80, 0, frame * 80 + 80, 40}, true);
+}
+
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
     if (man.StatusMarkKind() == 10 || man.speech.empty()) return;
     auto* text = find<Tzor_Chinese>();

@@ -39,6 +39,8 @@ ManPose PoseOf(const Tzor_Man& man);
 // The figure layer of the main pass: the body, then the tail (pregnancy mark and flash pictures).
 void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind = 0);
 void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
+// The challenge's fight mark over the character for its 8 seconds, on the back surface.
+void DrawManFightMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 // The speech line (name and text) while the character speaks.
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 // The name under a character circling in a pair (the whirled flight).

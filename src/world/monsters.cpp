@@ -14,7 +14,9 @@
 #include "media/mmxutil.h"
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
+#include "net/msgsender.h"
 #include "player/npc_data.h"
+#include "ui/zor_cursor.h"
 #include "world/game_calendar.h"
 #include "world/interior.h"
 #include "world/man_pictures.h"
@@ -133,13 +135,13 @@ void Tzor_Hunter::Spot() {
     FState = Spotted;
     const Tzor_Man* own = HunterOwnMan();
     if (own && HunterMerchantFigure(own->GetFigure())) return;
-    if (auto& send = Tzor_HunterManager::Hooks().sendSpotted) send(FId);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendMonsterContact130(1, {FId});
 }
 
 void Tzor_Hunter::Lose() {
     FStateTime = FrameTick;
     FState = LostSent;
-    if (auto& send = Tzor_HunterManager::Hooks().sendLost) send(FId);
+    if (auto* sender = find<Tzor_MsgSender>()) sender->SendMonsterContact131(1, {FId});
 }
 
 void Tzor_Hunter::Catch() {
@@ -163,10 +165,11 @@ void Tzor_Hunter::StartEvent() {
 }
 
 void Tzor_Hunter::AttackWithPointer() {
-    const HunterHooks& h = Tzor_HunterManager::Hooks();
-    const int32_t kind = HunterAsk(h.pointerKind);
+    // The pointer's action kind is its picture number: 2 and 10 are the attack pointers.
+    auto* cursor = find<Tzor_Cursor>();
+    const int32_t kind = cursor ? cursor->mode : 0;
     if ((kind != 2 && kind != 10) || FState == EventStarted || FState == Fighting || FState == Gone) return;
-    if (h.cancelPointer) h.cancelPointer();
+    cursor->CancelAction();
     StartEvent();
 }
 

@@ -42,7 +42,6 @@ struct HunterHooks {
     // The scene's event object may fire for the own character / fires it.
     Hook<bool(int32_t eventIndex)> canHappen{"HunterHooks.canHappen"};
     Hook<void(int32_t eventIndex)> happen{"HunterHooks.happen"};
-    Hook<void(uint16_t id)> sendSpotted{"HunterHooks.sendSpotted"}, sendLost{"HunterHooks.sendLost"};
     // The game clock's shichen 0..11; empty: taken from the scene controller's clock.
     Hook<int32_t()> shichen{"HunterHooks.shichen"};
     // The control panel's event scene (monsters wear the event figures).
@@ -52,9 +51,6 @@ struct HunterHooks {
     // The own role sails a boat of type 7 / rides a carriage: monsters do not notice it.
     Hook<bool()> sailingHiddenBoat{"HunterHooks.sailingHiddenBoat"};
     Hook<bool()> ridingCarriage{"HunterHooks.ridingCarriage"};
-    // The pointer's action kind and its cancel (a click with action 2 or 10 attacks).
-    Hook<int32_t()> pointerKind{"HunterHooks.pointerKind"};
-    Hook<void()> cancelPointer{"HunterHooks.cancelPointer"};
     // The tag line of an NPC tag (empty when none).
     Hook<std::string(int32_t tag)> tagText{"HunterHooks.tagText"};
 };

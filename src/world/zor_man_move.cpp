@@ -6,6 +6,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "player/zor_role.h"
+#include "world/interior.h"
 #include "world/man_util.h"
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
@@ -83,6 +84,9 @@ void Tzor_Man::StopAndSnap() {
         if (kind == 0) map->SnapToFreeWorldCell(x, y);
         else if (kind == 6 || kind == 8) map->WalkToFreeNeighbour(x, y);
     }
+    // An interior has its own blocked grid: the stop steps off a blocked cell onto the nearest free one.
+    if (const auto* interior = find<TQuen_SceneHandle>(); kind == 1 && interior && interior->loaded)
+        interior->FindFreePoint(x, y);
     destX = startX = x;
     destY = startY = y;
     men->ownX = x;
@@ -286,7 +290,7 @@ void Tzor_Man::StartGlowFromItem(uint16_t item) {
         int32_t kind;
     };
     static constexpr Glow Glows[] = {{37001, 600'000, 1}, {37002, 900'000, 1}, {37003, 900'000, 4},
-                                     {37004, 900'000, 3}, {37005, 900'000, 1}, {37006, 300'000, 1}};
+                                     {37004, 900'000, 3}, {37005, 900'000, 2}, {37006, 300'000, 1}};
     glowStart = FrameTick;
     for (const Glow& g : Glows)
         if (g.item == item) {

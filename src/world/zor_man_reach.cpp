@@ -7,6 +7,7 @@
 #include "player/rule_tables.h"  // the sight item
 #include "player/zor_role.h"
 #include "media/zor_graph.h"
+#include "net/msgsender.h"
 #include "world/man_pictures.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -159,10 +160,8 @@ void Tzor_ManManager::LeapTo(int32_t x, int32_t y) {
     if (leapRadius == 0 || !own) return;
     const int32_t oc = own->x / 16, orow = own->y / 16, tc = x / 16, tr = y / 16;
     if (IsWalkCellBlocked(0, tc, tr) || (oc == tc && orow == tr)) return;
-    const auto fits = [](int32_t v) { return v >= 0 && v <= 0xFFFF; };
-    if (std::abs(oc - tc) + std::abs(orow - tr) <= leapRadius && fits(own->x) && fits(own->y) && fits(x) && fits(y) &&
-        Hooks().sendLeap)
-        Hooks().sendLeap(static_cast<uint16_t>(own->x), static_cast<uint16_t>(own->y), static_cast<uint16_t>(x),
-                         static_cast<uint16_t>(y));
+    // The request carries all four values as 16-bit words; the builder refuses any that does not fit.
+    if (std::abs(oc - tc) + std::abs(orow - tr) <= leapRadius)
+        if (auto* sender = find<Tzor_MsgSender>()) sender->SendLeapRequest(own->x, own->y, x, y);
     leapRadius = 0;
 }

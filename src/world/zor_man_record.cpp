@@ -4,6 +4,7 @@
 
 #include "base/frametick.h"
 #include "base/global.h"
+#include "media/zor_db_cachepic.h"
 #include "player/zor_role.h"
 #include "world/name_chars.h"
 #include "world/zor_man.h"
@@ -121,6 +122,8 @@ void Tzor_Man::ClearWornItems() {
 void Tzor_Man::ShowFightMark() {
     fightMarkShown = 1;
     fightMarkStart = FrameTick;
+    const auto* cache = find<Tzor_CachePicDB>();
+    fightMarkPicture = cache ? cache->FindPic("FGT002") : -1;
 }
 
 void Tzor_Man::StartItemEffect(uint16_t item) {

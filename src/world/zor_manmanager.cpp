@@ -107,6 +107,9 @@ void Tzor_Man::ReadViewEntry(std::string& payload) {
 void Tzor_Man::ReadCompactEntry(std::string& payload) {
     if (payload.size() < CompactEntryBytes) throw RangeError();
     const std::string_view entry = std::string_view(payload).substr(0, CompactEntryBytes);
+    // The server's state entry ends any teleport action the character was showing: it stands where the
+    // entry puts it, not lifted in a cast that has already happened.
+    teleportFlag = 0;
     const int32_t px = bytes::GetU16(entry, 0);
     const int32_t py = bytes::GetU16(entry, 2);
     const uint8_t dir = bytes::At(entry, 4);
@@ -255,14 +258,12 @@ void Tzor_ManManager::MarkMan(int32_t id) {
 }
 
 void Tzor_ManManager::RefreshOrgNames() {
-    auto* orgs = find<Tzor_OrgManager>();
-    for (auto& man : slots) {
-        if (!man) continue;
-        Tzor_Player* record = man->Player();
-        if (!record) continue;
-        Tzor_Organization* org = orgs ? orgs->GetOrg(orgs->IndexOfId(record->orgId)) : nullptr;
-        record->orgName = org ? org->name : std::string();
-    }
+    for (auto& man : slots)
+        if (Tzor_Player* record = man ? man->Player() : nullptr) record->SetOrgName(GetOrgName(record->orgId));
+    // Players off the scene too: a roster read before the organisation list named none of them.
+    if (auto* players = find<Tzor_PlayerManager>())
+        for (Tzor_Player& p : players->players)
+            if (p.present) p.SetOrgName(GetOrgName(p.orgId));
 }
 
 std::string Tzor_ManManager::GetFactionName(int32_t id) {

@@ -231,6 +231,7 @@ public:
     std::array<uint8_t, 3> wornBytes{};
     uint8_t fightMarkShown = 0;
     uint32_t fightMarkStart = 0;
+    int32_t fightMarkPicture = -1;  // "FGT002" of the picture cache, looked up when the mark starts
     uint8_t overlayShown = 0, overlayKind = 0;
     int32_t overlayOffsetX = 0, overlayOffsetY = 0, overlayId = 0;
     uint32_t overlayStart = 0, overlayDuration = 0;
@@ -320,7 +321,6 @@ struct ManManagerHooks {
     Hook<void(uint16_t x, uint16_t y)> requestWalk{"ManManagerHooks.requestWalk"};
     // Where the own character stopped, sent at once.
     Hook<void(uint16_t x, uint16_t y, uint8_t direction)> sendWalkTarget{"ManManagerHooks.sendWalkTarget"};
-    Hook<void(uint16_t ownX, uint16_t ownY, uint16_t x, uint16_t y)> sendLeap{"ManManagerHooks.sendLeap"};
     Hook<void(const std::string&)> notice{"ManManagerHooks.notice"};
     // The own group walks in formation to the point (the own character leads it).
     Hook<void(int32_t x, int32_t y)> groupWalk{"ManManagerHooks.groupWalk"};

@@ -158,6 +158,8 @@ public:
     // The label or highlight of the object under the pointer, drawn once more by that object's own
     // drawing after every other overlay, so that the hovered name is always on top.
     void DrawHoverHighlight(platform::Surface& back);
+    // Right after the overlays: the fight mark of every listed character.
+    void DrawCharacterTopEffects(platform::Surface& back);
     // The rockets and the text fireworks at the view, over every overlay, the hovered name and the shots.
     void DrawParticles(platform::Surface& back);
     MapDrawList drawList;

@@ -295,6 +295,11 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
     DrawShows(back);
 }
 
+void Tzor_MapCtrl::DrawCharacterTopEffects(platform::Surface& back) {
+    for (const MapDrawItem& e : drawList.Items())
+        if (e.kind == MapDrawKind::Man && e.man) DrawManFightMark(*e.man, viewX, viewY, back);
+}
+
 void Tzor_MapCtrl::DrawParticles(platform::Surface& back) {
     if (auto* particles = find<TParticleSystem>()) particles->Draw(viewX, viewY, FrameTick, back);
     else TheCharFireSlots().Run(viewX, viewY, FrameTick, back);

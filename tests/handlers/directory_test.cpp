@@ -139,6 +139,15 @@ TEST_F(Directory, OrganisationsRefreshTheNamesShownOnCharacters) {
     EXPECT_EQ(orgs.GetOrg(orgs.IndexOfId(12))->name, "renamed");
     HandleOrgRecords(std::string(1, '\x0c'));
     EXPECT_EQ(orgs.orgs.size(), before);
+    // A player heard of by the roster before its organisation's record, and not on the scene, takes the
+    // organisation's name when the record arrives.
+    std::string entry = PlayerEntry(41, "sai");
+    entry[4 + 1 + 3 + 1 + 4] = '\x0f';  // organisation 15
+    RouteMessage(64, entry);
+    ASSERT_NE(Player(41), nullptr);
+    EXPECT_EQ(Player(41)->orgName, "");
+    RouteMessage(68, org(15, "hall"));
+    EXPECT_EQ(Player(41)->orgName, "hall");
 }
 
 TEST_F(Directory, PartiesAndTheirWalkingGroups) {

@@ -139,8 +139,21 @@ TEST_F(WornItems, ArrivingItemsEmptyTheirWaitingSlotsAndSetMarkers) {
     EXPECT_EQ(Held(20001, 0), 1);
     HandleItemReceived(Triple(30001) + std::string(1, '\0'));
     EXPECT_EQ(Held(30001), 1); // kind 18 with count 0 arrives once
-    HandleItemReceived(Triple(37004) + std::string(1, '\0'));
-    EXPECT_EQ(Man(OwnId)->marker, 4); // level 3
+    // Each marker item lights its own glow for its own time.
+    struct Glow {
+        uint16_t item;
+        uint8_t marker;
+        int32_t kind;
+        uint32_t ms;
+    };
+    for (Glow g : {Glow{37001, 1, 1, 600'000}, Glow{37003, 3, 4, 900'000}, Glow{37004, 4, 3, 900'000},
+                   Glow{37005, 1, 2, 900'000}, Glow{37006, 1, 1, 300'000}}) {
+        SCOPED_TRACE(g.item);
+        Man(OwnId)->marker = 0;
+        HandleItemReceived(Triple(g.item) + std::string(1, '\0'));
+        EXPECT_EQ(std::tuple(Man(OwnId)->marker, Man(OwnId)->glowKind, Man(OwnId)->glowDuration),
+                  std::tuple(g.marker, g.kind, g.ms));
+    }
     EXPECT_THROW(HandleItemReceived(Triple(20001)), RangeError);
 }
 

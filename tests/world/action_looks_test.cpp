@@ -123,6 +123,18 @@ TEST(ActionLooks, TheFrameStepRunsTheBadgeCountersOfBadgeWearersOnly) {
     ASSERT_NE(FindActionLooks(wearer), nullptr);
     EXPECT_EQ(FindActionLooks(wearer)->badgeFrames[0], 2);
     EXPECT_EQ(FindActionLooks(plain), nullptr);
+    // A show item worn (12020 of the first list) runs the show-item glow; an ordinary sword does not.
+    Tzor_Man& shown = *men->GetMan(men->AddMan(23));
+    Tzor_Man& armed = *men->GetMan(men->AddMan(24));
+    shown.looks = {0, 12020, 0};
+    armed.looks = {11001, 0, 0};
+    for (uint32_t now : {1000u, 1081u, 1162u}) {
+        StepManLooks(shown, now);
+        StepManLooks(armed, now);
+    }
+    ASSERT_NE(FindActionLooks(shown), nullptr);
+    EXPECT_EQ(FindActionLooks(shown)->showItemFrames, (std::array<int16_t, 2>{3, 3}));
+    EXPECT_EQ(FindActionLooks(armed), nullptr);
     ClearActionLooks();
 }
 

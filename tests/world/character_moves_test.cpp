@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/gbk.h"
 #include "base/errors.h"
 #include "base/frametick.h"
@@ -24,10 +25,12 @@
 #include "world/children/child_manager.h"
 #include "world/housing_services.h"
 #include "world/man_pictures.h"
+#include "handlers/routing.h"
 #include "handlers/walking.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
 #include "world/zor_man.h"
+#include "world/interior.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -286,6 +289,30 @@ protected:
     std::vector<std::pair<int32_t, ManManagerHooks::FollowerEvent>> events;
 };
 
+// A stop in an interior steps the own character off a blocked cell and reports where it now stands;
+// another character stays where it is.
+TEST_F(OpenMap, StoppingInAnInteriorStepsOffABlockedCell) {
+    scene->sceneKind = 1;
+    Made<TQuen_SceneHandle> interior;
+    interior->columns = interior->rows = 40;
+    interior->pixelWidth = interior->pixelHeight = 800;
+    interior->loaded = 1;
+    interior->blockedGrid[10 * TQuen_SceneHandle::GridSide + 10] = 1;
+    std::vector<std::tuple<uint16_t, uint16_t, uint8_t>> sent;
+    Tzor_ManManager::Hooks().sendWalkTarget = [&](uint16_t x, uint16_t y, uint8_t f) { sent.emplace_back(x, y, f); };
+    Tzor_Man& own = *men->OwnCharacter();
+    own.PlaceAt(210, 215, 2);
+    men->pathIndex = 4;
+    own.StopAndSnap();
+    EXPECT_EQ(std::pair(own.x, own.y), std::pair(190, 215));  // the free cell to the west
+    EXPECT_EQ(men->pathIndex, -1);
+    EXPECT_EQ(sent, (std::vector<std::tuple<uint16_t, uint16_t, uint8_t>>{{190, 215, 2}}));
+    Tzor_Man& other = Add(5, 210, 215);
+    other.StopAndSnap();
+    EXPECT_EQ(std::pair(other.x, other.y), std::pair(210, 215));
+    EXPECT_EQ(sent.size(), 1u);
+}
+
 TEST_F(OpenMap, AJumpArcsOverTheGroundAndLandsOnItsTarget) {
     Tzor_Man& m = Add(5, 0, 0);
     m.JumpTo(100, 300, 500, 300);
@@ -493,6 +520,13 @@ TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
     ASSERT_EQ(own.action, Tzor_Man::Teleporting);
     ASSERT_TRUE(own.castingPicture && own.releasePicture);
     const uint32_t start = FrameTick;
+    // The server's second start (185/33) for a character already casting leaves the cast as it runs.
+    FrameTick = start + 500;
+    std::string again{char(33)};
+    bytes::PutI32(again, BuildOwnId);
+    again.push_back(2);
+    RouteMessage(185, again);
+    EXPECT_EQ(std::tuple(own.teleportStart, own.teleportKind), std::tuple(start, uint8_t{0}));
     auto at = [&](uint32_t ms) {
         FrameTick = start + ms;
         own.Step();
@@ -522,6 +556,16 @@ TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
     FrameTick += 500;
     own.Step();
     EXPECT_EQ(std::tuple(own.action, own.teleportFlag, released), std::tuple(Tzor_Man::Standing, 0, 2));
+    // A state entry for a character in the middle of its cast ends the action and stands it at the
+    // entry's point.
+    battle = false;
+    own.SetActionEffect(1, 0);
+    ASSERT_EQ(own.teleportFlag, 1);
+    std::string state(48, '\0');
+    state[0] = 10;
+    state[2] = 20;
+    own.ReadStateEntry(state);
+    EXPECT_EQ(std::tuple(own.teleportFlag, own.action, own.x, own.y), std::tuple(0, Tzor_Man::Standing, 10, 20));
     SetRoots(oldData, oldProgram);
 }
 

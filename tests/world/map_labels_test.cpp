@@ -10,6 +10,11 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "crafts/handlers/stall_messages.h"
+#include "handlers/routing.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_file.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -95,6 +100,54 @@ TEST(MapLabels, WithoutTheEveryLabelOptionOnlyTheHoveredCharacterIsNamed) {
     EXPECT_EQ(b3, b1);
     windows->SetUnderPointer(nullptr);
     h.showAllLabels = saved;
+}
+
+// The challenge mark (message 126) puts the fight mark over the named character, right after the
+// overlays: frame by frame of its 80 x 40 strip every 120 ms, gone after 8 seconds.
+TEST(MapLabels, TheChallengeMarkShowsTheFightMarkForEightSeconds) {
+    TempDir dir;
+    fixtures::WriteSceneData(dir.path());
+    fixtures::WriteRolePalettes(dir.path());
+    fixtures::SceneFontsScope roots(dir.path());
+    FrameTick = 80'000;
+    // Six frames, frame n filled with colour n + 1.
+    std::vector<uint16_t> strip(480 * 40);
+    for (size_t i = 0; i < strip.size(); ++i) strip[i] = static_cast<uint16_t>(i % 480 / 80 + 1);
+    Tzor_CachePicDB::UiArchives ui;
+    ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"FGT002", fixtures::UiPictureEntry(480, 40, strip)}}));
+    Made<Tzor_CachePicDB> pictures(std::move(ui), Tzor_CachePicDB::NewsArchives{});
+    Made<Tmainrole> composer;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MapCtrl> view;
+    Made<Tzor_MenuHandler> windows;
+    men->ownId = 21;
+    for (int32_t id : {21, 22}) {
+        Tzor_Man* m = men->GetMan(men->AddMan(id));
+        m->mapNumber = 1001;
+        m->PlaceAt(id == 21 ? 200 : 560, 380, 4);
+        m->Player()->figure = 1;
+    }
+    std::string body;
+    bytes::PutI32(body, 22);
+    RouteMessage(126, body);
+    // The colour at the mark's middle over a character, or 0 where nothing was drawn.
+    auto markAt = [&](int32_t x) {
+        platform::Surface back(800, 600);
+        if (SceneFramePic.Width != 800 || SceneFramePic.Height != 600) SceneFramePic.SetSize(800, 600);
+        view->DrawMap(0);
+        view->DrawCharacterTopEffects(back);
+        return back.View().Row(380 - view->viewY - 120)[x - view->viewX];
+    };
+    EXPECT_EQ(markAt(560), 1);
+    EXPECT_EQ(markAt(200), 0);  // only the named character
+    FrameTick += 5 * 120;
+    EXPECT_EQ(markAt(560), 6);
+    FrameTick += 120;
+    EXPECT_EQ(markAt(560), 1);  // the strip starts again
+    FrameTick = 80'000 + 8001;
+    EXPECT_EQ(markAt(560), 0);
+    EXPECT_EQ(men->FindMan(22)->fightMarkShown, 0);
 }
 
 // A portable stall put on the map by 189/46 carries its owner's name from the message: the label pass

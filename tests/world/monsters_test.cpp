@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/random.h"
 #include "handlers/monsters.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "support/wsg_writer.h"
+#include "ui/zor_cursor.h"
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -18,7 +23,9 @@ struct MonsterFixture : ::testing::Test {
     Made<Tzor_ManManager> men;
     Made<Tzor_HunterManager> hunters;
     Made<Tzor_SceneCtrl> scene;
-    std::vector<uint16_t> spotted, lost;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute{link.Factory()};
+    Made<Tzor_MsgSender> sender;
     std::vector<int32_t> fired;
     bool mayFire = true;
     int32_t shichen = 6;
@@ -32,14 +39,21 @@ struct MonsterFixture : ::testing::Test {
         men->AddMan(2);
         scene->sceneKind = 1;
         HunterHooks& h = Tzor_HunterManager::Hooks();
-        h.sendSpotted = [this](uint16_t id) { spotted.push_back(id); };
-        h.sendLost = [this](uint16_t id) { lost.push_back(id); };
         h.canHappen = [this](int32_t) { return mayFire; };
         h.happen = [this](int32_t index) { fired.push_back(index); };
         h.shichen = [this] { return shichen; };
     }
     void TearDown() override { Tzor_HunterManager::Hooks() = {}; }
 
+    // The monster ids of the spotted (130) or lost (131) reports queued for the server, in order.
+    std::vector<uint16_t> Reported(uint8_t type) {
+        std::vector<uint16_t> ids;
+        for (const std::string& m : Tzor_CommuteTestView(the<Tzor_Commute>()).Outgoing())
+            if (m.size() >= 3 && static_cast<uint8_t>(m[0]) == type) ids.push_back(bytes::GetU16(m, 1));
+        return ids;
+    }
+    std::vector<uint16_t> Spotted() { return Reported(130); }
+    std::vector<uint16_t> Lost() { return Reported(131); }
     Tzor_Man& Own() { return *men->OwnCharacter(); }
     Tzor_Hunter& Add(uint16_t id, int32_t x, int32_t y) {
         const int32_t slot = hunters->AddHunter(id, static_cast<uint16_t>(id + 100), 1000);
@@ -77,7 +91,7 @@ TEST_F(MonsterFixture, SpottingNeedsTheTriggerWindowAndTheHomeArea) {
     for (Case c : {Case{-600, 0, true}, {599, 0, true}, {600, 0, false}, {0, -450, true}, {0, 449, true},
                    {0, 450, false}}) {
         hunters->Clear();
-        spotted.clear();
+        Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
         FrameTick = 20000;
         Tzor_Hunter& m = Add(7, 1000, 1000);
         Own().x = 1000 + c.dx;
@@ -85,7 +99,7 @@ TEST_F(MonsterFixture, SpottingNeedsTheTriggerWindowAndTheHomeArea) {
         FrameTick = 30000;  // 10000 ms after the creation mark of now - 3000
         hunters->StepAll();
         EXPECT_EQ(m.FState == Tzor_Hunter::Spotted, c.spots) << c.dx << "," << c.dy;
-        EXPECT_EQ(spotted.size(), c.spots ? 1u : 0u);
+        EXPECT_EQ(Spotted().size(), c.spots ? 1u : 0u);
     }
     // Too soon after the mark: no trigger.
     hunters->Clear();
@@ -117,13 +131,13 @@ TEST_F(MonsterFixture, AChaseIsLostPast800AndTheLossIsResentEvery4000Ms) {
     Own().y = 1801;
     hunters->StepAll();
     EXPECT_EQ(m.FState, Tzor_Hunter::LostSent);
-    EXPECT_EQ(lost, (std::vector<uint16_t>{3}));
+    EXPECT_EQ(Lost(), (std::vector<uint16_t>{3}));
     FrameTick += 4000;
     hunters->StepAll();
-    EXPECT_EQ(lost.size(), 1u);
+    EXPECT_EQ(Lost().size(), 1u);
     FrameTick += 1;
     hunters->StepAll();
-    EXPECT_EQ(lost.size(), 2u);
+    EXPECT_EQ(Lost().size(), 2u);
 }
 
 TEST_F(MonsterFixture, ACatchFiresTheEventAndSendsTheOtherChasersHome) {
@@ -140,7 +154,7 @@ TEST_F(MonsterFixture, ACatchFiresTheEventAndSendsTheOtherChasersHome) {
     EXPECT_EQ(hunters->FCurrentId, 1);
     EXPECT_EQ(b.FState, Tzor_Hunter::LostSent);
     EXPECT_EQ(b.FX, b.FHomeX);
-    EXPECT_EQ(lost, (std::vector<uint16_t>{2}));
+    EXPECT_EQ(Lost(), (std::vector<uint16_t>{2}));
     // The event that may not fire makes the catch a loss.
     mayFire = false;
     Tzor_Hunter& c = Add(4, 1000, 1000);
@@ -149,18 +163,20 @@ TEST_F(MonsterFixture, ACatchFiresTheEventAndSendsTheOtherChasersHome) {
     hunters->StepAll();
     EXPECT_EQ(c.FState, Tzor_Hunter::LostSent);
     // A click with the attack pointer starts the event without asking; other pointers do nothing.
-    int32_t pointer = 1, cancelled = 0;
-    Tzor_HunterManager::Hooks().pointerKind = [&] { return pointer; };
-    Tzor_HunterManager::Hooks().cancelPointer = [&] { ++cancelled; };
+    Made<Tzor_Cursor> cursor;
+    cursor->mode = 1;
     c.AttackWithPointer();
     EXPECT_EQ(c.FState, Tzor_Hunter::LostSent);
-    pointer = 10;
+    EXPECT_EQ(cursor->mode, 1);
+    cursor->mode = 10;
+    cursor->actionMode = true;
     c.AttackWithPointer();
     EXPECT_EQ(c.FState, Tzor_Hunter::EventStarted);
-    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(std::pair(cursor->mode, cursor->actionMode), std::pair(0, false));  // the attack pointer is put away
     EXPECT_EQ(fired.back(), 104);
+    cursor->mode = 10;
     c.AttackWithPointer();  // already started: nothing
-    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(cursor->mode, 10);
 }
 
 TEST_F(MonsterFixture, ServerStatesAndTheClockReset) {

@@ -9,10 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "handlers/walking.h"
+#include "net/msgsender.h"
+#include "net/zor_comm.h"
+#include "support/wire_fake_socket.h"
 #include "player/zor_role.h"
 #include "world/man_util.h"
 #include "world/world_terrain.h"
@@ -325,9 +329,11 @@ TEST(Leaping, RangeTableAndTheLeapClick) {
     men->AddMan(3);
     men->OwnCharacter()->PlaceAt(808, 808, 0);
     std::vector<std::string> notices;
-    int sent = 0;
+    WireFakeLink link;
+    Made<Tzor_Commute> commute(link.Factory());
+    Made<Tzor_MsgSender> sender;
+    const auto sent = [&] { return Tzor_CommuteTestView(*commute).Outgoing(); };
     Tzor_ManManager::Hooks().notice = [&](const std::string& t) { notices.push_back(t); };
-    Tzor_ManManager::Hooks().sendLeap = [&](uint16_t, uint16_t, uint16_t, uint16_t) { ++sent; };
     Tzor_ManManager::Hooks().lightnessArt = [] { return std::optional(std::pair(2, 31)); };
     men->leapFlag = true;
     EXPECT_EQ(men->ComputeLeapRadius(), 8);
@@ -335,10 +341,14 @@ TEST(Leaping, RangeTableAndTheLeapClick) {
     men->LeapTo(808 + 9 * 16, 808);  // one cell too far: used up, nothing sent
     EXPECT_FALSE(men->leapFlag);
     EXPECT_EQ(men->leapRadius, 0);
-    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(sent().empty());
     men->ComputeLeapRadius();
     men->LeapTo(808 + 8 * 16, 808);
-    EXPECT_EQ(sent, 1);
+    // [159][7], the own point and the target, 16 bits each.
+    std::string leap{char(159), char(7)};
+    for (uint16_t v : {808, 808, 808 + 8 * 16, 808}) bytes::PutU16(leap, v);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].substr(0, leap.size()), leap);
     Tzor_ManManager::Hooks().lightnessArt = nullptr;
     EXPECT_EQ(men->ComputeLeapRadius(), 0);
     EXPECT_EQ(notices.size(), 1u);
