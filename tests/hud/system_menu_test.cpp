@@ -4,6 +4,7 @@
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_textinput.h"
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -89,6 +90,31 @@ TEST_F(OptionsWindow, OkSendsTheTwelveEnforcedSwitchesAndStoresThem) {
     EXPECT_EQ(options[59 + 25], 1);
     form->ApplyOptions();
     EXPECT_EQ(view.normalList.size(), 3u);
+}
+
+// The map's labels and corpses, the trade titles, the children's names, the martial arts' light
+// effects and the master-and-apprentice command read the options record itself: the switch the window
+// stores on OK is the byte each of them reads, on and then off again.
+TEST_F(OptionsWindow, TheSwitchesTheMapAndTheEffectsReadAreTheBytesOkStores) {
+    TheChatOptions().options = &TheClientOptions().values;  // as the game stage points it
+    TheClientOptions() = {};
+    struct Case {
+        int32_t box;
+        int option;
+    } cases[] = {{5, ShowAllLabelsOption}, {6, CorpsesOnTopOption},  {9, TradeTitlesOption},
+                 {10, ChildNamesOption},   {12, LightEffectsOption}, {20, MasterSwitchOption}};
+    Made<Tzor_SpecialForm> form;
+    for (uint8_t want : {1, 0}) {
+        form->ShowOptions();
+        for (const Case& c : cases) Click(*form, c.box);
+        form->ApplyOptions();
+        for (const Case& c : cases) EXPECT_EQ(ClientOption(c.option), want) << "box " << c.box;
+    }
+    // Cancel after a click leaves the record as it was.
+    form->ShowOptions();
+    Click(*form, 12);
+    EXPECT_EQ(ClientOption(LightEffectsOption), 0);
+    TheClientOptions() = {};
 }
 
 TEST_F(OptionsWindow, CancelKeepsTheStoredSwitchesAndFullScreenWaitsForTheNextStart) {
