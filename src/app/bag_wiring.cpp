@@ -145,7 +145,6 @@ void WireBagWindows() {
         bag->OnItemRightClick = [](int32_t page, int32_t slot) {
             if (auto* role = find<Tzor_Role>()) Tzor_ItemUse::UseBagItem(*role, page, slot);
         };
-    if (auto* panel = find<Tzor_ControlForm>()) panel->OnSysButtonPress = BwPressSysButton;
 }
 
 void BuildSysButtons() {
@@ -224,8 +223,5 @@ void WireBag() {
     };
     pages.itemPageChanged = [](int32_t page) {
         if (auto* options = find<Tzor_GameSet>()) options->ShortcutPage = static_cast<uint16_t>(page);
-    };
-    pages.clearPointerEntry = [] {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 255;
     };
 }

@@ -105,12 +105,6 @@ void WireWorldMapWindows() {
     AbortActionHooks().hideOtherPopups = HideJailAndFaceWindows;
     TheItemRowHooks().picked = WmwPicked;
     combatcommands::Services().startTalismanMaking = WmwStartTalismanMaking;
-    // A pick in pointer mode 101 re-arms with this step: nothing in this client takes a third target, so
-    // the pick ends and the pointer returns.
-    if (auto* panel = find<Tzor_CommandForm>())
-        panel->thirdStep = [] {
-            if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
-        };
 }
 
 void UnwireWorldMap() {
@@ -125,5 +119,4 @@ void UnwireWorldMapWindows() {
     AbortActionHooks().hideOtherPopups = nullptr;
     TheItemRowHooks().picked = nullptr;
     combatcommands::Services().startTalismanMaking = nullptr;
-    if (auto* panel = find<Tzor_CommandForm>()) panel->thirdStep = nullptr;
 }

@@ -192,11 +192,9 @@ public:
     // (hud/shortcut_use.cpp).
     virtual void RightClickItemShortcut(int32_t slot, int32_t x, int32_t y);
     // System button 1..5 gets a left click at the pointer (Ctrl+1..5): the press of button index
-    // 0..4 (martial arts, character, bag, command panel, system menu), which app/ wires.
-    virtual void ClickSysButton(int32_t button, int32_t /*x*/, int32_t /*y*/) {
-        if (button >= 1 && button <= 5 && OnSysButtonPress) OnSysButtonPress(button - 1);
-    }
-    Hook<void(int32_t index)> OnSysButtonPress{"Tzor_ControlForm.OnSysButtonPress"};
+    // 0..4 (martial arts, character, bag, command panel, system menu), the press the buttons themselves
+    // make.
+    virtual void ClickSysButton(int32_t button, int32_t x, int32_t y);
     virtual void SetTalkTarget(int32_t playerId);
     // Hot-key (command) pages 1..9, stopping at the ends; each turn reloads the eight command buttons
     // from the stored page (shortcut_pages.cpp).

@@ -409,7 +409,6 @@ TEST_F(CommandPanel, TagButtonsBorrowPicturesAndNamesFromThePanel) {
 struct ItemPages : CommandPanel {
     std::vector<uint8_t> saved = std::vector<uint8_t>(50 * 8 * ShortcutSlot::Bytes, 0);
     int32_t optionsPage = 1;
-    int32_t pointerCleared = 0;
     ScriptedRoleHost host;
     ItemPages() {
         ScriptedRoleHost& h = host;
@@ -417,7 +416,6 @@ struct ItemPages : CommandPanel {
         h.currentShortcutPage = [this] { return optionsPage; };
         h.setShortcutPage = [this](int32_t p) { optionsPage = p; };
         TheShortcutPageStore().itemPageChanged = [this](int32_t p) { optionsPage = p; };
-        TheShortcutPageStore().clearPointerEntry = [this] { ++pointerCleared; };
     }
     void Put(int32_t slot, uint16_t item) {
         role->shortcuts[static_cast<size_t>(slot)] = ShortcutSlot{};
@@ -426,11 +424,14 @@ struct ItemPages : CommandPanel {
 };
 
 TEST_F(ItemPages, PagesWrapAndSwappedEntriesSurviveTurns) {
+    Made<Tzor_Cursor> cursor;
     Put(0, 100);
     Put(1, 200);
     control->DropItemShortcut(0, 1);
     EXPECT_EQ(role->shortcuts[0].item, 200);
+    cursor->shortcutEntry = 3;  // an entry in hand: a page turn takes it away
     control->PrevShortcutPage();  // page 1 -> 50
+    EXPECT_EQ(cursor->shortcutEntry, 255);
     EXPECT_EQ(control->shortcutPage, 50);
     EXPECT_EQ(optionsPage, 50);
     EXPECT_EQ(role->shortcuts[0].item, 0);
@@ -438,7 +439,7 @@ TEST_F(ItemPages, PagesWrapAndSwappedEntriesSurviveTurns) {
     EXPECT_EQ(control->shortcutPage, 1);
     EXPECT_EQ(role->shortcuts[0].item, 200);
     EXPECT_EQ(role->shortcuts[1].item, 100);
-    EXPECT_EQ(pointerCleared, 2);
+    EXPECT_EQ(cursor->shortcutEntry, 255);
 }
 
 // A shortcut dragged off the bar leaves it; dropped on another window (a slip of the hand) it stays.

@@ -384,6 +384,9 @@ TEST(SystemCommands, CorpseRightsNicknameAndLeavingTheSect) {
 
 #include "battle/kesh_fight.h"
 #include "hud/vosk_grouppicform.h"
+#include "media/zor_db_cachepic.h"
+#include "support/font_writer.h"
+#include "support/ui_art.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -391,6 +394,9 @@ namespace {
 
 TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
     uitest::RecordingPainter painter;
+    fixtures::TempDataRoot root;
+    fixtures::WriteUiArchives(root.path());
+    Made<Tzor_CachePicDB> pictures("pic\\menu.mrg");
     Made<Tzor_MenuHandler> manager;
     Made<Tzor_PlayerManager> players;
     Made<Tzor_ManManager> men;
@@ -406,13 +412,30 @@ TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
     groups->groups.resize(1);
     groups->groups[0].leaderId = 10;
     groups->groups[0].members = {10, 11, 12};
-    std::vector<std::pair<int32_t, int32_t>> drawn;  // face, x
-    TVosk_GroupPicForm::Hooks().drawPortrait = [&](uint8_t face, int32_t x, int32_t) { drawn.push_back({face, x}); };
+    // The portraits drawn, opaque: (picture, x, y).
+    auto drawn = [&] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> out;
+        for (const auto& p : painter.pics)
+            if (!p.keyed) out.push_back({p.pic, p.x, p.y});
+        return out;
+    };
+    const int32_t face3 = pictures->GetFramePic(0, 2, 3), face85 = pictures->GetFramePic(1, 2, 0x85 - 127);
+    ASSERT_GE(face3, 0);
+    ASSERT_GE(face85, 0);
     Made<TVosk_GroupPicForm> strip;
     strip->Update(*manager);
     // The member with face 0 leaves its slot empty; the next one keeps its own slot.
-    EXPECT_EQ(drawn, (std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {0x85, 78}}));
+    EXPECT_EQ(drawn(), (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{face3, 2, 2}, {face85, 78, 2}}));
     EXPECT_TRUE(painter.fills.empty());  // no bars outside battle
+    // A leader whose face is still 0 and a face past the sixteen frames of its set draw no portrait and
+    // stop nothing.
+    men->FindMan(10)->SetFace(0);
+    men->FindMan(12)->SetFace(0xA0);
+    painter.Clear();
+    EXPECT_NO_THROW(strip->Update(*manager));
+    EXPECT_TRUE(drawn().empty());
+    men->FindMan(10)->SetFace(3);
+    men->FindMan(12)->SetFace(0x85);
 
     ScopedBattleDoor battleDoor;
     Made<TKesh_Fight> battle;
@@ -436,9 +459,9 @@ TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
 
     // Leaving the group removes the strip.
     groups->groups.clear();
-    drawn.clear();
+    painter.Clear();
     strip->Update(*manager);
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(drawn().empty());
     TVosk_GroupPicForm::Hooks() = GroupPicHooks{};
 }
 
