@@ -10,7 +10,9 @@
 #include "app/item_rows_wiring.h"
 #include "app/own_role_wiring.h"
 #include "base/gbk.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "itemwin/zor_itemform.h"
 #include "media/zor_file.h"
 #include "player/zor_role.h"
 #include "support/mrg_writer.h"
@@ -69,6 +71,9 @@ TEST_F(RoadTeleport, TheRememberedPointIsOfferedCastAndTheMapChanges) {
     // Message 185/33 starts the cast on the own character; its release asks to be moved.
     Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
     ASSERT_TRUE(RunUntil([&] { return own.action == Tzor_Man::Teleporting; }));
+    // The bag's button (Ctrl+3) does nothing while the cast lasts.
+    the<Tzor_ControlForm>().ClickSysButton(3, 0, 0);
+    EXPECT_FALSE(the<Tzor_ItemForm>().visible);
     ASSERT_TRUE(RunUntil([&] { return scene.sceneNumber == 2000; }, 400));
     EXPECT_EQ(own.mapNumber, 2000);
     EXPECT_EQ(Routed(8), 1u);
