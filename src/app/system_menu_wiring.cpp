@@ -175,8 +175,9 @@ CompanionFacts GatherCompanionFacts(int32_t kind, double when) {
     const int32_t viewLeft = map ? map->viewX : 0, viewTop = map ? map->viewY : 0;
     if (own) {
         f.ownMap = scene ? scene->sceneNumber : 0;
-        f.shownX = own->GetX();
-        f.shownY = own->GetY();
+        // The position as the control panel shows it: with the scene's world offset.
+        f.shownX = own->GetX() + (scene ? scene->worldOffsetX : 0);
+        f.shownY = own->GetY() + (scene ? scene->worldOffsetY : 0);
         f.ownId = own->id;
         f.viewX = own->GetX() - viewLeft;
         f.viewY = own->GetY() - viewTop;
