@@ -28,8 +28,6 @@
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
-#include "pets/windows/bolk_sharkmenu.h"
-#include "pets/windows/bolk_sharkracemenu.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -117,10 +115,7 @@ bool BwSysButtonRefused(int32_t index) {
         Tzor_Role::ShowRoleNotice("「智力大挑战活动尚未结束」"_gbk);
         return true;
     }
-    // The shark race's menus keep the panels shut while they are open.
-    const auto* race = find<TBolk_SharkRaceMenu>();
-    const auto* sharks = find<TBolk_SharkMenu>();
-    if ((race && race->visible) || (sharks && sharks->visible)) return true;
+    if (SharkRaceMenusOpen()) return true;
     const int32_t map = scene ? scene->sceneNumber : 0;
     if ((map >= 1741 && map <= 1743) || map == 6457) {
         Tzor_Role::ShowRoleNotice("特殊场景不能使用此指令"_gbk);

@@ -26,6 +26,10 @@ const Tzor_Player* OwnDirectoryRecord();
 // lift the list).
 bool ChatHasForbiddenWord(const std::string& text);
 
+// The shark race's menu or its small menu is open: the shortcut bar's clicks and drops and the panel's
+// system buttons do nothing meanwhile.
+bool SharkRaceMenusOpen();
+
 // One of the panel's six system buttons: an on/off state and the time it last changed.
 class Tzor_SysButton {
 public:
@@ -210,7 +214,7 @@ public:
     // A command of the command panel dropped on command button `slot`: picture and number, stored too.
     void DropCommandOnSlot(int32_t slot, int32_t command, int32_t picture);
     // A left click on command button `slot`: the command panel runs its stored number; an empty button
-    // does nothing.
+    // does nothing, nor does any while the shark race's menus are open.
     void ClickTagButton(int32_t slot);
     // Item pages 1..shortcutPageCount, wrapping at the ends: save the live entries, turn, load.
     void PrevShortcutPage();

@@ -28,6 +28,7 @@
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "world/window_openers.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -349,6 +350,12 @@ TEST_F(CommandPanel, ACommandDraggedToTheBarRunsFromTheBar) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({44, 0x59, 0x1B, 0, 0})}));
     control->ClickTagButton(5);  // empty: nothing
     EXPECT_TRUE(Sent().empty());
+    // While the shark race's room is open the bar's commands do nothing.
+    TheWindowOpeners().Register(ServiceWindow::SharkRace, [](int32_t) {}, [] { return true; });
+    FrameTick += 1100;
+    control->ClickTagButton(0);
+    EXPECT_TRUE(Sent().empty());
+    TheWindowOpeners().Unregister({ServiceWindow::SharkRace});
 }
 
 // A gift pick on a man within reach asks for the wedding gift the pointer carries; the pointer returns.
@@ -458,8 +465,16 @@ TEST_F(ItemPages, ADroppedShortcutLeavesTheBarOnlyWhenDroppedOnNothing) {
     };
     drop(form.get());  // the command panel window, not a slot
     EXPECT_EQ(role->shortcuts[0].item, 100);
+    // While the shark race's room is open (the pets slice says so through the window openers) a drop
+    // on nothing leaves the entry where it is.
+    bool raceOpen = true;
+    TheWindowOpeners().Register(ServiceWindow::SharkRace, [](int32_t) {}, [&] { return raceOpen; });
+    drop(nullptr);
+    EXPECT_EQ(role->shortcuts[0].item, 100);
+    raceOpen = false;
     drop(nullptr);
     EXPECT_EQ(role->shortcuts[0].item, 0);
+    TheWindowOpeners().Unregister({ServiceWindow::SharkRace});
 }
 
 // A double click on a shortcut cell asks how many of its item go to the equipment bar; the answer takes
