@@ -7,6 +7,7 @@
 #include "account/list_fills.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
+#include "base/client_options.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "martial/quen_kf_unit.h"
@@ -103,7 +104,7 @@ bool HasApprentices(const Tzor_Role& role) {
 void TakeApprentice() {
     const auto* arts = find<TQuen_KFManager>();
     if (!arts || !arts->teachingSetUp) return Notice("你已经达到师父的条件 但你还没有设定武功传授"_gbk);
-    if (!Ask(TheMasterChoiceHooks().masterSwitchOn)) return Notice("请先打开师徒关系开关"_gbk);
+    if (ClientOption(MasterSwitchOption) == 0) return Notice("请先打开师徒关系开关"_gbk);
     BeginCharacterPick(PickPointer, PickApprentice);
 }
 

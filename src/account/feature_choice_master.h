@@ -17,8 +17,6 @@ struct MasterChoiceHooks {
     Hook<void(uint16_t art, const std::string& name)> openLearnRestriction{"MasterChoiceHooks.openLearnRestriction"};
     Hook<void()> openCastrationInfo{"MasterChoiceHooks.openCastrationInfo"};
     // The gun's bullet window for the gun of the line.
-    // The options' master-and-apprentice switch (option 79).
-    Hook<bool()> masterSwitchOn{"MasterChoiceHooks.masterSwitchOn"};
     // The stage controller waits for the answer to a duel invitation.
     Hook<void()> markDuelWaiting{"MasterChoiceHooks.markDuelWaiting"};
 };

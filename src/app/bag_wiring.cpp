@@ -31,6 +31,7 @@
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
+#include "world/event_services.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_scene.h"
 #include "world/zor_directory.h"
@@ -72,9 +73,14 @@ template <class W> void BwHide(Tzor_MenuHandler& windows) {
 }
 
 // The bag's system button: the bag takes the screen's side, so the other panels there make way. In a
-// house design scene the bag stays shut (the design's own item bar is in use).
+// house design scene the bag stays shut (the design's own item bar is in use), and so it does while
+// the command panel does not allow the inventory (an escort agency's consignment under way).
 void BwPressBagButton() {
     if (const auto* scene = find<Tzor_SceneCtrl>(); scene && scene->sceneKind == 9) return;
+    if (const auto* commands = find<Tzor_CommandForm>(); commands && commands->inventoryAllowed == 0) return;
+    // Nor while the own character is in its teleport action.
+    if (const auto* men = find<Tzor_ManManager>())
+        if (const Tzor_Man* own = men->OwnCharacter(); own && own->action == Tzor_Man::Teleporting) return;
     OpenBagWindow();
     auto* windows = find<Tzor_MenuHandler>();
     if (!windows) return;
@@ -99,17 +105,17 @@ void BwPressCommandButton() {
     windows->SetFocus(panel);
 }
 
-// The scene gates of the panel buttons 0..3 (the system menu and the slide button always work): the
-// quiz maps while the quiz runs, the special scenes with a notice, and the maps where the column is
-// inert.
+// The gates of the panel buttons 0..3 (the system menu and the slide button always work): the quiz
+// while it runs, the shark race's menus, the special scenes with a notice, and the maps where the
+// column is inert.
 bool BwSysButtonRefused(int32_t index) {
     if (index > 3) return false;
-    auto* role = find<Tzor_Role>();
     const auto* scene = find<Tzor_SceneCtrl>();
-    if (role && role->quizEventFlag == 1) {
+    if (TheEventServices().QuizUnderway()) {
         Tzor_Role::ShowRoleNotice("「智力大挑战活动尚未结束」"_gbk);
         return true;
     }
+    if (SharkRaceMenusOpen()) return true;
     const int32_t map = scene ? scene->sceneNumber : 0;
     if ((map >= 1741 && map <= 1743) || map == 6457) {
         Tzor_Role::ShowRoleNotice("特殊场景不能使用此指令"_gbk);
@@ -145,7 +151,6 @@ void WireBagWindows() {
         bag->OnItemRightClick = [](int32_t page, int32_t slot) {
             if (auto* role = find<Tzor_Role>()) Tzor_ItemUse::UseBagItem(*role, page, slot);
         };
-    if (auto* panel = find<Tzor_ControlForm>()) panel->OnSysButtonPress = BwPressSysButton;
 }
 
 void BuildSysButtons() {
@@ -224,8 +229,5 @@ void WireBag() {
     };
     pages.itemPageChanged = [](int32_t page) {
         if (auto* options = find<Tzor_GameSet>()) options->ShortcutPage = static_cast<uint16_t>(page);
-    };
-    pages.clearPointerEntry = [] {
-        if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 255;
     };
 }

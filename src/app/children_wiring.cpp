@@ -15,10 +15,6 @@
 
 void WireChildren() {
     WireChildWindow();
-    TheChildHooks().showNames = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return !options || options->Option(69) != 0;
-    };
     TheWorkNoticeHooks().recyclesItem = [](uint16_t item) {
         const auto* options = find<Tzor_GameSet>();
         if (!options || options->Option(86) == 0) return false;
@@ -51,6 +47,5 @@ void UnwireChildren() {
     TheKidsMenuHooks() = KidsMenuHooks{};
     TheChildMenuHooks() = ChildMenuHooks{};
     TheWorkNoticeHooks().recyclesItem = nullptr;
-    TheChildHooks().showNames = nullptr;
     UnwireChildWindow();
 }

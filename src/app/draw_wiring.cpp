@@ -22,23 +22,8 @@ void WireMapDrawing() {
         auto* panel = find<Tzor_ControlForm>();
         return panel && panel->ctrlHeld;
     };
-    // Client option 65: corpses drawn over the figures.
-    h.corpsesOnTop = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return options && options->Option(65) != 0;
-    };
-    // Client option 64: every name label on the map; off (the default) leaves the hovered one only.
-    h.showAllLabels = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return options && options->Option(64) != 0;
-    };
-    // The character labels: client option 68 shows trade titles; the organisation rank's champion is the
-    // leader the labels name.
+    // The character labels: the organisation rank's champion is the leader the labels name.
     ManManagerHooks& m = Tzor_ManManager::Hooks();
-    m.tradeTitlesShown = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return options && options->Option(68) != 0;
-    };
     m.rankLeaderId = [] {
         const auto* rank = find<Tzor_RankUnion>();
         return rank && rank->orgId > 0 ? rank->championId : 0;

@@ -4,7 +4,6 @@
 #include "account/feature_choice_master.h"
 #include "base/global.h"
 #include "account/feature_choice_list.h"
-#include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 
 void WireFeatureChoices() {
@@ -14,10 +13,6 @@ void WireFeatureChoices() {
         const auto* stage = find<Tzor_StageCtrl>();
         return stage ? stage->gatewayAddress : std::string();
     };
-    TheMasterChoiceHooks().masterSwitchOn = [] {
-        const auto* options = find<Tzor_GameSet>();
-        return options && options->Option(79) != 0;
-    };
     TheMasterChoiceHooks().markDuelWaiting = [] {
         if (auto* stage = find<Tzor_StageCtrl>()) stage->sparWaiting = 1;
     };
@@ -26,6 +21,5 @@ void WireFeatureChoices() {
 void UnwireFeatureChoices() {
     TheFeatureChoiceHooks().otherMode = nullptr;
     TheFeatureChoiceSources().gatewayAddress = nullptr;
-    TheMasterChoiceHooks().masterSwitchOn = nullptr;
     TheMasterChoiceHooks().markDuelWaiting = nullptr;
 }

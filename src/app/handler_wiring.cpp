@@ -87,7 +87,6 @@ void WireWeather(), UnwireWeather();  // weather_wiring.cpp
 #include "app/cart_wiring.h"
 #include "app/reel_wiring.h"
 #include "app/sea_wiring.h"  // the ship manager's answers and the map entry's clean-up
-#include "app/sea_effects_wiring.h"  // the jumping numbers' picture digits
 #include "app/topup_wiring.h"
 #include "app/mail_wiring.h"
 #include "app/work_notice_wiring.h"
@@ -124,7 +123,6 @@ void WireHandlerHooks(TForm1& form) {
     WireSea();  // the ship manager's answers and the map entry's clean-up
     WireShipControl();  // the ship control window's answers to the ship manager, pointer, panels and battle
     WireCarts();  // carriages and ferries: vehicle messages, riding buttons, the map entry's clean-up
-    WireSeaEffects();  // the jumping numbers' picture digits
     WireArtsStudy();  // learning from a master
     WireHqMenu();  // the headquarters building menu, necklace upgrade and holy beast
     WireRestAndCouple();  // rest, lanterns and rename, hearts, guest chat
@@ -269,7 +267,6 @@ void UnwireHandlerHooks() {
     UnwireSea();
     UnwireShipControl();
     UnwireCarts();
-    UnwireSeaEffects();
     UnwireShows();  // fireworks, the wedding show and the flying items
     UnwireWeather();
     UnwireActionLooks();

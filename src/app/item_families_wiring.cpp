@@ -20,7 +20,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "base/serverclock.h"
 #include "base/settings.h"
 #include "battle/command_message.h"
 #include "battle/score_board.h"
@@ -427,19 +426,6 @@ void WireItemFamilies() {
     TheItemRowWindows().sectCopyBook = [](uint16_t item) {
         if (auto* role = find<Tzor_Role>()) ItemFormChecks::CheckSectManual(*role, item);
     };
-    TheSystemCommandServices().pillEffects = [] {
-        std::array<PillEffectRecord, 3> records{};
-        const auto* role = find<Tzor_Role>();
-        if (!role) return records;
-        const double now = ServerClock > 0 ? ServerClock : 0;
-        for (size_t i = 0; i < records.size(); ++i) {
-            const KTime& t = role->pillTimers[i];
-            records[i].active = t.running;
-            records[i].seconds = t.durationS;
-            records[i].start = now - static_cast<double>(FrameTick - t.startMs) / 86'400'000.0;
-        }
-        return records;
-    };
     TheManualStudyHooks().canStudyManual = [](uint16_t art) {
         Tzor_Role* role = find<Tzor_Role>();
         return role && ItemFormChecks::CheckMasterManual(*role, art);
@@ -474,7 +460,6 @@ void UnwireItemFamilies() {
     TheScoreBoardHooks().autoPracticePills = nullptr;
     TheItemRowHooks().sectBookRefusal = nullptr;
     TheItemRowWindows().sectCopyBook = nullptr;
-    TheSystemCommandServices().pillEffects = nullptr;
     TheManualStudyHooks().canStudyManual = nullptr;
     TheRaceMarkerHooks() = RaceMarkerHooks{};
     TheRoleExtras() = RoleExtras{};

@@ -5,16 +5,8 @@
 #include "martial/kf_sprites.h"
 #include "martial/quen_kf_unit.h"
 #include "media/sernsound.h"
-#include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
 #include "world/event_services.h"
-
-namespace {
-
-// The special option bytes 1..32 are the options 60..91.
-constexpr int LightEffectsOption = 59 + 12;
-
-}  // namespace
 
 void MakeMartialArts(int32_t memoryTier) {
     KFManagerHooks& h = TQuen_KFManager::Hooks();
@@ -27,11 +19,6 @@ void MakeMartialArts(int32_t memoryTier) {
     };
     // The other servers' arts come with the cross-server messages, which the events slice keeps.
     h.playerSelfCreated = [] { return TheEventServices().OtherServerArts(); };
-    // The options' "武功光影" switch (special option byte 12); without options the effects show.
-    h.lightEffectsOn = [] {
-        const Tzor_GameSet* options = find<Tzor_GameSet>();
-        return !options || options->Option(LightEffectsOption) != 0;
-    };
     h.playSound = [](const std::string& name) { PlaySoundEffect(name, true); };
     make<TQuen_KFManager>();
     make<Tzor_CachePictures>().SetBudget(Tzor_CachePictures::BudgetForTier(memoryTier));

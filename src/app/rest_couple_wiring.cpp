@@ -36,6 +36,6 @@ void WireCoupleCursorHooks(Tzor_Cursor& cursor) {
     cursor.hooks.nextPickStep = [](int32_t step) -> std::function<void()> {
         auto* panel = find<Tzor_CommandForm>();
         if (!panel) return {};
-        return step == 2 ? panel->secondStep : panel->thirdStep.Function();
+        return step == 2 ? panel->secondStep : std::function<void()>(Tzor_CommandForm::ThirdStep);
     };
 }

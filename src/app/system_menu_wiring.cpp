@@ -21,7 +21,6 @@
 #include "hud/bolk_mapform.h"
 #include "hud/picture_windows.h"
 #include "hud/vosk_grouppicform.h"
-#include "media/zor_db_cachepic.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_system.h"
 #include "app/chat_wiring.h"
@@ -176,8 +175,9 @@ CompanionFacts GatherCompanionFacts(int32_t kind, double when) {
     const int32_t viewLeft = map ? map->viewX : 0, viewTop = map ? map->viewY : 0;
     if (own) {
         f.ownMap = scene ? scene->sceneNumber : 0;
-        f.shownX = own->GetX();
-        f.shownY = own->GetY();
+        // The position as the control panel shows it: with the scene's world offset.
+        f.shownX = own->GetX() + (scene ? scene->worldOffsetX : 0);
+        f.shownY = own->GetY() + (scene ? scene->worldOffsetY : 0);
         f.ownId = own->id;
         f.viewX = own->GetX() - viewLeft;
         f.viewY = own->GetY() - viewTop;
@@ -310,14 +310,6 @@ void WireSystemMenu(TForm1& form) {
     };
 
     ScreenshotHook() = [] { TakeScreenshot(); };
-    // The team portraits are frame pictures of the picture cache, drawn opaque.
-    TVosk_GroupPicForm::Hooks().drawPortrait = [](uint8_t face, int32_t x, int32_t y) {
-        auto* cache = find<Tzor_CachePicDB>();
-        if (!cache) return;
-        const int32_t pic = face & 0x80 ? cache->GetFramePic(1, 2, face - 127) : cache->GetFramePic(0, 2, face);
-        if (pic >= 0) cache->DrawPic(pic, platform::BackSurface(), x, y, false);
-    };
-    TheSystemCommandServices().forbiddenWord = HasForbiddenWordNow;
 }
 
 

@@ -104,12 +104,6 @@ void WireWorldMapWindows() {
     // These slots belong to lists the game stage wires and clears with its windows.
     TheItemRowHooks().picked = WmwPicked;
     combatcommands::Services().startTalismanMaking = WmwStartTalismanMaking;
-    // A pick in pointer mode 101 re-arms with this step: nothing in this client takes a third target, so
-    // the pick ends and the pointer returns.
-    if (auto* panel = find<Tzor_CommandForm>())
-        panel->thirdStep = [] {
-            if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
-        };
 }
 
 void UnwireWorldMap() {
@@ -123,5 +117,4 @@ void UnwireWorldMap() {
 void UnwireWorldMapWindows() {
     TheItemRowHooks().picked = nullptr;
     combatcommands::Services().startTalismanMaking = nullptr;
-    if (auto* panel = find<Tzor_CommandForm>()) panel->thirdStep = nullptr;
 }

@@ -17,3 +17,12 @@ uint8_t ClientOption(int n);
 
 // The pet-trade switch: off, the pet-trade command refuses and the server's trade openings are ignored.
 inline constexpr int PetTradeSwitchOption = 74;
+
+// The switches the map, the effects and the feature windows read as they draw or act (0 off).
+inline constexpr int PictureDigitsOption = 31;  // damage and gain numbers drawn as digit pictures
+inline constexpr int ShowAllLabelsOption = 64;  // every name label on the map, not only the hovered one
+inline constexpr int CorpsesOnTopOption = 65;   // corpses drawn over the figures
+inline constexpr int TradeTitlesOption = 68;    // the characters' trade titles in their labels
+inline constexpr int ChildNamesOption = 69;     // the names of characters' children on the map
+inline constexpr int LightEffectsOption = 71;   // the martial arts' light effects ("武功光影")
+inline constexpr int MasterSwitchOption = 79;   // the master-and-apprentice relation open

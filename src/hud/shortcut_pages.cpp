@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "hud/zor_controlform.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 constexpr int32_t ShortcutPageLimit = 50;
@@ -133,7 +134,7 @@ void Tzor_ControlForm::TurnShortcutPage(int32_t page) {
     auto& store = TheShortcutPageStore();
     if (store.itemPageChanged) store.itemPageChanged(page);
     if (role) role->LoadShortcutPage();
-    if (store.clearPointerEntry) store.clearPointerEntry();
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->shortcutEntry = 255;  // the entry the pointer carried
 }
 
 void Tzor_ControlForm::PrevShortcutPage() { TurnShortcutPage(shortcutPage <= 1 ? shortcutPageCount : shortcutPage - 1); }

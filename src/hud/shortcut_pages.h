@@ -22,6 +22,5 @@ struct ShortcutPageStore {
     Hook<void(int32_t page)> commandPageChanged{"ShortcutPageStore.commandPageChanged"};
     Hook<void(int32_t page)> itemPageChanged{"ShortcutPageStore.itemPageChanged"};
     // The pointer's picked shortcut entry becomes none after an item page turn.
-    Hook<void()> clearPointerEntry{"ShortcutPageStore.clearPointerEntry"};
 };
 ShortcutPageStore& TheShortcutPageStore();

@@ -4,6 +4,7 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "media/zor_db_cachepic.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "player/battle_services.h"
@@ -14,6 +15,16 @@
 namespace {
 
 constexpr int32_t SlotStep = 38, SlotSize = 36;
+
+// The portrait of face value `face`, opaque, 36 x 36: the picture cache's frame pictures of group 2,
+// set 1 frame face - 127 for faces with bit 7 set, else set 0 frame face. A face outside the sixteen
+// frames of its set (a leader whose face is not known yet is 0) has no portrait.
+void DrawPortrait(UiPainter& paint, uint8_t face, int32_t x, int32_t y) {
+    const auto* pictures = find<Tzor_CachePicDB>();
+    const int32_t set = face & 0x80 ? 1 : 0, frame = face & 0x80 ? face - 127 : face;
+    if (!pictures || frame < 1 || frame > 16) return;
+    if (const int32_t pic = pictures->GetFramePic(set, 2, frame); pic >= 0) paint.DrawPic(pic, x, y, false);
+}
 
 int32_t OwnId() {
     const auto* men = find<Tzor_ManManager>();
@@ -79,7 +90,7 @@ void TVosk_GroupPicForm::Update(Tzor_MenuHandler& manager) {
         const int32_t x = SlotStep * int32_t(j) + 2;
         const Tzor_Man* m = men ? men->FindMan(ids[j]) : nullptr;
         const uint8_t face = m ? m->GetFace() : 0;
-        if (j == 0 || face != 0) Hooks().drawPortrait(face, x, 2);
+        if (j == 0 || face != 0) DrawPortrait(paint, face, x, 2);
         if (!battleScene) continue;
         const int32_t length = HealthBarLength(ids[j]);
         if (length > 0) paint.FillRect({x, 40, x + length, 44}, BarColour(length));

@@ -11,9 +11,6 @@
 #include "ui/zor_menu.h"
 
 struct GroupPicHooks {
-    // Draws the portrait of face value `face` opaque at (x, y), 36 x 36 (the frame pictures of the
-    // picture cache: set 1 frame face - 127 for faces with bit 7 set, else set 0 frame face; group 2).
-    Hook<void(uint8_t face, int32_t x, int32_t y)> drawPortrait{"GroupPicHooks.drawPortrait"};
     // The battle's four command-holder ids.
     Hook<std::vector<int32_t>()> commandHolders{"GroupPicHooks.commandHolders"};
 };

@@ -19,6 +19,7 @@
 #include "base/gbk.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/ground_pointer.h"
 #include "world/zor_manmanager.h"
@@ -565,3 +566,9 @@ std::vector<int32_t> Nearby() { return CfNearby(); }
 int32_t SceneMap() { return CfSceneMap(); }
 bool TeamMember() { return OwnPartyId() != 0; }
 }  // namespace cmdrules
+
+// A pick in pointer mode 101 re-arms with this step: nothing in this client takes a third target, so
+// the pick ends and the pointer returns.
+void Tzor_CommandForm::ThirdStep() {
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
+}

@@ -215,7 +215,7 @@ public:
     // What the pointer arms after the first pick of a two-step action: the hearts' second pick (mode 61,
     // set by the message that starts it) and the flight's third (mode 101).
     std::function<void()> secondStep;
-    Hook<void()> thirdStep{"Tzor_CommandForm.thirdStep"};
+    static void ThirdStep();
 };
 
 // The picture of a command position through the panel when it exists, else looked up directly;

@@ -4,9 +4,11 @@
 #include "account/list_fills.h"
 #include "account/zor_password.h"
 #include "account/zor_textinput.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "base/serverclock.h"
 #include "hud/bolk_normalform.h"
 #include "hud/chat_options.h"
 #include "hud/picture_windows.h"
@@ -14,6 +16,7 @@
 #include "hud/zor_commandform.h"
 #include "net/zor_comm.h"
 #include "hud/zor_commandform_rules.h"
+#include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "media/zor_file.h"
 #include "player/effect_tables.h"
@@ -188,12 +191,26 @@ void LightEffects() {
     list->ShowList(TDask_Form::ScrollMode);
 }
 
+// The role's three pill records, each dated back from the server's clock by the time it has run.
+std::array<PillEffectRecord, 3> PillEffects() {
+    std::array<PillEffectRecord, 3> records{};
+    const auto* role = find<Tzor_Role>();
+    if (!role) return records;
+    const double now = ServerClock > 0 ? ServerClock : 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const KTime& t = role->pillTimers[i];
+        records[i].active = t.running;
+        records[i].seconds = t.durationS;
+        records[i].start = now - static_cast<double>(FrameTick - t.startMs) / 86'400'000.0;
+    }
+    return records;
+}
+
 void PotionTimers() {
     auto* list = find<TDask_Form>();
     auto* effects = find<TEffectManager>();
     if (!list || !effects) return;
-    const auto& pills = TheSystemCommandServices().pillEffects;
-    const std::array<PillEffectRecord, 3> records = pills ? pills() : std::array<PillEffectRecord, 3>{};
+    const std::array<PillEffectRecord, 3> records = PillEffects();
     list->CloseForRefill();
     list->SetBounds(290, 85, 290, 300);
     list->backgroundName = "add011";
@@ -232,8 +249,7 @@ void PickTradePartner() {
 
 void SetNickname(bool ok, const std::string& text) {
     if (!ok) return;
-    const auto& forbidden = TheSystemCommandServices().forbiddenWord;
-    if ((forbidden && forbidden(text)) || !TextHasNoBlanks(text)) return notices::Notice("不正确的新外号"_gbk, 0);
+    if (ChatHasForbiddenWord(text) || !TextHasNoBlanks(text)) return notices::Notice("不正确的新外号"_gbk, 0);
     if (auto* sender = Sender()) sender->SendNickname(text);
 }
 

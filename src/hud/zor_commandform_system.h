@@ -16,15 +16,11 @@
 class Tzor_CommandForm;
 
 struct SystemCommandServices {
-    // The stage controller's forbidden-word test of a typed name.
-    Hook<bool(const std::string& text)> forbiddenWord{"SystemCommandServices.forbiddenWord"};
     // New item-exchange and daily-gift windows, registered and shown.
     Hook<void()> openItemExchange{"SystemCommandServices.openItemExchange"};
     Hook<void()> openDailyGift{"SystemCommandServices.openDailyGift"};
     // Command 8031: the card collection window, read from its files and shown.
     Hook<void()> openCardCollection{"SystemCommandServices.openCardCollection"};
-    // The role's three pill records of the potion timers.
-    Hook<std::array<PillEffectRecord, 3>()> pillEffects{"SystemCommandServices.pillEffects"};
 };
 SystemCommandServices& TheSystemCommandServices();
 

@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/global.h"
 #include "hud/zor_channelpop.h"
+#include "hud/zor_sysbutton.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 
@@ -44,4 +45,9 @@ Tzor_ControlForm::~Tzor_ControlForm() { forget<Tzor_ControlForm>(this); }
 
 void Tzor_ControlForm::ReplayPigeon() {
     if (pigeon) pigeon->Replay();
+}
+
+void Tzor_ControlForm::ClickSysButton(int32_t button, int32_t /*x*/, int32_t /*y*/) {
+    if (button < 1 || button > 5) return;
+    if (const auto& press = Tzor_PanelSysButton::Press()) press(button - 1);
 }

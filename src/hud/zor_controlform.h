@@ -26,6 +26,10 @@ const Tzor_Player* OwnDirectoryRecord();
 // lift the list).
 bool ChatHasForbiddenWord(const std::string& text);
 
+// The shark race's menu or its small menu is open: the shortcut bar's clicks and drops and the panel's
+// system buttons do nothing meanwhile.
+bool SharkRaceMenusOpen();
+
 // One of the panel's six system buttons: an on/off state and the time it last changed.
 class Tzor_SysButton {
 public:
@@ -192,11 +196,9 @@ public:
     // (hud/shortcut_use.cpp).
     virtual void RightClickItemShortcut(int32_t slot, int32_t x, int32_t y);
     // System button 1..5 gets a left click at the pointer (Ctrl+1..5): the press of button index
-    // 0..4 (martial arts, character, bag, command panel, system menu), which app/ wires.
-    virtual void ClickSysButton(int32_t button, int32_t /*x*/, int32_t /*y*/) {
-        if (button >= 1 && button <= 5 && OnSysButtonPress) OnSysButtonPress(button - 1);
-    }
-    Hook<void(int32_t index)> OnSysButtonPress{"Tzor_ControlForm.OnSysButtonPress"};
+    // 0..4 (martial arts, character, bag, command panel, system menu), the press the buttons themselves
+    // make.
+    virtual void ClickSysButton(int32_t button, int32_t x, int32_t y);
     virtual void SetTalkTarget(int32_t playerId);
     // Hot-key (command) pages 1..9, stopping at the ends; each turn reloads the eight command buttons
     // from the stored page (shortcut_pages.cpp).
@@ -212,7 +214,7 @@ public:
     // A command of the command panel dropped on command button `slot`: picture and number, stored too.
     void DropCommandOnSlot(int32_t slot, int32_t command, int32_t picture);
     // A left click on command button `slot`: the command panel runs its stored number; an empty button
-    // does nothing.
+    // does nothing, nor does any while the shark race's menus are open.
     void ClickTagButton(int32_t slot);
     // Item pages 1..shortcutPageCount, wrapping at the ends: save the live entries, turn, load.
     void PrevShortcutPage();

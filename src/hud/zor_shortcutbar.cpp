@@ -3,6 +3,7 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_table.h"
 #include "hud/zor_controlform.h"
+#include "world/window_openers.h"
 
 namespace {
 
@@ -40,9 +41,14 @@ std::string Tzor_TagButton::HintText() const {
     return tab == 0 ? std::string{} : commandpanel::Hint(tab, position);
 }
 
+bool SharkRaceMenusOpen() {
+    const WindowOpeners& openers = TheWindowOpeners();
+    return openers.IsOpen(ServiceWindow::SharkMenu) || openers.IsOpen(ServiceWindow::SharkRace);
+}
+
 void Tzor_ControlForm::ClickTagButton(int32_t slot) {
     if (slot < 0 || slot >= static_cast<int32_t>(commandButtons.size())) return;
     const Tzor_TagButton& button = commandButtons[static_cast<size_t>(slot)];
-    if (button.empty || button.commandCode < 0) return;
+    if (button.empty || button.commandCode < 0 || SharkRaceMenusOpen()) return;
     if (auto* panel = find<Tzor_CommandForm>()) panel->RunCommand(button.commandCode);
 }

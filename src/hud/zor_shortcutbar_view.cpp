@@ -158,7 +158,7 @@ void Tzor_ShortCutImage::MouseUp(uint8_t, int32_t, int32_t) {
     auto* manager = find<Tzor_MenuHandler>();
     if (manager) manager->draggedControl = nullptr;
     int32_t target = SvSlotUnder<Tzor_ShortCutImage>(manager);
-    if (target == slot) return;
+    if (target == slot || SharkRaceMenusOpen()) return;
     // Dropped back into the bag: off the bar as well.
     if (target == -2 && dynamic_cast<const Tzor_ItemImage*>(manager->UnderPointer())) target = -1;
     if (auto* panel = SvPanel(Parent())) panel->DropItemShortcut(slot, target);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "base/global.h"
@@ -32,10 +33,8 @@ int32_t ScriptNameNumber(std::string_view name) {
     return static_cast<int32_t>(v);
 }
 
-bool ScriptLightOn() {
-    const auto& h = TQuen_KFManager::Hooks();
-    return !h.lightEffectsOn || h.lightEffectsOn();
-}
+// The options' "武功光影" switch (box 12, option 71).
+bool ScriptLightOn() { return ClientOption(LightEffectsOption) != 0; }
 
 void ScriptSound(const std::string& name) {
     if (name.empty()) return;

@@ -121,8 +121,6 @@ struct KFManagerHooks {
     Hook<void(int32_t count)> setSelfCreatedCount{"KFManagerHooks.setSelfCreatedCount"};
     // The other players' self-created tables; empty = none.
     Hook<const PlayerSelfCreatedTables*()> playerSelfCreated{"KFManagerHooks.playerSelfCreated"};
-    // The options' light-effects switch; empty = on.
-    Hook<bool()> lightEffectsOn{"KFManagerHooks.lightEffectsOn"};
     // Sound effects of the effect pages; empty = the sound module's PlaySoundEffect.
     Hook<void(const std::string& name)> playSound{"KFManagerHooks.playSound"};
     // Where the effects and banners draw; empty = the scene frame picture.

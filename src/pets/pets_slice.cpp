@@ -146,8 +146,14 @@ void RegisterPetsWindows() {
     openers.Register(ServiceWindow::MercenaryWindow, OpenMercenaryService);
     openers.Register(ServiceWindow::PetStore, [](int32_t) { FormInstance<Tfyx_PetStoreForm>().ShowStore(); });
     openers.Register(ServiceWindow::PetSkillChoice, [](int32_t) { Tmirv_SelSkillForm::OpenInstance(); });
-    openers.Register(ServiceWindow::SharkMenu, OpenSharkMenu);
-    openers.Register(ServiceWindow::SharkRace, [](int32_t) { FormInstance<TBolk_SharkRaceMenu>().Show(); });
+    openers.Register(ServiceWindow::SharkMenu, OpenSharkMenu, [] {
+        const auto* menu = find<TBolk_SharkMenu>();
+        return menu && menu->visible;
+    });
+    openers.Register(ServiceWindow::SharkRace, [](int32_t) { FormInstance<TBolk_SharkRaceMenu>().Show(); }, [] {
+        const auto* race = find<TBolk_SharkRaceMenu>();
+        return race && race->visible;
+    });
     TheSocialCommandServices().openWindow.Register("Tfyx_PetForm", [](int32_t) { Tfyx_PetForm::OpenInstance(); });
     Tzor_ItemUse::Hooks().openFeature.Register("guardian god", [](uint16_t item, int32_t) { OpenGuardianForItem(item); });
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -14,11 +15,6 @@
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
-
-SeaEffectHooks& TheSeaEffectHooks() {
-    static SeaEffectHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -362,7 +358,7 @@ void TWemo_HitNumJump::Draw(int32_t viewX, int32_t viewY) {
         Done = 1;
         return;
     }
-    const bool pictures = TheSeaEffectHooks().pictureDigits && TheSeaEffectHooks().pictureDigits();
+    const bool pictures = ClientOption(PictureDigitsOption) != 0;
     if (Negative) {
         TWemo_SingleNumJump sign;
         sign.PosX = SignX;

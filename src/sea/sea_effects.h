@@ -22,13 +22,6 @@ namespace platform {
 class Surface;
 }
 
-// What the effects need of the layers above them; app/ wires it.
-struct SeaEffectHooks {
-    // The client option that draws jumping numbers with picture digits (off or unwired: red text).
-    Hook<bool()> pictureDigits{"SeaEffectHooks.pictureDigits"};
-};
-SeaEffectHooks& TheSeaEffectHooks();
-
 // A one-shot impact effect. Its frames lie one under another in one picture.
 class TDask_AmmuFire {
 public:

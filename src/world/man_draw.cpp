@@ -9,6 +9,7 @@
 
 #include "world/event_services.h"
 #include "world/game_calendar.h"
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -295,7 +296,7 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
         line(sect, Green);
     }
     if (!firstOrg) line(record->orgName, Red);
-    if (man.lifeSkillTitle != 0 && h.tradeTitlesShown && h.tradeTitlesShown()) line(TradeTitle(man.lifeSkillTitle), Honour);
+    if (man.lifeSkillTitle != 0 && ClientOption(TradeTitlesOption) != 0) line(TradeTitle(man.lifeSkillTitle), Honour);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);
     line(record->GetDisplayName(), colour, record->purpleName ? 0xA815 : record->blueName ? 0x001F : 0);
@@ -326,7 +327,7 @@ void DrawManShortLabel(const Tzor_Man& man, int32_t viewX, int32_t viewY, platfo
     }
     line(record->orgName, Red);
     const ManManagerHooks& h = Tzor_ManManager::Hooks();
-    if (man.lifeSkillTitle != 0 && h.tradeTitlesShown && h.tradeTitlesShown()) line(TradeTitle(man.lifeSkillTitle), 0xFE04);
+    if (man.lifeSkillTitle != 0 && ClientOption(TradeTitlesOption) != 0) line(TradeTitle(man.lifeSkillTitle), 0xFE04);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);
     line(record->GetName(), colour);

@@ -360,9 +360,8 @@ struct ManManagerHooks {
     Hook<void(uint8_t subCode, uint8_t value)> sendTeleportRequest{"ManManagerHooks.sendTeleportRequest"};
     Hook<bool()> battleExists{"ManManagerHooks.battleExists"};
     Hook<void(const std::string&)> messageBox{"ManManagerHooks.messageBox"};
-    // The labels: the organisation rank's leader (player id, 0 none) and whether trade titles show.
+    // The labels: the organisation rank's leader (player id, 0 none).
     Hook<int32_t()> rankLeaderId{"ManManagerHooks.rankLeaderId"};
-    Hook<bool()> tradeTitlesShown{"ManManagerHooks.tradeTitlesShown"};
 };
 
 // One path of the own character, copied out of the finder that laid it: the pet's and the children's

@@ -60,11 +60,8 @@ const BuildingGrid* CurrentBuilding();
 struct MapCtrlHooks {
     Hook<std::pair<int32_t, int32_t>()> pointer{"MapCtrlHooks.pointer"};  // the pointer's screen position
     Hook<bool(int32_t row, int32_t column)> interiorBlocked{"MapCtrlHooks.interiorBlocked"};
-    // The client option that shows every label; empty: labels are shown.
-    Hook<bool()> showAllLabels{"MapCtrlHooks.showAllLabels"};
-    // The Ctrl key is held (ground items on top, ships last) and the option that draws corpses on top.
+    // The Ctrl key is held (ground items on top, ships last).
     Hook<bool()> ctrlKeyHeld{"MapCtrlHooks.ctrlKeyHeld"};
-    Hook<bool()> corpsesOnTop{"MapCtrlHooks.corpsesOnTop"};
     // --- wedding show ---
     // The wedding wish as a text firework, for the view at (viewX, viewY); dropped when all ten fly.
     Hook<void(int32_t viewX, int32_t viewY)> weddingText{"MapCtrlHooks.weddingText"};

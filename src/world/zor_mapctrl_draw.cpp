@@ -1,5 +1,6 @@
 #include "world/zor_mapctrl.h"
 
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "media/zor_graph.h"
@@ -153,7 +154,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         MapDrawAddObjects(drawList, kind, viewX, viewY);
     }
     const MapCtrlHooks& h = Hooks();
-    const bool corpsesOnTop = MapDrawAsked(h.corpsesOnTop);
+    const bool corpsesOnTop = ClientOption(CorpsesOnTopOption) != 0;
     auto* bodies = find<Tzor_BodyManager>();
     auto* items = find<Tzor_GdItemManager>();
     // Corpses lie under everything: their pictures go down before the sorted pass.
@@ -258,8 +259,8 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
                 DrawStallSign(sign->second, viewX, viewY, CurrentSceneKind(), FrameTick, back);
     }
     const MapCtrlHooks& h = Hooks();
-    DrawNpcOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels() || MapDrawAsked(h.ctrlKeyHeld));
-    DrawFollowerOverlays(drawList, viewX, viewY, back, !h.showAllLabels || h.showAllLabels());
+    DrawNpcOverlays(drawList, viewX, viewY, back, ClientOption(ShowAllLabelsOption) != 0 || MapDrawAsked(h.ctrlKeyHeld));
+    DrawFollowerOverlays(drawList, viewX, viewY, back, ClientOption(ShowAllLabelsOption) != 0);
     // --- ships at sea: name plates ---
     TheSeaServices().DrawNames(drawList, viewX, viewY);
     // --- children: state icons and name tags ---
@@ -268,7 +269,7 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
             if (e.kind == MapDrawKind::Child) kids->DrawLabels(e.value, viewX, viewY, back);
     // With the every-label option every listed character and monster is named; without it the hover
     // pass names only the one under the pointer.
-    const bool allLabels = !h.showAllLabels || h.showAllLabels();
+    const bool allLabels = ClientOption(ShowAllLabelsOption) != 0;
     const bool riding = allLabels && TheSeaServices().RidingView();
     if (allLabels)
         for (const MapDrawItem& e : drawList.Items()) {

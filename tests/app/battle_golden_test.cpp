@@ -32,6 +32,7 @@
 
 #include "app/martial_wiring.h"
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "battle/battle_pictures.h"
@@ -112,7 +113,11 @@ void WriteBattleScreenData(const std::filesystem::path& root) {
 }
 
 struct BattleGolden : StreamRoad {
+    // The martial arts' light effects on, as a new character's options have them.
+    uint8_t lightsWere = 0;
     void SetUp() override {
+        lightsWere = TheClientOptions().values[LightEffectsOption];
+        TheClientOptions().values[LightEffectsOption] = 1;
         WriteBattleScreenData(dir.path());
         // The supply field the stream's later battles are fought in, with a battle area on each layer (the
         // hall's layout has none, which leaves a field of one cell's size): WSG99 is searched first.
@@ -175,6 +180,7 @@ struct BattleGolden : StreamRoad {
         if (madeChinese) destroy<Tzor_Chinese>();
         if (find<Tzor_NpcData>()) destroy<Tzor_NpcData>();
         StreamRoad::TearDown();
+        TheClientOptions().values[LightEffectsOption] = lightsWere;
     }
     // One more client frame on the manual clock.
     void Step() {

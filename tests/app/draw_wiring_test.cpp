@@ -7,6 +7,7 @@
 #include "world/flash_drawers.h"
 #include "app/scene_host.h"
 #include "app/scene_wiring.h"
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -81,10 +82,10 @@ TEST(DrawWiring, RocketsBurstOverTheHoveredName) {
     Made<TParticleSystem> rockets(random);
     TheCharFireSlots().Clear();
     InstallSceneHost();
-    // every label on (client option 64), whatever an earlier run left wired
-    MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
-    const auto savedLabels = h.showAllLabels.Function();
-    h.showAllLabels = [] { return true; };
+    // every label on (client option 64)
+    uint8_t& allLabels = TheClientOptions().values[ShowAllLabelsOption];
+    const uint8_t savedLabels = allLabels;
+    allLabels = 1;
     Tzor_NPC& npc = *npcs->At(npcs->AddNpc(1, 2000, ""));
     npc.PlaceHome(400, 400);
     npc.FShown = 1;
@@ -122,7 +123,7 @@ TEST(DrawWiring, RocketsBurstOverTheHoveredName) {
             }
     }
     UninstallSceneHost();
-    h.showAllLabels = savedLabels;
+    allLabels = savedLabels;
     EXPECT_GT(hovered, 300);
     EXPECT_GT(crossing, 200);
     EXPECT_EQ(covered, 0);

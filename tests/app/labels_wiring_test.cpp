@@ -1,11 +1,12 @@
-// The every-label switch of the map's overlay pass is client option 64, as the start-up makes the options
-// and a character without an option file gets them: off, so only the hovered name shows.
+// The switches the map and the effects read, as a character without an option file gets them (the
+// every-label switch off, so only the hovered name shows), and the rank leader the labels name.
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
 
 #include "app/draw_wiring.h"
 #include "app/stage_wiring.h"
+#include "base/client_options.h"
 #include "base/global.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl_helpers.h"
@@ -14,34 +15,20 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 
-TEST(LabelsWiring, EveryLabelFollowsOptionSixtyFourWhichIsOffByDefault) {
+TEST(LabelsWiring, ACharacterWithoutAnOptionFileGetsTheDefaultsTheReadersSee) {
     // An options object an earlier case left behind is used as it is and given back unchanged.
     const bool hadOptions = find<Tzor_GameSet>() != nullptr;
-    WireMapDrawing();
-    const MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
-    const ManManagerHooks& m = Tzor_ManManager::Hooks();
-    ASSERT_TRUE(h.showAllLabels.Set());
-    ASSERT_TRUE(m.tradeTitlesShown.Set());
-    if (!hadOptions) {
-        EXPECT_FALSE(h.showAllLabels());  // no options object yet
-        MakeOptionsHooks().make();
-        the<Tzor_GameSet>().SetDefaults();  // what a character without an option file gets
-        EXPECT_EQ(the<Tzor_GameSet>().Option(64), 0);
-        EXPECT_FALSE(h.showAllLabels());
-        EXPECT_TRUE(m.tradeTitlesShown());  // trade titles: option 68, on by default
-    }
+    if (!hadOptions) MakeOptionsHooks().make();
     Tzor_GameSet& options = the<Tzor_GameSet>();
-    const uint8_t was64 = options.Option(64), was68 = options.Option(68);
-    options.SetOption(64, 1);
-    EXPECT_TRUE(h.showAllLabels());
-    options.SetOption(64, 0);
-    EXPECT_FALSE(h.showAllLabels());
-    options.SetOption(68, 0);
-    EXPECT_FALSE(m.tradeTitlesShown());
-    options.SetOption(68, 1);
-    EXPECT_TRUE(m.tradeTitlesShown());
-    options.SetOption(64, was64);
-    options.SetOption(68, was68);
+    const ClientOptions was = TheClientOptions();
+    options.SetDefaults();  // what a character without an option file gets
+    struct Case {
+        int option;
+        uint8_t value;
+    } cases[] = {{ShowAllLabelsOption, 0}, {CorpsesOnTopOption, 0}, {TradeTitlesOption, 1}, {ChildNamesOption, 0},
+                 {LightEffectsOption, 1},  {MasterSwitchOption, 1}};
+    for (const Case& c : cases) EXPECT_EQ(ClientOption(c.option), c.value) << c.option;
+    TheClientOptions() = was;
     if (!hadOptions) destroy<Tzor_GameSet>();
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/key_routing.h"
+#include "app/rald_phcamera.h"
 #include "base/bytes.h"
 #include "battle/kesh.h"
 #include "battle/kesh_fight.h"
@@ -18,6 +20,8 @@
 #include "devserver/practice_walkers.h"
 #include "net/battle_mask.h"
 #include "net/zor_comm.h"
+#include "platform/files.h"
+#include "shell/zor_stagectrl.h"
 #include "support/battle_replay.h"
 
 namespace {
@@ -354,6 +358,40 @@ TEST_F(PlayRoad, AFallInModeTwentyFiveReportsAfterOneSecond) {
     EXPECT_EQ(bytes::Hex(report), bytes::Hex(PlayOutcome(*this, 230, 2, report)));
     EXPECT_EQ(fight->resultCode, 1111);
     EXPECT_EQ(fight->leaveNow, 0);
+}
+
+// Alt+P in the duel: the companion beside the picture lists the battle's combatants, the own fighter in
+// record 4 with its cell and the wolf after it, each by its id and cell, not the figures of the map.
+TEST_F(PlayRoad, AShotInTheDuelListsTheCombatantsInTheCompanion) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    Play(Opening(20));
+    const TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    const Human& own = fight->fighters[0];
+    const Human& wolf = fight->units[0];
+    ASSERT_EQ(wolf.id, PlayWolf);
+    TempDir shots;
+    Stage().dataRoot = shots.path();
+    uint16_t key = 'P';
+    RouteKeyDown(key, 2);  // Alt
+    std::string file;
+    ASSERT_TRUE(platform::ReadWholeFile(shots.path() / "bmp10001.psf", file));
+    ASSERT_EQ(file.size(), 9472u);
+    auto value = [&](size_t record, int k) {
+        const size_t at = record * 37 + size_t(4 * k);
+        return uint32_t(uint8_t(file[at])) | uint32_t(uint8_t(file[at + 1])) << 8 |
+               uint32_t(uint8_t(file[at + 2])) << 16 | uint32_t(uint8_t(file[at + 3])) << 24;
+    };
+    const uint32_t salt = RALD_PhCamera::SaltOf(value(0, 0));
+    using F = RALD_PhCamera::Field;
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::Id, value(4, 0), salt), Own());
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::X, value(4, 1), salt), own.column);
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::Y, value(4, 2), salt), own.row);
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::Id, value(5, 0), salt), PlayWolf);
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::X, value(5, 1), salt), wolf.column);
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::Y, value(5, 2), salt), wolf.row);
+    EXPECT_EQ(value(6, 0), 0u);  // nothing after the combatants
 }
 
 }  // namespace

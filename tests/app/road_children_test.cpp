@@ -12,13 +12,13 @@
 #include "screen_models.h"
 
 #include "app/scene_wiring.h"
+#include "base/client_options.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "media/mainrole.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "platform/surface.h"
-#include "shell/zor_gameset.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
 #include "support/role_art.h"
@@ -168,13 +168,14 @@ TEST_F(RoadChildren, AWalkersChildWalksBesideItAndBothChildrenAreDrawnWithTheirN
     Made<Tzor_Chinese> text;
     Tzor_MapCtrl& map = the<Tzor_MapCtrl>();
     map.CenterOn(1060, 700);
-    // The name tags follow the player's names option (an earlier test may have turned it off).
-    Tzor_GameSet* options = find<Tzor_GameSet>();
-    const uint8_t namesOption = options ? options->Option(69) : 1;
-    if (options) options->SetOption(69, 1);
+    // The name tags follow the options' name switch (option 69), on here as the options window stores
+    // it (a new character has it off).
+    uint8_t& namesOption = TheClientOptions().values[ChildNamesOption];
+    const uint8_t namesWas = namesOption;
+    namesOption = 1;
     platform::Surface back(800, 600);
     DrawSceneOnStage(back);
-    if (options) options->SetOption(69, namesOption);
+    namesOption = namesWas;
     int childrenListed = 0;
     for (const MapDrawItem& e : map.drawList.Items()) childrenListed += e.kind == MapDrawKind::Child;
     EXPECT_EQ(childrenListed, 2);

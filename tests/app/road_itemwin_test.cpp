@@ -5,7 +5,11 @@
 
 #include "road_fixture.h"
 
+#include "base/bytes.h"
 #include "base/gbk.h"
+#include "featurewin/npc_services.h"
+#include "handlers/routing.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "itemwin/item_icons.h"
@@ -13,6 +17,7 @@
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/table_writer.h"
+#include "trade/windows/escort_agency.h"
 #include "ui/ui_fixture.h"
 #include "ui/zor_edit.h"
 
@@ -118,6 +123,32 @@ TEST_F(RoadItemWindow, ElementCaptionsAreDrawnOnOneLine) {
         EXPECT_GT(t.step, 0) << t.text;
     }
     EXPECT_EQ(captions, 3u);
+}
+
+// The escort agency's consignment service keeps the inventory shut until the visit ends: the bag's
+// button does nothing meanwhile, and opens the bag again once the name question is cancelled. The quiz
+// contest's window keeps it shut too.
+TEST_F(RoadItemWindow, TheBagStaysShutWhileAConsignmentOrTheQuizIsUnderWay) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_ItemForm>(); }));
+    Tzor_ItemForm& bag = the<Tzor_ItemForm>();
+    Tzor_ControlForm& panel = the<Tzor_ControlForm>();
+    RunNpcService(4);
+    ASSERT_EQ(the<Tzor_CommandForm>().inventoryAllowed, 0);
+    panel.ClickSysButton(3, 0, 0);
+    Frame();
+    EXPECT_FALSE(bag.visible);
+    escortvisit::NameEntered(false, "");  // the receiver's name question cancelled: the visit ends
+    panel.ClickSysButton(3, 0, 0);
+    Frame();
+    EXPECT_TRUE(bag.visible);
+
+    // A quiz question (50/12) opens the quiz window: the bag's button refuses while it is there.
+    bag.SetVisible(false);
+    RouteMessage(50, bytes::Of({12, 1, 'q', 1, 'a', 1, 'b', 1, 'c', 1, 'd'}));
+    panel.ClickSysButton(3, 0, 0);
+    Frame();
+    EXPECT_FALSE(bag.visible);
 }
 
 }  // namespace

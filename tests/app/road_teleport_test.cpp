@@ -8,10 +8,15 @@
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "app/item_rows_wiring.h"
+#include "app/key_routing.h"
 #include "app/own_role_wiring.h"
+#include "app/rald_phcamera.h"
 #include "base/gbk.h"
+#include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "itemwin/zor_itemform.h"
 #include "media/zor_file.h"
+#include "platform/files.h"
 #include "player/zor_role.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -69,9 +74,32 @@ TEST_F(RoadTeleport, TheRememberedPointIsOfferedCastAndTheMapChanges) {
     // Message 185/33 starts the cast on the own character; its release asks to be moved.
     Tzor_Man& own = *the<Tzor_ManManager>().OwnCharacter();
     ASSERT_TRUE(RunUntil([&] { return own.action == Tzor_Man::Teleporting; }));
+    // The bag's button (Ctrl+3) does nothing while the cast lasts.
+    the<Tzor_ControlForm>().ClickSysButton(3, 0, 0);
+    EXPECT_FALSE(the<Tzor_ItemForm>().visible);
     ASSERT_TRUE(RunUntil([&] { return scene.sceneNumber == 2000; }, 400));
     EXPECT_EQ(own.mapNumber, 2000);
     EXPECT_EQ(Routed(8), 1u);
+
+    // A shot taken on arrival (Alt+P) records the position the control panel shows there, with the
+    // map's world offset (6400, 0), beside the map number.
+    TempDir shots;
+    Stage().dataRoot = shots.path();
+    uint16_t key = 'P';
+    RouteKeyDown(key, 2);
+    std::string file;
+    ASSERT_TRUE(platform::ReadWholeFile(shots.path() / "bmp10001.psf", file));
+    ASSERT_EQ(file.size(), 9472u);
+    auto value = [&](size_t record, int k) {
+        const size_t at = record * 37 + size_t(4 * k);
+        return uint32_t(uint8_t(file[at])) | uint32_t(uint8_t(file[at + 1])) << 8 |
+               uint32_t(uint8_t(file[at + 2])) << 16 | uint32_t(uint8_t(file[at + 3])) << 24;
+    };
+    const uint32_t salt = RALD_PhCamera::SaltOf(value(0, 0));
+    using F = RALD_PhCamera::Field;
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::Map, value(3, 0), salt), 2000);
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::ShownX, value(3, 1), salt), own.GetX() + 6400);
+    EXPECT_EQ(RALD_PhCamera::Unmix(F::ShownY, value(3, 2), salt), own.GetY());
 }
 
 TEST_F(RoadTeleport, AnUnknownPlaceIsRefusedAndAKnownOneCasts) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "battle/battle_frame.h"
@@ -456,7 +457,7 @@ struct EffectClockBench : ClockBench {
         SetRoots(dir.path(), dir.path());
         TestKongFuFSPLV = 0;
         TQuen_KFManager::Hooks().scenePicture = [this] { return &scene; };
-        TQuen_KFManager::Hooks().lightEffectsOn = [] { return false; };
+        TheClientOptions().values[LightEffectsOption] = 0;
         make<Tzor_Role>();
         make<TQuen_KFManager>();
         make<Tzor_CachePictures>().SetBudget(Tzor_CachePictures::BudgetForTier(3));

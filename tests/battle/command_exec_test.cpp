@@ -21,6 +21,7 @@
 #include "handlers/helpers.h"
 #include "handlers/routing.h"
 #include "hud/zor_controlform.h"
+#include "hud/zor_sysbutton.h"
 #include "net/msgsender.h"
 #include "own_role.h"
 #include "martial/quen_kf_unit.h"
@@ -401,8 +402,9 @@ TEST_F(ExecBench, ASkillAboveTheAttributeTableIsLightnessKindOneAndTheWornItemHa
 TEST_F(ExecBench, ThePanelCommandsPressTheControlPanelsButtons) {
     Made<Tzor_ControlForm> panel;
     std::vector<int32_t> pressed;
-    panel->OnSysButtonPress = [&](int32_t index) { pressed.push_back(index); };
+    Tzor_PanelSysButton::Press() = [&](int32_t index) { pressed.push_back(index); };
     for (uint8_t command : {12, 13, 14, 15}) Carry(command);
+    Tzor_PanelSysButton::Press() = nullptr;
     EXPECT_EQ(pressed, (std::vector<int32_t>{2, 0, 4, 1}));
     EXPECT_EQ(fight->equipmentOpened, 0);  // 15 came last and reset it
     Carry(12);

@@ -28,6 +28,7 @@
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "world/window_openers.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -349,6 +350,12 @@ TEST_F(CommandPanel, ACommandDraggedToTheBarRunsFromTheBar) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({44, 0x59, 0x1B, 0, 0})}));
     control->ClickTagButton(5);  // empty: nothing
     EXPECT_TRUE(Sent().empty());
+    // While the shark race's room is open the bar's commands do nothing.
+    TheWindowOpeners().Register(ServiceWindow::SharkRace, [](int32_t) {}, [] { return true; });
+    FrameTick += 1100;
+    control->ClickTagButton(0);
+    EXPECT_TRUE(Sent().empty());
+    TheWindowOpeners().Unregister({ServiceWindow::SharkRace});
 }
 
 // A gift pick on a man within reach asks for the wedding gift the pointer carries; the pointer returns.
@@ -409,7 +416,6 @@ TEST_F(CommandPanel, TagButtonsBorrowPicturesAndNamesFromThePanel) {
 struct ItemPages : CommandPanel {
     std::vector<uint8_t> saved = std::vector<uint8_t>(50 * 8 * ShortcutSlot::Bytes, 0);
     int32_t optionsPage = 1;
-    int32_t pointerCleared = 0;
     ScriptedRoleHost host;
     ItemPages() {
         ScriptedRoleHost& h = host;
@@ -417,7 +423,6 @@ struct ItemPages : CommandPanel {
         h.currentShortcutPage = [this] { return optionsPage; };
         h.setShortcutPage = [this](int32_t p) { optionsPage = p; };
         TheShortcutPageStore().itemPageChanged = [this](int32_t p) { optionsPage = p; };
-        TheShortcutPageStore().clearPointerEntry = [this] { ++pointerCleared; };
     }
     void Put(int32_t slot, uint16_t item) {
         role->shortcuts[static_cast<size_t>(slot)] = ShortcutSlot{};
@@ -426,11 +431,14 @@ struct ItemPages : CommandPanel {
 };
 
 TEST_F(ItemPages, PagesWrapAndSwappedEntriesSurviveTurns) {
+    Made<Tzor_Cursor> cursor;
     Put(0, 100);
     Put(1, 200);
     control->DropItemShortcut(0, 1);
     EXPECT_EQ(role->shortcuts[0].item, 200);
+    cursor->shortcutEntry = 3;  // an entry in hand: a page turn takes it away
     control->PrevShortcutPage();  // page 1 -> 50
+    EXPECT_EQ(cursor->shortcutEntry, 255);
     EXPECT_EQ(control->shortcutPage, 50);
     EXPECT_EQ(optionsPage, 50);
     EXPECT_EQ(role->shortcuts[0].item, 0);
@@ -438,7 +446,7 @@ TEST_F(ItemPages, PagesWrapAndSwappedEntriesSurviveTurns) {
     EXPECT_EQ(control->shortcutPage, 1);
     EXPECT_EQ(role->shortcuts[0].item, 200);
     EXPECT_EQ(role->shortcuts[1].item, 100);
-    EXPECT_EQ(pointerCleared, 2);
+    EXPECT_EQ(cursor->shortcutEntry, 255);
 }
 
 // A shortcut dragged off the bar leaves it; dropped on another window (a slip of the hand) it stays.
@@ -457,8 +465,16 @@ TEST_F(ItemPages, ADroppedShortcutLeavesTheBarOnlyWhenDroppedOnNothing) {
     };
     drop(form.get());  // the command panel window, not a slot
     EXPECT_EQ(role->shortcuts[0].item, 100);
+    // While the shark race's room is open (the pets slice says so through the window openers) a drop
+    // on nothing leaves the entry where it is.
+    bool raceOpen = true;
+    TheWindowOpeners().Register(ServiceWindow::SharkRace, [](int32_t) {}, [&] { return raceOpen; });
+    drop(nullptr);
+    EXPECT_EQ(role->shortcuts[0].item, 100);
+    raceOpen = false;
     drop(nullptr);
     EXPECT_EQ(role->shortcuts[0].item, 0);
+    TheWindowOpeners().Unregister({ServiceWindow::SharkRace});
 }
 
 // A double click on a shortcut cell asks how many of its item go to the equipment bar; the answer takes

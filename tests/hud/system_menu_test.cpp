@@ -4,6 +4,7 @@
 
 #include "../ui/ui_fixture.h"
 #include "account/zor_textinput.h"
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -89,6 +90,31 @@ TEST_F(OptionsWindow, OkSendsTheTwelveEnforcedSwitchesAndStoresThem) {
     EXPECT_EQ(options[59 + 25], 1);
     form->ApplyOptions();
     EXPECT_EQ(view.normalList.size(), 3u);
+}
+
+// The map's labels and corpses, the trade titles, the children's names, the martial arts' light
+// effects and the master-and-apprentice command read the options record itself: the switch the window
+// stores on OK is the byte each of them reads, on and then off again.
+TEST_F(OptionsWindow, TheSwitchesTheMapAndTheEffectsReadAreTheBytesOkStores) {
+    TheChatOptions().options = &TheClientOptions().values;  // as the game stage points it
+    TheClientOptions() = {};
+    struct Case {
+        int32_t box;
+        int option;
+    } cases[] = {{5, ShowAllLabelsOption}, {6, CorpsesOnTopOption},  {9, TradeTitlesOption},
+                 {10, ChildNamesOption},   {12, LightEffectsOption}, {20, MasterSwitchOption}};
+    Made<Tzor_SpecialForm> form;
+    for (uint8_t want : {1, 0}) {
+        form->ShowOptions();
+        for (const Case& c : cases) Click(*form, c.box);
+        form->ApplyOptions();
+        for (const Case& c : cases) EXPECT_EQ(ClientOption(c.option), want) << "box " << c.box;
+    }
+    // Cancel after a click leaves the record as it was.
+    form->ShowOptions();
+    Click(*form, 12);
+    EXPECT_EQ(ClientOption(LightEffectsOption), 0);
+    TheClientOptions() = {};
 }
 
 TEST_F(OptionsWindow, CancelKeepsTheStoredSwitchesAndFullScreenWaitsForTheNextStart) {
@@ -358,6 +384,9 @@ TEST(SystemCommands, CorpseRightsNicknameAndLeavingTheSect) {
 
 #include "battle/kesh_fight.h"
 #include "hud/vosk_grouppicform.h"
+#include "media/zor_db_cachepic.h"
+#include "support/font_writer.h"
+#include "support/ui_art.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
@@ -365,6 +394,9 @@ namespace {
 
 TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
     uitest::RecordingPainter painter;
+    fixtures::TempDataRoot root;
+    fixtures::WriteUiArchives(root.path());
+    Made<Tzor_CachePicDB> pictures("pic\\menu.mrg");
     Made<Tzor_MenuHandler> manager;
     Made<Tzor_PlayerManager> players;
     Made<Tzor_ManManager> men;
@@ -380,13 +412,30 @@ TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
     groups->groups.resize(1);
     groups->groups[0].leaderId = 10;
     groups->groups[0].members = {10, 11, 12};
-    std::vector<std::pair<int32_t, int32_t>> drawn;  // face, x
-    TVosk_GroupPicForm::Hooks().drawPortrait = [&](uint8_t face, int32_t x, int32_t) { drawn.push_back({face, x}); };
+    // The portraits drawn, opaque: (picture, x, y).
+    auto drawn = [&] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> out;
+        for (const auto& p : painter.pics)
+            if (!p.keyed) out.push_back({p.pic, p.x, p.y});
+        return out;
+    };
+    const int32_t face3 = pictures->GetFramePic(0, 2, 3), face85 = pictures->GetFramePic(1, 2, 0x85 - 127);
+    ASSERT_GE(face3, 0);
+    ASSERT_GE(face85, 0);
     Made<TVosk_GroupPicForm> strip;
     strip->Update(*manager);
     // The member with face 0 leaves its slot empty; the next one keeps its own slot.
-    EXPECT_EQ(drawn, (std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {0x85, 78}}));
+    EXPECT_EQ(drawn(), (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{face3, 2, 2}, {face85, 78, 2}}));
     EXPECT_TRUE(painter.fills.empty());  // no bars outside battle
+    // A leader whose face is still 0 and a face past the sixteen frames of its set draw no portrait and
+    // stop nothing.
+    men->FindMan(10)->SetFace(0);
+    men->FindMan(12)->SetFace(0xA0);
+    painter.Clear();
+    EXPECT_NO_THROW(strip->Update(*manager));
+    EXPECT_TRUE(drawn().empty());
+    men->FindMan(10)->SetFace(3);
+    men->FindMan(12)->SetFace(0x85);
 
     ScopedBattleDoor battleDoor;
     Made<TKesh_Fight> battle;
@@ -410,9 +459,9 @@ TEST(TeamPortraits, SlotsBarsAndTheEmptyFace) {
 
     // Leaving the group removes the strip.
     groups->groups.clear();
-    drawn.clear();
+    painter.Clear();
     strip->Update(*manager);
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(drawn().empty());
     TVosk_GroupPicForm::Hooks() = GroupPicHooks{};
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/client_options.h"
 #include "base/global.h"
 #include "base/settings.h"
 #include "martial/kf_effect_cache.h"
@@ -29,7 +30,7 @@ protected:
         h.selfCreatedCount = [this] { return selfCount; };
         h.setSelfCreatedCount = [this](int32_t n) { selfCount = n; };
         h.playerSelfCreated = [this] { return &players; };
-        h.lightEffectsOn = [this] { return lightOn; };
+        TheClientOptions().values[LightEffectsOption] = 1;
         h.playSound = [this](const std::string& name) { sounds.push_back(name); };
         h.scenePicture = [this] { return &scene; };
         scene.SetSize(800, 600);
@@ -43,6 +44,7 @@ protected:
         destroy<Tzor_CachePictures>();
         destroy<Tzor_Role>();
         TQuen_KFManager::Hooks() = {};
+        TheClientOptions() = {};
         TestKongFuFSPLV = 0;
         SetRoots({}, {});
     }
@@ -67,7 +69,6 @@ protected:
     TempDir dir;
     int32_t selfCount = 0;
     PlayerSelfCreatedTables players;
-    bool lightOn = true;
     std::vector<std::string> sounds;
     Tzor_PlainPic scene;
 };

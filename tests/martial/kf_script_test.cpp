@@ -147,7 +147,7 @@ TEST_F(KfScriptPlay, MalformedEntriesAreReadOnlyAsFarAsTheyGo) {
 }
 
 TEST_F(KfScriptPlay, LightEffectsOffDrawOnlyMarkedPagesAndAlwaysShownEffectsStillResolve) {
-    lightOn = false;
+    TheClientOptions().values[LightEffectsOption] = 0;  // the options' "武功光影" switched off
     fixtures::KfScriptSpec script = KfScript(0, 2, 4);
     script.Pages[1].Sprites[0].Name = "160";
     auto blank = [&] { return std::all_of(scene.Pixels, scene.Pixels + 800 * 600, [](uint16_t p) { return p == 0; }); };

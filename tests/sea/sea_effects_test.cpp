@@ -9,6 +9,7 @@
 
 #include "sea/sea_slice.h"
 #include "world/sea_services.h"
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "sea/dask_boatmanager.h"
@@ -458,10 +459,10 @@ struct HitNumberTest : ::testing::Test {
         for (int32_t y = 0; y < 600; ++y)
             for (int32_t x = 0; x < 800; ++x) SceneFramePic.Row(y)[x] = 0;
         FrameTick = 70'000;
-        TheSeaEffectHooks().pictureDigits = [] { return true; };
+        TheClientOptions().values[PictureDigitsOption] = 1;
     }
     void TearDown() override {
-        TheSeaEffectHooks().pictureDigits = nullptr;
+        TheClientOptions().values[PictureDigitsOption] = 0;
         SetRoots({}, {});
     }
 };

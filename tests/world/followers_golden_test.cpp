@@ -12,6 +12,7 @@
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "client_option.h"
 #include "support/follower_art.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
@@ -64,6 +65,7 @@ void SettleFollowers(Tzor_Man& m) {
 }
 
 TEST(FollowersGolden, CartMountAndPetInTwoDirections) {
+    const ScopedClientOption allLabels(ShowAllLabelsOption, 1);  // the names are in the picture
     TempDir dir;
     WriteFollowerArt(dir.path());
     fixtures::SceneFontsScope fonts(dir.path());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -65,10 +66,9 @@ TEST(MapLabels, WithoutTheEveryLabelOptionOnlyTheHoveredCharacterIsNamed) {
         m->Player()->figure = 1;
         m->Player()->SetName(id == 21 ? "甲"_gbk : "乙"_gbk);
     }
-    bool all = true;
-    MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
-    const std::function<bool()> saved = h.showAllLabels.Function();
-    h.showAllLabels = [&] { return all; };
+    // The options' every-label switch, as the options window stores it.
+    uint8_t& all = TheClientOptions().values[ShowAllLabelsOption];
+    all = 1;
     auto frame = [&](Tzor_Object* hovered) {
         platform::Surface back(800, 600);
         if (SceneFramePic.Width != 800 || SceneFramePic.Height != 600) SceneFramePic.SetSize(800, 600);
@@ -91,7 +91,7 @@ TEST(MapLabels, WithoutTheEveryLabelOptionOnlyTheHoveredCharacterIsNamed) {
     ASSERT_EQ(view->drawList.Count(), 2) << view->viewX << "," << view->viewY;
     EXPECT_GT(a1, 0);
     EXPECT_GT(b1, 0);
-    all = false;
+    all = 0;
     auto [a2, b2] = frame(nullptr);
     EXPECT_EQ(a2, 0);
     EXPECT_EQ(b2, 0);
@@ -99,7 +99,6 @@ TEST(MapLabels, WithoutTheEveryLabelOptionOnlyTheHoveredCharacterIsNamed) {
     EXPECT_EQ(a3, 0);
     EXPECT_EQ(b3, b1);
     windows->SetUnderPointer(nullptr);
-    h.showAllLabels = saved;
 }
 
 // The challenge mark (message 126) puts the fight mark over the named character, right after the
@@ -179,10 +178,11 @@ TEST(MapLabels, APortableStallIsTitledWithItsOwnersNameWhileNamesAreShown) {
     ASSERT_NE(stall, nullptr);
     EXPECT_EQ(stall->OwnerName, "tt");
     EXPECT_EQ(stall->AdLines[0], "hi");
-    bool all = true, ctrl = false;
+    uint8_t& all = TheClientOptions().values[ShowAllLabelsOption];
+    all = 1;
+    bool ctrl = false;
     MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
-    const std::function<bool()> savedAll = h.showAllLabels.Function(), savedCtrl = h.ctrlKeyHeld.Function();
-    h.showAllLabels = [&] { return all; };
+    const std::function<bool()> savedCtrl = h.ctrlKeyHeld.Function();
     h.ctrlKeyHeld = [&] { return ctrl; };
     // Pixels the label pass changed where the title goes: 110 right of and 70 above the stall's corner
     // (the carpet stands 60 below its owner's point).
@@ -201,11 +201,10 @@ TEST(MapLabels, APortableStallIsTitledWithItsOwnersNameWhileNamesAreShown) {
         return changed;
     };
     EXPECT_GT(titlePixels(), 0);
-    all = false;
+    all = 0;
     EXPECT_EQ(titlePixels(), 0);
     ctrl = true;
     EXPECT_GT(titlePixels(), 0);
-    h.showAllLabels = savedAll;
     h.ctrlKeyHeld = savedCtrl;
     destroy<TDask_ItemNpcManager>();
 }

@@ -11,6 +11,7 @@
 #include "media/zor_tpu_chin.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "client_option.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
 #include "support/role_art.h"
@@ -38,6 +39,7 @@ void WriteNpcArt(TempDir& dir) {
 }
 
 TEST(NpcGolden, FiguresTagsNamesAndLinesInAnInterior) {
+    const ScopedClientOption allLabels(ShowAllLabelsOption, 1);  // the names are in the picture
     TempDir dir;
     WriteNpcArt(dir);
     fixtures::SceneFontsScope fonts(dir.path());

@@ -13,6 +13,7 @@
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
 #include "shell/fontorder.h"
+#include "client_option.h"
 #include "support/font_writer.h"
 #include "support/golden.h"
 #include "support/mrg_writer.h"
@@ -33,6 +34,7 @@
 namespace {
 
 TEST(SceneGolden, CharactersNamesAndSpeechOverTheGround) {
+    const ScopedClientOption allLabels(ShowAllLabelsOption, 1);  // the names are in the picture
     TempDir dir;
     const auto root = dir.path();
     fixtures::WriteSceneData(root);

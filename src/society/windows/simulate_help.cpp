@@ -2,6 +2,7 @@
 
 #include "account/feature_choice_master.h"
 #include "base/bytes.h"
+#include "base/client_options.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -44,8 +45,7 @@ bool OwnMerchantFigure() {
 // picks the master.
 void LookForMaster() {
     const Tzor_Role* role = find<Tzor_Role>();
-    const auto& on = TheMasterChoiceHooks().masterSwitchOn;
-    if (!role || !on || !on() || role->masterId != 0 || role->CountApprentices() > 0 || OwnMerchantFigure()) return;
+    if (!role || ClientOption(MasterSwitchOption) == 0 || role->masterId != 0 || role->CountApprentices() > 0 || OwnMerchantFigure()) return;
     TB_JPGAnim::Open(1).finished = [] { StartBecomeApprentice(); };
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "base/client_options.h"
 #include "base/errors.h"
 #include "base/frametick.h"
 #include "base/global.h"
@@ -110,8 +111,8 @@ void TDask_ChildManager::DrawLabels(int32_t slot, int32_t viewX, int32_t viewY, 
     TDask_ChildMan* c = GetChild(slot);
     if (!c) return;
     c->DrawStateIcon(viewX, viewY, back);
-    ChildHooks& h = TheChildHooks();
-    if (h.showNames && !h.showNames()) return;
+    // Option 69 draws the names of characters and children on the map.
+    if (ClientOption(ChildNamesOption) == 0) return;
     DrawNameTagOf(*c, viewX, viewY, back);
 }
 

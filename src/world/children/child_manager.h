@@ -38,8 +38,6 @@ struct ChildHooks {
     Hook<bool()> seaMode{"ChildHooks.seaMode"};
     Hook<void(int32_t x, int32_t y)> sendBoatWalkTarget{"ChildHooks.sendBoatWalkTarget"};
     Hook<bool()> carriageMode{"ChildHooks.carriageMode"};
-    // The options' name switch.
-    Hook<bool()> showNames{"ChildHooks.showNames"};
 };
 ChildHooks& TheChildHooks();
 

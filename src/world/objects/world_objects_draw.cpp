@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/client_options.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "media/zor_graph.h"
@@ -274,7 +275,7 @@ namespace {
 // carries its owner's name; a street stall's owner stands by it with his own name.
 void WoDrawStallTitle(const TDask_ItemNpc& o, platform::Surface& back, int32_t sx, int32_t sy) {
     const MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
-    const bool names = !h.showAllLabels || h.showAllLabels() || (h.ctrlKeyHeld && h.ctrlKeyHeld());
+    const bool names = ClientOption(ShowAllLabelsOption) != 0 || (h.ctrlKeyHeld && h.ctrlKeyHeld());
     auto* font = find<Tzor_Chinese>();
     if (!names || !font || o.OwnerName.empty()) return;
     font->DrawTextToSurface(sx + 110, sy - 70, 0, 0xFFE0, 0, 200, 15, o.OwnerName + " " + "的摊位"_gbk, back, true);
