@@ -309,7 +309,6 @@ void WireSystemMenu(TForm1& form) {
         if (mode >= 0) box.Open(mode);
     };
 
-    ScreenshotHook() = [] { TakeScreenshot(); };
     // The team portraits are frame pictures of the picture cache, drawn opaque.
     TVosk_GroupPicForm::Hooks().drawPortrait = [](uint8_t face, int32_t x, int32_t y) {
         auto* cache = find<Tzor_CachePicDB>();
@@ -326,7 +325,6 @@ void UnwireSystemMenu() {
     Tzor_SysForm::Hooks() = SysFormHooks{};
     TBolk_MapForm::Hooks() = RegionMapHooks{};
     ItemFormChecks::Hooks().showPrizePicture = nullptr;
-    ScreenshotHook() = nullptr;
     TheSystemCommandServices() = SystemCommandServices{};
     TVosk_GroupPicForm::Hooks() = GroupPicHooks{};
     Form = nullptr;

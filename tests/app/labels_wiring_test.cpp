@@ -24,7 +24,7 @@ TEST(LabelsWiring, EveryLabelFollowsOptionSixtyFourWhichIsOffByDefault) {
     ASSERT_TRUE(m.tradeTitlesShown.Set());
     if (!hadOptions) {
         EXPECT_FALSE(h.showAllLabels());  // no options object yet
-        MakeOptionsHooks().make();
+        make<Tzor_GameSet>();
         the<Tzor_GameSet>().SetDefaults();  // what a character without an option file gets
         EXPECT_EQ(the<Tzor_GameSet>().Option(64), 0);
         EXPECT_FALSE(h.showAllLabels());
