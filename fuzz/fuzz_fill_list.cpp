@@ -43,8 +43,6 @@ struct FillListWorld {
         kinds.emplace_back(255, 107);
         kinds.emplace_back(255, 117);
         kinds.emplace_back(255, 134);
-        // --- the feature choice lists: a first byte of 0xC0 or more picks mode byte - 0xC0 ---
-        TheFeatureChoiceHooks().otherMode = [](int32_t mode, std::string_view body) { ShowOtherFeatureChoice(mode, body); };
     }
     std::vector<std::pair<uint8_t, uint8_t>> kinds;
 };

@@ -257,12 +257,6 @@ bool ShowItemFeatureChoice(TDask_Form& list, int32_t mode, std::string_view data
     }
 }
 
-void ShowOtherFeatureChoice(int32_t mode, std::string_view data) {
-    auto* list = find<TDask_Form>();
-    // Every mode of the lists has its fill by now: another mode shows nothing.
-    if (list) ShowItemFeatureChoice(*list, mode, data);
-}
-
 // ---- server move ----
 
 void ReadServerList(TDask_Form& list, std::istream& in) {

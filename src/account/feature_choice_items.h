@@ -23,8 +23,6 @@ FeatureChoiceSources& TheFeatureChoiceSources();
 // Fills and shows the list for a mode of this group (10, 18, 21, 22, 25, 27..29, 30, 32..36) and installs
 // its handler; false for any other mode (the window is left untouched).
 bool ShowItemFeatureChoice(TDask_Form& list, int32_t mode, std::string_view data);
-// The feature-choice window's other modes: this group's fills; any other mode shows nothing.
-void ShowOtherFeatureChoice(int32_t mode, std::string_view data);
 // Installs the click (and hover) handler of a mode of this group, also 13 and 37..43 whose lines other
 // fills build; false when the mode has none here.
 bool InstallItemChoiceHandler(TDask_Form& list, int32_t mode);

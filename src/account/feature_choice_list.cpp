@@ -1,6 +1,7 @@
 #include "account/feature_choice_list.h"
 
 #include "account/dask_form.h"
+#include "account/feature_choice_items.h"
 #include "base/global.h"
 
 FeatureChoiceHooks& TheFeatureChoiceHooks() {
@@ -16,6 +17,8 @@ void ShowFeatureChoiceList(int32_t, int32_t mode, std::string_view data) {
         if (auto& event = TheFeatureChoiceHooks().extendedEvent) event(DealCardText());  // the dealt text starts with its sub-code, 115
         return;
     }
-    if (auto* list = find<TDask_Form>(); list && ShowFeatureChoiceMode(*list, mode, data)) return;
-    if (auto& other = TheFeatureChoiceHooks().otherMode) other(mode, data);
+    auto* list = find<TDask_Form>();
+    if (!list) return;
+    // The crystal, storage, guardian-offering and server-move modes are the list window's item fills.
+    if (!ShowFeatureChoiceMode(*list, mode, data)) ShowItemFeatureChoice(*list, mode, data);
 }

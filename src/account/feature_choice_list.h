@@ -2,8 +2,8 @@
 // The feature choice lists: one call turns the shared list window into the choice list of a feature
 // (its frame, title, lines, per-line values and click handler) and shows it. The modes laid out from the
 // caller's data, fixed tables and the role's records are in feature_choice_modes.cpp; the crystal,
-// storage, guardian-offering and server-move modes belong to the list window's item fills, reached
-// through otherMode.
+// storage, guardian-offering and server-move modes belong to the list window's item fills
+// (feature_choice_items.cpp).
 //
 // A request while the list shows closes it first: a question one of its lines asked is answered Cancel,
 // so no answer can act on the new lines.
@@ -16,16 +16,14 @@
 class TDask_Form;
 
 struct FeatureChoiceHooks {
-    // The modes no fill here lays out, given the mode and the caller's data.
-    Hook<void(int32_t mode, std::string_view data)> otherMode{"FeatureChoiceHooks.otherMode"};
     // The card deal of mode 44, handed to the extended events as if the server had sent it (the body,
     // sub-code first).
     Hook<void(const std::string& body)> extendedEvent{"FeatureChoiceHooks.extendedEvent"};
 };
 FeatureChoiceHooks& TheFeatureChoiceHooks();
 
-// Fills and shows the list window for a mode (nothing when the window is not made); any mode not laid
-// out here goes to the other-mode hook. `owner` is 0 for every caller today.
+// Fills and shows the list window for a mode (nothing when the window is not made); a mode not laid out
+// here goes to the item fills. `owner` is 0 for every caller today.
 void ShowFeatureChoiceList(int32_t owner, int32_t mode, std::string_view data);
 // Lays out one mode of this file's table on the window; false for a mode it does not hold (the window
 // is then untouched).

@@ -19,7 +19,6 @@
 #include "ui/zor_menuhandler.h"
 #include "world/ground_pointer.h"
 #include "world/scene_events/vosk_effects.h"
-#include "world/trade_services.h"
 #include "world/window_openers.h"
 #include "world/org_state.h"
 #include "world/zor_directory.h"
@@ -205,12 +204,6 @@ void ShowCastrationInfo() {
     if (role->Attr(64) != 1) return Notice("女生无法使用此功能"_gbk);
     if (role->Attr(37) == 1) return Notice("你已自宫过了"_gbk);
     if (auto& open = TheMasterChoiceHooks().openCastrationInfo) open();
-}
-
-void ChooseGunToLoad(TDask_Form& list, int32_t line) {
-    // The list's lines are the command panel's guns in order: the line is the gun's index there.
-    if (line < 1 || line > list.LineCount()) return;
-    TheTradeServices().OpenGunBullets(line);
 }
 
 void ChooseInlayMode(int32_t line) {

@@ -1,6 +1,6 @@
 #pragma once
 // The command panel's choices: the master's menu "为人师表" and its apprentice and teaching-condition lists,
-// taking and becoming an apprentice, the duel challenge with its waiting dialog, and the gun and inlay lists.
+// taking and becoming an apprentice, the duel challenge with its waiting dialog, and the inlay list.
 // Line handlers take the 1-based line; pick handlers read the character the pick hit.
 #include <array>
 #include <cstdint>
@@ -16,7 +16,6 @@ struct MasterChoiceHooks {
     Hook<void()> openTeachingWindow{"MasterChoiceHooks.openTeachingWindow"};
     Hook<void(uint16_t art, const std::string& name)> openLearnRestriction{"MasterChoiceHooks.openLearnRestriction"};
     Hook<void()> openCastrationInfo{"MasterChoiceHooks.openCastrationInfo"};
-    // The gun's bullet window for the gun of the line.
     // The stage controller waits for the answer to a duel invitation.
     Hook<void()> markDuelWaiting{"MasterChoiceHooks.markDuelWaiting"};
 };
@@ -41,7 +40,6 @@ void PickMaster();
 void PickApprentice();
 void AnswerApprenticeRequest(bool ok, int32_t requesterId);
 void ShowCastrationInfo();
-void ChooseGunToLoad(TDask_Form& list, int32_t line);
 void ChooseInlayMode(int32_t line);
 void ChooseDuelWay(TDask_Form& list, int32_t line);
 void AnswerDuelName(bool ok, const std::string& name);

@@ -318,11 +318,6 @@ uint16_t EquippedWeaponValue() {
     return role ? role->Equipment(WeaponSlot).value : 0;
 }
 
-std::optional<AttributeWeaponEntry> RaisedWeapon(int32_t entry) {
-    auto& hook = TheFeatureConfirmHooks().attributeWeapon;
-    return hook ? hook(entry) : std::nullopt;
-}
-
 // Line 1..11 of an attribute kind (1..4, 11..17), 0 for any other.
 int32_t AttributeLine(uint8_t kind) {
     if (kind >= 1 && kind <= 4) return kind;
@@ -348,7 +343,7 @@ bool ShowWeaponAttributes(TDask_Form& list, std::string_view data) {
     for (int n = 1; n <= 11; ++n) lines[n - 1] = (n < 10 ? " " : "") + std::to_string(n) + "." + Gbk(texts[n - 1]);
     const uint16_t weapon = EquippedWeaponValue();
     for (int32_t entry = 1; entry <= 4; ++entry) {
-        const auto e = RaisedWeapon(entry);
+        const auto e = RaisedAttributeWeapon(entry);
         if (!e || e->key != weapon) continue;
         for (size_t pair = 0; pair < 2; ++pair)
             if (const int32_t line = AttributeLine(e->kinds[pair]))
@@ -403,7 +398,7 @@ bool ShowBurstArts(TDask_Form& list, int32_t mode, std::string_view data) {
     int32_t cls = 0;
     if (mode == 7) {
         for (int32_t entry = 1; entry <= 2; ++entry) {
-            const auto e = RaisedWeapon(entry);
+            const auto e = RaisedAttributeWeapon(entry);
             if (!e || e->key != weapon) continue;
             cls = e->classCode == 1 ? 12 : e->classCode - 1;
             break;
@@ -514,7 +509,7 @@ struct ModeRow {
     Fill fill;
 };
 
-// Modes 10, 18, 21, 22, 25, 27..29 and 32..36 are the list window's item fills (otherMode).
+// Modes 10, 18, 21, 22, 25, 27..29 and 32..36 are the list window's item fills (feature_choice_items.cpp).
 constexpr ModeRow Modes[] = {
     {1, 1, DataOnly<ShowTreasureCounts>},
     {2, 2, DataOnly<ShowPracticeDummies>},

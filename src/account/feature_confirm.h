@@ -37,14 +37,17 @@ struct FeatureConfirmHooks {
     Hook<void(uint8_t face, uint8_t figure, int32_t kind)> openFaceOff{"FeatureConfirmHooks.openFaceOff"};
     // The current pet is away on an errand or at practice.
     Hook<bool()> petAway{"FeatureConfirmHooks.petAway"};
-    // Entry 1..4 of the raised-weapon table; empty when unset.
-    Hook<std::optional<AttributeWeaponEntry>(int32_t entry)> attributeWeapon{"FeatureConfirmHooks.attributeWeapon"};
     // The command panel's answers to the rename prompts.
     Hook<void(bool ok, const std::string& text)> setNewNickname{"FeatureConfirmHooks.setNewNickname"};
     Hook<void(bool ok, const std::string& text)> sendNewName{"FeatureConfirmHooks.sendNewName"};
     // The holy beast window (made when absent); the feeding reward window (made and shown unless open).
 };
 FeatureConfirmHooks& TheFeatureConfirmHooks();
+
+// Entry 1..4 of the raised-weapon table as message 50 filled it (the key, the class code, the two
+// attribute places with kinds at 8 and 10 and levels at 9 and 11, the unspent points at 13 and the
+// proficiency at 18..19); empty for a free place or an entry outside 1..4.
+std::optional<AttributeWeaponEntry> RaisedAttributeWeapon(int32_t entry);
 
 // Installs the click handler a feature mode's lines answer to; false for a mode with none here. Mode 9
 // reads its kind byte (2 remember, 3 travel) from the front of the data.

@@ -15,6 +15,7 @@
 #include "account/feature_choice_list.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/zor_role.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -22,6 +23,30 @@
 #include "world/zor_scene.h"
 
 using namespace fconfirm;
+
+namespace {
+
+uint16_t RecordWord(const std::string& r, size_t at) {
+    return r.size() < at + 2 ? 0 : static_cast<uint16_t>(static_cast<uint8_t>(r[at]) | static_cast<uint8_t>(r[at + 1]) << 8);
+}
+
+uint8_t RecordByte(const std::string& r, size_t at) { return r.size() > at ? static_cast<uint8_t>(r[at]) : 0; }
+
+}  // namespace
+
+std::optional<AttributeWeaponEntry> RaisedAttributeWeapon(int32_t entry) {
+    if (entry < 1 || entry > 4) return std::nullopt;
+    const std::string& r = TheAttributeWeapons().first.Record(static_cast<size_t>(entry));
+    if (RecordWord(r, 0) == 0) return std::nullopt;
+    AttributeWeaponEntry e;
+    e.key = RecordWord(r, 0);
+    e.classCode = RecordByte(r, 7);
+    e.kinds = {RecordByte(r, 8), RecordByte(r, 10)};
+    e.levels = {RecordByte(r, 9), RecordByte(r, 11)};
+    e.points = RecordByte(r, 13);
+    e.proficiency = RecordWord(r, 18);
+    return e;
+}
 
 namespace {
 
@@ -37,10 +62,9 @@ constexpr uint8_t MovementSceneNotice = 5;
 // The raised weapon worn now has its burst attribute at the last point that still lets its art change.
 bool BurstAtLastChange() {
     const uint16_t weapon = WeaponItem();
-    auto& entry = TheFeatureConfirmHooks().attributeWeapon;
-    if (!InRange(weapon, FirstAttributeWeapon, LastAttributeWeapon) || !entry) return false;
+    if (!InRange(weapon, FirstAttributeWeapon, LastAttributeWeapon)) return false;
     for (int32_t k = 1; k <= 2; ++k) {
-        const std::optional<AttributeWeaponEntry> e = entry(k);
+        const std::optional<AttributeWeaponEntry> e = RaisedAttributeWeapon(k);
         if (!e || e->key != WeaponValue()) continue;
         for (size_t place = 0; place < 2; ++place)
             if (e->kinds[place] == BurstKind && e->levels[place] == BurstLastChangeable) return true;

@@ -6,11 +6,14 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "media/mainrole.h"
+#include "media/zor_db_cachepic.h"
 #include "platform/surface.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/zor_man.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -51,11 +54,6 @@ bool TkDrawFigure(int32_t figure, int32_t x, int32_t y, const UiRect& clip) {
 
 }  // namespace
 
-TalkFormHooks& TheTalkFormHooks() {
-    static TalkFormHooks hooks;
-    return hooks;
-}
-
 PortraitFrame OwnPortraitFrame(uint8_t sex, uint8_t faceByte, int32_t faceCode) {
     const int32_t frame = sex == 2 ? faceByte - 127 : faceByte;
     if (faceCode == 11 || faceCode == 138) return {4, 1};
@@ -63,6 +61,26 @@ PortraitFrame OwnPortraitFrame(uint8_t sex, uint8_t faceByte, int32_t faceCode) 
     if (faceCode >= 13 && faceCode <= 18) return {4, faceCode - 8};
     if (faceCode >= 140 && faceCode <= 145) return {4, faceCode - 135};
     return {0, frame};
+}
+
+std::optional<std::pair<int32_t, int32_t>> OwnSexAndPortrait() {
+    const auto* role = find<Tzor_Role>();
+    auto* players = find<Tzor_PlayerManager>();
+    if (!role || !players) return std::nullopt;
+    const Tzor_Player* own = players->GetPlayer(players->IndexOfId(role->id));
+    if (!own) return std::nullopt;
+    return std::pair<int32_t, int32_t>{(own->face & 0x80) != 0 ? 2 : 1, own->face};
+}
+
+int32_t OwnPortraitPicture() {
+    const auto own = OwnSexAndPortrait();
+    const auto* db = find<Tzor_CachePicDB>();
+    if (!own || !db) return -1;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->OwnCharacter() : nullptr;
+    const PortraitFrame f = OwnPortraitFrame(static_cast<uint8_t>(own->first), static_cast<uint8_t>(own->second),
+                                             man ? man->GetFace() : 0);
+    return db->GetFramePic(own->first - 1, f.group, f.frame);
 }
 
 Tzor_TalkForm::Tzor_TalkForm() {
@@ -251,8 +269,7 @@ void Tzor_TalkForm::Draw() {
     UiPainter& p = Painter();
     p.DrawPic(background, left, top, true);
     const UiRect box{left + 50, top + 58, left + 170, top + 178};
-    const TalkFormHooks& h = TheTalkFormHooks();
-    const int32_t own = h.ownPortrait ? h.ownPortrait() : -1;
+    const int32_t own = OwnPortraitPicture();
     if (PlayersTurn() || portrait == -2) {
         if (!(scriptMode && !PlayersTurn() && TkDrawFigure(figure, left + 110, top + 158, box)))
             p.DrawPic(own, box.left, box.top, true);

@@ -5,23 +5,18 @@
 // NPC number (0 the player), or a question whose answers close the window and report their index. While
 // it is open the scene's event flag is set; closing it ends the running scene effect.
 //
-// The scene controller, the own character's look and the figure drawing live elsewhere; TalkFormHooks
-// reaches them (app/ wires it).
+// The player's own portrait comes from the player directory (sex and face byte), the character on the
+// map (face code) and the cached portrait pictures.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-#include "base/hook.h"
 
 #include "ui/zor_button.h"
 #include "ui/zor_menu.h"
-
-struct TalkFormHooks {
-    // The player's own portrait picture.
-    Hook<int32_t()> ownPortrait{"TalkFormHooks.ownPortrait"};
-};
-TalkFormHooks& TheTalkFormHooks();
 
 // The portrait table entry (group, frame) of the own character: frame from the face byte (less 127 for
 // sex 2), replaced by the face code's own for the special faces.
@@ -30,6 +25,11 @@ struct PortraitFrame {
     friend bool operator==(const PortraitFrame&, const PortraitFrame&) = default;
 };
 PortraitFrame OwnPortraitFrame(uint8_t sex, uint8_t faceByte, int32_t faceCode);
+// The sex code (1, or 2 for the female picture set) and the portrait byte of the own player record;
+// empty before the role or the player directory is made.
+std::optional<std::pair<int32_t, int32_t>> OwnSexAndPortrait();
+// The own portrait's picture: -1 while the own player record or the portrait pictures are missing.
+int32_t OwnPortraitPicture();
 
 class Tzor_TalkForm : public Tzor_Form {
 public:

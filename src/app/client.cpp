@@ -163,17 +163,11 @@ void WriteHookReport(const std::filesystem::path& file) {
 int RunClient(int argc, char** argv, const ClientRunOptions& o) {
     ModuleStart(o);
     TForm1& form = make<TForm1>();
-    form.options = MakeOptionsHooks();
     if (o.forceHeadless) {
         platform::Display::Options d;
         d.headless = true;
         form.display = platform::Display::Open(d);
     }
-    form.runAgreement = [&form](const std::filesystem::path& file) {
-        TForm2 agreement;
-        agreement.LoadAgreement(file);
-        return agreement.ShowModal(*form.display) == TForm2::ModalResult::Ok;
-    };
     try {
         form.FormCreate(argc, argv);
     } catch (const ProgramHalt& h) {

@@ -2,6 +2,7 @@
 #include "battle/entry_requests.h"
 #include "sea/sea_base_scene.h"
 #include "app/key_routing.h"
+#include "app/system_menu_wiring.h"
 
 #include <string>
 #include <vector>
@@ -178,11 +179,6 @@ void ScrollMap(uint16_t key) {
 
 }  // namespace
 
-Hook<void()>& ScreenshotHook() {
-    static Hook<void()> hook{"KeyRouting.ScreenshotHook"};
-    return hook;
-}
-
 void RegisterTextEntryKind(TextEntryKind kind) { TextEntryKinds().push_back(std::move(kind)); }
 
 bool IsTextEntry(const Tzor_GrBasic* control) {
@@ -286,7 +282,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
     }
     if (ctrl && key == 'M' && !InBattle()) return OpenWorldMap(windows);  // 9
     if (alt && key == 'P' && scene) {                                     // 10
-        if (ScreenshotHook()) ScreenshotHook()();
+        TakeScreenshot();
         return;
     }
     if (alt && key == 'J' && scene) return ArmLeap(windows);              // 11

@@ -38,8 +38,5 @@ GmSpecial BuildGmSpecial(const Tzor_MenuHandler& windows, int32_t ownId);
 // from 10001 to 99999 is taken. Path separators and ".." are dropped from the server's name.
 std::string ScreenshotFolderName(int32_t month, int32_t day, const std::string& server, int32_t battle);
 
-// What Alt+P runs (the main window's screenshot); empty takes none.
-Hook<void()>& ScreenshotHook();
-
 // Sets the manager's key and character routes.
 void WireKeyRouting(Tzor_MenuHandler& windows);

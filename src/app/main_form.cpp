@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "shell/contract.h"
 #include "app/item_pictures.h"
 #include "app/stage_host.h"
 #include "base/errors.h"
@@ -80,11 +81,13 @@ void TForm1::ReadOtherDatAtStart() {
 
 void TForm1::ShowAgreement() {
     auto file = platform::ResolveExisting(programRoot, AgreementFileName(languageType));
-    if (!file || !runAgreement) return;
+    if (!file || !display) return;
     agreementShowing = 1;
     bool agreed = false;
     try {
-        agreed = runAgreement(*file);
+        TForm2 agreement;
+        agreement.LoadAgreement(*file);
+        agreed = agreement.ShowModal(*display) == TForm2::ModalResult::Ok;
     } catch (const std::logic_error&) {
         throw;
     } catch (const std::exception& e) {

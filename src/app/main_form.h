@@ -27,16 +27,6 @@ struct ProgramHalt : std::exception {
     int exitCode;
 };
 
-// The options object (Tzor_GameSet) is made through these at the first display initialisation and
-// freed by the main window's shutdown; empty ones mean the object does not exist.
-struct OptionsHooks {
-    Hook<void()> make{"OptionsHooks.make"};
-    Hook<bool()> exists{"OptionsHooks.exists"};
-    Hook<void(int32_t tier)> setMemoryTier{"OptionsHooks.setMemoryTier"};  // option 15
-    Hook<void(int32_t tier)> setVideoTier{"OptionsHooks.setVideoTier"};   // option 14
-    Hook<void()> saveCharacterFiles{"OptionsHooks.saveCharacterFiles"};         // per-character files at shutdown
-};
-
 class TForm1 {
 public:
     TForm1();
@@ -73,13 +63,9 @@ public:
     std::filesystem::path programRoot;
     std::filesystem::path dataRoot;
 
-    OptionsHooks options;
     std::unique_ptr<platform::Display> display;
     // What the stage controller needs of the client, installed in StageHostSlot() while it lives.
     std::unique_ptr<AppStageHost> stageHost;
-    // The agreement step: shows the file and returns whether the player agreed; throws when the file
-    // cannot be loaded.
-    Hook<bool(const std::filesystem::path& file)> runAgreement{"TForm1.runAgreement"};
 
     // ---- start-up and shutdown (bodies in app/startup.cpp) ----
     void FormCreate(int argc, char** argv);

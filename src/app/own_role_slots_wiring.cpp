@@ -61,17 +61,6 @@ bool OrsMode15CellBarred(int32_t row, int32_t column) {
     return at < role->headquartersMap.size() && role->headquartersMap[at] != 0;
 }
 
-// The low six bits of the own character's status flags carry its action; the two high bits stay.
-int32_t OrsOwnPortraitPicture() {
-    const auto own = OwnSexAndPortrait();
-    const auto* db = find<Tzor_CachePicDB>();
-    if (!own || !db) return -1;
-    const Tzor_Man* man = OrsOwnMan();
-    const PortraitFrame f = OwnPortraitFrame(static_cast<uint8_t>(own->first), static_cast<uint8_t>(own->second),
-                                             man ? man->GetFace() : 0);
-    return db->GetFramePic(own->first - 1, f.group, f.frame);
-}
-
 // Modes 70 and 71: the carried item acts on the other character under the pointer; the shortcut entry
 // it came from is emptied and one such item leaves the bag. False when no other character lies there.
 bool OrsUseItemOnCharacter(uint8_t kind, uint16_t item) {
@@ -93,15 +82,6 @@ bool OrsUseItemOnCharacter(uint8_t kind, uint16_t item) {
 }
 
 }  // namespace
-
-std::optional<std::pair<int32_t, int32_t>> OwnSexAndPortrait() {
-    const Tzor_Role* role = OrsRole();
-    auto* players = find<Tzor_PlayerManager>();
-    if (!role || !players) return std::nullopt;
-    const Tzor_Player* own = players->GetPlayer(players->IndexOfId(role->id));
-    if (!own) return std::nullopt;
-    return std::pair<int32_t, int32_t>{(own->face & 0x80) != 0 ? 2 : 1, own->face};
-}
 
 bool PlaceItemOnShortcutBar(uint16_t item, uint16_t value, uint8_t uses) {
     Tzor_Role* role = OrsRole();
@@ -140,7 +120,6 @@ void WireOwnRoleSlots() {
         return own ? static_cast<uint8_t>(own->actionState & 0x3F) : 0;
     };
     checks.statusText = [] { return Tzor_ControlForm::GetStatusText(); };
-    TheTalkFormHooks().ownPortrait = OrsOwnPortraitPicture;
     TheTalkWindowHooks().ownPortrait = OwnSexAndPortrait;
     TheCommandExecHooks().placeOnShortcutBar = [](uint16_t item, uint16_t value, uint8_t uses) {
         PlaceItemOnShortcutBar(item, value, uses);
@@ -173,7 +152,6 @@ void UnwireOwnRoleSlots() {
     ItemCheckHooks& checks = ItemFormChecks::Hooks();
     checks.ownActionState = nullptr;
     checks.statusText = nullptr;
-    TheTalkFormHooks().ownPortrait = nullptr;
     TheTalkWindowHooks().ownPortrait = nullptr;
     TheCommandExecHooks().placeOnShortcutBar = nullptr;
     TKesh_Fight::ReachHooks().event42Flag = nullptr;

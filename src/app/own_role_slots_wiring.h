@@ -8,8 +8,6 @@
 #include <optional>
 #include <utility>
 
-// The sex code (1, or 2 for the female picture set) and the portrait byte of the own player record.
-std::optional<std::pair<int32_t, int32_t>> OwnSexAndPortrait();
 // Puts the item into the first empty entry of the shortcut-bar pages (the live page when it is the one);
 // false when every entry is taken.
 bool PlaceItemOnShortcutBar(uint16_t item, uint16_t value, uint8_t uses);

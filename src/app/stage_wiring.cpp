@@ -41,18 +41,6 @@ void WireStage(TForm1& form) {
     WireStageInput();
 }
 
-OptionsHooks MakeOptionsHooks() {
-    OptionsHooks o;
-    o.make = [] {
-        make<Tzor_GameSet>();
-    };
-    o.exists = [] { return find<Tzor_GameSet>() != nullptr; };
-    o.setMemoryTier = [](int32_t tier) { the<Tzor_GameSet>().SetOption(15, static_cast<uint8_t>(tier)); };
-    o.setVideoTier = [](int32_t tier) { the<Tzor_GameSet>().SetOption(14, static_cast<uint8_t>(tier)); };
-    o.saveCharacterFiles = SaveCharacterFilesAtExit;
-    return o;
-}
-
 void SaveCharacterFilesAtExit() {
     auto* options = find<Tzor_GameSet>();
     auto* stage = find<Tzor_StageCtrl>();

@@ -9,7 +9,6 @@
 void WireStage(TForm1& form);
 // The main window reaches the client options through these: made at the first view set-up, saved with
 // the per-character files at shutdown.
-OptionsHooks MakeOptionsHooks();
 // Shutdown's per-character save, for a character that reached the game. A save that fails (a full disk,
 // a read-only data folder) leaves the old files, and one line of the error log says which file and why.
 void SaveCharacterFilesAtExit();

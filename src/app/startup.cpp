@@ -145,9 +145,10 @@ void TForm1::FormCreate(int argc, char** argv) {
 void TForm1::DXDraw1Initialize() {
     InstallUpdate(programRoot);
     if (!firstInitialisation) return;
-    if (options.make) options.make();
+    // The options object is made here, at the first display initialisation, and freed at shutdown.
+    if (!find<Tzor_GameSet>()) make<Tzor_GameSet>();
     memoryTier = MemoryTier(platform::InstalledMemoryBytes() / 1024);
-    if (options.setMemoryTier) options.setMemoryTier(memoryTier);
+    the<Tzor_GameSet>().SetOption(15, static_cast<uint8_t>(memoryTier));
     // The UI picture cache is made at the surface initialisation that follows, with this pool size.
     PixelBudget = PixelBudgetForTier(memoryTier);
     MakeSpriteComposer(memoryTier);
@@ -160,7 +161,7 @@ void TForm1::DXDraw1InitializeSurface() {
     // largest glyph caches, so the tier is the one 64 MiB of video memory gives.
     constexpr uint64_t AssumedFreeVideoMemoryKiB = 65'536;
     videoTier = VideoTier(AssumedFreeVideoMemoryKiB);
-    if (options.setVideoTier) options.setVideoTier(videoTier);
+    if (auto* options = find<Tzor_GameSet>()) options->SetOption(14, static_cast<uint8_t>(videoTier));
     SetUpGlyphCaches(videoTier);
     // Pictures stay RGB565 whatever the display is; only the last copy onto the back surface converts.
     Rgb555Display = platform::BackSurface().RedMask() == 0x7C00;
@@ -230,11 +231,11 @@ void TForm1::FormDestroy() {
     // A stopped start-up leaves every file as it found it, Other.dat included.
     if (!halted) {
         // -1 tells Other.dat that no options object was made this run.
-        const int32_t option80 = options.exists && options.exists() ? ClientOption(80) : -1;
+        const int32_t option80 = find<Tzor_GameSet>() ? ClientOption(80) : -1;
         WriteOtherDatFile(programRoot, fullScreen, option80);
         SaveGameSettingIni();
         try {
-            if (options.saveCharacterFiles) options.saveCharacterFiles();
+            SaveCharacterFilesAtExit();
         } catch (const ClientError& e) {
             LogDropped("per-character files", e);
         }

@@ -309,7 +309,6 @@ void WireSystemMenu(TForm1& form) {
         if (mode >= 0) box.Open(mode);
     };
 
-    ScreenshotHook() = [] { TakeScreenshot(); };
 }
 
 
@@ -318,7 +317,6 @@ void UnwireSystemMenu() {
     Tzor_SysForm::Hooks() = SysFormHooks{};
     TBolk_MapForm::Hooks() = RegionMapHooks{};
     ItemFormChecks::Hooks().showPrizePicture = nullptr;
-    ScreenshotHook() = nullptr;
     TheSystemCommandServices() = SystemCommandServices{};
     TVosk_GroupPicForm::Hooks() = GroupPicHooks{};
     Form = nullptr;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "account/dask_form.h"
-#include "account/feature_confirm.h"
 #include "account/list_actions.h"
 #include "account/list_item_use.h"
 #include "app/item_rows_wiring.h"
@@ -33,23 +32,6 @@ uint16_t WswWord(const std::string& r, size_t at) {
 }
 
 uint8_t WswByte(const std::string& r, size_t at) { return r.size() > at ? static_cast<uint8_t>(r[at]) : 0; }
-
-// The four-entry table's record as the raised-weapon entry: the key, the class code, the two attribute
-// places (kinds at 8 and 10, points at 9 and 11), the unspent points (R of 50/77, byte 13) and the
-// proficiency (P of 50/77, bytes 18..19).
-std::optional<AttributeWeaponEntry> WswRaisedWeapon(int32_t entry) {
-    if (entry < 1 || entry > 4) return std::nullopt;
-    const std::string& r = TheAttributeWeapons().first.Record(static_cast<size_t>(entry));
-    if (WswWord(r, 0) == 0) return std::nullopt;
-    AttributeWeaponEntry e;
-    e.key = WswWord(r, 0);
-    e.classCode = WswByte(r, 7);
-    e.kinds = {WswByte(r, 8), WswByte(r, 10)};
-    e.levels = {WswByte(r, 9), WswByte(r, 11)};
-    e.points = WswByte(r, 13);
-    e.proficiency = WswWord(r, 18);
-    return e;
-}
 
 // The sect-command grants: the four-entry table for the sect tokens (commands at 8 and 10), the
 // twenty own places of the larger table for the sect weapons (commands at 9 and 11).
@@ -112,7 +94,6 @@ void WireWeaponServices() {
         const AncientWeaponEntry& e = TheAncientWeapons().entries[static_cast<size_t>(entry - 1)];
         return std::make_pair(e.weaponValue, e.weaponItem);
     };
-    TheFeatureConfirmHooks().attributeWeapon = WswRaisedWeapon;
     TheCommandButtonHooks().sectGrants = WswSectGrants;
 
     for (const char* name : WswFeatures)
@@ -124,7 +105,6 @@ void UnwireWeaponServices() {
     for (const char* name : WswFeatures) Tzor_ItemUse::Hooks().openFeature.Unregister(name);
     TheServiceHooks().attributeWeaponKey = nullptr;
     TheServiceHooks().ancientWeapon = nullptr;
-    TheFeatureConfirmHooks().attributeWeapon = nullptr;
     TheCommandButtonHooks().sectGrants = nullptr;
     TheItemRowWindows().bonus = nullptr;
     TheItemRowWindows().learningPointConversion = nullptr;

@@ -401,9 +401,7 @@ void Tzor_InfoForm::Draw() {
         w.hasSect = role->GetSect() != 0;
         w.weaponItem = role->equipment[6].item;
         w.weaponValue = role->equipment[6].value;
-        auto& hook = TheFeatureConfirmHooks().attributeWeapon;
-        if (hook)
-            for (int32_t k = 0; k < 4; ++k) w.entries[static_cast<size_t>(k)] = hook(k + 1);
+        for (int32_t k = 0; k < 4; ++k) w.entries[static_cast<size_t>(k)] = RaisedAttributeWeapon(k + 1);
         const WeaponAttributeButton b = DrawWeaponPointPage(w);
         weaponButton->SetLeft(b.x);
         weaponButton->SetTop(b.y);

@@ -199,12 +199,11 @@ public:
     // --- the selected item entry and the two-step picks ---
     // The item entries of the panel's item commands (the gun list among them) and the selected one,
     // 1-based (0: none). A gun entry keeps its shots: the bullets loaded (remaining shots) and the room
-    // still free (free count: base count less the shots loaded), with the gun's name and its attack range
-    // as display text (GBK). The gun-loading window reads the selected entry each frame.
+    // still free (free count: base count less the shots loaded); the gun's load and unload answers
+    // rewrite the selected entry.
     struct ItemEntry {
         uint16_t item = 0, value = 0;
         uint8_t uses = 0, baseCount = 0, remainingShots = 0, freeCount = 0;
-        std::string name, range;
     };
     std::vector<ItemEntry> itemEntries;
     int32_t selectedEntry = 0;

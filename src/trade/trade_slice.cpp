@@ -14,7 +14,6 @@
 #include "trade/windows/auction_house.h"
 #include "trade/windows/bank_forms.h"
 #include "trade/windows/dask_bonus.h"
-#include "trade/windows/gun_bullets.h"
 #include "trade/windows/mall_store.h"
 #include "trade/windows/mirv_wishmsg.h"
 #include "trade/windows/received_objects_form.h"
@@ -91,7 +90,6 @@ public:
         return names;
     }
     void OpenWeaponPowerAdd() override { ::OpenWeaponPowerAdd(); }
-    void OpenGunBullets(int32_t gunIndex) override { ::OpenGunBullets(gunIndex); }
     bool QuickActionsOpen() override { return find<TDask_Bonus>() != nullptr; }
     void OpenQuickActions(const std::string& text) override { OpenBonusWindow(4, text); }
     void ReadWish(int32_t lantern) override { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); }

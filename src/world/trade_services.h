@@ -46,8 +46,6 @@ public:
     virtual std::vector<std::string> AuthorisedNames() { return {}; }
     // The gang-zone menu's attribute upgrade of an ancient weapon (made once and shown).
     virtual void OpenWeaponPowerAdd() {}
-    // The gun list's choice: the bullet window for the command panel's gun entry at the 1-based index.
-    virtual void OpenGunBullets(int32_t /*gunIndex*/) {}
     // The bag's quick actions on an item (a double click): whether their window is up, and opening it
     // with the item's name and count range ("name#@#(1..n)").
     virtual bool QuickActionsOpen() { return false; }

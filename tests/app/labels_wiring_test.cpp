@@ -18,7 +18,7 @@
 TEST(LabelsWiring, ACharacterWithoutAnOptionFileGetsTheDefaultsTheReadersSee) {
     // An options object an earlier case left behind is used as it is and given back unchanged.
     const bool hadOptions = find<Tzor_GameSet>() != nullptr;
-    if (!hadOptions) MakeOptionsHooks().make();
+    if (!hadOptions) make<Tzor_GameSet>();
     Tzor_GameSet& options = the<Tzor_GameSet>();
     const ClientOptions was = TheClientOptions();
     options.SetDefaults();  // what a character without an option file gets

@@ -44,6 +44,11 @@ struct SystemMenuRoad : GameRoad {
         for (const auto& l : serverLog) n += l.find(part) != std::string::npos;
         return n;
     }
+    // Alt+P as the key routing takes it: the screenshot.
+    static void PressAltP() {
+        uint16_t key = 'P';
+        RouteKeyDown(key, 2);
+    }
     void Click(Tzor_SpecialForm& f, int32_t i) {
         const UiRect r = f.HitBox(i);
         f.MouseDown(0, r.left + 2, r.top + 2);
@@ -117,9 +122,8 @@ TEST_F(SystemMenuRoad, AltPSavesThePictureWithItsCompanionBesideIt) {
     Stage().dataRoot = dir.path();
     Stage().ConnectAndLogin("tester", "secret");
     ASSERT_TRUE(RunUntil([&] { return Routed(49) == 1 && find<Tzor_SysForm>(); }));
-    ASSERT_TRUE(ScreenshotHook());
-    ScreenshotHook()();
-    ScreenshotHook()();
+    PressAltP();
+    PressAltP();
     std::string first, second, companion;
     ASSERT_TRUE(platform::ReadWholeFile(dir.path() / "bmp10001.bmp", first));
     EXPECT_EQ(first.substr(0, 2), "BM");
@@ -148,9 +152,9 @@ TEST_F(SystemMenuRoad, AGameMastersShotOfARecordedBattleGoesIntoTheBattlesFolder
     TKesh_Fight& fight = make<TKesh_Fight>();
     fight.battleKind = 6;
     fight.setup.battleNumber = 17;
-    ScreenshotHook()();
+    PressAltP();
     fight.battleKind = 5;
-    ScreenshotHook()();
+    PressAltP();
     destroy<TKesh_Fight>();
     the<Tzor_Role>().gameMaster = 0;
     SetGameMasterIdsForTest({});

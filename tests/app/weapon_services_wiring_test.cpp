@@ -69,7 +69,7 @@ TEST_F(WeaponServicesWiring, RaisedWeaponsAndGrantsReadTheStageTables) {
     Put(raised, 0, {0x34, 0x12});
     Put(raised, 7, {3, 11, 9, 2, 4, 0, 6});
     Put(raised, 18, {0x10, 0x27});
-    const auto e = TheFeatureConfirmHooks().attributeWeapon(2);
+    const auto e = RaisedAttributeWeapon(2);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->key, 0x1234);
     EXPECT_EQ(e->classCode, 3);
@@ -77,8 +77,8 @@ TEST_F(WeaponServicesWiring, RaisedWeaponsAndGrantsReadTheStageTables) {
     EXPECT_EQ(e->levels, (std::array<uint8_t, 2>{9, 4}));
     EXPECT_EQ(e->points, 6);
     EXPECT_EQ(e->proficiency, 10000);
-    EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon(1));  // a free place
-    EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon(5));
+    EXPECT_FALSE(RaisedAttributeWeapon(1));  // a free place
+    EXPECT_FALSE(RaisedAttributeWeapon(5));
     EXPECT_EQ(TheServiceHooks().attributeWeaponKey(2), std::optional<uint16_t>(0x1234));
     EXPECT_FALSE(TheServiceHooks().attributeWeaponKey(0));
 
@@ -104,7 +104,6 @@ TEST_F(WeaponServicesWiring, AncientWeaponsAreReadFromTheirTable) {
     EXPECT_FALSE(TheServiceHooks().ancientWeapon(21));
     UnwireWeaponServices();
     EXPECT_FALSE(TheServiceHooks().ancientWeapon);
-    EXPECT_FALSE(TheFeatureConfirmHooks().attributeWeapon);
 }
 
 TEST_F(WeaponServicesWiring, TheBagsItemUsesOpenTheirWindowsAndPassOtherNamesOn) {

@@ -2,7 +2,7 @@
 // the small prize windows.
 #include <bit>
 
-#include "account/feature_choice_list.h"
+#include "account/dask_form.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/serverclock.h"
@@ -44,17 +44,17 @@ std::string Field(std::string_view text, size_t width) {
 struct ContestRewards : ItemBench {
     std::unique_ptr<Made<StageEvents>> events;
     std::unique_ptr<Made<Tzor_MenuHandler>> manager;
-    std::vector<std::pair<int32_t, std::string>> otherLists;
+    std::unique_ptr<Made<TDask_Form>> list;
     void SetUp() override {
         ItemBench::SetUp();
         events = std::make_unique<Made<StageEvents>>();
         manager = std::make_unique<Made<Tzor_MenuHandler>>();
-        TheFeatureChoiceHooks().otherMode = [this](int32_t mode, std::string_view data) {
-            otherLists.emplace_back(mode, std::string(data));
-        };
+        list = std::make_unique<Made<TDask_Form>>();
+        the<Tzor_MenuHandler>().AddForm(&**list);
     }
     void TearDown() override {
-        TheFeatureChoiceHooks().otherMode = nullptr;
+        the<Tzor_MenuHandler>().RemoveForm(&**list);
+        list.reset();
         for (Tzor_GrBasic* w : {static_cast<Tzor_GrBasic*>(find<TXan_KingForm>()),
                                 static_cast<Tzor_GrBasic*>(find<TXan_KingBox>()),
                                 static_cast<Tzor_GrBasic*>(find<Trald_MonthCard_info_type>()),
@@ -109,46 +109,67 @@ TEST_F(ContestRewards, RemainingTimeRoundsHalvesToEvenAndNamesEachPart) {
     EXPECT_TRUE(Notices().empty());
 }
 
+// The list window as the last record list left it: its title while it is open, "" when it is closed.
+std::string ShownTitle(const TDask_Form& list) { return list.IsOpen() ? GbkToUtf8(list.title) : std::string(); }
+bool LineEndsWith(const TDask_Form& list, int32_t line, std::string_view tail) {
+    const std::string& text = list.LineText(line);
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 TEST_F(ContestRewards, RecordListsOpenTheirModesWithTheRestOfTheBody) {
-    // Without the list window made the modes come to the other-mode slot as they were asked for.
-    const std::pair<uint8_t, int32_t> cases[] = {{97, 1}, {114, 15}, {153, 19}, {154, 46}};
-    for (const auto& [sub, mode] : cases) {
-        otherLists.clear();
-        Run(Sub(sub, "rows"));
-        ASSERT_EQ(otherLists.size(), 1u) << int(sub);
-        EXPECT_EQ(otherLists[0], std::make_pair(mode, std::string("rows"))) << int(sub);
+    // Each sub-code opens its list mode on the list window, filled from the body after the sub-code.
+    struct Case {
+        uint8_t sub;
+        std::string rest;
+        const char* title;
+        const char* firstLineEnd;
+    } cases[] = {
+        {97, std::string("\x01\x02\x03\x03\x00\x01\x00\x01\x00\x01", 10), "宝藏      剩余次数/总数", "1/2"},
+        {114, std::string("\x04\x05\x00\x01", 4), "宝藏      使用次数/总数", "4/5"},
+        {153, U16(20001) + U8(3) + U8(0), "特殊物品使用纪录", "3/N"},
+        {154, U16(20001) + U8(2) + U8(9), "特殊物品领取纪录", "2/9"},
+    };
+    for (const Case& c : cases) {
+        Run(Sub(c.sub, c.rest));
+        EXPECT_EQ(ShownTitle(**list), c.title) << int(c.sub);
+        EXPECT_TRUE(LineEndsWith(**list, 1, c.firstLineEnd)) << int(c.sub) << ": " << GbkToUtf8((*list)->LineText(1));
     }
 }
 
 TEST_F(ContestRewards, InnerCodeOutsideTheTableIsAListModeWithItsOwnByte) {
-    Run(Sub(151, U8(10) + "abc"));
-    ASSERT_EQ(otherLists.size(), 1u);
-    EXPECT_EQ(otherLists[0].first, 10);
-    EXPECT_EQ(otherLists[0].second, U8(10) + "abc");
+    // Inner code 17 is the island list, which keeps its whole data: the code's own byte comes with it.
+    Run(Sub(151, U8(17) + "abc"));
+    EXPECT_EQ(ShownTitle(**list), "请选择欲前往岛屿");
+    EXPECT_EQ((*list)->lineStrings, std::vector<std::string>{U8(17) + "abc"});
     // An empty body is inner code 0, a mode that shows nothing.
+    (*list)->Close();
     Run(Sub(151));
-    EXPECT_EQ(otherLists.size(), 1u);
+    EXPECT_FALSE((*list)->IsOpen());
 }
 
 TEST_F(ContestRewards, TrueMartialValueOpensItsListFromTheSeventhOn) {
     Run(Sub(151, U8(45) + U8(3) + U16(640) + "x"));
     EXPECT_EQ(role().TrueMartialValues[2], 640);
-    EXPECT_TRUE(otherLists.empty());
+    EXPECT_FALSE((*list)->IsOpen());
     Run(Sub(151, U8(45) + U8(7) + U16(800) + "tail"));
     EXPECT_EQ(role().TrueMartialValues[6], 800);
-    ASSERT_EQ(otherLists.size(), 1u);
-    EXPECT_EQ(otherLists[0], std::make_pair(45, U16(800) + "tail"));
+    EXPECT_EQ(ShownTitle(**list), "真武系统");
+    EXPECT_TRUE(LineEndsWith(**list, 3, "640/650"));
+    EXPECT_TRUE(LineEndsWith(**list, 7, "800/250"));
     // Above 7 stores nothing but still shows the list.
+    (*list)->Close();
     Run(Sub(151, U8(45) + U8(9) + U16(1)));
-    ASSERT_EQ(otherLists.size(), 2u);
-    EXPECT_EQ(otherLists[1], std::make_pair(45, U16(1)));
+    EXPECT_EQ(ShownTitle(**list), "真武系统");
+    EXPECT_TRUE(LineEndsWith(**list, 7, "800/250"));
 }
 
 TEST_F(ContestRewards, InnerCodesSetTheStageBitsAndSlots) {
     Run(Sub(151, U8(46) + std::string("\xff\x01\x02\x03\xff", 5) + "list"));
     EXPECT_EQ(ev().eventFlags, (std::array<uint8_t, 5>{0xff, 1, 2, 3, 0xff}));
-    ASSERT_FALSE(otherLists.empty());
-    EXPECT_EQ(otherLists.back(), std::make_pair(46, std::string("list")));
+    // The rest after the five bytes is the claim list: one record, item 0x696C, 115 of 116 claimed.
+    EXPECT_EQ(ShownTitle(**list), "特殊物品领取纪录");
+    ASSERT_EQ((*list)->LineCount(), 1);
+    EXPECT_TRUE(LineEndsWith(**list, 1, "115/116"));
     // Bits 1..32 counted from bit 1 of byte 0: bit 0 of byte 0 and bits 1..7 of byte 4 stay.
     Run(Sub(151, U8(51)));
     EXPECT_EQ(ev().eventFlags, (std::array<uint8_t, 5>{0x01, 0, 0, 0, 0xfe}));

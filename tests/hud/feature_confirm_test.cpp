@@ -11,6 +11,8 @@
 #include "account/feature_choice_list.h"
 #include "sea/windows/holy_beast.h"
 #include "featurewin/npc_services.h"
+#include "handlers/routing.h"
+#include "player/attribute_weapon_tables.h"
 #include "list_fixture.h"
 #include "support/scoped_window_openers.h"
 #include "support/scripted_role_host.h"
@@ -28,17 +30,14 @@ using listtest::ListBench;
 class FeatureConfirm : public ListBench {
 protected:
     FeatureConfirm() {
-        TheFeatureChoiceHooks().otherMode = [this](int32_t mode, std::string_view data) {
-            opened.emplace_back(mode, std::string(data));
-        };
         host.sendUseRequest = [this](uint16_t item, uint16_t, uint8_t, uint8_t, int32_t) { used.push_back(item); };
         role->id = OwnId;
         role->name = "Me";
         list->SetBounds(280, 150, 353, 217);
     }
     ~FeatureConfirm() override {
-        TheFeatureChoiceHooks().otherMode = nullptr;
         TheFeatureConfirmHooks() = FeatureConfirmHooks{};
+        TheAttributeWeapons().first.Clear();
         TheServiceHooks().fact = nullptr;
     }
 
@@ -72,7 +71,6 @@ protected:
     void Hold(int32_t slot, uint16_t item) { role->Page(3).slots[static_cast<size_t>(slot)].item = item; }
 
     ScriptedRoleHost host;
-    std::vector<std::pair<int32_t, std::string>> opened;
     std::vector<uint16_t> used;
 };
 
@@ -311,15 +309,29 @@ TEST_F(FeatureConfirm, AttributeLinesSendTheirCodesAndTheBurstOpensItsArtList) {
     EXPECT_EQ(list->userValue1, 4660);
 }
 
+// A raised weapon as message 50/75 lists it: its key, its owner (the own character's records take
+// places 1 and 2, another player's 3 and 4), the two attribute kinds and their levels.
+void ListRaisedWeapon(uint16_t key, int32_t owner, std::array<uint8_t, 2> kinds, std::array<uint8_t, 2> levels) {
+    std::string record(24, '\0');
+    record[0] = static_cast<char>(key & 0xFF);
+    record[1] = static_cast<char>(key >> 8);
+    for (int i = 0; i < 4; ++i) record[static_cast<size_t>(2 + i)] = static_cast<char>((owner >> (8 * i)) & 0xFF);
+    record[8] = static_cast<char>(kinds[0]);
+    record[9] = static_cast<char>(levels[0]);
+    record[10] = static_cast<char>(kinds[1]);
+    record[11] = static_cast<char>(levels[1]);
+    RouteMessage(50, std::string{char(75), 0, 0} + record);
+}
+
 TEST_F(FeatureConfirm, TheBurstAtItsNinthPointWarnsFirst) {
-    AttributeWeaponEntry entry;
-    entry.key = 77;
-    entry.kinds = {3, 11};
-    entry.levels = {9, 9};
-    TheFeatureConfirmHooks().attributeWeapon = [&](int32_t k) -> std::optional<AttributeWeaponEntry> {
-        if (k == 2) return entry;
-        return std::nullopt;
+    // The own second raised weapon (the first holds another key) has the burst at its ninth point.
+    std::array<uint8_t, 2> levels{9, 9};
+    auto listRaised = [&] {
+        TheAttributeWeapons().first.Clear();
+        ListRaisedWeapon(5, 0, {3, 11}, {1, 1});
+        ListRaisedWeapon(77, 0, {3, 11}, levels);
     };
+    listRaised();
     role->Equipment(6) = {15903, 77, 0, 0};
     list->userValue1 = 77;
     AskWeaponAttribute(*list, 5);
@@ -336,11 +348,12 @@ TEST_F(FeatureConfirm, TheBurstAtItsNinthPointWarnsFirst) {
 
     // Eight points, another weapon or another weapon's entry: no warning.
     for (auto change : std::initializer_list<std::function<void()>>{
-             [&] { entry.levels = {9, 8}; }, [&] { role->Equipment(6) = {15907, 77, 0, 0}; },
+             [&] { levels = {9, 8}; }, [&] { role->Equipment(6) = {15907, 77, 0, 0}; },
              [&] { role->Equipment(6) = {15903, 78, 0, 0}; }}) {
-        entry.levels = {9, 9};
+        levels = {9, 9};
         role->Equipment(6) = {15903, 77, 0, 0};
         change();
+        listRaised();
         list->Close();
         AskWeaponAttribute(*list, 5);
         Answer(true);

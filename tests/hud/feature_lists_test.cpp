@@ -10,7 +10,9 @@
 #include "base/gbk.h"
 #include "base/random.h"
 #include "account/feature_choice_list.h"
+#include "handlers/routing.h"
 #include "list_fixture.h"
+#include "player/attribute_weapon_tables.h"
 #include "player/guardians.h"
 
 namespace {
@@ -25,13 +27,12 @@ protected:
     FeatureLists() {
         role->id = OwnId;
         role->name = "Me";
-        // The crystal, storage and server-move modes are the list window's item fills.
-        TheFeatureChoiceHooks().otherMode = [](int32_t mode, std::string_view data) { ShowOtherFeatureChoice(mode, data); };
         TheAncientWeapons() = AncientWeaponTable{};
     }
     ~FeatureLists() override {
         TheFeatureChoiceHooks() = FeatureChoiceHooks{};
         TheFeatureConfirmHooks() = FeatureConfirmHooks{};
+        TheAttributeWeapons().first.Clear();
         TheAncientWeapons() = AncientWeaponTable{};
         list->Close();
     }
@@ -189,13 +190,17 @@ TEST_F(FeatureLists, CardDealIsSeededAndUsesTheCardTable) {
 
 TEST_F(FeatureLists, WeaponAttributesShowTheMatchingRecordsPoints) {
     role->Equipment(6).value = 77;
-    TheFeatureConfirmHooks().attributeWeapon = [](int32_t entry) -> std::optional<AttributeWeaponEntry> {
-        AttributeWeaponEntry e;
-        e.key = entry == 3 ? 77 : 5;
-        e.kinds = {11, 12};
-        e.levels = {3, 5};
-        return e;
-    };
+    // Message 50/75 lists the own weapon 5 (place 1) and another player's 77 (place 3): a record as the
+    // server sends it, key at 0, owner at 2, the two kinds and levels at 8..11.
+    std::string body{char(75), 0, 0};
+    for (auto [key, owner] : {std::pair<uint16_t, uint8_t>{5, 0}, {77, 99}}) {
+        std::string record(24, '\0');
+        record[0] = static_cast<char>(key);
+        record[2] = static_cast<char>(owner);
+        record[8] = 11, record[9] = 3, record[10] = 12, record[11] = 5;
+        body += record;
+    }
+    RouteMessage(50, body);
     Show(6, "9");
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 11u);

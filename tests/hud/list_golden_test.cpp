@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override {
         TheListWindowHooks() = ListWindowHooks{};
-        TheTalkFormHooks() = TalkFormHooks{};
         destroy<Tzor_ItemTable>();
         stage.reset();
     }

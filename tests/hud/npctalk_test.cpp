@@ -21,10 +21,8 @@ protected:
         scene->Effects.push_back(std::make_unique<TVosk_Effect>());
         scene->EffectNpcs.push_back(nullptr);
         scene->effectRunning = true;
-        TheTalkFormHooks().ownPortrait = [this] { return painter.Pic("own"); };
     }
     ~NpcTalk() override {
-        TheTalkFormHooks() = TalkFormHooks{};
         manager->RemoveForm(&*talk);
     }
     // The first frame after showing: the queues run, then the window draws.

@@ -1,5 +1,5 @@
-// The item windows of the weapon upgrade, the learning points, the treasure map, the gun bullets and the
-// bonus window, the important-notice marquee on the manual clock and the mall's bulletin file.
+// The item windows of the weapon upgrade, the learning points, the treasure map and the bonus window,
+// the important-notice marquee on the manual clock and the mall's bulletin file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +9,6 @@
 #include "trade/windows/bulletin_file.h"
 #include "trade/windows/dask_bonus.h"
 #include "trade/windows/dask_treasure.h"
-#include "trade/windows/gun_bullets.h"
 #include "trade/windows/learn_points.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "trade/windows/weapon_power.h"
@@ -192,7 +191,6 @@ protected:
     ~WeaponWindows() override {
         CloseFormLater(find<TDask_Bonus>());
         CloseFormLater(find<Trald_WeapPowerAdd>());
-        CloseFormLater(find<Tmirv_GunBulletLoaded>());
         CloseFormLater(find<TDask_Treasure>());
         manager->ProcessQueues();
         TClrLearnPt::Release();
@@ -356,88 +354,6 @@ TEST_F(WeaponWindows, TreasureSpotReachAndRequests) {
     OpenTreasureMapItem(5);
     EXPECT_EQ(Tzor_ItemUse::State().rememberedSlot, 0);
     Tzor_ItemUse::State() = ItemUseState{};
-}
-
-// ---- gun bullets ----
-
-// The command panel's gun list: item, value, uses, base count, bullets loaded, free room, name, range.
-class GunBullets : public WeaponWindows {
-protected:
-    static constexpr uint16_t Gun = 42001;
-    GunEntry& Entry(size_t index) { return panel->itemEntries[index - 1]; }
-    Made<Tzor_CommandForm> panel;
-};
-
-TEST_F(GunBullets, OpenOnlyWithSomethingToMove) {
-    panel->itemEntries = {{Gun, 0, 0, 3, 0, 3, "Gun", "5"}};
-    OpenGunBullets(1);
-    EXPECT_EQ(find<Tmirv_GunBulletLoaded>(), nullptr);
-    EXPECT_EQ(LastNotice(), "你身上没有子弹可装填, 这把枪也没有子弹可取出");
-    OpenGunBullets(2);  // no such gun in the list
-    EXPECT_EQ(find<Tmirv_GunBulletLoaded>(), nullptr);
-    Entry(1).remainingShots = 1;
-    OpenGunBullets(1);
-    ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
-    EXPECT_EQ(panel->selectedEntry, 1);
-    find<Tmirv_GunBulletLoaded>()->Close();
-    manager->ProcessQueues();
-    Entry(1).remainingShots = 0;
-    Put(3, 0, Tmirv_GunBulletLoaded::BulletItem, 0, 200);
-    OpenGunBullets(1);
-    ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
-    EXPECT_EQ(find<Tmirv_GunBulletLoaded>()->bagBullets, 1);
-}
-
-TEST_F(GunBullets, RightClicksArePacedAndFollowTheServersGun) {
-    for (int32_t i = 0; i < 4; ++i) Put(3, i, Tmirv_GunBulletLoaded::BulletItem, 0, 200);
-    panel->itemEntries = {{}, {Gun, 0x0203, 7, 6, 2, 4, "Gun", "5"}};
-    OpenGunBullets(2);
-    ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
-    auto& w = *find<Tmirv_GunBulletLoaded>();
-    EXPECT_EQ(panel->selectedEntry, 2);
-    EXPECT_EQ(w.magazine->RowCount, 4);  // capacity 6: four rows and a scroll bar
-    EXPECT_NE(w.magazine->ScrollBar, nullptr);
-    const uint32_t t0 = w.lastMoveTick;
-    const std::string load = Bytes({163, 7, 0x11, 0xA4, 3, 2, 7}), unload = Bytes({163, 8, 0x11, 0xA4, 3, 2, 7});
-    EXPECT_TRUE(Sent([&] { w.BagRightClick(0, 200, t0 + 300); }).empty());
-    EXPECT_EQ(Sent([&] { w.BagRightClick(0, 200, t0 + 600); }), std::vector<std::string>{load});
-    EXPECT_TRUE(Sent([&] { w.MagazineRightClick(0, 200, t0 + 900); }).empty());
-    EXPECT_EQ(Sent([&] { w.MagazineRightClick(0, 200, t0 + 1200); }), std::vector<std::string>{unload});
-    EXPECT_EQ(w.bagBullets, 4);
-    // The server's load answer (190/9) rewrites the panel's gun: 6 shots loaded of a base of 6, so no room
-    // is left and the next load is refused; the unload names the gun's new value.
-    RouteMessage(190, Bytes({9, 0x11, 0xA4, 0x18, 0x18, 7}));
-    EXPECT_EQ(Entry(2).freeCount, 0);
-    EXPECT_TRUE(Sent([&] { w.BagRightClick(0, 200, t0 + 2000); }).empty());
-    EXPECT_EQ(LastNotice(), "你的枪枝已无法再装填子弹了");
-    EXPECT_EQ(w.bagBullets, 4);
-    EXPECT_EQ(Sent([&] { w.MagazineRightClick(0, 200, t0 + 2600); }),
-              std::vector<std::string>{Bytes({163, 8, 0x11, 0xA4, 0x18, 0x18, 7})});
-}
-
-TEST_F(GunBullets, DragsLoadUnloadAndSwap) {
-    for (int32_t i = 0; i < 2; ++i) Put(3, i, Tmirv_GunBulletLoaded::BulletItem, 0, 200);
-    panel->itemEntries = {{Gun, 0x0203, 7, 2, 1, 1, "Gun", "5"}};
-    OpenGunBullets(1);
-    ASSERT_NE(find<Tmirv_GunBulletLoaded>(), nullptr);
-    auto& w = *find<Tmirv_GunBulletLoaded>();
-    Frame(0, 0);
-    // The server's last word (190/9: 2 shots loaded of a base of 2) is that the gun is full: the drop onto
-    // its free cell is refused.
-    RouteMessage(190, Bytes({9, 0x11, 0xA4, 0x08, 0x08, 7}));
-    ASSERT_EQ(Entry(1).freeCount, 0);
-    const std::string load = Bytes({163, 7, 0x11, 0xA4, 8, 8, 7}), unload = Bytes({163, 8, 0x11, 0xA4, 8, 8, 7});
-    EXPECT_TRUE(Sent([&] { w.bagGrid->HandleDrop(w.bagGrid->CellImages[0][0], w.magazine->CellImages[0][1]); }).empty());
-    EXPECT_EQ(LastNotice(), "你的枪枝已无法再装填子弹了");
-    // A bullet onto the loaded one swaps them: one load and one unload, no room asked.
-    EXPECT_EQ(Sent([&] { w.bagGrid->HandleDrop(w.bagGrid->CellImages[0][0], w.magazine->CellImages[0][0]); }),
-              (std::vector<std::string>{load, unload}));
-    EXPECT_EQ(w.bagBullets, 2);
-    Frame(0, 0);
-    // The magazine's bullet dragged to an empty bag cell is unloaded.
-    EXPECT_EQ(Sent([&] { w.magazine->HandleDrop(w.magazine->CellImages[0][0], w.bagGrid->CellImages[4][0]); }),
-              std::vector<std::string>{unload});
-    EXPECT_EQ(w.bagBullets, 3);
 }
 
 // ---- bonus window ----
