@@ -144,7 +144,6 @@ void WireHandlerHooks(TForm1& form) {
     WireMail();  // the mail windows, the confession letter and the pass-code window
     WireHqDeposit();  // the item deposit window, the headquarters bids and war news
     WireChildren();  // the own child's window, command menu and the options' answers for children
-    WireUnnamedCommandWindows();  // the command panel's log of a window nobody named
     WireSystemMenu(form);  // options, system menu, help and prize pictures, region map, screenshots
     WireEquipServices();  // forgetting, inlay, appearance, costumes, castration
     WireCharPanel();  // character panels, rebirth and stunt points
@@ -286,7 +285,6 @@ void UnwireHandlerHooks() {
     UnwireCharPanel();  // character panels, rebirth and stunt points
     UnwireEquipServices();
     UnwireSystemMenu();  // options, system menu, help and prize pictures, region map, screenshots
-    UnwireUnnamedCommandWindows();
     UnwireSociety();  // the society door and the command panel's organisation, sect and help windows
     UnwireChildren();  // the own child's window, command menu and the options' answers for children
     UnwireHqDeposit();  // the item deposit window, the headquarters bids and war news

@@ -40,12 +40,3 @@ void UnwireSocialCommands() {
     TheListFillSources().sectNameAnswer = nullptr;
     if (auto* cursor = find<Tzor_Cursor>()) cursor->hooks.launchFirework = nullptr;
 }
-
-void WireUnnamedCommandWindows() {
-    // A window no subsystem named to the command panel is not in this client: the log says which one.
-    TheSocialCommandServices().openWindow = [](std::string_view window, int32_t) {
-        LogInfo("command panel: no window is named " + std::string(window));
-    };
-}
-
-void UnwireUnnamedCommandWindows() { TheSocialCommandServices().openWindow = nullptr; }

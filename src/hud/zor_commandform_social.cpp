@@ -181,7 +181,7 @@ void MercenaryRule(Tzor_CommandForm&, int32_t) {
     if (StaffSilent()) return;
     const auto* role = find<Tzor_Role>();
     if (!role || !role->CurrentMercenary()) return Notice("目前无佣兵跟随,无法使用此指令"_gbk);
-    OpenWindow("Tfyx_MercenaryForm", CurrentSceneKind() == 2 ? 1 : 0);
+    ThePetServices().OpenOwnMercenary(CurrentSceneKind() == 2);
     if (auto* sender = SoSender()) sender->SendPetRequest26();
 }
 

@@ -24,6 +24,7 @@
 #include "hud/zor_commandform_rules.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
+#include "player/pet_services.h"
 #include "player/zor_role.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
@@ -80,6 +81,12 @@ struct CommandSocial : ::testing::Test {
         explicit HallDoor(std::vector<std::pair<std::string, int32_t>>* o) : opened(o) {}
         void OpenHall(uint8_t mode) override { opened->emplace_back("hall", mode); }
     } games{&opened};
+    // The pets slice's door: the mercenary command lands here.
+    struct MercenaryDoor final : PetServices {
+        std::vector<std::pair<std::string, int32_t>>* opened;
+        explicit MercenaryDoor(std::vector<std::pair<std::string, int32_t>>* o) : opened(o) {}
+        void OpenOwnMercenary(bool inBattle) override { opened->emplace_back("mercenary", inBattle); }
+    } pets{&opened};
 
     CommandSocial() {
         FrameTick = 1'000'000;
@@ -98,6 +105,7 @@ struct CommandSocial : ::testing::Test {
         auto& h = TheSocialCommandServices();
         h.openWindow = [this](std::string_view w, int32_t mode) { opened.emplace_back(std::string(w), mode); };
         GamesServicesSlot().Install(&games);
+        PetServicesSlot().Install(&pets);
         // the own organisation: the own character leads it
         Tzor_Organization* org = orgs->GetOrg(orgs->AddOrg(SsOrgId));
         org->name = "青龙会"_gbk;
@@ -111,6 +119,7 @@ struct CommandSocial : ::testing::Test {
         for (Tzor_Form* f : {static_cast<Tzor_Form*>(&*input), static_cast<Tzor_Form*>(&*ask)}) manager->RemoveForm(f);
         TheSocialCommandServices() = SocialCommandServices{};
         GamesServicesSlot().Install(nullptr);
+        PetServicesSlot().Install(nullptr);
         TheCharacterFireworks().Clear();
     }
     void AddCharacter(int32_t id, const char* name, uint8_t figure, int32_t x, int32_t y) {
@@ -257,7 +266,7 @@ TEST_F(CommandSocial, TheMercenaryWindowAndThePorterFollowTheBattleScene) {
         FrameTick += 5100;
         form->RunCommandRule(2019);
         ASSERT_EQ(opened.size(), 1u) << int{kind};
-        EXPECT_EQ(opened[0], (std::pair<std::string, int32_t>{"Tfyx_MercenaryForm", kind == 2 ? 1 : 0}));
+        EXPECT_EQ(opened[0], (std::pair<std::string, int32_t>{"mercenary", kind == 2 ? 1 : 0}));
         EXPECT_EQ(Sent(), (std::vector<std::string>{SsWire({151, 26})}));
         FrameTick += 5100;
         *skills = Tmirv_HighLevelSkill{};
