@@ -387,6 +387,28 @@ TEST_F(SelfCreated, TheLightChangeAndThePreviewOpenFromTheirMessages) {
     destroy<TDask_BuildLight>();
 }
 
+// A battle that starts while the light editor runs (scene kind 11) closes its light choice; the
+// self-challenge (kind 9) keeps it for the result.
+TEST_F(SelfCreated, ABattleStartClosesTheLightChoiceButTheSelfChallengeKeepsIt) {
+    RouteMessage(182, bytes::Of({3}) + Record(0) + Record(5));
+    const auto openEditor = [&] {
+        RouteMessage(182, bytes::Of({12, 1}));
+        ASSERT_NE(find<TDask_LightForm>(), nullptr);
+        ASSERT_EQ(scene().sceneKind, 11);
+    };
+    openEditor();
+    RouteMessage(209, Body(1, 4, 0));
+    EXPECT_EQ(find<TDask_LightForm>(), nullptr);
+    EXPECT_EQ(scene().sceneKind, 2);
+    the<TKesh>().LeaveBattle();
+
+    openEditor();
+    RouteMessage(209, Body(2, 9, 0));
+    EXPECT_NE(find<TDask_LightForm>(), nullptr);
+    TDask_LightForm::Close();
+    destroy<TDask_BuildLight>();
+}
+
 TEST_F(SelfCreated, AnInvitationWhileCreatingIsRefusedWithoutADialog) {
     TDask_MainWugon::Open(1, -1);
     the<Tzor_Commute>().ClearSendLists();
