@@ -12,6 +12,7 @@
 #include "battle/handlers/battle_start.h"
 #include "handlers/martial.h"
 #include "handlers/routing.h"
+#include "handlers/scene.h"
 #include "hud/zor_commandform.h"
 #include "items_fixture.h"
 #include "handlers/helpers.h"
@@ -386,6 +387,28 @@ TEST_F(SelfCreated, TheLightChangeAndThePreviewOpenFromTheirMessages) {
     destroy<TDask_BuildLight>();
 }
 
+// A battle that starts while the light editor runs (scene kind 11) closes its light choice; the
+// self-challenge (kind 9) keeps it for the result.
+TEST_F(SelfCreated, ABattleStartClosesTheLightChoiceButTheSelfChallengeKeepsIt) {
+    RouteMessage(182, bytes::Of({3}) + Record(0) + Record(5));
+    const auto openEditor = [&] {
+        RouteMessage(182, bytes::Of({12, 1}));
+        ASSERT_NE(find<TDask_LightForm>(), nullptr);
+        ASSERT_EQ(scene().sceneKind, 11);
+    };
+    openEditor();
+    RouteMessage(209, Body(1, 4, 0));
+    EXPECT_EQ(find<TDask_LightForm>(), nullptr);
+    EXPECT_EQ(scene().sceneKind, 2);
+    the<TKesh>().LeaveBattle();
+
+    openEditor();
+    RouteMessage(209, Body(2, 9, 0));
+    EXPECT_NE(find<TDask_LightForm>(), nullptr);
+    TDask_LightForm::Close();
+    destroy<TDask_BuildLight>();
+}
+
 TEST_F(SelfCreated, AnInvitationWhileCreatingIsRefusedWithoutADialog) {
     TDask_MainWugon::Open(1, -1);
     the<Tzor_Commute>().ClearSendLists();
@@ -464,3 +487,46 @@ TEST_F(BattleStartBench, TheEndReportsTheHeldItemByTheRolesCounterAtTheStart) {
         scene().sceneKind = 0;
     }
 }
+
+namespace {
+
+using scenetest::ViewEntry;
+
+// A battle start stops the own character's walk where it stands, except on the three maps whose scenes
+// keep it going.
+TEST_F(BattleStartBench, TheOwnWalkStopsWhereItStandsButOnTheKeptMaps) {
+    const struct {
+        uint16_t map;
+        bool stops;
+    } cases[] = {{5, true}, {64, false}, {1744, false}, {1755, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        HandleCharactersInView(ViewEntry(OwnId, c.map, 100, 100, "me"));
+        Tzor_Man* own = Man(OwnId);
+        ASSERT_NE(own, nullptr);
+        own->WalkTo(400, 300);
+        ASSERT_EQ(own->destX, 400);
+        RouteMessage(209, Body(1, 4, 0));
+        EXPECT_EQ(own->destX == own->x && own->destY == own->y, c.stops);
+        the<TKesh>().LeaveBattle();
+        scene().sceneKind = 0;
+        men().RemoveMan(OwnId);
+    }
+}
+
+// The ship battle (kind 8) tells the server the ship stops (156/40 with byte 2); no other kind sends it.
+TEST_F(BattleStartBench, TheShipBattleTellsTheServerTheShipStops) {
+    const auto shipStops = [&] {
+        const std::vector<std::string> sent = Sent();
+        return std::count(sent.begin(), sent.end(), bytes::Of({156, 40, 2}));
+    };
+    RouteMessage(209, Body(1, 4, 0));
+    EXPECT_EQ(shipStops(), 0);
+    the<TKesh>().LeaveBattle();
+    scene().sceneKind = 0;
+    RouteMessage(209, Body(2, 8, 0));
+    EXPECT_EQ(shipStops(), 1);
+    EXPECT_EQ(scene().sceneKind, 2);
+}
+
+}  // namespace
