@@ -177,7 +177,7 @@ TEST_F(KfScriptPlay, AnEffectWithoutSoundsPlaysTheDefaultOncePerRun) {
 // The plain keyed run: pages show whatever the light-effects switch, the opening never ends a run, and a
 // spreading type keeps one path entry more and draws in groups of six.
 TEST_F(KfScriptPlay, PlainRunsIgnoreTheLightSwitchAndSpreadInGroupsOfSix) {
-    lightOn = false;
+    TheClientOptions().values[LightEffectsOption] = 0;
     auto blank = [&] { return std::all_of(scene.Pixels, scene.Pixels + 800 * 600, [](uint16_t p) { return p == 0; }); };
     fixtures::KfScriptSpec plain = KfScript(0, 2, 4);
     plain.Pages[0].Sprites[0].Name = "101";
@@ -188,7 +188,7 @@ TEST_F(KfScriptPlay, PlainRunsIgnoreTheLightSwitchAndSpreadInGroupsOfSix) {
     while (!h->PlayPlain(400, 300, 400, 300) && calls < 50) ++calls;
     EXPECT_LT(calls, 50);
 
-    lightOn = true;
+    TheClientOptions().values[LightEffectsOption] = 1;
     for (uint8_t type : {5, 10}) {
         auto spread = KfHandle(KfScript(type, 0, 3));
         auto lit = KfHandle(KfScript(type, 0, 3));
