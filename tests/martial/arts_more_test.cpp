@@ -147,6 +147,16 @@ TEST_F(ArtsMore, ShareIsSentOnlyWhenItChanges) {
     EXPECT_EQ(role->innerForceShare, 70);
     EXPECT_EQ(&Tzor_InpowerForm::OpenInstance(), &w);  // kept and reloaded
     EXPECT_EQ(w.Share, 70);
+
+    // The title is in the small font; the current share stands on red, the others on grey.
+    painter.Clear();
+    manager->pointerX = manager->pointerY = 0;
+    w.Update(*manager);
+    const auto title = painter.TextsOf("设定内力成数"_gbk);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].font, 0);
+    EXPECT_EQ(painter.TextsOf("七成功力"_gbk).at(0).back, 0xF800);
+    EXPECT_EQ(painter.TextsOf("六成功力"_gbk).at(0).back, 0x0841);
 }
 
 // ---- the inner-force actions ----
