@@ -127,12 +127,15 @@ void Trald_DrillWugon::Draw() {
         p.DrawText(2, left + (type <= 6 ? 135 : 23), top + 15, 0, 0x07FF, 0, 300, 24, platform::Utf8ToGbk(t->title), true);
     p.DrawText(0, left + 10, top + 270, 0, 0xFFFF, 0, 300, 15,
                type == 0 ? "※请选择要将武技值增加到那一套武功"_gbk : "※请选择要将「熟练度」增加到那一套武功"_gbk, true);
+    const auto* windows = find<Tzor_MenuHandler>();
     for (int32_t row = 0; row < visibleRows; ++row) {
         const int32_t entry = scroll + row;
         if (entry < 0 || entry >= count) break;
         const auto i = static_cast<size_t>(entry);
-        const uint16_t colour = entry == selected ? 0xFFE0 : 0xFFFF;
         const int32_t y = top + 80 + 21 * row;
+        const bool pointed = windows && windows->pointerX >= left + 10 && windows->pointerX <= left + 282 &&
+                             windows->pointerY >= y && windows->pointerY < y + 16;
+        const uint16_t colour = entry == selected || pointed ? 0xFFE0 : 0xFFFF;
         const std::string level = std::to_string(levels[i]), proficiency = std::to_string(proficiencies[i]);
         p.DrawText(0, left + 10, y, 0, colour, 0, 200, 15, names[i], true);
         p.DrawText(0, drill::RightAligned(left + 194, level), y, 0, colour, 0, 80, 15, level, true);

@@ -19,6 +19,7 @@
 #include "player/zor_role.h"
 #include "ui/dask_memo.h"
 #include "ui/uipaint.h"
+#include "ui/zor_scroll.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 
@@ -63,6 +64,22 @@ void SendEntries(const std::string& payload) {
 
 std::string EntryBytes(const TeachEntry& e) { return WugonPackWord(e.art) + WugonPackWord(e.level); }
 
+// Both windows' lists scroll by the same bar: buttons at 167 and 342, the thumb below the upper one,
+// seven rows.
+TDask_ScrollBar* MakeListBar(Tzor_GrBasic* parent, int32_t x) {
+    auto* bar = new TDask_ScrollBar(parent);
+    bar->SetBounds(x, 169, 27, 148);
+    bar->SetUpButtonPicture("scr001");
+    bar->SetDownButtonPicture("scr002");
+    bar->SetThumbPicture("scr003");
+    bar->trackPicture = bar->heldPicture = -1;  // the window's background carries the track
+    bar->thumb->SetBounds(x, 189, 24, 20);
+    bar->SetUpButtonBounds(x, 167, 18, 20);
+    bar->SetDownButtonBounds(x, 342, 18, 20);
+    bar->rowsShown = 7;
+    return bar;
+}
+
 }  // namespace
 
 double SelfCreatedStrength(int32_t number) {
@@ -90,8 +107,20 @@ Tmirv_WuGonTrain::Tmirv_WuGonTrain() {
     MakeHudButton(this, 685, 43, 16, 16, "cls002", [] { CloseInstance(); });
     MakeHudButton(this, 595, 60, 74, 30, "pad020", [this] { Save(); });
     MakeHudButton(this, 595, 110, 74, 30, "pad021", [this] { Revert(); });
+    LeftBar = MakeListBar(this, 329);
+    RightBar = MakeListBar(this, 658);
+    LeftBar->SetItemCount(15);
     if (const auto* kf = Kf())
         for (uint16_t art : LearntArts()) ArtNames.push_back(kf->GetSkillName(art));
+}
+
+int32_t Tmirv_WuGonTrain::TeachingCount() const {
+    const auto* kf = Kf();
+    if (!kf) return 0;
+    int32_t count = 0;
+    for (size_t i = 0; i < kf->ownTeachEdit.size() && i < Rows; ++i)
+        if (kf->ownTeachEdit[i].art != 0) count = static_cast<int32_t>(i) + 1;
+    return count;
 }
 
 Tmirv_WuGonTrain::~Tmirv_WuGonTrain() { forget<Tmirv_WuGonTrain>(this); }
@@ -150,6 +179,7 @@ void Tmirv_WuGonTrain::Open() {
     Changed.fill(0);
     Selected.fill(0);
     Saved = true;
+    RightBar->SetItemCount(TeachingCount());
     SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) {
         manager->SetFocus(this);
@@ -159,7 +189,8 @@ void Tmirv_WuGonTrain::Open() {
 
 void Tmirv_WuGonTrain::SelectTab(int32_t tab) {
     Tab = tab == 2 ? 2 : 1;
-    LeftTop = 0;
+    LeftBar->SetItemCount(Tab == 1 ? 15 : static_cast<int32_t>(LearntArts().size()));
+    LeftBar->ScrollToTop();
 }
 
 int32_t Tmirv_WuGonTrain::RowAt(int32_t x, int32_t y, int32_t xFrom, int32_t xTo) const {
@@ -181,14 +212,14 @@ bool Tmirv_WuGonTrain::AddEntry(uint16_t number, const std::string& name, uint16
         }
     size_t slot = 0;
     while (slot < list.size() && list[slot].art != 0) ++slot;
-    if (slot >= Rows) {
-        Notice("传授栏已满 最多只能传授31项武功"_gbk, 2);
-        return false;
-    }
+    // Save, Revert and the conditions list see only the first 31 entries, so a 32nd would never reach
+    // the server: a full list takes nothing more, without a word.
+    if (slot >= Rows) return false;
     if (slot == list.size()) list.push_back({});
     list[slot] = {number, level, CutGbkWhole(name, TeachNameBytes)};
     Changed[slot] = 1;
     Saved = false;
+    RightBar->SetItemCount(TeachingCount());
     return true;
 }
 
@@ -197,14 +228,14 @@ void Tmirv_WuGonTrain::MouseDown(uint8_t shift, int32_t x, int32_t y) {
     auto* kf = Kf();
     if (!kf) return;
     if (Tab == 1) {
-        if (const int32_t row = RowAt(x, y, 64, 224); row >= 0 && LeftTop + row < 15) {
-            const int32_t code = LeftTop + row;
+        if (const int32_t row = RowAt(x, y, 64, 224); row >= 0 && LeftBar->firstRow + row < 15) {
+            const int32_t code = LeftBar->firstRow + row;
             if (BasicArtLevel(code) == 0) return Notice("此基本武功0级 无法传授"_gbk, 2);
             if (!AddEntry(static_cast<uint16_t>(TeachNumberOfBasic(code)), BasicArtName(code), 0)) return;
         }
     } else if (const int32_t row = RowAt(x, y, 64, 324); row >= 0) {
         const std::vector<uint16_t> arts = LearntArts();
-        const size_t slot = static_cast<size_t>(LeftTop + row);
+        const size_t slot = static_cast<size_t>(LeftBar->firstRow + row);
         if (slot < arts.size()) {
             const int32_t n = arts[slot];
             const bool sect = HasSect();
@@ -224,7 +255,7 @@ void Tmirv_WuGonTrain::MouseDown(uint8_t shift, int32_t x, int32_t y) {
         }
     }
     if (const int32_t row = RowAt(x, y, 393, 653); row >= 0) {
-        const size_t entry = static_cast<size_t>(RightTop + row);
+        const size_t entry = static_cast<size_t>(RightBar->firstRow + row);
         if (entry >= kf->ownTeachEdit.size() || entry >= Rows || kf->ownTeachEdit[entry].art == 0) return;
         Selected.fill(0);
         Selected[entry] = 1;
@@ -315,16 +346,17 @@ void Tmirv_WuGonTrain::Revert() {
     while (count < edit.size() && count < Rows && edit[count].art != 0) ++count;
     edit.resize(count);
     Saved = true;
-    RightTop = 0;
+    RightBar->SetItemCount(TeachingCount());
+    RightBar->ScrollToTop();
 }
 
 void Tmirv_WuGonTrain::CloseInstance() {
     auto* w = find<Tmirv_WuGonTrain>();
     if (!w) return;
     if (!w->Saved) {
-        const int32_t top = w->RightTop;
+        const int32_t first = w->RightBar->firstRow;
         w->Revert();
-        w->RightTop = top;
+        w->RightBar->firstRow = first;
     }
     forget<Tmirv_WuGonTrain>(w);
     if (auto* manager = find<Tzor_MenuHandler>()) {
@@ -366,12 +398,12 @@ void Tmirv_WuGonTrain::Update(Tzor_MenuHandler& manager) {
     };
     const std::vector<uint16_t> arts = LearntArts();
     for (int32_t r = 0; r < 7; ++r) {
-        const int32_t i = LeftTop + r;
+        const int32_t i = LeftBar->firstRow + r;
         const bool lit = RowAt(manager.pointerX, manager.pointerY, 64, Tab == 1 ? 224 : 324) == r;
         if (Tab == 1 && i < 15) row(64, r, PadRow(BasicArtName(i), BasicArtLevel(i)), lit);
         if (Tab == 2 && i < static_cast<int32_t>(arts.size()) && i < static_cast<int32_t>(ArtNames.size()))
             row(64, r, PadRow(ArtNames[static_cast<size_t>(i)], std::max(OwnArtLevel(arts[static_cast<size_t>(i)]), 0)), lit);
-        const size_t e = static_cast<size_t>(RightTop + r);
+        const size_t e = static_cast<size_t>(RightBar->firstRow + r);
         if (kf && e < kf->ownTeachEdit.size() && e < Rows && kf->ownTeachEdit[e].art != 0)
             row(393, r, PadRow(kf->ownTeachEdit[e].name, kf->ownTeachEdit[e].level),
                 Selected[e] || RowAt(manager.pointerX, manager.pointerY, 393, 653) == r);
@@ -389,6 +421,8 @@ Tmirv_WuGonTrainInfo::Tmirv_WuGonTrainInfo() {
     Pictures[0] = paint.FindPic("teach04");
     Pictures[1] = paint.FindPic("teach07");
     MakeHudButton(this, 685, 43, 16, 16, "cls002", [] { CloseInstance(); });
+    LeftBar = MakeListBar(this, 329);
+    RightBar = MakeListBar(this, 658);
     const auto* panel = find<Tzor_CommandForm>();
     Invited = panel && panel->learning.invited;
     if (Invited) {
@@ -453,6 +487,13 @@ void Tmirv_WuGonTrainInfo::Fill(const std::string& intro) {
         }
     }
     LearnableCount = static_cast<uint8_t>(LearnableNames.size());
+    int32_t offered = 0;
+    if (kf)
+        while (static_cast<size_t>(offered) < kf->teachList.size() && kf->teachList[static_cast<size_t>(offered)].art != 0) ++offered;
+    LeftBar->SetItemCount(offered);
+    LeftBar->ScrollToTop();
+    RightBar->SetItemCount(LearnableCount);
+    RightBar->ScrollToTop();
     SetVisible(true);
     if (auto* manager = find<Tzor_MenuHandler>()) {
         manager->SetFocus(this);
@@ -533,12 +574,14 @@ void Tmirv_WuGonTrainInfo::Update(Tzor_MenuHandler& manager) {
     UiPainter& paint = Painter();
     const auto* kf = Kf();
     for (int32_t r = 0; r < 7; ++r) {
-        if (kf && static_cast<size_t>(r) < kf->teachList.size() && kf->teachList[static_cast<size_t>(r)].art != 0)
+        const auto o = static_cast<size_t>(LeftBar->firstRow + r);
+        if (kf && o < kf->teachList.size() && kf->teachList[o].art != 0)
             paint.DrawText(0, left + 64, top + RowTop + RowStep * r, 0, 0xFFFF, 0, 270, 16,
-                           PadRow(kf->teachList[static_cast<size_t>(r)].name, kf->teachList[static_cast<size_t>(r)].level), true);
-        if (r < static_cast<int32_t>(LearnableNames.size()))
+                           PadRow(kf->teachList[o].name, kf->teachList[o].level), true);
+        const auto l = static_cast<size_t>(RightBar->firstRow + r);
+        if (l < LearnableNames.size())
             paint.DrawText(0, left + 393, top + RowTop + RowStep * r, 0, 0xFFFF, 0, 270, 16,
-                           PadRow(LearnableNames[static_cast<size_t>(r)], LearnableLevels[static_cast<size_t>(r)]), true);
+                           PadRow(LearnableNames[l], LearnableLevels[l]), true);
     }
     RecordWhenUnderPointer(manager);
     UpdateChildren(manager);

@@ -12,6 +12,7 @@
 #include "ui/zor_menu.h"
 
 class TDask_Memo;
+class TDask_ScrollBar;
 
 class Tmirv_WuGonTrain : public Tzor_Form {
 public:
@@ -47,7 +48,9 @@ public:
     uint8_t SelectedEntry = 0;
     bool Saved = false;
     TDask_Memo* Memo = nullptr;
-    int32_t LeftTop = 0, RightTop = 0;
+    // The left list (basic arts or learnt arts) and the teaching list, seven rows each.
+    TDask_ScrollBar* LeftBar = nullptr;
+    TDask_ScrollBar* RightBar = nullptr;
     // Per teaching entry: edited and not saved; the right list's selected row.
     std::array<uint8_t, 65> Changed{}, Selected{};
     int32_t Pictures[4]{-1, -1, -1, -1};
@@ -55,6 +58,8 @@ public:
 
 private:
     bool AddEntry(uint16_t number, const std::string& name, uint16_t level);
+    // The teaching list's entries in use, as many as the right list shows.
+    int32_t TeachingCount() const;
     std::string MemoText() const;
 };
 
@@ -87,6 +92,9 @@ public:
     bool FeaturesKnown = false;
     std::array<int32_t, 10> Features{};
     int32_t BackgroundPicture = -1, Pictures[2]{-1, -1};
+    // The master's teaching list and the learnable arts, seven rows each.
+    TDask_ScrollBar* LeftBar = nullptr;
+    TDask_ScrollBar* RightBar = nullptr;
 };
 
 // The strength a self-created art's number has in the manager's table; 0 when it is missing.

@@ -65,7 +65,7 @@ void Tzor_InpowerForm::Apply() {
 void Tzor_InpowerForm::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(background, left, top, true);
-    paint.DrawText(1, left + 20, top + 25, 0, 0x0000, 0x0841, 200, 19, "设定内力成数"_gbk, true);
+    paint.DrawText(0, left + 20, top + 25, 0, 0x0000, 0x0841, 200, 19, "设定内力成数"_gbk, true);
 }
 
 void Tzor_InpowerForm::Update(Tzor_MenuHandler& manager) {

@@ -147,6 +147,46 @@ TEST_F(ArtsMore, ShareIsSentOnlyWhenItChanges) {
     EXPECT_EQ(role->innerForceShare, 70);
     EXPECT_EQ(&Tzor_InpowerForm::OpenInstance(), &w);  // kept and reloaded
     EXPECT_EQ(w.Share, 70);
+
+    // The title is in the small font; the current share stands on red, the others on grey.
+    painter.Clear();
+    manager->pointerX = manager->pointerY = 0;
+    w.Update(*manager);
+    const auto title = painter.TextsOf("设定内力成数"_gbk);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].font, 0);
+    EXPECT_EQ(painter.TextsOf("七成功力"_gbk).at(0).back, 0xF800);
+    EXPECT_EQ(painter.TextsOf("六成功力"_gbk).at(0).back, 0x0841);
+}
+
+// ---- the practice-point distribution ----
+
+TEST_F(ArtsMore, DistributionRowsLightUpUnderThePointerAndWhenChosen) {
+    Learn(0, 1050, 10);
+    Learn(1, 1051, 20);
+    Learn(2, 1052, 30);
+    Trald_DrillWugon::OpenForItem(3);
+    auto& w = the<Trald_DrillWugon>();
+    ASSERT_EQ(w.count, 3);
+    w.selected = 2;
+    auto colourOf = [&](const std::string& name) {
+        for (const auto& t : painter.texts)
+            if (t.text == name && t.x == w.left + 10) return t.color;
+        return uint16_t{1};
+    };
+    manager->pointerX = w.left + 50;
+    manager->pointerY = w.top + 80 + 21 + 3;  // over the second row
+    painter.Clear();
+    w.Update(*manager);
+    EXPECT_EQ(colourOf("1050"), 0xFFFF);
+    EXPECT_EQ(colourOf("1051"), 0xFFE0);
+    EXPECT_EQ(colourOf("1052"), 0xFFE0);
+    manager->pointerX = w.left + 300;  // beside the rows: only the chosen one stays yellow
+    painter.Clear();
+    w.Update(*manager);
+    EXPECT_EQ(colourOf("1051"), 0xFFFF);
+    EXPECT_EQ(colourOf("1052"), 0xFFE0);
+    Trald_DrillWugon::CloseInstance();
 }
 
 // ---- the inner-force actions ----

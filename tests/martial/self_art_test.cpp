@@ -482,12 +482,52 @@ TEST_F(SelfArt, UnsavedEditsAreRolledBackAndAThirtySecondEntryIsRefused) {
     w.MouseDown(0, w.left + 70, w.top + 201);  // basic art 0 → entry 31
     ASSERT_EQ(kf.ownTeachEdit.size(), 31u);
     EXPECT_EQ(kf.ownTeachEdit[30].art, 8001);
-    w.MouseDown(0, w.left + 70, w.top + 201 + 21);
-    EXPECT_EQ(Last(), "传授栏已满 最多只能传授31项武功");
+    const size_t said = notes.texts.size();
+    w.MouseDown(0, w.left + 70, w.top + 201 + 21);  // basic art 1: the list is full, nothing is said
+    EXPECT_EQ(notes.texts.size(), said);
     EXPECT_EQ(kf.ownTeachEdit.size(), 31u);
     Tmirv_WuGonTrain::CloseInstance();
     EXPECT_EQ(kf.ownTeachEdit.size(), 30u);
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SelfArt, TheTeachingListsScrollToTheirLaterRows) {
+    auto& kf = the<TQuen_KFManager>();
+    role->SetSect(12);
+    for (int code = 0; code < 15; ++code) Basic(code, 100);
+    for (uint16_t i = 0; i < 9; ++i) kf.ownTeachList.push_back({static_cast<uint16_t>(3100 + i), 5, "a" + std::to_string(i)});
+    kf.ownTeachEdit = kf.ownTeachList;
+    kf.teachChanged = true;
+    auto& w = FormInstance<Tmirv_WuGonTrain>();
+    w.Open();
+    Sent();
+    // Seven rows show 基本刀法 .. 基本身法; four steps down bring 基本阵法 (code 10) to the last row.
+    for (int i = 0; i < 4; ++i) w.LeftBar->downButton->OnClick();
+    w.MouseDown(0, w.left + 70, w.top + 201 + 21 * 6);
+    ASSERT_EQ(kf.ownTeachEdit.size(), 10u);
+    EXPECT_EQ(kf.ownTeachEdit[9].art, 8011);
+    // The teaching list's tenth entry is reached two steps down; its row asks for the level.
+    w.RightBar->downButton->OnClick();
+    w.RightBar->downButton->OnClick();
+    w.MouseDown(0, w.left + 400, w.top + 201 + 21 * 6);
+    EXPECT_EQ(w.SelectedEntry, 8);
+    EXPECT_EQ(input->prompt, "输入欲传授等级"_gbk);
+    w.SetTeachLevel(true, 60);  // the dialog's answer
+    EXPECT_EQ(kf.ownTeachEdit[8].level, 60);
+    // The viewer's lists scroll the same way: the ninth learnable art is drawn after two steps.
+    kf.teachList.clear();
+    for (int code = 0; code < 9; ++code) kf.teachList.push_back({static_cast<uint16_t>(8001 + code), 50, BasicArtName(code)});
+    auto& view = OfferView();
+    view.Fill("intro");
+    ASSERT_EQ(view.LearnableCount, 9);
+    view.RightBar->downButton->OnClick();
+    view.RightBar->downButton->OnClick();
+    painter.Clear();
+    view.Update(*manager);
+    const std::string ninth = BasicArtName(8);
+    bool drawn = false;
+    for (const auto& t : painter.texts) drawn |= t.x == view.left + 393 && t.text.rfind(ninth, 0) == 0;
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(SelfArt, SaveSendsTheChangedEntriesOnce) {
