@@ -52,6 +52,9 @@ struct ItemTipEnv {
     std::function<int64_t(int32_t code)> attr;
     std::function<int32_t(uint16_t skill)> learntLevel;
     std::function<std::string(uint16_t skill)> skillName;
+    // For a guardian god's item: the end of that god's custody as display text; empty when it is not in
+    // custody.
+    std::function<std::string(uint16_t item)> custodyEnd;
 };
 
 // The whole tooltip as the window lays it out: its place, the name and price lines, every placed line
