@@ -140,8 +140,8 @@ void ViewConditions(ItemTipView& view, uint16_t item, const std::string& record,
     int32_t h = e;
     if (c != 0) {
         std::string what, unit = "级"_gbk;
-        if (c == 170) what = "读书识字 "_gbk, met = met && attr(171) >= n;
-        else if (c == 172) what = "交易之道 "_gbk, met = met && attr(173) >= n;
+        if (c == 170) what = "读书识字 "_gbk, met = met && attr(170) >= n;
+        else if (c == 172) what = "交易之道 "_gbk, met = met && attr(172) >= n;
         else {
             int32_t g = (c / 10) % 100, k = c % 10;
             const std::string& group = SkillGroupName(g);

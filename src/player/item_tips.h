@@ -48,7 +48,7 @@ struct ItemTipEnv {
     bool gameMaster = false;
     int32_t lotteryDraw = 0;     // the draw of the last lottery ticket the role bought
     // The role's attribute by code (skill groups at 100 + 2g level, 101 + 2g proficiency; 64 gender;
-    // 171 reading; 173 trade), the level of a learnt skill (-1 when not learnt) and a skill's name.
+    // 170 reading level; 172 trade level), the level of a learnt skill (-1 when not learnt) and a skill's name.
     std::function<int64_t(int32_t code)> attr;
     std::function<int32_t(uint16_t skill)> learntLevel;
     std::function<std::string(uint16_t skill)> skillName;
