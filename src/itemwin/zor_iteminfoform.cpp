@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/frametick.h"
 #include "base/global.h"
 #include "features/events/stage_events.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_db_itempic.h"
+#include "player/role_stalls.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "text/display.h"
@@ -61,6 +63,22 @@ ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
             if (end > 0) return DateTimeToDisplayText(end);
         }
         return {};
+    };
+    // The stall item names the panel's first countdown while the pointer is over the panel's stall
+    // column, the second elsewhere; a frozen countdown keeps its whole length.
+    env.stallCountdown = [] {
+        TipStallCountdown c;
+        const RoleStallStock* stock = find<RoleStallStock>();
+        if (!stock) return c;
+        const auto* windows = find<Tzor_MenuHandler>();
+        const bool first = windows && UiRect{553, 107, 634, 353}.Holds(windows->pointerX, windows->pointerY);
+        const PortableStallPanel& p = stock->portable;
+        const int32_t length = first ? p.secondsLeft : p.secondSecondsLeft;
+        const uint32_t start = first ? p.secondsTick : p.secondSecondsTick;
+        c.frozen = (first ? p.state : p.secondState) == 1;
+        const int64_t left = c.frozen ? length : int64_t(length) - int64_t(FrameTick - start) / 1000;
+        c.secondsLeft = int32_t(std::clamp<int64_t>(left, 0, INT32_MAX));
+        return c;
     };
     env.playerName = [](int32_t id, std::string& name) {
         Tzor_PlayerManager* players = find<Tzor_PlayerManager>();
