@@ -1,13 +1,18 @@
 #include "itemwin/zor_iteminfoform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "base/frametick.h"
 #include "base/global.h"
+#include "features/events/stage_events.h"
 #include "martial/quen_kf_unit.h"
 #include "media/zor_db_itempic.h"
+#include "player/role_stalls.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "text/display.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 #include "world/event_services.h"
@@ -44,6 +49,36 @@ ItemTipEnv Tzor_ItemInfoForm::CurrentEnv() {
     env.skillName = [](uint16_t skill) {
         const TQuen_KFManager* kf = find<TQuen_KFManager>();
         return kf ? kf->GetSkillName(skill) : std::string();
+    };
+    // The stage's two guardian records: the god's number, and 12 bytes further the end of its custody.
+    env.custodyEnd = [](uint16_t item) -> std::string {
+        const StageEvents* events = find<StageEvents>();
+        if (!events) return {};
+        for (const auto& r : events->EventRecords) {
+            if (r[0] + 37185 != item) continue;
+            uint64_t bits = 0;
+            for (size_t i = 0; i < 8; ++i) bits |= uint64_t(r[12 + i]) << (8 * i);
+            double end = 0;
+            std::memcpy(&end, &bits, sizeof end);
+            if (end > 0) return DateTimeToDisplayText(end);
+        }
+        return {};
+    };
+    // The stall item names the panel's first countdown while the pointer is over the panel's stall
+    // column, the second elsewhere; a frozen countdown keeps its whole length.
+    env.stallCountdown = [] {
+        TipStallCountdown c;
+        const RoleStallStock* stock = find<RoleStallStock>();
+        if (!stock) return c;
+        const auto* windows = find<Tzor_MenuHandler>();
+        const bool first = windows && UiRect{553, 107, 634, 353}.Holds(windows->pointerX, windows->pointerY);
+        const PortableStallPanel& p = stock->portable;
+        const int32_t length = first ? p.secondsLeft : p.secondSecondsLeft;
+        const uint32_t start = first ? p.secondsTick : p.secondSecondsTick;
+        c.frozen = (first ? p.state : p.secondState) == 1;
+        const int64_t left = c.frozen ? length : int64_t(length) - int64_t(FrameTick - start) / 1000;
+        c.secondsLeft = int32_t(std::clamp<int64_t>(left, 0, INT32_MAX));
+        return c;
     };
     env.playerName = [](int32_t id, std::string& name) {
         Tzor_PlayerManager* players = find<Tzor_PlayerManager>();

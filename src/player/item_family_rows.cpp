@@ -46,7 +46,8 @@ std::vector<IuRow> IfBooks() {
     rows.push_back({{{56001, 56999}}, {IfDo(D::Book, 3, 3), IfClose}});
     rows.push_back({{{57001, 57499}}, {IfDo(D::Book, 4, 3), IfClose}});
     rows.push_back({{{33550, 33552}, {33620, 33622}, {33727, 33728}, {33785, 33787}, {57901, 57950}},
-                    {IfWindow("master book"), IfWhen(W::HoldsItem, D::KindDispatch, 28408), IfClose}});
+                    {IfWindow("master book"), IfWhen(W::InBattle, D::CloseBag), IfWhen(W::InBattle, D::Stop),
+                     IfWhen(W::HoldsItem, D::KindDispatch, 28408), IfClose}});
     // Manuals: the grant level and the room for a new art are the martial-arts manager's.
     rows.push_back({{{33612, 33615}, {33704, 33709}, {33818, 33819}, {57967, 57980}, {58668, 58678}},
                     {IfRefuse(W::InBattle, battle), IfWhen(W::SkillRoomRefusal, D::Refuse), IfDo(D::ManualQuestion)}});
@@ -61,14 +62,20 @@ std::vector<IuRow> IfBooks() {
     for (const auto& [book, art] : SetBooks)
         rows.push_back(IfOne(book, {IfRefuse(W::InBattle, battle), IfWhen(W::SkillSetRefusal, D::Refuse, art),
                                     IfDo(D::Use), IfClose}));
-    rows.push_back(IfOne(58005, {IfRefuse(W::HasSkill, "已有葵花宝典武功"_gbk, 3004),
-                                 IfRefuse(W::AttrBelow, "胆识不足"_gbk, 31, 30), IfRefuse(W::AttrBelow, "悟性不足"_gbk, 32, 40),
-                                 IfRefuse(W::AttrBelow, "机敏不足"_gbk, 35, 50),
-                                 IfRefuse(W::AttrBelow, "江湖历练不足"_gbk, 68, 46000),
-                                 IfRefuse(W::BasicSkillBelow, "基本内功不足"_gbk, 5, 100),
-                                 IfRefuse(W::EditionOrNewcomer, "上线时数不足"_gbk), IfWhen(W::CastrationSet, D::Use),
-                                 IfWhen(W::CastrationSet, D::CloseBag), IfWhen(W::CastrationSet, D::Stop),
-                                 IfWindow("castration question"), IfClose}));
+    {
+        // The bag closes on every answer of this book, its refusals included.
+        std::vector<IuStep> steps;
+        IfRefuseClosing(steps, W::HasSkill, "已有葵花宝典武功"_gbk, 3004);
+        IfRefuseClosing(steps, W::AttrBelow, "胆识不足"_gbk, 31, 30);
+        IfRefuseClosing(steps, W::AttrBelow, "悟性不足"_gbk, 32, 40);
+        IfRefuseClosing(steps, W::AttrBelow, "机敏不足"_gbk, 35, 50);
+        IfRefuseClosing(steps, W::AttrBelow, "江湖历练不足"_gbk, 68, 46000);
+        IfRefuseClosing(steps, W::BasicSkillBelow, "基本内功不足"_gbk, 5, 100);
+        IfRefuseClosing(steps, W::EditionOrNewcomer, "上线时数不足"_gbk);
+        steps.insert(steps.end(), {IfWhen(W::CastrationSet, D::Use), IfWhen(W::CastrationSet, D::CloseBag),
+                                   IfWhen(W::CastrationSet, D::Stop), IfWindow("castration question"), IfClose});
+        rows.push_back(IfOne(58005, std::move(steps)));
+    }
     rows.push_back(IfOne(28389, {IfRefuse(W::AnyBasicSkill, "已拥有基本武功，无法使用此物品"_gbk),
                                  IfRefuse(W::BaseAttributesAbove, "初始属性错误，不能使用"_gbk, 145), IfClose, IfKind}));
     rows.push_back(IfOne(48035, {IfRefuse(W::NotMerchantFigure, "使用条件不符"_gbk), IfClose, IfWindow("TClrLearnPt")}));

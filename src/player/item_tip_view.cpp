@@ -119,7 +119,7 @@ std::string ViewDescription(ItemTipSlot slot, const std::string& record, const I
     return d;
 }
 
-void ViewConditions(ItemTipView& view, const std::string& record, const ItemTipEnv& env) {
+void ViewConditions(ItemTipView& view, uint16_t item, const std::string& record, const ItemTipEnv& env) {
     int32_t b = view.height - 20;
     auto attr = [&](int32_t code) -> int64_t { return env.attr ? env.attr(code) : 0; };
     auto learnt = [&](uint16_t s) { return env.learntLevel ? env.learntLevel(s) : -1; };
@@ -140,8 +140,8 @@ void ViewConditions(ItemTipView& view, const std::string& record, const ItemTipE
     int32_t h = e;
     if (c != 0) {
         std::string what, unit = "级"_gbk;
-        if (c == 170) what = "读书识字 "_gbk, met = met && attr(171) >= n;
-        else if (c == 172) what = "交易之道 "_gbk, met = met && attr(173) >= n;
+        if (c == 170) what = "读书识字 "_gbk, met = met && attr(170) >= n;
+        else if (c == 172) what = "交易之道 "_gbk, met = met && attr(172) >= n;
         else {
             int32_t g = (c / 10) % 100, k = c % 10;
             const std::string& group = SkillGroupName(g);
@@ -163,7 +163,11 @@ void ViewConditions(ItemTipView& view, const std::string& record, const ItemTipE
     int32_t code = int32_t(ViewField(record, itemrec::Effects, 4, true));
     static const std::array<const std::string*, 4> beasts{&"『日系』圣兽专用"_gbk, &"『月系』圣兽专用"_gbk,
                                                           &"『星系』圣兽专用"_gbk, &"圣兽专用"_gbk};
-    if (code >= 8001 && code <= 8004) view.warning1 = *beasts[size_t(code - 8001)], view.warning1Top = b + h;
+    if (code >= 8001 && code <= 8004) view.warning1 = *beasts[size_t(code - 8001)], view.warning1Top = b + h, h += 18;
+    if (item >= 37186 && item <= 37191 && env.custodyEnd) {
+        if (std::string end = env.custodyEnd(item); !end.empty())
+            view.warning1 = "托管结束时间"_gbk + end, view.warning1Top = b + h;
+    }
     view.height = 288;
 }
 
@@ -228,7 +232,7 @@ void ViewWeaponLayout(ItemTipView& view, ItemTipSlot slot, const std::string& re
     line(154, t, tipcolor::Cyan, "耐久度：    /"_gbk);
     line(154, armour.empty() ? 149 : 168, tipcolor::White, "重量 "_gbk + std::to_string(ViewField(record, itemrec::Weight, 1)));
     view.height = 288;
-    ViewConditions(view, record, env);
+    ViewConditions(view, slot.item, record, env);
     const int32_t number = int32_t(place);
     if (ancient) {
         FormatAttributeWeaponText(number, 1, view.warning1);
@@ -321,6 +325,6 @@ ItemTipView BuildItemTip(ItemTipSlot slot, const std::string& record, int32_t x,
     place(uses);
     view.description = ViewDescription(slot, record, env);
     view.height = std::max(right, lower) + 26;
-    ViewConditions(view, record, env);
+    ViewConditions(view, slot.item, record, env);
     return view;
 }

@@ -261,6 +261,21 @@ std::vector<TipLine> FamilyLinesFirst(ItemTipSlot& slot, const std::string& reco
                              tipcolor::Yellow));
         slot.uses = 200;
     }
+    if (slot.item == 37148 && env.stallCountdown) {
+        const TipStallCountdown c = env.stallCountdown();
+        out.push_back(Placed(c.frozen ? "剩余时间:(冻结)"_gbk : "剩余时间:"_gbk, tipcolor::Yellow));
+        out.push_back(Placed(DurationToDayHourMinute(c.secondsLeft), tipcolor::Yellow));
+    }
+    return out;
+}
+
+std::string DurationToDayHourMinute(int64_t seconds) {
+    std::string out;
+    if (seconds <= 0) return out;
+    const int64_t days = seconds / 86'400, hours = seconds % 86'400 / 3600, minutes = seconds % 3600 / 60;
+    if (days > 0) out += TipsNum(days) + "天"_gbk;
+    if (hours > 0) out += TipsNum(hours) + "小时"_gbk;
+    if (minutes > 0) out += TipsNum(minutes) + "分"_gbk;
     return out;
 }
 

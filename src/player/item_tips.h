@@ -33,6 +33,12 @@ struct ItemTipSlot {
 };
 
 // What the family lines read besides the slot and the item record.
+// One of the portable stall's two countdowns, as the tip of the stall item shows it.
+struct TipStallCountdown {
+    bool frozen = false;
+    int32_t secondsLeft = 0;
+};
+
 struct ItemTipEnv {
     bool labaOpen = false;       // the treasure-box slot machine window exists
     bool storeVisible = false;   // the item-mall window is visible
@@ -48,11 +54,19 @@ struct ItemTipEnv {
     bool gameMaster = false;
     int32_t lotteryDraw = 0;     // the draw of the last lottery ticket the role bought
     // The role's attribute by code (skill groups at 100 + 2g level, 101 + 2g proficiency; 64 gender;
-    // 171 reading; 173 trade), the level of a learnt skill (-1 when not learnt) and a skill's name.
+    // 170 reading level; 172 trade level), the level of a learnt skill (-1 when not learnt) and a skill's name.
     std::function<int64_t(int32_t code)> attr;
     std::function<int32_t(uint16_t skill)> learntLevel;
     std::function<std::string(uint16_t skill)> skillName;
+    // For a guardian god's item: the end of that god's custody as display text; empty when it is not in
+    // custody.
+    std::function<std::string(uint16_t item)> custodyEnd;
+    // The portable stall's countdown the pointer's place picks (item 37148).
+    std::function<TipStallCountdown()> stallCountdown;
 };
+
+// Whole days "天", hours "小时" and minutes "分", each only when above 0; empty below a minute.
+std::string DurationToDayHourMinute(int64_t seconds);
 
 // The whole tooltip as the window lays it out: its place, the name and price lines, every placed line
 // with its top, the description, the use conditions and the warning.

@@ -81,8 +81,10 @@ std::vector<IuRow> IrFirstGates() {
         // --- the portable service windows: escort agency, logistics office, bank ---
         {{{58518, 58519}}, {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrFeature("portable service"), IrDo(D::Stop)}},
         {{{48012, 48012}, {48015, 48015}},
-         {IrWhen(W::InBattle, D::Nothing), IrWhenAB(W::OwnMapIn, 1744, 1744, D::Refuse, "特殊场景不能使用此物品"_gbk),
-          IrWhenAB(W::OwnMapIn, 1755, 1755, D::Refuse, "特殊场景不能使用此物品"_gbk), IrFeature("portable service"), IrDo(D::Stop)}},
+         {IrWhen(W::MoneyLocked, D::Refuse, "钱装上锁，请开通手机锁"_gbk),
+          IrWhenAB(W::SceneMapIn, 1744, 1744, D::Refuse, "特殊场景不能使用此物品"_gbk),
+          IrWhenAB(W::SceneMapIn, 1755, 1755, D::Refuse, "特殊场景不能使用此物品"_gbk), IrWhen(W::InBattle, D::Nothing),
+          IrFeature("portable service"), IrDo(D::Stop)}},
         {{{48013, 48014}}, {IrWhen(W::TeamMemberNotLeader, D::Refuse, "队员无法使用此物品"_gbk)}},
         {{{58521, 58521}, {58523, 58523}}, {IrWhen(W::InTeam, D::Refuse, "组队状态下不可使用此物品"_gbk)}},
     };
@@ -462,6 +464,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::GhostShip: return h.ghostShip && h.ghostShip();
         case W::HoldsAtLeast: return role.CompareItemCount(static_cast<uint16_t>(s.a), 0, static_cast<int32_t>(s.b));
         case W::HandOver: return w.handOver;
+        case W::MoneyLocked: return RoleMoneyLock() == 1;
         case W::LacksItem: return !role.CompareItemCount(static_cast<uint16_t>(s.a), 0, 1);
         case W::SlotsBelow: return role.CountItemSlots(static_cast<uint16_t>(s.a)) < s.b;
         case W::GodsFull: return IrGod(1) != 0 && IrGod(2) != 0;

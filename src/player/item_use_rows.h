@@ -78,6 +78,7 @@ enum class IuWhen : uint8_t {
     HoldsAtLeast,         // at least b of item a
     LacksItem,            // no item a in the bag
     HandOver,             // the transport's hand-over flag
+    MoneyLocked,          // the role's money lock is on
     SlotsBelow,           // fewer than b slots hold item a
     GodsFull,             // both guardian-god records in use
     GodInUse,             // a guardian-god record in use

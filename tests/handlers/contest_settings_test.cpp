@@ -1,5 +1,7 @@
 // Type 169 player and scene state settings: single values of the role, the characters, the player
 // directory and the stage, the headquarters dialogue, the server's requests and the small notices.
+#include <cstring>
+
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "battle/kesh_fight.h"
@@ -8,6 +10,8 @@
 #include "player/role_lookups.h"
 #include "handlers/contest.h"
 #include "handlers/contest_state_settings.h"
+#include "itemwin/zor_iteminfoform.h"
+#include "text/display.h"
 #include "items_fixture.h"
 #include "ui/zor_menuhandler.h"
 
@@ -116,6 +120,27 @@ TEST_F(ContestSettings, EventRecordsPadMissingBytes) {
     EXPECT_EQ(ev().EventRecords[0][2], 0);
     EXPECT_EQ(ev().EventRecords[1][23], 0);
     EXPECT_THROW(Run(Sub(186)), RangeError);
+}
+
+// The guardian records double as the gods' custody: a god's item shows when its custody ends, from the
+// first record of that god whose end is set.
+TEST_F(ContestSettings, AGuardianGodsItemTipShowsTheEndOfItsCustody) {
+    auto record = [](uint8_t god, double end) {
+        std::string r(24, '\0');
+        r[0] = char(god);
+        std::memcpy(r.data() + 12, &end, sizeof end);
+        return r;
+    };
+    const double end = 46'000.5;
+    Run(Sub(186, record(2, 0) + record(2, end)));
+    Made<Tzor_ItemInfoForm> tip;
+    tip->ShowItem(37187, 0, 1, 400, 300, -1);
+    EXPECT_EQ(tip->view.warning1, "托管结束时间"_gbk + DateTimeToDisplayText(end));
+    tip->ShowItem(37188, 0, 1, 400, 300, -1);
+    EXPECT_EQ(tip->view.warning1, "") << "god 3 is not in custody";
+    Run(Sub(186, record(2, 0) + record(3, end)));
+    tip->ShowItem(37187, 0, 1, 400, 300, -1);
+    EXPECT_EQ(tip->view.warning1, "") << "its custody is over";
 }
 
 TEST_F(ContestSettings, IdListGrowsAcrossMessagesUpToTwoHundred) {

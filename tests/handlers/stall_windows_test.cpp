@@ -2,6 +2,7 @@
 // it refuses, and that the bag and the money move only with the server's answers.
 #include <cstring>
 
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "crafts/stall_openers.h"
 #include "crafts/windows/stall_forms.h"
@@ -9,6 +10,7 @@
 #include "handlers/routing.h"
 #include "itemwin/dask_grid.h"
 #include "itemwin/zor_iteminfoform.h"
+#include "player/item_tips.h"
 #include "media/zor_db.h"
 #include "media/zor_db_itempic.h"
 #include "platform/surface.h"
@@ -351,6 +353,31 @@ TEST_F(StallWindows, PortableTermOpenFlagAndWithdrawal) {
     bytes::PutU32(amount, 50);
     EXPECT_EQ(Requests(), std::vector<std::string>{Request(50, amount)});
     EXPECT_EQ(find<Trald_InputEditForm_Money>(), nullptr);
+}
+
+// The stall item's tip counts down the panel's second term, or the first while the pointer is over the
+// panel's stall column; a frozen term shows its whole length.
+TEST_F(StallWindows, TheStallItemsTipCountsDownTheTermThePointerPicks) {
+    Made<Tzor_ItemInfoForm> info;
+    // The term's two lines: the heading and the time left under it.
+    auto lines = [&] {
+        info->ShowItem(37148, 0, 1, 400, 300, -1);
+        const std::vector<TipLine>& all = info->view.lines;
+        for (size_t i = 0; i + 1 < all.size(); ++i)
+            if (all[i].text.rfind("剩余时间"_gbk, 0) == 0) return std::vector<std::string>{GbkToUtf8(all[i].text), GbkToUtf8(all[i + 1].text)};
+        return std::vector<std::string>{};
+    };
+    const uint32_t tick = FrameTick;
+    ASSERT_TRUE(DispatchGuarded(189, Portable(54, Days(1.25))));
+    ASSERT_TRUE(DispatchGuarded(189, Portable(55, Days(0.5))));
+    FrameTick += 61'000;
+    EXPECT_EQ(lines(), (std::vector<std::string>{"剩余时间:", "11小时58分"}));
+    ASSERT_TRUE(DispatchGuarded(189, Portable(58)));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"剩余时间:(冻结)", "12小时"}));
+    the<Tzor_MenuHandler>().pointerX = 600;
+    the<Tzor_MenuHandler>().pointerY = 200;
+    EXPECT_EQ(lines(), (std::vector<std::string>{"剩余时间:", "1天5小时58分"}));
+    FrameTick = tick;
 }
 
 // The open portable stock window follows the store as the server's answers change it: a put raises the

@@ -152,6 +152,18 @@ TEST_F(Families, BooksAndPracticeItems) {
         {"others are not", 28285, [](Families& t) { t.world.ownId = 401; }, "feature Trald_DrillWugon; close"},
         {"not where practice is barred", 28285, [](Families& t) { t.world.sceneMap = 1802; }, "\"此处无法修练武功\""},
         {"a copy of another sect", 33542, {}, "window sect copy book; close"},
+        // The castration book closes the bag on its refusals too.
+        {"the castration book without the courage", 58005, {}, "\"胆识不足\"; close"},
+        {"the castration book already learnt", 58005, [](Families& t) { t.role->SetSkill(3004, 1, 0); },
+         "\"已有葵花宝典武功\"; close"},
+        // In battle the violet oil is not offered: the advanced book only closes the bag.
+        {"an advanced book in battle with the oil", 57901,
+         [](Families& t) {
+             t.world.inBattle = true;
+             t.Item(28408, 30);
+             t.Give(28408);
+         },
+         "window master book; close"},
         {"a skill-set book in battle", 58662, [](Families& t) { t.world.inBattle = true; }, "\"战斗中不能使用此物品\""},
         {"a skill-set book whose art cannot be learnt yet", 58662, {}, "\"条件不足\""},
         {"a skill-set book of a known art", 58663, [](Families& t) { t.role->SetSkill(3827, 1, 0); }, "\"身上已有此套武学\""},

@@ -75,6 +75,17 @@ TEST(ItemTipView, UseConditionsNameTheRequirementAndRefuse) {
     EXPECT_EQ(Utf(v.warning1), "无法使用此道具");
     env.attr = [](int32_t code) -> int64_t { return code == 111 ? 300 : 0; };
     EXPECT_TRUE(BuildItemTip({20001, 0, 0}, rec.r, 400, 300, -1, env).warning1.empty());
+    // Reading and trading ask for the level (170, 172), not the proficiency beside it (171, 173).
+    for (int32_t code : {170, 172}) {
+        SCOPED_TRACE(code);
+        rec.Put(itemrec::Requirement, code, 4).Put(itemrec::Amount, 20, 2);
+        env.attr = [code](int32_t c) -> int64_t { return c == code ? 20 : 0; };
+        EXPECT_TRUE(BuildItemTip({20001, 0, 0}, rec.r, 400, 300, -1, env).warning1.empty());
+        env.attr = [code](int32_t c) -> int64_t { return c == code ? 19 : c == code + 1 ? 99999 : 0; };
+        EXPECT_EQ(Utf(BuildItemTip({20001, 0, 0}, rec.r, 400, 300, -1, env).warning1), "无法使用此道具");
+    }
+    rec.Put(itemrec::Requirement, 1052, 4).Put(itemrec::Amount, 300, 2);
+    env.attr = [](int32_t code) -> int64_t { return code == 111 ? 300 : 0; };
     // A group past the fifteen names shows no name and is never met.
     rec.Put(itemrec::Requirement, 991, 4);
     ItemTipView far = BuildItemTip({20001, 0, 0}, rec.r, 400, 300, -1, env);

@@ -167,6 +167,15 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         {"offline practice item", 37368, {}, "feature TBolk_LogoutStudy; close"},  // --- offline practice ---
         {"street stall item", 58257, {}, "feature street stall"},  // the opener closes the bag once it opens
         {"portable stall item", 37148, {}, "feature portable stall"},
+        // The portable bank refuses its special scenes before it keeps quiet in battle.
+        {"portable bank in a special scene's battle", 48012,
+         [](ItemUse& t) {
+             t.world.sceneMap = 1744;
+             t.world.inBattle = true;
+         },
+         "\"特殊场景不能使用此物品\""},
+        {"portable bank in battle", 48015, battle, ""},
+        {"portable bank", 48015, {}, "feature portable service"},
         // Stage II.
         {"load short", 37182, [](ItemUse& t) { t.role->StoreAttr(53, 0); }, "\"空间或负重不足\""},
         {"63537 in battle", 63537, battle, "\"战斗中不能使用此物品\""},
