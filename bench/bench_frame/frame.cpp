@@ -17,6 +17,7 @@
 #include <fstream>
 #include <random>
 
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/settings.h"
@@ -130,6 +131,8 @@ struct Scene {
 Scene& TheScene(int32_t people = 300) {
     static Scene s;
     s.Populate(people);
+    // Every name label on, as a player who switched the options' every-name box on sees them.
+    TheClientOptions().values[ShowAllLabelsOption] = 1;
     return s;
 }
 
@@ -231,9 +234,9 @@ void UseFrameScene() { TheScene(); }
 
 void FrameNoLabels(benchmark::State& state) {
     TheScene();
-    Tzor_MapCtrl::Hooks().showAllLabels = [] { return false; };
+    TheClientOptions().values[ShowAllLabelsOption] = 0;
     FrameOurs(state);
-    Tzor_MapCtrl::Hooks().showAllLabels = nullptr;
+    TheClientOptions().values[ShowAllLabelsOption] = 1;
 }
 
 // --- shows: 700 snow flakes, 500 sky lanterns and 100 ground-firework bursts over one 800 x 600 frame ---

@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -67,7 +68,7 @@ struct LooksOn {
                 s.lines = {"好货便宜卖"_gbk, "欢迎光临"_gbk, "", "", ""};
             }
         }
-        Tzor_MapCtrl::Hooks().showAllLabels = [] { return false; };
+        TheClientOptions().values[ShowAllLabelsOption] = 0;
     }
     ~LooksOn() {
         auto& men = the<Tzor_ManManager>();
@@ -79,7 +80,7 @@ struct LooksOn {
         }
         the<TDask_ItemNpcManager>().signs.clear();
         ClearActionLooks();
-        Tzor_MapCtrl::Hooks().showAllLabels = nullptr;
+        TheClientOptions().values[ShowAllLabelsOption] = 1;
     }
 };
 
