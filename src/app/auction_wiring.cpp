@@ -1,6 +1,5 @@
 #include "app/auction_wiring.h"
 
-#include "app/item_rows_wiring.h"
 #include "base/global.h"
 #include "trade/windows/auction_house.h"
 #include "trade/windows/bounty_hunter.h"
@@ -30,15 +29,10 @@ void AwOpen(ServiceWindow w) {
 
 void WireAuction() {
     for (ServiceWindow w : AwWindows) TheWindowOpeners().Register(w, [w](int32_t) { AwOpen(w); });
-
-    TheItemRowWindows().hunt = [](bool ok, const std::string& text, const ItemRowUse& use) {
-        HuntNameEntered(ok, text, use.item, use.value, use.uses);
-    };
 }
 
 void UnwireAuction() {
     CloseAuctionHouse();
     FreeBountyController();
     TheWindowOpeners().Unregister(AwWindows);
-    TheItemRowWindows().hunt = nullptr;
 }

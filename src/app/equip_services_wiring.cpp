@@ -6,7 +6,6 @@
 #include "account/feature_choice_master.h"
 #include "account/feature_confirm.h"
 #include "account/zor_password.h"
-#include "app/item_rows_wiring.h"
 #include "artwin/fyx_faceoffform.h"
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/quen_delskillform.h"
@@ -17,15 +16,16 @@
 #include "world/window_openers.h"
 #include "world/zor_manmanager.h"
 
-namespace {
-
 void OpenOwnFaceOff(int32_t mode) {
     auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     Tfyx_FaceOffForm::OpenInstance(own ? own->GetFace() : 1, own ? own->GetFigure() : 1, mode);
 }
 
-}  // namespace
+void OpenDisguiseList(uint16_t item) {
+    const auto* role = find<Tzor_Role>();
+    Tmirv_CutBBInfoForm::OpenInstance(Tmirv_CutBBInfoForm::OpeningKind(item, role ? role->Attr(64) : 0), 0);
+}
 
 void WireEquipServices() {
     Tzor_DeleteRoleForm::forgetSkillsSource = [] {
@@ -53,21 +53,6 @@ void WireEquipServices() {
     TheMasterChoiceHooks().openCastrationInfo = [] { Tmirv_CastrateInfo::OpenInstance(); };
     // The panel's self-castration command (at once, or after its cut-scene) checks before the window opens.
     combatcommands::Services().openWindow.Register("castration information", [] { ShowCastrationInfo(); });
-}
-
-void WireEquipItemRows() {
-    ItemRowWindows& rows = TheItemRowWindows();
-    rows.faceOff = [](const ItemRowUse&, int32_t mode) { OpenOwnFaceOff(mode); };
-    rows.disguiseList = [](const ItemRowUse& use) {
-        const auto* role = find<Tzor_Role>();
-        Tmirv_CutBBInfoForm::OpenInstance(Tmirv_CutBBInfoForm::OpeningKind(use.item, role ? role->Attr(64) : 0), 0);
-    };
-}
-
-void UnwireEquipItemRows() {
-    ItemRowWindows& rows = TheItemRowWindows();
-    rows.disguiseList = nullptr;
-    rows.faceOff = nullptr;
 }
 
 void UnwireEquipServices() {

@@ -149,7 +149,6 @@ void BuildGameWindows() {
     WireFeatureChoices();
     WireItemRows();  // the shortcut bar's item rows
     WireOwnRole();  // after the rows and the chat's shortcut checks, whose unwiring clears its slots
-    WireEquipItemRows();  // its appearance and costume rows
     WireRuleHooks();
     WireNormalForm();
     WireWindowServices();
@@ -177,7 +176,6 @@ void FreeGameWindows() {
     UnwireSenderReads();
     UnwireListWindow();
     UnwireFeatureChoices();
-    UnwireEquipItemRows();
     UnwireOwnRole();
     UnwireItemRows();
     UnwireRuleHooks();

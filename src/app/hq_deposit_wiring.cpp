@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "account/list_actions.h"
-#include "app/item_rows_wiring.h"
 #include "base/global.h"
 #include "featurewin/dask_itemform.h"
 #include "society/windows/org_compete_news.h"
 #include "handlers/org_messages.h"
+#include "hud/shortcut_rows.h"
 #include "shell/zor_gameset.h"
 #include "ui/form_instance.h"
 #include "trade/windows/dask_bonus.h"
@@ -24,10 +24,11 @@ void WireHqDeposit() {
     };
 }
 
+void OpenHqDonation() {
+    if (!find<TDask_ItemForm>()) OpenItemForm(2);
+}
+
 void WireHqDepositItemRows() {
-    TheItemRowWindows().donation = [](const ItemRowUse&, int32_t) {
-        if (!find<TDask_ItemForm>()) OpenItemForm(2);
-    };
     TheItemRowHooks().windowExists = [](std::string_view window) {
         if (window == "headquarters donation") return find<TDask_ItemForm>() != nullptr;
         return window == "TDask_Bonus" && find<TDask_Bonus>() != nullptr;

@@ -6,3 +6,5 @@ void WireHqDeposit();
 void UnwireHqDeposit();
 // The shortcut item rows are wired anew on every entry into the game; these go with them.
 void WireHqDepositItemRows();
+// The donation window of the headquarters item, unless the deposit window is already open.
+void OpenHqDonation();

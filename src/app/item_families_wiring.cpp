@@ -12,7 +12,7 @@
 #include "account/list_item_use.h"
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
-#include "app/item_rows_wiring.h"
+#include "app/own_role_wiring.h"
 #include "artwin/rald_repairbox.h"
 #include "base/bytes.h"
 #include "base/filelog.h"
@@ -205,8 +205,7 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     if (name == "list window") return FillListWindow(255, static_cast<uint8_t>(mode), {}), true;
     if (name == "teleport place") {
         IfwKeepOnPanel(c);
-        if (const auto& travel = TheItemRowWindows().travel) return travel(IfwUse(c), mode), true;
-        return false;
+        return AskTravelPlace(c.item), true;
     }
     if (name == "flower" || name == "sky lantern") {
         const auto& open = name == "flower" ? TheItemRowHooks().openFlower : TheItemRowHooks().openSkyLantern;
@@ -318,6 +317,10 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     return false;
 }
 
+void CheckSectCopyBook(uint16_t item) {
+    if (auto* role = find<Tzor_Role>()) ItemFormChecks::CheckSectManual(*role, item);
+}
+
 void WireItemFamilies() {
     ItemUseHooks& use = Tzor_ItemUse::Hooks();
     use.openWindow = OpenItemFamilyWindow;
@@ -423,9 +426,6 @@ void WireItemFamilies() {
         if (before) notices::Subscribe(before);
         return passed ? std::string() : caught.text.empty() ? "使用条件不符"_gbk : caught.text;
     };
-    TheItemRowWindows().sectCopyBook = [](uint16_t item) {
-        if (auto* role = find<Tzor_Role>()) ItemFormChecks::CheckSectManual(*role, item);
-    };
     TheManualStudyHooks().canStudyManual = [](uint16_t art) {
         Tzor_Role* role = find<Tzor_Role>();
         return role && ItemFormChecks::CheckMasterManual(*role, art);
@@ -459,7 +459,6 @@ void UnwireItemFamilies() {
     TheScoreBoardHooks().rolePoison = nullptr;
     TheScoreBoardHooks().autoPracticePills = nullptr;
     TheItemRowHooks().sectBookRefusal = nullptr;
-    TheItemRowWindows().sectCopyBook = nullptr;
     TheManualStudyHooks().canStudyManual = nullptr;
     TheRaceMarkerHooks() = RaceMarkerHooks{};
     TheRoleExtras() = RoleExtras{};

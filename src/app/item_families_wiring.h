@@ -14,6 +14,8 @@ void UnwireItemFamilies();
 void WireItemFamilySender(Tzor_MsgSender& sender);
 // A window, question or pick of the family rows by name; false when this client has none.
 bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& click);
+// The sect copy book of the shortcut bar: the role's sect manual checks for the item.
+void CheckSectCopyBook(uint16_t item);
 
 // Values of the role that the server sets through messages not yet read by this client; kept here so
 // the panels that show them read one place.

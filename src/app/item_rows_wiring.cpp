@@ -1,7 +1,12 @@
 #include "base/texthelpers.h"
 #include "app/item_rows_wiring.h"
+#include "app/equip_services_wiring.h"
 #include "app/hq_deposit_wiring.h"
+#include "app/item_families_wiring.h"
+#include "app/own_role_wiring.h"
+#include "app/shows_wiring.h"
 #include "app/weapon_services_wiring.h"
+#include "app/world_objects_wiring.h"
 
 #include <string>
 
@@ -28,13 +33,10 @@
 #include "player/attribute_weapon_tables.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "trade/windows/bounty_hunter.h"
+#include "trade/windows/dask_bonus.h"
 
 namespace {
-
-template <class H, class... A> void IrwCall(const H& hook, std::string_view what, uint16_t item, A&&... args) {
-    if (hook) return hook(std::forward<A>(args)...);
-    LogInfo("shortcut item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
-}
 
 // The ancient-weapon list of 44097: the two attribute lines of the first record of the equipped weapon.
 void IrwAncientWeapons() {
@@ -88,20 +90,12 @@ void IrwQiankun() {
     list->ShowList(TDask_Form::FixedMode);
 }
 
-// Asks the shared text question and hands the answer to a slot; limit 0: no cut.
-void IrwAsk(const std::string& prompt, Hook<void(bool, const std::string&, const ItemRowUse&)> ItemRowWindows::*slot,
-            const ItemRowUse& use, size_t limit) {
-    auto* input = find<Tzor_TextInputForm>();
-    if (!input) return;
-    input->AskText(prompt, [slot, use, limit](bool ok, const std::string& text) {
-        const auto& answer = TheItemRowWindows().*slot;
-        if (!answer) return LogInfo("shortcut item " + std::to_string(use.item) + ": the answer's handler is not built yet");
-        answer(ok, limit ? CutGbkWhole(text, limit) : text, use);
-    });
+// Asks the shared text question and hands the answer on.
+void IrwAsk(const std::string& prompt, Tzor_TextInputForm::TextCallback answer) {
+    if (auto* input = find<Tzor_TextInputForm>()) input->AskText(prompt, std::move(answer));
 }
 
 void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
-    const ItemRowWindows& w = TheItemRowWindows();
     const uint16_t item = u.item;
     if (name == "ShowFeatureChoiceList") return ShowFeatureChoiceList(1, mode, {});
     if (name == "FillListWindow") return FillListWindow(static_cast<uint8_t>(mode), 102, {});
@@ -110,35 +104,34 @@ void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
     if (name == "TVosk_ComChooseForm1") return (void)OpenCategoryWindow(mode);
     if (name == "TVosk_ComChooseForm2") return (void)OpenRecipeWindow(static_cast<uint16_t>(mode));
     if (name == "composition hold") return HoldCompositionWindows();
-    if (name == "Tfyx_FaceOffForm") return IrwCall(w.faceOff, name, item, u, mode);
-    if (name == "little devil") return IrwCall(w.littleDevil, name, item, u);
-    if (name == "TDask_Bonus") return IrwCall(w.bonus, name, item, u, mode);
-    if (name == "TClrLearnPt") return IrwCall(w.learningPointConversion, name, item, u);
-    if (name == "Tmirv_CutBBInfoForm") return IrwCall(w.disguiseList, name, item, u);
-    if (name == "headquarters donation") return IrwCall(w.donation, name, item, u, mode);
+    if (name == "Tfyx_FaceOffForm") return OpenOwnFaceOff(mode);
+    // The pot names an unnamed devil first; a named one gets its food grid and the window.
+    if (name == "little devil") return TB_DevilForm::UseDevilItem();
+    // 58006, 58116 and 58136 open their reward lists (modes 5..7).
+    if (name == "TDask_Bonus") return OpenBonusWindow(static_cast<uint8_t>(mode), {});
+    if (name == "TClrLearnPt") return OpenLearningPointConversion();
+    if (name == "Tmirv_CutBBInfoForm") return OpenDisguiseList(item);
+    if (name == "headquarters donation") return OpenHqDonation();
     if (name == "alchemy help") return OpenAlchemyHelp();
     if (name == "stall goods") return (void)OpenStreetStall();
-    if (name == "travel") return IrwCall(w.travel, name, item, u, mode);
-    if (name == "hunt") return IrwAsk("输入要追杀的玩家名字"_gbk, &ItemRowWindows::hunt, u, 0);
-    if (name == "wish text") return IrwAsk("请输入你的许愿语"_gbk, &ItemRowWindows::wishText, u, 32);
-    if (name == "firework text") return IrwAsk("请输入烟火要产生的字(最多8个字)"_gbk, &ItemRowWindows::fireworkText, u, 0);
+    if (name == "travel") return AskTravelPlace(item);
+    if (name == "hunt")
+        return IrwAsk("输入要追杀的玩家名字"_gbk,
+                      [u](bool ok, const std::string& text) { HuntNameEntered(ok, text, u.item, u.value, u.uses); });
+    if (name == "wish text") return IrwAsk("请输入你的许愿语"_gbk, AnswerWishText);
+    if (name == "firework text") return IrwAsk("请输入烟火要产生的字(最多8个字)"_gbk, AnswerFireworkText);
     if (name == "restoring doll") {
         if (auto* ask = find<Tzor_OKCancelForm>())
             ask->AskWithId(u.entry, "确定使用还原娃娃?"_gbk, AnswerShortcutRestoreDoll);
         return;
     }
-    if (name == "sect copy book") return IrwCall(w.sectCopyBook, name, item, item);
+    if (name == "sect copy book") return CheckSectCopyBook(item);
     if (name == "restoring choice") return ChooseToolList(u, 2);
     if (name == "exploring choice") return ChooseToolList(u, 3);
     LogInfo("shortcut item " + std::to_string(item) + ": no window named " + std::string(name));
 }
 
 }  // namespace
-
-ItemRowWindows& TheItemRowWindows() {
-    static ItemRowWindows windows;
-    return windows;
-}
 
 void WireItemRows() {
     ItemRowHooks& h = TheItemRowHooks();
@@ -150,21 +143,15 @@ void WireItemRows() {
         const auto* cell = dynamic_cast<const Tzor_ShortCutImage*>(target);
         return cell && cell->slot >= 0 && cell->slot < 8 ? cell->slot : -1;
     };
-    // The pot names an unnamed devil first; a named one gets its food grid and the window.
-    TheItemRowWindows().littleDevil = [](const ItemRowUse&) { TB_DevilForm::UseDevilItem(); };
     WireHqDepositItemRows();  // the poison-making window of 45016
 }
 
-// Only the rows this stage wired: the features fill the other rows (and the weapon services the bonus
-// lists and the learning points) once for the whole run.
+// Only the rows this stage wired: the features fill the other rows once for the whole run.
 void UnwireItemRows() {
     ItemRowHooks& h = TheItemRowHooks();
     h.openWindow = nullptr;
     h.openFlower = nullptr;
     h.openSkyLantern = nullptr;
     h.windowExists = nullptr;
-    ItemRowWindows& w = TheItemRowWindows();
-    w.littleDevil = nullptr;
-    w.donation = nullptr;
     Tzor_ItemForm::Hooks().shortcutEntryOf = nullptr;
 }

@@ -3,7 +3,6 @@
 #include "account/dask_form.h"
 #include "account/list_item_use.h"
 #include "account/zor_textinput.h"
-#include "app/item_rows_wiring.h"
 #include "app/own_role_slots_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -33,14 +32,13 @@ bool OrwSceneRefuses(uint16_t) {
     return !role || !UseItemInScene(*role, CurrentItemSceneFacts());
 }
 
-void OrwAskTravelPlace(const ItemRowUse& use, int32_t) {
-    const uint16_t item = use.item;
+}  // namespace
+
+void AskTravelPlace(uint16_t item) {
     TDask_TextInputForm::Open(5).AskText("请选择欲到达之地点"_gbk, [item](bool ok, const std::string& place) {
         AnswerTravelPlace(item, ok, place);
     });
 }
-
-}  // namespace
 
 ItemSceneFacts CurrentItemSceneFacts() {
     ItemSceneFacts facts;
@@ -73,8 +71,6 @@ void AnswerTravelPlace(uint16_t item, bool accepted, const std::string& place) {
 void WireOwnRole() {
     ItemRowHooks& rows = TheItemRowHooks();
     rows.sceneRefuses = OrwSceneRefuses;
-    ItemRowWindows& windows = TheItemRowWindows();
-    windows.travel = OrwAskTravelPlace;
     Tzor_ItemForm::Hooks().sortBag = [] {
         if (auto* role = find<Tzor_Role>()) SortBagPages(*role);
     };
@@ -93,7 +89,6 @@ void WireOwnRole() {
 
 void UnwireOwnRole() {
     TheItemRowHooks().sceneRefuses = nullptr;
-    TheItemRowWindows().travel = nullptr;
     Tzor_ItemForm::Hooks().sortBag = nullptr;
     TheOwnRoleHooks() = OwnRoleHooks{};
     TheFollowerHooks().talk = nullptr;

@@ -10,6 +10,8 @@ struct ItemSceneFacts;
 
 // The facts of the running client for the item-use scene check.
 ItemSceneFacts CurrentItemSceneFacts();
+// The famous-place prompt of a travel item (58117 or 48022).
+void AskTravelPlace(uint16_t item);
 // The answer of the famous-place prompt of a travel item (58117 or 48022).
 void AnswerTravelPlace(uint16_t item, bool accepted, const std::string& place);
 

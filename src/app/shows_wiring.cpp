@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/fireworks.h"
@@ -44,17 +43,17 @@ void ShowsWeddingText(int32_t viewX, int32_t viewY) {
 void WireShows() {
     Tzor_MapCtrl::Hooks().weddingText = ShowsWeddingText;
     Tzor_ItemUse::Hooks().fireworks = ShowsItemFireworks;
-    TheItemRowWindows().fireworkText = [](bool ok, const std::string& text, const ItemRowUse&) {
-        auto* panel = find<Tzor_CommandForm>();
-        if (!ok || text.empty() || !panel) return;
-        panel->fireworkText = text;
-        panel->LaunchFirework(37012, 0, 200);
-    };
+}
+
+void AnswerFireworkText(bool ok, const std::string& text) {
+    auto* panel = find<Tzor_CommandForm>();
+    if (!ok || text.empty() || !panel) return;
+    panel->fireworkText = text;
+    panel->LaunchFirework(37012, 0, 200);
 }
 
 void UnwireShows() {
     Tzor_MapCtrl::Hooks().weddingText = nullptr;
     Tzor_ItemUse::Hooks().fireworks = nullptr;
-    TheItemRowWindows().fireworkText = nullptr;
     TBolk_GushItemMrg::FreeInstance();
 }

@@ -9,7 +9,6 @@
 #include "account/dask_form.h"
 #include "account/list_actions.h"
 #include "account/list_item_use.h"
-#include "app/item_rows_wiring.h"
 #include "base/global.h"
 #include "battle/command_buttons.h"
 #include "featurewin/npc_services.h"
@@ -73,14 +72,9 @@ void WswOpenFeature(std::string_view what, uint16_t item, int32_t slot) {
 // The items of the four special weapon classes.
 }  // namespace
 
-void WireWeaponItemRows() {
-    ItemRowWindows& w = TheItemRowWindows();
-    // 58006, 58116 and 58136 open their reward lists (modes 5..7).
-    w.bonus = [](const ItemRowUse&, int32_t mode) { OpenBonusWindow(static_cast<uint8_t>(mode), {}); };
-    w.learningPointConversion = [](const ItemRowUse&) {
-        TClrLearnPt::Open();
-        TClrLearnPt::Release();
-    };
+void OpenLearningPointConversion() {
+    TClrLearnPt::Open();
+    TClrLearnPt::Release();
 }
 
 void WireWeaponServices() {
@@ -98,7 +92,6 @@ void WireWeaponServices() {
 
     for (const char* name : WswFeatures)
         Tzor_ItemUse::Hooks().openFeature.Register(name, [name](uint16_t item, int32_t slot) { WswOpenFeature(name, item, slot); });
-    WireWeaponItemRows();
 }
 
 void UnwireWeaponServices() {
@@ -106,6 +99,4 @@ void UnwireWeaponServices() {
     TheServiceHooks().attributeWeaponKey = nullptr;
     TheServiceHooks().ancientWeapon = nullptr;
     TheCommandButtonHooks().sectGrants = nullptr;
-    TheItemRowWindows().bonus = nullptr;
-    TheItemRowWindows().learningPointConversion = nullptr;
 }

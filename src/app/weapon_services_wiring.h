@@ -3,6 +3,5 @@
 // and the bonus window: their openers and the stage's attribute-weapon tables that the other windows read.
 void WireWeaponServices();
 void UnwireWeaponServices();
-// The item rows' part (the bonus lists and the learning points); WireItemRows calls it after resetting
-// the rows.
-void WireWeaponItemRows();
+// The learning-point conversion window of the shortcut bar's row.
+void OpenLearningPointConversion();

@@ -1,6 +1,5 @@
 #include "app/world_objects_wiring.h"
 
-#include "app/item_rows_wiring.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/texthelpers.h"
@@ -36,6 +35,18 @@ int32_t WowOwnId() {
 
 }  // namespace
 
+// The wish waits, cut to 32 bytes at a whole character, for the click on the wish tree.
+void AnswerWishText(bool ok, const std::string& text) {
+    std::string wish = CutGbkWhole(text, 32);
+    if (!ok || wish.find_first_not_of(" \t") == std::string::npos) return;
+    TheWorldObjectPicks().wishText = std::move(wish);
+    if (auto* cursor = find<Tzor_Cursor>()) {
+        cursor->LoadModeCursor(1, 58, "cursor\\Cur62_02.ani");
+        cursor->SetMode(58);
+        cursor->BeginPickTarget(nullptr);
+    }
+}
+
 void WireWorldObjects() {
     WorldObjectServicesSlot().Install(&TheWorldObjectActions());
     Tzor_ManManager::Hooks().blockedByObject = WowCellBlocked;
@@ -43,16 +54,6 @@ void WireWorldObjects() {
     Tzor_ItemForm::Hooks().placeTaken = [](int32_t x, int32_t y) {
         const auto* table = WowTable();
         return table && table->IsPlaceTaken(x, y, 22);
-    };
-    // The wish waits, cut to 32 bytes at a whole character, for the click on the wish tree.
-    TheItemRowWindows().wishText = [](bool ok, const std::string& text, const ItemRowUse&) {
-        if (!ok || text.find_first_not_of(" \t") == std::string::npos) return;
-        TheWorldObjectPicks().wishText = CutGbkWhole(text, 32);
-        if (auto* cursor = find<Tzor_Cursor>()) {
-            cursor->LoadModeCursor(1, 58, "cursor\\Cur62_02.ani");
-            cursor->SetMode(58);
-            cursor->BeginPickTarget(nullptr);
-        }
     };
 
     WorldObjectHooks& h = TheWorldObjectHooks();
@@ -78,7 +79,6 @@ void UnwireWorldObjects() {
     Tzor_ManManager::Hooks().blockedByObject = nullptr;
     TheChildHooks().cellTaken = nullptr;
     Tzor_ItemForm::Hooks().placeTaken = nullptr;
-    TheItemRowWindows().wishText = nullptr;
     WorldObjectHooks& h = TheWorldObjectHooks();
     h.closeRadarOf = nullptr;
     h.roastingOpen = nullptr;

@@ -7,11 +7,14 @@
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "app/item_rows_wiring.h"
+#include "hud/shortcut_rows.h"
+#include "features/world/world_objects_actions.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/attribute_weapon_tables.h"
 #include "player/rule_tables.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -49,28 +52,39 @@ TEST(ItemRowsWiring, AncientWeaponListReadsRecordsBeyondTwenty) {
     TheAttributeWeapons().second.Clear();
 }
 
-TEST(ItemRowsWiring, AWishIsCutToThirtyTwoBytesBetweenCharacters) {
+// The typed wish waits for the wish tree, cut at a whole character; a blank or cancelled one is dropped.
+TEST(ItemRowsWiring, ATypedWishIsCutToThirtyTwoBytesAndArmsTheWishTreePointer) {
     Made<Tzor_MenuHandler> manager;
     Made<Tzor_TextInputForm> input;
+    Made<Tzor_Cursor> cursor;
     manager->AddForm(&*input);
-    std::vector<std::string> wishes;
     WireItemRows();
-    TheItemRowWindows().wishText = [&](bool ok, const std::string& text, const ItemRowUse&) {
-        if (ok) wishes.push_back(text);
-    };
     std::string sixteen;
     for (int i = 0; i < 16; ++i) sixteen += "福"_gbk;
-    for (const std::string& typed : {sixteen + "福"_gbk, "a" + sixteen, std::string("short")}) {
+    struct Case {
+        std::string typed;
+        bool ok;
+        std::string kept;  // the wish waiting afterwards
+        bool armed;        // the pointer waits for the tree
+    };
+    const Case cases[] = {
+        {sixteen + "福"_gbk, true, sixteen, true},
+        {"a" + sixteen, true, "a" + sixteen.substr(0, 30), true},  // the last character would split at byte 32
+        {"short", true, "short", true},
+        {" \t ", true, "short", false},
+        {"cancelled", false, "short", false},
+    };
+    for (const Case& c : cases) {
+        cursor->SetMode(0);
         TheItemRowHooks().openWindow("wish text", 0, ItemRowUse{});
-        input->editor->SetText(typed);
-        input->OK();
+        input->editor->SetText(c.typed);
+        c.ok ? input->OK() : input->Cancel();
+        EXPECT_EQ(TheWorldObjectPicks().wishText, c.kept) << c.typed;
+        EXPECT_EQ(cursor->mode, c.armed ? 58 : 0) << c.typed;
     }
-    ASSERT_EQ(wishes.size(), 3u);
-    EXPECT_EQ(wishes[0], sixteen);
-    EXPECT_EQ(wishes[1], "a" + sixteen.substr(0, 30));  // the last character would split at byte 32
-    EXPECT_EQ(wishes[2], "short");
     UnwireItemRows();
     manager->RemoveForm(&*input);
+    TheWorldObjectPicks().wishText.clear();
 }
 
 }  // namespace

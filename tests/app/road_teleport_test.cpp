@@ -8,6 +8,7 @@
 #include "account/dask_form.h"
 #include "account/zor_dialogs.h"
 #include "app/item_rows_wiring.h"
+#include "hud/shortcut_rows.h"
 #include "app/key_routing.h"
 #include "app/own_role_wiring.h"
 #include "app/rald_phcamera.h"
