@@ -54,11 +54,6 @@ void GrpShipPanel(const Row&, const Ctx&) {
     Sender().SendShipCommand(19, {});
 }
 
-// The sea's weather script: rain starts around the boarded ship (without one, nothing falls).
-void GrpSeaRain(const Row&, const Ctx&) {
-    TheSeaServices().StartSeaRain();
-}
-
 // The shipyard menus open only for a player on their own, once.
 void GrpShipyard(const Row& r, const Ctx&) {
     if (FactOf(F::InTeam)) return;
@@ -133,7 +128,6 @@ const Row kOrganisationRows[] = {
     {62, {}, GrpShipPanel},
     {63, {GrpNotInCasino}, GrpShipyard, ServiceWindow{}, 12},
     {64, {GrpNotInCasino}, GrpShipyard, ServiceWindow{}, 23},
-    {65, {}, GrpSeaRain},
     {69, {}, GrpShipyard, ServiceWindow{}, 24},
     {78, {}, GrpShipName},
     {84, {GrpOrgMember}, QueueRowBytes, ServiceWindow{}, 0, false, Bytes({152, 94})},

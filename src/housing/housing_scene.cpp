@@ -79,8 +79,20 @@ bool HiEnterHouse(int32_t map) {
     auto* draw = find<TRALD_KDraw>();
     auto* building = find<TRALD_KBuildingNPC>();
     auto* home = find<Tmirv_homeHandle>();
+    if (home) {
+        home->LoadCurrentHouse(map);
+        // The house's own event objects take the place of the scene left behind: the set of its style
+        // and floor, none for a style outside the table. A set that does not load leaves the house empty.
+        if (auto* objects = find<TVosk_objArray>()) {
+            const int32_t set = TRALD_KDraw::InteriorSceneOf(home->houseKind, map % 2 != 0);
+            try {
+                objects->LoadScene(set);
+            } catch (const ClientError& e) {
+                LogError("house event objects " + std::to_string(set) + ": " + e.what());
+            }
+        }
+    }
     if (!draw || !building) return false;
-    if (home) home->LoadCurrentHouse(map);
     const int32_t layout = TRALD_KBuildingNPC::LayoutIndexOf(map);
     if (layout >= 0) building->SelectLayout(layout);
     draw->PlaceFloor(*building, map);

@@ -93,9 +93,6 @@ public:
         DrawHoveredCartLabel(underPointer, viewX, viewY);
     }
 
-    void StartSeaRain() override {
-        if (auto* boats = find<TDask_BoatManager>()) boats->StartRain();
-    }
     bool TakeShipTalkTarget(int32_t id) override {
         auto* boat = find<TDask_CtrlBoat>();
         if (!boat || !boat->visible) return false;

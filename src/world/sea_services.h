@@ -47,8 +47,6 @@ public:
     // The label of the vehicle the pointer rests on.
     virtual void DrawHoveredVehicleLabel(const void* /*underPointer*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
 
-    // The sea's weather script: rain around the boarded ship.
-    virtual void StartSeaRain() {}
     // A name picked from the online list becomes the talk target of the ship control window when it is
     // up; false when it is not, so the next window may take it.
     virtual bool TakeShipTalkTarget(int32_t /*id*/) { return false; }

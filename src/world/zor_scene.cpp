@@ -490,6 +490,10 @@ void Tzor_SceneCtrl::ReturnFromBattle() {
     CorrectAndReportPosition(sceneKind);
     // The battle sent the rider down; the mount walks up to be ridden again.
     if (own && own->horse) own->horse->TryMount();
+    // The effects after an event battle run for the NPC that started it, found again by its key.
+    if (eventBattle)
+        if (auto* pack = find<TVosk_EventPack>())
+            if (auto* npcs = find<Tzor_NPCManager>()) pack->SetContext(npcs->FindByNumber(pack->contextKey));
     sceneLoading = 0;
     TheSceneHost().SetPointerPicture(0);
 }

@@ -1,7 +1,6 @@
-// The boarded ship's deck and the sea's weather in the real client against the practice server: once the
-// ship has set out, a click on it takes the sailor onto its deck scene, a shot that hits the ship then
-// shakes the view eleven times, and sailing into the sea map's squall starts rain that stops once the
-// ship has left the rain's square.
+// The boarded ship's deck in the real client against the practice server: once the ship has set out, a
+// click on it takes the sailor onto its deck scene, and a shot that hits the ship then shakes the view
+// eleven times.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,15 +41,10 @@ struct SeaDeckRoad : GameRoad {
     Made<Tzor_Cursor> cursor;
     std::vector<std::string> serverLog;
     void SetUp() override {
-        // The decks, the squall of map 9804, and the pictures of the blasts and the rain.
+        // The decks and the pictures of the blasts.
         fixtures::WriteMrg(dir / "dat" / fixtures::SeaDeckLayoutArchive, fixtures::SeaDeckLayouts());
         fixtures::WriteMrg(dir / "pic" / fixtures::SeaDeckBackgroundArchive, fixtures::SeaDeckBackgrounds());
-        fixtures::WriteMrg(dir / "pic" / "NpcMrg3.mrg",
-                           {fixtures::SeaSquallObjects(PracticeSea::SeaMap, PracticeSea::SquallCellX, PracticeSea::SquallCellY,
-                                                       PracticeSea::SquallWidth, PracticeSea::SquallHeight)});
-        fixtures::WriteMrg(dir / "pic" / "EvtMrg3.mrg", {fixtures::SeaSquallEvents(PracticeSea::SeaMap)});
         std::vector<fixtures::MrgEntry> ship{{"Ammu03", RoadDeckStrip(18)}, {"SmlW", RoadDeckStrip(6)}};
-        for (int i = 1; i <= 5; ++i) ship.push_back({"rain0" + std::to_string(i), RoadDeckStrip(1)});
         fixtures::WriteMrg(dir / "pic" / "DaskShip.mrg", ship);
         fixtures::WriteMrg(dir / "pic" / "DaskShip01.mrg", {{"mwood", RoadDeckStrip(6)}});
         SetRoots(dir.path(), dir.path());
@@ -161,25 +155,6 @@ TEST_F(SeaDeckRoad, AHitOnTheShipShakesTheViewOnDeckElevenTimes) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(map.viewX, afterX);
     EXPECT_EQ(map.viewY, afterY);
-}
-
-TEST_F(SeaDeckRoad, TheSquallRainsOnTheShipUntilItSailsOutOfTheRain) {
-    TDask_BoatManager& boats = Aboard();
-    TDask_Boat& ship = *boats.boardedShip;
-    EXPECT_FALSE(boats.raining);
-    // South into the squall: its event runs the sea's weather service.
-    const int32_t squallX = PracticeSea::SquallCellX * 48 + 100, squallY = PracticeSea::SquallCellY * 48 + 90;
-    Steer(squallX, squallY, 180, 4);
-    ASSERT_TRUE(RunUntil([&] { return boats.raining; }, 1500));
-    EXPECT_GE(ship.y, PracticeSea::SquallCellY * 48) << "it rains once the ship is in the squall";
-    EXPECT_TRUE(std::all_of(boats.rain.begin(), boats.rain.end(), [](const auto& r) { return r != nullptr; }));
-    EXPECT_EQ(boats.rainArea.right - boats.rainArea.left, 2000);
-    // West out of the squall and on beyond the rain's square.
-    ASSERT_TRUE(RunUntil([&] { return ship.state == TDask_Boat::Idle; }, 1500));
-    Steer(300, ship.y, 270, 2);
-    ASSERT_TRUE(RunUntil([&] { return !boats.raining; }, 2500));
-    EXPECT_LT(ship.x, boats.rainArea.left);
-    EXPECT_TRUE(std::all_of(boats.rain.begin(), boats.rain.end(), [](const auto& r) { return r == nullptr; }));
 }
 
 }  // namespace

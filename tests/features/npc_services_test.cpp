@@ -149,7 +149,7 @@ TEST_F(ServiceBench, RowIndex) {
     for (int32_t s : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27, 40, 41, 57, 99,
                       100, 102, 149, 150, 152, 206, 208, 223, 224, 227})
         EXPECT_TRUE(HasServiceRow(s)) << s;
-    for (int32_t s : {0, 2, 22, 30, 237, -5}) EXPECT_FALSE(HasServiceRow(s)) << s;
+    for (int32_t s : {0, 2, 22, 30, 65, 237, -5}) EXPECT_FALSE(HasServiceRow(s)) << s;
 }
 
 }  // namespace

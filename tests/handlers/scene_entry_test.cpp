@@ -9,6 +9,7 @@
 #include "base/gbk.h"
 #include "base/notices.h"
 #include "base/settings.h"
+#include "housing/mirv_homehandle.h"
 #include "events/windows/rald_warkind19form.h"
 #include "trade/windows/mirv_importantmes.h"
 #include "hud/zor_channelpop.h"
@@ -30,11 +31,15 @@
 #include "itemwin/zor_itemform.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "shell/zor_stagectrl.h"
+#include "support/event_writer.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
 #include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 #include "world/kept_mount.h"
 #include "world/map_names.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/zor_followers.h"
 #include "world/scene_host.h"
 
@@ -175,6 +180,37 @@ TEST_F(SceneEntry, FeaturesDropTheStateOfTheSceneLeftBehind) {
     EXPECT_EQ(find<TDask_BoatManager>(), nullptr) << "ashore the ship manager goes";
     destroy<TDask_CartManager>();
     destroy<Tmirv_HighLevelSkill>();
+}
+
+TEST_F(SceneEntry, AHouseFloorTakesTheEventObjectsOfItsStyleInPlaceOfTheSceneLeft) {
+    TempDir dir;
+    // The objects of the village and of the ground floors of style 1..6 with the small rooms.
+    const auto one = [](const char* name) {
+        return fixtures::PackedObjectEntry("Scene", {{.slot = 0, .x = 3, .y = 4, .npcNumber = 7, .name = name, .events = {0}}});
+    };
+    fixtures::WriteMrg(dir / "pic" / "NpcMrg3.mrg", {{fixtures::EventSceneKey(21001), one("Village")},
+                                                     {fixtures::EventSceneKey(23001), one("Door")}});
+    SetRoots(dir.path(), dir.path());
+    destroy<TVosk_objArray>();
+    TVosk_objArray& objects = make<TVosk_objArray>();
+    InstallSceneHost();
+    // The plot list the server sent: the house of style 2 on map 21001 with floors 23001 and 23002.
+    Rmirv_EmptySpace plot;
+    plot.map = 21001;
+    plot.style = 2;
+    plot.groundMap = 23001;
+    plot.upperMap = 23002;
+    the<Tmirv_homeHandle>().plotRecords = {plot};
+    struct Case {
+        uint16_t map;
+        const char* object;
+    } cases[] = {{21001, "Village"}, {23001, "Door"}, {23002, nullptr}, {21001, "Village"}};
+    for (const Case& c : cases) {
+        RouteMessage(8, Entry(c.map, 120, 130, 6));
+        const std::string shown = objects.At(0).npcNumber == -1 ? "" : objects.At(0).name;
+        EXPECT_EQ(shown, c.object ? c.object : "") << c.map;
+    }
+    UninstallSceneHost();
 }
 
 // Entering the world from the login stage: the stage controller, its game windows and scene managers

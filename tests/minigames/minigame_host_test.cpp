@@ -31,7 +31,7 @@ struct FakeServices final : MiniGameServices {
     std::optional<MiniGameEffect> head;
     std::vector<std::string> sent, branches, notices, log;
     int32_t hidden = 0;  // side windows hidden minus shown
-    int32_t chatFocus = 0, windowPresses = 0, effectsEnded = 0;
+    int32_t chatFocus = 0, windowPresses = 0, effectsEnded = 0, weatherFreed = 0;
     std::vector<int32_t> cursors;
 
     uint32_t Tick() override { return tick; }
@@ -67,7 +67,7 @@ struct FakeServices final : MiniGameServices {
     bool ToyFlag() override { return toy; }
     bool HomeFlag() override { return home; }
     void ClearPracticeFlags() override { toy = home = false; }
-    void FreeWeatherManager() override {}
+    void FreeWeatherManager() override { ++weatherFreed; }
     void FreeQuizWindow() override {}
     void RestoreInterruptedPointer() override {}
     void Log(const std::string& line) override { log.push_back(line); }
@@ -224,11 +224,13 @@ TEST_F(MiniGameHostTest, StartRoutingAndEndPerId) {
 }
 
 TEST_F(MiniGameHostTest, PracticeEndReportsNothingAndSendsNoEndRequest) {
-    for (bool toy : {false, true}) {
+    // The item's jigsaw, a home board game, and a home catch game that brought its own weather.
+    for (auto [toy, id] : {std::pair{true, 50}, {false, 1}, {false, 14}}) {
+        SCOPED_TRACE(id);
         FakeServices fresh;
         fresh.head = MiniGameEffect{18, 3};
         MiniGameHost h(fresh);
-        h.StartMiniGame(toy ? 50 : 1);
+        h.StartMiniGame(id);
         fresh.sent.clear();
         (toy ? fresh.toy : fresh.home) = true;
         MiniGameResult = 1;
@@ -239,6 +241,7 @@ TEST_F(MiniGameHostTest, PracticeEndReportsNothingAndSendsNoEndRequest) {
         EXPECT_EQ(Probe::alive, 0);
         EXPECT_EQ(h.LastMiniGameEndTime, fresh.tick);
         EXPECT_FALSE(fresh.toy || fresh.home);
+        EXPECT_EQ(fresh.weatherFreed, id == 14 ? 1 : 0) << "the map's weather stays after the other games";
     }
 }
 

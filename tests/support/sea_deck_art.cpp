@@ -98,14 +98,4 @@ std::vector<MrgEntry> SeaDeckBackgrounds() {
     return {{"9902", SeaDeckBackground(9902)}, {"9903", SeaDeckBackground(9903)}};
 }
 
-MrgEntry SeaSquallObjects(int32_t map, int32_t cellX, int32_t cellY, int32_t width, int32_t height) {
-    const std::vector<ObjectSpec> objects{{.slot = 0, .x = cellX, .y = cellY, .npcNumber = 1, .name = "Squall", .type = 0,
-                                           .width = width, .height = height, .events = {0}}};
-    return {EventSceneKey(map), PackedObjectEntry("WorldMap", objects)};
-}
-
-MrgEntry SeaSquallEvents(int32_t map) {
-    return {EventSceneKey(map), PackedEventEntry(EventTables({EventRecord(1, {}, {0})}, {}, {EffectNumber(19, SeaRainService)}))};
-}
-
 }  // namespace fixtures

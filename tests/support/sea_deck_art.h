@@ -24,11 +24,4 @@ std::string SeaDeckBackground(int32_t deck);
 std::vector<MrgEntry> SeaDeckLayouts();
 std::vector<MrgEntry> SeaDeckBackgrounds();
 
-// The sea's weather service: an NPC-service effect with this number starts rain around the boarded ship.
-inline constexpr int32_t SeaRainService = 65;
-// A sea map's event script with one trigger area (cells of 48 px, size in pixels) whose event runs that
-// service: the archive entries of the object list and of the event tables, under the map's key.
-MrgEntry SeaSquallObjects(int32_t map, int32_t cellX, int32_t cellY, int32_t width, int32_t height);
-MrgEntry SeaSquallEvents(int32_t map);
-
 }  // namespace fixtures

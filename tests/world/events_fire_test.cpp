@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<Tzor_CommuteTestView> wire;
     TVosk_EventPack* pack = nullptr;
     Tzor_SceneCtrl* scene = nullptr;
-    int npc = 0;
+    TVosk_Object npc;  // the object the events fire for
     std::string tables;
 
     void SetUp() override {
@@ -76,7 +76,7 @@ TEST_F(EventFiring, EventWithoutConditionsIsQueuedInItsOrder) {
     EXPECT_TRUE(pack->Happen1(1, &npc));
     EXPECT_TRUE(pack->FFired);
     EXPECT_EQ(Kinds(), (std::vector<uint8_t>{14, 10}));
-    EXPECT_EQ(scene->EffectNpcs[0], reinterpret_cast<Tzor_Object*>(&npc));
+    EXPECT_EQ(scene->EffectNpcs[0], static_cast<Tzor_Object*>(&npc));
     EXPECT_EQ(scene->Effects[0]->eventIndex, 1);
     EXPECT_FALSE(pack->Happen1(2, &npc));  // off
     EXPECT_TRUE(pack->RunEvent(2, &npc));  // runs even when off
@@ -110,7 +110,7 @@ TEST_F(EventFiring, EmptyAnswerFiresTheObjectsNextEvent) {
     EXPECT_EQ(pack->pendingPosition, 0);
     HandleEventAnswer("");
     EXPECT_EQ(Kinds(), (std::vector<uint8_t>{14, 10}));
-    EXPECT_EQ(scene->EffectNpcs[0], reinterpret_cast<Tzor_Object*>(&npc));
+    EXPECT_EQ(scene->EffectNpcs[0], static_cast<Tzor_Object*>(&npc));
     EXPECT_FALSE(pack->FWaitAnswer);
 
     // An event number beyond 16 bits only ends the wait.
@@ -253,7 +253,7 @@ TEST(EventFiringMerchant, TheMerchantServiceRunsByAnEffectForMerchantsOnly) {
     said.notice = [&](const std::string& text, uint8_t) { notices.push_back(text); };
     int32_t figure = 3;
     TheEventWorldHooks().ownFigure = [&] { return figure; };
-    int npc = 0;
+    TVosk_Object npc;  // the object the events fire for
     EXPECT_FALSE(pack->RunEvent(0, &npc));
     EXPECT_EQ(notices, std::vector<std::string>{"你不是商人"_gbk});
     EXPECT_TRUE(scene->Effects.empty());

@@ -14,6 +14,8 @@
 #include "support/scripted_scene_host.h"
 #include "media/zor_graph.h"
 #include "world/map_names.h"
+#include "world/scene_events/vosk_event.h"
+#include "world/scene_events/vosk_objects.h"
 #include "world/scene_light.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
@@ -158,6 +160,40 @@ TEST_F(SceneFrame, TheMountWalksUpWhenTheBattleEnds) {
     Frame();
     EXPECT_EQ(scene->sceneKind, 1);  // map 101 is an interior
     EXPECT_EQ(own.horse->state, Tzor_Horse::Coming);
+}
+
+TEST_F(SceneFrame, AfterAnEventBattleTheEffectsRunForTheNpcFoundAgainByItsKey) {
+    Tzor_NPCManager& npcs = the<Tzor_NPCManager>();
+    TVosk_EventPack& pack = the<TVosk_EventPack>();
+    pack.SetContext(npcs.At(npcs.AddNpc(12, 1, "A")));
+    EXPECT_EQ(pack.contextKey, 12);
+    // The NPC list is made again while the battle runs: the freed record leaves the context.
+    npcs.Clear();
+    npcs.AddNpc(11, 1, "B");
+    Tzor_NPC* again = npcs.At(npcs.AddNpc(12, 1, "A"));
+    ASSERT_EQ(pack.context, nullptr);
+    scene->eventBattle = true;  // what the battle preparation sets for a war record with a battle number
+    scene->sceneKind = 2;
+    h.battleOver = [] { return true; };
+    Frame();
+    EXPECT_EQ(pack.context, again);
+
+    // A battle of another kind leaves the context as it is.
+    npcs.Clear();
+    npcs.AddNpc(12, 1, "A");
+    scene->eventBattle = false;
+    scene->sceneKind = 2;
+    Frame();
+    EXPECT_EQ(pack.context, nullptr);
+
+    // A scene object's key is its x cell.
+    TVosk_Object object;
+    object.x = 0x1'0007;
+    pack.SetContext(&object);
+    EXPECT_EQ(pack.contextKey, 7);
+    pack.SetContext(nullptr);
+    EXPECT_EQ(pack.context, &object);
+    pack.context = nullptr;
 }
 
 TEST_F(SceneFrame, OvernightRestGainsMoreEachFrameThenReportsOnce) {

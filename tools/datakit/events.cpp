@@ -26,8 +26,6 @@ std::vector<fixtures::NpcSpec> TalkFieldNpcs();
 std::vector<fixtures::MrgEntry> HqSiegeMapObjects();
 std::vector<fixtures::MrgEntry> HqSiegeMapEvents();
 // The practice sea map 9804 (sea_deck_kit.cpp).
-std::vector<fixtures::MrgEntry> SeaMapObjects();
-std::vector<fixtures::MrgEntry> SeaMapEvents();
 // The housing village 21000 and its house floor (house_interior_kit.cpp).
 std::vector<fixtures::MrgEntry> HousingVillageObjects();
 std::vector<fixtures::MrgEntry> HousingVillageEvents();
@@ -237,8 +235,6 @@ void WriteEventScripts(const datakit::Folders& f) {
     for (MrgEntry& e : datakit::TalkFieldEvents()) events.push_back(std::move(e));
     for (MrgEntry& e : datakit::HqSiegeMapObjects()) objects.push_back(std::move(e));
     for (MrgEntry& e : datakit::HqSiegeMapEvents()) events.push_back(std::move(e));
-    for (MrgEntry& e : datakit::SeaMapObjects()) objects.push_back(std::move(e));
-    for (MrgEntry& e : datakit::SeaMapEvents()) events.push_back(std::move(e));
     for (MrgEntry& e : datakit::HousingVillageObjects()) objects.push_back(std::move(e));
     for (MrgEntry& e : datakit::HousingVillageEvents()) events.push_back(std::move(e));
     for (MrgEntry& e : datakit::HarbourMapObjects()) objects.push_back(std::move(e));

@@ -28,9 +28,6 @@ public:
 
     // The island of map 9804 in 48-pixel cells (inclusive): land for ships.
     static constexpr int32_t IslandLeft = 50, IslandRight = 61, IslandTop = 18, IslandBottom = 27;
-    // The squall south of the start (cells of 48 px, its size in pixels): the data kit's trigger area whose
-    // event starts rain around the ship that sails into it.
-    static constexpr int32_t SquallCellX = 37, SquallCellY = 40, SquallWidth = 240, SquallHeight = 192;
     static bool IsLand(int32_t x, int32_t y);
     // The last point of the straight course from (x0, y0) to (x1, y1) that stays 80 px off the island and,
     // with `clearOf`, out of that ship's berth: the NPC ship sails up to the sailor's ship, never over it.

@@ -143,7 +143,8 @@ void MiniGameHost::PracticeEnd(const MiniGameRow* row) {
     LastMiniGameEndTime = s_.Tick();
     if (!toy) s_.SendOptionValue(5, 1);
     s_.ClearPracticeFlags();
-    s_.FreeWeatherManager();
+    // Only the catch games brought their own weather; the map's weather stays after the others.
+    if (row && row->freesWeather) s_.FreeWeatherManager();
 }
 
 void MiniGameHost::EndMiniGame() {

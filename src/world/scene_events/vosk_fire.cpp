@@ -13,6 +13,7 @@
 #include "world/scene_events/vosk_event.h"
 #include "world/scene_events/vosk_objects.h"
 #include "world/scene_host.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -31,6 +32,11 @@ void FireOptionReport(uint8_t value) {
 void TVosk_EventPack::SetContext(void* object) {
     if (!object) return;
     context = object;
+    // The key is the low half of the object's first field: an NPC's number (its object slot), a scene
+    // object's x cell. After a battle the scene controller finds the NPC again by it.
+    auto* o = static_cast<Tzor_Object*>(object);
+    if (const auto* npc = dynamic_cast<const Tzor_NPC*>(o)) contextKey = npc->FNumber;
+    else if (const auto* obj = dynamic_cast<const TVosk_Object*>(o)) contextKey = static_cast<int16_t>(obj->x & 0xFFFF);
 }
 
 bool TVosk_EventPack::CheckConditions(const TVosk_Event& event) {
