@@ -132,7 +132,8 @@ namespace cmdrules {
 
 void OpenWindow(std::string_view window, int32_t mode) {
     if (auto& open = SoHooks().openWindow) return open(window, mode);
-    LogInfo("command panel: window " + std::string(window) + " (mode " + std::to_string(mode) + ") is not built yet");
+    // Every window the panel names has its owner in a slice; a name without one is the panel's fault.
+    LogError("command panel: no window is named " + std::string(window) + " (mode " + std::to_string(mode) + ")");
 }
 
 bool WindowExists(std::string_view window) { return SoHooks().windowExists && SoHooks().windowExists(window); }
