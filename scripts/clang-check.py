@@ -103,10 +103,10 @@ def _clash_reader():
     """unity-clashes.py's reader of the names a source declares at file scope (loaded by path: its file
     name is not a module name)."""
     import importlib.util
-    spec = importlib.util.spec_from_file_location(
+    found = importlib.util.spec_from_file_location(
         "unity_clashes", os.path.join(os.path.dirname(os.path.abspath(__file__)), "unity-clashes.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
