@@ -147,6 +147,17 @@ bool SuRefuse(const char* utf8) {
 
 void SuResetEntry(Tzor_Role& role, int32_t entry) { role.ResetShortcutEntry(entry); }
 
+// The bag slot the entry links to, and the bar's slot spent for it; a stale entry (no such bag slot) is
+// reset instead and false returned.
+bool SuTakeLinkedSlot(const SuContext& c, int32_t& slot, int32_t& page) {
+    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
+        SuResetEntry(c.role, c.entry);
+        return false;
+    }
+    c.role.ClearShortcutSlot(c.entry);
+    return true;
+}
+
 // The page the linked slot was found on maps to the use request's kind (pages 1, 3 and 4 can be used).
 void SuSendUse(Tzor_Role& role, int32_t page, int32_t slot) {
     if (page == 1 || page == 3 || page == 4) role.SendUseItem(static_cast<uint8_t>(page), slot, 0);
@@ -155,17 +166,13 @@ void SuSendUse(Tzor_Role& role, int32_t page, int32_t slot) {
 // consume-or-reset, then the use request of page 3.
 void SuUsePage3(const SuContext& c) {
     int32_t slot = 0, page = 0;
-    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) return SuResetEntry(c.role, c.entry);
-    c.role.ClearShortcutSlot(c.entry);
-    c.role.SendUseItem(3, slot, 0);
+    if (SuTakeLinkedSlot(c, slot, page)) c.role.SendUseItem(3, slot, 0);
 }
 
 // use-or-reset.
 void SuUseOrReset(const SuContext& c) {
     int32_t slot = 0, page = 0;
-    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) return SuResetEntry(c.role, c.entry);
-    c.role.ClearShortcutSlot(c.entry);
-    SuSendUse(c.role, page, slot);
+    if (SuTakeLinkedSlot(c, slot, page)) SuSendUse(c.role, page, slot);
 }
 
 ItemUseWorld SuWorld() {
@@ -238,11 +245,7 @@ ShortcutUseEnd SuHiddenWeapon(const SuContext& c) {
     }
     if (!SuBattleTakesCommand(w) || SuIs(c.item, {16013, 16016, 16017, 16020, 16050, 16051})) return ShortcutUseEnd::Silent;
     int32_t slot = 0, page = 0;
-    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
-        SuResetEntry(c.role, c.entry);
-        return ShortcutUseEnd::Silent;
-    }
-    c.role.ClearShortcutSlot(c.entry);
+    if (!SuTakeLinkedSlot(c, slot, page)) return ShortcutUseEnd::Silent;
     TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
     return ShortcutUseEnd::Proceeded;
 }
@@ -254,11 +257,7 @@ ShortcutUseEnd SuSummon(const SuContext& c) {
     if (TheBattleServices().SetupMode() == 6 || SuIs(w.battleKind, {6, 9, 18, 32}) || !SuBattleTakesCommand(w))
         return ShortcutUseEnd::Silent;
     int32_t slot = 0, page = 0;
-    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
-        SuResetEntry(c.role, c.entry);
-        return ShortcutUseEnd::Silent;
-    }
-    c.role.ClearShortcutSlot(c.entry);
+    if (!SuTakeLinkedSlot(c, slot, page)) return ShortcutUseEnd::Silent;
     SuSendUse(c.role, page, slot);
     TheBattleServices().MarkSummonItemUsed(c.item);
     return ShortcutUseEnd::Proceeded;
@@ -289,11 +288,7 @@ bool SuContainer(const SuContext& c, bool& used) {
         if (const auto& fireworks = Tzor_ItemUse::Hooks().fireworks) fireworks(true);
     if (SuIn(c.item, {{58372, 58383}})) {
         int32_t slot = 0, page = 0;
-        if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
-            SuResetEntry(c.role, c.entry);
-            return true;
-        }
-        c.role.ClearShortcutSlot(c.entry);
+        if (!SuTakeLinkedSlot(c, slot, page)) return true;
         used = true;
         const auto* skills = find<Tmirv_HighLevelSkill>();
         const auto& confirm = Tzor_ItemUse::Hooks().confirm;
@@ -326,11 +321,7 @@ ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
         return ShortcutUseEnd::Proceeded;
     }
     int32_t slot = 0, page = 0;
-    if (!c.role.FindShortcutLinkedSlot(c.item, c.value, slot, page, c.uses)) {
-        SuResetEntry(c.role, c.entry);
-        return ShortcutUseEnd::Silent;
-    }
-    c.role.ClearShortcutSlot(c.entry);
+    if (!SuTakeLinkedSlot(c, slot, page)) return ShortcutUseEnd::Silent;
     TheBattleServices().BeginItemUse(c.item, c.value, c.uses);
     c.role.RemoveItemAtSlot(page, slot);
     return ShortcutUseEnd::Proceeded;
