@@ -198,15 +198,12 @@ void TDask_DrillWugon::ScrollDown() {
 }
 
 void TDask_DrillWugon::ThumbMoved() {
-    const int32_t range = thumb->maxPos - ThumbTop;
-    if (count <= RowsShown || range <= 0) return;
-    scroll = std::clamp((thumb->top - ThumbTop) * (count - RowsShown) / range, 0, count - RowsShown);
+    if (count <= RowsShown || thumb->maxPos <= thumb->minPos) return;
+    scroll = std::clamp(thumb->RowAtTop(count, RowsShown), 0, count - RowsShown);
 }
 
 void TDask_DrillWugon::PlaceThumb() {
-    if (!thumb) return;
-    const int32_t range = thumb->maxPos - ThumbTop;
-    thumb->top = count <= RowsShown ? ThumbTop : ThumbTop + range * scroll / (count - RowsShown);
+    if (thumb) thumb->top = thumb->TopForRow(scroll, count, RowsShown);
 }
 
 void TDask_DrillWugon::SetProgress(uint16_t art, uint16_t level, int32_t proficiency) {

@@ -258,13 +258,10 @@ void Trald_DrillWugon::ScrollBy(int32_t delta) {
 }
 
 void Trald_DrillWugon::ThumbMoved() {
-    const int32_t range = thumb->maxPos - ThumbTop;
-    if (count <= RowsShown || range <= 0) return;
-    scroll = std::clamp((thumb->top - ThumbTop) * (count - RowsShown) / range, 0, count - RowsShown);
+    if (count <= RowsShown || thumb->maxPos <= thumb->minPos) return;
+    scroll = std::clamp(thumb->RowAtTop(count, RowsShown), 0, count - RowsShown);
 }
 
 void Trald_DrillWugon::PlaceThumb() {
-    if (!thumb) return;
-    const int32_t range = thumb->maxPos - ThumbTop;
-    thumb->top = count <= RowsShown ? ThumbTop : ThumbTop + range * scroll / (count - RowsShown);
+    if (thumb) thumb->top = thumb->TopForRow(scroll, count, RowsShown);
 }
