@@ -4,7 +4,6 @@
 #include "app/role_host.h"
 #include "app/arts_panel_wiring.h"  // the martial-arts panel
 #include "app/system_menu_wiring.h"  // the system menu button
-#include "base/filelog.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
@@ -136,9 +135,8 @@ void BwPressSysButton(int32_t index) {
     } else if (index == Tzor_PanelSysButton::SlideButton) {
         if (auto* panel = find<Tzor_ControlForm>())
             for (Tzor_SysButton& b : panel->sysButtons) b.Toggle();
-    } else if (PressSystemPanelButton(index)) {  // --- the system menu's button (system_menu_wiring) ---
     } else {
-        LogInfo("system button " + std::to_string(index) + ": not wired yet");
+        PressSystemPanelButton(index);  // the character panel (1) and the system menu (4): system_menu_wiring
     }
 }
 

@@ -15,7 +15,6 @@
 #include "app/own_role_wiring.h"
 #include "artwin/rald_repairbox.h"
 #include "base/bytes.h"
-#include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -83,7 +82,6 @@ bool IfwPick(const ItemClick& c, const char* file, int32_t slot, int32_t handler
     cursor->SetMode(slot);
     cursor->BeginPickTarget([handler, use = IfwUse(c)] {
         if (const auto& picked = TheItemRowHooks().picked) picked(handler, use);
-        else LogInfo("item " + std::to_string(use.item) + ": its target handler is not wired");
     });
     return true;
 }

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "account/dask_form.h"
+#include "account/feature_choice_master.h"
 #include "account/zor_dialogs.h"
-#include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -26,8 +26,12 @@
 #include "itemwin/item_lists.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_role.h"
+#include "sea/dask_boat.h"
+#include "sea/dask_boatmanager.h"
 #include "ui/zor_cursor.h"
+#include "hud/rald_showmap.h"
 #include "ui/zor_menuhandler.h"
+#include "world/ground_pointer.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -60,6 +64,9 @@ ItemUseWorld IwSnapshot() {
         w.specialCampaignBattle = IsSpecialCampaignBattle();
         w.battleSafeZone = IsInBattleSafeZone();
     }
+    // A ship is berthed once it has no course to sail (the ship window's own test before assisting).
+    if (const auto* boats = find<TDask_BoatManager>(); boats && boats->atSea && boats->boardedShip)
+        w.shipUnberthed = boats->boardedShip->destX != 0 && boats->boardedShip->destY != 0;
     if (const auto* link = find<Tzor_Commute>()) {
         w.handOver = link->HandOverPending();
         w.restricted = link->RestrictedMode();
@@ -84,6 +91,29 @@ ItemUseWorld IwSnapshot() {
     return w;
 }
 
+// The maze map item: the map takes the focus and the window manager's next click on it hides it again.
+void IwShowMazeMap() {
+    auto* windows = find<Tzor_MenuHandler>();
+    if (!windows) return;
+    windows->mazeMapOpen = true;
+    if (auto* map = find<Trald_ShowMap>()) windows->SetFocus(map);
+}
+
+// The duel card's pointer: the character picked next is asked to a spar, as a duel card while the
+// pointer still shows the card (a spar from a team stays a team spar).
+constexpr int32_t IwDuelCardPointer = 105;
+
+void IwArmDuelCardPick() {
+    BeginCharacterPick(IwDuelCardPointer, [] {
+        const int32_t picked = PickedCharacterId();
+        if (picked == 0) return;
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* man = men ? men->FindMan(picked) : nullptr;
+        const auto* cursor = find<Tzor_Cursor>();
+        SparWithPicked(man ? man->GetTargetId() : picked, cursor && cursor->mode == IwDuelCardPointer);
+    });
+}
+
 }  // namespace
 
 void WireItemUse() {
@@ -104,14 +134,18 @@ void WireItemUse() {
     h.exchangeList = [](uint16_t item) {
         auto* list = find<TDask_Form>();
         if (!list) return;
-        // The exchange list of a prize item, on its own picture.
+        // The exchange list of a prize item, on its own picture. The row height counts the rows in view
+        // of the scrolling list, so it is set once the list scrolls.
+        list->CloseForRefill();
         list->backgroundName = "lote02";
         list->SetBounds(250, 80, 263, 312);
         list->title = "请选择兑换物品"_gbk;
+        list->largeTitle = true;
+        list->lineColor = 2113;
         list->ClearLines();
-        list->SetRowHeight(21);
         list->onClick = [list](int32_t line) { ItemExchangeChosen(*list, line); };
         ShowItemExchangeList(*list, TDask_Form::ScrollMode, item);
+        list->SetRowHeight(21);
     };
     h.openFeature = [](std::string_view what, uint16_t item, int32_t slot) {
         // --- the two practice windows ---
@@ -120,7 +154,9 @@ void WireItemUse() {
         if (OpenOfflineStudyFeature(what)) return;  // offline practice
         if (OpenCharPanelFeature(what)) return;  // the combat-switch confirmation
         if (OpenLifeToolFeature(what)) return;  // crystal refining and the alchemy help
-        LogInfo("item " + std::to_string(item) + ": " + std::string(what) + " is not built yet");
+        if (what == "Trald_ShowMap") return IwShowMazeMap();
+        if (what == "command panel target pick") return IwArmDuelCardPick();
+        // Every name the item rows use has its owner above or registered; another name opens nothing.
     };
 
 }

@@ -27,6 +27,7 @@
 #include "player/item_guards.h"  // the item movement guards
 #include "player/item_use_frame.h"
 #include "itemwin/zor_itemform.h"
+#include "ui/uipaint.h"
 #include "player/zor_role.h"
 #include "shell/zor_gameset.h"
 #include "shell/zor_stagectrl.h"
@@ -139,8 +140,12 @@ public:
         return bag && bag->rememberedItem == item && uint16_t(bag->rememberedValue) == value &&
                bag->rememberedUses == uses;
     }
+    // The bag's picture without the belt row goes with the layout without it.
     void ItemWindowWithoutBelt() override {
-        if (auto* bag = find<Tzor_ItemForm>()) bag->ArrangeLayout(2);
+        if (auto* bag = find<Tzor_ItemForm>()) {
+            bag->background = Painter().FindPic("frm004");
+            bag->ArrangeLayout(2);
+        }
     }
     void OpenItemWindow(uint16_t item) override {
         if (item == 37466) {

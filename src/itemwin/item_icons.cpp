@@ -167,6 +167,8 @@ void Tzor_ItemImage::MouseDown(uint8_t shift, int32_t x, int32_t y) {
 }
 
 void Tzor_ItemImage::RightMouseDown(uint8_t, int32_t, int32_t) {
+    // A right click uses the item: the rest that led to it opens no tooltip.
+    hover.hovering = false;
     Tzor_ItemForm* w = Window();
     if (w && w->OnItemRightClick) w->OnItemRightClick(Page(), SlotIndex());
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "net/msgsender.h"
@@ -70,7 +69,6 @@ void IcStudyPointer(int32_t cursorSlot) {
 
 void IcPrizePicture(int32_t mode) {
     if (auto& show = ItemFormChecks::Hooks().showPrizePicture) show(mode);
-    else LogInfo("the prize picture window is not built (mode " + std::to_string(mode) + ")");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/bytes.h"
-#include "base/filelog.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "player/effect_tables.h"
@@ -171,7 +170,6 @@ void Tzor_ItemUse::TimedEffectItem(Tzor_Role& role, const ItemClick& c, const It
     if (manager && !manager->CheckConditions(effect)) return;
     if (effect->kind == 12) {
         if (h.openFeature) h.openFeature("TDask_DrillWugon", c.item, c.slot);
-        else LogInfo("item " + std::to_string(c.item) + ": the practice window is not built here");
         if (h.closeBag) h.closeBag();
         return;
     }

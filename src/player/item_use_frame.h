@@ -30,14 +30,14 @@ struct ItemUseWorld {
     int32_t battleMap = 0;
     uint16_t clayFigure = 0;  // the clay-figure item in force, 0 none
     bool attributeWeaponEffect = false;
-    bool readyToAct = true, actionLocked = false;
+    bool readyToAct = true;
+    bool actionLocked = false;  // no message sets the battle's action lock; the shortcut bar still reads it
     bool specialCampaignBattle = false, battleSafeZone = false;
     // The transport's hand-over and restriction flags.
     bool handOver = false, restricted = false;
     bool shipUnberthed = false;  // at sea on an active ship that is not berthed
     bool iceTalismanSkill = false;
     bool riding = false;       // a horse follows the own character
-    bool jadeInEffect = false; // the stage controller's jade flag
     int64_t onlineUnits = 0;      // accumulated online time, 48 units an hour
     int32_t holyBeastValue = 0;   // the control panel's holy-beast value
     uint32_t readingTimeMs = 0;   // the pointer's reading time
@@ -109,7 +109,8 @@ struct ItemUseState {
     // The pointer's reading time: when the study pointer last showed (a book is read again 5 s later).
     uint32_t readingTimeMs = 0;
     bool readingTimeSet = false;  // false until a book was read this run
-    std::array<uint8_t, 3> eatenCounts{};  // 28219..28221
+    // 28219..28221: the counts of the pills eaten, which no message sets; the shortcut bar still reads them.
+    std::array<uint8_t, 3> eatenCounts{};
     // The remembered item of the last row that asks for it (item, value, uses).
     uint16_t rememberedItem = 0, rememberedValue = 0;
     uint8_t rememberedUses = 0;

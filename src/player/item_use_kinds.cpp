@@ -28,8 +28,7 @@ void IkCloseBag() {
 }
 
 void IkFeature(std::string_view what, const ItemClick& c) {
-    if (auto& open = Tzor_ItemUse::Hooks().openFeature) return open(what, c.item, c.slot);
-    LogInfo("item " + std::to_string(c.item) + ": " + std::string(what) + " is not built here");
+    if (auto& open = Tzor_ItemUse::Hooks().openFeature) open(what, c.item, c.slot);
 }
 
 bool IkStop(const std::string& text) {
@@ -176,7 +175,7 @@ bool IkOwnTest(Tzor_Role& role, const ItemClick& c, const ItemUseWorld& w) {
     // The request goes out before the battle checks below may stop the click.
     if (role.CheckMedicineUse(c.item, c.value, c.uses)) role.SendUseItem(3, c.slot, 0);
     if (w.inBattle && ((c.item >= 58027 && c.item <= 58031) || c.item == 58179)) {
-        if (!w.readyToAct || w.actionLocked) return true;
+        if (!w.readyToAct) return true;
         if (c.item == 58179 && !w.iceTalismanSkill) return IkStop("资格不符,无法使用"_gbk);
         if (w.battleKind == 5 && w.battleSafeZone)
             return IkStop(c.item == 58179 ? "安全区内无法使用寒冰生死符"_gbk : "安全区内无法使用蛊雷"_gbk);

@@ -165,7 +165,7 @@ std::vector<IuRow> IrStageThreeFirst() {
          {IrWhen(W::PracticeWithheld, D::Nothing), IrWhenAB(W::SceneMapIn, 1802, 1802, D::Refuse, "此处无法修练武功"_gbk),
           IrWhen(W::PointerBusy, D::Nothing), IrFeature("Trald_DrillWugon"), IrDo(D::CloseBag)}},
         {{{58521, 58521}},
-         {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), IrFeature("ShowFeatureChoiceList", 2),
+         {IrWhen(W::InBattle, D::Refuse, "战斗中不能使用此物品"_gbk), {W::Always, 2, 0, D::Window, "feature choice slot"},
           IrDo(D::CloseBag)}},
     };
 }
@@ -186,10 +186,9 @@ std::vector<IuRow> IrGroupGates() {
     };
 }
 
-// A jade item: refused while a jade works, else named as it is used.
-IuRow IrJade(uint16_t item, const char* inEffect, const char* used) {
-    return IrUseAndClose({{item, item}}, {IrWhen(W::JadeInEffect, D::Refuse, platform::Utf8ToGbk(inEffect)),
-                                          IrWhen(W::Always, D::Notice, platform::Utf8ToGbk(used))});
+// A jade item, named as it is used.
+IuRow IrJade(uint16_t item, const char* used) {
+    return IrUseAndClose({{item, item}}, {IrWhen(W::Always, D::Notice, platform::Utf8ToGbk(used))});
 }
 
 // Items the server takes back through 152/150 with their sub-code; the bag drops them at once.
@@ -289,8 +288,8 @@ std::vector<IuRow> IrStageThree() {
                                          IrWhen(W::Riding, D::Refuse, "骑马无法使用轻盈之烟"_gbk)}),
         IrUseAndClose({{37880, 37880}, {48040, 48040}, {48042, 48043}, {58589, 58589}, {63561, 63562}}),
         {{{40825, 40826}}, {IrWhen(W::NotRiding, D::Refuse, "无马匹跟随"_gbk), IrDo(D::Use)}},
-        IrJade(48034, "七彩玄玉效用仍在", "使用七彩玄玉"), IrJade(48037, "七彩玄玉效用仍在", "使用小七彩玄玉"),
-        IrJade(58636, "七彩玄玉效用仍在", "使用玄玉"), IrJade(63064, "精致玄玉效用仍在", "使用精致玄玉"),
+        IrJade(48034, "使用七彩玄玉"), IrJade(48037, "使用小七彩玄玉"), IrJade(58636, "使用玄玉"),
+        IrJade(63064, "使用精致玄玉"),
         {{{58593, 58593}},
          {IrWhen(W::MerchantItemInUse, D::Refuse, "已经在使用中..."_gbk), IrWhen(W::MerchantFigure, D::Use),
           IrWhen(W::MerchantFigure, D::CloseBag), IrWhen(W::MerchantFigure, D::Stop),
@@ -307,7 +306,7 @@ std::vector<IuRow> IrStageThree() {
         IrDefencePill(28216, 0, 1, "烈日丹药效中..."), IrDefencePill(28217, 1, 2, "月痕丹药效中..."),
         IrDefencePill(28218, 2, 3, "星梦丹药效中..."), IrDefencePill(28282, 3, 4, "寒冰丹药效中..."),
         {{{28219, 28221}},
-         {IrWhen(W::EatenTwice, D::Refuse, "只能吃两颗唷"_gbk), IrDo(D::SeaZone)}},
+         {IrDo(D::SeaZone)}},
         IrSunPill(28249, 7, 8), IrSunPill(28250, 8, 9), IrSunPill(28251, 9, 10),
         IrWorkingPill(28254, 5, 6),
         IrWorkingPill(28256, 0, 1, {}, {IrWhenA(W::PillBusy, 12, D::Refuse, "自修加倍丹(大)药效中..."_gbk)}),
@@ -407,13 +406,8 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::MerchantItemInUse: return Tzor_ItemUse::State().merchantItemInUse != 0;
         case W::EquipmentHolds:
             return s.a >= 1 && s.a < static_cast<int64_t>(role.equipment.size()) && role.equipment[static_cast<size_t>(s.a)].item == s.b;
-        case W::JadeInEffect: return w.jadeInEffect;
         case W::PillBusy: return s.b == 1 ? DefencePillBusy(s.a) : PillRowBusy(s.a);
         case W::AnyPillBusy: return AnyPillRowBusy(s.a, s.b);
-        case W::EatenTwice: {
-            const int64_t i = static_cast<int64_t>(run.click.item) - 28219;
-            return i >= 0 && i < 3 && Tzor_ItemUse::State().eatenCounts[static_cast<size_t>(i)] == 2;
-        }
         case W::ClayRefusal:
             run.refusal.clear();
             CheckUltimateFigureUse(run.click.item, run.refusal);
@@ -508,10 +502,9 @@ void IrRemember(const ItemClick& c) {
     st.rememberedSlot = c.slot;
 }
 
+// A window that cannot be made now (its shared dialog is gone with the game stage) opens nothing.
 void IrWindow(IrRun& run, std::string_view name, int64_t mode) {
-    const auto& open = Tzor_ItemUse::Hooks().openWindow;
-    if (open && open(name, static_cast<int32_t>(mode), run.click)) return;
-    LogInfo("item " + std::to_string(run.click.item) + ": " + std::string(name) + " is not in this client");
+    if (const auto& open = Tzor_ItemUse::Hooks().openWindow) open(name, static_cast<int32_t>(mode), run.click);
 }
 
 void IrAnswer(Tzor_Role& role, int32_t answer, bool ok, int32_t at) {
@@ -574,8 +567,7 @@ void IrPointer(IrRun& run, const IuStep& s) {
 }
 
 void IrFeatureOpen(const IuStep& s, const ItemClick& click) {
-    if (auto& open = Tzor_ItemUse::Hooks().openFeature) return open(s.text, click.item, click.slot);
-    LogInfo("item " + std::to_string(click.item) + ": " + s.text + " is not built here");
+    if (auto& open = Tzor_ItemUse::Hooks().openFeature) open(s.text, click.item, click.slot);
 }
 
 void IrSend(uint8_t type, uint8_t sub, const std::string& payload) {
@@ -697,10 +689,7 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             return false;
         case D::PointerFile: IrPointer(run, s); return false;
         case D::ConfirmUse: {
-            if (!h.confirm) {
-                LogInfo("item " + std::to_string(c.item) + ": the OK/Cancel question is not wired");
-                return false;
-            }
+            if (!h.confirm) return false;
             const uint8_t kind = static_cast<uint8_t>(s.a == 0 ? 3 : s.a);
             h.confirm(c.slot, s.text, [kind](bool ok, int32_t slot) {
                 if (auto* own = find<Tzor_Role>(); ok && own) own->SendUseItem(kind, slot, 0);
@@ -714,10 +703,7 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
                 flow = IuFlow::Stop;
                 return true;
             }
-            if (!h.confirm) {
-                LogInfo("item " + std::to_string(c.item) + ": the OK/Cancel question is not wired");
-                return false;
-            }
+            if (!h.confirm) return false;
             h.confirm(c.slot, "「使用秘笈,将可获得"_gbk + IrManualName(c.item) + "武功"_gbk + std::to_string(level) + "级，确定要使用吗？」"_gbk,
                       [](bool ok, int32_t slot) {
                           if (auto* own = find<Tzor_Role>(); ok && own) own->SendUseItem(3, slot, 0);
@@ -725,10 +711,7 @@ bool IrAct(IrRun& run, const IuStep& s, IuFlow& flow) {
             return false;
         }
         case D::ConfirmDo: {
-            if (!h.confirm) {
-                LogInfo("item " + std::to_string(c.item) + ": the OK/Cancel question is not wired");
-                return false;
-            }
+            if (!h.confirm) return false;
             const int32_t id = s.a < 0 ? c.slot : static_cast<int32_t>(s.a);
             h.confirm(id, s.text, [answer = static_cast<int32_t>(s.b)](bool ok, int32_t at) {
                 if (auto* own = find<Tzor_Role>()) IrAnswer(*own, answer, ok, at);

@@ -47,10 +47,8 @@ enum class IuWhen : uint8_t {
     NotRiding,
     MerchantItemInUse,    // the in-use flag of the merchant items
     EquipmentHolds,       // equipment slot a holds item b
-    JadeInEffect,         // the stage controller's jade flag
     PillBusy,             // the pill slot of busy-text entry a works (the defence pills: b = 1, slot a 0..3)
     AnyPillBusy,          // one of the entries a..b works
-    EatenTwice,           // the eaten count of 28219 + a is 2
     SceneMapIn,           // scene map a..b
     PracticeWithheld,     // the own character's id is one the practice items are withheld from
     PointerBusy,          // an action armed on the pointer, or the scene controller busy

@@ -233,7 +233,6 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
          "\"已经在使用中...\""},
         {"63065 for a merchant", 63065, [](ItemUse& t) { t.world.ownFace = 140; }, "use 63065 0; close"},
         {"jade", 48037, {}, "\"使用小七彩玄玉\"; use 48037 0; close"},
-        {"jade still working", 63064, [](ItemUse& t) { t.world.jadeInEffect = true; }, "\"精致玄玉效用仍在\""},
         {"horse item without a horse", 40826, {}, "\"无马匹跟随\""},
         {"smoke on horseback", 31134, [](ItemUse& t) { t.world.riding = true; }, "\"骑马无法使用轻盈之烟\""},
         {"game item back to the server", 63021, {}, "152/150 15; close"},
@@ -253,7 +252,6 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         {"28311 tests the slot of 28256", 28311, [](ItemUse&) { PillRow(0, 1); }, "\"自修加倍丹药效中...\""},
         {"working pill asks the server", 58525, {}, "158/80 11; close"},
         {"defence pill", 28282, {}, "158/74 4; close"},
-        {"sea pill eaten twice", 28220, [](ItemUse&) { Tzor_ItemUse::State().eatenCounts[1] = 2; }, "\"只能吃两颗唷\""},
         {"sea pill", 28221, {}, "166/9 3"},
     };
     for (const Case& c : cases) {
