@@ -30,6 +30,7 @@
 #include "sea/dask_boatmanager.h"
 #include "ui/zor_cursor.h"
 #include "hud/rald_showmap.h"
+#include "hud/zor_controlform.h"
 #include "ui/zor_menuhandler.h"
 #include "world/ground_pointer.h"
 #include "world/zor_man.h"
@@ -72,6 +73,7 @@ ItemUseWorld IwSnapshot() {
         w.restricted = link->RestrictedMode();
     }
     if (const auto* role = find<Tzor_Role>()) w.onlineUnits = role->OnlineKe();
+    if (const auto* panel = find<Tzor_ControlForm>()) w.skillCapacity = panel->skillCapacity;
     w.nowMs = FrameTick;
     if (const auto* scene = find<Tzor_SceneCtrl>()) {
         w.sceneKind = scene->sceneKind;

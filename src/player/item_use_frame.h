@@ -40,6 +40,7 @@ struct ItemUseWorld {
     bool riding = false;       // a horse follows the own character
     int64_t onlineUnits = 0;      // accumulated online time, 48 units an hour
     int32_t holyBeastValue = 0;   // the control panel's holy-beast value
+    int32_t skillCapacity = 16;   // the control panel's martial-art capacity (16 until raised)
     uint32_t readingTimeMs = 0;   // the pointer's reading time
     bool readingTimeSet = false;  // false until a book was read this run
     int32_t ownId = 0;

@@ -119,7 +119,7 @@ std::vector<IuRow> IrStageOne() {
 std::vector<IuRow> IrStageTwo() {
     const std::string& battle = "战斗中不能使用此物品"_gbk;
     return {
-        {{{28263, 28263}}, {IrWhenAB(W::AttrAbove, 180, 49, D::Nothing), IrDo(D::KindDispatch)}},
+        {{{28263, 28263}}, {IrWhenA(W::SkillCapacityAbove, 49, D::Nothing), IrDo(D::KindDispatch)}},
         IrUseAndClose({{63067, 63067}}, {IrWhen(W::InTeam, D::Refuse, "组队状况下,不能使用此指令"_gbk)}),
         IrUseAndClose({{28274, 28274}, {63066, 63066}}),
         {{{37169, 37169}},
@@ -397,6 +397,7 @@ bool IrHolds(IrRun& run, const IuStep& s) {
         case W::LoadShort: return role.GetMaxLoad() < role.GetCarriedWeight() + s.a;
         case W::HoldsItem: return role.CompareItemCount(static_cast<uint16_t>(s.a), 0, 1);
         case W::HolyBeastBelow: return w.holyBeastValue < s.a;
+        case W::SkillCapacityAbove: return w.skillCapacity > s.a;
         case W::Merchant: return Tzor_ItemUse::IsMerchantFace(w.ownFace);
         case W::NotMerchant: return !Tzor_ItemUse::IsMerchantFace(w.ownFace);
         case W::MerchantFigure: return Tzor_ItemUse::IsMerchantFace(w.ownFigure);

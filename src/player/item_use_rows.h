@@ -38,6 +38,7 @@ enum class IuWhen : uint8_t {
     LoadShort,            // maximum load below carried weight + a
     HoldsItem,            // at least one item a
     HolyBeastBelow,       // the control panel's holy-beast value below a
+    SkillCapacityAbove,   // the control panel's martial-art capacity above a
     ClayRefusal,          // the clay-figure test gives a text (shown by Refuse)
     Merchant,             // the own character's face is a merchant's
     NotMerchant,

@@ -8,6 +8,7 @@
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/gbk.h"
+#include "handlers/routing.h"
 #include "hud/rald_showmap.h"
 #include "hud/zor_controlform.h"
 #include "itemwin/item_icons.h"
@@ -219,6 +220,15 @@ TEST_F(RoadItemUse, DroppingTheBeltBagTakesTheBeltRowOffTheOpenBag) {
     EXPECT_EQ(bag.layout, 2);
     EXPECT_EQ(bag.background, paint.Pic("frm004"));
     EXPECT_TRUE(RunUntil([&] { return role.CountItemSlots(BeltBag) == 0; }));
+}
+
+// The martial-art capacity that the item rules read is the one the server last named (50/70).
+TEST_F(RoadItemUse, TheItemRulesReadTheCapacityTheServerNamed) {
+    ASSERT_TRUE(EnterGame());
+    const auto capacity = [] { return Tzor_ItemUse::Hooks().world().skillCapacity; };
+    EXPECT_EQ(capacity(), 16);
+    RouteMessage(50, bytes::Of({70, 50, 0}));
+    EXPECT_EQ(capacity(), 50);
 }
 
 }  // namespace

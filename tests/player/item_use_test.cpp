@@ -160,6 +160,15 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         {"33780 on 2807", 33780, [](ItemUse& t) { t.world.ownMap = 2807; }, "close; feature command panel target pick"},
         // Stage I.
         {"stage I use", 28280, {}, "use 28280 0; close"},
+        // 28263 raises the martial-art capacity: taken while the capacity is 49 or less, then by its kind.
+        {"capacity raise with room", 28263, [](ItemUse& t) { t.Record(28263, 21); t.world.skillCapacity = 49; }, "use 28263 0"},
+        {"capacity raise at the top", 28263, [](ItemUse& t) { t.Record(28263, 21); t.world.skillCapacity = 50; }, ""},
+        {"many arts learnt do not count", 28263,
+         [](ItemUse& t) {
+             t.Record(28263, 21);
+             t.role->StoreAttr(180, 50);
+         },
+         "use 28263 0"},
         {"fame reached", 28283, [](ItemUse& t) { t.role->StoreAttr(61, 100'000'000); }, "\"名声已达100000000!\""},
         {"online time short", 28319, [](ItemUse& t) { t.world.onlineUnits = 2499 * 48; }, "\"累计在线时间不足！\""},
         {"online time met", 28319, [](ItemUse& t) { t.world.onlineUnits = 2500 * 48; }, "use 28319 0; close"},
@@ -267,6 +276,7 @@ TEST_F(ItemUse, RightClickGatesComeInTheirOrder) {
         role->statuses = {};
         role->StoreAttr(61, 0);
         role->StoreAttr(53, 5000);
+        role->StoreAttr(180, 0);
         Tzor_ItemUse::Hooks().hasAdvancedSkill = [](uint16_t, bool) { return true; };
         if (c.setUp) c.setUp(*this);
         EXPECT_EQ(Click(c.item), c.result);
