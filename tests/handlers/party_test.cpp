@@ -89,6 +89,15 @@ TEST_F(Parties, SixMembersBesideTheLeaderAndTheGroupGoesWithTheParty) {
     EXPECT_EQ(the<Tzor_PartyManager>().FindParty(9), nullptr);
 }
 
+// Joining a party whose leader is not on this scene: no group to enter, but the player is told.
+TEST_F(Parties, TheOwnJoiningIsToldWithoutTheLeadersGroupInView) {
+    RouteMessage(42, Formed(600, 4, "far team"));
+    ASSERT_LT(the<Tzor_GroupManager>().IndexOfGroup(600), 0);
+    RouteMessage(47, Sub(1, Id(scenetest::OwnId) + Id(600)));
+    EXPECT_EQ(Player(scenetest::OwnId)->partyId, 4);
+    EXPECT_EQ(Notices().back(), "你已经加入队伍"_gbk);
+}
+
 TEST_F(Parties, PartyNamesAreCutByWholeCharacters) {
     HandlePartyFormed(Formed(OtherId, 3, "abc" + "青岚青岚青岚青岚青岚"_gbk));
     EXPECT_EQ(the<Tzor_PartyManager>().FindParty(3)->name, "abc" + "青岚青岚青岚青岚"_gbk);
