@@ -7,7 +7,6 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "base/random.h"
 #include "hud/shortcut_rows.h"
 #include "hud/shortcut_use.h"
 #include "hud/zor_controlform.h"
@@ -17,7 +16,6 @@
 #include "player/role_host.h"
 #include "player/role_lookups.h"
 #include "player/zor_role.h"
-#include "world/car_speech.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -83,7 +81,6 @@ void WireOwnRole() {
         if (auto* panel = find<Tzor_ControlForm>()) return panel->NextShortcutPage();
         if (auto* role = find<Tzor_Role>()) role->NextShortcutPage();
     };
-    TheFollowerHooks().talk = [](Tzor_Car& car) { TalkCar(car, ClientRandom); };
     WireOwnRoleSlots();
 }
 
@@ -91,6 +88,5 @@ void UnwireOwnRole() {
     TheItemRowHooks().sceneRefuses = nullptr;
     Tzor_ItemForm::Hooks().sortBag = nullptr;
     TheOwnRoleHooks() = OwnRoleHooks{};
-    TheFollowerHooks().talk = nullptr;
     UnwireOwnRoleSlots();
 }

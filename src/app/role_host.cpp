@@ -203,7 +203,9 @@ public:
     std::vector<std::pair<uint16_t, uint8_t>> ContestRows() override {
         const auto* factions = find<Tzor_FactionManager>();
         if (!factions) return {};
-        return {factions->contestRows.begin() + 1, factions->contestRows.end()};
+        std::vector<std::pair<uint16_t, uint8_t>> rows;
+        for (const Tzor_FactionManager::Switch& s : factions->switches) rows.emplace_back(s.sect, s.on ? 1 : 0);
+        return rows;
     }
     std::string SkillName(int32_t code) override {
         const auto* arts = find<TQuen_KFManager>();

@@ -87,7 +87,9 @@ void CharacterAction(std::string_view rest) {
     if (!man || man->teleportFlag != 0) return;
     static constexpr std::array<int8_t, 4> Kinds{3, 0, 1, 2};
     if (man->crew == 0 && action < Kinds.size()) man->SetActionEffect(1, static_cast<uint8_t>(Kinds[action]));
-    if (id == men->ownId)
+    // The own character is held only while its cast runs: a cast that did not start (a crew member, an
+    // unknown kind, a missing archive) has no release that would ever let it go again.
+    if (id == men->ownId && man->teleportFlag != 0)
         if (auto* menus = find<Tzor_MenuHandler>()) menus->SetModal(true, nullptr);
 }
 

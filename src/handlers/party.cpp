@@ -64,21 +64,25 @@ int32_t PtyReadId(const std::string& body) {
 
 // The member leaves his party and, in view, his walking group; a leader who leaves takes the party with him.
 void PtyMemberGoes(int32_t member, bool leaderEndsParty, const std::string& ownNotice) {
+    bool partyEnded = false;
     if (Tzor_Player* p = PtyPlayer(member)) {
         auto& parties = NeedForMessage<Tzor_PartyManager>();
         const auto partyId = static_cast<uint16_t>(p->partyId);
         if (Tzor_Party* party = parties.FindParty(partyId)) {
-            if (leaderEndsParty && party->leaderId == member) parties.RemoveParty(partyId);
+            partyEnded = leaderEndsParty && party->leaderId == member;
+            if (partyEnded) parties.RemoveParty(partyId);
             else party->RemoveMember(member);
         }
         p->partyId = 0;
     }
+    auto* groups = find<Tzor_GroupManager>();
+    // The group of a departing leader goes with his party, also when he is not on this scene.
+    if (groups && partyEnded) groups->RemoveGroup(member);
     if (auto* men = find<Tzor_ManManager>())
-        if (Tzor_Man* man = men->FindMan(member); man && man->groupLeader != 0)
-            if (auto* groups = find<Tzor_GroupManager>()) {
-                if (leaderEndsParty && man->groupLeader == member) groups->RemoveGroup(member);
-                else if (Tzor_Group* g = groups->GetGroup(groups->IndexOfGroup(man->groupLeader))) g->RemoveMember(member);
-            }
+        if (Tzor_Man* man = men->FindMan(member); man && man->groupLeader != 0 && groups) {
+            if (leaderEndsParty && man->groupLeader == member) groups->RemoveGroup(member);
+            else if (Tzor_Group* g = groups->GetGroup(groups->IndexOfGroup(man->groupLeader))) g->RemoveMember(member);
+        }
     if (member == OwnCharacterId()) notices::Notice(ownNotice, 0);
 }
 
@@ -93,11 +97,12 @@ void PtyJoined(bytes::Cursor& in) {
             party->AddMember(joiner);
     auto* groups = find<Tzor_GroupManager>();
     Tzor_Group* group = groups ? groups->GetGroup(groups->IndexOfGroup(leader)) : nullptr;
-    if (!group || !PtyInView(joiner)) return;
-    group->AddMan(joiner);
+    if (group && PtyInView(joiner)) group->AddMan(joiner);
+    // The own player hears of his joining even when the leader's group is not on this scene.
     const int32_t own = OwnCharacterId();
     if (joiner == own) notices::Notice("你已经加入队伍"_gbk, 0);
-    else if (leader == own || std::find(group->members.begin(), group->members.end(), own) != group->members.end())
+    else if (group && PtyInView(joiner) &&
+             (leader == own || std::find(group->members.begin(), group->members.end(), own) != group->members.end()))
         notices::Notice(PtyName(joiner) + " 加入你方队伍"_gbk, 0);
 }
 
@@ -114,11 +119,11 @@ void PtySwitch(bytes::Cursor& in, bool keyed) {
     if (state != 1 && state != 2) return;
     auto& factions = NeedForMessage<Tzor_FactionManager>();
     if (!keyed) {
-        factions.switches[0].on = state == 1;
+        factions.competitionClosed = state == 1 ? 1 : 0;
         return;
     }
-    for (size_t i = 1; i < factions.switches.size(); ++i)
-        if (factions.switches[i].key == key) factions.switches[i].on = state == 1;
+    for (Tzor_FactionManager::Switch& s : factions.switches)
+        if (s.sect == key) s.on = state == 1;
 }
 
 }  // namespace
@@ -138,10 +143,7 @@ void HandlePartyFormed(const std::string& body) {
     Tzor_Party* party = parties.GetParty(parties.AddParty(partyId));
     if (party) party->SetLeaderAndName(0, name);
     if (Tzor_Player* p = PtyPlayer(leader)) {
-        if (party) {
-            party->leaderId = leader;
-            party->AddMember(leader);
-        }
+        if (party) party->leaderId = leader;
         p->partyId = static_cast<int16_t>(partyId);
     }
     if (PtyInView(leader))
@@ -152,8 +154,8 @@ void HandlePartyDissolved(const std::string& body) {
     const int32_t leader = PtyReadId(body);
     if (const Tzor_Player* p = PtyPlayer(leader))
         NeedForMessage<Tzor_PartyManager>().RemoveParty(static_cast<uint16_t>(p->partyId));
-    if (PtyInView(leader))
-        if (auto* groups = find<Tzor_GroupManager>()) groups->RemoveGroup(leader);
+    // A group the scene's members formed keeps to its leader's id even when he is not on the scene.
+    if (auto* groups = find<Tzor_GroupManager>()) groups->RemoveGroup(leader);
 }
 
 void HandlePartyExpelled(const std::string& body) {

@@ -8,6 +8,7 @@
 #include "base/global.h"
 #include "base/random.h"
 #include "media/mainrole.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
@@ -249,6 +250,12 @@ void Tfyx_Pet::DrawSpeech(int32_t viewX, int32_t viewY, platform::Surface& back)
         returnMark = 0;
         return;
     }
+    // The face of its mood: four 88-pixel frames side by side, 200 ms each.
+    if (auto* pictures = find<Tzor_CachePicDB>())
+        if (const int32_t face = pictures->FindPic(returnMood ? "ptface1" : "ptface2"); face >= 0) {
+            const int32_t f = static_cast<int32_t>(since / 200 % 4);
+            pictures->DrawPicRect(face, back, x - viewX - 50, y - viewY - 125, PicRect{88 * f, 0, 88 * f + 88, 88}, true);
+        }
     if (since % 2 == 0)
         PetText(x - viewX - 65, y - viewY - 145, 0xFFFF, 128, 18,
                 returnMood ? "Q宝回来了精神看起来很不错"_gbk : "Q宝回来了精神看起来不是很好!"_gbk, back);

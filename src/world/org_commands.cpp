@@ -1,5 +1,6 @@
 // The organisation commands the player answers in the shared dialogs: each answer is checked against
-// the directories before any request goes out, and the requests share the role's request quota.
+// the directories before any request goes out; only the rank view's rules request waits for the role's
+// request quota.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ constexpr size_t OcNameLimit = 17; // bytes, eight two-byte characters fit
 void OcNotice(const std::string& text) {
     notices::Notice(text, 0);
 }
+
+Tzor_MsgSender* OcSender() { return find<Tzor_MsgSender>(); }
 
 // The sender, when the role's request quota lets one more request out now.
 Tzor_MsgSender* OcPacedSender() {
@@ -114,7 +117,7 @@ void Tzor_OrgManager::OnCreate(bool ok, const std::string& name) {
     }
     if (OcTrim(OcHalfWidthBlanks(name)).empty()) return OcNotice("组织名字不能空白"_gbk);
     if (name.size() >= OcNameLimit) return OcNotice("名字不能超过8个字"_gbk);
-    if (auto* sender = OcPacedSender()) sender->SendFoundOrg(name);
+    if (auto* sender = OcSender()) sender->SendFoundOrg(name);
 }
 
 void Tzor_OrgManager::OnSetRank(bool ok, const std::string& answer) {
@@ -132,7 +135,7 @@ void Tzor_OrgManager::OnSetRank(bool ok, const std::string& answer) {
     const Tzor_Player* player = players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
     if (!player) {
         rankChangeName = name;
-        if (auto* sender = OcPacedSender()) sender->SendAppointRank(0, rank, name);
+        if (auto* sender = OcSender()) sender->SendAppointRank(0, rank, name);
         return;
     }
     auto* men = find<Tzor_ManManager>();
@@ -140,7 +143,7 @@ void Tzor_OrgManager::OnSetRank(bool ok, const std::string& answer) {
     auto* role = find<Tzor_Role>();
     if (!role || player->orgId == 0 || player->orgId != role->GetOrganizationId())
         return OcNotice("此人不是帮内人"_gbk);
-    if (auto* sender = OcPacedSender()) sender->SendAppointRank(player->id, rank, {});
+    if (auto* sender = OcSender()) sender->SendAppointRank(player->id, rank, {});
 }
 
 
@@ -148,10 +151,10 @@ void Tzor_OrgManager::OnNominate(bool ok, const std::string& name) {
     if (!ok) return;
     const Tzor_Player* player = OcPlayerNamed(name);
     if (!player) return OcNotice("此人目前不在线上"_gbk);
-    // A paced sender means the role is there: the nomination is marked as under way until type 78.
-    if (auto* sender = OcPacedSender()) {
+    // The nomination is marked as under way until type 78.
+    if (auto* sender = OcSender()) {
         sender->SendNominateLeader(player->id);
-        the<Tzor_Role>().BeginNomination();
+        if (auto* role = find<Tzor_Role>()) role->BeginNomination();
     }
 }
 
@@ -160,17 +163,17 @@ void Tzor_OrgManager::OnAbdicate(bool ok, const std::string& name) {
     const Tzor_Player* player = OcPlayerNamed(name);
     if (!player) return OcNotice("此人目前不在线上"_gbk);
     if (player->id == OcOwnId()) return OcNotice("你已经是帮主了"_gbk);
-    if (auto* sender = OcPacedSender()) sender->SendAbdicate(player->id);
+    if (auto* sender = OcSender()) sender->SendAbdicate(player->id);
 }
 
 void Tzor_OrgManager::OnWithdraw(bool ok, int32_t amount) {
     if (!ok) return;
-    if (auto* sender = OcPacedSender()) sender->SendOrgWithdraw(amount);
+    if (auto* sender = OcSender()) sender->SendOrgWithdraw(amount);
 }
 
 void Tzor_OrgManager::OnDonate(bool ok, int32_t amount) {
     if (!ok) return;
-    if (auto* sender = OcPacedSender()) sender->SendOrgDonate(amount);
+    if (auto* sender = OcSender()) sender->SendOrgDonate(amount);
 }
 
 void Tzor_OrgManager::OnRecruit(bool ok, const std::string& name) {
@@ -178,7 +181,7 @@ void Tzor_OrgManager::OnRecruit(bool ok, const std::string& name) {
     const Tzor_Player* player = OcPlayerNamed(name);
     if (!player) return OcNotice("此人目前不在线上"_gbk);
     if (player->orgId != 0) return OcNotice("此人已被招收"_gbk);
-    auto* sender = OcPacedSender();
+    auto* sender = OcSender();
     if (!sender) return;
     OcNotice("招收讯息已送出"_gbk);
     sender->SendRecruitMember(player->id);
@@ -187,7 +190,7 @@ void Tzor_OrgManager::OnRecruit(bool ok, const std::string& name) {
 void Tzor_OrgManager::OnJoinAnswer(bool ok, const std::string& inviter) {
     const Tzor_Player* player = OcPlayerNamed(inviter);
     if (!player) return;
-    if (auto* sender = OcPacedSender()) sender->SendJoinOrgAnswer(ok ? 1 : 0, player->id);
+    if (auto* sender = OcSender()) sender->SendJoinOrgAnswer(ok ? 1 : 0, player->id);
 }
 
 void Tzor_OrgManager::OnGrantTitle(bool ok, const std::string& answer) {
@@ -202,12 +205,12 @@ void Tzor_OrgManager::OnGrantTitle(bool ok, const std::string& answer) {
     const Tzor_Organization* org = GetOrg(IndexOfId(player->orgId));
     const bool ranked = org && std::find(org->memberIds.begin(), org->memberIds.end(), player->id) != org->memberIds.end();
     if (!ranked) return OcNotice("此人位阶太低，不足封号"_gbk);
-    if (auto* sender = OcPacedSender()) sender->SendGrantTitle(player->id, a.rest);
+    if (auto* sender = OcSender()) sender->SendGrantTitle(player->id, a.rest);
 }
 
 void Tzor_OrgManager::OnRuleMenu(const std::string& choice) {
     if (choice != "ViewRank") return;
-    if (auto* sender = OcPacedSender()) sender->SendOrgRuleRequest(2);
+    if (auto* sender = OcSender()) sender->SendOrgRuleRequest(2);
 }
 
 void Tzor_OrgManager::OnRankMenu(const std::string& choice) {
@@ -220,7 +223,7 @@ void Tzor_OrgManager::OnRankMenu(const std::string& choice) {
 
 void Tzor_OrgManager::SendBid(bool ok, int32_t price) {
     if (!ok || price <= 0 || bidSlot > 9) return;
-    if (auto* sender = OcPacedSender()) sender->SendOrgRequest(2, bidSlot, price);
+    if (auto* sender = OcSender()) sender->SendOrgRequest(2, bidSlot, price);
 }
 
 void Tzor_OrgManager::SetTopOrgs(std::string_view body) {

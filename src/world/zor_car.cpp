@@ -7,10 +7,12 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/random.h"
 #include "media/mainrole.h"
 #include "media/zor_tpu_chin.h"
 #include "player/npc_data.h"
 #include "player/zor_role.h"
+#include "world/car_speech.h"
 #include "world/man_util.h"
 #include "world/zor_followers.h"
 #include "player/pet_services.h"
@@ -349,7 +351,7 @@ void Tzor_Car::DrawLabel(int32_t viewX, int32_t viewY, platform::Surface& back) 
 }
 
 void Tzor_Car::Talk() {
-    if (auto& h = TheFollowerHooks(); h.talk) h.talk(*this);
+    TalkCar(*this, ClientRandom);
 }
 
 void Tzor_Car::OpenMercenaryWindow() {

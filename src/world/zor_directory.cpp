@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/texthelpers.h"
 #include "base/global.h"
+#include "player/sect_names.h"
 #include "player/sect_tables.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -29,6 +30,15 @@ template <class Record> Record* RecordAt(std::vector<Record>& records, int32_t i
 }
 
 }  // namespace
+
+Tzor_FactionManager::Tzor_FactionManager() {
+    factions.resize(BuiltInSects);
+    for (uint16_t id = 1; id <= BuiltInSects; ++id) {
+        Tzor_Faction& f = factions[id - 1];
+        f.id = id;
+        f.name = TournamentSectName(id);
+    }
+}
 
 Tzor_FactionManager::~Tzor_FactionManager() { forget<Tzor_FactionManager>(this); }
 
@@ -136,6 +146,7 @@ void Tzor_PartyManager::RemoveParty(uint16_t id) {
 }
 
 void Tzor_Party::AddMember(int32_t memberId) {
+    if (members.size() >= MaxMembers) return;
     if (std::find(members.begin(), members.end(), memberId) == members.end()) members.push_back(memberId);
 }
 
@@ -146,7 +157,9 @@ void Tzor_Party::RemoveMember(int32_t memberId) {
 }
 
 void Tzor_Group::AddMan(int32_t manId) {
-    if (members.size() >= MaxMembers) return;
+    // Six members besides the leader, who stands first in the list when on the scene.
+    const auto led = std::count_if(members.begin(), members.end(), [this](int32_t id) { return id != leaderId; });
+    if (static_cast<size_t>(led) >= MaxMembers && manId != leaderId) return;
     if (std::find(members.begin(), members.end(), manId) != members.end()) return;
     members.push_back(manId);
     if (auto* men = find<Tzor_ManManager>())

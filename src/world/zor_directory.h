@@ -24,13 +24,13 @@ class Tzor_FactionManager {
 public:
     static constexpr size_t Capacity = 700;
     static constexpr size_t RecordBytes = 47;
+    static constexpr uint16_t BuiltInSects = 42;
+    // The built-in sects 1..42 in slots 0..41, named for 10..41.
+    Tzor_FactionManager();
     ~Tzor_FactionManager();
 
     // The directory's pending flag; leaving the sect clears it.
     uint8_t pending = 0;
-    // The contest sects 1..12 (row 0 unused): the sect number and whether its contest is open. The
-    // scene entry's gear request reads them; no message fills them yet, so every row stays empty.
-    std::array<std::pair<uint16_t, uint8_t>, 13> contestRows{};
 
     int32_t IndexOfId(uint16_t id) const;
     Tzor_Faction* GetFaction(int32_t index);
@@ -75,14 +75,17 @@ public:
 
     std::vector<Tzor_Faction> factions;
 
-    // ---- the faction switches of message 47 ----
-    static constexpr size_t SwitchCount = 13;
+    // ---- the sect switches of message 47 ----
+    // 1 while the sect competition is closed (sub-code 6).
+    uint8_t competitionClosed = 0;
     struct Switch {
-        uint16_t key = 0;
+        uint16_t sect = 0;
         bool on = false;
     };
-    // Entry 0 has no key; entries 1..12 are found by theirs.
-    std::array<Switch, SwitchCount> switches{};
+    // The sects whose switch sub-code 7 turns, in this order; the own role's scene-entry gear check
+    // reads them.
+    static constexpr size_t SwitchCount = 12;
+    std::array<Switch, SwitchCount> switches{{{10}, {11}, {12}, {15}, {19}, {23}, {25}, {26}, {32}, {33}, {36}, {101}}};
 };
 
 class Tzor_Organization {
@@ -168,17 +171,18 @@ public:
 class Tzor_Party {
 public:
     static constexpr size_t NameBytes = 20;
+    static constexpr size_t MaxMembers = 6;
     // The leader's directory id (0 = no leader record) and the name cut to 20 bytes.
     void SetLeaderAndName(int32_t leader, std::string_view text);
 
-    // Adds the member once; nothing for an id already in.
+    // Adds the member once, up to six; nothing for an id already in or a seventh.
     void AddMember(int32_t memberId);
     void RemoveMember(int32_t memberId);
 
     uint16_t id = 0;
     int32_t leaderId = 0;
     std::string name;
-    std::vector<int32_t> members;
+    std::vector<int32_t> members;  // in joining order; the leader is not among them
 };
 
 class Tzor_PartyManager {
@@ -199,7 +203,7 @@ public:
 class Tzor_Group {
 public:
     static constexpr size_t MaxMembers = 6;
-    // Adds the character (at most 6, no duplicates).
+    // Adds the character (at most 6 besides the leader, no duplicates).
     void AddMan(int32_t manId);
     // The member leaves and is no longer led; the leader's own id leaves the group as it is (the party
     // messages dissolve it). False when nothing changed.

@@ -34,8 +34,6 @@ struct FollowerHooks {
     Hook<bool()> battleExists{"FollowerHooks.battleExists"};
     Hook<bool()> smallFigures{"FollowerHooks.smallFigures"};  // the scene controller's small-figure rooms
     Hook<int32_t()> shichen{"FollowerHooks.shichen"};    // the game clock's double-hour 0..11
-    // The click on a follower car (its speech lines).
-    Hook<void(class Tzor_Car& car)> talk{"FollowerHooks.talk"};
 };
 FollowerHooks& TheFollowerHooks();
 

@@ -168,7 +168,9 @@ void Tzor_Horse::DrawLabel(int32_t viewX, int32_t viewY, platform::Surface& back
     if (kindByte == 5) {
         w = 50;
     } else if (const HorseKindRow* row = HorseKind(kindByte - 1); row && row->growthMax != 0) {
-        w = static_cast<int32_t>(static_cast<int64_t>(growth) * 50 / static_cast<int64_t>(row->growthMax));
+        // The role's own value: the timed decay lowers it there, not in the horse's carried copy.
+        const int64_t now = role ? role->mountGrowth : growth;
+        w = static_cast<int32_t>(now * 50 / static_cast<int64_t>(row->growthMax));
     }
     HorseBar(back, x0 + 18, y0 + 46, x0 + 18 + w, y0 + 49, 0x07FF);
     // A stamina maximum of 0 draws an empty bar.

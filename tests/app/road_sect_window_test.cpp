@@ -106,11 +106,14 @@ TEST_F(SectWindowRoad, FoundedFromTheSectWindowWithTheApprenticesSupport) {
     input->OK();
 
     auto& sects = the<Tzor_FactionManager>();
-    ASSERT_TRUE(RunUntil([&] { return !server.Sects().sects.empty() && sects.factions.size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return !server.Sects().sects.empty() && sects.IndexOfId(server.Sects().sects[0].id) >= 0 &&
+               sects.GetMaster(server.Sects().sects[0].id) > 0;
+    }));
     const auto& sect = server.Sects().sects[0];
-    EXPECT_EQ(sects.factions[0].id, sect.id);
-    EXPECT_EQ(sects.factions[0].masterId, sect.master);
-    EXPECT_EQ(sects.factions[0].name, sect.name);
+    const Tzor_Faction& made = *sects.GetFaction(sects.IndexOfId(sect.id));
+    EXPECT_EQ(made.masterId, sect.master);
+    EXPECT_EQ(made.name, sect.name);
     EXPECT_EQ(role.GetSect(), sect.id);
     ASSERT_TRUE(RunUntil([&] { return second.OfType(191).size() >= 2; }));
     std::string founded = Raw({1}) + Id(own);

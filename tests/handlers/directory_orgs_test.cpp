@@ -112,14 +112,18 @@ TEST_F(OrgCommands, SetRankAcceptsTwoToFiveForMembersAndAbsentNames) {
     EXPECT_EQ(orgs().rankChangeName, "ghost");
 }
 
-TEST_F(OrgCommands, RequestsWaitForTheQuota) {
-    const std::string name = "abc";
+// Only the rank view's rules request waits for the role's request quota (five a second); the
+// commands the player confirmed in a dialog go out each time.
+TEST_F(OrgCommands, OnlyTheRulesRequestWaitsForTheQuota) {
     for (int i = 0; i < 8; ++i)
-        orgs().OnCreate(true, name);
-    EXPECT_EQ(Sent().size(), 5u);
+        orgs().OnCreate(true, "abc");
+    EXPECT_EQ(Sent().size(), 8u);
+    for (int i = 0; i < 8; ++i)
+        orgs().OnRankMenu("ViewRule");
+    EXPECT_EQ(Sent().size(), 8u + 5u);
     FrameTick += 1001;
-    orgs().OnCreate(true, name);
-    EXPECT_EQ(Sent().size(), 6u);
+    orgs().OnRankMenu("ViewRule");
+    EXPECT_EQ(Sent().size(), 8u + 6u);
 }
 
 TEST_F(OrgCommands, NameCommandsCheckTheDirectoryBeforeSending) {

@@ -97,15 +97,16 @@ TEST_F(Directory, FactionsTakeOnlyTheRecordsTheBodyHolds) {
         return s;
     };
     auto& factions = the<Tzor_FactionManager>();
-    HandleFactionRecord(std::string("\0\0", 2) + record(1, 10, "sect"));
-    EXPECT_TRUE(factions.factions.empty());
+    const size_t builtIn = factions.factions.size();
+    HandleFactionRecord(std::string("\0\0", 2) + record(1, 50, "sect"));
+    EXPECT_EQ(factions.factions.size(), builtIn);
     // A count of 500 over two records reads the two, and a character in view shows its sect's name.
     HandleCharactersInView(ViewEntry(5, 1, 1, 1, "a"));
-    Player(5)->sectId = 11;
-    HandleFactionRecord(std::string("\xF4\x01", 2) + record(1, 10, "sect") + record(2, 11, "other") + "tail");
-    ASSERT_EQ(factions.factions.size(), 2u);
-    EXPECT_EQ(factions.factions[1].name, "other");
-    EXPECT_EQ(factions.factions[0].masterId, 1);
+    Player(5)->sectId = 51;
+    HandleFactionRecord(std::string("\xF4\x01", 2) + record(1, 50, "sect") + record(2, 51, "other") + "tail");
+    ASSERT_EQ(factions.factions.size(), builtIn + 2);
+    EXPECT_EQ(factions.factions[builtIn + 1].name, "other");
+    EXPECT_EQ(factions.factions[builtIn].masterId, 1);
     EXPECT_EQ(Player(5)->sectName, "other");
     // A sect id past 32767 is a sect like any other: the view entry names it from the directory.
     HandleFactionRecord(std::string("\x01\x00", 2) + record(3, 40000, "high"));
@@ -115,6 +116,21 @@ TEST_F(Directory, FactionsTakeOnlyTheRecordsTheBodyHolds) {
     HandleCharactersInView(high);
     EXPECT_EQ(Player(6)->sectId, 40000);
     EXPECT_EQ(Player(6)->sectName, "high");
+}
+
+// The sect directory starts with the 42 built-in sects: a character of sect 10 shows "少林派" before
+// any sect list has come, a built-in sect has no master yet (0), a sect never heard of has none (-1).
+TEST_F(Directory, BuiltInSectsAreKnownFromTheStart) {
+    std::string entry = ViewEntry(5, 1, 1, 1, "a");
+    entry[4 + 2 + 39] = 10;
+    HandleCharactersInView(entry);
+    EXPECT_EQ(Player(5)->sectName, "少林派"_gbk);
+    auto& factions = the<Tzor_FactionManager>();
+    EXPECT_EQ(factions.factions.size(), 42u);
+    EXPECT_EQ(factions.GetMaster(41), 0);
+    EXPECT_EQ(factions.GetFaction(factions.IndexOfId(41))->name, "江湖武学"_gbk);
+    EXPECT_EQ(factions.GetFaction(factions.IndexOfId(42))->name, "");
+    EXPECT_EQ(factions.GetMaster(43), -1);
 }
 
 TEST_F(Directory, OrganisationsRefreshTheNamesShownOnCharacters) {

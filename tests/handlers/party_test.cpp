@@ -4,6 +4,7 @@
 #include "base/gbk.h"
 #include "handlers/directory.h"
 #include "handlers/party.h"
+#include "handlers/routing.h"
 #include "items_fixture.h"
 #include "world/zor_directory.h"
 
@@ -56,6 +57,47 @@ TEST_F(Parties, FormingJoiningAndLeavingKeepTheDirectoriesInStep) {
     EXPECT_THROW(HandlePartyLeft(Id(-1)), RangeError);
 }
 
+// A party keeps six members besides its leader, and so does its walking group: a seventh joiner takes the
+// party's id but no place. A departing leader's group goes with his party even when he is not on the scene.
+TEST_F(Parties, SixMembersBesideTheLeaderAndTheGroupGoesWithTheParty) {
+    auto& players = the<Tzor_PlayerManager>();
+    RouteMessage(42, Formed(OtherId, 9, "tigers"));
+    for (int32_t id = 700; id <= 706; ++id) {
+        players.GetPlayer(players.AddPlayer(id))->SetName("m");
+        men().AddMan(id);
+        RouteMessage(47, Sub(1, Id(id) + Id(OtherId)));
+    }
+    const Tzor_Party* party = the<Tzor_PartyManager>().FindParty(9);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->members, (std::vector<int32_t>{700, 701, 702, 703, 704, 705}));
+    EXPECT_EQ(Player(706)->partyId, 9);
+    auto& groups = the<Tzor_GroupManager>();
+    const Tzor_Group* group = groups.GetGroup(groups.IndexOfGroup(OtherId));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->members, (std::vector<int32_t>{OtherId, 700, 701, 702, 703, 704, 705}));
+    EXPECT_EQ(std::make_pair(Man(705)->groupLeader, Man(706)->groupLeader), std::make_pair(OtherId, 0));
+    // The leader leaves the scene, taking the group along; a member seen again forms it anew without
+    // him, and it stays until his party is dissolved.
+    RouteMessage(98, Id(OtherId));
+    ASSERT_EQ(Man(OtherId), nullptr);
+    RouteMessage(97, scenetest::CompactEntry(700, 1, 100, 100));
+    ASSERT_GE(groups.IndexOfGroup(OtherId), 0);
+    EXPECT_EQ(Man(700)->groupLeader, OtherId);
+    RouteMessage(43, Id(OtherId));
+    EXPECT_LT(groups.IndexOfGroup(OtherId), 0);
+    EXPECT_EQ(Man(700)->groupLeader, 0);
+    EXPECT_EQ(the<Tzor_PartyManager>().FindParty(9), nullptr);
+}
+
+// Joining a party whose leader is not on this scene: no group to enter, but the player is told.
+TEST_F(Parties, TheOwnJoiningIsToldWithoutTheLeadersGroupInView) {
+    RouteMessage(42, Formed(600, 4, "far team"));
+    ASSERT_LT(the<Tzor_GroupManager>().IndexOfGroup(600), 0);
+    RouteMessage(47, Sub(1, Id(scenetest::OwnId) + Id(600)));
+    EXPECT_EQ(Player(scenetest::OwnId)->partyId, 4);
+    EXPECT_EQ(Notices().back(), "你已经加入队伍"_gbk);
+}
+
 TEST_F(Parties, PartyNamesAreCutByWholeCharacters) {
     HandlePartyFormed(Formed(OtherId, 3, "abc" + "青岚青岚青岚青岚青岚"_gbk));
     EXPECT_EQ(the<Tzor_PartyManager>().FindParty(3)->name, "abc" + "青岚青岚青岚青岚"_gbk);
@@ -92,12 +134,19 @@ TEST_F(Parties, RefusalsAndHonourLists) {
     HandlePartyAndHonours(Sub(12, Id(3) + Id(9) + Id(1)));
     EXPECT_EQ(players.commonHonourList, (std::vector<int32_t>{1, 3, 0}));
 
+    // The sect switches: sect 15 is the fourth of the twelve, sect 300 none of them.
     auto& factions = the<Tzor_FactionManager>();
-    factions.switches[4].key = 300;
+    HandlePartyAndHonours(Sub(7, std::string{1, char(15), 0}));
     HandlePartyAndHonours(Sub(7, std::string{1, char(300 & 0xFF), char(300 >> 8)}));
-    EXPECT_TRUE(factions.switches[4].on);
+    std::vector<bool> on;
+    for (const auto& s : factions.switches) on.push_back(s.on);
+    EXPECT_EQ(on, (std::vector<bool>{false, false, false, true, false, false, false, false, false, false, false, false}));
+    HandlePartyAndHonours(Sub(7, std::string{2, char(15), 0}));
+    EXPECT_FALSE(factions.switches[3].on);
     HandlePartyAndHonours(Sub(6, std::string{1}));
-    EXPECT_TRUE(factions.switches[0].on);
+    EXPECT_EQ(factions.competitionClosed, 1);
+    HandlePartyAndHonours(Sub(6, std::string{2}));
+    EXPECT_EQ(factions.competitionClosed, 0);
     EXPECT_THROW(HandlePartyAndHonours(""), RangeError);
 }
 

@@ -9,7 +9,9 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "pets/handlers/role_horse.h"
+#include "platform/surface.h"
 #include "player/zor_role.h"
+#include "support/scripted_role_host.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
@@ -80,6 +82,32 @@ TEST_F(RoleHorse, ShortRecordAndOtherSubCodesLeaveTheHorseAlone) {
     ASSERT_TRUE(Own().horse);
     EXPECT_EQ(Own().horse->kind, 1);
     EXPECT_EQ(Own().horse->stamina, 10);
+}
+
+// The own horse's growth bar is the role's growth: the server's value tick (20, kind 4) wears it down by
+// 4 while the horse is out, and the bar shortens with it.
+TEST_F(RoleHorse, TheGrowthBarFollowsTheRolesGrowthAsItWears) {
+    ScriptedRoleHost host;
+    // Kind byte 3 grows to 69120: 1384 draws one pixel of the 50, 1380 none.
+    RouteMessage(172, RoleHorseRecord(3, 4, "Ruyi", 250, 900, 1384));
+    Tzor_Horse& horse = *Own().horse;
+    platform::Surface back(800, 600);
+    auto barStart = [&] {
+        back.Fill(0);
+        horse.DrawLabel(0, 0, back);
+        const int32_t x0 = horse.x - 4 * static_cast<int32_t>(horse.GetName().size()), y0 = horse.y - 118;
+        return back.PixelAt(x0 + 18, y0 + 46);
+    };
+    Own().PlaceAt(400, 400, 0);
+    horse.PlaceAt(400, 400);
+    EXPECT_EQ(barStart(), 0x07FF);
+    std::string tick{char(4)};
+    bytes::PutI32(tick, 0);
+    bytes::PutI32(tick, 1);
+    bytes::PutI32(tick, 0);
+    RouteMessage(20, tick);
+    EXPECT_EQ(role->mountGrowth, 1380);
+    EXPECT_EQ(barStart(), 0);
 }
 
 }  // namespace

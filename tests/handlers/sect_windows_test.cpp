@@ -167,14 +167,14 @@ TEST_F(SectWindows, DutyRulesRefuseOneHolderTwiceAFourthDutyAndTrainees) {
     std::string ids;
     for (int32_t id : expected) ids += I32(id);
     EXPECT_EQ(Sent(), std::vector<std::string>{Head(7) + ids});
-    EXPECT_EQ(sects->factions[0].officers, expected);
+    EXPECT_EQ(sects->GetFaction(sects->IndexOfId(SectId))->officers, expected);
     EXPECT_EQ(notes.texts.back(), "权责分配设定完成");
     EXPECT_EQ(find<TDask_MyFactionMember>(), nullptr);
     EXPECT_FALSE(manager->modal);
 }
 
 TEST_F(SectWindows, TheHolderPromptSuggestsFormalMembersOnlyAndReloadKeepsTheNames) {
-    sects->factions[0].officers = {4, 0, 0, 0, 0, 0, 0, 0};
+    sects->GetFaction(sects->IndexOfId(SectId))->officers = {4, 0, 0, 0, 0, 0, 0, 0};
     auto& w = FormInstance<TDask_MyFactionMember>(1);
     ASSERT_TRUE(w.Fill(StatusMessage(Roster)));
     EXPECT_EQ(w.pendingIds[0], 4);
@@ -194,7 +194,7 @@ TEST_F(SectWindows, TheHolderPromptSuggestsFormalMembersOnlyAndReloadKeepsTheNam
 // private-chat target and closes the window, and a name not on line is refused with the window open.
 TEST_F(SectWindows, StatusModeTwoListsSignsAndTalksToAClickedMember) {
     Made<Tzor_ControlForm> chat;
-    sects->factions[0].masterId = 2;  // Bo leads; the own player is a member
+    sects->GetFaction(sects->IndexOfId(SectId))->masterId = 2;  // Bo leads; the own player is a member
     // Gone and Bo on the list's first two member rows, the last two rows the bar shows.
     auto roster = Roster;
     std::swap(roster[0], roster[1]);

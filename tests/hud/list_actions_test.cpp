@@ -233,10 +233,7 @@ TEST_F(ListActions, TheSectStoreTakesWhatItHoldsAndOnlyForItsMasters) {
     Made<Tzor_FactionManager> sects;
     role->id = 7;
     role->SetSect(5);
-    Tzor_Faction sect;
-    sect.id = 5;
-    sect.masterId = 8;
-    sects->factions.push_back(sect);
+    sects->SetFaction(8, 5, "");
     std::string body = B({2, 0, HerbItem & 0xFF, HerbItem >> 8, 2, 0, 3, 3, 0, PillItem & 0xFF, PillItem >> 8, 0, 0, 0, 2, 0});
     FillListWindow(191, 17, body);
     const size_t sent = Queued().size();
@@ -244,7 +241,7 @@ TEST_F(ListActions, TheSectStoreTakesWhatItHoldsAndOnlyForItsMasters) {
     EXPECT_EQ(Queued().size(), sent) << "neither master nor officer: clicks do nothing";
     list->Close();
 
-    sects->factions[0].officers[7] = 7;  // an officer of rank 4
+    sects->GetFaction(sects->IndexOfId(5))->officers[7] = 7;  // an officer of rank 4
     FillListWindow(191, 17, body);
     RightClickLine(0);
     Answer(5);

@@ -73,4 +73,8 @@ std::vector<UiArtEntry> StallSignPictures() {
     return {{"vendor03", 120, 48, ArtStyle::Panel}, {"vendor04", 120, 48, ArtStyle::Panel}};
 }
 
+std::vector<UiArtEntry> PetReturnFacePictures() {
+    return {{"ptface1", 352, 88, ArtStyle::Panel, 4}, {"ptface2", 352, 88, ArtStyle::Panel, 4}};
+}
+
 }  // namespace fixtures

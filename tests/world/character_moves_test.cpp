@@ -18,6 +18,7 @@
 #include "media/zor_file.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "ui/zor_menuhandler.h"
 #include "support/cursor_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -566,6 +567,38 @@ TEST_F(OpenMap, TheTeleportActionRisesReleasesAndAsksTheServerOnce) {
     state[2] = 20;
     own.ReadStateEntry(state);
     EXPECT_EQ(std::tuple(own.teleportFlag, own.action, own.x, own.y), std::tuple(0, Tzor_Man::Standing, 10, 20));
+    SetRoots(oldData, oldProgram);
+}
+
+// The server's start of the own character's cast (185/33) holds the window manager only while the cast
+// runs: an unknown kind byte or a missing archive starts nothing, and nothing would ever let it go.
+TEST_F(OpenMap, TheOwnCastHoldsTheWindowsOnlyWhileItRuns) {
+    TempDir dir;
+    const std::string oldData = DataRoot(), oldProgram = ProgramRoot();
+    SetRoots(dir.path(), dir.path());
+    Made<Tzor_Role> role;
+    Made<Tzor_MenuHandler> windows;
+    ManManagerHooks& h = Tzor_ManManager::Hooks();
+    h.releaseModal = [&] { windows->SetModal(false, nullptr); };
+    Tzor_Man& own = *men->OwnCharacter();
+    own.PlaceAt(400, 300, 0);
+    auto start = [](uint8_t kindByte) {
+        std::string body{char(33)};
+        bytes::PutI32(body, BuildOwnId);
+        body.push_back(static_cast<char>(kindByte));
+        RouteMessage(185, body);
+    };
+    start(1);  // no casting archive in the data folder
+    EXPECT_EQ(std::tuple(own.teleportFlag, windows->modal), std::tuple(0, false));
+    const std::vector<uint16_t> palette{0, 0xF800};
+    const std::string pic = fixtures::RlePictureEntry(4, 3, 0, 0, palette, std::vector<uint8_t>(12, 1));
+    fixtures::WriteMrg(dir / "pic/KongFu3.mrg", {{"179", pic}});
+    fixtures::WriteMrg(dir / "pic/KongFu.mrg", {{"002", pic}});
+    start(9);  // no such kind
+    EXPECT_EQ(std::tuple(own.teleportFlag, own.action, windows->modal), std::tuple(0, Tzor_Man::Standing, false));
+    start(2);  // kind 1: its release archive is there
+    EXPECT_EQ(std::tuple(own.teleportFlag, own.action, own.teleportKind, windows->modal),
+              std::tuple(1, Tzor_Man::Teleporting, uint8_t{1}, true));
     SetRoots(oldData, oldProgram);
 }
 

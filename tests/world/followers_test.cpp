@@ -8,11 +8,20 @@
 #include <tuple>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/random.h"
+#include "platform/codepage.h"
+#include "handlers/routing.h"
+#include "media/zor_db_cachepic.h"
+#include "media/zor_file.h"
+#include "media/zor_graph.h"
+#include "platform/surface.h"
 #include "player/zor_role.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
 #include "world/zor_followers.h"
 #include "world/zor_man_followers.h"
 #include "world/zor_manmanager.h"
@@ -382,7 +391,103 @@ TEST_F(Followers, CarKindsGiveClassFigureAndName) {
     EXPECT_FALSE(IsValuableCargoKind(47084));
 }
 
+// A click on another character's passenger makes it say one of its lines, shown for 2000 ms; a
+// bodyguard whose owner rides a scheduled cart and a master follower say nothing.
+TEST_F(Followers, AClickedPassengerSaysALineForTwoSeconds) {
+    Tzor_Man& m = Other();
+    m.PlaceAt(500, 500, 4);
+    m.SetCargo(51019);  // from 西夏 to 大理
+    const std::vector<std::string> lines{"我正要去大理"_gbk, "我来自西夏"_gbk, "今天天气真好！"_gbk,
+                                         "你看起来很强的样子，值得人信赖"_gbk, "走得好累啊，真想休息一下"_gbk,
+                                         "真想早点到达目的地"_gbk};
+    Tzor_Car& car = *m.cargo;
+    int said = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SeedClientRandom(seed);
+        car.Click();
+        if (car.speech.empty()) continue;  // the route passengers keep quiet on a draw of 8
+        ++said;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), car.speech), lines.end()) << GbkToUtf8(car.speech);
+        EXPECT_EQ(std::tie(car.speechDx, car.speechDy), std::make_tuple(-83, -118));
+        FrameTick += 2000;
+        car.Step();
+        EXPECT_FALSE(car.speech.empty());
+        FrameTick += 1;
+        car.Step();
+        EXPECT_TRUE(car.speech.empty());
+    }
+    EXPECT_GT(said, 0);
+    m.SetCompanion(43001, "保镖"_gbk);
+    m.cart = 7;
+    SeedClientRandom(3);
+    m.companion->Click();
+    EXPECT_TRUE(m.companion->speech.empty());
+    Tzor_Car master(m);
+    master.SetKind(10119);
+    master.Click();
+    EXPECT_TRUE(master.speech.empty());
+}
+
 }  // namespace
+
+// The own pet back from an errand (183/38 tells how it went, 183/41 brings it back) shows the face of its
+// mood over it for 15 s, one 88-pixel frame every 200 ms; another character's pet shows none.
+TEST_F(Followers, APetBackFromItsErrandShowsItsFaceForFifteenSeconds) {
+    // ptface1 frame n is filled with n + 1, ptface2 frame n with n + 11.
+    std::vector<uint16_t> good(352 * 88), poor(352 * 88);
+    for (size_t i = 0; i < good.size(); ++i) {
+        good[i] = static_cast<uint16_t>(i % 352 / 88 + 1);
+        poor[i] = static_cast<uint16_t>(i % 352 / 88 + 11);
+    }
+    Tzor_CachePicDB::UiArchives ui;
+    ui[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(
+        {{"ptface1", fixtures::UiPictureEntry(352, 88, good)}, {"ptface2", fixtures::UiPictureEntry(352, 88, poor)}}));
+    Made<Tzor_CachePicDB> pictures(std::move(ui), Tzor_CachePicDB::NewsArchives{});
+    Made<Tzor_Role> role;
+    Tzor_Man& m = Own();
+    m.PlaceAt(1000, 1000, 4);
+    m.SetPet(52001, "q"_gbk);
+    Other().PlaceAt(1100, 1000, 4);
+    Other().SetPet(52003, "b"_gbk);
+    auto back = [](uint8_t sub, int32_t id) {
+        std::string body{char(sub)};
+        bytes::PutI32(body, id);
+        bytes::PutU16(body, 1);
+        RouteMessage(183, body);
+    };
+    RouteMessage(183, std::string{char(38), char(99)});  // the outing went well
+    back(41, FollowOwnId);
+    back(41, 6);
+    Tzor_PlainPic scenePic(800, 600);
+    platform::Surface screen(800, 600);
+    const int32_t viewX = 800, viewY = 800;
+    auto frame = [&] {
+        screen.Fill(0);
+        m.pet->Draw(viewX, viewY, scenePic);
+        m.pet->DrawSpeech(viewX, viewY, screen);
+        Other().pet->Draw(viewX, viewY, scenePic);
+        Other().pet->DrawSpeech(viewX, viewY, screen);
+    };
+    frame();
+    // Placed 250 pixels right of and below its owner, the face's top-left is 50 left of and 125 above it.
+    ASSERT_EQ(std::tie(m.pet->x, m.pet->y), std::make_tuple(1250, 1250));
+    const int32_t left = 1250 - viewX - 50, top = 1250 - viewY - 125;
+    EXPECT_EQ(screen.PixelAt(left, top), 1);
+    EXPECT_EQ(screen.PixelAt(left + 87, top + 87), 1);
+    EXPECT_EQ(screen.PixelAt(left + 88, top), 0);
+    // Another character's pet, placed beside its own owner, shows no face.
+    EXPECT_EQ(screen.PixelAt(1350 - viewX - 50, top), 0);
+    FrameTick += 650;  // frame 3
+    frame();
+    EXPECT_EQ(screen.PixelAt(m.pet->x - viewX - 50, m.pet->y - viewY - 125), 4);
+    FrameTick += 15000 - 650 - 1;
+    frame();
+    EXPECT_EQ(m.pet->returnMark, 1);
+    FrameTick += 1;
+    frame();
+    EXPECT_EQ(m.pet->returnMark, 0);
+    EXPECT_EQ(screen.PixelAt(m.pet->x - viewX - 50, m.pet->y - viewY - 125), 0);
+}
 
 TEST_F(Followers, OwnRoleHorseDataMakesAndRemovesTheOwnHorse) {
     Made<Tzor_Role> role;

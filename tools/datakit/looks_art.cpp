@@ -1,6 +1,6 @@
 // The characters' special looks in a figure archive of their own (role\npc16.mrg): the special forms,
 // action figures, side figures, costumes and the companion figure; and the stall sign boards "vendor03"
-// and "vendor04" (pic\menu8.mrg).
+// and "vendor04" and the pet's return faces "ptface1" and "ptface2" (pic\menu8.mrg).
 #include <string>
 #include <vector>
 
@@ -17,6 +17,10 @@ void WriteLooksArt(const datakit::Folders& f) {
     std::vector<fixtures::MrgEntry> boards;
     uint32_t tone = 60;
     for (const fixtures::UiArtEntry& e : fixtures::StallSignPictures()) {
+        const fixtures::Canvas c = fixtures::DrawEntry(e, tone++);
+        boards.push_back({e.name, fixtures::UiPictureEntry(c.width, c.height, c.pixels)});
+    }
+    for (const fixtures::UiArtEntry& e : fixtures::PetReturnFacePictures()) {
         const fixtures::Canvas c = fixtures::DrawEntry(e, tone++);
         boards.push_back({e.name, fixtures::UiPictureEntry(c.width, c.height, c.pixels)});
     }
