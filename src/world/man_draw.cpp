@@ -326,7 +326,6 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
         const auto& holders = directory->titleHolders;
         for (size_t i = 0; i < holders.size(); ++i)
             if (holders[i] != 0 && holders[i] == man.id) line(*titles[i], Honour);
-        if (directory->warGod != 0 && directory->warGod == man.id) line("战神"_gbk, Honour);
     }
     const auto* orgs = find<Tzor_OrgManager>();
     const bool firstOrg = orgs && orgs->topGuildId != 0 && record->orgId == orgs->topGuildId;
@@ -388,8 +387,9 @@ void DrawManShortLabel(const Tzor_Man& man, int32_t viewX, int32_t viewY, platfo
         if (const auto* sects = find<Tzor_FactionManager>()) sect += sects->GetHonourTitle(record->id, record->figure);
         line(sect, Green);
     }
-    line(record->orgName, Red);
-    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    // The organisation's name as its directory knows it: none for an organisation it no longer holds.
+    if (auto* orgs = find<Tzor_OrgManager>(); orgs && record->orgId != 0)
+        if (const Tzor_Organization* org = orgs->GetOrg(orgs->IndexOfId(record->orgId))) line(org->name, Red);
     if (man.lifeSkillTitle != 0 && ClientOption(TradeTitlesOption) != 0) line(TradeTitle(man.lifeSkillTitle), 0xFE04);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);

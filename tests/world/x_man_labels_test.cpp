@@ -1,6 +1,8 @@
 // A character's full label: honour lines and the sect line stack above the name, each one line step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/client_options.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -15,6 +17,8 @@
 #include "platform/surface.h"
 #include "base/bytes.h"
 #include "handlers/contest.h"
+#include "handlers/directory.h"
+#include "handlers/org_messages.h"
 #include "handlers/party.h"
 #include "support/battle_door.h"
 #include "support/mrg_writer.h"
@@ -75,14 +79,21 @@ struct ManLabels : ::testing::Test {
 };
 
 TEST_F(ManLabels, HonourAndSectLinesStackAboveTheName) {
+    Made<Tzor_FactionManager> sects;
     Tzor_Man* man = men->GetMan(men->AddMan(21));
     ASSERT_NE(man, nullptr);
     man->PlaceAt(300, 300, 4);
     man->Player()->SetName("甲"_gbk);
     const int32_t plain = LowestLabelRow(*man);
     ASSERT_GT(plain, 0);
-    players->warGod = 21;                 // "战神"
-    man->Player()->sectId = 10;           // the sect line
+    // The sect honours (sub-code 5) naming the self-made art champion: "自创第一人".
+    auto champion = [](int32_t id) {
+        std::string s{char(5), char(1), char(101), char(1)};
+        bytes::PutI32(s, id);
+        return s;
+    };
+    HandlePartyAndHonours(champion(21));
+    man->Player()->sectId = 10;  // the sect line
     EXPECT_EQ(LowestLabelRow(*man), plain + 2 * 18);
     // The featured top three carry no title of their own; the title holders (sub-code 4) do.
     HandlePartyAndHonours(HonourIds(9, {5, 21, 6}));
@@ -92,7 +103,7 @@ TEST_F(ManLabels, HonourAndSectLinesStackAboveTheName) {
     HandlePartyAndHonours(HonourIds(4, {21, 21, 21}));  // holding all three shows all three
     EXPECT_EQ(LowestLabelRow(*man), plain + 5 * 18);
     HandlePartyAndHonours(HonourIds(4, {5, 6, 7}));
-    players->warGod = 22;                 // someone else's honour adds nothing
+    HandlePartyAndHonours(champion(22));  // someone else's honour adds nothing
     EXPECT_EQ(LowestLabelRow(*man), plain + 1 * 18);
 }
 
@@ -163,6 +174,40 @@ TEST_F(ManLabels, TheOwnRaceSpeedBarStandsUnderTheOwnName) {
     EXPECT_EQ(barRow(*other), bar(0, 0));
     role->EnterSceneFlags(1000);
     EXPECT_EQ(barRow(*own), bar(0, 0));
+}
+
+// The short label of a vehicle's rider names the organisation as the organisation directory knows it: a
+// dissolved organisation's name goes from it at once.
+TEST_F(ManLabels, TheShortLabelNamesOnlyAnOrganisationTheDirectoryKnows) {
+    Made<Tzor_OrgManager> orgs;
+    std::string record;
+    bytes::PutU16(record, 7);
+    record += std::string(15 * 4, '\0');
+    bytes::PutU8(record, 2);
+    record += "乙"_gbk;
+    HandleOrgRecords(record);
+    Tzor_Man* man = men->GetMan(men->AddMan(21));
+    ASSERT_NE(man, nullptr);
+    man->PlaceAt(300, 300, 4);
+    man->cart = 600;
+    man->Player()->SetName("甲"_gbk);
+    man->Player()->orgId = 7;
+    auto lowest = [&] {
+        platform::Surface back(800, 600);
+        const platform::PixelView v = back.View();
+        for (int32_t y = 0; y < 600; ++y) std::fill_n(v.Row(y), 800, uint16_t{0});
+        DrawManShortLabel(*man, 0, 0, back);
+        int32_t row = -1;
+        for (int32_t y = 0; y < 600; ++y)
+            if (std::any_of(v.Row(y), v.Row(y) + 800, [](uint16_t p) { return p != 0; })) row = y;
+        return row;
+    };
+    const int32_t named = lowest();
+    std::string dissolved;
+    bytes::PutI32(dissolved, 5);
+    bytes::PutU16(dissolved, 7);
+    HandleOrgDissolved(dissolved + "乙"_gbk);
+    EXPECT_EQ(lowest(), named - 18);
 }
 
 // On the cross-server link a character of sect 101 and up is labelled with its home server's name of
