@@ -10,6 +10,7 @@
 #include "base/scene_need.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "world/objects/world_objects.h"
 #include "world/shows/gush_items.h"
 #include "world/zor_gditemmanager.h"
 #include "world/zor_directory.h"
@@ -87,7 +88,10 @@ void FinishUnconfirmed(const Tzor_GroundItem& g) {
 
 void HandleGroundItems(const std::string& body) {
     auto& ground = NeedForMessage<Tzor_GdItemManager>();
-    for (const Tzor_GroundItem& g : ground.ClearItems()) {
+    // The goods laid out around the stalls come with the stall messages, not with this list: while
+    // stalls stand they stay.
+    const auto* objects = find<TDask_ItemNpcManager>();
+    for (const Tzor_GroundItem& g : ground.ClearItems(objects && objects->ShowsStalls())) {
         FinishUnconfirmed(g);
         if (g.state == Tzor_GroundItem::DropPending)
             if (auto* role = find<Tzor_Role>()) role->FinishPendingTransfer(g.item, g.value, false, g.uses);

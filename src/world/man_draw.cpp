@@ -16,6 +16,7 @@
 #include "base/settings.h"
 #include "net/msgsender.h"
 #include "media/mainrole.h"
+#include "media/pixelview.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
@@ -29,6 +30,7 @@
 #include "player/zor_role.h"
 #include "media/zor_db_cachepic.h"
 #include "world/man_pictures.h"
+#include "world/sea_services.h"
 
 namespace {
 
@@ -179,11 +181,38 @@ void DrawManFightMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Sur
                        PicRect{frame * 80, 0, frame * 80 + 80, 40}, true);
 }
 
+namespace {
+// Where a character's speech line stands on the screen, before its own offset; `ride` is the own role's
+// ride number (0 when not riding).
+struct SpeechPoint {
+    int32_t x = 0, y = 0;
+};
+SpeechPoint SpeechPointOf(const Tzor_Man& man, int32_t viewX, int32_t viewY, int32_t ride, bool ownAboard) {
+    // Inside the vehicles other than kinds 5 and 6 the riders are drawn in the view's own corner, so
+    // their speech stands at the map point itself.
+    if (ride != 0) {
+        const int32_t vehicleKind = ride / 100;
+        if (vehicleKind != 5 && vehicleKind != 6) return {man.x, man.y};
+        return {man.x - viewX, man.y - viewY};
+    }
+    // On deck the speaker stands at its deck place.
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    if (ownAboard && h.seaSceneShown && h.seaSceneShown()) return {man.displayX - viewX, man.displayY - viewY};
+    return {man.x - viewX, man.y - viewY};
+}
+}  // namespace
+
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
-    if (man.StatusMarkKind() == 10 || man.speech.empty()) return;
+    if (man.StatusMarkKind() == 10) return;
+    // Riding a carriage or boat, the own character sees speech only from inside the vehicle.
+    const auto* role = find<Tzor_Role>();
+    const int32_t ride = role ? role->carriageId : 0;
+    if (ride != 0 && !TheSeaServices().RidingView()) return;
+    if (man.speech.empty()) return;
     auto* text = find<Tzor_Chinese>();
     if (!text) return;
-    const int32_t px = man.x - viewX - 83, py = man.y - viewY - 118;
+    const SpeechPoint at = SpeechPointOf(man, viewX, viewY, ride, role && role->shipId != 0);
+    const int32_t px = at.x - 83, py = at.y - 118;
     const Tzor_Player* record = man.Player();
     const std::string name = record ? record->GetName() : std::string();
     text->DrawTextToSurface(px + 10, py + 8, 0, SpeechNameColour(man.stateValue, Standing(man)), 0, 128, 18,
@@ -202,16 +231,18 @@ void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform:
 }
 
 // A game master's label pass asks the server to watch the battle of a fighting character (status mark
-// kind 2) once: the battle screen remembers the character asked about, and forgets it when that character
-// no longer fights, so it is asked again next time.
+// kind 2) once: the battle screen remembers the character asked about, and any labelled character that
+// does not fight makes it forget, so the next fighter labelled is asked about again. Only while labels
+// follow the pointer (not with every label shown, where each frame would ask anew for every fighter).
 namespace {
 void WatchFightingCharacter(const Tzor_Man& man) {
+    if (ClientOption(ShowAllLabelsOption) != 0) return;
     const std::optional<int32_t> asked = TheBattleServices().LastWatchedId();
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
     if (!asked || !own || !TheGameMasterIds().staff.Holds(own->id)) return;
     if (man.StatusMarkKind() != 2) {
-        if (*asked == man.id) TheBattleServices().SetLastWatchedId(0);
+        if (*asked != 0) TheBattleServices().SetLastWatchedId(0);
         return;
     }
     if (&man == own || *asked == man.id) return;
@@ -243,6 +274,25 @@ void DrawTopOrgBadges(const Tzor_Player& record, int32_t sx, int32_t feetY, bool
 }
 }  // namespace
 
+// On the race map, while the own role runs the race: under the name, the own character's sprint state
+// and its race speed as a bar and a number. The entrants' horse names are not drawn: the race's line-up
+// gives the client no horse kind per entrant.
+namespace {
+void DrawRaceLines(const Tzor_Man& man, int32_t x, int32_t nameY, Tzor_Chinese& text, platform::Surface& back) {
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
+    const auto* role = find<Tzor_Role>();
+    if (!own || !role || own->mapNumber != 6457 || role->aspectFlags[0] == 0 || &man != own) return;
+    const int32_t horseY = nameY + 20;
+    if (role->sprinting) text.DrawTextToSurface(x, horseY, 0, Yellow, 0, 300, 15, " (状态:冲刺)"_gbk, back, true);
+    const int32_t s = role->raceEnergy;
+    const int32_t barTop = horseY + 18;
+    const uint16_t barColour = s >= 10 ? Green : s >= 6 ? Yellow : Red;
+    if (s > 0) FillView(back.View(), PicRect{x, barTop, x + s * 10, barTop + 3}, barColour);
+    text.DrawTextToSurface(x, barTop + 4, 0, Cyan, 0, 300, 15, "Speed:" + std::to_string(s) + "/10", back, true);
+}
+}  // namespace
+
 void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
     if (man.StatusMarkKind() == 10 || !man.shown) return;
     auto* text = find<Tzor_Chinese>();
@@ -271,15 +321,25 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
         const bool inTopThree = std::find(top.begin(), top.end(), man.id) != top.end();
         if (directory->selfMadeChampion != 0 && directory->selfMadeChampion == man.id)
             line("自创第一人"_gbk, inTopThree ? Cyan : Honour);
+        // The honour titles follow their holders (message 47 sub-code 4), in list order.
         static const std::array<const std::string*, 3> titles{&"武林盟主"_gbk, &"武林霸主"_gbk, &"武林少主"_gbk};
-        for (size_t i = 0; i < top.size(); ++i)
-            if (top[i] != 0 && top[i] == man.id) line(*titles[i], Honour);
-        if (directory->warGod != 0 && directory->warGod == man.id) line("战神"_gbk, Honour);
+        const auto& holders = directory->titleHolders;
+        for (size_t i = 0; i < holders.size(); ++i)
+            if (holders[i] != 0 && holders[i] == man.id) line(*titles[i], Honour);
     }
     const auto* orgs = find<Tzor_OrgManager>();
     const bool firstOrg = orgs && orgs->topGuildId != 0 && record->orgId == orgs->topGuildId;
     if (firstOrg) {
-        line("天下第一帮"_gbk, Honour);
+        // The first organisation's picture stands on its line when the scene list has it.
+        const auto* men = find<Tzor_ManManager>();
+        auto* cache = find<Tzor_CachePicDB>();
+        const int32_t picture = men && men->pictures ? men->pictures->orgBadgeNumber : -1;
+        if (picture >= 0 && cache) {
+            cache->DrawPic(picture, back, x, y, true);
+            y += 20;
+        } else {
+            line("天下第一帮"_gbk, Honour);
+        }
         line(record->orgName, Red);
     }
     if (h.rankLeaderId && record->id != 0 && h.rankLeaderId() == record->id) line("群雄之首"_gbk, Yellow);
@@ -299,7 +359,9 @@ void DrawManLabels(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::
     if (man.lifeSkillTitle != 0 && ClientOption(TradeTitlesOption) != 0) line(TradeTitle(man.lifeSkillTitle), Honour);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);
+    const int32_t nameY = y;
     line(record->GetDisplayName(), colour, record->purpleName ? 0xA815 : record->blueName ? 0x001F : 0);
+    DrawRaceLines(man, x, nameY, *text, back);
 }
 
 void DrawManShortLabel(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {
@@ -325,8 +387,9 @@ void DrawManShortLabel(const Tzor_Man& man, int32_t viewX, int32_t viewY, platfo
         if (const auto* sects = find<Tzor_FactionManager>()) sect += sects->GetHonourTitle(record->id, record->figure);
         line(sect, Green);
     }
-    line(record->orgName, Red);
-    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    // The organisation's name as its directory knows it: none for an organisation it no longer holds.
+    if (auto* orgs = find<Tzor_OrgManager>(); orgs && record->orgId != 0)
+        if (const Tzor_Organization* org = orgs->GetOrg(orgs->IndexOfId(record->orgId))) line(org->name, Red);
     if (man.lifeSkillTitle != 0 && ClientOption(TradeTitlesOption) != 0) line(TradeTitle(man.lifeSkillTitle), 0xFE04);
     const uint16_t colour = LabelNameColour(man.stateValue, Standing(man));
     line(record->nickname, colour);

@@ -41,7 +41,8 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
 void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
 // The challenge's fight mark over the character for its 8 seconds, on the back surface.
 void DrawManFightMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
-// The speech line (name and text) while the character speaks.
+// The speech line (name and text) while the character speaks; nothing while the own role rides a
+// vehicle without the inside view.
 void DrawManSpeech(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 // The name under a character circling in a pair (the whirled flight).
 void DrawFlightName(const Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);

@@ -542,10 +542,15 @@ void Tzor_HunterManager::StepAll() {
 void Tzor_HunterManager::AddToDrawList(int32_t vx, int32_t vy) {
     auto* map = find<Tzor_MapCtrl>();
     if (!map) return;
+    // The NPCs' view areas: a world map's and an interior's; no other scene kind lists monsters.
+    const uint8_t kind = CurrentSceneKind();
+    if (kind != 0 && kind != 1) return;
+    const int32_t left = vx - (kind == 0 ? 45 : 60), right = vx + (kind == 0 ? 844 : 859);
+    const int32_t top = vy, bottom = vy + (kind == 0 ? 629 : 659);
     for (int32_t i = 0; i < FCount; ++i) {
         const Tzor_Hunter& m = *FItems[static_cast<size_t>(i)];
         if (!m.FShown || m.FState == Tzor_Hunter::Gone) continue;
-        if (m.FX < vx - 100 || m.FX > vx + 900 || m.FY < vy - 50 || m.FY > vy + 750) continue;
+        if (m.FX < left || m.FX > right || m.FY < top || m.FY > bottom) continue;
         map->drawList.AddSlot(MapDrawKind::Hunter, i, m.FX, m.FY);
     }
 }

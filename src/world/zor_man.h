@@ -142,7 +142,6 @@ public:
     int32_t figureOverrideId = 0;
     uint8_t savedFigure = 0;
     int32_t selfMadeChampion = 0;
-    int32_t warGod = 0;
 
     // --- roaming treasure NPCs 60234 and 60235 (type 169) ---
     // Where each of the two treasure NPCs was last put: record 0 for 60234, record 1 for 60235; a

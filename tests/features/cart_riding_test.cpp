@@ -24,6 +24,13 @@
 #include "support/wire_fake_socket.h"
 #include "ui/zor_edit.h"
 #include "world/sea_services.h"
+#include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
+#include "support/scene_data.h"
+#include "support/scene_fonts.h"
+#include "support/tempdir.h"
+#include "world/man_draw.h"
+#include "world/zor_man.h"
 
 namespace {
 
@@ -385,6 +392,47 @@ TEST_F(CartRiding, GettingOffTheFerryKeepsTheSizeOfTheMapItCrossedInto) {
         EXPECT_EQ(std::pair(map->mapWidth, map->mapHeight), crossed ? std::pair(4800, 3600) : std::pair(12800, 9600));
         carts->Clear();
     }
+}
+
+// Riding a vehicle, the player sees speech only from inside it: without the inside view no speech line
+// is drawn; inside a vehicle of line 2 the line stands at the speaker's map point, not less the view.
+TEST_F(CartRiding, RidersSeeSpeechOnlyFromTheInsideViewAtTheMapPoint) {
+    TempDir dir;
+    fixtures::WriteSceneData(dir.path());
+    fixtures::SceneFontsScope fonts(dir.path());
+    Made<Tzor_Chinese> text;
+    Made<Tzor_PlayerManager> players;
+    SeaServicesSlot().Install(&TheSeaSlice());
+    men->AddMan(55);
+    Tzor_Man& speaker = *men->FindMan(55);
+    speaker.PlaceAt(300, 300, 4);
+    speaker.ShowSpeech("hi", false);
+    // Lit pixels of the speech text's box for a speaker shown at (x, y), the view at (100, 50).
+    auto lit = [&](int32_t x, int32_t y) {
+        platform::Surface back(800, 600);
+        const platform::PixelView v = back.View();
+        for (int32_t row = 0; row < 600; ++row) std::fill_n(v.Row(row), 800, uint16_t{0});
+        DrawManSpeech(speaker, 100, 50, back);
+        int n = 0;
+        for (int32_t row = y - 118 + 26; row < y - 118 + 44; ++row)
+            for (int32_t col = x - 83 + 6; col < x - 83 + 66; ++col) n += v.Row(row)[col] != 0;
+        return n;
+    };
+    EXPECT_GT(lit(200, 250), 0);  // on foot: the map point less the view
+    TDask_Cart& c = Standing(201, 3);
+    carts->BoardingPending = true;
+    carts->HandleMessage(CrHead(4, 201) + '\0' + CrRider(CrOwnId, 6));
+    ASSERT_EQ(role->carriageId, 201);
+    EXPECT_EQ(lit(200, 250) + lit(300, 300), 0);
+    c.moving = 1;
+    c.boardable = 0;
+    Own().x = c.x;
+    Own().y = c.y;
+    c.Click();
+    ASSERT_TRUE(carts->InsideView);
+    EXPECT_GT(lit(300, 300), 0);
+    EXPECT_EQ(lit(200, 250), 0);
+    SeaServicesSlot().Install(nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "devserver/practice_looks.h"
 #include "crafts/windows/stall_forms.h"
 #include "crafts/handlers/stall_messages.h"
+#include "handlers/ground.h"
 #include "items_fixture.h"
 #include "platform/codepage.h"
 #include "ui/zor_menuhandler.h"
@@ -232,6 +233,24 @@ TEST_F(StallMessages, StallsOnTheMapAndTheirEnd) {
     EXPECT_EQ(objects->FindStall(OtherId), nullptr);
     EXPECT_FALSE(objects->signs.at(OtherId).marked);
     EXPECT_FALSE(Man(OtherId)->IsAtStall());
+}
+
+// An item list that arrives while a stall stands replaces the lying items but keeps the goods laid out
+// around the stall: they come with the stall's own message, which is not sent again.
+TEST_F(StallMessages, TheGroundItemListKeepsTheGoodsOfAStandingStall) {
+    Man(OtherId)->PlaceAt(400, 300, 0);
+    Street(Sub(26, I32(OtherId) + U8(3) + U8(0) + U8(2) + U8(1) + U16(Cloth) + U8(2) + U16(Ore) + U8(0)));
+    const Tzor_GdItemManager& ground = the<Tzor_GdItemManager>();
+    ASSERT_GE(ground.FindStallGood(OtherId, 2), 0);
+    const auto lying = [](uint16_t item, uint16_t x) { return Triple(item, 4, 1) + Xy(x, 700); };
+    HandleGroundItems(lying(20001, 100));
+    HandleGroundItems(lying(45001, 200));
+    EXPECT_GE(ground.FindStallGood(OtherId, 1), 0);
+    EXPECT_GE(ground.FindStallGood(OtherId, 2), 0);
+    int32_t lyingItems = 0;
+    for (const Tzor_GroundItem& g : ground.Items()) lyingItems += g.item != 0 && !g.IsStallGood();
+    EXPECT_EQ(lyingItems, 1);
+    EXPECT_EQ(ground.Count(), 3);
 }
 
 TEST_F(StallMessages, PortableStallsAndThePanel) {

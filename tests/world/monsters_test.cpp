@@ -15,6 +15,7 @@
 #include "ui/zor_cursor.h"
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -242,6 +243,33 @@ TEST_F(MonsterFixture, WanderingStaysInTheHomeSquareAndEndsAtItsTarget) {
     EXPECT_EQ(m.FState, Tzor_Hunter::Resting);
     EXPECT_EQ(m.FX, m.FTargetX);
     EXPECT_EQ(m.FY, m.FTargetY);
+}
+
+// Monsters join the frame's draw list inside the NPCs' view areas: a world map's, an interior's, and
+// none in any other scene kind.
+TEST_F(MonsterFixture, TheDrawListTakesMonstersInsideTheViewAreaOfTheSceneKind) {
+    Made<Tzor_MapCtrl> map;
+    struct Case {
+        uint8_t kind;
+        int32_t x, y;
+        bool listed;
+    };
+    constexpr int32_t V = 1000;  // the view's top-left map point on both axes
+    const Case cases[] = {
+        {0, V - 45, V, true},        {0, V - 46, V, false},       {0, V + 844, V + 629, true},
+        {0, V + 845, V, false},      {0, V, V - 1, false},        {0, V, V + 630, false},
+        {1, V - 60, V + 659, true},  {1, V - 61, V, false},       {1, V + 859, V, true},
+        {1, V + 860, V, false},      {1, V, V + 660, false},      {6, V + 400, V + 300, false},
+    };
+    Tzor_Hunter& m = Add(3, 0, 0);
+    for (const Case& c : cases) {
+        scene->sceneKind = c.kind;
+        m.FX = c.x;
+        m.FY = c.y;
+        map->drawList.Clear();
+        hunters->AddToDrawList(V, V);
+        EXPECT_EQ(map->drawList.Count(), c.listed ? 1 : 0) << int(c.kind) << " at " << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

@@ -202,6 +202,8 @@ public:
                           const std::vector<StallShownGood>& goods);
     void RemoveStall(int32_t owner);
     const Stall* FindStall(int32_t owner) const;
+    // The layer shows stalls: the ground item list then keeps their goods.
+    bool ShowsStalls() const { return !stalls.empty(); }
     std::vector<Stall> stalls;
     std::map<int32_t, StallSign> signs;
     uint16_t stallLabelColour = 0;
