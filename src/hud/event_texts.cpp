@@ -87,7 +87,8 @@ void EtVerseBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t
     }
 }
 
-// Board 1713300: the timed message, then the guard countdown of ten seconds.
+// Board 1713300: the timed message, then the guard countdown of ten seconds. The countdown runs from the
+// guard's start that sub-code 138 sets (BossMarkTime), not from the tick the marks of 134 and 137 came.
 void EtGuardBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t now) {
     if (!p.BannerText.empty()) {
         if (p.BannerShowing(now)) {
@@ -98,10 +99,10 @@ void EtGuardBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t
             p.BannerStart = 0;
         }
     }
-    if (p.BossMarkState == 2 && p.BossMarkStart != 0) {
-        const uint32_t s = (now - p.BossMarkStart) / 1000;
+    if (p.BossMarkState == 2 && p.BossMarkTime != 0) {
+        const uint32_t s = (now - p.BossMarkTime) / 1000;
         if (s > 10) {
-            p.BossMarkStart = 0;
+            p.BossMarkTime = 0;
             Tzor_ControlForm::ClearPairs(p.PairsD);
             p.BossMarkState = 0;
         } else {
