@@ -81,7 +81,8 @@ bool IfwRowWindow(std::string_view name, int32_t mode, const ItemClick& c) {
 bool IfwPick(const ItemClick& c, const char* file, int32_t slot, int32_t handler) {
     auto* cursor = find<Tzor_Cursor>();
     if (!cursor) return false;
-    if (file) cursor->LoadModeCursor(1, slot, file);
+    // The picture and the pick only: in action mode the next click would go to the pointer's cancel.
+    if (file) cursor->LoadPicture(slot, file);
     cursor->SetMode(slot);
     cursor->BeginPickTarget([handler, use = IfwUse(c)] { RunItemRowPick(handler, use); });
     return true;

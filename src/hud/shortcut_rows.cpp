@@ -288,7 +288,9 @@ void SrSetPending(SrRun& r) {
 void SrPick(SrRun& r, const std::string& file, int32_t slot, int32_t handler) {
     auto* cursor = find<Tzor_Cursor>();
     if (!cursor) return;
-    cursor->LoadModeCursor(1, slot, file);
+    // Only the picture and the pick: a pointer in action mode would give the next click to its own
+    // cancel, and the pick would never fire.
+    cursor->LoadPicture(slot, file);
     cursor->SetMode(slot);
     if (handler == PickNone) return cursor->BeginPickTarget(nullptr);
     cursor->BeginPickTarget([handler, use = r.use] { RunItemRowPick(handler, use); });
@@ -472,6 +474,9 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
         case D::PickTarget: SrPick(r, s.text, static_cast<int32_t>(s.a), static_cast<int32_t>(s.b)); return false;
         case D::LoadCursor:
             if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(1, static_cast<int32_t>(s.a), s.text);
+            return false;
+        case D::LoadPicture:
+            if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadPicture(static_cast<int32_t>(s.a), s.text);
             return false;
         case D::PointerItem:
             if (auto* cursor = find<Tzor_Cursor>()) cursor->itemNumber = u.item;

@@ -83,6 +83,7 @@ enum class ScDo : uint8_t {
     WorkState,       // the advanced-skill work state := a
     PickTarget,      // text: cursor file, a: cursor slot, b: ItemRowPick handler (0 none)
     LoadCursor,      // text: cursor file, a: slot; switch to it and turn the action mode on
+    LoadPicture,     // text: cursor file, a: slot; only loaded
     PointerItem,     // the pointer's pending item number := the item
     RememberEntry, SetPending, PendingUses, ArmFireworks, FireworkBurst,
     StartPill,       // timed-pill row a with start sub-code b

@@ -382,6 +382,23 @@ TEST_F(ShortcutRows, FlowersAndLanternsGoToTheirWindowsWithTheItem) {
     FreeFormInstances();
 }
 
+// The rows that pick a target show their pointer and arm the pick, with the pointer's action mode off:
+// in action mode the next click on the map would go to the pointer's cancel and the pick never fire.
+TEST_F(ShortcutRows, PickingRowsArmThePickWithoutTheActionMode) {
+    lifeSkill = 5;
+    role->SetOrganizationId(7);
+    const std::pair<uint16_t, int32_t> rows[] = {{37380, 71}, {44232, 54}, {45028, 51}, {45029, 51}, {58106, 59},
+                                                 {58107, 57}, {58109, 57}, {58465, 57}, {58590, 70}, {63012, 102}};
+    for (const auto& [item, slot] : rows) {
+        cursor->CancelAction();
+        Link(item);
+        UseItemShortcut(0);
+        EXPECT_TRUE(cursor->pickArmed) << item;
+        EXPECT_EQ(cursor->mode, slot) << item;
+        EXPECT_FALSE(cursor->actionMode) << item;
+    }
+}
+
 // The pumpkin's pick: the next click near the own character plants it there. Arming the pick clears the
 // entry mark the row set just before it, so the bar's entry waits for the bag's news.
 TEST_F(ShortcutRows, APumpkinIsPlantedWhereTheArmedPickClicks) {
