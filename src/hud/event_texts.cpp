@@ -210,8 +210,8 @@ std::vector<EventTextItem> ScoreBoardTexts(Tzor_ControlForm& p, int32_t kind, in
             break;
         }
         case 29:
-            // The pigeon's replay button top, relative to the panel.
-            out.push_back({596, 550 + (p.replayButton ? p.replayButton->top - p.top : 0),
+            // The pigeon's replay button top is already relative to the panel (a negative place above it).
+            out.push_back({596, 550 + (p.replayButton ? p.replayButton->top : 0),
                            "剩余圣诞树:"_gbk + EtNum(EtCount(EventTextSources::Trees)), 0xFC00, true, false, 400});
             break;
         default: break;

@@ -179,6 +179,19 @@ TEST_F(EventTexts, TimedMessageAndGuardCountdownOf1713300ClearThemselves) {
     EXPECT_TRUE(Board(14, 1713300, 21'000).empty());
 }
 
+// The Christmas-tree count stands 550 below the pigeon replay button's place on the panel: on the
+// screen in every layout.
+TEST_F(EventTexts, TheTreeCountFollowsTheReplayButton) {
+    TheEventTextSources().managerCount = [](EventTextSources::Count c) { return c == EventTextSources::Trees ? 7 : 0; };
+    panel->CyclePanelLayout();  // the layout button: the second message window hides, the buttons go low
+    ASSERT_EQ(panel->layoutState, 1);
+    const auto t = ScoreBoardTexts(*panel, 29, 0, 0);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "剩余圣诞树:7"_gbk);
+    EXPECT_EQ(t[0].x, 596);
+    EXPECT_EQ(t[0].y, 550 - 52);
+}
+
 TEST_F(EventTexts, DrawsCounterAndBoardWhileABattleExists) {
     Made<Tzor_ControlEvents> live;
     RouteMessage(169, bytes::Of({100, 1, 0, 4}));
