@@ -29,6 +29,8 @@
 #include "account/feature_choice_list.h"
 #include "account/feature_confirm.h"
 #include "hud/bolk_normalform.h"
+#include "hud/fyx_airlight.h"
+#include "hud/fyx_giveflower.h"
 #include "hud/greeting_card.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform.h"
@@ -78,11 +80,10 @@ bool IfwRowWindow(std::string_view name, int32_t mode, const ItemClick& c) {
 bool IfwPick(const ItemClick& c, const char* file, int32_t slot, int32_t handler) {
     auto* cursor = find<Tzor_Cursor>();
     if (!cursor) return false;
-    if (file) cursor->LoadModeCursor(1, slot, file);
+    // The picture and the pick only: in action mode the next click would go to the pointer's cancel.
+    if (file) cursor->LoadPicture(slot, file);
     cursor->SetMode(slot);
-    cursor->BeginPickTarget([handler, use = IfwUse(c)] {
-        if (const auto& picked = TheItemRowHooks().picked) picked(handler, use);
-    });
+    cursor->BeginPickTarget([handler, use = IfwUse(c)] { RunItemRowPick(handler, use); });
     return true;
 }
 
@@ -205,10 +206,8 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
         IfwKeepOnPanel(c);
         return AskTravelPlace(c.item), true;
     }
-    if (name == "flower" || name == "sky lantern") {
-        const auto& open = name == "flower" ? TheItemRowHooks().openFlower : TheItemRowHooks().openSkyLantern;
-        return open ? (open(c.item), true) : false;
-    }
+    if (name == "flower") return OpenFlowerWindow(c.item), true;
+    if (name == "sky lantern") return OpenSkyLanternWindow(c.item), true;
     if (name.starts_with("feature choice")) return IfwFeatureChoice(name, mode, c);
     if (name == "skill choice") {
         ShowFeatureChoiceList(1, 37 + (c.item - 28299), std::to_string(c.item));

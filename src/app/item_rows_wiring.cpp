@@ -25,8 +25,6 @@
 #include "crafts/stall_openers.h"
 #include "crafts/windows/vosk_comchooseform1.h"
 #include "crafts/windows/vosk_comchooseform2.h"
-#include "hud/fyx_airlight.h"
-#include "hud/fyx_giveflower.h"
 #include "hud/zor_shortcutbar_view.h"
 #include "itemwin/zor_itemform.h"
 #include "pets/windows/tb_devilform.h"
@@ -136,8 +134,6 @@ void IrwOpen(std::string_view name, int32_t mode, const ItemRowUse& u) {
 void WireItemRows() {
     ItemRowHooks& h = TheItemRowHooks();
     h.openWindow = IrwOpen;
-    h.openFlower = OpenFlowerWindow;
-    h.openSkyLantern = OpenSkyLanternWindow;
     // An item dropped from the bag on a cell of the shortcut bar links to that cell's entry.
     Tzor_ItemForm::Hooks().shortcutEntryOf = [](const Tzor_Object* target) {
         const auto* cell = dynamic_cast<const Tzor_ShortCutImage*>(target);
@@ -150,8 +146,6 @@ void WireItemRows() {
 void UnwireItemRows() {
     ItemRowHooks& h = TheItemRowHooks();
     h.openWindow = nullptr;
-    h.openFlower = nullptr;
-    h.openSkyLantern = nullptr;
     h.windowExists = nullptr;
     Tzor_ItemForm::Hooks().shortcutEntryOf = nullptr;
 }

@@ -16,19 +16,17 @@
 
 namespace {
 
-// Item use: 58424 bursts at the pointer, and only bursts: the counter goes past the show's steps so that
-// the burst never turns into a full show; 58258 starts the 1.5-second show.
+// Item use: 58424, 37130 and their kin burst at the pointer and then, like 58258 which only arms the
+// display, run the 1.5-second show (counter 70).
 void ShowsItemFireworks(bool atPointer) {
     auto* map = find<Tzor_MapCtrl>();
     if (!map) return;
     if (atPointer) {
         auto& pointer = Tzor_MapCtrl::Hooks().pointer;
         const auto [x, y] = pointer ? pointer() : std::pair<int32_t, int32_t>{400, 300};
-        map->fireworkShowCounter = 1000;
         map->StartFireworks(x, y, 2, 2);
-    } else {
-        map->fireworkShowCounter = 70;
     }
+    map->fireworkShowCounter = 70;
     map->fireworkShowOn = 1;
 }
 

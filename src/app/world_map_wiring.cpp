@@ -4,13 +4,11 @@
 #include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/global.h"
-#include "features/stalls/mirv_highlevelskill.h"
 #include "features/world/pick_actions.h"
 #include "features/world/prison_list.h"
 #include "featurewin/fyx_purelistform.h"
 #include "featurewin/npc_services.h"
 #include "hud/bolk_mapform.h"
-#include "hud/shortcut_rows.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_combat.h"
 #include "itemwin/zor_itemform.h"
@@ -34,26 +32,6 @@ void WmwHide(Tzor_GrBasic* w) {
         m->QueueHide(w);
     } else {
         w->visible = false;
-    }
-}
-
-// The targets the shortcut rows and the item window arm.
-void WmwPicked(int32_t handler, const ItemRowUse& use) {
-    switch (handler) {
-        case PickPlanting:
-            if (use.item == 44232) return pick::OnPumpkinPointPicked();
-            if (use.item == 44234) return pick::OnTreePointPicked();
-            return LogInfo("planting pick for item " + std::to_string(use.item) + ": no planting of its own");
-        case PickCampfire: return pick::OnFirePointPicked();
-        case PickRoasting: return pick::OnRoastPointPicked();
-        case PickWorkTarget:
-            // The invitation tools: the advanced-skill manager asks the picked player with the tool used.
-            if (auto* skills = find<Tmirv_HighLevelSkill>()) {
-                skills->heldTool = {use.item, use.value, use.uses};
-                return skills->OnPartnerPicked();
-            }
-            return LogInfo("shortcut item " + std::to_string(use.item) + ": no advanced-skill manager for its target");
-        default: return LogInfo("shortcut item " + std::to_string(use.item) + ": no target handler of kind " + std::to_string(handler));
     }
 }
 
@@ -102,7 +80,6 @@ void WireWorldMap() {
 
 void WireWorldMapWindows() {
     // These slots belong to lists the game stage wires and clears with its windows.
-    TheItemRowHooks().picked = WmwPicked;
     combatcommands::Services().startTalismanMaking = WmwStartTalismanMaking;
 }
 
@@ -115,6 +92,5 @@ void UnwireWorldMap() {
 }
 
 void UnwireWorldMapWindows() {
-    TheItemRowHooks().picked = nullptr;
     combatcommands::Services().startTalismanMaking = nullptr;
 }

@@ -87,7 +87,8 @@ void EtVerseBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t
     }
 }
 
-// Board 1713300: the timed message, then the guard countdown of ten seconds.
+// Board 1713300: the timed message, then the guard countdown of ten seconds. The countdown runs from the
+// guard's start that sub-code 138 sets (BossMarkTime), not from the tick the marks of 134 and 137 came.
 void EtGuardBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t now) {
     if (!p.BannerText.empty()) {
         if (p.BannerShowing(now)) {
@@ -98,10 +99,10 @@ void EtGuardBoard(std::vector<EventTextItem>& out, Tzor_ControlForm& p, uint32_t
             p.BannerStart = 0;
         }
     }
-    if (p.BossMarkState == 2 && p.BossMarkStart != 0) {
-        const uint32_t s = (now - p.BossMarkStart) / 1000;
+    if (p.BossMarkState == 2 && p.BossMarkTime != 0) {
+        const uint32_t s = (now - p.BossMarkTime) / 1000;
         if (s > 10) {
-            p.BossMarkStart = 0;
+            p.BossMarkTime = 0;
             Tzor_ControlForm::ClearPairs(p.PairsD);
             p.BossMarkState = 0;
         } else {
@@ -209,8 +210,8 @@ std::vector<EventTextItem> ScoreBoardTexts(Tzor_ControlForm& p, int32_t kind, in
             break;
         }
         case 29:
-            // The pigeon's replay button top, relative to the panel.
-            out.push_back({596, 550 + (p.replayButton ? p.replayButton->top - p.top : 0),
+            // The pigeon's replay button top is already relative to the panel (a negative place above it).
+            out.push_back({596, 550 + (p.replayButton ? p.replayButton->top : 0),
                            "剩余圣诞树:"_gbk + EtNum(EtCount(EventTextSources::Trees)), 0xFC00, true, false, 400});
             break;
         default: break;

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "base/notices.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "features/world/pick_actions.h"
 #include "hud/bolk_normalform.h"
+#include "hud/fyx_airlight.h"
+#include "hud/fyx_giveflower.h"
 #include "hud/greeting_card.h"
 #include "net/zor_comm.h"
 #include "account/list_item_use.h"
@@ -46,10 +48,6 @@ struct SrRun {
     bool searched = false;
     std::string refusal;  // a text a condition produced itself
 };
-
-void SrLog(const SrRun& r, const std::string& what) {
-    LogInfo("shortcut item " + std::to_string(r.use.item) + ": " + what + " is not wired");
-}
 
 int32_t SrSkill(int32_t which) {
     const auto& h = TheItemRowHooks().skillLevel;
@@ -144,10 +142,8 @@ bool SrHolds(SrRun& r, const ScStep& s) {
         case W::NoAttributeRecord: return !SrAttributeRecordHolds(role);
         case W::CardOpen: return find<TRald_ReadBeatifyCard>() != nullptr;
         case W::HandOver: return w.handOver;
-        case W::FlowerTooSoon: {
-            const ItemRowState& rs = TheItemRowState();
-            return rs.flowerSent && FrameTick - rs.lastFlowerMs < static_cast<uint32_t>(s.a);
-        }
+        // The last flower is the command panel's, whether the bag or the bar sent it.
+        case W::FlowerTooSoon: return st.flowerSent && FrameTick - st.lastFlowerMs < static_cast<uint32_t>(s.a);
         case W::SectNot: return role.GetSect() != s.a;
         case W::MapNotMultiple: return s.a > 0 && w.ownMap % s.a != 0;
         case W::HoldsItem: return role.CompareItemCount(static_cast<uint16_t>(s.a), 0, 1);
@@ -241,18 +237,14 @@ std::string SrFields(const SrRun& r) {
     return Tzor_MsgSender::PackWord(r.use.item) + Tzor_MsgSender::PackWord(r.use.value) + static_cast<char>(r.use.uses);
 }
 
-template <class F> void SrSend(SrRun& r, const char* what, F f) {
+// The requests go out through the game stage's builder; before it stands nothing is sent.
+template <class F> void SrSend(SrRun&, const char*, F f) {
     if (auto* sender = find<Tzor_MsgSender>()) f(*sender);
-    else SrLog(r, what);
 }
 
 void SrWindow(SrRun& r, std::string_view name, int32_t mode) {
-    const ItemRowHooks& h = TheItemRowHooks();
-    if (name == "flower" || name == "sky lantern") {
-        const auto& open = name == "flower" ? h.openFlower : h.openSkyLantern;
-        if (open) return open(r.use.item);
-        return SrLog(r, std::string(name));
-    }
+    if (name == "flower") return OpenFlowerWindow(r.use.item);
+    if (name == "sky lantern") return OpenSkyLanternWindow(r.use.item);
     if (name == "greeting card") {
         if (auto* manager = find<Tzor_MenuHandler>()) OpenGreetingCard(*manager);
         return;
@@ -277,8 +269,7 @@ void SrWindow(SrRun& r, std::string_view name, int32_t mode) {
         if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(49), char(175), char(2)});
         return;
     }
-    if (const auto& open = TheItemRowHooks().openWindow) return open(name, mode, r.use);
-    SrLog(r, std::string(name));
+    if (const auto& open = TheItemRowHooks().openWindow) open(name, mode, r.use);
 }
 
 void SrRemember(SrRun& r) {
@@ -296,19 +287,17 @@ void SrSetPending(SrRun& r) {
 
 void SrPick(SrRun& r, const std::string& file, int32_t slot, int32_t handler) {
     auto* cursor = find<Tzor_Cursor>();
-    if (!cursor) return SrLog(r, "the pointer");
-    cursor->LoadModeCursor(1, slot, file);
+    if (!cursor) return;
+    // Only the picture and the pick: a pointer in action mode would give the next click to its own
+    // cancel, and the pick would never fire.
+    cursor->LoadPicture(slot, file);
     cursor->SetMode(slot);
     if (handler == PickNone) return cursor->BeginPickTarget(nullptr);
-    cursor->BeginPickTarget([handler, use = r.use] {
-        if (const auto& picked = TheItemRowHooks().picked) picked(handler, use);
-        else LogInfo("shortcut item " + std::to_string(use.item) + ": its target handler is not wired");
-    });
+    cursor->BeginPickTarget([handler, use = r.use] { RunItemRowPick(handler, use); });
 }
 
-void SrFireworks(SrRun& r, bool atPointer) {
-    if (const auto& f = Tzor_ItemUse::Hooks().fireworks) return f(atPointer);
-    SrLog(r, "the fireworks display");
+void SrFireworks(SrRun&, bool atPointer) {
+    if (const auto& f = Tzor_ItemUse::Hooks().fireworks) f(atPointer);
 }
 
 void SrStartToolWork(SrRun& r, InventorySlot* slot, bool page4) {
@@ -367,10 +356,7 @@ bool SrStoreAsk(SrRun& r) {
     }
     r.role.ClearShortcutSlot(r.use.entry);
     const auto& confirm = Tzor_ItemUse::Hooks().confirm;
-    if (!confirm) {
-        SrLog(r, "the OK/Cancel question");
-        return true;
-    }
+    if (!confirm) return true;
     // The value changes at once on OK; the next attribute update from the server overwrites it.
     confirm(r.use.slot, platform::Utf8ToGbk(store->question), [store](bool ok, int32_t slot) {
         auto* role = find<Tzor_Role>();
@@ -489,6 +475,9 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
         case D::LoadCursor:
             if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(1, static_cast<int32_t>(s.a), s.text);
             return false;
+        case D::LoadPicture:
+            if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadPicture(static_cast<int32_t>(s.a), s.text);
+            return false;
         case D::PointerItem:
             if (auto* cursor = find<Tzor_Cursor>()) cursor->itemNumber = u.item;
             return false;
@@ -529,8 +518,8 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
             return false;
         case D::GiveFlower:
             SrSend(r, "the flower request", [&](Tzor_MsgSender& m) { m.SendGiveFlower(SrStored(r)); });
-            TheItemRowState().lastFlowerMs = FrameTick;
-            TheItemRowState().flowerSent = true;
+            Tzor_ItemUse::State().lastFlowerMs = FrameTick;
+            Tzor_ItemUse::State().flowerSent = true;
             return false;
         case D::MiscRequest:
             SrSend(r, "148", [&](Tzor_MsgSender& m) { m.SendMiscRequest(static_cast<uint8_t>(s.a), 0, 0, {}); });
@@ -584,7 +573,6 @@ bool SrAct(SrRun& r, const ScStep& s, ScEnd& end) {
                 confirm(0, platform::Utf8ToGbk("欲练神功，引刀自宫"), [](bool ok, int32_t) {
                     if (auto* panel = find<Tzor_CommandForm>(); ok && panel) panel->ConfirmCastration(true);
                 });
-            else SrLog(r, "the OK/Cancel question");
             return true;
         case D::LinkEntry:
             if (u.found) {
@@ -628,12 +616,9 @@ void SrToolGroup(SrRun& r, char group) {
             act(D::ConsumeOrEmpty);
             // The handler tells 45416 and 45436 (which need a mark of their own) by the item it gets.
             auto* cursor = find<Tzor_Cursor>();
-            if (!cursor) return SrLog(r, "the pointer");
+            if (!cursor) return;
             cursor->SetMode(6);
-            cursor->BeginPickTarget([use = u] {
-                if (const auto& picked = TheItemRowHooks().picked) picked(PickWorkTarget, use);
-                else LogInfo("shortcut item " + std::to_string(use.item) + ": its work target handler is not wired");
-            });
+            cursor->BeginPickTarget([use = u] { RunItemRowPick(PickWorkTarget, use); });
             return;
         }
         case 'D':
@@ -692,6 +677,25 @@ ItemRowHooks& TheItemRowHooks() {
     return hooks;
 }
 
+void RunItemRowPick(int32_t handler, const ItemRowUse& use) {
+    switch (handler) {
+        case PickPlanting:
+            if (use.item == 44232) return pick::OnPumpkinPointPicked();
+            if (use.item == 44234) return pick::OnTreePointPicked();
+            return;
+        case PickCampfire: return pick::OnFirePointPicked();
+        case PickRoasting: return pick::OnRoastPointPicked();
+        case PickWorkTarget:
+            // The advanced-skill manager works on the picked target with the tool used.
+            if (auto* skills = find<Tmirv_HighLevelSkill>()) {
+                skills->heldTool = {use.item, use.value, use.uses};
+                skills->OnPartnerPicked();
+            }
+            return;
+        default: return;
+    }
+}
+
 bool ItemRowOwnObjectExists(int32_t kind) {
     const auto* table = find<TDask_ItemNpcManager>();
     const auto* men = find<Tzor_ManManager>();
@@ -701,11 +705,6 @@ bool ItemRowOwnObjectExists(int32_t kind) {
 bool ItemRowOnFerry() {
     const auto* role = find<Tzor_Role>();
     return role && role->carriageId > 500;
-}
-
-ItemRowState& TheItemRowState() {
-    static ItemRowState state;
-    return state;
 }
 
 bool ScRow::Has(uint16_t item) const {

@@ -6,7 +6,7 @@
 // the row's own checks have passed.
 //
 // What the rows need of windows and managers that are not built here goes through ItemRowHooks, which
-// app/ wires; an empty hook logs what it skipped.
+// app/ wires for the game stage; a step whose hook is empty (no game stage) does nothing.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -83,6 +83,7 @@ enum class ScDo : uint8_t {
     WorkState,       // the advanced-skill work state := a
     PickTarget,      // text: cursor file, a: cursor slot, b: ItemRowPick handler (0 none)
     LoadCursor,      // text: cursor file, a: slot; switch to it and turn the action mode on
+    LoadPicture,     // text: cursor file, a: slot; only loaded
     PointerItem,     // the pointer's pending item number := the item
     RememberEntry, SetPending, PendingUses, ArmFireworks, FireworkBurst,
     StartPill,       // timed-pill row a with start sub-code b
@@ -145,14 +146,9 @@ struct ItemRowUse {
 };
 
 struct ItemRowHooks {
-    // The two windows of the flowers and the sky lanterns, with the item used.
-    Hook<void(uint16_t item)> openFlower{"ItemRowHooks.openFlower"};
-    Hook<void(uint16_t item)> openSkyLantern{"ItemRowHooks.openSkyLantern"};
     // Any other window a row opens, by name, with its mode.
     Hook<void(std::string_view window, int32_t mode, const ItemRowUse& use)> openWindow{"ItemRowHooks.openWindow"};
     Hook<bool(std::string_view window)> windowExists{"ItemRowHooks.windowExists"};
-    // A target picked for a row's handler.
-    Hook<void(int32_t handler, const ItemRowUse& use)> picked{"ItemRowHooks.picked"};
     // The advanced life-skill levels and the other skill levels of ItemRowSkill.
     Hook<int32_t(int32_t skill)> skillLevel{"ItemRowHooks.skillLevel"};
     // The planting level test: skill group 9 at position 1..30 and grade 1..3; true passes.
@@ -166,18 +162,15 @@ struct ItemRowHooks {
 };
 ItemRowHooks& TheItemRowHooks();
 
+// The click on the target a row's pick armed: the planting, campfire, roasting or work target of the
+// item used (the bag's items of these families arm the same handlers).
+void RunItemRowPick(int32_t handler, const ItemRowUse& use);
+
 // What the rows read of the role and the scene, shared with the item use of the bag.
 // The own character already has a scene object of this kind (a planted tree, a campfire).
 bool ItemRowOwnObjectExists(int32_t kind);
 // The role rides a ferry (ridden vehicle ids above 500 are the ferries).
 bool ItemRowOnFerry();
-
-// What the rows keep between uses.
-struct ItemRowState {
-    uint32_t lastFlowerMs = 0;
-    bool flowerSent = false;
-};
-ItemRowState& TheItemRowState();
 
 const std::vector<ScRow>& ShortcutRowsLow();   // 16121..44234
 const std::vector<ScRow>& ShortcutRowsMid();   // 45001..55048

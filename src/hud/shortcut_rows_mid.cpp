@@ -40,7 +40,7 @@ std::vector<ScRow> SrmRows() {
                      Pick("cursor\\Cur56_02.ani", 51, PickCampfire)}});
     rows.push_back({{{45029, 45029}},
                     {Refuse(W::SceneKindNot0, "此地不能生火"), Refuse(W::OnFerryOrShip, "目前状态无法生火"),
-                     DoText(D::Notice, "放置营火堆上即可烤肉"), {W::Always, 52, 0, D::LoadCursor, "cursor\\Cur58_02.ani"},
+                     DoText(D::Notice, "放置营火堆上即可烤肉"), {W::Always, 52, 0, D::LoadPicture, "cursor\\Cur58_02.ani"},
                      Pick("cursor\\Cur57_02.ani", 51, PickRoasting)}});
     rows.push_back({{{45030, 45030}}, {When(W::InBattle, D::ByKind), Window("little devil")}});
     rows.push_back({{{45031, 45031}},

@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "base/global.h"
-#include "base/filelog.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "features/stalls/mirv_highlevelskill.h"
@@ -15,6 +14,8 @@
 #include "net/zor_comm.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
+#include "player/item_use_rows.h"
+#include "player/role_lookups.h"
 #include "player/rule_tables.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
@@ -187,13 +188,6 @@ bool SuBattleTakesCommand(const ItemUseWorld& w) { return w.readyToAct; }
 // Team sparring: the battles of kind 12 on grounds 9601..9603.
 bool SuTeamSparring(const ItemUseWorld& w) { return w.battleKind == 12 && w.battleMap >= 9601 && w.battleMap <= 9603; }
 
-// The consumables the in-battle rules name by number. Their checks outside a battle are rules of their
-// own; inside one the in-battle rules below are all there is to them.
-bool SuInBattleRuleItem(uint16_t item) {
-    return SuIs(item, {28165, 28176, 28201, 28202, 28203, 28204, 28252, 28253, 28275, 48025, 63555}) ||
-           SuIn(item, {{28185, 28196}, {28351, 28353}});
-}
-
 // The three pills' own refusals in battle; true when one refused. 28203 and 28204 take effect only in
 // the practice caves, where their battle mark is set.
 bool SuTimedPillRefuses(const SuContext& c, const ItemUseWorld& w) {
@@ -327,11 +321,94 @@ ShortcutUseEnd SuInBattleConsumable(const SuContext& c) {
     return ShortcutUseEnd::Proceeded;
 }
 
-// Kinds 18..20 and 32 follow the in-battle rules.
-bool SuBattleConsumableKind(uint16_t item) {
-    const auto* table = find<Tzor_ItemTable>();
-    const uint8_t kind = table ? table->KindOf(item) : 0;
-    return (kind >= 18 && kind <= 20) || kind == 32;
+// The three pills the client times itself outside a battle: timer, length, texts and, for the two
+// practice pills, the mark that has them eaten again by themselves in the practice caves.
+struct SuTimedPill {
+    uint16_t item;
+    int32_t seconds;
+    const char* running;
+    const char* started;
+    const char* automatic;  // null: no automatic use
+    uint8_t PracticePotionAuto::*mark;
+};
+const SuTimedPill SuTimedPills[] = {
+    {28202, 1200, "「杀气不减丹」药效时间未过，不能使用此物品", "「杀气不减丹」药效开始", nullptr, nullptr},
+    {28203, 7200, "「练功丹」药效时间未过，不能使用此物品", "「练功丹」药效开始", "开始,自动使用「练功丹」",
+     &PracticePotionAuto::practice},
+    {28204, 7200, "「内力练功丹」药效时间未过，不能使用此物品", "「内力练功丹」药效开始", "开始,自动使用「内力练功丹」",
+     &PracticePotionAuto::force},
+};
+
+// The attribute pills: each is refused once its attribute has reached 100.
+struct SuAttributePill {
+    uint16_t item;
+    int32_t code;
+    const char* name;
+};
+const SuAttributePill SuAttributePills[] = {{28324, 32, "悟性"}, {28325, 33, "福缘"}, {28326, 35, "机敏"}, {28327, 34, "定力"},
+                                            {28328, 31, "胆识"}, {28329, 30, "臂力"}, {28330, 36, "根骨"}};
+
+ShortcutUseEnd SuRefused(const std::string& gbk) {
+    notices::Notice(gbk, 0);
+    return ShortcutUseEnd::Refused;
+}
+
+// A consumable outside a battle (kinds 21..24, 27 and 33 also inside one): the marks, timers and pills
+// the client keeps for some of them come first, in this order; a refusal leaves the entry and the bag as
+// they were, anything else ends in the use of the linked slot.
+ShortcutUseEnd SuConsumable(const SuContext& c) {
+    Tzor_Role& role = c.role;
+    ItemUseState& st = Tzor_ItemUse::State();
+    const uint16_t item = c.item;
+    if (item == 31142) EatFullMeal(role);
+    if (SuIs(item, {28252, 28253, 28331})) return SuRefused("此物品只能在战斗中使用..."_gbk);
+    if (SuIs(item, {28165, 28201, 63555})) {
+        if (st.quickRemovalRunning) return SuRefused("药效尚未消除 无法使用此物品"_gbk);
+        if (role.Attr(40) < 1000) return SuRefused("学点不够 至少要1000点"_gbk);
+        st.quickRemovalRunning = true;
+        st.quickRemovalStart = FrameTick;
+        st.quickRemovalItem = item;
+        st.quickRemovalAmount = item == 63555 ? 2500 : 250;
+        st.quickRemovalExpiryStart = item == 63555 ? FrameTick : 0;
+        SuNotice("你现在是快速消点状态 快去消点吧!");
+    }
+    if (SuIs(item, {28176, 48025, 28196, 28275}) || SuIn(item, {{28185, 28195}})) {
+        if (st.doubling != 0) return SuRefused("药效尚未消除 无法使用此物品"_gbk);
+        st.doublingStart = FrameTick;
+        st.doubling = item == 28176 ? 1 : item == 48025 ? 2 : (item == 28196 || item == 28275) ? 4 : 3;
+        SuNotice("你现在是熟练度加倍加成状态!");
+    }
+    if (item == 31128) {
+        SuNotice("吃了法国面包 饱食度将维持一天");
+        st.breadFlag = 1;
+    } else if (item == 31129) {
+        SuNotice("喝了矿泉水 饮水度度将维持一天");
+        st.waterFlag = 1;
+    } else if (item == 58258) {
+        if (const auto& fireworks = Tzor_ItemUse::Hooks().fireworks) fireworks(false);
+    }
+    for (size_t i = 0; i < std::size(SuTimedPills); ++i) {
+        const SuTimedPill& p = SuTimedPills[i];
+        if (p.item != item) continue;
+        if (!role.StartPillTimer(i, FrameTick, p.seconds)) return SuRefused(platform::Utf8ToGbk(p.running));
+        SuNotice(p.started);
+        if (p.mark) {
+            ThePracticePotionAuto().*p.mark = 1;
+            SuNotice(p.automatic);
+        }
+    }
+    if (item == 28322 || item == 28323) {
+        const int64_t row = item == 28322 ? 15 : 16;
+        if (PillRowBusy(row)) return SuRefused(item == 28322 ? "爆击丹药效中..."_gbk : "闪避丹药效中..."_gbk);
+        // The row's start is its active value: a start on tick 0 is kept as 1.
+        StorePillRow(row, item, c.value, c.uses, FrameTick != 0 ? FrameTick : 1u);
+        notices::Notice(std::string(), 0);  // the start text of these two is empty
+    }
+    for (const SuAttributePill& p : SuAttributePills)
+        if (p.item == item && role.Attr(p.code) >= 100) return SuRefused(platform::Utf8ToGbk(p.name) + "已达上限"_gbk);
+    if (item == 28343 && role.Attr(56) == 0) return SuRefused("使用条件不符"_gbk);
+    SuUseOrReset(c);
+    return ShortcutUseEnd::Proceeded;
 }
 
 ShortcutUseEnd SuByKind(const SuContext& c) {
@@ -351,8 +428,7 @@ ShortcutUseEnd SuByKind(const SuContext& c) {
             return ShortcutUseEnd::Refused;
         }
         if (c.inBattle && (kind <= 20 || kind == 32)) return SuInBattleConsumable(c);
-        SuUseOrReset(c);
-        return ShortcutUseEnd::Proceeded;
+        return SuConsumable(c);
     }
     bool used = false;
     if (kind == 25) {
@@ -397,10 +473,6 @@ ShortcutUseEnd UseItemShortcut(int32_t entry) {
             case ScEnd::Done: return ShortcutUseEnd::Proceeded;
             case ScEnd::ByKind: return SuByKind(c);
         }
-    }
-    if (HasOwnShortcutRule(c.item) && !(c.inBattle && SuInBattleRuleItem(c.item) && SuBattleConsumableKind(c.item))) {
-        LogInfo("shortcut use: item " + std::to_string(c.item) + " has rules of its own, not handled yet");
-        return ShortcutUseEnd::OwnRules;
     }
     return SuByKind(c);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A right click on an item shortcut: the common refusals in their fixed order, then the standard action
-// of the item's kind. It works on the role's live shortcut entries; the bar calls UseItemShortcut with
-// the entry clicked. Items with rules of their own (HasOwnShortcutRule) stop after the common refusals
-// and are logged until those rules exist; every other item goes by its kind. Containers read the
-// advanced-skill state (features/stalls, the scroll family in effect).
+// A right click on an item shortcut: the common refusals in their fixed order, then the item's row of
+// its own (shortcut_rows.h) where it has one, and the standard action of the item's kind where it has
+// none or its row goes on by kind. It works on the role's live shortcut entries; the bar calls
+// UseItemShortcut with the entry clicked. Containers read the advanced-skill state (features/stalls, the
+// scroll family in effect).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,10 +22,7 @@ struct ShortcutUseHooks {
 ShortcutUseHooks& ShortcutUse();
 
 // Why a use ended; Proceeded when the standard action ran.
-enum class ShortcutUseEnd : uint8_t { Refused, Silent, OwnRules, Proceeded };
-
-// The item is used by a rule of its own, not by its kind.
-bool HasOwnShortcutRule(uint16_t item);
+enum class ShortcutUseEnd : uint8_t { Refused, Silent, Proceeded };
 
 // Runs the click on live entry 0..7; out-of-range entries do nothing.
 ShortcutUseEnd UseItemShortcut(int32_t entry);

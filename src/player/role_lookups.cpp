@@ -167,6 +167,12 @@ void SortBagPages(Tzor_Role& role) {
     }
 }
 
+void EatFullMeal(Tzor_Role& role) {
+    role.fullFlag = 1;
+    role.StoreAttr(52, 100);
+    role.StoreAttr(54, 100);
+}
+
 // ---- automatic practice potions ----
 
 PracticePotionAuto& ThePracticePotionAuto() {

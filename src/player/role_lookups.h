@@ -44,6 +44,9 @@ bool BagSlotGoesAfter(uint16_t itemA, uint16_t itemB, uint8_t stateA);
 // Pages 1..4 in rising item-number order, empty slots and slots in state 17 behind them.
 void SortBagPages(Tzor_Role& role);
 
+// The full meal (31142): satiety (52) and water (54) at 100, and kept full from now on.
+void EatFullMeal(Tzor_Role& role);
+
 // ---- automatic practice potions ----
 inline constexpr uint16_t PracticePotion = 28203;       // 练功丹
 inline constexpr uint16_t ForcePracticePotion = 28204;  // 内力练功丹

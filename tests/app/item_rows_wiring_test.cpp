@@ -1,12 +1,19 @@
-// The item rows' windows built in the wiring: the ancient-weapon list lists the attributes of the
-// first attribute-weapon record of the equipped weapon, from all 40 records.
+// The item rows' windows and shows built in the wiring: the ancient-weapon list lists the attributes of the
+// first attribute-weapon record of the equipped weapon, from all 40 records; an item's fireworks.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "account/dask_form.h"
 #include "account/zor_textinput.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
 #include "app/item_rows_wiring.h"
+#include "app/shows_wiring.h"
+#include "hud/shortcut_use.h"
+#include "player/zor_items.h"
+#include "support/table_writer.h"
+#include "world/zor_mapctrl.h"
 #include "hud/shortcut_rows.h"
 #include "features/world/world_objects_actions.h"
 #include "base/gbk.h"
@@ -85,6 +92,26 @@ TEST(ItemRowsWiring, ATypedWishIsCutToThirtyTwoBytesAndArmsTheWishTreePointer) {
     UnwireItemRows();
     manager->RemoveForm(&*input);
     TheWorldObjectPicks().wishText.clear();
+}
+
+// An item that bursts fireworks at the pointer (37130 from the shortcut bar) arms the short show of the
+// map's display, as the items that only arm it do: the burst and 1.5 seconds of launches after it.
+TEST(ItemRowsWiring, AnItemsBurstAtThePointerArmsTheShortShow) {
+    Made<Tzor_Role> role;
+    Made<Tzor_ItemTable> items;
+    Made<Tzor_MapCtrl> map;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(37130, "firework", 44, 3)));
+    BagPage& page = role->Page(3);
+    page.slots[2] = InventorySlot{37130, 7, 3, 1, 20, 0};
+    page.length = 3;
+    role->shortcuts[0] = ShortcutSlot{37130, 7, 3, 1, 2, 0, 3};
+    WireShows();
+    UseItemShortcut(0);
+    EXPECT_EQ(map->fireworkShowCounter, 70);
+    EXPECT_EQ(map->fireworkShowOn, 1);
+    EXPECT_TRUE(std::any_of(map->fireworkSlots.ages.begin(), map->fireworkSlots.ages.end(), [](int16_t a) { return a > 0; }));
+    EXPECT_EQ(role->shortcuts[0].item, 0);
+    UnwireShows();
 }
 
 }  // namespace

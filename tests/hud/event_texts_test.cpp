@@ -1,5 +1,5 @@
-// The event counter and score boards: which texts a board shows from the panel's event fields, and the
-// timed texts that clear themselves.
+// The event counter and score boards: which texts a board shows from what the event messages (169) wrote,
+// and the timed texts that clear themselves.
 #include <gtest/gtest.h>
 
 #include "../ui/ui_fixture.h"
@@ -9,6 +9,8 @@
 #include "handlers/routing.h"
 #include "hud/event_texts.h"
 #include "hud/zor_controlform.h"
+#include "martial/quen_kf_unit.h"
+#include "base/frametick.h"
 #include "player/zor_role.h"
 #include "world/zor_controlform_events.h"
 
@@ -66,13 +68,24 @@ TEST_F(EventTexts, RemainingCounterFollowsTheCityEventMessages) {
     EXPECT_TRUE(RemainingCounterTexts(*panel, nullptr).empty());
 }
 
-TEST_F(EventTexts, BoardsFromPanelFields) {
-    panel->NpcKills = 12;
-    panel->Score = 900;
-    panel->ScoreRank = 2;
-    panel->CountdownOff = 1;
-    panel->SkillSlots[0] = {5, 3, 120, "采矿"_gbk};
-    panel->SkillSlots[2] = {7, 9, 4, "伐木"_gbk};
+// The panel's event values as message 169 writes them: kills (121), score level (122), score (123), the
+// verse game's start (124) and the life-skill lines (194).
+TEST_F(EventTexts, BoardsShowWhatTheEventMessagesWrote) {
+    Made<TQuen_KFManager> arts;
+    arts->SkillNames = {{1005, "采矿"_gbk}, {1006, "钓鱼"_gbk}, {1007, "伐木"_gbk}};
+    RouteMessage(169, bytes::Of({121, 12}));
+    RouteMessage(169, bytes::Of({122, 2}));
+    RouteMessage(169, bytes::Of({123, 0x84, 0x03}));  // 900
+    RouteMessage(169, bytes::Of({124, 1}));           // the verse game, its countdown stopped
+    const auto line = [](int32_t skill, uint16_t level, int32_t proficiency) {
+        std::string r;
+        bytes::PutI32(r, skill);
+        bytes::PutU16(r, level);
+        bytes::PutI32(r, proficiency);
+        return r;
+    };
+    RouteMessage(169, bytes::Of({194}) + line(1005, 3, 120) + line(1006, 1, 0) + line(1007, 9, 4));
+    RouteMessage(169, bytes::Of({194}) + line(1006, 2, 50));  // a known skill keeps its line
     TheEventTextSources().managerCount = [](EventTextSources::Count c) { return 10 + int32_t(c); };
     TheEventTextSources().campScores = [] { return std::array<int32_t, 3>{1, 2, 3}; };
     struct Case {
@@ -86,7 +99,9 @@ TEST_F(EventTexts, BoardsFromPanelFields) {
         {14, 1713400, {"成功护送:12位村民逃离"_gbk, "「被杀死村民数量」:13"_gbk}},
         {14, 1736603, {"目前捡取火把:14/30"_gbk}},
         {23, 5, {"九霄剑盟:1"_gbk, "日月神教:2"_gbk, "五毒教:3"_gbk}},
-        {26, 0, {"采矿"_gbk, "等级:3"_gbk, "熟练度:120"_gbk, "伐木"_gbk, "等级:9"_gbk, "熟练度:4"_gbk}},
+        {26, 0,
+         {"采矿"_gbk, "等级:3"_gbk, "熟练度:120"_gbk, "钓鱼"_gbk, "等级:2"_gbk, "熟练度:50"_gbk, "伐木"_gbk, "等级:9"_gbk,
+          "熟练度:4"_gbk}},
         {28, 1739000, {"第1名:从缺"_gbk, "第2名:从缺"_gbk, "第3名:从缺"_gbk, "自 己:0"_gbk}},
         {28, 1739601, {}},
         {5, 9605, {}},
@@ -94,10 +109,12 @@ TEST_F(EventTexts, BoardsFromPanelFields) {
         {7, 211200, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Board(c.kind, c.number, 0), c.texts) << c.kind << "/" << c.number;
-    // The third life-skill line sits on the second row at x 10.
+    // The second line sits beside the first, the third under the first.
     const auto t = ScoreBoardTexts(*panel, 26, 0, 0);
-    EXPECT_EQ(t[3].x, 10);
-    EXPECT_EQ(t[3].y, 22);
+    EXPECT_EQ(t[3].x, 420);
+    EXPECT_EQ(t[3].y, 6);
+    EXPECT_EQ(t[6].x, 10);
+    EXPECT_EQ(t[6].y, 22);
 }
 
 // The slaying value (169/204) and the battle's top list (169/214) are the role's, as the contest
@@ -116,47 +133,69 @@ TEST_F(EventTexts, KillBoardListsOnlyCountedEntries) {
 }
 
 TEST_F(EventTexts, VerseSlotsAndCountdownOf211400) {
-    panel->GameMode = 1;
-    panel->PictureSet = 2;  // 摇挽得宜展放得当
-    panel->CountdownOff = 0;
-    panel->CountdownStart = 1000;
-    panel->PairsB[0] = {1, 1, 1};
-    panel->PairsB[3] = {4, 4, 1};
-    panel->PairsB[4] = {5, 0, 1};   // half-empty: not shown
-    panel->PairsB[5] = {6, 6, 0};   // flag off
-    panel->PairsB[8] = {9, 9, 1};   // beyond the eight characters
+    FrameTick = 1000;
+    RouteMessage(169, bytes::Of({124, 1}));  // the verse game: the client picks the verse
+    RouteMessage(169, bytes::Of({129}));     // the countdown starts now
+    // Verse slots fill in the order the pairs come; a half-empty pair is kept but not shown, and only
+    // eight characters exist.
+    for (auto [a, b] : {std::pair<uint8_t, uint8_t>{1, 1}, {5, 0}, {3, 3}, {4, 4}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {2, 2}})
+        RouteMessage(169, bytes::Of({127, a, b}));
+    const int32_t verse = panel->PictureSet;
+    ASSERT_GE(verse, 1);
+    ASSERT_LE(verse, 20);
+    std::vector<std::string> expected{"累积分数:0 ≥0"_gbk};
+    for (int32_t j : {1, 3, 4, 5, 6, 7, 8}) expected.push_back(eventtexts::VerseCharacter(verse, j));
     auto texts = Board(14, 211400, 1000 + 12'999);
-    EXPECT_EQ(texts, (std::vector<std::string>{"累积分数:0 ≥0"_gbk, "摇"_gbk, "宜"_gbk, "12"}));
-    EXPECT_EQ(ScoreBoardTexts(*panel, 14, 211400, 1000)[2].x, 160 + 40 * 4);
-    EXPECT_EQ(Board(14, 211400, 1000 + 13'000).size(), 3u);
-    panel->CountdownOff = 1;
-    EXPECT_EQ(Board(14, 211400, 1000).size(), 3u);
-    panel->PictureSet = 0;
-    EXPECT_EQ(Board(14, 211400, 1000).size(), 1u);
+    EXPECT_EQ(texts, [&] { auto e = expected; e.push_back("12"); return e; }());
+    EXPECT_EQ(ScoreBoardTexts(*panel, 14, 211400, 1000)[2].x, 160 + 40 * 3);
+    EXPECT_EQ(Board(14, 211400, 1000 + 13'000), expected);  // the countdown ran out
+    // A new verse game stops the countdown at once and clears the slots.
+    FrameTick = 5000;
+    RouteMessage(169, bytes::Of({129}));
+    RouteMessage(169, bytes::Of({124, 1}));
+    EXPECT_EQ(Board(14, 211400, 5000), std::vector<std::string>{"累积分数:0 ≥0"_gbk});
 }
 
 TEST_F(EventTexts, TimedMessageAndGuardCountdownOf1713300ClearThemselves) {
-    panel->ShowBanner("守住"_gbk, 5000);
-    panel->BannerSeconds = 3;
-    EXPECT_EQ(Board(14, 1713300, 7999), std::vector<std::string>{"守住"_gbk});
-    EXPECT_TRUE(Board(14, 1713300, 8000).empty());
+    FrameTick = 5000;
+    RouteMessage(169, bytes::Of({133}));  // a two-second message
+    EXPECT_EQ(Board(14, 1713300, 6999), std::vector<std::string>{"「川岛次郎施展『分身术法』」"_gbk});
+    EXPECT_TRUE(Board(14, 1713300, 7000).empty());
     EXPECT_TRUE(panel->BannerText.empty());
     EXPECT_TRUE(Board(14, 1713300, 5000).empty());  // does not come back
 
-    panel->BossMarkState = 2;
-    panel->BossMarkStart = 20'000;
-    panel->PairsD[0] = {3, 4, 1};
+    // The guard marks (137) set the guard state; the countdown runs from the guard's start (138).
+    FrameTick = 15'000;
+    RouteMessage(169, bytes::Of({137, 3, 4}));
+    EXPECT_TRUE(Board(14, 1713300, 16'000).empty());
+    FrameTick = 20'000;
+    RouteMessage(169, bytes::Of({138}));
     EXPECT_EQ(Board(14, 1713300, 30'999), std::vector<std::string>{"10"});
     EXPECT_TRUE(Board(14, 1713300, 31'000).empty());
     EXPECT_EQ(panel->BossMarkState, 0);
-    EXPECT_EQ(panel->BossMarkStart, 0u);
+    EXPECT_EQ(panel->BossMarkTime, 0u);
     EXPECT_EQ(panel->PairsD[0], Tzor_ControlForm::EventPair{});
+    // Cleared, it stays gone until the server starts it again.
+    EXPECT_TRUE(Board(14, 1713300, 21'000).empty());
+}
+
+// The Christmas-tree count stands 550 below the pigeon replay button's place on the panel: on the
+// screen in every layout.
+TEST_F(EventTexts, TheTreeCountFollowsTheReplayButton) {
+    TheEventTextSources().managerCount = [](EventTextSources::Count c) { return c == EventTextSources::Trees ? 7 : 0; };
+    panel->CyclePanelLayout();  // the layout button: the second message window hides, the buttons go low
+    ASSERT_EQ(panel->layoutState, 1);
+    const auto t = ScoreBoardTexts(*panel, 29, 0, 0);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "剩余圣诞树:7"_gbk);
+    EXPECT_EQ(t[0].x, 596);
+    EXPECT_EQ(t[0].y, 550 - 52);
 }
 
 TEST_F(EventTexts, DrawsCounterAndBoardWhileABattleExists) {
     Made<Tzor_ControlEvents> live;
     RouteMessage(169, bytes::Of({100, 1, 0, 4}));
-    panel->NpcKills = 3;
+    RouteMessage(169, bytes::Of({121, 3}));
     DrawEventTexts(*panel, 0);
     ASSERT_EQ(painter.texts.size(), 1u);
     EXPECT_EQ(painter.texts[0].font, 2);

@@ -15,6 +15,8 @@
 #include "base/random.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "handlers/routing.h"
+#include "hud/fyx_airlight.h"
+#include "hud/fyx_giveflower.h"
 #include "hud/greeting_card.h"
 #include "hud/shortcut_rows.h"
 #include "hud/shortcut_use.h"
@@ -30,6 +32,7 @@
 #include "support/scripted_role_host.h"
 #include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
+#include "ui/form_instance.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/objects/world_objects.h"
@@ -101,7 +104,6 @@ struct ShortcutRows : ::testing::Test {
         role->equipment[6].item = RwWeapon;
         role->equipment[6].value = RwWeaponValue;
         Tzor_ItemUse::State() = ItemUseState{};
-        TheItemRowState() = ItemRowState{};
     }
     ~ShortcutRows() override {
         Tzor_ItemUse::Hooks() = ItemUseHooks{};
@@ -109,7 +111,6 @@ struct ShortcutRows : ::testing::Test {
         TheAttributeWeapons().first.Clear();
         TheAttributeWeapons().second.Clear();
         Tzor_ItemUse::State() = ItemUseState{};
-        TheItemRowState() = ItemRowState{};
         if (auto* card = find<TRald_ReadBeatifyCard>()) {
             manager->SetModal(false, card);
             manager->RemoveForm(card);
@@ -299,6 +300,19 @@ TEST_F(ShortcutRows, AFlowerRequestWaitsFiveSeconds) {
     const auto sent = view.TakeOutgoing();
     ASSERT_EQ(sent.size(), 2u);  // the second click came 4,999 ms after the first
     EXPECT_EQ(sent[0], sent[1]);
+
+    // The time is the command panel's: a flower given from the bag holds the bar back as well.
+    FrameTick = 2'000'000;
+    world.nowMs = FrameTick;
+    Link(40386);
+    role->Page(3).slots[3] = InventorySlot{40386, 7, 3, 1, 0, 0};  // a second one, not on the bar
+    role->Page(3).length = 4;
+    Tzor_ItemUse::UseBagItem(*role, 3, 3);
+    ASSERT_EQ(view.TakeOutgoing().size(), 1u);
+    FrameTick += 4'000;
+    Link(40386);
+    UseItemShortcut(0);
+    EXPECT_TRUE(view.TakeOutgoing().empty());
 }
 
 TEST_F(ShortcutRows, StoresAskAndChangeTheValueOnOK) {
@@ -345,24 +359,65 @@ TEST_F(ShortcutRows, WindowsOpenOnlyForAFoundSlot) {
 }
 
 TEST_F(ShortcutRows, FlowersAndLanternsGoToTheirWindowsWithTheItem) {
-    std::vector<uint16_t> flowers, lanterns;
-    TheItemRowHooks().openFlower = [&](uint16_t item) { flowers.push_back(item); };
-    TheItemRowHooks().openSkyLantern = [&](uint16_t item) { lanterns.push_back(item); };
-    for (uint16_t item : {40305, 58511, 40498}) {
+    const auto flower = [] { return find<Tfyx_GiveFlowerForm>() ? find<Tfyx_GiveFlowerForm>()->flowerItem : 0; };
+    const auto lantern = [] { return find<Tfyx_AirLightForm>() ? find<Tfyx_AirLightForm>()->lanternItem : 0; };
+    for (auto [item, flowerShown, lanternShown] :
+         {std::tuple<uint16_t, uint16_t, uint16_t>{40305, 40305, 0}, {58511, 58511, 0}, {40498, 58511, 40498}}) {
         Link(item);
         UseItemShortcut(0);
         EXPECT_EQ(role->shortcuts[0].item, 0) << item;
         EXPECT_EQ(role->Page(3).slots[2].state, 0) << item;  // back to normal: the window sends the use
+        EXPECT_EQ(flower(), flowerShown) << item;
+        EXPECT_EQ(lantern(), lanternShown) << item;
     }
     // A stale entry opens nothing and is emptied all the same.
     Link(40304);
     role->Page(3).slots[2].state = 0;
     UseItemShortcut(0);
     EXPECT_EQ(role->shortcuts[0].item, 0);
-    EXPECT_EQ(flowers, (std::vector<uint16_t>{40305, 58511}));
-    EXPECT_EQ(lanterns, (std::vector<uint16_t>{40498}));
+    EXPECT_EQ(flower(), 58511);
     EXPECT_TRUE(used.empty());
     EXPECT_TRUE(view.TakeOutgoing().empty());
+    manager->SetModal(false, find<Tfyx_AirLightForm>());
+    FreeFormInstances();
+}
+
+// The rows that pick a target show their pointer and arm the pick, with the pointer's action mode off:
+// in action mode the next click on the map would go to the pointer's cancel and the pick never fire.
+TEST_F(ShortcutRows, PickingRowsArmThePickWithoutTheActionMode) {
+    lifeSkill = 5;
+    role->SetOrganizationId(7);
+    const std::pair<uint16_t, int32_t> rows[] = {{37380, 71}, {44232, 54}, {45028, 51}, {45029, 51}, {58106, 59},
+                                                 {58107, 57}, {58109, 57}, {58465, 57}, {58590, 70}, {63012, 102}};
+    for (const auto& [item, slot] : rows) {
+        cursor->CancelAction();
+        Link(item);
+        UseItemShortcut(0);
+        EXPECT_TRUE(cursor->pickArmed) << item;
+        EXPECT_EQ(cursor->mode, slot) << item;
+        EXPECT_FALSE(cursor->actionMode) << item;
+    }
+}
+
+// The pumpkin's pick: the next click near the own character plants it there. Arming the pick clears the
+// entry mark the row set just before it, so the bar's entry waits for the bag's news.
+TEST_F(ShortcutRows, APumpkinIsPlantedWhereTheArmedPickClicks) {
+    Made<Tzor_ManManager> men;
+    men->ownX = 200;
+    men->ownY = 300;
+    lifeSkill = 5;
+    role->SetOrganizationId(7);
+    Link(44232);
+    UseItemShortcut(0);
+    ASSERT_TRUE(cursor->pickArmed);
+    EXPECT_EQ(cursor->shortcutEntry, 255);
+    EXPECT_TRUE(view.TakeOutgoing().empty());  // nothing goes out before the click
+    manager->pointerX = 210;
+    manager->pointerY = 320;
+    cursor->PickClick(0, 0, 210, 320);
+    EXPECT_EQ(view.TakeOutgoing(), std::vector<std::string>{RwWire({152, 90, 210, 0, 0x40, 0x01})});
+    EXPECT_EQ(role->shortcuts[0].item, 44232);
+    EXPECT_FALSE(cursor->pickArmed);
 }
 
 TEST_F(ShortcutRows, EveryNamedItemHasOneRow) {

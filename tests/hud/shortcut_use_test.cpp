@@ -13,6 +13,7 @@
 #include "hud/zor_noteform.h"
 #include "platform/codepage.h"
 #include "player/item_use_frame.h"
+#include "player/role_lookups.h"
 #include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "support/scripted_role_host.h"
@@ -176,21 +177,112 @@ TEST_F(ShortcutUseFixture, StaleEntryIsResetAndNothingSent) {
     EXPECT_EQ(role->shortcuts[0].page, 0);
 }
 
-TEST(ShortcutOwnRules, OnlyTheNamedItemsHaveRulesOfTheirOwn) {
-    for (uint16_t item : {16121, 28203, 45204, 55048, 58264, 64807}) EXPECT_TRUE(HasOwnShortcutRule(item)) << item;
-    // Unnamed items inside the listed stretches, the containers among them, go by their kind.
-    for (uint16_t item : {0, 16120, 16126, 20001, 58027, 58179, 58372, 58424, 64808, 65535})
-        EXPECT_FALSE(HasOwnShortcutRule(item)) << item;
-}
-
-TEST_F(ShortcutUseFixture, OtherItemsAndOwnRuleRangesSendNothing) {
+TEST_F(ShortcutUseFixture, AnItemWithoutARowOrAUseOfItsKindSendsNothing) {
     Link(SuPlain);
     EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::Silent);
-    Link(28203);  // the timed pills' own rules are not built yet
-    EXPECT_EQ(UseItemShortcut(0), ShortcutUseEnd::OwnRules);
     EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(role->shortcuts[0].item, SuPlain);
     EXPECT_EQ(UseItemShortcut(8), ShortcutUseEnd::Silent);
     EXPECT_EQ(UseItemShortcut(-1), ShortcutUseEnd::Silent);
+}
+
+// Consumables outside a battle: the marks, timers and pills the client keeps for some of them refuse a
+// second use while they run and otherwise let the use go out, with their notices in order.
+struct ShortcutConsumables : ShortcutUseFixture {
+    Made<Tmirv_HighLevelSkill> skills;
+    ShortcutConsumables() {
+        int32_t row = 30;
+        for (uint16_t n : {28165, 28176, 28201, 28203, 28204, 28252, 28322, 28324, 28330, 28331, 28343, 31128, 31142,
+                           48025, 63555})
+            items->SetRecord(row++, fixtures::ItemRecordBytes(fixtures::MakeItem(n, "pill", n == 31128 ? 21 : 18, 3)));
+        Tzor_ItemUse::State() = ItemUseState{};
+        ThePracticePotionAuto() = PracticePotionAuto{};
+        FrameTick = 700000;
+    }
+    ~ShortcutConsumables() override {
+        Tzor_ItemUse::State() = ItemUseState{};
+        ThePracticePotionAuto() = PracticePotionAuto{};
+    }
+    // The notices of one use of the item, linked to entry 0, in UTF-8.
+    std::vector<std::string> Use(uint16_t item) {
+        notes->notices.clear();
+        sent.clear();
+        Link(item);
+        UseItemShortcut(0);
+        std::vector<std::string> out;
+        for (const auto& n : notes->notices) out.push_back(GbkToUtf8(n.text));
+        return out;
+    }
+    using Notices = std::vector<std::string>;
+};
+
+TEST_F(ShortcutConsumables, ARefusalKeepsTheEntryAndSendsNothing) {
+    struct Case {
+        const char* name;
+        uint16_t item;
+        std::function<void()> given;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        {"battle-only pill", 28252, [] {}, "此物品只能在战斗中使用..."},
+        {"battle-only drug", 28331, [] {}, "此物品只能在战斗中使用..."},
+        {"quick removal, too few points", 28165, [&] { role->StoreAttr(40, 999); }, "学点不够 至少要1000点"},
+        {"understanding at its cap", 28324, [&] { role->StoreAttr(32, 100); }, "悟性已达上限"},
+        {"bones at its cap", 28330, [&] { role->StoreAttr(36, 120); }, "根骨已达上限"},
+        {"without attribute 56", 28343, [] {}, "使用条件不符"},
+    };
+    for (const Case& c : cases) {
+        c.given();
+        EXPECT_EQ(Use(c.item), Notices{c.notice}) << c.name;
+        EXPECT_TRUE(sent.empty()) << c.name;
+        EXPECT_EQ(role->shortcuts[0].item, c.item) << c.name;
+        EXPECT_EQ(role->Page(3).slots[2].state, 20) << c.name;
+    }
+}
+
+TEST_F(ShortcutConsumables, TheFirstUseStartsItsStateAndTheSecondIsRefused) {
+    role->StoreAttr(40, 1000);
+    EXPECT_EQ(Use(28201), Notices{"你现在是快速消点状态 快去消点吧!"});
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Tzor_ItemUse::State().quickRemovalAmount, 250);
+    EXPECT_EQ(Use(28165), Notices{"药效尚未消除 无法使用此物品"});
+    EXPECT_TRUE(sent.empty());
+
+    EXPECT_EQ(Use(28176), Notices{"你现在是熟练度加倍加成状态!"});
+    EXPECT_EQ(Tzor_ItemUse::State().doubling, 1);
+    EXPECT_EQ(Use(48025), Notices{"药效尚未消除 无法使用此物品"});
+
+    // The practice pill runs two hours and from now on is eaten again by itself in the practice caves.
+    EXPECT_EQ(Use(28203), (Notices{"「练功丹」药效开始", "开始,自动使用「练功丹」"}));
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ThePracticePotionAuto().practice, 1);
+    EXPECT_EQ(ThePracticePotionAuto().force, 0);
+    FrameTick += 7'199'000;
+    EXPECT_EQ(Use(28203), Notices{"「练功丹」药效时间未过，不能使用此物品"});
+    FrameTick += 1000;
+    EXPECT_EQ(Use(28203).front(), "「练功丹」药效开始");
+
+    EXPECT_EQ(Use(28322), Notices{""});
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Use(28322), Notices{"爆击丹药效中..."});
+}
+
+TEST_F(ShortcutConsumables, FoodAndWaterMarksGoOnToTheUse) {
+    EXPECT_EQ(Use(31142), Notices{});
+    EXPECT_EQ(role->Attr(52), 100);
+    EXPECT_EQ(role->Attr(54), 100);
+    EXPECT_NE(role->fullFlag, 0);
+    EXPECT_EQ(sent.size(), 1u);
+    // A kind-21 food follows these rules in a battle too.
+    host.battleMode = [] { return 5; };
+    EXPECT_EQ(Use(31128), Notices{"吃了法国面包 饱食度将维持一天"});
+    EXPECT_EQ(Tzor_ItemUse::State().breadFlag, 1);
+    EXPECT_EQ(sent.size(), 1u);
+    // An attribute just under its cap passes.
+    host.battleMode = nullptr;
+    role->StoreAttr(32, 99);
+    EXPECT_EQ(Use(28324), Notices{});
+    EXPECT_EQ(sent.size(), 1u);
 }
 
 // Books and containers: the reading pace, the container's own use, its in-battle rules and the question
@@ -537,11 +629,12 @@ TEST_F(ShortcutInBattle, APillThatPassesIsTakenFromTheBagIntoTheBattle) {
         EXPECT_TRUE(door.begun.empty());
         EXPECT_EQ(role->Page(role->PageOfItem(28252)).slots[2].item, 28252);
     }
-    // Outside a battle these pills keep their own rules.
+    // Outside a battle this pill is refused.
     host.battleMode = nullptr;
     door.mode = 0;
     world = ItemUseWorld{};
-    EXPECT_EQ(Use(28252), ShortcutUseEnd::OwnRules);
+    EXPECT_EQ(Use(28252), ShortcutUseEnd::Refused);
+    EXPECT_EQ(LastNotice(), "此物品只能在战斗中使用..."_gbk);
 }
 
 }  // namespace
