@@ -23,6 +23,7 @@
 
 #include "base/global.h"
 #include "battle/kesh_fight.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "hud/shortcut_pages.h"
 #include "hud/zor_commandform.h"
 #include "net/msgsender.h"
@@ -73,10 +74,13 @@ template <class W> void BwHide(Tzor_MenuHandler& windows) {
 
 // The bag's system button: the bag takes the screen's side, so the other panels there make way. In a
 // house design scene the bag stays shut (the design's own item bar is in use), and so it does while
-// the command panel does not allow the inventory (an escort agency's consignment under way).
+// the command panel does not allow the inventory (an escort agency's consignment under way) or advanced
+// work runs.
 void BwPressBagButton() {
     if (const auto* scene = find<Tzor_SceneCtrl>(); scene && scene->sceneKind == 9) return;
     if (const auto* commands = find<Tzor_CommandForm>(); commands && commands->inventoryAllowed == 0) return;
+    // Nor while advanced work repeats on its own (its tool is in use).
+    if (const auto* skills = find<Tmirv_HighLevelSkill>(); skills && skills->autoWork != 0) return;
     // Nor while the own character is in its teleport action.
     if (const auto* men = find<Tzor_ManManager>())
         if (const Tzor_Man* own = men->OwnCharacter(); own && own->action == Tzor_Man::Teleporting) return;
@@ -104,19 +108,26 @@ void BwPressCommandButton() {
     windows->SetFocus(panel);
 }
 
-// The gates of the panel buttons 0..3 (the system menu and the slide button always work): the quiz
-// while it runs, the shark race's menus, the special scenes with a notice, and the maps where the
-// column is inert.
+// The gates of a panel button's press, in their order: the quiz while it runs and the shark race's
+// menus (buttons 0..3), then the scene: the quiz halls while the role takes the quiz (the slide button
+// too; the system menu button stays usable during the quiz), the special scenes with a notice (buttons
+// 0..3), and the maps where the whole column is inert.
 bool BwSysButtonRefused(int32_t index) {
-    if (index > 3) return false;
-    const auto* scene = find<Tzor_SceneCtrl>();
-    if (TheEventServices().QuizUnderway()) {
+    const bool panelWindow = index <= 3;
+    if (panelWindow && TheEventServices().QuizUnderway()) {
         Tzor_Role::ShowRoleNotice("「智力大挑战活动尚未结束」"_gbk);
         return true;
     }
-    if (SharkRaceMenusOpen()) return true;
+    if (panelWindow && SharkRaceMenusOpen()) return true;
+    const auto* scene = find<Tzor_SceneCtrl>();
     const int32_t map = scene ? scene->sceneNumber : 0;
-    if ((map >= 1741 && map <= 1743) || map == 6457) {
+    const auto* role = find<Tzor_Role>();
+    const bool quizHall = map == 1300 || map == 2800 || map == 3300 || map == 8100;
+    if (quizHall && index == Tzor_PanelSysButton::SlideButton && role && role->quizEventFlag == 1) {
+        Tzor_Role::ShowRoleNotice("「智力大挑战活动尚未结束」"_gbk);
+        return true;
+    }
+    if (panelWindow && ((map >= 1741 && map <= 1743) || map == 6457)) {
         Tzor_Role::ShowRoleNotice("特殊场景不能使用此指令"_gbk);
         return true;
     }

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "events/windows/rald_warkind19form.h"
 #include "hud/chat_options.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
@@ -23,7 +22,6 @@
 #include "shell/zor_gameset.h"
 #include "text/dirtyword.h"
 #include "shell/zor_stagectrl.h"
-#include "sea/windows/dask_ctrlboat.h"
 #include "ui/zor_dlgbutton.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -35,54 +33,20 @@
 
 namespace {
 
-// The item table's name of an item: the first field of its record, a short string.
-std::string ItemName(uint16_t item) {
-    const auto* table = find<Tzor_ItemTable>();
-    if (!table) return {};
-    const int32_t row = table->GetItemRecordIndex(item);
-    if (row <= 0 || static_cast<size_t>(row) >= table->records.size()) return {};
-    bytes::Cursor c(table->records[static_cast<size_t>(row)]);
-    const std::string_view name = c.Text8();
-    return c.Overrun() ? std::string() : std::string(name);
-}
-
-// The computer's date and time, through the platform's clock (which tests hold still).
-std::string LocalDate() {
-    const platform::LocalDateTime now = platform::LocalNow();
-    return std::to_string(now.year) + "年"_gbk + std::to_string(now.month) + "月"_gbk + std::to_string(now.day) + "日"_gbk;
-}
-
-std::string LocalTime() {
-    const platform::LocalDateTime now = platform::LocalNow();
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", now.hour % 100, now.minute % 100);
-    return text;
-}
-
-// The panel's game-master test and the computer's clock.
+// The panel's game-master test.
 void WirePanelValues() {
     PanelValues& panel = Tzor_ControlForm::panelValues;
     panel.listedGameMaster = [] {
         const auto* stage = find<Tzor_StageCtrl>();
         return stage && stage->IsListedGmId(0);
     };
-    panel.localDate = LocalDate;
-    panel.localTime = LocalTime;
 }
 
 }  // namespace
 
 bool HasForbiddenWordNow(const std::string& text) { return ChatHasForbiddenWord(text); }
 
-void ChooseTalkTarget(int32_t playerId) {
-    auto* ship = find<TDask_CtrlBoat>();
-    auto* war = find<Trald_Warkind_19_Form>();
-    auto* panel = find<Tzor_ControlForm>();
-    const bool panelShows = panel && panel->visible;
-    if (ship && ship->visible) ship->SetTalkTarget(playerId);
-    else if (war && war->visible && !panelShows) war->SetTalkTarget(playerId);
-    else if (panelShows) panel->SetTalkTarget(playerId);
-}
+void ChooseTalkTarget(int32_t playerId) { Tzor_NoteForm::ChooseTalkTarget(playerId); }
 
 void WireChat() {
     ChatOptions& o = TheChatOptions();
@@ -104,25 +68,13 @@ void WireChat() {
         return stage ? stage->ownCharacterId : 0;
     };
 
-    Tzor_NoteForm::itemNameOf = ItemName;
     ItemLinkHooks& links = TheItemLinkHooks();
     links.known = [](const chattext::Descriptor& d) {
         const auto* notes = find<Tzor_NoteForm>();
         return notes && notes->HasItemLink(d);
     };
-    links.nameOf = [](uint16_t item) {
-        const auto& nameOf = Tzor_NoteForm::itemNameOf;
-        return nameOf ? nameOf(item) : std::string();
-    };
-    Tzor_Editor::itemNameOf = ItemName;
-    Tzor_NoteForm::inBattle = [] {
-        auto* scene = find<Tzor_SceneCtrl>();
-        return scene && scene->sceneKind == 2;
-    };
-    Tzor_NoteForm::setTalkTarget = ChooseTalkTarget;
-    Tzor_NoteForm::closeTooltip = [] {
-        if (auto* m = find<Tzor_MenuHandler>()) m->OpenPopup(nullptr);
-    };
+    links.nameOf = Tzor_NoteForm::ItemName;
+    Tzor_Editor::itemNameOf = Tzor_NoteForm::ItemName;
     WirePanelValues();
     WireCommandServices();
     Tzor_DlgButton::services.gameMaster = [] {
@@ -140,17 +92,11 @@ void WireChat() {
 void UnwireChat() {
     UnwireCommandServices();
     TheChatOptions() = ChatOptions{};
-    Tzor_NoteForm::itemNameOf = nullptr;
     TheItemLinkHooks() = ItemLinkHooks{};
     Tzor_Editor::itemNameOf = nullptr;
-    Tzor_NoteForm::inBattle = nullptr;
-    Tzor_NoteForm::setTalkTarget = nullptr;
-    Tzor_NoteForm::closeTooltip = nullptr;
     // The panel's values of this stage only: the titles, the battle counters and the pregnancy mark are
     // wired once for the whole run by their own features.
     PanelValues& panel = Tzor_ControlForm::panelValues;
     panel.listedGameMaster = nullptr;
-    panel.localDate = nullptr;
-    panel.localTime = nullptr;
     Tzor_DlgButton::services = ChannelButtonServices{};
 }

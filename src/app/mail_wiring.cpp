@@ -4,11 +4,9 @@
 #include "base/global.h"
 #include "hud/bolk_passform.h"
 #include "hud/vosk_editmailform.h"
-#include "hud/zor_channelpop.h"
 #include "media/zor_db.h"
 
 void WireMail() {
-    Tzor_BirdButton::openNewLetter = [] { OpenNewLetter(); };
     TheConfessionBoardHooks().openConfessionMail = [](const std::string& title) { OpenConfessionLetter(title); };
     PassFormUpkeep = [] {
         if (auto* w = find<TBolk_PassForm>()) w->AgeGlyphSurfaces();
@@ -16,7 +14,6 @@ void WireMail() {
 }
 
 void UnwireMail() {
-    Tzor_BirdButton::openNewLetter = nullptr;
     TheConfessionBoardHooks().openConfessionMail = nullptr;
     PassFormUpkeep = nullptr;
 }

@@ -13,7 +13,6 @@
 #include "battle/targeting.h"
 #include "features/teambattle/team_hero_skills.h"
 #include "events/windows/rald_warkind19form.h"
-#include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -82,13 +81,6 @@ void WireTeamBattle() {
         if (auto* hud = Hud()) hud->CommandKey(key);
     };
     TheCellOverlayHooks().teamPanelHidden = [] { return Hud() && Hud()->hidden; };
-    // With the control panel hidden the window's own chat line takes the channel.
-    Tzor_ChannelPop::otherChannelChoice = [](int32_t index) {
-        auto* hud = Hud();
-        if (!hud) return false;
-        hud->SelectChannel(index);
-        return true;
-    };
 }
 
 void UnwireTeamBattle() {
@@ -102,5 +94,4 @@ void UnwireTeamBattle() {
     targeting.teamPanelAcceptsTarget = nullptr;
     TheBattleInputHooks().teamCommandKey = nullptr;
     TheCellOverlayHooks().teamPanelHidden = nullptr;
-    Tzor_ChannelPop::otherChannelChoice = nullptr;
 }

@@ -68,6 +68,18 @@ public:
         if (auto* manager = find<Tzor_MenuHandler>()) manager->SetFormVisible(window, true);
         else window->visible = true;
     }
+    bool TakeTeamBattleTalkTarget(int32_t id) override {
+        auto* window = find<Trald_Warkind_19_Form>();
+        if (!window || !window->visible) return false;
+        window->SetTalkTarget(id);
+        return true;
+    }
+    bool TakeTeamBattleChannel(int32_t index) override {
+        auto* window = find<Trald_Warkind_19_Form>();
+        if (!window) return false;
+        window->SelectChannel(index);
+        return true;
+    }
     void HideTournamentWindows() override {
         auto* manager = find<Tzor_MenuHandler>();
         HideForBattle<Tzor_FactionHistoryForm>(manager);

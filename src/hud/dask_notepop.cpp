@@ -107,17 +107,19 @@ void TDask_NotePop::InviteToSpar() {
         }
         suffix = false;
     }
-    // The waiting dialog: its Cancel (or the end of its minute) withdraws the invitation.
+    // The waiting dialog: its Cancel (or the end of its minute) withdraws the invitation, a team's
+    // invitation with its own withdrawal (the dialog's id 1).
+    const bool team = sub == 23;
     if (auto* wait = find<TDask_OKCancelForm>()) {
         wait->showCountdown = true;
-        wait->AskWithId(0, "等待对方回应中"_gbk + (suffix ? "，需扣除一张生死帖"_gbk : std::string()),
+        wait->AskWithId(team ? 1 : 0, "等待对方回应中"_gbk + (suffix ? "，需扣除一张生死帖"_gbk : std::string()),
                         [](bool ok, int32_t id) {
                             if (ok) return;
                             if (auto* link = find<Tzor_Commute>()) link->QueueMessage(std::string{char(155), char(id == 1 ? 25 : 22)});
                         },
                         60);
         if (wait->okButton) wait->okButton->visible = false;
-        if (wait->cancelButton) wait->cancelButton->left = 70;
+        if (wait->cancelButton) wait->cancelButton->left = team ? 100 : 70;
     }
     std::string m{char(155), static_cast<char>(sub)};
     bytes::PutI32(m, sender);

@@ -51,9 +51,10 @@ std::vector<LifeSkillLine> Lines(const Tzor_Role& role, Tmirv_HighLevelSkill* sk
     else if (sel >= 100 && sel <= 115) add(LslEntry(role, sel - 100));
     else if (sel >= 201 && sel <= 211) add(LslTier(role.lifeSkillTier3, role.lifeSkillTier3Exp, sel - 201));
     if (!skills) return out;
-    if (skills->recentEntry != 0) {
-        if (now - skills->recentEntryTick < 10'000) add(LslEntry(role, skills->recentEntry - 1));
-        else skills->recentEntry = 0;
+    // The skill record a work or practice result changed last shows for ten seconds, then goes for good.
+    if (skills->changedRecord != 0) {
+        if (now - skills->changeTime < 10'000) add(LslEntry(role, skills->changedRecord - 1));
+        else skills->changedRecord = 0;
     }
     if (skills->autoWork != 0) {
         switch (skills->autoWorkClass) {

@@ -4,8 +4,11 @@
 
 #include "base/global.h"
 #include "hud/zor_controlform.h"
+#include "player/bag_kinds.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 constexpr int32_t ShortcutPageLimit = 50;
@@ -166,4 +169,16 @@ void Tzor_ControlForm::DropItemShortcut(int32_t slot, int32_t target) {
     if (!role || slot < 0 || slot >= ShortcutsPerPage) return;
     if (target == -1) return role->ClearShortcutSlot(slot);
     if (target >= 0 && target < ShortcutsPerPage && target != slot) role->SwapShortcutEntries(slot, target);
+}
+
+void Tzor_ControlForm::DropItemShortcutOnObject(int32_t slot, const TDask_ItemNpc& object) {
+    auto* role = find<Tzor_Role>();
+    const auto* items = find<Tzor_ItemTable>();
+    if (!role || !items || slot < 0 || slot >= ShortcutsPerPage) return;
+    const ShortcutSlot entry = role->shortcuts[static_cast<size_t>(slot)];
+    // Only what the bag keeps on its fourth page (food and the like) is offered to the fire; anything
+    // else stays on the bar.
+    if (entry.item == 0 || !IsFourthBagItemKind(items->KindOf(entry.item))) return;
+    TDask_ItemNpcManager::SendRoast(object.Id, entry.item, entry.value, entry.uses);
+    role->ClearShortcutSlot(slot);
 }

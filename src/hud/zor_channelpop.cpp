@@ -6,6 +6,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "hud/vosk_editmailform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
@@ -13,10 +14,9 @@
 #include "net/zor_comm.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
+#include "world/event_services.h"
 #include "world/zor_scene.h"
 
-Hook<bool(int32_t)> Tzor_ChannelPop::otherChannelChoice{"Tzor_ChannelPop.otherChannelChoice"};
-Hook<void()> Tzor_BirdButton::openNewLetter{"Tzor_BirdButton.openNewLetter"};
 
 Tzor_ChannelPop::Tzor_ChannelPop() {
     SetBounds(160, 412, 90, 170);
@@ -72,7 +72,8 @@ void Tzor_ChannelPop::MouseDown(uint8_t, int32_t x, int32_t y) {
     const int32_t row = RowAt(x, y);
     if (row < 0) return;
     auto* panel = find<Tzor_ControlForm>();
-    if (!HandOverList() && (!panel || !panel->visible) && otherChannelChoice && otherChannelChoice(row)) return;
+    // With the control panel hidden the team battle's window (its chat line) takes the channel.
+    if (!HandOverList() && (!panel || !panel->visible) && TheEventServices().TakeTeamBattleChannel(row)) return;
     if (panel) panel->SelectChannel(row);
 }
 
@@ -174,8 +175,7 @@ void Tzor_BirdButton::MouseDown(uint8_t, int32_t, int32_t) {
         if (auto* sender = find<Tzor_MsgSender>()) sender->SendBirdRequest();
         return;
     }
-    // Without a compose window there is nothing to wait for: the pigeon stays free.
-    if (!openNewLetter) return;
-    openNewLetter();
+    if (!find<Tzor_MenuHandler>()) return;
+    OpenNewLetter();
     mailWindowState = 3;
 }

@@ -4,7 +4,7 @@
 // mode. The ship panel's channel pop-up keeps all of this.
 #include <cstdint>
 #include <functional>
-#include "base/hook.h"
+#include <string>
 
 #include "ui/zor_popform.h"
 
@@ -23,9 +23,6 @@ public:
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
-    // The team battle HUD's channel choice, when that HUD stands in for the control panel; true when it
-    // took the index. Start-up wires it.
-    static Hook<bool(int32_t index)> otherChannelChoice;
 };
 
 // The mail pigeon of the control panel: it flies in when the server announces mail; a click asks for
@@ -48,9 +45,6 @@ public:
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-
-    // Opens a new letter (the mail compose window); start-up wires it.
-    static Hook<void()> openNewLetter;
 
     uint8_t mailAnnounced = 0;
     uint32_t announceTime = 0;

@@ -12,6 +12,7 @@
 #include "ui/zor_menu.h"
 #include "player/battle_services.h"
 
+class TDask_ItemNpc;
 class Tzor_BirdButton;
 class Tzor_Button;
 class Tzor_DlgButton;
@@ -66,8 +67,6 @@ struct PanelValues {
     struct Bar {
         int64_t current = 0, maximum = 0;
     };
-    Hook<std::string()> localTime{"PanelValues.localTime"};  // "hh:mm"
-    Hook<std::string()> localDate{"PanelValues.localDate"};  // "yyyy年m月d日"
     Hook<std::string()> inputMethodName{"PanelValues.inputMethodName"};
     // A listed game master in game-master mode sees the map number and the loaded scene's name.
     Hook<bool()> listedGameMaster{"PanelValues.listedGameMaster"};
@@ -227,6 +226,9 @@ public:
     // An item shortcut dropped: on nothing (-1) the entry empties, on another item shortcut the two
     // entries exchange, on anything else (-2) nothing happens.
     void DropItemShortcut(int32_t slot, int32_t target);
+    // An item shortcut dropped on a world object (a camp fire): an item of a fourth-bag-page kind is
+    // offered to it for roasting and leaves the bar; any other item stays.
+    void DropItemShortcutOnObject(int32_t slot, const TDask_ItemNpc& object);
     // The shortcut row's eight command slots and eight item images (zor_shortcutbar_view.cpp).
     void BuildShortcutBar();
 

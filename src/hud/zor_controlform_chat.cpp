@@ -211,6 +211,8 @@ void Tzor_ControlForm::SetChannelQuiet(int32_t index) {
 void Tzor_ControlForm::SetTalkTarget(int32_t playerId) {
     const Tzor_Player* p = PlayerById(playerId);
     if (!p) return;
+    // The ship's control window has a chat line of its own that takes the target while it is up.
+    if (TheSeaServices().TakeShipTalkTarget(playerId)) return;
     talkTarget = playerId;
     Echo("交谈对象设为 "_gbk + p->GetName(), 3, 1);
     const int32_t map = OwnMap();
@@ -227,6 +229,7 @@ void Tzor_ControlForm::SetTalkTargetByName(uint8_t flag, const std::string& name
     auto* players = find<Tzor_PlayerManager>();
     const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
     if (!p) return notices::Notice(name + " 不在游戏中"_gbk);
+    if (TheSeaServices().TakeShipTalkTarget(p->id)) return;
     talkTarget = p->id;
     Echo("交谈对象设为 "_gbk + name, 2, 1);
     SetChannelQuiet(1);

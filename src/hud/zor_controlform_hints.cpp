@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "world/chat_text.h"
 #include "hud/zor_controlform.h"
+#include "platform/clock.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
 
@@ -68,7 +69,9 @@ void Tzor_ControlForm::DrawClockHint(int32_t px, int32_t py) {
         Within(px, 690, 730) && (clockOnPanel ? Within(py, -42, 1) : Within(sy, t2 - 42, t2 - 28));
     UiPainter& paint = Painter();
     if (over) {
-        const std::string date = panelValues.localDate ? panelValues.localDate() : std::string();
+        const platform::LocalDateTime now = platform::LocalNow();
+        const std::string date = std::to_string(now.year) + "年"_gbk + std::to_string(now.month) + "月"_gbk +
+                                 std::to_string(now.day) + "日"_gbk;
         const int32_t year = PanelGameYear();
         paint.DrawText(0, left + 580, y, 0, 0xFFFF, 0x0841, 200, 20,
                        date + "青岚"_gbk + std::to_string(year + 1) + "年"_gbk, true);

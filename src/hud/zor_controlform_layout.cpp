@@ -1,5 +1,7 @@
 // The control panel's layout switches and what it draws of the character and the world. The panel's
 // Top is the screen's bottom edge: children and drawings stand at negative heights above it.
+#include <cstdio>
+
 #include <array>
 
 #include "base/frametick.h"
@@ -11,6 +13,7 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform2.h"
 #include "player/zor_role.h"
+#include "platform/clock.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
@@ -263,7 +266,13 @@ void Tzor_ControlForm::Draw() {
     // 3. Clock, 4. position.
     const int32_t clockY = layoutState == 1 || layoutState == 2 ? y0 : SecondWindowTop();
     paint.DrawPic(paint.FindPic("yu008"), x0 + 548, clockY - 66, true);
-    if (panelValues.localTime) Text(x0 + 690, clockY - 42, 0xFFFF, 0x0841, 20, panelValues.localTime(), true);
+    {
+        // The computer's time of day, "hh:mm".
+        const platform::LocalDateTime now = platform::LocalNow();
+        char clock[8];
+        std::snprintf(clock, sizeof clock, "%02d:%02d", now.hour % 100, now.minute % 100);
+        Text(x0 + 690, clockY - 42, 0xFFFF, 0x0841, 20, clock, true);
+    }
     const auto* scene = find<Tzor_SceneCtrl>();
     const auto* men = find<Tzor_ManManager>();
     if (const Tzor_Man* own = men ? men->OwnCharacter() : nullptr) {

@@ -15,17 +15,18 @@
 #include "hud/zor_controlform.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "net/zor_comm.h"
+#include "player/item_use_frame.h"
+#include "player/zor_items.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
+#include "world/event_services.h"
+#include "world/sea_services.h"
+#include "world/zor_scene.h"
 
-Hook<std::string(uint16_t)> Tzor_NoteForm::itemNameOf{"Tzor_NoteForm.itemNameOf"};
-Hook<bool()> Tzor_NoteForm::inBattle{"Tzor_NoteForm.inBattle"};
-Hook<void(int32_t)> Tzor_NoteForm::setTalkTarget{"Tzor_NoteForm.setTalkTarget"};
 Hook<void(const std::string&)> Tzor_NoteForm::copyToClipboard{"Tzor_NoteForm.copyToClipboard"};
-Hook<void()> Tzor_NoteForm::closeTooltip{"Tzor_NoteForm.closeTooltip"};
 
 namespace {
 
@@ -37,6 +38,11 @@ constexpr std::array<uint16_t, 15> TextColours = {0x07EB, 0x07FE, 0xFFE0, 0x07D2
                                                   0xF816, 0xF800, 0xFFE0, 0x07E0, 0x07FF, 0xFFE0, 0xFFE0};
 constexpr std::array<uint16_t, 15> CellColours = {0x07EB, 0x07FE, 0xFFE0, 0x07D2, 0x9FE0, 0xFE04, 0xF01F, 0x07E0,
                                                   0xF816, 0xF800, 0xF800, 0x001F, 0xF800, 0xFFE0, 0x001F};
+
+// The active pop-up (a link's tooltip) closes when the pointer leaves the link.
+void CloseTooltip() {
+    if (auto* windows = find<Tzor_MenuHandler>()) windows->OpenPopup(nullptr);
+}
 
 bool MaskedMode() {
     const auto* link = find<Tzor_Commute>();
@@ -118,6 +124,19 @@ UiPoint Tzor_NoteForm::GetClientOrigin() const { return {left, top + 8}; }
 
 // ---- the log ----------------------------------------------------------------------------------------
 
+std::string Tzor_NoteForm::ItemName(uint16_t item) {
+    const auto* table = find<Tzor_ItemTable>();
+    return table && table->GetItemRecordIndex(item) > 0 ? table->NameOf(item) : std::string();
+}
+
+void Tzor_NoteForm::ChooseTalkTarget(int32_t playerId) {
+    if (TheSeaServices().TakeShipTalkTarget(playerId)) return;
+    auto* panel = find<Tzor_ControlForm>();
+    const bool panelShows = panel && panel->visible;
+    if (!panelShows && TheEventServices().TakeTeamBattleTalkTarget(playerId)) return;
+    if (panelShows) panel->SetTalkTarget(playerId);
+}
+
 void Tzor_NoteForm::TakeItemLinks(std::string& text) { receivedLinks = chattext::TakeLinkBlock(text); }
 
 bool Tzor_NoteForm::HasItemLink(const chattext::Descriptor& d) const {
@@ -129,7 +148,7 @@ void Tzor_NoteForm::AddChatLine(const std::string& text, int32_t kind, int32_t s
     auto accept = [this, check](const chattext::Descriptor& d) { return !check || HasItemLink(d); };
     std::vector<chattext::MessageLink> links;
     // Shown before anything changes: a sixth link raises here and the log stays as it was.
-    std::string shown = chattext::ShowLinks(text, accept, itemNameOf, links);
+    std::string shown = chattext::ShowLinks(text, accept, ItemName, links);
     const size_t countBefore = chatLines.size();
 
     // The message ring: full, the oldest message goes; rows that pointed at it then have none.
@@ -154,7 +173,7 @@ void Tzor_NoteForm::AddChatLine(const std::string& text, int32_t kind, int32_t s
         chatLines.back().message = message;
         raw = "    " + raw.substr(cut);
         continuation = true;
-        shown = chattext::ShowLinks(raw, accept, itemNameOf, links);
+        shown = chattext::ShowLinks(raw, accept, ItemName, links);
         senderId = -1;
     }
     if (firstLine + visibleRows >= static_cast<int32_t>(countBefore)) ScrollToEnd();
@@ -186,7 +205,7 @@ std::string Tzor_NoteForm::ConvertRowLinks(std::string row, bool check, std::arr
             at = zero;
             continue;
         }
-        const std::string name = itemNameOf ? itemNameOf(chattext::ItemOf(d)) : std::string();
+        const std::string name = ItemName(chattext::ItemOf(d));
         if (name.empty()) break;  // the rest of the row stays as it is
         LinkRecord& link = out[converted++];
         link.text = "\xA1\xBE" + name + "\xA1\xBF";
@@ -242,7 +261,8 @@ void Tzor_NoteForm::ScrollDown() { Scroll().Down(); }
 void Tzor_NoteForm::ThumbMoved(int32_t top) { Scroll().FromThumb(top); }
 
 void Tzor_NoteForm::CycleMode() {
-    const bool battle = inBattle && inBattle();
+    const auto* scene = find<Tzor_SceneCtrl>();
+    const bool battle = scene && scene->sceneKind == 2;
     if (battle) {
         displayMode = displayMode == 1 ? 3 : 1;
         return;
@@ -368,10 +388,17 @@ int32_t Tzor_NoteForm::PointerY() const {
 void Tzor_NoteForm::Draw() {
     UiPainter& paint = Painter();
     if (framed) {
+        // The 368-row background fitted to the height: its top band and lower part after a drag of the
+        // top edge, its upper part and bottom band otherwise.
         const int32_t bg = paint.FindPic("add015");
-        const int32_t keep = 368 - resizeOffset;
-        paint.DrawPicRect(bg, left, top, {0, 0, width, keep}, false);
-        paint.DrawPicRect(bg, left, top + keep, {0, 358, width, 368}, false);
+        if (dragEdge == 1) {
+            paint.DrawPicRect(bg, left, top, {0, 0, width, 10}, false);
+            paint.DrawPicRect(bg, left, top + 10, {0, std::max(0, 378 - height), width, 368}, false);
+        } else {
+            const int32_t keep = 368 - resizeOffset;
+            paint.DrawPicRect(bg, left, top, {0, 0, width, keep}, false);
+            paint.DrawPicRect(bg, left, top + keep, {0, 358, width, 368}, false);
+        }
     }
     const int32_t track = paint.FindPic("scr004");
     paint.DrawPicRect(track, left + 1, top + 44, {0, 0, 10, std::max(0, height - 80)}, true);
@@ -425,7 +452,7 @@ void Tzor_NoteForm::ShowTooltip() {
     if (tracking && !r.Holds(PointerX(), PointerY())) {
         hoverRecorded = false;
         tooltipPending = true;
-        if (!menuOpen && closeTooltip) closeTooltip();
+        if (!menuOpen) CloseTooltip();
     }
 }
 
@@ -439,7 +466,7 @@ void Tzor_NoteForm::FireLeave() {
     hoverRecorded = false;
     tooltipPending = false;
     tracking = false;
-    if (!menuOpen && closeTooltip) closeTooltip();
+    if (!menuOpen) CloseTooltip();
 }
 
 void Tzor_NoteForm::DrawLog() {
@@ -467,7 +494,9 @@ void Tzor_NoteForm::DrawRow(const ChatLine& line, int32_t y, bool highlighted) {
         Text(x, y, 1, textColour, NoteCellColour(line.kind), width, LineHeight + 1, line.text, false);
         return;
     }
-    if (displayMode == 3) return;
+    // Mode 3 shows only announcements, unless the chat display switch framed the window: then only the
+    // row under the pointer stays empty.
+    if (displayMode == 3 && (highlighted || !framed)) return;
     if (line.kind == 14) Text(x, y, highlighted ? 0 : 1, highlighted ? 0x001F : 0xFFE0, highlighted ? 0xFFE0 : 0x001F, width, LineHeight + 1, line.text, false);
     else if (line.kind == 16) Text(x, y, 0, highlighted ? 0x001F : 0x07E0, highlighted ? 0x07E0 : 0x001F, width, LineHeight + 1, line.text, false);
     else Text(x, y, 0, textColour, WindowBackground, width, LineHeight + 1, line.text, !highlighted);
@@ -481,6 +510,20 @@ void Tzor_NoteForm::Update(Tzor_MenuHandler& manager) {
     if ((framed || hoverRecorded) && GetBoundsRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
     UpdateChildren(manager);
     Text(left + 1, top - 19, 0, 0x528A, 0, 16, 16, "c", true);
+    RemindStates();
+}
+
+void Tzor_NoteForm::RemindStates() {
+    const ItemUseState& state = Tzor_ItemUse::State();
+    const bool fast = state.quickRemovalRunning;
+    if (!fast && state.doubling == 0) {
+        reminderWatch = TquenTime();
+        return;
+    }
+    reminderWatch.Mark();
+    if (!reminderWatch.HasElapsed(ReminderMs)) return;
+    if (fast) AddNotice("你现在是快速消点状态下....."_gbk, 0);
+    if (state.doubling >= 1 && state.doubling <= 4) AddNotice("你现在是熟练度加倍加成状态下....."_gbk, 0);
 }
 
 int32_t Tzor_NoteForm::GetCursorId() {
@@ -511,7 +554,7 @@ void Tzor_NoteForm::DoubleClick() {
     const int32_t row = RowUnderPointer(PointerX(), PointerY());
     if (row < 0 || firstLine + row >= static_cast<int32_t>(chatLines.size())) return;
     const int32_t sender = chatLines[static_cast<size_t>(firstLine + row)].senderId;
-    if (sender >= 1 && setTalkTarget) setTalkTarget(sender);
+    if (sender >= 1) ChooseTalkTarget(sender);
 }
 
 void Tzor_NoteForm::RightMouseDown(uint8_t, int32_t x, int32_t y) {

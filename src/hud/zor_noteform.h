@@ -15,6 +15,7 @@
 #include "base/hook.h"
 
 #include "base/notices.h"
+#include "base/stopwatch.h"
 #include "world/chat_text.h"
 #include "hud/notice_ticker.h"
 #include "ui/zor_menu.h"
@@ -47,16 +48,11 @@ public:
     using Notice = NoticeTicker::Notice;
     using TickerPiece = NoticeTicker::Piece;
 
-    // The item table's name of an item number; start-up wires it. Unset: every name is empty.
-    static Hook<std::string(uint16_t)> itemNameOf;
-    // The scene is a battle (the mode button then skips the framed mode).
-    static Hook<bool()> inBattle;
-    // The double click's private-chat target (the chat input that is active); start-up wires it.
-    static Hook<void(int32_t playerId)> setTalkTarget;
-    // Closes the active pop-up (the tooltip) when the pointer leaves a link; start-up wires it.
-    static Hook<void()> closeTooltip;
-    // The copy entry's way to the system clipboard; unset: nothing is copied.
+    // The copy entry's way to the system clipboard, which the main window's display owns; unset:
+    // nothing is copied.
     static Hook<void(const std::string&)> copyToClipboard;
+    // The item table's name of an item number (empty without the table or for an unknown item).
+    static std::string ItemName(uint16_t item);
 
     Tzor_NoteForm();
     ~Tzor_NoteForm() override;
@@ -78,6 +74,10 @@ public:
     std::string MessageOfLine(size_t line) const;
     // A friend came on line (1) or left (anything else): a notice when he is on the friends list.
     void NotifyFriendOnline(int32_t playerId, uint8_t online);
+    // A player becomes the private-chat target of the chat input in use: the ship's control window while
+    // it shows, else the team battle's window while it shows and the control panel does not, else the
+    // control panel while it shows.
+    static void ChooseTalkTarget(int32_t playerId);
 
     // ---- view ----
     struct LogScroll Scroll();
@@ -158,6 +158,11 @@ public:
 
     TDask_NotePop* menu = nullptr;  // the chat-line menu, made and freed with the window
 
+    // The minute between two reminders of a running quick point removal or proficiency doubling; a new
+    // watch whenever neither runs, so the first reminder comes a minute after the state began.
+    TquenTime reminderWatch;
+    static constexpr uint32_t ReminderMs = 60'000;
+
 private:
     void AppendRow(std::string row, int32_t kind, int32_t senderId, bool check);
     std::string ConvertRowLinks(std::string row, bool check, std::array<LinkRecord, LinksPerRow>& out) const;
@@ -166,6 +171,7 @@ private:
     // Records the link under the pointer on the hovered row, or draws the recorded one lit.
     void HoverLinks(int32_t lineIndex, int32_t y, bool highlighted);
     void ShowTooltip();
+    void RemindStates();
     int32_t PointerX() const;
     int32_t PointerY() const;
 

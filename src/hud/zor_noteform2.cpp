@@ -130,7 +130,9 @@ void Tzor_NoteForm2::Draw() {
         const int32_t y = top + 32 + i * (LineHeight + 1);
         const bool event = (l.kind >= 21 && l.kind <= 28) || l.kind == 14;
         const int32_t style = l.kind == 21 || l.kind == 14 ? 1 : 0;
-        if (event) paint.DrawText(0, left + 20, y, style, TextColour(l.kind), CellColour(l.kind), width, LineHeight + 1, l.text, false);
+        // A flower or wish line under the pointer turns round its colours, as in the main window.
+        if (l.kind == 14 && i == hovered) paint.DrawText(0, left + 20, y, 0, 0x001F, 0xFFE0, width, LineHeight + 1, l.text, false);
+        else if (event) paint.DrawText(0, left + 20, y, style, TextColour(l.kind), CellColour(l.kind), width, LineHeight + 1, l.text, false);
         else if (i == hovered) paint.DrawText(0, left + 20, y, 0, CellColour(l.kind), backColor, width, LineHeight + 1, l.text, false);
         else paint.DrawText(0, left + 20, y, 0, TextColour(l.kind), 0, width, LineHeight + 1, l.text, true);
     }

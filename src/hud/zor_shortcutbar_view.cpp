@@ -11,6 +11,7 @@
 #include "ui/uipaint.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -159,9 +160,17 @@ void Tzor_ShortCutImage::MouseUp(uint8_t, int32_t, int32_t) {
     if (manager) manager->draggedControl = nullptr;
     int32_t target = SvSlotUnder<Tzor_ShortCutImage>(manager);
     if (target == slot || SharkRaceMenusOpen()) return;
+    auto* panel = SvPanel(Parent());
+    if (!panel) return;
+    // On a world object: the image goes until the row is drawn again, and the fire may take the item.
+    if (const auto* object = target == -2 ? dynamic_cast<const TDask_ItemNpc*>(manager->UnderPointer()) : nullptr) {
+        hidden = true;
+        return panel->DropItemShortcutOnObject(slot, *object);
+    }
     // Dropped back into the bag: off the bar as well.
     if (target == -2 && dynamic_cast<const Tzor_ItemImage*>(manager->UnderPointer())) target = -1;
-    if (auto* panel = SvPanel(Parent())) panel->DropItemShortcut(slot, target);
+    if (target == -1) hidden = true;
+    panel->DropItemShortcut(slot, target);
 }
 
 void Tzor_ShortCutImage::RightMouseDown(uint8_t, int32_t x, int32_t y) {

@@ -38,6 +38,12 @@ public:
     virtual bool TreasureSlotMachineOpen() { return false; }
     // The team battle's window (battle mode 19), made once and shown in the control panel's place.
     virtual void ShowTeamBattleBoard() {}
+    // The team battle's window takes a private-chat target while it is shown (its own chat line stands
+    // in for the control panel's); false when it is not shown, so the next chat input may take it.
+    virtual bool TakeTeamBattleTalkTarget(int32_t /*id*/) { return false; }
+    // The team battle's window, while it exists, takes the channel picked in the channel pop-up when the
+    // control panel is hidden; false without the window.
+    virtual bool TakeTeamBattleChannel(int32_t /*index*/) { return false; }
     // A battle starts: the tournament history and race windows hide.
     virtual void HideTournamentWindows() {}
 };

@@ -3,6 +3,8 @@
 // player's link (its own transport, speaking raw requests). Both see each other's lines.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "road_fixture.h"
 #include "second_player.h"
 
@@ -24,7 +26,9 @@
 #include "net/zor_comm.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/table_writer.h"
 #include "app/main_form.h"
 #include "shell/zor_stagectrl.h"
 #include "support/wire_client.h"
@@ -46,6 +50,7 @@ struct ChatRoad : GameRoad {
         afterFrame = [this] { second.Frame(); };
     }
     void TearDown() override {
+        madeItems.reset();
         GameRoad::TearDown();
     }
     // Types a line into the panel's chat input on a channel and presses Enter, the pace kept.
@@ -57,6 +62,15 @@ struct ChatRoad : GameRoad {
         panel.editor->SetText(text);
         if (!link.empty()) panel.editor->InsertItemLink(link);
         panel.SendChat();
+    }
+    // The item the links carry, named in the item table (made here when the client made none): one row
+    // after the last one in use.
+    std::optional<Made<Tzor_ItemTable>> madeItems;
+    void NameWater() {
+        if (!find<Tzor_ItemTable>()) madeItems.emplace();
+        auto& items = the<Tzor_ItemTable>();
+        if (items.NameOf(31142) == "矿泉水"_gbk) return;
+        items.SetRecord(items.count + 1, fixtures::ItemRecordBytes(fixtures::MakeItem(31142, "矿泉水"_gbk, 0)));
     }
     bool Shows(const std::string& text) const {
         auto* notes = find<Tzor_NoteForm>();
@@ -80,8 +94,7 @@ TEST_F(ChatRoad, TwoPlayersChatOnSeveralChannelsWithAnItemLink) {
     EXPECT_EQ(players.GetPlayer(players.IndexOfId(second.ownId))->name, secondName);
     // The own record's name stands in for the player record the world entry fills.
     (find<Tzor_Role>() ? the<Tzor_Role>() : make<Tzor_Role>()).name = firstName;
-    Tzor_NoteForm::itemNameOf = [](uint16_t item) { return item == 31142 ? "矿泉水"_gbk : std::string(); };
-    Tzor_Editor::itemNameOf = Tzor_NoteForm::itemNameOf;
+    NameWater();
 
     // The second player speaks on the world, sect and team channels and whispers; the first player's
     // message window shows each line under its channel's tag.
@@ -134,8 +147,6 @@ TEST_F(ChatRoad, TwoPlayersChatOnSeveralChannelsWithAnItemLink) {
     bytes::PutI32(teamIn, firstId);
     EXPECT_NE(std::find(second.Chat().begin(), second.Chat().end(), teamIn + Raw({0}, "team too")), second.Chat().end());
     EXPECT_EQ(Stage().droppedMessages, 0u);
-    Tzor_NoteForm::itemNameOf = nullptr;
-    Tzor_Editor::itemNameOf = nullptr;
 }
 
 TEST_F(ChatRoad, SpeechBubblesShowItemLinksByName) {
@@ -147,8 +158,7 @@ TEST_F(ChatRoad, SpeechBubblesShowItemLinksByName) {
         return men && second.ownId != 0 ? men->FindMan(second.ownId) : nullptr;
     };
     ASSERT_TRUE(RunUntil([&] { return second_man() != nullptr; }));
-    Tzor_NoteForm::itemNameOf = [](uint16_t item) { return item == 31142 ? "矿泉水"_gbk : std::string(); };
-    Tzor_Editor::itemNameOf = Tzor_NoteForm::itemNameOf;
+    NameWater();
     std::string water = Raw({0});
     bytes::PutU16(water, 31142);
     water += Raw({1, 0, 3});
@@ -164,8 +174,6 @@ TEST_F(ChatRoad, SpeechBubblesShowItemLinksByName) {
     second.link.QueueMessage(talk);
     ASSERT_TRUE(RunUntil([&] { return !second_man()->speech.empty(); }));
     EXPECT_EQ(second_man()->speech, "hi " + "【矿泉水】"_gbk + "!");
-    Tzor_NoteForm::itemNameOf = nullptr;
-    Tzor_Editor::itemNameOf = nullptr;
 }
 
 TEST(PracticeChat, RequestsBecomeIncomingChatForTheRightPlayers) {

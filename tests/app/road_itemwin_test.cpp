@@ -12,14 +12,20 @@
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
+#include "hud/zor_sysbutton.h"
+#include "hud/zor_sysform.h"
 #include "itemwin/item_icons.h"
 #include "itemwin/zor_itemform.h"
 #include "player/zor_items.h"
+#include "features/stalls/mirv_highlevelskill.h"
 #include "player/zor_role.h"
+#include "support/captured_notices.h"
 #include "support/table_writer.h"
 #include "trade/windows/escort_agency.h"
 #include "ui/ui_fixture.h"
 #include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -149,6 +155,79 @@ TEST_F(RoadItemWindow, TheBagStaysShutWhileAConsignmentOrTheQuizIsUnderWay) {
     panel.ClickSysButton(3, 0, 0);
     Frame();
     EXPECT_FALSE(bag.visible);
+}
+
+// While advanced work repeats on its own, from the start of a resource's work to its end, the bag's
+// button leaves the bag shut.
+TEST_F(RoadItemWindow, TheBagStaysShutWhileAdvancedWorkRuns) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_ItemForm>(); }));
+    ASSERT_NE(find<Tmirv_HighLevelSkill>(), nullptr);
+    Tmirv_HighLevelSkill& skills = the<Tmirv_HighLevelSkill>();
+    Tzor_ItemForm& bag = the<Tzor_ItemForm>();
+    Tzor_ControlForm& panel = the<Tzor_ControlForm>();
+    skills.StartWork(3, 0x1234, 45204, 7, 9);
+    panel.ClickSysButton(3, 0, 0);
+    Frame();
+    EXPECT_FALSE(bag.visible);
+    skills.StopRunningWork();
+    panel.ClickSysButton(3, 0, 0);
+    Frame();
+    EXPECT_TRUE(bag.visible);
+}
+
+// The scene gates of the panel buttons: the special scenes refuse the four window buttons with a notice
+// and leave the system menu and slide buttons alone; the inert map 17004 swallows every button; in the
+// quiz halls, while the role takes the quiz, the window buttons and the slide button wait for it to end
+// and the system menu button still works.
+TEST_F(RoadItemWindow, PanelButtonsFollowTheSceneGates) {
+    Stage().ConnectAndLogin("tester", "secret");
+    ASSERT_TRUE(RunUntil([&] { return Stage().currentStage == Tzor_StageCtrl::Game && find<Tzor_ItemForm>(); }));
+    ASSERT_NE(find<Tzor_SysForm>(), nullptr);
+    Tzor_SceneCtrl& scene = the<Tzor_SceneCtrl>();
+    Tzor_Role& role = the<Tzor_Role>();
+    Tzor_ItemForm& bag = the<Tzor_ItemForm>();
+    Tzor_SysForm& menu = the<Tzor_SysForm>();
+    Tzor_MenuHandler& windows = the<Tzor_MenuHandler>();
+    Tzor_ControlForm& panel = the<Tzor_ControlForm>();
+    struct Case {
+        int32_t map;
+        uint8_t quiz;
+        int32_t index;  // 2 bag, 4 system menu, 5 slide
+        bool acts;
+        std::string notice;
+    };
+    const std::vector<Case> cases = {
+        {1741, 0, 2, false, "特殊场景不能使用此指令"_gbk},
+        {1741, 0, 4, true, ""},
+        {1741, 0, 5, true, ""},
+        {17004, 0, 2, false, ""},
+        {17004, 0, 4, false, ""},
+        {17004, 0, 5, false, ""},
+        {1300, 1, 2, false, "「智力大挑战活动尚未结束」"_gbk},
+        {1300, 1, 4, true, ""},
+        {1300, 1, 5, false, "「智力大挑战活动尚未结束」"_gbk},
+        {1300, 0, 5, true, ""},
+        {2000, 1, 5, true, ""},  // the quiz flag alone holds the slide button only in the quiz halls
+    };
+    const int32_t home = scene.sceneNumber;
+    for (const Case& c : cases) {
+        scene.sceneNumber = c.map;
+        role.quizEventFlag = c.quiz;
+        bag.SetVisible(false);
+        windows.SetFocus(nullptr);
+        const uint8_t slid = panel.sysButtons[0].state;
+        CapturedNotices notices;
+        Tzor_PanelSysButton::Press()(c.index);
+        Frame();
+        const bool acted = c.index == 2 ? bag.visible : c.index == 4 ? windows.focus == &menu : panel.sysButtons[0].state != slid;
+        EXPECT_EQ(acted, c.acts) << c.map << " " << c.index;
+        EXPECT_EQ(notices.texts, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+            << c.map << " " << c.index;
+        if (panel.sysButtons[0].state != slid) Tzor_PanelSysButton::Press()(5);  // slide the column back
+    }
+    scene.sceneNumber = home;
+    role.quizEventFlag = 0;
 }
 
 }  // namespace

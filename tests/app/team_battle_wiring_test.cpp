@@ -3,6 +3,9 @@
 // hero panel's clicks, the chat of the war scenes, and the player record of the mode's own message.
 #include <gtest/gtest.h>
 
+#include "events/events_slice.h"
+#include "world/event_services.h"
+
 #include <string>
 #include <vector>
 
@@ -28,7 +31,9 @@
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "world/zor_man.h"
+#include "hud/zor_channelpop.h"
 #include "hud/zor_selecttalkerform.h"
+#include "../ui/ui_fixture.h"
 #include "hud/zor_controlform.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menuhandler.h"
@@ -227,7 +232,8 @@ TEST_F(TeamBattleHud, TalkTargetsAndWarSceneChat) {
     Made<Tzor_PlayerManager> players;
     players->GetPlayer(players->AddPlayer(6300))->name = "小虎"_gbk;
     // A click on a player or a double click on a chat line: with no ship window and no control panel
-    // showing, the team battle's window takes the target.
+    // showing, the team battle's window takes the target (through the events slice's door).
+    EventServicesSlot().Install(&TheEventsSlice());
     hud->SetVisible(true);
     ChooseTalkTarget(6300);
     EXPECT_EQ(hud->talkTarget, 6300);
@@ -241,6 +247,13 @@ TEST_F(TeamBattleHud, TalkTargetsAndWarSceneChat) {
     talker->Apply();
     EXPECT_EQ(notices.texts, std::vector<std::string>{"无名 不在游戏中"});
     UnwireShipControl();
+    // A channel picked in the control panel's channel pop-up goes to the window's own chat line.
+    uitest::RecordingPainter painter;
+    Made<Tzor_ChannelPop> pop;
+    const UiRect row = pop->RowRect(5);
+    pop->MouseDown(0, row.left + 1, row.top + 1);
+    EXPECT_EQ(hud->chatChannel, 5);
+    EventServicesSlot().Install(nullptr);
 }
 
 TEST_F(TeamBattleHud, TheChannelButtonFocusesTheWindowsChatLineWhileThePanelIsHidden) {

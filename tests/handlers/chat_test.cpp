@@ -13,7 +13,9 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_talkerpop.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "world/zor_man.h"
 #include "world/zor_scene.h"
@@ -95,7 +97,8 @@ TEST_F(ChatFixture, SendersOutsideTheDirectoryBlockedOrGameMasters) {
 }
 
 TEST_F(ChatFixture, ItemLinksTravelWithTheLine) {
-    Tzor_NoteForm::itemNameOf = [](uint16_t item) { return item == 0x0201 ? std::string("sword") : std::string(); };
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(0x0201, "sword", 0)));
     // The text's links show only when the block names them: the second one was not announced.
     const std::string text = "look" + bytes::Of({0, 1, 2, 3, 4, 5}) + "!" + bytes::Of({0, 1, 2, 9, 9, 9});
     HandleChat(Chat(1, 5001, text, bytes::Of({1, 1, 2, 3, 4, 5})));
@@ -110,7 +113,6 @@ TEST_F(ChatFixture, ItemLinksTravelWithTheLine) {
     const size_t lines = notes->chatLines.size();
     EXPECT_THROW(HandleChat(bytes::Of({1, 0, 0})), RangeError);
     EXPECT_EQ(notes->chatLines.size(), lines);
-    Tzor_NoteForm::itemNameOf = nullptr;
 }
 
 TEST_F(ChatFixture, FlowersAndWishesNameTheirTarget) {

@@ -2,6 +2,10 @@
 // learning window's start signal and the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "../ui/ui_fixture.h"
+
 #include "account/zor_dialogs.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -11,7 +15,12 @@
 #include "handlers/point_reset.h"
 #include "handlers/routing.h"
 #include "hud/zor_commandform.h"
+#include "hud/zor_noteform.h"
+#include "platform/clock.h"
 #include "player/item_use_frame.h"
+#include "player/zor_items.h"
+#include "player/zor_role.h"
+#include "support/table_writer.h"
 #include "support/captured_notices.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
@@ -71,6 +80,61 @@ TEST_F(PointReset, ANegativeOrCutCountIsRefused) {
     EXPECT_THROW(HandlePointReset(negative), RangeError);
     EXPECT_THROW(HandlePointReset(bytes::Of({172, 1, 2})), RangeError);
     EXPECT_TRUE(box->caption.empty());
+}
+
+// While a quick point removal runs, the message window recalls it once a minute, and the proficiency
+// doubling beside it; when the server ends the removal its reminders stop, and a later pill's first
+// reminder again waits a whole minute.
+TEST_F(PointReset, TheMessageWindowRecallsRunningStatesEachMinute) {
+    platform::ManualClock clock;
+    uitest::RecordingPainter painter;
+    Made<Tzor_NoteForm> window;
+    Made<Tzor_Role> role;
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(28165, "pill", 21)));
+    items->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(28176, "twice", 21)));
+    role->StoreAttr(40, 5000);
+    window->visible = true;
+    const auto use = [&](uint16_t item) {
+        role->Slot(3, 0) = InventorySlot{item, 0, 1, 1, 0, 0};
+        role->Page(3).count = role->Page(3).length = 1;
+        Tzor_ItemUse::UseBagItem(*role, 3, 0);
+    };
+    const auto shown = [&](const std::string& text) {
+        return std::count_if(window->notices.begin(), window->notices.end(), [&](const auto& n) { return n.text == text; });
+    };
+    const std::string fast = "你现在是快速消点状态下....."_gbk, doubled = "你现在是熟练度加倍加成状态下....."_gbk;
+    const auto frames = [&](int32_t seconds) {
+        for (int32_t i = 0; i < seconds; ++i) {
+            clock.Advance(1000);
+            window->Update(*manager);
+        }
+    };
+    // Frames of a second: the watch is marked on the frame after each reminder, so one comes every 61.
+    use(28165);
+    ASSERT_TRUE(quick.quickRemovalRunning);
+    frames(60);
+    EXPECT_EQ(shown(fast), 0);
+    frames(1);
+    EXPECT_EQ(shown(fast), 1);
+    use(28176);
+    ASSERT_EQ(quick.doubling, 1);
+    frames(61);
+    EXPECT_EQ(shown(fast), 2);
+    EXPECT_EQ(shown(doubled), 1);
+    RouteMessage(184, bytes::Of({170}));  // the removal ends; the doubling goes on
+    frames(61);
+    EXPECT_EQ(shown(fast), 2);
+    EXPECT_EQ(shown(doubled), 2);
+    frames(30);
+    RouteMessage(190, bytes::Of({24}));  // the doubling ends half-way through a minute
+    frames(120);
+    EXPECT_EQ(shown(doubled), 2);
+    use(28165);
+    frames(30);
+    EXPECT_EQ(shown(fast), 2) << "a new state's first reminder waits its whole minute";
+    frames(31);
+    EXPECT_EQ(shown(fast), 3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the porter, the pick tools, element totals and the timed effects.
 #include <gtest/gtest.h>
 
+#include "hud/life_skill_line.h"
+
 #include <climits>
 
 #include "base/errors.h"
@@ -199,6 +201,11 @@ TEST_F(AdvancedSkill, WorkResultUpdatesTheRecordAndTheBag) {
     EXPECT_EQ(role().lifeSkills[3].level, 11);
     EXPECT_EQ(role().lifeSkills[3].experience, 150);
     EXPECT_EQ(Sk().changedRecord, 4);
+    // The work line under the message window shows the changed record for ten seconds, then never again.
+    const uint32_t changed = FrameTick;
+    EXPECT_EQ(lifeskillline::Lines(role(), &Sk(), changed + 9'999), (std::vector<LifeSkillLine>{{11, "6%"}}));  // 150 x 100 / 2250
+    EXPECT_TRUE(lifeskillline::Lines(role(), &Sk(), changed + 10'000).empty());
+    EXPECT_TRUE(lifeskillline::Lines(role(), &Sk(), changed).empty());
 
     // No record of that class and tier: the item still comes, the marker stays.
     Sk().changedRecord = 0;
@@ -249,8 +256,10 @@ TEST_F(AdvancedSkill, WorkRequestsCarryActionKindObjectAndTool) {
     own->actionState = 0xC0;  // the high bits are not the work's
     Sk().StartWork(3, 0x1234, 45204, 7, 9);
     EXPECT_EQ(own->actionState, 0xC2);  // working
+    EXPECT_NE(Sk().autoWork, 0) << "the work repeats on its own";
     Sk().StopRunningWork();
     EXPECT_EQ(own->actionState, 0xC0);
+    EXPECT_EQ(Sk().autoWork, 0);
     const auto out = TakeSent();
     ASSERT_EQ(out.size(), 2u);
     // type, sub-code, the 4-byte sequence, then the fields

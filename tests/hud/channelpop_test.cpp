@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/routing.h"
+#include "hud/vosk_editmailform.h"
 #include "hud/zor_channelform.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
@@ -14,6 +15,7 @@
 #include "hud/zor_noteform2.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
+#include "platform/clock.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
 #include "player/zor_role.h"
@@ -89,13 +91,16 @@ TEST_F(ChannelPop, ThePigeonFliesLoopsAndAnswersClicks) {
     bird.MouseDown(0, 0, 0);
     ASSERT_EQ(view.normalList.size(), 1u);
     EXPECT_EQ(view.normalList[0], std::string(1, char(56)));
+    // Without announced mail a blank letter opens, its receiver line focused.
     bird.SetMailAnnounced(0);
-    int opened = 0;
-    Tzor_BirdButton::openNewLetter = [&] { ++opened; };
+    Made<Tzor_MenuHandler> windows;
     bird.MouseDown(0, 0, 0);
-    EXPECT_EQ(opened, 1);
+    TVosk_EditMailForm* letter = TVosk_EditMailForm::Find(MailKind::Players);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(windows->focus, letter->receiver);
     EXPECT_EQ(bird.mailWindowState, 3);
-    Tzor_BirdButton::openNewLetter = nullptr;
+    letter->CloseWindow();
+    windows->ProcessQueues();
 
     // Its resting place follows the panel's layout.
     panel->layoutState = 1;
@@ -263,9 +268,10 @@ TEST_F(PanelHints, GameMastersClockAndTheDraggedSecondWindow) {
     EXPECT_EQ(painter.TextsOf("戰:s12"_gbk).size(), 1u);
 
     // Layout state 0: the clock and the input method's name sit on the second window.
-    v.localDate = [] { return std::string("D"); };
+    platform::ManualClock clock(1'000'000, {2026, 3, 2, 9, 5, 3, 7, 1});
     scene->SyncClock(4 * calendar::KePerYear);  // the server's clock at the start of the fifth year
-    const std::string calendarHint = "D"_gbk + "青岚5年"_gbk;
+    const std::string calendarHint = "2026年3月2日青岚5年"_gbk;
+    EXPECT_TRUE(Wrote(0, 0, "09:05")) << "the computer's time of day";
     EXPECT_TRUE(Wrote(700, second->top - 42 - 600, calendarHint));
     EXPECT_EQ(painter.TextsOf("英数"_gbk).at(0).y, second->top - 42);
     v.inputMethodName = [] { return "微软拼音"_gbk; };

@@ -14,12 +14,16 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
+#include "player/zor_items.h"
 #include "player/zor_role.h"
+#include "support/table_writer.h"
 #include "support/wire_fake_socket.h"
 #include "text/dirtyword.h"
 #include "ui/zor_edit.h"
+#include "ui/zor_menuhandler.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
+#include "world/event_services.h"
 #include "world/sea_services.h"
 #include "world/zor_scene.h"
 
@@ -237,8 +241,9 @@ TEST_F(ChatInput, PaceRepetitionAndLinks) {
     EXPECT_EQ(Sent().size(), 1u);
 
     // The editor's link travels in the block and is shown in the echo.
-    Tzor_Editor::itemNameOf = [](uint16_t) { return std::string("blade"); };
-    Tzor_NoteForm::itemNameOf = Tzor_Editor::itemNameOf;
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(7, "blade", 0)));
+    Tzor_Editor::itemNameOf = Tzor_NoteForm::ItemName;
     FrameTick += 2100;
     panel->SetChatChannel(0, "");
     panel->editor->SetText("see ");
@@ -247,7 +252,61 @@ TEST_F(ChatInput, PaceRepetitionAndLinks) {
     EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({2, 1, 1, 7, 0, 1, 0, 3}, "see " + Bytes({0, 7, 0, 1, 0, 3}))});
     EXPECT_EQ(notes->chatLines.back().text, "<全>me: see "_gbk + "【blade】"_gbk);
     Tzor_Editor::itemNameOf = nullptr;
-    Tzor_NoteForm::itemNameOf = nullptr;
+}
+
+// A double click on a log line makes its sender the private target through the chat input in use: the
+// ship's control window while it shows, else the team battle's window while it shows and the control
+// panel does not, else the control panel. A rumour line carries no sender and a continuation row none
+// either.
+TEST_F(ChatInput, ADoubleClickedLogLineMakesItsSenderThePrivateTarget) {
+    struct ChatDoors final : SeaServices, EventServices {
+        bool shipShown = false, teamBattleShown = false;
+        int32_t ship = 0, teamBattle = 0;
+        bool TakeShipTalkTarget(int32_t id) override { return shipShown && (ship = id) != 0; }
+        bool TakeTeamBattleTalkTarget(int32_t id) override { return teamBattleShown && (teamBattle = id) != 0; }
+    } doors;
+    SeaServicesSlot().Install(&doors);
+    EventServicesSlot().Install(&doors);
+    Made<Tzor_MenuHandler> windows;
+    panel->visible = true;
+    notes->AddChatLine("<谣>bob: psst"_gbk, 9, 5001, 1);
+    notes->AddChatLine("<全>bob: "_gbk + std::string(40, 'x'), 1, 5001, 1);  // two rows
+    const auto clickRow = [&](int32_t row) {
+        windows->pointerX = notes->left + 30;
+        windows->pointerY = notes->top + 32 + row * 16 + 3;
+        windows->SetFocus(&*notes);
+        windows->DoubleClick();
+    };
+    clickRow(0);
+    clickRow(2);
+    EXPECT_EQ(panel->talkTarget, 0);
+    doors.shipShown = doors.teamBattleShown = true;
+    clickRow(1);
+    EXPECT_EQ(doors.ship, 5001);
+    EXPECT_EQ(doors.teamBattle, 0) << "the ship's window comes first";
+    EXPECT_EQ(panel->talkTarget, 0);
+    doors.shipShown = false;
+    clickRow(1);
+    EXPECT_EQ(doors.teamBattle, 0) << "the team battle's window waits while the control panel shows";
+    EXPECT_EQ(panel->talkTarget, 5001);
+    EXPECT_EQ(notes->chatLines.back().text, "交谈对象设为 "_gbk + "bob");
+    panel->visible = false;
+    panel->talkTarget = 0;
+    clickRow(1);
+    EXPECT_EQ(doors.teamBattle, 5001);
+    EXPECT_EQ(panel->talkTarget, 0);
+    doors.teamBattleShown = false;
+    doors.teamBattle = 0;
+    clickRow(1);
+    EXPECT_EQ(panel->talkTarget, 0) << "a hidden control panel takes no target";
+    // Named from the partner dialog while the ship's window shows, the target goes there too.
+    doors.shipShown = true;
+    doors.ship = 0;
+    panel->SetTalkTargetByName(1, "bob");
+    EXPECT_EQ(doors.ship, 5001);
+    EXPECT_EQ(panel->talkTarget, 0);
+    SeaServicesSlot().Install(nullptr);
+    EventServicesSlot().Install(nullptr);
 }
 
 // The nearby line goes to the fellow riders only while the role names the vehicle it rides and the vehicle

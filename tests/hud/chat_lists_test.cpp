@@ -374,6 +374,9 @@ TEST(ChatLineMenu, SparInvitationsRespectTheMapAndTheTeam) {
     std::string teamInvite = bytes::Of({155, 23});
     bytes::PutI32(teamInvite, 5001);
     EXPECT_EQ(view.normalList.back(), teamInvite);
+    EXPECT_EQ(wait->cancelButton->left, 100);
+    wait->CancelClick();  // the team's invitation has a withdrawal of its own
+    EXPECT_EQ(view.normalList.back(), bytes::Of({155, 25}));
     TheChatOptions() = ChatOptions{};
     TDask_NotePop::sparRoomOpen = nullptr;
     TDask_NotePop::sparSent = nullptr;

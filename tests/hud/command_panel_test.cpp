@@ -30,6 +30,7 @@
 #include "support/wire_fake_socket.h"
 #include "world/window_openers.h"
 #include "world/zor_scene.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -475,6 +476,43 @@ TEST_F(ItemPages, ADroppedShortcutLeavesTheBarOnlyWhenDroppedOnNothing) {
     drop(nullptr);
     EXPECT_EQ(role->shortcuts[0].item, 0);
     TheWindowOpeners().Unregister({ServiceWindow::SharkRace});
+}
+
+// A shortcut dropped on a camp fire offers its item for roasting when it is of the bag's fourth page
+// (food) and then leaves the bar; the fire itself refuses what cannot be roasted. Any other item only
+// hides its image until the row is drawn again; the entry stays.
+TEST_F(ItemPages, AShortcutDroppedOnACampfireOffersFoodToIt) {
+    Made<Tzor_MenuHandler> manager;
+    Made<Tzor_ItemTable> items;
+    items->SetRecord(1, fixtures::ItemRecordBytes(fixtures::MakeItem(44051, "fish", 34)));
+    items->SetRecord(2, fixtures::ItemRecordBytes(fixtures::MakeItem(44300, "cake", 45)));
+    items->SetRecord(3, fixtures::ItemRecordBytes(fixtures::MakeItem(100, "herb", 30)));
+    TDask_ItemNpc fire(TDask_ItemNpc::Campfire);
+    fire.Id = 0x01020304;
+    Tzor_ShortCutImage* image = nullptr;
+    for (int32_t i = 0; i < control->ChildCount(); ++i)
+        if (auto* c = dynamic_cast<Tzor_ShortCutImage*>(control->Child(i)); c && c->slot == 2) image = c;
+    ASSERT_NE(image, nullptr);
+    const auto dropOnFire = [&](uint16_t item) {
+        role->shortcuts[2] = ShortcutSlot{item, 0x0506, 7, 1, 0, 0, 0};
+        image->hidden = false;
+        image->MouseDown(0, 0, 0);
+        manager->SetUnderPointer(&fire);
+        image->MouseUp(0, 0, 0);
+        EXPECT_TRUE(image->hidden) << item;
+    };
+    dropOnFire(44051);
+    EXPECT_EQ(Sent(), std::vector<std::string>{CpWire({0x98, 20, 4, 3, 2, 1, 0x13, 0xAC, 6, 5, 7})});
+    EXPECT_EQ(role->shortcuts[2].item, 0);
+    dropOnFire(44300);  // food, but not for the fire
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(notes->notices.back().text, "此物品不能烤"_gbk);
+    EXPECT_EQ(role->shortcuts[2].item, 0);
+    dropOnFire(100);  // not food: nothing but the hidden image
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(role->shortcuts[2].item, 100);
+    image->Draw();
+    EXPECT_FALSE(image->hidden) << "the next draw shows the entry again";
 }
 
 // A double click on a shortcut cell asks how many of its item go to the equipment bar; the answer takes

@@ -1,5 +1,5 @@
-// The work-skill line: which skill each source picks, the entry percentage, the tool table and the
-// ten seconds of a recently trained entry.
+// The work-skill line: which skill each source picks, the entry percentage and the tool table (the ten
+// seconds of a record a work result changed are driven from the result, tests/handlers).
 #include <gtest/gtest.h>
 
 #include "../ui/ui_fixture.h"
@@ -47,18 +47,6 @@ TEST(LifeSkillLine, SelectorPicksTheSkill) {
         role.workSkill = c.selector;
         EXPECT_EQ(Lines(role, nullptr, 0), c.lines) << int(c.selector);
     }
-}
-
-TEST(LifeSkillLine, RecentEntryShowsTenSecondsThenClears) {
-    Tzor_Role role;
-    role.lifeSkills[2] = {1, 1, 1, 25};
-    Tmirv_HighLevelSkill skills;
-    skills.recentEntry = 3;
-    skills.recentEntryTick = 50'000;
-    EXPECT_EQ(Lines(role, &skills, 59'999), (std::vector<LifeSkillLine>{{1, "10%"}}));
-    EXPECT_TRUE(Lines(role, &skills, 60'000).empty());
-    EXPECT_EQ(skills.recentEntry, 0);
-    EXPECT_TRUE(Lines(role, &skills, 50'000).empty());
 }
 
 TEST(LifeSkillLine, AutomaticWorkByClass) {

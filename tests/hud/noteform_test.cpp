@@ -13,6 +13,11 @@
 #include "hud/zor_noteform.h"
 #include "itemwin/zor_iteminfoform.h"
 #include "hud/zor_noteform2.h"
+#include "hud/zor_sysform.h"
+#include "ui/zor_menuhandler.h"
+#include "player/zor_items.h"
+#include "support/table_writer.h"
+#include "world/zor_scene.h"
 
 namespace {
 
@@ -28,17 +33,16 @@ std::string Link(uint16_t item) {
 struct NoteForm : ::testing::Test {
     uitest::RecordingPainter painter;
     Made<Tzor_NoteForm> notes;
+    Made<Tzor_ItemTable> items;
 
     NoteForm() {
         // Items 1..9 are named "a"..; item 50 has a three-character name; item 60 has none.
-        Tzor_NoteForm::itemNameOf = [](uint16_t item) -> std::string {
-            if (item == 50) return "剑剑剑"_gbk;
-            if (item >= 1 && item <= 9) return std::string(1, static_cast<char>('a' + item - 1));
-            return {};
-        };
+        for (uint16_t item = 1; item <= 9; ++item)
+            items->SetRecord(item, fixtures::ItemRecordBytes(fixtures::MakeItem(item, std::string(1, static_cast<char>('a' + item - 1)), 0)));
+        items->SetRecord(10, fixtures::ItemRecordBytes(fixtures::MakeItem(50, "剑剑剑"_gbk, 0)));
+        items->SetRecord(11, fixtures::ItemRecordBytes(fixtures::MakeItem(60, "", 0)));
         FrameTick = 100000;
     }
-    ~NoteForm() override { Tzor_NoteForm::itemNameOf = nullptr; }
 
     std::vector<std::string> Rows() const {
         std::vector<std::string> out;
@@ -153,18 +157,16 @@ TEST_F(NoteForm, RingsDropTheOldestAndTheViewFollowsOnlyWhenAtTheEnd) {
 }
 
 TEST_F(NoteForm, ModesResizingAndSystemLines) {
-    bool battle = false;
-    Tzor_NoteForm::inBattle = [&] { return battle; };
+    Made<Tzor_SceneCtrl> scene;
     std::vector<int> modes;
     for (int i = 0; i < 3; ++i) {
         notes->CycleMode();
         modes.push_back(notes->displayMode * 10 + notes->framed);
     }
     EXPECT_EQ(modes, (std::vector<int>{21, 30, 10}));
-    battle = true;
+    scene->sceneKind = 2;  // the battlefield
     notes->CycleMode();
     EXPECT_EQ(notes->displayMode, 3);  // mode 2 is skipped in battle
-    Tzor_NoteForm::inBattle = nullptr;
 
     notes->DragEdgeTo(1, 74);
     EXPECT_EQ(notes->top, 74);
@@ -189,7 +191,50 @@ TEST_F(NoteForm, ModesResizingAndSystemLines) {
     ASSERT_EQ(painter.texts.size(), 1u);
     EXPECT_EQ(painter.texts[0].text, "news");
     EXPECT_EQ(painter.texts[0].y, notes->top + 32 + 16);  // the chat row stays empty, the hidden one closes up
+    // The system menu's chat display switch frames the window: the chat rows of mode 3 show again.
+    Made<Tzor_SysForm> menu;
+    menu->RunEntry(Tzor_SysForm::ChatDisplay);
+    ASSERT_TRUE(notes->framed);
+    painter.texts.clear();
+    notes->Draw();
+    std::vector<std::string> drawn;
+    for (const auto& t : painter.texts)
+        if (t.text == "chat" || t.text == "news") drawn.push_back(t.text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"chat", "news"}));
     TheChatOptions() = ChatOptions{};
+}
+
+// The framed background fits the height: after a drag of the top edge its top band and its lowest rows,
+// after a drag of the bottom edge its upper rows and its bottom band.
+TEST_F(NoteForm, TheBackgroundFollowsTheDraggedEdge) {
+    Made<Tzor_MenuHandler> windows;
+    notes->CycleMode();
+    ASSERT_TRUE(notes->framed);
+    const int32_t bg = painter.FindPic("add015");
+    struct Band {
+        int32_t y, from, to;
+        bool operator==(const Band& o) const { return y == o.y && from == o.from && to == o.to; }
+    };
+    const auto background = [&] {
+        painter.pics.clear();
+        notes->Draw();
+        std::vector<Band> out;
+        for (const auto& p : painter.pics)
+            if (p.pic == bg) out.push_back({p.y, p.src.top, p.src.bottom});
+        return out;
+    };
+    const auto drag = [&](int32_t from, int32_t to) {
+        notes->MouseDown(0, 10, from);
+        notes->MouseDrag(0, 10, to);
+        notes->MouseUp(0, 10, to);
+    };
+    drag(notes->top + 2, 200);
+    ASSERT_EQ(notes->top, 200);
+    ASSERT_EQ(notes->height, 242);
+    EXPECT_EQ(background(), (std::vector<Band>{{200, 0, 10}, {210, 136, 368}}));
+    drag(notes->top + notes->height - 3, 350);
+    ASSERT_EQ(notes->height, 160);
+    EXPECT_EQ(background(), (std::vector<Band>{{200, 0, 150}, {350, 358, 368}}));
 }
 
 TEST_F(NoteForm, AHoveredLinkShowsItsItemOnce) {
@@ -328,6 +373,39 @@ TEST(SecondNoteForm, WrapsRingsAndResizesByItsTopEdge) {
     EXPECT_EQ(notes->ticker.notices.back().text, "荧幕对话清除"_gbk);
     EXPECT_EQ(Tzor_NoteForm2::TextColour(25), 0x0418);
     EXPECT_EQ(Tzor_NoteForm2::CellColour(21), 0x001F);
+}
+
+// The row under the pointer: a plain line stands opaque in its cell colour, a flower line turns its
+// colours round; a kill report keeps its own. Rows away from the pointer keep their usual look.
+TEST(SecondNoteForm, TheRowUnderThePointerIsLit) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_NoteForm2> notes;
+    notes->AddChatLine("plain", 3, -1);
+    notes->AddChatLine("flower", 14, -1);
+    notes->AddChatLine("kill", 22, -1);
+    struct Look {
+        int32_t style;
+        uint16_t colour, cell;
+        bool transparent;
+        bool operator==(const Look& o) const {
+            return style == o.style && colour == o.colour && cell == o.cell && transparent == o.transparent;
+        }
+    };
+    const auto look = [&](int32_t pointerRow, const std::string& text) {
+        windows->pointerX = notes->left + 24;
+        windows->pointerY = notes->top + 32 + pointerRow * 16 + 2;
+        painter.texts.clear();
+        notes->Draw();
+        for (const auto& t : painter.texts)
+            if (t.text == text) return Look{t.style, t.color, t.back, t.keyed};
+        return Look{-1, 0, 0, false};
+    };
+    EXPECT_EQ(look(0, "plain"), (Look{0, 0x07D2, 0x0000, false}));
+    EXPECT_EQ(look(2, "plain"), (Look{0, 0x07D2, 0, true}));
+    EXPECT_EQ(look(1, "flower"), (Look{0, 0x001F, 0xFFE0, false}));
+    EXPECT_EQ(look(0, "flower"), (Look{1, 0xFFE0, 0x001F, false}));
+    EXPECT_EQ(look(2, "kill"), (Look{0, 0xFFE0, 0x0000, false}));
 }
 
 TEST(ChatText, CutToBytesKeepsCharactersWhole) {

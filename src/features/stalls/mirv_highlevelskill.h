@@ -95,11 +95,9 @@ public:
     int32_t CountThirdPageItem(uint16_t item) const;
 
     // --- the work-skill line under the message window ---
-    // The skill entry trained last (1-based, 0 none) and the tick it was set; the automatic work while
-    // autoWork is non-zero: class 0 skill entry, 1 alchemy, 2 advanced, with its entry (1-based), tool
-    // item (0 none) and life-skill index.
-    uint8_t recentEntry = 0;
-    uint32_t recentEntryTick = 0;
+    // The automatic work while autoWork is non-zero (from StartWork of a resource's work to StopWork):
+    // class 0 skill entry, 1 alchemy, 2 advanced, with its entry (1-based), tool item (0 none) and
+    // life-skill index. (The skill record trained last is changedRecord below.)
     int32_t autoWork = 0;
     uint8_t autoWorkClass = 0;
     uint8_t autoWorkEntry = 0;

@@ -56,6 +56,9 @@ void Tmirv_HighLevelSkill::StartWork(uint8_t kind, uint16_t object, uint16_t too
     heldTool = {tool, value, uses};
     if (kind != 4) {
         SetOwnWorkAction(2);
+        // The advanced work now repeats on its own until it is stopped; the bag's panel button and the
+        // work line under the message window read this.
+        autoWork = 1;
         notices::Notice("工作中... 自动做进阶技能启动"_gbk);
     }
     HlwSendWork(1, kind, object, tool, value, uses);
@@ -67,6 +70,7 @@ void Tmirv_HighLevelSkill::ContinueWork(uint8_t kind, uint16_t object, uint16_t 
 
 void Tmirv_HighLevelSkill::StopWork(uint8_t kind, uint16_t object, uint16_t tool, uint16_t value, uint8_t uses) {
     SetOwnWorkAction(0);
+    autoWork = 0;
     HlwSendWork(3, kind, object, tool, value, uses);
     SetWorkState(1);
     changedRecord = practisedRecord = 0;
