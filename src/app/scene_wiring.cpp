@@ -30,6 +30,7 @@
 #include "battle/kesh_fight.h"
 #include "handlers/helpers.h"
 #include "handlers/scene.h"
+#include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "martial/quen_kf_unit.h"
@@ -278,6 +279,14 @@ void WireWalking() {
     };
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
     m.lightnessArt = OwnLightnessArt;
+    // The command panel greets the own master once, when the master first stands near.
+    m.greetingPending = [] {
+        const auto* panel = find<Tzor_CommandForm>();
+        return panel && panel->greetedMaster == 0;
+    };
+    m.greetMaster = [](int32_t masterId) {
+        if (auto* panel = find<Tzor_CommandForm>()) panel->GreetMaster(masterId);
+    };
     // The rank holder's record is the one entry of the rank data: the badges animate while a champion
     // organisation is named.
     m.ranksPresent = [] {

@@ -572,3 +572,12 @@ bool TeamMember() { return OwnPartyId() != 0; }
 void Tzor_CommandForm::ThirdStep() {
     if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
 }
+
+void Tzor_CommandForm::GreetMaster(int32_t masterId) {
+    auto ids = CfNearby();
+    if (ids.size() > 255) ids.resize(255);
+    auto* men = find<Tzor_ManManager>();
+    if (Tzor_Man* own = men ? men->OwnCharacter() : nullptr) StartEmote(*own, 27, masterId);
+    if (auto* sender = CfSender()) sender->SendActionToScreen(masterId, 27, ids);
+    greetedMaster = 1;
+}

@@ -78,6 +78,10 @@ public:
     uint32_t lastHelpCall = 0;
     uint32_t lastOrgListRequest = 0;
     uint8_t emote = 0;
+    // The own character has greeted its master once the master came near (one greeting per panel).
+    uint8_t greetedMaster = 0;
+    // The greeting: the own character bows to the master (emote 27) in front of the characters around.
+    void GreetMaster(int32_t masterId);
     std::string lastEvaluatedName;
     std::string fireworkText;
     int32_t sectCharacterId = 0;

@@ -1,6 +1,7 @@
 #include "player/battle_services.h"
 #include "world/man_draw.h"
 #include "world/action_looks.h"
+#include "world/man_badges.h"
 #include "world/man_triple_effect.h"
 #include "world/man_effects.h"
 
@@ -27,6 +28,7 @@
 #include "world/zor_man.h"
 #include "world/zor_directory.h"
 #include "world/zor_manmanager.h"
+#include "world/zor_npc.h"
 #include "player/zor_role.h"
 #include "media/zor_db_cachepic.h"
 #include "world/man_pictures.h"
@@ -114,7 +116,12 @@ ManPose PoseOf(const Tzor_Man& man) {
     const Tzor_Player* record = man.Player();
     p.model = record ? record->figure : 1;
     if (man.id >= 100 && man.id <= 400) p.model = 250;
-    p.action = man.action == Tzor_Man::Walking ? 1 : 7;
+    // A jump shows the walking pose while it rises, then the standing pose.
+    if (man.action == Tzor_Man::Jumping) p.action = FrameTick - man.moveStart > static_cast<uint32_t>(std::max(man.jumpPoseTime, 0)) ? 7 : 1;
+    else p.action = man.action == Tzor_Man::Walking ? 1 : 7;
+    // The rider's poses on a horse; off it, the one-shot action shows until its eighth frame.
+    if (man.riding) p.action = p.action == 1 ? 8 : 9;
+    else if (man.oneShotAction != 0 && man.frame < 7) p.action = 4;
     return p;
 }
 
@@ -131,23 +138,29 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
     if (auto* men = find<Tzor_ManManager>(); men && sceneKind == 0 && men->leapFlag && &man == men->OwnCharacter())
         men->DrawLeapRange(viewX, viewY, target);
     if (auto* men = find<Tzor_ManManager>(); men && men->pictures) DrawManFlight(man, *men->pictures, viewX, viewY, target);
-    DrawManBody(man, viewX, viewY, target);
-    DrawTripleEffect(man, viewX, viewY, target);  // among the badges, before the tail
+    DrawManBody(man, viewX, viewY, target, sceneKind);
+    DrawManBadges(man, sceneKind, viewX, viewY, target);  // the three-picture effect among them
     DrawManTail(man, sceneKind, viewX, viewY, target);
     PlayOverlayEffect(man, viewX, viewY);
 }
 
-void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target) {
+void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind) {
     auto* composer = find<Tmainrole>();
     if (!composer) return;
+    // The world map shows characters small, as it shows NPCs; rooms full size unless the scene asks for
+    // small figures.
+    const auto& smallFigures = Tzor_NPCManager::Hooks().smallFigures;
+    const bool small = sceneKind == 0 || (sceneKind != 2 && smallFigures && smallFigures());
     // A special form, a special body's costume or the teleport action replaces the plain body.
     if (const auto* players = find<Tzor_PlayerManager>();
         man.effectFlag != 0 || man.teleportFlag != 0 || (man.id > 0 && players && players->SpecialBodyIndex(man.id) != 0)) {
         if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
         const int32_t tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
-        return DrawManLooksBody(man, viewX, viewY, target, false, tint);
+        return DrawManLooksBody(man, viewX, viewY, target, small, tint);
     }
     const ManPose pose = PoseOf(man);
+    // The one-shot action ends once its frame reaches 7.
+    if (!man.riding && man.oneShotAction != 0 && man.frame >= 7) man.oneShotAction = 0;
     RoleLooks looks;
     looks.model = pose.model;
     looks.action = pose.action;
@@ -162,8 +175,67 @@ void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     d.x = (onDeck ? man.displayX : man.x) - viewX;
     d.y = (onDeck ? man.displayY : man.y) - viewY;
     d.drawShadow = true;
+    // In the circling flight the figure hangs above its shadow by the lift.
+    if (man.markBits & Tzor_Man::FlightBit) {
+        d.shadowStyle = small ? 4 : 5;
+        d.lift = man.lift;
+    }
     if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
-    composer->DrawRole(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
+    if (small) composer->DrawRoleSmall(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
+    else composer->DrawRole(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
+}
+
+void DrawManStatusMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back, uint8_t sceneKind) {
+    struct Mark {
+        uint8_t kind;
+        int32_t frames;
+        size_t picture;  // entry of the list's effect picture numbers
+    };
+    // Kind 12 has no picture: it only marks a character for the rules that read it.
+    static constexpr Mark Marks[] = {{2, 6, 1},  {3, 3, 2},  {4, 3, 3},  {5, 3, 4},  {6, 3, 5},
+                                     {11, 3, 10}, {13, 2, 11}, {15, 3, 12}};
+    const uint8_t k = man.StatusMarkKind();
+    const Mark* mark = nullptr;
+    for (const Mark& m : Marks)
+        if (m.kind == k) mark = &m;
+    if (!mark) return;
+    const ManManagerHooks& h = Tzor_ManManager::Hooks();
+    // A ship's crew is drawn at its deck place: there only the ship's own fight and kind 4 show.
+    const bool atSea = man.crew != 0 && h.seaSceneShown && h.seaSceneShown();
+    if (atSea && !(k == 4 || (k == 2 && man.ship == man.id))) return;
+    const bool world = sceneKind == 0, room = sceneKind == 1 || sceneKind == 6 || sceneKind == 8;
+    if (!world && !room) return;
+    if (FrameTick - man.markFrameTick > 240) {
+        man.markFrameTick = FrameTick;
+        if (++man.markFrame >= mark->frames) man.markFrame = 0;
+    }
+    if (man.markFrame < 0 || man.markFrame >= mark->frames) man.markFrame = 0;
+    const auto* men = find<Tzor_ManManager>();
+    auto* cache = find<Tzor_CachePicDB>();
+    if (!men || !men->pictures || !cache) return;
+    const int32_t picture = men->pictures->effectNumbers[mark->picture];
+    if (picture < 0) return;
+    const bool fight = k == 2;
+    const int32_t w = fight ? 80 : 64, hgt = fight ? 60 : 64;
+    const PicRect source{man.markFrame * w, 0, man.markFrame * w + w, hgt};
+    const int32_t sx = man.x - viewX, sy = man.y - viewY;
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    if (world) {
+        left = (atSea ? man.displayX - viewX : sx) - 16;
+        top = (atSea ? man.displayY - viewY - 140 : sy - 120);
+        width = fight ? 40 : 32;
+        height = fight ? 30 : 32;
+    } else if (k == 11) {
+        left = sx - 16;
+        top = sy - 150;
+        width = height = 32;
+    } else {
+        left = sx - 24;
+        top = sy - 150;
+        width = fight ? 60 : 48;
+        height = fight ? 45 : 48;
+    }
+    cache->DrawPicScaled(picture, back, PicRect{left, top, left + width, top + height}, source, true);
 }
 
 void DrawManFightMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back) {

@@ -38,7 +38,10 @@ ManPose PoseOf(const Tzor_Man& man);
 
 // The figure layer of the main pass: the body, then the tail (pregnancy mark and flash pictures).
 void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind = 0);
-void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
+void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind);
+// The status mark over the head (fighting, the animations of kinds 3..6, 11, 13 and 15), animated every
+// 240 ms; scaled down to the mark's size on the world map and at sea, larger in rooms.
+void DrawManStatusMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back, uint8_t sceneKind);
 // The challenge's fight mark over the character for its 8 seconds, on the back surface.
 void DrawManFightMark(Tzor_Man& man, int32_t viewX, int32_t viewY, platform::Surface& back);
 // The speech line (name and text) while the character speaks; nothing while the own role rides a

@@ -117,18 +117,31 @@ void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now) {
         say("「杀气不减丹」药效已过"_gbk);
         role.StopPillTimer(0);
     }
-    // The running effects end here; a potion switched to automatic use is then taken again in the caves.
+    // Each practice potion in turn: its automatic use (off once the character has left the caves, else a
+    // new potion as soon as none works), then its running effect, which ends on leaving the caves or
+    // when its time is up.
     const bool inCave = ownMap >= 13000 && ownMap <= 13185;
     struct Practice {
         size_t timer;
+        uint8_t& autoUse;
+        void (*use)(Tzor_Role&, uint32_t);
+        const std::string& stopped;
         const std::string& left;
         const std::string& over;
     };
+    PracticePotionAuto& automatic = ThePracticePotionAuto();
     const Practice practices[] = {
-        {1, "离开练功山洞，「练功丹」药效结束"_gbk, "「练功丹」药效已过"_gbk},
-        {2, "离开练功山洞，「内力练功丹」药效结束"_gbk, "「内力练功丹」药效已过"_gbk},
+        {1, automatic.practice, UsePracticePotion, "停止,自动使用「练功丹」"_gbk, "离开练功山洞，「练功丹」药效结束"_gbk,
+         "「练功丹」药效已过"_gbk},
+        {2, automatic.force, UseForcePracticePotion, "停止,自动使用「内力练功丹」"_gbk,
+         "离开练功山洞，「内力练功丹」药效结束"_gbk, "「内力练功丹」药效已过"_gbk},
     };
     for (const Practice& p : practices) {
+        if (p.autoUse != 0 && !inCave) {
+            p.autoUse = 0;
+            say(p.stopped);
+        }
+        if (p.autoUse != 0 && role.pillTimers[p.timer].running == 0) p.use(role, now);
         const KTime& timer = role.pillTimers[p.timer];
         if (!timer.running) continue;
         if (ranOut(timer)) {
@@ -139,7 +152,6 @@ void CheckOwnPotionTimers(Tzor_Role& role, int32_t ownMap, uint32_t now) {
             role.StopPillTimer(p.timer);
         }
     }
-    StepAutomaticPracticePotions(role, ownMap, now);
 }
 
 void PlayOverlayEffect(Tzor_Man& man, int32_t viewX, int32_t viewY) {

@@ -29,3 +29,25 @@ bool IsMaskedDisplayChar(uint8_t b1, uint8_t b2) {
         if (ForbiddenPairs[i] == pair) return true;
     return false;
 }
+
+std::pair<char, char> MaskCharPair(uint8_t lead, uint8_t trail) {
+    // Each symbol covers a band of byte values: the lead bands start at 160 (all below show "$"), the
+    // trail bands at 0; the band starts are the first byte of each band.
+    struct Band {
+        uint8_t from;
+        char symbol;
+    };
+    static constexpr Band LeadBands[] = {{0, '$'},    {160, '!'}, {166, '#'}, {171, '$'}, {176, '%'}, {181, '&'}, {186, '('},
+                                         {191, ')'},  {196, '\\'}, {201, '+'}, {206, '<'}, {211, '='}, {216, '>'}, {221, '?'},
+                                         {226, '/'},  {231, '['}, {236, ']'}, {241, '{'}, {246, '}'}};
+    static constexpr Band TrailBands[] = {{0, '!'},   {16, '#'},  {31, '$'},  {46, '%'},  {61, '&'},  {76, '('},
+                                          {91, ')'},  {106, '\\'}, {121, '+'}, {136, '<'}, {151, '='}, {166, '>'},
+                                          {181, '?'}, {196, '/'}, {211, '['}, {226, ']'}, {241, '{'}};
+    const auto pick = [](const auto& bands, uint8_t v) {
+        char symbol = bands[0].symbol;
+        for (const Band& b : bands)
+            if (v >= b.from) symbol = b.symbol;
+        return symbol;
+    };
+    return {pick(LeadBands, lead), pick(TrailBands, trail)};
+}

@@ -184,6 +184,7 @@ void FollowersOnEvent(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
         case Event::WalkDisplay:
         case Event::Jump:
         case Event::Speed:
+        case Event::GroupSpeed:
             // The child follows these; the other followers keep to their own moves.
             break;
     }

@@ -203,8 +203,18 @@ void Tzor_Man::StepWalk(int32_t& px, int32_t& py, bool onMap) {
     }
 }
 
+void Tzor_Man::ReportGroupSpeed() {
+    // A child that follows a grouped character keeps to the group's pace, told only when it changes.
+    if (hasChild == 0) return;
+    const int32_t pace = GetGroupSpeed();
+    if (pace == reportedSpeed) return;
+    reportedSpeed = pace;
+    TellFollowers(*this, ManManagerHooks::FollowerEvent::GroupSpeed);
+}
+
 void Tzor_Man::Step() {
     AnimateFrame(false);
+    ReportGroupSpeed();
     if (action == Walking) {
         StepWalk(x, y, true);
         if (IsOwn(*this))
@@ -242,6 +252,7 @@ void Tzor_Man::Step() {
 
 void Tzor_Man::StepDisplay() {
     AnimateFrame(true);
+    ReportGroupSpeed();
     if (action == Walking) StepWalk(displayX, displayY, false);
     else if (action == Circling && whirled) StepWhirl();
     if (!speech.empty() && FrameTick - speechStart > SpeechShownMs) speech.clear();

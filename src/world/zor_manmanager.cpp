@@ -178,19 +178,22 @@ int32_t Tzor_ManManager::GetOwnWalkDirection() const {
 
 std::string Tzor_ManManager::CleanName(std::string_view text) {
     std::string out(text);
-    // The masking symbol the name filter shows in place of a refused character.
-    static const std::string Mask = "\xA1\xB7";
+    // A refused character shows as the printable symbols of its bytes, so that names that differ only in
+    // a refused character still look different.
     for (size_t i = 0; i < out.size();) {
         const uint8_t lead = static_cast<uint8_t>(out[i]);
         if (lead >= 0x80) {
             if (i + 1 >= out.size()) return {};
             const uint8_t trail = static_cast<uint8_t>(out[i + 1]);
             if (IsForbiddenNameChar(2, lead, trail) || !IsBig5Char(std::string_view(out).substr(i, 2)) ||
-                (lead == 0xFA && trail > 29))
-                out.replace(i, 2, Mask);
+                (lead == 0xFA && trail > 29)) {
+                const auto [first, second] = MaskCharPair(lead, trail);
+                out[i] = first;
+                out[i + 1] = second;
+            }
             i += 2;
         } else {
-            if (IsForbiddenNameChar(1, lead, 0)) out[i] = '*';
+            if (IsForbiddenNameChar(1, lead, 0)) out[i] = MaskCharPair(0, lead).second;
             ++i;
         }
     }

@@ -65,6 +65,8 @@ public:
     void SetAction(uint8_t state, uint8_t frame, uint8_t count, uint16_t period);
     // The speed the character walks at: the slowest of its walking group.
     int32_t GetGroupSpeed() const;
+    // Tells the following child the group's speed when it differs from the one told last.
+    void ReportGroupSpeed();
     // Before a speed change: the walk so far is kept and the rest goes on from here.
     void RebaseMove();
     // The status mark kind: the low six bits of status flags 1 (kind 10 hides the character).
@@ -139,6 +141,8 @@ public:
     std::string petName;
     uint8_t speedLevel = 0;
     int32_t speed = 260;
+    // The group speed last told to the child that follows the character.
+    int32_t reportedSpeed = 0;
     uint32_t walkFramePeriod = 100;
     int32_t startX = 0, startY = 0;
     uint32_t moveStart = 0;
@@ -229,6 +233,9 @@ public:
                           uint32_t duration);
     std::array<uint16_t, 3> wornValues{};
     std::array<uint8_t, 3> wornBytes{};
+    // The status mark over the head (kind = StatusMarkKind()): its frame and when it last advanced.
+    uint32_t markFrameTick = 0;
+    int32_t markFrame = 0;
     uint8_t fightMarkShown = 0;
     uint32_t fightMarkStart = 0;
     int32_t fightMarkPicture = -1;  // "FGT002" of the picture cache, looked up when the mark starts
@@ -338,7 +345,8 @@ struct ManManagerHooks {
     Hook<bool()> ranksPresent{"ManManagerHooks.ranksPresent"};
     // What a character's followers (child, cargo, companion, masters, pet, horse) do when it moves; the
     // follower subsystems answer. The character's destination and direction say where to.
-    enum class FollowerEvent : uint8_t { Walk, WalkPetAlways, WalkDisplay, Stop, Step, Jump, Speed, Mount, Dismount };
+    // GroupSpeed: the walking group's speed the character's child is to keep (its reportedSpeed).
+    enum class FollowerEvent : uint8_t { Walk, WalkPetAlways, WalkDisplay, Stop, Step, Jump, Speed, Mount, Dismount, GroupSpeed };
     Hook<void(Tzor_Man& man, FollowerEvent event)> followers{"ManManagerHooks.followers"};
     // The own character's glow item is still in the bag (the glow goes on), and the rest request sent
     // when it ran out.
@@ -360,6 +368,10 @@ struct ManManagerHooks {
     Hook<void(uint8_t subCode, uint8_t value)> sendTeleportRequest{"ManManagerHooks.sendTeleportRequest"};
     Hook<bool()> battleExists{"ManManagerHooks.battleExists"};
     Hook<void(const std::string&)> messageBox{"ManManagerHooks.messageBox"};
+    // The command panel's greeting of the own master, which waits until the master stands near the own
+    // character: whether it is still to come, and the greeting itself.
+    Hook<bool()> greetingPending{"ManManagerHooks.greetingPending"};
+    Hook<void(int32_t masterId)> greetMaster{"ManManagerHooks.greetMaster"};
     // The labels: the organisation rank's leader (player id, 0 none).
     Hook<int32_t()> rankLeaderId{"ManManagerHooks.rankLeaderId"};
 };

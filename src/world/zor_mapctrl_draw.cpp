@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "player/zor_role.h"
 #include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
 #include "world/emotes.h"
@@ -36,6 +37,10 @@
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
     if (!own) return;
+    // The own master, while the greeting of it is still to come: it is greeted once it stands near.
+    const ManManagerHooks& hooks = Tzor_ManManager::Hooks();
+    const auto* role = find<Tzor_Role>();
+    int32_t master = role && role->masterId != 0 && hooks.greetingPending && hooks.greetingPending() ? role->masterId : 0;
     // Figures are drawn upwards from their feet: the area reaches below the screen, not above it.
     const bool world = kind == 0;
     const int32_t left = vx - (world ? 45 : 60), right = vx + (world ? 845 : 860);
@@ -53,6 +58,13 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
         if (m->markBits & Tzor_Man::FlightBit)
             sortY = m->flightPictureFlag == 1 && m->lift < 10 ? m->y - 30 : m->y + m->lift;
         list.Add(MapDrawKind::Man, m, 0, m->x, sortY);
+        if (master != 0 && m->id == master) {
+            const int32_t reachX = world ? 130 : 100, reachY = world ? 115 : 75;
+            if (m->x >= own->x - reachX && m->x < own->x + reachX && m->y >= own->y - reachY && m->y < own->y + reachY) {
+                master = 0;
+                if (hooks.greetMaster) hooks.greetMaster(m->id);
+            }
+        }
         AddFollowersToDrawList(*m, list);
     }
 }
@@ -247,6 +259,10 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
 }
 
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
+    // The status marks come first, under the speech lines.
+    const uint8_t sceneKind = CurrentSceneKind();
+    for (const MapDrawItem& e : drawList.Items())
+        if (e.kind == MapDrawKind::Man && e.man) DrawManStatusMark(*e.man, viewX, viewY, back, sceneKind);
     for (const MapDrawItem& e : drawList.Items())
         if (e.kind == MapDrawKind::Man) DrawManSpeech(*e.man, viewX, viewY, back);
     // The timed-effect layers: the flight name, then the emote.

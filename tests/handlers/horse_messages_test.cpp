@@ -8,6 +8,7 @@
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/gbk.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "pets/handlers/horse_messages.h"
 #include "pets/windows/zor_horseform.h"
@@ -15,6 +16,7 @@
 #include "player/zor_role.h"
 #include "support/captured_notices.h"
 #include "ui/zor_menuhandler.h"
+#include "world/man_draw.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -134,6 +136,33 @@ TEST_F(HorseMessages, OtherCharactersGetLoseRenameAndRideTheirHorses) {
     RouteMessage(172, HmWithId(6, HmOtherId) + HmB({0}));
     EXPECT_EQ(Other().horse, nullptr);
     for (uint8_t sub : {2, 3, 5, 6}) EXPECT_THROW(RouteMessage(172, HmWithId(sub, -4) + HmB({1})), RangeError) << int(sub);
+}
+
+// The pose the body drawing hands the composer follows the horse messages: riding turns walking into 8
+// and standing into 9; a jump shows the walking pose while it rises, then the standing pose.
+TEST_F(HorseMessages, RidingAndJumpingChangeTheDrawnPose) {
+    FrameTick = 40'000;
+    Other().PlaceAt(300, 300, 0);
+    std::string list = HmB({7});
+    bytes::PutI32(list, HmOtherId);
+    list += HmB({1, 3, 3}) + "Bay" + std::string(7, '\0');
+    RouteMessage(172, list);  // its horse, ridden
+    EXPECT_EQ(PoseOf(Other()).action, 9);
+    Other().WalkTo(400, 300);
+    EXPECT_EQ(PoseOf(Other()).action, 8);
+    RouteMessage(172, HmWithId(3, HmOtherId) + HmB({2}));  // off the horse
+    EXPECT_EQ(PoseOf(Other()).action, 1);
+
+    std::string jump = HmWithId(11, HmOtherId);
+    for (uint16_t v : {300, 300, 500, 300}) bytes::PutU16(jump, v);
+    RouteMessage(172, jump);
+    ASSERT_EQ(Other().action, Tzor_Man::Jumping);
+    ASSERT_GT(Other().jumpPoseTime, 0);
+    EXPECT_EQ(PoseOf(Other()).action, 1);
+    FrameTick += static_cast<uint32_t>(Other().jumpPoseTime);
+    EXPECT_EQ(PoseOf(Other()).action, 1);
+    FrameTick += 1;
+    EXPECT_EQ(PoseOf(Other()).action, 7);
 }
 
 TEST_F(HorseMessages, SmallNoticesAndValues) {

@@ -49,6 +49,14 @@ TEST_F(SceneCharacters, ViewEntriesMakeCharactersWithTheirPlayerRecords) {
     EXPECT_EQ(Man(6)->effectItem, 10102);
 }
 
+TEST_F(SceneCharacters, AViewEntryNameShowsRefusedCharactersAsTheirSymbols) {
+    // A full-width blank and a plain blank in the name: each refused character becomes the printable
+    // symbols of its bytes, so the directory never holds an invisible name.
+    HandleCharactersInView(ViewEntry(5, 100, 1, 1, "\xA1\x40" "Al b"));
+    EXPECT_EQ(Player(5)->name, "!&Al$b");
+    EXPECT_EQ(Man(5)->GetName(), "!&Al$b");
+}
+
 TEST_F(SceneCharacters, ACutLastEntryKeepsTheEntriesBeforeAndMakesNoCharacter) {
     std::string body = ViewEntry(5, 100, 1, 1, "a") + ViewEntry(6, 100, 1, 1, "b");
     body.pop_back();

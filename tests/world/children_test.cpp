@@ -20,6 +20,7 @@
 #include "world/interior.h"
 #include "world/housing_services.h"
 #include "world/map_drawlist.h"
+#include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -285,6 +286,27 @@ TEST_F(Children, StateMessagesReachTheChildAndItsTravelRecord) {
     EXPECT_THROW(Send(76, std::string("\x01\x02", 2)), RangeError);  // the message guard drops it
     Send(77, id);
     EXPECT_EQ(kids->slotCount, 0);
+}
+
+// A child that follows a character in a walking group keeps to the group's pace: the parent's step
+// tells it the slowest member's speed, and tells it again only when that pace changes.
+TEST_F(Children, AFollowingChildKeepsToTheWalkingGroupsPace) {
+    Tzor_ManManager::Hooks().followers = ChildFollowsMan;
+    Made<Tzor_GroupManager> groups;
+    Send(68, OwnBlock("kid", 400, 300, 1000));
+    ASSERT_NE(kids->ownChild, nullptr);
+    ASSERT_EQ(Own().hasChild, 1);
+    Own().SetSpeedLevel(30);  // 400
+    EXPECT_EQ(kids->ownChild->speed, 400);
+    men->AddMan(9);
+    men->FindMan(9)->SetSpeedLevel(10);  // 120
+    groups->GetGroup(groups->AddGroup(OwnId, "g"))->AddMan(9);
+    Own().Step();
+    EXPECT_EQ(kids->ownChild->speed, 120);
+    men->FindMan(9)->SetSpeedLevel(12);  // 148: the group's pace changes
+    Own().Step();
+    EXPECT_EQ(kids->ownChild->speed, 148);
+    Tzor_ManManager::Hooks().followers = nullptr;
 }
 
 TEST_F(Children, SceneEntryKeepsOnlyTheOwnChildAndPlacesItWhenItIsWithItsParent) {

@@ -40,6 +40,9 @@ void WriteFollowerArt(const std::filesystem::path& root) {
                                                  {"role\\m10000.cp9", pack(ArtPart::Body, 2)},
                                                  {"role\\b10s.cp1", pack(ArtPart::Shadow, 0)},
                                                  {"role\\b10s.cp7", pack(ArtPart::Shadow, 0)}});
+    // The riding poses (8 and 9) come from the horse archive, as in the game's data.
+    fixtures::WriteMrg(root / "role/Horse.mrg", {{"role\\m10000.cp8", pack(ArtPart::Body, 1)},
+                                                {"role\\m10000.cp9", pack(ArtPart::Body, 2)}});
     fixtures::WriteMrg(root / "role/npc12.mrg", fixtures::FollowerFigureEntries());
     fixtures::WriteRolePalettes(root);
 }

@@ -7,6 +7,7 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "player/role_lookups.h"
 #include "player/zor_role.h"
 #include "world/man_effects.h"
 #include "world/man_pictures.h"
@@ -136,6 +137,25 @@ TEST(OwnPotionTimers, RunOutOrEndOnLeavingTheCaveWithTheirNotices) {
     role->pillTimers[1].Start(start, 7200);
     CheckOwnPotionTimers(*role, 13100, start + 7'201'000);
     EXPECT_EQ(notices, std::vector<std::string>{"「练功丹」药效已过"_gbk});
+    Tzor_ManManager::Hooks().notice = nullptr;
+}
+
+TEST(OwnPotionTimers, AutomaticUseSwitchesOffOutsideTheCavesBeforeTheEffectEnds) {
+    Made<Tzor_Role> role;
+    std::vector<std::string> notices;
+    Tzor_ManManager::Hooks().notice = [&](const std::string& t) { notices.push_back(t); };
+    ThePracticePotionAuto() = {1, 1};
+    role->pillTimers[1].Start(50'000, 7200);
+    // Out of the caves: each automatic use says it stops, the running practice potion then ends, and
+    // neither is taken again on the next frames.
+    CheckOwnPotionTimers(*role, 1000, 60'000);
+    EXPECT_EQ(notices, (std::vector<std::string>{"停止,自动使用「练功丹」"_gbk, "离开练功山洞，「练功丹」药效结束"_gbk,
+                                                 "停止,自动使用「内力练功丹」"_gbk}));
+    EXPECT_EQ(ThePracticePotionAuto().practice, 0);
+    EXPECT_EQ(ThePracticePotionAuto().force, 0);
+    CheckOwnPotionTimers(*role, 13000, 70'000);
+    EXPECT_EQ(notices.size(), 3u);
+    ThePracticePotionAuto() = {};
     Tzor_ManManager::Hooks().notice = nullptr;
 }
 

@@ -93,10 +93,19 @@ TEST(CharacterHelpers, DirectionsRingsAndSmallTables) {
 }
 
 TEST(CharacterHelpers, NamesAreCleanedOfForbiddenAndBrokenCharacters) {
-    EXPECT_EQ(Tzor_ManManager::CleanName("A\xA1\x40" "B"), "A\xA1\xB7" "B");
-    EXPECT_EQ(Tzor_ManManager::CleanName("a b"), "a*b");
-    EXPECT_EQ(Tzor_ManManager::CleanName("ab\xB0"), "");
-    EXPECT_EQ(Tzor_ManManager::CleanName("\xB0\xA1"), "\xB0\xA1");  // an ordinary character stays
+    // A refused character shows as the symbols of its lead and trail bytes' bands; a refused single
+    // byte as the trail symbol of its own value.
+    const std::pair<std::string, std::string> cases[] = {
+        {"A\xA1\x40" "B", "A!&B"},               // the full-width blank: lead 161, trail 64
+        {"\xFC\xF8", "}{"},                      // a table pair: lead 252, trail 248
+        {"\xFA\x50", "}("},                      // lead 0xFA with a trail above 29
+        {"\xC7\x3E\xC8\x58", "\\&\\("},          // leads 199 and 200 share a band; trails 62 and 88
+        {"a b", "a$b"},                            // the blank (32)
+        {std::string("a\0b", 3), "a!b"},          // the zero byte
+        {"ab\xB0", ""},                           // a lone lead byte at the end
+        {"\xB0\xA1", "\xB0\xA1"},                  // an ordinary character stays
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(Tzor_ManManager::CleanName(in), out) << in;
 }
 
 TEST(CharacterMovement, WalksByTheInterpolationTable) {

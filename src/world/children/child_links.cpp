@@ -28,6 +28,7 @@ void ChildFollowsMan(Tzor_Man& man, ManManagerHooks::FollowerEvent event) {
             break;
         case Event::Jump: kids->JumpWithParent(man.id, man.destX, man.destY); break;
         case Event::Speed: kids->SetChildSpeed(man.id, man.speed); break;
+        case Event::GroupSpeed: kids->SetChildSpeed(man.id, man.reportedSpeed); break;
         default: break;
     }
 }
