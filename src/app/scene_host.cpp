@@ -155,13 +155,6 @@ public:
     void RunHeadEffect() override {
         if (auto* scene = find<Tzor_SceneCtrl>()) scene->RunEffect();
     }
-    void NextDialogueLine() override {
-        if (auto* scene = find<Tzor_SceneCtrl>()) scene->NextDialogueLine();
-    }
-    // A dialogue line shows as the NPC's speech bubble (placed by the NPC, stamped now).
-    void ShowSpeech(Tzor_Object* speaker, const std::string& line) override {
-        if (auto* npc = dynamic_cast<Tzor_NPC*>(speaker)) npc->Say(line);
-    }
 
     // Kind 2: the battle frame, whose answer BattleOver gives the scene controller right after.
     void KindUpdate(uint8_t kind) override {
@@ -231,8 +224,8 @@ public:
             return;
         }
         if (kind == 0 && find<TVosk_Draw>()) {
+            // A blocked arrival is moved by the position correction that follows, which tells the server.
             const WorldMapArrival a = EnterWorldMap(mapNumber, own->x, own->y);
-            if (a.X != own->x || a.Y != own->y) own->PlaceAt(a.X, a.Y, own->direction);
             map->SetMapSize(a.Width, a.Height);
         } else if (auto* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr) {
             try {
@@ -256,15 +249,24 @@ public:
         }
         map->CenterOn(own->x, own->y);
     }
-    std::optional<std::pair<int32_t, int32_t>> FreePoint(uint8_t kind, int32_t, int32_t x, int32_t y) override {
-        auto* map = find<Tzor_MapCtrl>();
+    std::optional<std::pair<int32_t, int32_t>> FreePoint(uint8_t kind, int32_t mapNumber, int32_t x, int32_t y) override {
         if (kind == 1)
             if (const auto* interior = find<TQuen_SceneHandle>(); interior && interior->loaded) {
                 interior->FindFreePoint(x, y);
                 return std::pair(x, y);
             }
-        if (kind != 0 || !map) return std::nullopt;
-        map->SnapToFreeWorldCell(x, y);
+        // A building's blocked cell gives way to its nearest free neighbour cell.
+        if (kind == 6 || kind == 8) {
+            const auto* map = find<Tzor_MapCtrl>();
+            if (!map || !CurrentBuilding()) return std::nullopt;
+            map->WalkToFreeNeighbour(x, y);
+            return std::pair(x, y);
+        }
+        // A world map's blocked arrival goes to the arrival spot of its area (the six large maps have them).
+        const auto* terrain = kind == 0 ? find<TVosk_Draw>() : nullptr;
+        if (!terrain) return std::nullopt;
+        if (terrain->IsCellBlocked(x / TVosk_Draw::WalkCellSize, y / TVosk_Draw::WalkCellSize))
+            TVosk_Draw::MoveToArrivalSpot(mapNumber, x, y);
         return std::pair(x, y);
     }
     // The scene's event objects, and with them the event tables of the scene.

@@ -124,8 +124,6 @@ void Tzor_SceneCtrl::ForgetEffectObject(const Tzor_Object* object) {
     if (!object) return;
     for (Tzor_Object*& o : EffectNpcs)
         if (o == object) o = nullptr;
-    if (DialogueFirst == object) DialogueFirst = nullptr;
-    if (DialogueSecond == object) DialogueSecond = nullptr;
     if (auto* pack = find<TVosk_EventPack>(); pack && pack->context == object) pack->context = nullptr;
 }
 
@@ -137,31 +135,6 @@ void Tzor_SceneCtrl::QueuePendingEffects(int32_t eventIndex) {
         if (index < 0 || index >= pack->effectCount) continue;
         AddEffect(static_cast<Tzor_Object*>(pack->context)).AssignFrom(pack->effects[size_t(index)], eventIndex);
     }
-}
-
-int32_t Tzor_SceneCtrl::TakeDialogueLine(std::string& line) {
-    int32_t n = 0;
-    while (!DialogueLines.empty()) {
-        line = std::move(DialogueLines.front());
-        DialogueLines.erase(DialogueLines.begin());
-        ++n;
-        if (!line.empty()) {
-            dialogueSpeaker = (dialogueSpeaker + n) % 2 == 1 ? 1 : 2;
-            return dialogueSpeaker;
-        }
-    }
-    EndEffect();
-    dialogueSpeaker = 0;
-    DialogueFirst = DialogueSecond = nullptr;
-    return 0;
-}
-
-void Tzor_SceneCtrl::NextDialogueLine() {
-    std::string line;
-    const int32_t speaker = TakeDialogueLine(line);
-    if (speaker == 0) return;
-    Tzor_Object* who = speaker == 1 ? DialogueFirst : DialogueSecond;
-    if (who) TheSceneHost().ShowSpeech(who, line);
 }
 
 void Tzor_SceneCtrl::AnswerQuestion(bool yes) {

@@ -46,10 +46,8 @@ public:
     // Light-mask rules the battle decides: a battle mode that lights the scene fully.
     virtual bool BattleFullyLit() = 0;
 
-    // The event engine: the head effect, the dialogue lines and a speech bubble over a participant.
+    // The event engine: the head effect.
     virtual void RunHeadEffect() = 0;
-    virtual void NextDialogueLine() = 0;
-    virtual void ShowSpeech(Tzor_Object* speaker, const std::string& line) = 0;
 
     // The per-kind update of kinds other than the world ones (battle 2, mini-game 3, ship 5, editors 7
     // and 9, martial-arts creation 11), the world update of kinds 0, 1, 6, 8, and the battle frame
@@ -125,8 +123,6 @@ public:
     void AutoPractice() override {}
     bool BattleFullyLit() override { return false; }
     void RunHeadEffect() override {}
-    void NextDialogueLine() override {}
-    void ShowSpeech(Tzor_Object*, const std::string&) override {}
     void KindUpdate(uint8_t) override {}
     void WorldUpdate() override {}
     bool BattleOver() override { return false; }

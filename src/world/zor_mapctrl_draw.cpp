@@ -1,11 +1,16 @@
 #include "world/zor_mapctrl.h"
 
+#include <charconv>
+#include <optional>
+#include <string>
+
 #include "base/client_options.h"
 #include "base/frametick.h"
 #include "base/global.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
 #include "player/zor_role.h"
+#include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 #include "world/children/child_manager.h"
 #include "world/emotes.h"
@@ -77,6 +82,21 @@ constexpr int32_t ElementSecondaryKey = 65535;
 
 template <class H> bool MapDrawAsked(const H& hook) { return hook && hook(); }
 
+// The strip a ship-deck element is drawn with, or none: the last three digits of its picture name (a
+// decimal number) say which piece of the deck it is. Pieces 1, 2, 6, 7, 18 and 19 belong to the ship's
+// steering states 2 to 6 and the rail piece 25 gives way in states 3 and 4; nothing sets a steering
+// state, so those pieces stay hidden and the rail always shows.
+std::optional<uint8_t> DeckElementStrip(const std::string& name) {
+    int32_t number = 0;
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    const int32_t k = number % 1000;
+    if (k >= 300) return std::nullopt;
+    if (k == 107) return uint8_t{6};
+    if (k >= 100 && k <= 199) return uint8_t{1};
+    if (k == 1 || k == 2 || k == 6 || k == 7 || k == 18 || k == 19) return std::nullopt;
+    return uint8_t{0};
+}
+
 // The managers' objects, in the order the passes expect: characters, ground items, corpses.
 void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     if (auto* men = find<Tzor_ManManager>()) AddVisibleMen(*men, list, kind, vx, vy);
@@ -126,6 +146,11 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     // The sea-base editor (12) shows the bare map: its elements are drawn over it by the editor.
     auto* terrain = ShownTerrain(kind);
     auto* interior = kind == 1 || deck || cartInside ? find<TQuen_SceneHandle>() : nullptr;
+    // Fishing from the deck picks no work spot of the sea map under it.
+    if (deck)
+        if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode == 22)
+            if (const auto* role = find<Tzor_Role>(); role && role->workProgress == 5)
+                if (auto* sea = find<TVosk_Draw>()) sea->pickedWorkKind = -1;
     auto* hunters = find<Tzor_HunterManager>();
     if (terrain) {
         static thread_local std::vector<int32_t> standing;
@@ -176,8 +201,17 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     // --- sky lanterns: their ground figures lie with the corpses ---
     auto* lanterns = find<Tfyx_AirLightManager>();
     if (lanterns) lanterns->DrawShadows(viewX, viewY);
+    // With Ctrl held the players' ships are put aside and drawn after every other figure.
+    const bool ctrlHeld = MapDrawAsked(h.ctrlKeyHeld);
+    static thread_local std::vector<int32_t> shipsAside;
+    shipsAside.clear();
     int32_t position = 0;
     for (const MapDrawItem& e : drawList.Items()) {
+        if (ctrlHeld && e.kind == MapDrawKind::Ship) {
+            shipsAside.push_back(e.value);
+            ++position;
+            continue;
+        }
         switch (e.kind) {
             case MapDrawKind::Man: DrawManFigure(*e.man, viewX, viewY, SceneFramePic, kind); break;
             case MapDrawKind::Follower:
@@ -197,7 +231,14 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                     if (const Tzor_Hunter* m = hunters->GetHunter(e.value)) m->DrawFigure(viewX, viewY, kind);
                 break;
             case MapDrawKind::Element:
-                if (interior) interior->DrawElement(viewX, viewY, e.value, 0, 0);
+                if (interior && deck) {
+                    std::string name;
+                    int32_t x = 0, y = 0, count = 0;
+                    interior->GetElementInfo(0, 0, e.value, x, y, name, count);
+                    if (const auto strip = DeckElementStrip(name)) interior->DrawElement(viewX, viewY, e.value, *strip, 0);
+                } else if (interior) {
+                    interior->DrawElement(viewX, viewY, e.value, 0, 0);
+                }
                 else if (kind == 6 || kind == 8) TheHousingServices().DrawInteriorPiece(kind, viewX, viewY, e.value);
                 break;
             case MapDrawKind::Npc:
@@ -233,6 +274,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         }
         ++position;
     }
+    for (const int32_t slot : shipsAside) sea.DrawEntry(MapDrawKind::Ship, slot, viewX, viewY);
     // --- sea effects: fires, rain and jumping numbers over the sorted pass; the deck fires on deck ---
     sea.DrawEffects(kind, viewX, viewY);
     // --- flying items: moved and landed after the pass, which may free their manager ---

@@ -171,8 +171,6 @@ void Tzor_SceneCtrl::Tick() {
     }
     h.AutoPractice();
     if (!effectRunning && queuedEffects >= 1) h.RunHeadEffect();
-    if ((dialogueSpeaker == 1 && SpeechEnded(DialogueFirst)) || (dialogueSpeaker == 2 && SpeechEnded(DialogueSecond)))
-        h.NextDialogueLine();
 
     switch (sceneKind) {
         case 0: case 1: case 6: case 8:
@@ -200,15 +198,6 @@ void Tzor_SceneCtrl::Tick() {
         case 5: case 7: case 9: case 11: h.KindUpdate(sceneKind); break;
         default: break;  // 4, 10, 12: nothing from the controller
     }
-}
-
-bool Tzor_SceneCtrl::SpeechEnded(const Tzor_Object* speaker) {
-    // Characters are no scene objects here (their speech is the character manager's); the participants
-    // a dialogue can name are NPCs.
-    if (const auto* npc = dynamic_cast<const Tzor_NPC*>(speaker)) return npc->FSaying == 0;
-    // A participant freed while the dialogue ran (its reference was cleared) cannot speak again: the
-    // dialogue goes on without it instead of holding the effect queue for ever.
-    return speaker == nullptr;
 }
 
 void Tzor_SceneCtrl::FollowOwnView() {
@@ -411,6 +400,7 @@ void Tzor_SceneCtrl::CorrectAndReportPosition(uint8_t kind) {
         men->ownX = point->first;
         men->ownY = point->second;
     }
+    if (auto* map = find<Tzor_MapCtrl>()) map->CenterOn(own->x, own->y);
     h.SendSceneState(3);
     h.SendWalkTo(static_cast<uint16_t>(point->first), static_cast<uint16_t>(point->second), own->direction);
 }
@@ -439,6 +429,11 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     h.ParticleClear();
     h.ResetRoute();
     sceneChangePending = false;
+    // The light picture starts the new scene dark; the next draw fills it with the scene's light.
+    if (uint16_t* light = LightPicture()) {
+        FillRows800(light, 0, ViewHeight);
+        evenFill = EvenFill{};
+    }
     sceneKind = SceneKindOfMap(scene);
     h.SetMapCaption(GetMapName(static_cast<uint32_t>(scene)));
     // On a scheduled carriage aboard a ship the scene goes on without waiting for new scene data.
@@ -449,9 +444,15 @@ void Tzor_SceneCtrl::ChangeScene(int32_t scene) {
     sceneNumber = scene;
     if (sceneKind == 0) lastWorldMap = scene;
     LoadWorldOffset();
-    currentMusicKind = GetMusicKind();
-    PlayChosenMusic(currentMusicKind);
+    // The player's fixed music plays on every entry; otherwise the music changes only with the kind, so
+    // whatever another piece of the game plays meanwhile goes on until the next kind of scene.
+    const int32_t musicKind = GetMusicKind();
+    if (CustomMusicOn) PlayMusicLogged(CustomMusicName.c_str());
+    else if (musicKind != currentMusicKind) PlayChosenMusic(musicKind);
+    currentMusicKind = musicKind;
     ++sceneChanges;
+    // The ground textures belong to the world map left; a world map entered loads its own set.
+    if (auto* terrain = find<TVosk_Draw>()) terrain->ReleaseTextures();
 
     // Maps 9902 and 9903 are sea scenes kept as world scenes: loaded, and nothing else reloads.
     if (TheSeaServices().IsDeckScene(scene)) {
@@ -484,7 +485,8 @@ void Tzor_SceneCtrl::EndBattle() {
 void Tzor_SceneCtrl::ReturnFromBattle() {
     EndBattle();
     Tzor_Man* own = OwnMan();
-    if (own) own->StopAndSnap();
+    // Standing where the battle found it: the reloaded scene's position correction moves it, and says so.
+    if (own) own->SetAction(Tzor_Man::Standing, 0, 8, 100);
     sceneKind = SceneKindOfMap(own ? own->mapNumber : sceneNumber, true);
     TheSceneHost().LoadScene(sceneKind, own ? own->mapNumber : sceneNumber);
     CorrectAndReportPosition(sceneKind);

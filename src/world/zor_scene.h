@@ -91,8 +91,9 @@ public:
     uint8_t sceneKind = 0;
     // The scene the own character stands in.
     int32_t sceneNumber = 0;
-    // 1..4: which default music the scene plays (the music window maps it to a name).
-    int32_t currentMusicKind = 1;
+    // 1..4: which default music the scene plays (the music window maps it to a name); 0 before the
+    // first scene, so the first entry always starts its music.
+    int32_t currentMusicKind = 0;
 
     // The music kind of the current scene at this frame.
     int32_t GetMusicKind() const;
@@ -124,7 +125,6 @@ public:
     uint32_t sceneChangeTick = 0;
     uint32_t awaitingSince = 0;
     bool effectRunning = false;
-    int32_t dialogueSpeaker = 0;  // 0 none; 1 or 2 who speaks now
     int32_t brightness = 64;
     uint32_t tint = 0;
     uint32_t restStartTick = 0;
@@ -160,8 +160,6 @@ public:
     // The pointer picture for the work-area kind under the pointer (-1 none, 1 tree, 2 fishing spot,
     // 3 rock, 4 farm plot), the held tool and the picture now.
     static int32_t ToolPointerPicture(int32_t areaKind, uint16_t tool, int32_t picture);
-    // A dialogue participant has finished its line (a character's or an NPC's speech is over).
-    static bool SpeechEnded(const Tzor_Object* speaker);
     void DrawScene();
     void DrawOverlays(platform::Surface& back);
     // Quits the game when the current map is a headquarters map whose owner is not the own organisation.
@@ -223,21 +221,14 @@ public:
     // Owned effects, head first, and the object each runs for (not owned), kept the same length.
     std::vector<std::unique_ptr<TVosk_Effect>> Effects;
     std::vector<Tzor_Object*> EffectNpcs;
-    std::vector<std::string> DialogueLines;
-    Tzor_Object* DialogueFirst = nullptr;
-    Tzor_Object* DialogueSecond = nullptr;
     // A new cleared effect at the tail, run for the object; the caller fills it.
     TVosk_Effect& AddEffect(Tzor_Object* object);
     void ClearEffects();
-    // A freed NPC: queued effects, the dialogue speakers and the event context stop naming it (the
-    // effects themselves stay and run without a speaker).
+    // A freed NPC: queued effects and the event context stop naming it (the effects themselves stay and
+    // run without a speaker).
     void ForgetEffectObject(const Tzor_Object* object);
     // Queues copies of the effect-table records the server's answer named, stamped with the event.
     void QueuePendingEffects(int32_t eventIndex);
-    // Takes the next non-empty line; returns the speaker (1 or 2) and the line, or ends the dialogue
-    // (and its effect) when no line is left, returning 0.
-    int32_t TakeDialogueLine(std::string& line);
-    void NextDialogueLine();
     // The dialogue window's chosen answer runs its event with the head effect's object; a collected
     // dialogue takes the event from the collected answers it showed. An empty queue or an index outside
     // the list is a range error.

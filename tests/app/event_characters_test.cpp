@@ -115,13 +115,11 @@ TEST_F(EventCharacters, ClearingTheNpcListDropsItFromQueuedEffectsAndTheContext)
     Tzor_NPC* guide = npcs->At(0);
     ASSERT_TRUE(Tzor_NPCManager::Hooks().happen(guide->FNumber, guide));
     scene->AddEffect(guide);
-    scene->DialogueFirst = guide;
     pack->context = guide;
     npcs->Clear();
     ASSERT_EQ(scene->EffectNpcs.size(), 2u);
     EXPECT_EQ(scene->EffectNpcs[0], nullptr);
     EXPECT_EQ(scene->EffectNpcs[1], nullptr);
-    EXPECT_EQ(scene->DialogueFirst, nullptr);
     EXPECT_EQ(pack->context, nullptr);
     // The effects still run, without a speaker.
     scene->RunEffect();

@@ -34,6 +34,10 @@
 #include "support/event_writer.h"
 #include "support/mrg_writer.h"
 #include "support/tempdir.h"
+#include "support/worldmap_writer.h"
+#include "world/vosk_draw.h"
+#include "world/world_terrain.h"
+#include "world/zor_mapctrl.h"
 #include "support/test_stage_host.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
@@ -211,6 +215,45 @@ TEST_F(SceneEntry, AHouseFloorTakesTheEventObjectsOfItsStyleInPlaceOfTheSceneLef
         EXPECT_EQ(shown, c.object ? c.object : "") << c.map;
     }
     UninstallSceneHost();
+}
+
+// Entering a world map on a blocked walk cell moves the own character to its area's arrival spot and
+// tells the server: the scene state 3, then a walk to the new point. A free arrival sends neither.
+TEST_F(SceneEntry, ABlockedWorldArrivalMovesToTheAreaSpotAndIsReported) {
+    TempDir dir;
+    SetRoots(dir.path(), dir.path());
+    fixtures::WriteWorldMapBase(dir.path(), fixtures::WorldMapBaseFiles({"Dirt1"}));
+    fixtures::WorldMapWriter m(40, 30);
+    m.BlockCell(2, 2);
+    fixtures::WriteMapArchive(dir.path(), 7, {{"1000", m.Packed()}});
+    MakeWorldTerrain();
+    InstallSceneHost();
+    Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing();
+    RouteMessage(8, Entry(1000, 100, 110, 6));
+    // Area (0, 0) of map 1000 arrives at cell (25, 21).
+    ASSERT_NE(Man(OwnId), nullptr);
+    EXPECT_EQ(Man(OwnId)->x, 25 * 48);
+    EXPECT_EQ(Man(OwnId)->y, 21 * 48);
+    std::vector<std::string> sent;
+    for (const std::string& out : Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing())
+        if (!out.empty() && (uint8_t(out[0]) == 18 || uint8_t(out[0]) == 7)) sent.push_back(out);
+    std::string walk{char(7), char(1)};
+    bytes::PutU16(walk, 25 * 48);
+    bytes::PutU16(walk, 21 * 48);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], std::string({char(18), char(3)}));
+    EXPECT_EQ(sent[1].substr(0, walk.size()), walk);
+    // The view is centred on the corrected point.
+    EXPECT_GT(the<Tzor_MapCtrl>().viewX, 25 * 48 - 800);
+
+    RouteMessage(8, Entry(1000, 400, 400, 6));
+    EXPECT_EQ(Man(OwnId)->x, 400);
+    for (const std::string& out : Tzor_CommuteTestView(the<Tzor_Commute>()).TakeOutgoing())
+        EXPECT_TRUE(out.empty() || (uint8_t(out[0]) != 18 && uint8_t(out[0]) != 7)) << int(uint8_t(out[0]));
+    UninstallSceneHost();
+    destroy<WalkFinders>();
+    destroy<TVosk_Draw>();
+    SetRoots(".", ".");
 }
 
 // Entering the world from the login stage: the stage controller, its game windows and scene managers

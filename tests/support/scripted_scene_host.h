@@ -26,8 +26,7 @@ public:
     std::function<uint32_t()> pointerDuration;
     std::function<bool()> fastPractice, confirmationBoost, battleFullyLit;
     std::function<void()> completeTimedAction, tickTimedAction, autoPractice;
-    std::function<void()> runHeadEffect, nextDialogueLine;
-    std::function<void(Tzor_Object*, const std::string&)> showSpeech;
+    std::function<void()> runHeadEffect;
     std::function<void(uint8_t)> kindUpdate;
     std::function<void()> worldUpdate;
     std::function<bool()> battleOver;
@@ -76,8 +75,6 @@ public:
     void AutoPractice() override { Run(autoPractice); }
     bool BattleFullyLit() override { return Ask(battleFullyLit, false); }
     void RunHeadEffect() override { Run(runHeadEffect); }
-    void NextDialogueLine() override { Run(nextDialogueLine); }
-    void ShowSpeech(Tzor_Object* speaker, const std::string& line) override { Run(showSpeech, speaker, line); }
     void KindUpdate(uint8_t kind) override { Run(kindUpdate, kind); }
     void WorldUpdate() override { Run(worldUpdate); }
     bool BattleOver() override { return Ask(battleOver, false); }

@@ -160,20 +160,3 @@ TEST(EffectQueue, PendingEffectsAreCopiedInOrderAndStamped) {
     destroy<TVosk_EventPack>();
 }
 
-TEST(EffectQueue, DialogueAlternatesAndEmptyLinesCount) {
-    Tzor_SceneCtrl scene;
-    scene.AddEffect(nullptr);
-    scene.DialogueLines = {"a", "", "b", "c"};
-    std::string line;
-    EXPECT_EQ(scene.TakeDialogueLine(line), 1);
-    EXPECT_EQ(scene.TakeDialogueLine(line), 1);  // the empty line is skipped but counted
-    EXPECT_EQ(line, "b");
-    EXPECT_EQ(scene.TakeDialogueLine(line), 2);
-    EXPECT_EQ(scene.TakeDialogueLine(line), 0);
-    EXPECT_TRUE(scene.Effects.empty());
-
-    scene.AddEffect(nullptr);
-    scene.DialogueLines = {"", ""};
-    EXPECT_EQ(scene.TakeDialogueLine(line), 0);
-    EXPECT_TRUE(scene.Effects.empty());
-}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "support/tempdir.h"
 #include "support/wsg_writer.h"
 #include "world/interior.h"
+#include "world/sea_services.h"
+#include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
 
 namespace {
@@ -509,6 +512,42 @@ TEST_F(ElementFixture, HousingMapsShiftNumberedPicturesAndDrawOtherNamesInPlace)
     Clear();
     b.Draw(20, 20, 0, 0, 25000);
     EXPECT_EQ(At(20, 20), 0x1000);
+}
+
+// On the ship's deck the map pass draws each deck element by the number its picture name carries: the
+// pieces 300 and above never, 107 and 100..199 as their first strip only, the steering-state pieces
+// (6, 18 ...) not while no steering state is set, and the rest, the rail 25 among them, whole.
+TEST_F(ElementFixture, TheDeckPassDrawsElementsByTheirPieceNumber) {
+    struct OnDeck final : SeaServices {
+        bool DeckShown() override { return true; }
+    } deck;
+    SeaServicesSlot().Install(&deck);
+    const std::vector<std::string> names = {"3107", "9150", "240", "25", "3", "1300", "6", "9018"};
+    WsgSceneSpec spec = SmallScene("9902");  // a deck's background: its elements' strips are whole frames
+    std::vector<fixtures::MrgEntry> pictures;
+    for (size_t i = 0; i < names.size(); ++i) {
+        // Four frames of 4 x 10 stacked: a strip is the first frame, a whole draw all forty rows.
+        spec.layers[1].push_back({0, names[i], 4, 10, static_cast<uint16_t>(10 * i), 0, 3});
+        pictures.push_back({names[i], StripPicture(4, 10, 4)});
+    }
+    ElementArchives().slots[0] = Archive(pictures);
+    Layouts(0, {{"9902", fixtures::BuildWsgScene(spec)}});
+    S().LoadScene("9902");
+    Made<Tzor_MapCtrl> map;
+    SceneFramePic.SetSize(800, 600);
+    for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t{0});
+    map->DrawMap(0);
+    SeaServicesSlot().Install(nullptr);
+    struct Shown {
+        bool top, lower;
+    };
+    const Shown expected[] = {{true, false}, {true, false}, {true, true}, {true, true},
+                              {true, true},  {false, false}, {false, false}, {false, false}};
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int32_t x = static_cast<int32_t>(10 * i) + 1;
+        EXPECT_EQ(At(x, 2) != 0, expected[i].top) << names[i];
+        EXPECT_EQ(At(x, 25) != 0, expected[i].lower) << names[i];
+    }
 }
 
 TEST(ElementTimer, MarksOnceAndReArmsWhenElapsed) {

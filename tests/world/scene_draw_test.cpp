@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "base/global.h"
 #include "world/man_draw.h"
 #include "world/map_drawlist.h"
+#include "world/sea_services.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_manmanager.h"
 
@@ -128,6 +130,34 @@ TEST(MapDrawList, SkipsHiddenCharactersAndOtherShipsCrewAndSortsFliersByTheirHei
     for (const MapDrawItem& e : list.Items())
         got.emplace_back(e.man->id, e.primaryKey);
     EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{1, 400}, {4, 400}, {6, 420}, {5, 460}}));
+}
+
+// Holding Ctrl on the world map puts the players' ships aside: they are drawn after every other figure,
+// in list order; NPC ships keep their depth.
+TEST(MapDrawPass, HoldingCtrlDrawsThePlayersShipsAfterEveryOtherFigure) {
+    struct Ships final : SeaServices {
+        std::vector<int32_t> drawn;
+        void AddToDrawList(MapDrawList& list, uint8_t, int32_t, int32_t) override {
+            list.AddSlot(MapDrawKind::Ship, 1, 100, 100);
+            list.AddSlot(MapDrawKind::NpcShip, 2, 100, 300);
+            list.AddSlot(MapDrawKind::Ship, 3, 100, 200);
+        }
+        void DrawEntry(MapDrawKind, int32_t slot, int32_t, int32_t) override { drawn.push_back(slot); }
+    } ships;
+    SeaServicesSlot().Install(&ships);
+    Made<Tzor_MapCtrl> map;
+    bool ctrl = false;
+    MapCtrlHooks& h = Tzor_MapCtrl::Hooks();
+    const std::function<bool()> savedCtrl = h.ctrlKeyHeld.Function();
+    h.ctrlKeyHeld = [&] { return ctrl; };
+    map->DrawMap(0);
+    EXPECT_EQ(ships.drawn, (std::vector<int32_t>{1, 3, 2}));
+    ctrl = true;
+    ships.drawn.clear();
+    map->DrawMap(0);
+    EXPECT_EQ(ships.drawn, (std::vector<int32_t>{2, 1, 3}));
+    h.ctrlKeyHeld = savedCtrl;
+    SeaServicesSlot().Install(nullptr);
 }
 
 TEST(CharacterLabels, ColoursTitlesAndBadgeRows) {

@@ -50,4 +50,24 @@ TEST_F(SceneMusic, TheCustomChoiceWinsAndMusicOffPlaysNothing) {
     EXPECT_EQ(CurrentMusicName, "");
 }
 
+// Music changes with the kind only: what another part of the game plays meanwhile (a battle, a
+// mini-game) goes on through scene changes of the same kind and gives way at the next kind.
+TEST_F(SceneMusic, OnlyANewKindReplacesWhatPlays) {
+    FrameTick = 0;
+    scene.ChangeScene(20);
+    EXPECT_EQ(CurrentMusicName, "SCENE1");
+    PlayMusic("Fight");
+    scene.ChangeScene(1305);
+    EXPECT_EQ(CurrentMusicName, "Fight");
+    EXPECT_EQ(scene.currentMusicKind, 2);
+    scene.ChangeScene(9801);
+    EXPECT_EQ(CurrentMusicName, "sea");
+    // The player's fixed music is played on every entry, whatever the kind.
+    CustomMusicOn = true;
+    CustomMusicName = "fight3";
+    PlayMusic("Fight");
+    scene.ChangeScene(9802);
+    EXPECT_EQ(CurrentMusicName, "fight3");
+}
+
 }  // namespace

@@ -82,7 +82,6 @@ struct SceneFrame : ::testing::Test {
         auto record = [this](const char* name) { return [this, name] { calls.emplace_back(name); }; };
         h.particleStep = record("particles");
         h.runHeadEffect = record("effect");
-        h.nextDialogueLine = record("dialogue");
         h.worldUpdate = record("world");
         h.kindUpdate = [this](uint8_t k) { calls.push_back("kind" + std::to_string(k)); };
         h.sceneReadyFallback = [this] {
@@ -108,7 +107,6 @@ struct SceneFrame : ::testing::Test {
 
 TEST_F(SceneFrame, APendingChangeFreezesAllButParticlesAndRepeats) {
     scene->queuedEffects = 1;
-    scene->dialogueSpeaker = 1;
     scene->RequestSceneChange(102, 10, 20, 2);  // same group as 101: the in-group request
     EXPECT_EQ(calls, std::vector<std::string>{"93:102"});
     calls.clear();
@@ -133,7 +131,6 @@ TEST_F(SceneFrame, APendingChangeFreezesAllButParticlesAndRepeats) {
     Frame(20'001);
     EXPECT_TRUE(Called("ready"));
     EXPECT_TRUE(Called("effect"));
-    EXPECT_TRUE(Called("dialogue"));
     EXPECT_TRUE(Called("world"));
 }
 
@@ -295,30 +292,6 @@ TEST(ToolPointer, TurnsWhereTheHeldToolWorks) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Tzor_SceneCtrl::ToolPointerPicture(c.area, c.tool, c.before), c.after) << c.area << " " << c.tool;
-}
-
-TEST_F(SceneFrame, DialogueLinesWaitForTheSpeakersBubble) {
-    Tzor_NPC first, second;
-    h.nextDialogueLine = [this] { scene->NextDialogueLine(); };
-    std::vector<std::string> spoken;
-    h.showSpeech = [&](Tzor_Object* who, const std::string& line) {
-        spoken.push_back(line);
-        static_cast<Tzor_NPC*>(who)->FSaying = 1;
-    };
-    scene->DialogueLines = {"one", "two"};
-    scene->DialogueFirst = &first;
-    scene->DialogueSecond = &second;
-    scene->dialogueSpeaker = 2;  // the second participant has just spoken: the first speaks next
-    Frame();
-    Frame();
-    EXPECT_EQ(spoken, std::vector<std::string>{"one"});  // the second waits while the first shows
-    first.FSaying = 0;
-    Frame();
-    EXPECT_EQ(spoken, (std::vector<std::string>{"one", "two"}));
-    // A participant freed meanwhile does not hold the dialogue: it ends.
-    scene->ForgetEffectObject(&second);
-    Frame();
-    EXPECT_EQ(scene->dialogueSpeaker, 0);
 }
 
 TEST_F(SceneFrame, LightMaskFollowsKindAndUnconsciousness) {

@@ -9,6 +9,7 @@
 #include "world/worldmap_fixture.h"
 #include "world/world_terrain.h"
 #include "world/zor_findpath.h"
+#include "world/zor_scene.h"
 #include "base/global.h"
 #include "base/gbk.h"
 #include "platform/msgbox.h"
@@ -482,6 +483,22 @@ TEST(WorldTerrainSetup, MakesTheTerrainAndFindersAndEntersMaps) {
     a = EnterWorldMap(6002, 40, 40);
     EXPECT_FALSE(a.Loaded);
     EXPECT_EQ(a.Width, 0);
+    destroy<WalkFinders>();
+    destroy<TVosk_Draw>();
+}
+
+// Every scene change frees the ground textures of the world map left; an interior keeps none.
+TEST(WorldTerrainSetup, ASceneChangeFreesTheGroundTextures) {
+    WorldMapFolder folder;
+    fixtures::WorldMapWriter m(4, 3);
+    m.SetGround(1, 1, 44);
+    fixtures::WriteMapArchive(folder.dir.path(), 7, {{"6000", m.Packed()}});
+    MakeWorldTerrain();
+    Tzor_SceneCtrl scene;
+    EnterWorldMap(6000, 40, 40);  // the world map's load on entering it
+    EXPECT_EQ(the<TVosk_Draw>().TextureCount(), 3);  // "Dirt1", "Grass1" and the default
+    scene.ChangeScene(1303);
+    EXPECT_EQ(the<TVosk_Draw>().TextureCount(), 0);
     destroy<WalkFinders>();
     destroy<TVosk_Draw>();
 }
