@@ -128,16 +128,6 @@ void Tzor_NPC::PlaceHome(int32_t x, int32_t y) {
     FY = FHomeY = FStartY = FTargetY = y;
 }
 
-void Tzor_NPC::Say(const std::string& text) {
-    const auto* map = find<Tzor_MapCtrl>();
-    const int32_t viewX = map ? map->viewX : 0;
-    FSayDX = FX - viewX > 400 ? -40 : 40;
-    FSayDY = -200;
-    FSaying = 1;
-    FSayTime = FrameTick;
-    FSayText = text;
-}
-
 void Tzor_NPC::SetShown(uint8_t value) {
     FShown = value;
     if ((FKind == 39003 || FKind == 39007) && NpcOwnMap() == 8000) FShown = 0;
@@ -251,10 +241,6 @@ void Tzor_NPC::Step() {
                 }
             }
         }
-    }
-    if (FSaying == 1 && now - FSayTime > 2000) {
-        FSaying = 0;
-        FSayText.clear();
     }
     if (!FLines[0].empty() && now - FLineTime > 4000 && owner) {
         if (owner->FLineIndex > 9 || owner->FLineIndex < 0) owner->FLineIndex = 0;

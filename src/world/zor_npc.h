@@ -84,8 +84,6 @@ public:
     void StopMotion();
     // Stands the NPC at a new home point, at rest there.
     void PlaceHome(int32_t x, int32_t y);
-    // A speech line for 2000 ms, to the left of NPCs standing far right of the view's left edge.
-    void Say(const std::string& text);
     // Kinds 39003 and 39007 stay hidden on map 8000 whatever is asked.
     void SetShown(uint8_t value);
     void Step();
@@ -104,7 +102,6 @@ public:
     void Click() override { DoSelect(); }
     void DoSelect();
     void DrawFigure(int32_t vx, int32_t vy, Tzor_PlainPic& target);
-    void DrawSpeech(int32_t vx, int32_t vy, platform::Surface& back);
     void DrawLines(int32_t vx, int32_t vy, platform::Surface& back);
     void DrawLabel(int32_t vx, int32_t vy, platform::Surface& back);
 
@@ -118,10 +115,6 @@ public:
     int32_t FPatrolX = 0, FPatrolY = 0;
     std::array<uint8_t, 10> FTimeBytes{};
     uint8_t FMoveState = 0;
-    int32_t FSayDX = 0, FSayDY = 0;
-    uint8_t FSaying = 0;
-    uint32_t FSayTime = 0;
-    std::string FSayText;
     int32_t FTargetX = 0, FTargetY = 0;
     int32_t FSpeed = 150;
     uint32_t FMarkTime = 0, FFrameTime = 0, FStopTime = 0;

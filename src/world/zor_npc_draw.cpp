@@ -149,11 +149,6 @@ void Tzor_NPC::DrawFigure(int32_t vx, int32_t vy, Tzor_PlainPic& target) {
             font->DrawTextToPic(FX - vx - 40, FY - vy - 60, 0, NpcRed, 0, 300, 15, "战役进行中"_gbk, target, true);
 }
 
-void Tzor_NPC::DrawSpeech(int32_t vx, int32_t vy, platform::Surface& back) {
-    if (FSayText.empty()) return;
-    NpcText(back, FX + FSayDX - vx + 20, FY + FSayDY - vy + 10, 18, 160, NpcYellow, FSayText);
-}
-
 void Tzor_NPC::DrawLines(int32_t vx, int32_t vy, platform::Surface& back) {
     if (!FLine.empty()) NpcText(back, FX - vx - 80, FY - vy - 170, 18, 160, NpcYellow, FLine);
     if (!NpcDrawIn(FKind, 56660, 56665)) return;
@@ -228,7 +223,6 @@ void DrawNpcOverlays(const MapDrawList& list, int32_t vx, int32_t vy, platform::
         if (e.kind != MapDrawKind::Npc) continue;
         Tzor_NPC* npc = npcs->At(e.value);
         if (!npc) continue;
-        npc->DrawSpeech(vx, vy, back);
         npc->DrawLines(vx, vy, back);
         if (labels) npc->DrawLabel(vx, vy, back);
     }

@@ -77,7 +77,6 @@ TEST(NpcGolden, FiguresTagsNamesAndLinesInAnInterior) {
             n.data.FRepute = w.repute;
         }
         npcs->At(1)->FLine = "客官里面请"_gbk;
-        npcs->At(2)->Say("此山是我开"_gbk);
         platform::Surface back(800, 600);
         fixtures::DrawMapFrame(*view, 1, back, uint16_t{0x2104});
         const platform::PixelView to = back.View();

@@ -191,14 +191,6 @@ TEST_F(NpcScene, WalksPatrolsAndStopsOnFarTargets) {
     n.Step();
     EXPECT_EQ(n.FMoveState, 0);
     EXPECT_EQ(n.FX, 1076);
-
-    n.Say("hi");
-    FrameTick += 2000;
-    n.Step();
-    EXPECT_EQ(n.FSayText, "hi");
-    FrameTick += 1;
-    n.Step();
-    EXPECT_TRUE(n.FSayText.empty());
 }
 
 TEST_F(NpcScene, WindowsOverMidnightFollowTheShichenChange) {
