@@ -253,6 +253,9 @@ TEST_F(GroupBench, OrganisationTable) {
         {"232 no organisation", 232, [](ServiceBench& b) { b.role->StoreAttr(43, 50000000); }, {},
          {"没有组织不能使用"}},
         {"48 misc request", 48, nullptr, {B({148, 8})}, {}},
+        {"132 while the headquarters war runs", 132, [](ServiceBench& b) { b.facts[F::HqWarFlag] = 1; }, {},
+         {"你码帮帮忙!外面打得火热,您跑来里面乘凉..."}},
+        {"132 not the sea headquarters' owners", 132, nullptr, {}, {"你不是海上总坛组织人员"}},
     });
     EXPECT_TRUE(door.arena);
     BattleServicesSlot().Install(nullptr);
