@@ -305,8 +305,9 @@ int32_t TVosk_EventPack::FindObjects(int32_t ownX, int32_t ownY, std::vector<int
         const int32_t map = ObjAsk(hooks.ownMap);
         auto* role = find<Tzor_Role>();
         const bool sailing = map / 100 == 98 && role && role->shipId != 0;
+        // Aboard on a sea map the pointer off the sea finds doors; anywhere else an open walk cell does.
         if (sailing && !(hooks.seaAt && hooks.seaAt(pointerX, pointerY))) pointerTest();
-        else if (!sailing && !(hooks.cellBlocked && hooks.cellBlocked(pointerX / 16, pointerY / 16))) pointerTest();
+        else if (!(hooks.cellBlocked && hooks.cellBlocked(pointerX / 16, pointerY / 16))) pointerTest();
     } else if (!(hooks.interiorBlocked && hooks.interiorBlocked(pointerY / 20, pointerX / 20))) {
         pointerTest();
     }
