@@ -1,9 +1,9 @@
-// A sea battle in view: 200 ships, 300 impact fires of every ship-manager kind, the rain and 1,000 cannon
+// A sea battle in view: 200 ships, 300 impact fires of every ship-manager kind and 1,000 cannon
 // balls in flight, drawn into the 800 x 600 scene picture through our picture path (keyed copies of the
-// ships, the manager's DrawEffects for the fires and rain, its DrawShots for each ball and its shadow
+// ships, the manager's DrawEffects for the fires, its DrawShots for each ball and its shadow
 // through the picture cache onto the back surface), against the same blits replayed with
 // SDL_BlitSurface: keyed copies for the ships and balls, additive blends (SDL_BLENDMODE_ADD) for the
-// fires and rain, every source an RGB565 surface of the same pixels with colour key 0 and RLE.
+// fires, every source an RGB565 surface of the same pixels with colour key 0 and RLE.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -67,14 +67,6 @@ std::string SeaSceneStrip(int32_t w, int32_t h, int32_t frames) {
     return fixtures::RlePictureEntry(w, h * frames, 0, 0, palette, idx);
 }
 
-std::string SeaSceneRain(int32_t frame) {
-    std::vector<uint16_t> palette{0, 0x39E7, 0x5AEB};
-    std::vector<uint8_t> idx(300 * 100, 0);
-    for (int32_t s = 0; s < 40; ++s)
-        for (int32_t t = 0; t < 12; ++t) idx[static_cast<size_t>(((s * 37 + frame * 23 + t) % 100) * 300 + (s * 53 + frame * 17 + t / 3) % 300)] = 1 + t % 2;
-    return fixtures::RlePictureEntry(300, 100, 0, 0, palette, idx);
-}
-
 std::string SeaSceneShip() {
     std::vector<uint16_t> palette{0, 0x8A22, 0xC618, 0x4208};
     std::vector<uint8_t> idx(160 * 140, 0);
@@ -113,7 +105,6 @@ struct SeaSceneField {
         std::vector<fixtures::MrgEntry> first{{"Ammu01", SeaSceneStrip(70, 50, 9)},   {"Ammu02", SeaSceneStrip(230, 210, 15)},
                                               {"Ammu03", SeaSceneStrip(250, 210, 18)}, {"BigW", SeaSceneStrip(78, 105, 6)},
                                               {"MinW", SeaSceneStrip(58, 85, 6)},      {"SmlW", SeaSceneStrip(23, 48, 6)}};
-        for (int32_t i = 0; i < 5; ++i) first.push_back({"rain0" + std::to_string(i + 1), SeaSceneRain(i)});
         boats->effectArchives[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg(first));
         boats->effectArchives[1] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"mwood", SeaSceneStrip(248, 247, 6)},
                                                                                {"bwood", SeaSceneStrip(320, 320, 8)},
@@ -134,7 +125,6 @@ struct SeaSceneField {
         }
         boats->boardedShipId = 1;
         boats->AddBoat(1, 3, "own", ViewX + 400, ViewY + 300, 100, 100);
-        boats->StartRain();
         // Balls of every cannon kind in flight over the view, each at some frame of its row, its shadow
         // below it.
         for (int32_t i = 0; i < SeaSceneShots; ++i) {

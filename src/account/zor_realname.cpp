@@ -144,7 +144,7 @@ void Tzor_MonthCardForm3::CloseAccepted() {
     }
 }
 
-void OpenRealNameWindow() {
+void ShowRealNameWindow() {
     auto* w = find<Tzor_MonthCardForm3>();
     if (!w) {
         w = new Tzor_MonthCardForm3;

@@ -37,6 +37,6 @@ private:
 };
 
 // Makes the window when missing, registers it and opens it.
-void OpenRealNameWindow();
+void ShowRealNameWindow();
 // Closes it after the server's acceptance and frees it (its global is cleared).
 void CloseRealNameWindow();

@@ -136,7 +136,7 @@ void ClientHandlerHost::RestoreLoginInput() {
     if (auto* login = find<Tzor_LoginForm>()) login->ResetAndUnlock();
 }
 
-void ClientHandlerHost::OpenVerificationWindow() { OpenRealNameWindow(); }
+void ClientHandlerHost::OpenVerificationWindow() { ShowRealNameWindow(); }
 
 void ClientHandlerHost::CloseVerificationWindow() { CloseRealNameWindow(); }
 

@@ -11,6 +11,7 @@
 #include "account/zor_dialogs.h"
 #include "account/zor_password.h"
 #include "account/zor_textinput.h"
+#include "app/main_form.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -20,10 +21,13 @@
 #include "housing/windows/mirv_gameboard.h"
 #include "hud/zor_commandform.h"
 #include "media/zor_file.h"
+#include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "pets/windows/bolk_sharkrecord.h"
+#include "player/guardians.h"
 #include "player/pets.h"
 #include "player/zor_role.h"
+#include "sea/dask_boat.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/windows/dask_ctrlboat.h"
 #include "trade/windows/vosk_zonestoreresform.h"
@@ -34,6 +38,7 @@
 #include "world/scene_events/vosk_event.h"
 #include "world/scene_events/vosk_objects.h"
 #include "world/scene_host.h"
+#include "world/games_services.h"
 #include "world/vosk_draw.h"
 #include "world/window_openers.h"
 #include "world/zor_directory.h"
@@ -81,7 +86,44 @@ int64_t SwFact(ServiceFact f) {
         case ServiceFact::InTeam: return role && role->GetTeamId() != 0;
         case ServiceFact::InGroup: return leader != 0;
         case ServiceFact::GroupLeader: return role && leader != 0 && leader == role->id;
-        case ServiceFact::TotalCombatExperience: return role ? role->Attr(43) : 0;
+        // The whole combat experience, with what has overflowed the 32-bit attribute.
+        case ServiceFact::TotalCombatExperience: return role ? role->GetTotalCombatExperience() : 0;
+        case ServiceFact::GroupMembers: {
+            auto* groups = find<Tzor_GroupManager>();
+            const Tzor_Group* group = groups && leader != 0 ? groups->GetGroup(groups->IndexOfGroup(leader)) : nullptr;
+            return group ? static_cast<int64_t>(group->members.size()) : 0;
+        }
+        case ServiceFact::SpouseNamed:
+            return role && role->spouseName.find_first_not_of(' ') != std::string::npos;
+        case ServiceFact::MeridianRelaxed: return role && role->meridiansOpened != 0;
+        // The stage's level value, from the tail of the character message.
+        case ServiceFact::LevelValue: return role ? static_cast<int64_t>(role->stageLevelValue) : 0;
+        case ServiceFact::SimplifiedDisplay: return IsSimplifiedChinese(false);
+        case ServiceFact::InCasino: return TheGamesServices().HallShown();
+        case ServiceFact::AnyEditionFlag: {
+            const auto* form = find<TForm1>();
+            return form && (form->edition[0] || form->edition[1] || form->edition[2] || form->edition[3]);
+        }
+        case ServiceFact::ThirdEditionFlag: {
+            const auto* form = find<TForm1>();
+            return form && form->edition[2] != 0;
+        }
+        case ServiceFact::ShipType: {
+            const auto* boats = find<TDask_BoatManager>();
+            return boats && boats->boardedShip ? boats->boardedShip->type : 0;
+        }
+        // Both own raised-weapon entries (1 and 2) carry a weapon key.
+        case ServiceFact::AttributeWeaponsFull: {
+            auto& key = TheServiceHooks().attributeWeaponKey;
+            if (!key) return 0;
+            const auto first = key(1), second = key(2);
+            return first && *first != 0 && second && *second != 0;
+        }
+        // An entrusted guardian: a filled slot whose entrust time is running.
+        case ServiceFact::GuardianHeld:
+            for (const GuardianSlot& g : TheGuardians().slots)
+                if (g.kind != 0 && g.entrustTime > 0) return 1;
+            return 0;
         case ServiceFact::HqWarFlag: return scene && scene->headquartersBattleRequested;
         case ServiceFact::ShipRequestFlag: {
             const auto* ship = find<TDask_CtrlBoat>();

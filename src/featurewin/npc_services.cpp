@@ -107,7 +107,8 @@ int64_t SvcRoleValue(const Tzor_Role& role, RoleValue v) {
             return w >= 15901 && w <= 15906;
         }
         case RoleValue::InnerArtAllowed: {
-            const int64_t art = role.Attr(94);  // the equipped inner art
+            // The ninth equipped-skill entry (codes 85..99 in group order, the first at 85).
+            const int64_t art = role.Attr(93);
             return art == 2202 || art == 2203 || art == 3004 || art == 3843 || (art >= 4023 && art <= 4032);
         }
     }

@@ -43,7 +43,6 @@ enum class ServiceFact : uint8_t {
     OrgRank,
     SeaHqOwnOrg,          // the sea headquarters has an owner and it is the own organisation
     HqWarFlag,
-    HqDialogOpen,
     BrightPeakState,      // 1 running, 0 not running
     ShipType,
     HomeAreaSet,

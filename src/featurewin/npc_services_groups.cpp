@@ -114,7 +114,7 @@ constexpr CheckRow GrpOrgMember = NeedAttr(70, Cmp::Ne, 0, "你不是组织成�
 
 const Row kOrganisationRows[] = {
     {37, {}, OpenRow, ServiceWindow::HqMaterials, 0, true},
-    {47, {Need(F::HqDialogOpen, Cmp::Eq, 0)}, GrpHqNpc},
+    {47, {Absent(ServiceWindow::HqNpcTalk)}, GrpHqNpc},
     {48, {}, GrpMiscRequest, ServiceWindow{}, 8},
     {49, {}, QueueRowBytes, ServiceWindow{}, 0, false, Bytes({155, 1, 1})},
     {50, {}, QueueRowBytes, ServiceWindow{}, 0, false, Bytes({155, 2, 1})},
@@ -146,7 +146,7 @@ const Row kOrganisationRows[] = {
     {123, {GrpNoGroup, Absent(ServiceWindow::DuelCharacters)}, OpenRow, ServiceWindow::DuelCharacters, 21},
     {127, {Online(), Money(299, "玩家身上无足够金额！")}, QueueRowBytes, ServiceWindow{}, 0, false, Bytes({155, 41})},
     {129, {}, QueueRowBytes, ServiceWindow{}, 0, false, Bytes({152, 179})},
-    {132, {Need(F::HqWarFlag, Cmp::Ne, 0, "你码帮帮忙!外面打得火热,您跑来里面乘凉..."),
+    {132, {Need(F::HqWarFlag, Cmp::Eq, 0, "你码帮帮忙!外面打得火热,您跑来里面乘凉..."),
            Need(F::SeaHqOwnOrg, Cmp::Ne, 0, "你不是海上总坛组织人员")}, GrpSeaHq},
     {133, {}, GrpBombBoat},
     {145, {}, QueueRowBytes, ServiceWindow{}, 0, false, Bytes({158, 86})},

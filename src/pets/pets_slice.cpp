@@ -17,6 +17,7 @@
 #include "pets/windows/mirv_petskillform.h"
 #include "pets/windows/rald_godangel.h"
 #include "pets/windows/rald_petbankform.h"
+#include "pets/windows/rald_petlifeskillform.h"
 #include "pets/windows/tb_devilform.h"
 #include "pets/windows/zor_horseform.h"
 #include "player/item_use_frame.h"
@@ -104,11 +105,15 @@ public:
         const auto* room = find<TBolk_SharkRaceMenu>();
         return room && (room->visible || (room->table && room->table->visible));
     }
+    // The backpack counts from the pet pack's own list while that window is open, and from the shown
+    // companion's flag while the pet's errand window is open; with neither open the pet carries no more.
     bool PetCarriesLoadItem() const override {
         const auto* pack = find<Trald_PetBankForm>();
+        if (pack && pack->PackHoldsBackpack()) return true;
+        if (!find<Trald_PetLifeSkillForm>()) return false;
         const Tzor_Man* own = OwnCharacter();
         const Tfyx_Pet* companion = own ? own->pet.get() : nullptr;
-        return (pack && pack->PackHoldsBackpack()) || (companion && companion->backpack != 0);
+        return companion && companion->backpack != 0;
     }
     // Out on an errand, out playing or practising: the pet windows wait for it to come back.
     bool PetAway() const override {

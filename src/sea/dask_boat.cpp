@@ -189,8 +189,6 @@ bool TDask_Boat::Step(uint32_t tick) {
         }
         // At the coast the ship stops where it is; it keeps its course until the next move.
         if (BowBlocked()) velocityX = velocityY = 0;
-        // Sailing out of the rain clears it.
-        if (boats && boats->boardedShip == this) boats->CheckRainArea(x, y);
     }
     if (state == Sinking) return true;
     AnimateFigure(tick);

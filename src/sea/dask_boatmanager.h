@@ -1,6 +1,6 @@
 #pragma once
 // The one ship manager of a sea map: the player and NPC ships afloat, the shots and fires of a sea
-// battle, the deck fires, rain and screen shake of the boarded ship, the sea-base equipment of a siege,
+// battle, the deck fires and screen shake of the boarded ship, the sea-base equipment of a siege,
 // and the two ship tables of the data folder. Made by the ship message on the first sub-code that needs
 // it, cleared on every map change and freed on entering a map outside the sea.
 #include <array>
@@ -52,7 +52,6 @@ public:
     static constexpr int32_t FireCapacity = 1000;
     static constexpr int32_t ShotCapacity = 1000;
     static constexpr int32_t DamageFireCapacity = 28;
-    static constexpr int32_t RainCapacity = 15;
     static constexpr int32_t EquipmentCapacity = 1000;
 
     // Reads the tables of the data folder, the light pictures of "pic\BWFire.mrg", and opens the two
@@ -180,20 +179,14 @@ public:
     void ClearDamageFires();
     // On deck, while the ship is damaged: every deck fire steps and draws.
     void DrawDamageFires(int32_t viewX, int32_t viewY);
-    // Rain over the 2,000 px square around the boarded ship (no boarded ship: nothing).
-    void StartRain();
-    void StopRain();
-    // The boarded ship at (x, y): the rain stops once it is outside the rain area (right and bottom edges
-    // outside). The manager's update runs it for the boarded ship; the ship's own step may call it too.
-    void CheckRainArea(int32_t x, int32_t y);
     // The sea-zone mark's jumping number shows value above (x, y) of the map.
     void ShowZoneHitNumber(int32_t value, int32_t x, int32_t y);
-    // The effects' part of the frame (called from Update): fires, deck fires and rain step, finished
-    // fires go, the rain ends outside its area.
+    // The effects' part of the frame (called from Update): fires and deck fires step, finished
+    // fires go.
     void UpdateEffects(uint32_t tick);
     // The fire-effect top becomes one past the highest used slot.
     void TrimFireSlots();
-    // The fires, rain and hit numbers over the map's depth list.
+    // The fires and hit numbers over the map's depth list.
     void DrawEffects(int32_t viewX, int32_t viewY);
     // The sea-zone mark's jumping number, made on its first show.
     std::unique_ptr<TWemo_HitNumJump> zoneHitNumber;
@@ -211,7 +204,6 @@ public:
     std::array<std::unique_ptr<TDask_AmmuFire>, FireCapacity> fires;
     std::array<std::unique_ptr<TDask_Ammunition>, ShotCapacity> shots;
     std::array<std::unique_ptr<TDask_BoatFire>, DamageFireCapacity> damageFires;
-    std::array<std::unique_ptr<TDask_SeaRain>, RainCapacity> rain;
     bool fireEffects = false;
     bool atSea = false;
     std::vector<ShipItemRecord> shipItems;
@@ -223,7 +215,7 @@ public:
     uint32_t shakeClock = 0;
     struct Rect {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
-    } rainArea;
+    };
     // The home area a harbour service set: a square reaching 1000 pixels around the boarded ship.
     Rect homeArea;
     bool homeAreaSet = false;
@@ -233,7 +225,6 @@ public:
     int32_t fireTop = 0, shotTop = 0;
     std::string ownerName;
     bool shaking = false;
-    bool raining = false;
     std::array<std::unique_ptr<Tmirv_SeaZoneEqu>, EquipmentCapacity> equipment;
     int32_t equipmentCount = 0;
     std::unique_ptr<Tmirv_SeaZoneMark> seaZoneMark;

@@ -1,4 +1,4 @@
-// Fires, splashes and explosions of a sea battle, deck fires and rain: where they appear and when they go.
+// Fires, splashes and explosions of a sea battle and deck fires: where they appear and when they go.
 #include <array>
 #include <utility>
 
@@ -111,33 +111,6 @@ void TDask_BoatManager::DrawDamageFires(int32_t viewX, int32_t viewY) {
         if (f) f->Draw(viewX, viewY, lights[0].get(), lights[1].get());
 }
 
-void TDask_BoatManager::StartRain() {
-    if (!boardedShip) return;
-    const int32_t x = boardedShip->x, y = boardedShip->y;
-    // All fifteen are made before any is kept: a missing picture leaves the weather as it was.
-    std::array<std::unique_ptr<TDask_SeaRain>, RainCapacity> made;
-    for (int32_t j = 0; j < 3; ++j)
-        for (int32_t k = 0; k < 5; ++k) {
-            auto r = std::make_unique<TDask_SeaRain>(effectArchives[0].get());
-            r->PosX = 300 * j;
-            r->PosY = 100 * k;
-            made[static_cast<size_t>(j * 5 + k)] = std::move(r);
-        }
-    rain = std::move(made);
-    rainArea = {x - 1000, y - 1000, x + 1000, y + 1000};
-    raining = true;
-}
-
-void TDask_BoatManager::StopRain() {
-    for (auto& r : rain) r.reset();
-    raining = false;
-}
-
-void TDask_BoatManager::CheckRainArea(int32_t x, int32_t y) {
-    if (!raining) return;
-    if (x < rainArea.left || x >= rainArea.right || y < rainArea.top || y >= rainArea.bottom) StopRain();
-}
-
 void TDask_BoatManager::ShowZoneHitNumber(int32_t value, int32_t x, int32_t y) {
     if (!zoneHitNumber) zoneHitNumber = std::make_unique<TWemo_HitNumJump>();
     zoneHitNumber->Show(value, x, y);
@@ -156,11 +129,6 @@ void TDask_BoatManager::UpdateEffects(uint32_t /*tick*/) {
         TrimFireSlots();
         if (fireTop == 0) fireEffects = false;
     }
-    if (raining) {
-        for (auto& r : rain)
-            if (r) r->Step();
-        if (boardedShip) CheckRainArea(boardedShip->x, boardedShip->y);
-    }
 }
 
 void TDask_BoatManager::TrimFireSlots() {
@@ -177,9 +145,6 @@ void TDask_BoatManager::DrawEffects(int32_t viewX, int32_t viewY) {
             }
         if (!any) fireEffects = false;
     }
-    if (raining)
-        for (auto& r : rain)
-            if (r) r->Draw();
     // The sea-base equipment's own fires come with the siege facilities.
     if (zoneHitNumber && !zoneHitNumber->Done) zoneHitNumber->Draw(viewX, viewY);
 }

@@ -220,32 +220,6 @@ void TDask_BoatFire::DrawGlow(int32_t viewX, int32_t viewY, const Tzor_MemSur* g
     BlitMax(glow->Pixels, target.Pixels, clip, x + clip.Left, y + clip.Top, glow->Pitch, target.Pitch);
 }
 
-// ---- rain ----
-
-TDask_SeaRain::TDask_SeaRain(Tzor_MrgFile* shipArchive) {
-    if (shipArchive)
-        for (size_t i = 0; i < Pictures.size(); ++i) {
-            const std::string name = "rain0" + std::to_string(i + 1);
-            Pictures[i] = SeaFxLoad(*shipArchive, name.c_str());
-        }
-    FrameTime = FrameTick;
-}
-
-TDask_SeaRain::~TDask_SeaRain() = default;
-
-void TDask_SeaRain::Step() {
-    const uint32_t now = FrameTick;
-    if (!SeaFxDue(now, FrameTime, 60)) return;
-    Frame = Frame >= LastFrame ? 0 : static_cast<uint8_t>(Frame + 1);
-    FrameTime = now;
-}
-
-void TDask_SeaRain::Draw() {
-    Step();
-    const Tzor_Mem8bit* pic = Pictures[std::min<size_t>(Frame, Pictures.size() - 1)].get();
-    if (pic && pic->Loaded && SceneFramePic.Loaded) SceneFramePic.DrawAdditive(PosX, PosY, *pic, true);
-}
-
 // ---- timer bar ----
 
 void TDask_TimeBar::Start(uint8_t style, const Rect& barRect, int16_t duration, uint16_t fillColour, uint16_t frameColour,

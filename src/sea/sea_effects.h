@@ -1,6 +1,6 @@
 #pragma once
 // The small animated things of a sea battle and a sea-base siege: impact fires (muzzle flashes, blasts,
-// splashes, debris, snow bursts), the looping fires on a damaged ship's deck, the rain overlay, the
+// splashes, debris, snow bursts), the looping fires on a damaged ship's deck, the
 // filling timer bar and the number that jumps above a facility when its strength changes. None of them
 // owns itself: the ship manager, the ammunition and the windows that show them make, step, draw and free
 // them. Times are the frame clock's milliseconds (FrameTick); the fires and numbers are drawn into the
@@ -110,26 +110,6 @@ public:
     uint8_t LastFrame = 0;
     std::shared_ptr<const Tzor_Mem8bit> Picture;
     uint8_t Finished = 0;
-};
-
-// Rain over the screen: five pictures "rain01".."rain05" of pic\DaskShip.mrg, one every 60 ms.
-class TDask_SeaRain {
-public:
-    // A missing entry raises GeneralError; a null archive leaves it without pictures.
-    explicit TDask_SeaRain(Tzor_MrgFile* shipArchive);
-    ~TDask_SeaRain();
-    TDask_SeaRain(const TDask_SeaRain&) = delete;
-    TDask_SeaRain& operator=(const TDask_SeaRain&) = delete;
-
-    void Step();
-    // Step, then the current picture added into the scene picture at (PosX, PosY) of the screen.
-    void Draw();
-
-    int32_t PosX = 0, PosY = 0;
-    uint32_t FrameTime = 0;
-    uint8_t Frame = 0;
-    uint8_t LastFrame = 4;
-    std::array<std::shared_ptr<const Tzor_Mem8bit>, 5> Pictures;
 };
 
 // A bar that fills over a number of seconds: style 3 a worker place's job of the shipyard, style 4 the

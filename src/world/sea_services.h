@@ -40,7 +40,7 @@ public:
     virtual void AddToDrawList(MapDrawList& /*list*/, uint8_t /*kind*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
     // One entry of the sorted pass of a kind the slice listed.
     virtual void DrawEntry(MapDrawKind /*kind*/, int32_t /*slot*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
-    // After the sorted pass: the fires on deck, or the sea's fires, rain and numbers.
+    // After the sorted pass: the fires on deck, or the sea's fires and numbers.
     virtual void DrawEffects(uint8_t /*kind*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
     // The name plates of the listed ships.
     virtual void DrawNames(const MapDrawList& /*list*/, int32_t /*viewX*/, int32_t /*viewY*/) {}

@@ -275,7 +275,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         ++position;
     }
     for (const int32_t slot : shipsAside) sea.DrawEntry(MapDrawKind::Ship, slot, viewX, viewY);
-    // --- sea effects: fires, rain and jumping numbers over the sorted pass; the deck fires on deck ---
+    // --- sea effects: fires and jumping numbers over the sorted pass; the deck fires on deck ---
     sea.DrawEffects(kind, viewX, viewY);
     // --- flying items: moved and landed after the pass, which may free their manager ---
     if (kind == 1)

@@ -238,7 +238,7 @@ TEST(IdentityNumber, TheEighteenthBirthdayStillCountsAsUnderAge) {
 class RealName : public accounttest::AccountBench {
 protected:
     RealName() {
-        OpenRealNameWindow();
+        ShowRealNameWindow();
         card = &the<Tzor_MonthCardForm3>();
     }
     ~RealName() override {
@@ -298,7 +298,7 @@ TEST_F(RealName, AMinorEndsTheGameAndAnAdultIsRegistered) {
     Box().Close();
     EXPECT_EQ(calls.back(), "quit game");
     EXPECT_TRUE(Queued().empty());
-    OpenRealNameWindow();
+    ShowRealNameWindow();
     std::string number = WithCheck("11010519491231002");
     number[17] = 'x';  // lower case: upper-cased before the check, sent lower case
     Submit("张 三"_gbk, number);

@@ -107,7 +107,6 @@ struct SeaGoldenRoad : GameRoad {
         for (auto& s : boats.shots) s.reset();
         boats.fireTop = boats.shotTop = 0;
         boats.fireEffects = false;
-        boats.StopRain();
         Tzor_ManManager& men = the<Tzor_ManManager>();
         for (int32_t i = 0; i < men.UsedCount(); ++i)
             if (Tzor_Man* m = men.GetMan(i); m && m != men.OwnCharacter()) m->shown = 0;

@@ -18,9 +18,11 @@
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
+#include "support/captured_notices.h"
 #include "support/scoped_window_openers.h"
 #include "support/wire_fake_socket.h"
 #include "world/scene_events/vosk_event.h"
+#include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -132,6 +134,43 @@ TEST_F(RoadBench, ServiceRequestsAreTakenByThePracticeServer) {
             EXPECT_EQ(v.kind, CatalogueVerdict::Kind::Taken) << v.Describe();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the server said of the own character reaches the services' checks: a spouse known only by name
+// (174/14) counts as married, and the meridian mark of the own id (188/63) as relaxed.
+TEST_F(RoadBench, ServiceChecksReadWhatTheServerSaidOfTheOwnCharacter) {
+    Made<Tzor_ManManager> men;
+    men->ownId = 4321;
+    role->id = 4321;
+    CapturedNotices notices{CapturedNotices::Keep::Utf8};
+    struct Case {
+        const char* what;
+        std::string message;
+        int32_t service;
+        const char* notice;
+    };
+    const std::string ownId{char(0xE1), char(0x10), 0, 0};
+    for (const Case& c : {Case{"spouse named", std::string{char(174), 14} + "Bob", 20, "你已婚"},
+                          Case{"spouse named, wedding", std::string{char(174), 14} + "Bob", 28, "已婚者不能预约婚礼"},
+                          Case{"meridians", std::string{char(188), 63} + ownId, 118, "你已经是舒精活脉状态 还来找我做什么"}}) {
+        SCOPED_TRACE(c.what);
+        role->StoreAttr(60, 5'000'000);
+        RouteMessage(uint8_t(c.message[0]), c.message.substr(1));
+        notices.texts.clear();
+        commute->ClearSendLists();
+        EXPECT_EQ(RunNpcService(c.service), ServiceResult::Ended);
+        EXPECT_EQ(notices.texts, std::vector<std::string>{c.notice});
+        EXPECT_TRUE(state.Outgoing().empty());
+    }
+    // A blank name is no spouse: the proposal goes on to the pick of a partner.
+    RouteMessage(174, std::string{14} + "  ");
+    notices.texts.clear();
+    RunNpcService(20);
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"请慎重点选你的结婚对象"});
 }
 
 }  // namespace

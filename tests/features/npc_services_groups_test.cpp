@@ -73,12 +73,13 @@ TEST_F(GroupBench, FamilyTable) {
             b.facts[F::HasPetObject] = 1;
         };
     };
-    auto relaxable = [](int32_t entry8) {
+    // Everything the meridian relaxing asks at its bounds, but the group level of `low` at 119 and the
+    // ninth equipped skill `art`.
+    auto relaxable = [](int32_t low, int32_t art = 4025) {
         return [=](ServiceBench& b) {
             for (int32_t code : {43, 61, 68}) b.role->StoreAttr(code, 20000000);
-            for (int32_t code : {112, 126, 128}) b.role->StoreAttr(code, 120);
-            b.role->StoreAttr(116, entry8);
-            b.role->StoreAttr(94, 4025);
+            for (int32_t code = 100; code < 130; code += 2) b.role->StoreAttr(code, code == low ? 119 : 120);
+            b.role->StoreAttr(93, art);
         };
     };
     RunTable({
@@ -115,8 +116,15 @@ TEST_F(GroupBench, FamilyTable) {
          {B({158, 50})}, {}},
         {"114 owl held", 114,
          [](ServiceBench& b) { b.facts[F::MerchantFigure] = 1; b.Give(58384); }, {}, {"已经有一支枭了"}},
-        {"118 body art at 119", 118, relaxable(119), {}, {"基本身法等级不足 无法舒精活脉"}},
-        {"118 relaxes", 118, relaxable(120), {B({158, 56})}, {}},
+        {"118 inner power at 119", 118, relaxable(110), {}, {"基本内功等级不足 无法舒精活脉"}},
+        {"118 lightness at 119", 118, relaxable(114), {}, {"基本身法等级不足 无法舒精活脉"}},
+        {"118 dodging at 119", 118, relaxable(124), {}, {"基本内功等级不足 无法舒精活脉"}},
+        {"118 parrying at 119", 118, relaxable(126), {}, {"基本内功等级不足 无法舒精活脉"}},
+        {"118 stabbing at 119 is not asked", 118, relaxable(112), {B({158, 56})}, {}},
+        {"118 an art that leaves the vitals alone", 118, relaxable(0, 4022), {}, {"勾选影响精气神的内功,无法舒精活脉"}},
+        {"118 relaxed already", 118, [](ServiceBench& b) { b.facts[F::MeridianRelaxed] = 1; }, {},
+         {"你已经是舒精活脉状态 还来找我做什么"}},
+        {"118 relaxes", 118, relaxable(0), {B({158, 56})}, {}},
         {"130 210 spent", 130, [](ServiceBench& b) { b.role->stuntPoints = {210, 0, 0, 0, 0}; }, {},
          {"无剩余绝技点数"}},
         {"130 210 spent, extended", 130,
@@ -202,7 +210,7 @@ TEST_F(GroupBench, OrganisationTable) {
     BattleServicesSlot().Install(&door);
     RunTable({
         {"37 stays running", 37, nullptr, {}, {}, {W(ServiceWindow::HqMaterials, 0)}, ServiceResult::Running},
-        {"47 dialogue open", 47, [](ServiceBench& b) { b.facts[F::HqDialogOpen] = 1; }, {}, {}},
+        {"47 dialogue open", 47, [](ServiceBench& b) { b.openWindows.insert(ServiceWindow::HqNpcTalk); }, {}, {}},
         {"47 Bright-Peak running", 47, [](ServiceBench& b) { b.facts[F::BrightPeakState] = 1; }, {}, {},
          {W(ServiceWindow::HqNpcTalk, 3)}},
         {"47 arena token", 47, [](ServiceBench& b) { b.Give(53071); }, {}, {}},
@@ -245,6 +253,9 @@ TEST_F(GroupBench, OrganisationTable) {
         {"232 no organisation", 232, [](ServiceBench& b) { b.role->StoreAttr(43, 50000000); }, {},
          {"没有组织不能使用"}},
         {"48 misc request", 48, nullptr, {B({148, 8})}, {}},
+        {"132 while the headquarters war runs", 132, [](ServiceBench& b) { b.facts[F::HqWarFlag] = 1; }, {},
+         {"你码帮帮忙!外面打得火热,您跑来里面乘凉..."}},
+        {"132 not the sea headquarters' owners", 132, nullptr, {}, {"你不是海上总坛组织人员"}},
     });
     EXPECT_TRUE(door.arena);
     BattleServicesSlot().Install(nullptr);

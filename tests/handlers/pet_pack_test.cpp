@@ -277,6 +277,21 @@ TEST_F(PetPack, AnswersFillTheStoresAndSettleThePendingLists) {
     EXPECT_EQ(Notes(), std::vector<std::string>{"已成功从宠物身上取回物品"});
 }
 
+// The backpack the server lists on the pet (35) adds its 20 only where a window shows it: in the pet
+// pack's own list, or through the companion's flag in the errand window.
+TEST_F(PetPack, TheBackpackCountsOnlyWhileAPetWindowShowsIt) {
+    HandlePetItems(PackWire({35}) + PackEntry(PetBackpackItem, 0, 1));
+    ASSERT_NE(Companion().backpack, 0);
+    EXPECT_EQ(role->GetPetMaxLoad(), 20) << "no pet window open";
+    Trald_PetLifeSkillForm::OpenInstance(false);
+    EXPECT_EQ(role->GetPetMaxLoad(), 40) << "the errand window reads the companion's flag";
+    find<Trald_PetLifeSkillForm>()->Close();
+    manager->ProcessQueues();
+    EXPECT_EQ(role->GetPetMaxLoad(), 20);
+    Open();
+    EXPECT_EQ(role->GetPetMaxLoad(), 40) << "the pack window reads its own list";
+}
+
 TEST_F(PetPack, ErrandResultsTellTheGainAndWhereThePersonIs) {
     role->pets[1].money = 100;
     Companion().errandFlags[1] = 1;

@@ -1,5 +1,5 @@
 // The sea-battle effects and the ship manager's side of them: where hits burn and whom they follow, the
-// debris splashes, the fire slots, deck fires, rain and its area, the frame clocks, the jumping numbers
+// debris splashes, the fire slots, deck fires, the frame clocks, the jumping numbers
 // and the timer bar.
 #include <gtest/gtest.h>
 
@@ -37,12 +37,11 @@ std::string SeaFxStrip(int32_t w, int32_t h, int32_t frames) {
     return fixtures::RlePictureEntry(w, h * frames, 0, 0, palette, indices);
 }
 
-// The two effect archives with every entry the manager's fires, deck fires and rain read. Small frames
+// The two effect archives with every entry the manager's fires and deck fires read. Small frames
 // except where a test looks at pixels.
 std::unique_ptr<Tzor_MrgFile> SeaFxShipArchive() {
     std::vector<fixtures::MrgEntry> e{{"Ammu01", SeaFxStrip(70, 50, 9)}, {"Ammu02", SeaFxStrip(230, 210, 15)}, {"Ammu03", SeaFxStrip(250, 210, 18)},
                                       {"BigW", SeaFxStrip(4, 4, 6)},     {"MinW", SeaFxStrip(4, 4, 6)},    {"SmlW", SeaFxStrip(4, 4, 6)}};
-    for (int i = 1; i <= 5; ++i) e.push_back({"rain0" + std::to_string(i), SeaFxStrip(10, 10, 1)});
     return Tzor_MrgFile::FromBytes(fixtures::BuildMrg(e));
 }
 std::unique_ptr<Tzor_MrgFile> SeaFxShipArchive01() {
@@ -306,44 +305,6 @@ TEST_F(SeaEffectsTest, DeckFiresByBoardedShipType) {
         for (const auto& f : boats->damageFires) EXPECT_EQ(f, nullptr);
         boats->RemoveBoat(5);
     }
-}
-
-TEST_F(SeaEffectsTest, RainCoversItsSquareRightAndBottomEdgesOutside) {
-    boats->StartRain();
-    EXPECT_FALSE(boats->raining) << "no boarded ship, no rain";
-    boats->boardedShipId = 5;
-    boats->AddBoat(5, 3, "own", 3000, 4000, 10, 10);
-    struct Case {
-        int32_t x, y;
-        bool stillRaining;
-    };
-    for (const Case& c : {Case{3999, 4999, true}, Case{2000, 3000, true}, Case{4000, 4000, false}, Case{3000, 5000, false},
-                          Case{1999, 4000, false}, Case{3000, 2999, false}}) {
-        boats->BoatAt(0)->x = 3000;
-        boats->BoatAt(0)->y = 4000;
-        boats->StartRain();
-        ASSERT_TRUE(boats->raining);
-        EXPECT_EQ(boats->rainArea.left, 2000);
-        EXPECT_EQ(boats->rainArea.bottom, 5000);
-        boats->BoatAt(0)->x = c.x;
-        boats->BoatAt(0)->y = c.y;
-        boats->Update(FrameTick);
-        EXPECT_EQ(boats->raining, c.stillRaining) << c.x << "," << c.y;
-        EXPECT_EQ(boats->rain[0] != nullptr, c.stillRaining);
-    }
-    boats->StartRain();
-    for (int32_t j = 0; j < 3; ++j)
-        for (int32_t k = 0; k < 5; ++k) {
-            const TDask_SeaRain& r = *boats->rain[static_cast<size_t>(j * 5 + k)];
-            EXPECT_EQ(r.PosX, 300 * j);
-            EXPECT_EQ(r.PosY, 100 * k);
-        }
-    boats->StopRain();
-    EXPECT_FALSE(boats->raining);
-    // Rain pictures that are missing leave the weather as it was.
-    boats->effectArchives[0] = Tzor_MrgFile::FromBytes(fixtures::BuildMrg({{"rain01", SeaFxStrip(4, 4, 1)}}));
-    EXPECT_THROW(boats->StartRain(), GeneralError);
-    EXPECT_FALSE(boats->raining);
 }
 
 TEST_F(SeaEffectsTest, FiresAreAddedIntoTheSceneAtTheViewAndAboveThePanel) {

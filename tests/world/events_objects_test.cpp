@@ -77,6 +77,17 @@ TEST_F(SceneObjects, FindObjectsListsOwnHitsAndFlagsThePointer) {
     EXPECT_EQ(hits, (std::vector<int32_t>{2, 5}));
     TheEventWorldHooks().cellBlocked = [](int32_t, int32_t) { return true; };
     EXPECT_EQ(pack->FindObjects(100, 150, hits, 150, 100), -1);
+    // Aboard a ship on a sea map (98xx): the pointer over land finds the door; over the sea the walk
+    // cell decides as anywhere else.
+    make<Tzor_Role>().BoardShip(7);
+    TheEventWorldHooks().ownMap = [] { return 9804; };
+    bool sea = false;
+    TheEventWorldHooks().seaAt = [&sea](int32_t, int32_t) { return sea; };
+    EXPECT_EQ(pack->FindObjects(100, 150, hits, 150, 100), 1) << "over land";
+    sea = true;
+    EXPECT_EQ(pack->FindObjects(100, 150, hits, 150, 100), -1) << "over the sea, the cell blocked";
+    TheEventWorldHooks().cellBlocked = [](int32_t, int32_t) { return false; };
+    EXPECT_EQ(pack->FindObjects(100, 150, hits, 150, 100), 1) << "over the sea, the cell open";
 }
 
 TEST_F(SceneObjects, MalformedEntriesAreRefused) {

@@ -4,6 +4,7 @@
 #include "base/bytes.h"
 #include "base/global.h"
 #include "base/settings.h"
+#include "platform/msgbox.h"
 #include "support/event_writer.h"
 #include "world/scene_events/vosk_event.h"
 #include "world/zor_scene.h"
@@ -58,28 +59,60 @@ TEST(EventTables, ReadsRecordsTagsAndFlags) {
     EXPECT_TRUE(pack.events[0].effects.empty());
 }
 
-TEST(EventTables, MalformedEntriesAreRefusedWhole) {
-    const std::string good = EventTables({EventRecord(1, {}, {0})}, {}, {EffectNumber(10, 3)});
+// A malformed entry keeps the records read before the fault; a table count above its room keeps
+// that table empty; no count of the last scene survives a new entry.
+TEST(EventTables, MalformedEntriesKeepWhatWasReadBeforeTheFault) {
+    const std::string good = EventTables({EventRecord(1, {}, {0}), EventRecord(1, {}, {1})}, {},
+                                         {EffectNumber(10, 3), EffectNumber(10, 4)});
     std::string overCapacity;
     bytes::PutU32(overCapacity, 2049);
     std::string hugeList;
     bytes::PutU32(hugeList, 1);
     hugeList += std::string(21, '\0');
     bytes::PutU32(hugeList, 0x40000000);  // a condition list far longer than the entry
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"truncated", good.substr(0, good.size() - 1)},
-        {"over capacity", overCapacity},
-        {"list longer than entry", hugeList},
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int32_t events, effects;
+        std::vector<int32_t> secondEffects;
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const Case& c : {Case{"cut in the last effect", good.substr(0, good.size() - 1), 2, 2, {1}},
+                          Case{"cut in the second event", good.substr(0, 4 + 33 + 29 + 2), 2, 0, {}},
+                          Case{"over capacity", overCapacity, 0, 0, {}},
+                          Case{"list longer than entry", hugeList, 1, 0, {}}}) {
+        SCOPED_TRACE(c.what);
         TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
         ASSERT_TRUE(pack.ReadTables(good));
-        EXPECT_FALSE(pack.ReadTables(bytes)) << name;
-        EXPECT_EQ(pack.eventCount, 0) << name;
-        EXPECT_EQ(pack.effectCount, 0) << name;
+        EXPECT_FALSE(pack.ReadTables(c.bytes));
+        EXPECT_EQ(pack.eventCount, c.events);
+        EXPECT_EQ(pack.effectCount, c.effects);
+        EXPECT_EQ(pack.events[0].effects, (c.events == 2 ? std::vector<int32_t>{0} : std::vector<int32_t>{}));
+        EXPECT_EQ(pack.events[1].effects, c.secondEffects);
     }
+    // The first effect of a cut entry is whole; the cut one is cleared behind its kind.
     TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+    pack.ReadTables(good.substr(0, good.size() - 1));
+    EXPECT_EQ(pack.effects[0].number, 3);
     EXPECT_FALSE(pack.ReadPackedEntry("not a pack"));
+    EXPECT_EQ(pack.eventCount, 0);
+}
+
+// A pack that unpacks to less than its header announces is said so in a message box and read as far as
+// it goes.
+TEST(EventTables, PackShorterThanAnnouncedIsToldAndReadAsFarAsItGoes) {
+    const std::string tables = EventTables({EventRecord(1, {}, {0})}, {}, {EffectNumber(10, 3)});
+    std::string packed = PackedEventEntry(tables);
+    const uint32_t more = uint32_t(tables.size() + 40);
+    for (int i = 0; i < 4; ++i) packed[size_t(4 + i)] = char(more >> (8 * i));
+    TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+    const int boxes = platform::MessageBoxCount();
+    EXPECT_FALSE(pack.ReadPackedEntry(packed));
+    EXPECT_EQ(platform::MessageBoxCount(), boxes + 1);
+    EXPECT_EQ(pack.eventCount, 1);
+    EXPECT_EQ(pack.effects[0].number, 3);
+    // The whole pack is read without a word.
+    EXPECT_TRUE(pack.ReadPackedEntry(PackedEventEntry(tables)));
+    EXPECT_EQ(platform::MessageBoxCount(), boxes + 1);
 }
 
 TEST(EventTexts, ScrambleSwapsOddPositionsFromACopy) {

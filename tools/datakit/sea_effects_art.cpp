@@ -1,6 +1,6 @@
 // The sea-battle effects' artwork, drawn here: the frame strips of the muzzle flashes, blasts, splashes,
 // debris and shell bursts (pic\DaskShip.mrg, pic\DaskShip01.mrg), the snow bursts (pic\ItemNpc1.mrg),
-// the five rain pictures, and the digit sheet of the jumping numbers ("613" of pic\FlashPic02.mrg). The
+// and the digit sheet of the jumping numbers ("613" of pic\FlashPic02.mrg). The
 // archives are shared with other steps, so the entries are added to them, never written alone.
 #include <algorithm>
 #include <array>
@@ -59,20 +59,6 @@ std::string SeaFxArtStrip(int32_t w, int32_t h, int32_t frames, SeaFxLook look) 
     return fixtures::RlePictureEntry(w, h * frames, 0, 0, SeaFxArtPalette(look), indices);
 }
 
-// One rain picture: slanted streaks, shifted a little on each of the five.
-std::string SeaFxArtRain(int32_t frame) {
-    constexpr int32_t w = 300, h = 100;
-    std::vector<uint8_t> indices(static_cast<size_t>(w * h), 0);
-    for (int32_t streak = 0; streak < 40; ++streak) {
-        const int32_t x0 = (streak * 53 + frame * 17) % w, y0 = (streak * 37 + frame * 23) % h;
-        for (int32_t t = 0; t < 12; ++t) {
-            const int32_t x = (x0 + t / 3) % w, y = (y0 + t) % h;
-            indices[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(3 + t / 3);
-        }
-    }
-    return fixtures::RlePictureEntry(w, h, 0, 0, SeaFxArtPalette(SeaFxLook::Water), indices);
-}
-
 // The digit sheet: 15 px wide, the cell of digit d at rows 30 + 15 d .. 44 + 15 d, drawn in seven
 // segments; rows 0..29 stay empty.
 std::string SeaFxArtDigits() {
@@ -107,7 +93,6 @@ void WriteSeaEffectsArt(const datakit::Folders& f) {
         {"torpedo1", SeaFxArtStrip(48, 48, 10, SeaFxLook::Fire)},   {"torpedo2", SeaFxArtStrip(96, 96, 10, SeaFxLook::Fire)},
         {"torpedo3", SeaFxArtStrip(144, 144, 10, SeaFxLook::Fire)},
     };
-    for (int32_t i = 0; i < 5; ++i) ship.push_back({"rain0" + std::to_string(i + 1), SeaFxArtRain(i)});
     datakit::WriteUiArchive(f, "DaskShip.mrg", std::move(ship));
     datakit::WriteUiArchive(f, "DaskShip01.mrg", {{"mwood", SeaFxArtStrip(248, 247, 6, SeaFxLook::Debris)},
                                                   {"bwood", SeaFxArtStrip(320, 320, 8, SeaFxLook::Debris)},

@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "media/lzss.h"
 #include "media/zor_file.h"
+#include "platform/msgbox.h"
 
 void TVosk_War::Clear() {
     status.settings.clear();
@@ -378,8 +379,26 @@ uint32_t EvtTableCount(bytes::Cursor& c, int32_t capacity) {
 
 }  // namespace
 
+bool UnpackAnnounced(std::string_view block, std::string& out) {
+    out.clear();
+    if (block.size() > 0x7FFFFFFFu) return false;
+    const auto* data = reinterpret_cast<const uint8_t*>(block.data());
+    const auto length = static_cast<int32_t>(block.size());
+    const int32_t announced = ReadPackHeader(data, length);
+    // No header, or one that announces nothing: there is nothing to read.
+    if (announced <= 0) return false;
+    // A group of 17 bytes (a flag and eight references) unpacks to at most 144.
+    const int64_t most = (int64_t(length - LzssHeaderSize) / 17 + 1) * 144;
+    out.resize(size_t(std::min<int64_t>(announced, most)));
+    const int32_t got = LzssDecode(length, data, reinterpret_cast<uint8_t*>(out.data()), int32_t(out.size()));
+    out.resize(size_t(std::max(got, 0)));
+    return got == announced;
+}
+
 bool TVosk_EventPack::ReadTables(std::string_view unpacked) {
     ClearTables();
+    // The counts of the last scene go with its records: a table this entry never reaches stays empty.
+    eventCount = conditionCount = effectCount = 0;
     bytes::Cursor c(unpacked);
     try {
         eventCount = int32_t(EvtTableCount(c, EventCapacity));
@@ -405,22 +424,16 @@ bool TVosk_EventPack::ReadTables(std::string_view unpacked) {
         if (c.Overrun()) throw RangeError();
         return true;
     } catch (const RangeError&) {
-        // Counts may have been taken before the error: clear what they cover, then drop them.
-        eventCount = std::min(eventCount, EventCapacity);
-        ClearTables();
-        eventCount = conditionCount = effectCount = 0;
+        // The reading stops at the record that did not fit; what was read before it stays loaded.
         return false;
     }
 }
 
 bool TVosk_EventPack::ReadPackedEntry(std::string_view packed) {
     std::string unpacked;
-    if (!UnpackLzss(packed, unpacked)) {
-        ClearTables();
-        eventCount = conditionCount = effectCount = 0;
-        return false;
-    }
-    return ReadTables(unpacked);
+    const bool whole = UnpackAnnounced(packed, unpacked);
+    if (!whole) platform::ShowMessageBox("Evt express error", "", platform::MessageButtons::Ok);
+    return ReadTables(unpacked) && whole;
 }
 
 bool TVosk_EventPack::LoadScene(std::string_view sceneKey) {
@@ -435,7 +448,7 @@ bool TVosk_EventPack::LoadScene(std::string_view sceneKey) {
     } else if (ReadPackedEntry(archive->ReadEntry(entry))) {
         taken = true;
     } else {
-        LogError("Evt express error: scene " + std::string(sceneKey));
+        LogError("event tables of scene " + std::string(sceneKey) + " read only in part");
     }
     BuildNpcLists();
     return taken;

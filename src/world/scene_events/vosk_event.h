@@ -166,6 +166,10 @@ private:
 void UnscrambleInto(std::string_view stored, uint8_t key, std::string& out);
 // Inflates gzip or zlib data to exactly `size` bytes; false otherwise.
 bool InflateTextBlock(std::string_view packed, uint32_t size, std::string& out);
+// Unpacks a scene entry's LZSS pack as far as its stream goes, never past the length its header
+// announces (nor past what the stream could hold); false when that is not exactly the announced length
+// (a block without a header unpacks to nothing). What was unpacked stays in out either way.
+bool UnpackAnnounced(std::string_view block, std::string& out);
 
 class TVosk_EventPack {
 public:
@@ -181,12 +185,15 @@ public:
     TVosk_EventPack(const TVosk_EventPack&) = delete;
     TVosk_EventPack& operator=(const TVosk_EventPack&) = delete;
 
-    // Replaces the tables by the scene's. A missing entry leaves no events; a malformed one is refused
-    // whole (logged), so no half-read table is ever used. True when the scene's tables were taken.
+    // Replaces the tables by the scene's. A missing entry leaves no events. True when the whole entry
+    // was read.
     bool LoadScene(std::string_view sceneKey);
-    // Reads an unpacked entry into the tables; false (tables emptied) when it is malformed.
+    // Reads an unpacked entry into the tables. A record that runs past the entry or out of its table
+    // ends the reading there (false): the records read before it stay, with the counts read so far; a
+    // table count above its capacity keeps that table empty.
     bool ReadTables(std::string_view unpacked);
-    // Unpacks an archive entry (LZSS pack) and reads it.
+    // Unpacks an archive entry (LZSS pack) and reads it. A pack that does not unpack to the length it
+    // announces shows "Evt express error" in a message box and is read as far as it unpacked.
     bool ReadPackedEntry(std::string_view packed);
     void ClearTables();
     // Fills text with the scene text of the number, Text2 before Text; untouched when neither has it.

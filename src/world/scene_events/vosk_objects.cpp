@@ -11,6 +11,7 @@
 #include "base/global.h"
 #include "media/lzss.h"
 #include "media/zor_file.h"
+#include "platform/msgbox.h"
 #include "player/zor_role.h"
 #include "world/housing_services.h"
 #include "world/scene_events/vosk_event.h"
@@ -229,8 +230,10 @@ void TVosk_objArray::LoadScene(int32_t map) {
         return;
     }
     std::string unpacked;
-    if (!UnpackLzss(archive->ReadEntry(entry), unpacked)) LogError("NpC express error: scene " + key);
-    if (!ReadObjects(unpacked)) LogError("NpC express error: objects of scene " + key);
+    // A pack that unpacks to another length than it announces is said so, and read as far as it goes.
+    if (!UnpackAnnounced(archive->ReadEntry(entry), unpacked))
+        platform::ShowMessageBox("NpC express error", "", platform::MessageButtons::Ok);
+    if (!ReadObjects(unpacked)) LogError("objects of scene " + key + " read only in part");
     if (pack) pack->LoadScene(key);
 }
 
@@ -302,8 +305,9 @@ int32_t TVosk_EventPack::FindObjects(int32_t ownX, int32_t ownY, std::vector<int
         const int32_t map = ObjAsk(hooks.ownMap);
         auto* role = find<Tzor_Role>();
         const bool sailing = map / 100 == 98 && role && role->shipId != 0;
+        // Aboard on a sea map the pointer off the sea finds doors; anywhere else an open walk cell does.
         if (sailing && !(hooks.seaAt && hooks.seaAt(pointerX, pointerY))) pointerTest();
-        else if (!sailing && !(hooks.cellBlocked && hooks.cellBlocked(pointerX / 16, pointerY / 16))) pointerTest();
+        else if (!(hooks.cellBlocked && hooks.cellBlocked(pointerX / 16, pointerY / 16))) pointerTest();
     } else if (!(hooks.interiorBlocked && hooks.interiorBlocked(pointerY / 20, pointerX / 20))) {
         pointerTest();
     }
