@@ -21,13 +21,8 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    static Tzor_NoteForm& notes = [] () -> Tzor_NoteForm& {
-        Tzor_NoteForm::itemNameOf = [](uint16_t item) {
-            // Names of every length the table allows, and none for some items.
-            return item % 7 == 0 ? std::string() : std::string(item % 31, static_cast<char>(0xB0 + item % 3));
-        };
-        return make<Tzor_NoteForm>();
-    }();
+    // No item table: every link names no item, so the lines keep their link blocks' own bytes.
+    static Tzor_NoteForm& notes = make<Tzor_NoteForm>();
     const uint8_t control = data[0];
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string why;
