@@ -2,7 +2,6 @@
 
 #include "artwin/fyx_faceoffform.h"
 #include "base/filelog.h"
-#include "base/frametick.h"
 #include "base/global.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "features/world/pick_actions.h"
@@ -12,7 +11,6 @@
 #include "hud/bolk_mapform.h"
 #include "hud/shortcut_rows.h"
 #include "hud/zor_commandform.h"
-#include "hud/zor_commandform_combat.h"
 #include "itemwin/zor_itemform.h"
 #include "player/rule_tables.h"
 #include "sea/windows/vosk_mapform.h"
@@ -57,16 +55,6 @@ void WmwPicked(int32_t handler, const ItemRowUse& use) {
     }
 }
 
-// The talisman making the command panel arms: the scene's click on its target comes with the making
-// itself, which this client does not have; the pointer keeps the action's start.
-void WmwStartTalismanMaking() {
-    if (auto* scene = find<Tzor_SceneCtrl>()) {
-        scene->actionFlag = true;
-        scene->actionStart = FrameTick;
-    }
-    LogInfo("talisman making: the click on its target is not part of this client");
-}
-
 }  // namespace
 
 void HideJailAndFaceWindows() {
@@ -103,7 +91,6 @@ void WireWorldMap() {
 void WireWorldMapWindows() {
     // These slots belong to lists the game stage wires and clears with its windows.
     TheItemRowHooks().picked = WmwPicked;
-    combatcommands::Services().startTalismanMaking = WmwStartTalismanMaking;
 }
 
 void UnwireWorldMap() {
@@ -116,5 +103,4 @@ void UnwireWorldMap() {
 
 void UnwireWorldMapWindows() {
     TheItemRowHooks().picked = nullptr;
-    combatcommands::Services().startTalismanMaking = nullptr;
 }
