@@ -477,7 +477,9 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     s.quizOpen = TheEventServices().QuizUnderway();
     s.famousFightOpen = TheEventServices().FamousFightOpen();
     s.sceneMap = CfSceneMap();
-    s.ownMap = s.sceneMap;
+    // The jail and hand-over checks ask where the own character stands (its map, set on scene entry);
+    // the scene's map stands in while there is no own character.
+    s.ownMap = own ? own->mapNumber : s.sceneMap;
     s.lightnessJump = own && own->action == Tzor_Man::Jumping;
     const auto* manager = find<Tzor_MenuHandler>();
     s.modalOpen = manager && manager->modalWindow != nullptr;
@@ -486,7 +488,7 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     s.sceneKind = CurrentSceneKind();
     s.comaStatus = role ? role->statuses[9] : 0;
     s.vehicle = role ? role->transport : 0;
-    s.prisonMap = IsPrisonMap(s.sceneMap);
+    s.prisonMap = IsPrisonMap(s.ownMap);
     s.face = own ? own->GetFace() : 0;
     s.handOver = CfHandOver();
     s.masked = CfMasked();

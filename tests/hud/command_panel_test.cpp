@@ -201,6 +201,28 @@ TEST_F(CommandPanel, HelpOutsideBattleIsRefusedWithANotice) {
     EXPECT_EQ(GbkToUtf8(notes->notices.back().text), "非战斗中，不得执行本指令");
 }
 
+// The jail checks ask where the own character stands, the map rules of the commands ask the scene.
+TEST_F(CommandPanel, TheJailChecksReadTheOwnCharactersMap) {
+    const struct {
+        uint16_t ownMap;
+        int32_t sceneMap, command;
+        const char* notice;
+    } cases[] = {
+        {1206, 0, 2000, "被关在监狱内的玩家，不可使用战斗指令"},
+        {1802, 0, 2003, "狱中不能使用任何指令"},
+        {100, 1802, 2003, "监狱内无法战斗"},
+    };
+    for (const auto& c : cases) {
+        Own().SetMap(c.ownMap);
+        scene->sceneNumber = c.sceneMap;
+        FrameTick += 1100;
+        form->RunCommand(c.command);
+        EXPECT_TRUE(Sent().empty()) << c.ownMap;
+        ASSERT_FALSE(notes->notices.empty()) << c.ownMap;
+        EXPECT_EQ(GbkToUtf8(notes->notices.back().text), c.notice) << c.ownMap;
+    }
+}
+
 TEST_F(CommandPanel, AClickRunsTheCommandInTheSixthFrameAndHidesThePanel) {
     form->SetVisible(true);
     form->currentTab = 2;
