@@ -222,6 +222,7 @@ void PickAttack() {
         const int32_t map = cmdrules::SceneMap();
         if (IsInnMap(map)) return Notice("客栈内无法攻击"_gbk);
         if (CcListed(CcNoAttackMaps, map) || CcIn(map, 10710, 10713)) return Notice("该场景无法攻击"_gbk);
+        if (Tzor_Role::Host().ContestRunning()) return Notice("比赛中无法PK其他玩家"_gbk);
         const int32_t target = CcTargetId(picked);
         if (target == -1) return;
         if (map == 1801) return ConfirmAttackPlayer(true, target);

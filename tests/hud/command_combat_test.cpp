@@ -17,6 +17,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "battle/battle_slice.h"
+#include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
 #include "player/battle_services.h"
 #include "world/sea_services.h"
@@ -244,6 +245,14 @@ TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
     form->RunCommand(2000);
     FinishPick();
     EXPECT_EQ(LastNotice(), "客栈内无法攻击");
+    // while a contest runs no player is attacked, not even on the map that needs no question
+    ScriptedRoleHost host;
+    host.contestRunning = [] { return true; };
+    scene->sceneNumber = 1801;
+    FrameTick += 1100;
+    form->RunCommand(2000);
+    FinishPick();
+    EXPECT_EQ(LastNotice(), "比赛中无法PK其他玩家");
     EXPECT_TRUE(Sent().empty());
 }
 
