@@ -128,6 +128,8 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
          {}, 6, ""},
         {"arrest on a special map", 2014, [this] { scene->sceneNumber = 1744; }, {}, -1, "特殊场景不能使用此指令"},
         {"arrest", 2014, [] {}, {}, 10, ""},
+        {"a new team at home with the walking group", 2008, [this] { scene->sceneNumber = 23001; SetTeam(3, true); }, {}, -1,
+         "玩家的家无法组队"},
         {"team dice as a lone leader", 2016, [this] { SetTeam(3, true); }, {}, -1, "非队长或无队员"},
         {"team dice in battle", 2016, [this] { SetTeam(3, true); GroupMembers(true); fight.running = true; }, {}, -1, "目前无法进行康乐活动"},
         {"team dice", 2016, [this] { SetTeam(3, true); GroupMembers(true); }, {CcWire({125, 2})}, -1, ""},
