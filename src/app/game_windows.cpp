@@ -160,14 +160,12 @@ void BuildGameWindows() {
     TheSocialCommandServices().openWindow.Register("TForm3", [](int32_t mode) {
         if (auto* assistant = find<TForm3>()) assistant->ToggleAssistant(mode);
     });
-    WireWorldMapWindows();    // the target picks and the jail list's hiding (world_map_wiring)
     the<Tzor_ControlForm>().SelectChannel(2);
 }
 
 TVosk_MapForm& WorldMapWindow() { return Kept<TVosk_MapForm>(); }
 
 void FreeGameWindows() {
-    UnwireWorldMapWindows();
     UnwireSocialCommands();
     DetachTableGamesKit();
     TheSocialCommandServices().openWindow.Unregister("TWemo_InquireDepotForm");

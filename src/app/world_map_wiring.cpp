@@ -2,7 +2,6 @@
 
 #include "artwin/fyx_faceoffform.h"
 #include "base/filelog.h"
-#include "base/frametick.h"
 #include "base/global.h"
 #include "features/world/pick_actions.h"
 #include "features/world/prison_list.h"
@@ -10,7 +9,6 @@
 #include "featurewin/npc_services.h"
 #include "hud/bolk_mapform.h"
 #include "hud/zor_commandform.h"
-#include "hud/zor_commandform_combat.h"
 #include "itemwin/zor_itemform.h"
 #include "player/rule_tables.h"
 #include "sea/windows/vosk_mapform.h"
@@ -33,16 +31,6 @@ void WmwHide(Tzor_GrBasic* w) {
     } else {
         w->visible = false;
     }
-}
-
-// The talisman making the command panel arms: the scene's click on its target comes with the making
-// itself, which this client does not have; the pointer keeps the action's start.
-void WmwStartTalismanMaking() {
-    if (auto* scene = find<Tzor_SceneCtrl>()) {
-        scene->actionFlag = true;
-        scene->actionStart = FrameTick;
-    }
-    LogInfo("talisman making: the click on its target is not part of this client");
 }
 
 }  // namespace
@@ -78,11 +66,6 @@ void WireWorldMap() {
     };
 }
 
-void WireWorldMapWindows() {
-    // These slots belong to lists the game stage wires and clears with its windows.
-    combatcommands::Services().startTalismanMaking = WmwStartTalismanMaking;
-}
-
 void UnwireWorldMap() {
     TBolk_MapForm::Hooks().walkDestination = nullptr;
     TheWorldObjectHooks().placeAtPointer = nullptr;
@@ -91,6 +74,3 @@ void UnwireWorldMap() {
     TheWindowOpeners().Unregister({ServiceWindow::JailList});
 }
 
-void UnwireWorldMapWindows() {
-    combatcommands::Services().startTalismanMaking = nullptr;
-}

@@ -200,9 +200,34 @@ int32_t CfSceneMap() {
     return scene ? scene->sceneNumber : 0;
 }
 
+// The scene's own notice for a case: true when the map forbids the command and said so.
+bool CfSceneNotice(uint8_t action) {
+    auto* scene = find<Tzor_SceneCtrl>();
+    return scene && scene->ShowSceneNotice(action);
+}
+
+// The party of a player in the directory, 0 for none or an unknown player.
+int32_t CfPartyOf(int32_t id) {
+    auto* players = find<Tzor_PlayerManager>();
+    const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfId(id)) : nullptr;
+    return p ? p->partyId : 0;
+}
+
+// The walking group that the own party's leader leads exists.
+bool CfOwnGroupExists() {
+    const Tzor_Player* own = OwnDirectoryRecord();
+    auto* parties = find<Tzor_PartyManager>();
+    const Tzor_Party* party = own && own->partyId != 0 && parties ? parties->FindParty(static_cast<uint16_t>(own->partyId)) : nullptr;
+    const auto* groups = find<Tzor_GroupManager>();
+    return party && groups && groups->IndexOfGroup(party->leaderId) >= 0;
+}
+
 void CfCreateTeamRule(Tzor_CommandForm&, int32_t) {
     if (CfRiding()) return notices::Notice("骑马不可组队"_gbk);
-    if (CfJailMap(CfSceneMap())) return notices::Notice("此场景不能使用此指令"_gbk);
+    const int32_t map = CfSceneMap();
+    if (CfJailMap(map)) return notices::Notice("此场景不能使用此指令"_gbk);
+    if (combatcommands::IsHomeMap(map) && CfOwnGroupExists()) return notices::Notice("玩家的家无法组队"_gbk);
+    if (CfSceneNotice(0)) return;
     if (CfGmSilent()) return;
     if (OwnPartyId() != 0) return notices::Notice("无法组队"_gbk);
     auto* input = find<Tzor_TextInputForm>();
@@ -219,11 +244,13 @@ void CfInviteRule(Tzor_CommandForm&, int32_t) {
     if (CfRiding()) return notices::Notice("骑马不可组队"_gbk);
     if (CfJailMap(CfSceneMap())) return notices::Notice("此场景不能使用此指令"_gbk);
     if (!LeadsOwnParty()) return notices::Notice("你不是队长"_gbk);
+    if (CfSceneNotice(0)) return;
     CfPick(6, [] {
         const int32_t target = CfPicked();
         if (target == 0) return;
         if (target >= 100 && target <= 400 && CfGameMaster()) return;
-        if (target == CfOwnId()) return notices::Notice("所选对象无法加入队伍"_gbk);
+        if (target == CfOwnId() || CfPartyOf(target) != 0)
+            return notices::Notice("所选对象无法加入队伍"_gbk);
         if (auto* sender = CfSender()) sender->SendTeamInvite(target);
     });
 }
@@ -235,7 +262,8 @@ void CfKickRule(Tzor_CommandForm&, int32_t) {
     CfPick(6, [] {
         const int32_t target = CfPicked();
         if (target == 0) return;
-        if (target == CfOwnId()) return notices::Notice("所选对象无法加入队伍"_gbk);
+        if (target == CfOwnId() || CfPartyOf(target) == 0 || CfPartyOf(target) != OwnPartyId())
+            return notices::Notice("所选对象无法加入队伍"_gbk);
         if (auto* sender = CfSender()) sender->SendTeamMemberCommand(target);
     });
 }
@@ -477,7 +505,9 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     s.quizOpen = TheEventServices().QuizUnderway();
     s.famousFightOpen = TheEventServices().FamousFightOpen();
     s.sceneMap = CfSceneMap();
-    s.ownMap = s.sceneMap;
+    // The jail and hand-over checks ask where the own character stands (its map, set on scene entry);
+    // the scene's map stands in while there is no own character.
+    s.ownMap = own ? own->mapNumber : s.sceneMap;
     s.lightnessJump = own && own->action == Tzor_Man::Jumping;
     const auto* manager = find<Tzor_MenuHandler>();
     s.modalOpen = manager && manager->modalWindow != nullptr;
@@ -486,7 +516,7 @@ CommandCheckState Tzor_CommandForm::GatherCheckState() const {
     s.sceneKind = CurrentSceneKind();
     s.comaStatus = role ? role->statuses[9] : 0;
     s.vehicle = role ? role->transport : 0;
-    s.prisonMap = IsPrisonMap(s.sceneMap);
+    s.prisonMap = IsPrisonMap(s.ownMap);
     s.face = own ? own->GetFace() : 0;
     s.handOver = CfHandOver();
     s.masked = CfMasked();

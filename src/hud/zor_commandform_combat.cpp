@@ -182,9 +182,10 @@ void CcBattleRequest(const CcBattleKind& kind, int32_t target, uint16_t npcNumbe
     TheBattleServices().SendRequestedBattle(id, npcNumber, 0);
 }
 
+// The martial windows sit above the panel; start-up names an opener for each, so without one (a panel
+// made alone) the command opens nothing.
 void CcOpen(const std::string& window) {
-    if (Services().openWindow) return Services().openWindow(window);
-    LogInfo("command panel: window " + window + " not built");
+    if (Services().openWindow) Services().openWindow(window);
 }
 
 void CcConfirm(int32_t id, const std::string& prompt, std::function<void(bool, int32_t)> answer) {
@@ -221,6 +222,7 @@ void PickAttack() {
         const int32_t map = cmdrules::SceneMap();
         if (IsInnMap(map)) return Notice("客栈内无法攻击"_gbk);
         if (CcListed(CcNoAttackMaps, map) || CcIn(map, 10710, 10713)) return Notice("该场景无法攻击"_gbk);
+        if (Tzor_Role::Host().ContestRunning()) return Notice("比赛中无法PK其他玩家"_gbk);
         const int32_t target = CcTargetId(picked);
         if (target == -1) return;
         if (map == 1801) return ConfirmAttackPlayer(true, target);
@@ -489,8 +491,9 @@ void TalismanRule(Tzor_CommandForm&, int32_t command) {
         const uint8_t subCode = mystic ? 23 : 12;
         return cmdrules::Pick(6, [subCode] { PickTalismanRemoval(subCode); });
     }
+    // The pointer takes the talisman picture in action mode; its scene kind stamps the scene's action start
+    // and sets its action flag, which the scene keeps for the click that follows.
     if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(2, mystic ? 41 : 40, "cursor\\cur31_02.ani");
-    if (Services().startTalismanMaking) Services().startTalismanMaking();
 }
 
 void CastrationRule(Tzor_CommandForm&, int32_t) {

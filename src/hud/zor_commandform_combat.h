@@ -16,10 +16,9 @@ class Tzor_CommandForm;
 // What these rules read of subsystems above the panel or not built yet; start-up wires them. Unset hooks
 // answer "no", which refuses what needs them.
 struct CombatCommandServices {
-    // A window the rules open that is not built yet, by name; the rule ends there.
+    // A martial window the rules open, by name (the windows sit in a folder that includes the panel); the
+    // rule ends there.
     NameDispatch<void(const std::string& window)> openWindow{"CombatCommandServices.openWindow"};
-    // The scene controller's talisman making: sets the flag and stamps its start.
-    Hook<void()> startTalismanMaking{"CombatCommandServices.startTalismanMaking"};
 };
 
 namespace combatcommands {

@@ -119,7 +119,9 @@ TEST_F(ChatWiring, DrinkPrisonAndExemptionsComeFromTheOwnCharacter) {
     EXPECT_FALSE(SecondHeard(4, "thirsty"));
 
     // On a prison map the world channel is refused and the typed line stays.
+    // (a scene entry leaves the scene and the own character on the same map)
     the<Tzor_SceneCtrl>().sceneNumber = 1802;
+    the<Tzor_ManManager>().OwnCharacter()->SetMap(1802);
     Type(0, "let me out");
     EXPECT_EQ(panel.editor->Text(), "let me out");
     EXPECT_TRUE(Noticed("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk));

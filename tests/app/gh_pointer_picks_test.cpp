@@ -7,6 +7,7 @@
 
 #include "account/zor_textinput.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "hud/zor_commandform.h"
 #include "routing_fixture.h"
 #include "support/worldmap_writer.h"
 #include "world/vosk_draw.h"
@@ -40,6 +41,32 @@ struct PointerPicks : RoutingBench {
         return page.slots[0];
     }
 };
+
+// Making a talisman from the command panel takes the talisman pointer (slot 40, the mystic one 41) in
+// action mode and starts the scene's action with the command's tick; nothing goes to the server yet.
+TEST_F(PointerPicks, TheTalismanMakingCommandsTakeTheirPointerAndStartTheScenesAction) {
+    auto& form = make<Tzor_CommandForm>();
+    const struct {
+        int32_t command;
+        uint16_t skill;
+        int32_t slot;
+    } table[] = {{3007, 3616, 40}, {3009, 1331, 41}};
+    for (auto row : table) {
+        cursor->CancelAction();
+        cursor->SetActionMode(false);
+        scene->actionFlag = false;
+        role->skills[0] = SkillSlot{0, 60, 0, row.skill};
+        role->StoreAttr(27, 30);
+        FrameTick += 2000;
+        form.RunCommand(row.command);
+        EXPECT_EQ(cursor->mode, row.slot) << row.command;
+        EXPECT_TRUE(cursor->actionMode) << row.command;
+        EXPECT_TRUE(scene->actionFlag) << row.command;
+        EXPECT_EQ(scene->actionStart, FrameTick) << row.command;
+        EXPECT_TRUE(Sent().empty()) << row.command;
+    }
+    destroy<Tzor_CommandForm>();
+}
 
 TEST_F(PointerPicks, ARightPressAbandonsAToolOrCombinePickAndFreesTheItemsSlot) {
     const struct {

@@ -17,6 +17,7 @@
 #include "net/msgsender.h"
 #include "player/zor_role.h"
 #include "battle/battle_slice.h"
+#include "support/scripted_role_host.h"
 #include "support/wire_fake_socket.h"
 #include "player/battle_services.h"
 #include "world/sea_services.h"
@@ -127,6 +128,8 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
          {}, 6, ""},
         {"arrest on a special map", 2014, [this] { scene->sceneNumber = 1744; }, {}, -1, "特殊场景不能使用此指令"},
         {"arrest", 2014, [] {}, {}, 10, ""},
+        {"a new team at home with the walking group", 2008, [this] { scene->sceneNumber = 23001; SetTeam(3, true); }, {}, -1,
+         "玩家的家无法组队"},
         {"team dice as a lone leader", 2016, [this] { SetTeam(3, true); }, {}, -1, "非队长或无队员"},
         {"team dice in battle", 2016, [this] { SetTeam(3, true); GroupMembers(true); fight.running = true; }, {}, -1, "目前无法进行康乐活动"},
         {"team dice", 2016, [this] { SetTeam(3, true); GroupMembers(true); }, {CcWire({125, 2})}, -1, ""},
@@ -244,6 +247,14 @@ TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
     form->RunCommand(2000);
     FinishPick();
     EXPECT_EQ(LastNotice(), "客栈内无法攻击");
+    // while a contest runs no player is attacked, not even on the map that needs no question
+    ScriptedRoleHost host;
+    host.contestRunning = [] { return true; };
+    scene->sceneNumber = 1801;
+    FrameTick += 1100;
+    form->RunCommand(2000);
+    FinishPick();
+    EXPECT_EQ(LastNotice(), "比赛中无法PK其他玩家");
     EXPECT_TRUE(Sent().empty());
 }
 

@@ -131,6 +131,12 @@ struct CommandPanel : CommandPanelBench {
     Made<Tzor_ControlForm> control;
     CommandPageArray pages{};
 
+    // Another player's directory record in a party (0: none), as the directory's messages leave it.
+    void JoinParty(int32_t id, int16_t party) {
+        if (players->IndexOfId(id) < 0) players->AddPlayer(id);
+        players->GetPlayer(players->IndexOfId(id))->partyId = party;
+    }
+
     CommandPanel() {
         FrameTick = 1'000'000;  // after the panel took its stamps
         scene->sceneKind = 5;
@@ -158,7 +164,9 @@ TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
         {"invite as leader", 2009, [this] { SetTeam(3, true); picked = 0x00000A0B; }, {CpWire({44, 0x0B, 0x0A, 0, 0})}, 6},
         {"invite not leader", 2009, [this] { SetTeam(3, false); picked = 9; }, {}, -1},
         {"invite without team", 2009, [this] { picked = 9; }, {}, -1},
-        {"kick", 2010, [this] { SetTeam(3, true); picked = 7001; }, {CpWire({40, 0x59, 0x1B, 0, 0})}, 6},
+        {"kick", 2010, [this] { SetTeam(3, true); JoinParty(7001, 3); picked = 7001; }, {CpWire({40, 0x59, 0x1B, 0, 0})}, 6},
+        {"kick someone of another team", 2010, [this] { SetTeam(3, true); JoinParty(7001, 4); picked = 7001; }, {}, 6},
+        {"invite someone in a team", 2009, [this] { SetTeam(3, true); JoinParty(7001, 4); picked = 7001; }, {}, 6},
         {"leader leaves", 2011, [this] { SetTeam(3, true); }, {CpWire({39})}, -1},
         {"member leaves", 2011, [this] { SetTeam(3, false); }, {CpWire({41})}, -1},
         {"leave without team", 2011, [] {}, {}, -1},
@@ -176,6 +184,7 @@ TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
         pickPicture = -1;
         picked = 0;
         SetTeam(0, false);
+        JoinParty(7001, 0);
         Own().drawing.emoteShown = false;
         c.setup();
         FrameTick += 1100;  // a fresh request quota
@@ -200,6 +209,28 @@ TEST_F(CommandPanel, HelpOutsideBattleIsRefusedWithANotice) {
     form->RunCommand(2002);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(GbkToUtf8(notes->notices.back().text), "非战斗中，不得执行本指令");
+}
+
+// The jail checks ask where the own character stands, the map rules of the commands ask the scene.
+TEST_F(CommandPanel, TheJailChecksReadTheOwnCharactersMap) {
+    const struct {
+        uint16_t ownMap;
+        int32_t sceneMap, command;
+        const char* notice;
+    } cases[] = {
+        {1206, 0, 2000, "被关在监狱内的玩家，不可使用战斗指令"},
+        {1802, 0, 2003, "狱中不能使用任何指令"},
+        {100, 1802, 2003, "监狱内无法战斗"},
+    };
+    for (const auto& c : cases) {
+        Own().SetMap(c.ownMap);
+        scene->sceneNumber = c.sceneMap;
+        FrameTick += 1100;
+        form->RunCommand(c.command);
+        EXPECT_TRUE(Sent().empty()) << c.ownMap;
+        ASSERT_FALSE(notes->notices.empty()) << c.ownMap;
+        EXPECT_EQ(GbkToUtf8(notes->notices.back().text), c.notice) << c.ownMap;
+    }
 }
 
 TEST_F(CommandPanel, AClickRunsTheCommandInTheSixthFrameAndHidesThePanel) {
