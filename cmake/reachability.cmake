@@ -27,7 +27,7 @@ if(QL_REACH AND NOT QL_FUZZ AND BUILD_TESTING AND CMAKE_CXX_COMPILER_ID MATCHES 
   set_target_properties(ql-reach PROPERTIES LINKER_LANGUAGE CXX
     RULE_LAUNCH_LINK "bash ${CMAKE_SOURCE_DIR}/scripts/check-reach.sh --capture ${QL_REACH_GC} --")
   target_link_options(ql-reach PRIVATE -Wl,--gc-sections -Wl,--print-gc-sections)
-  target_link_libraries(ql-reach PRIVATE SDL2::SDL2 PkgConfig::SDL2_MIXER PkgConfig::OPENCC PkgConfig::QRENCODE
+  target_link_libraries(ql-reach PRIVATE SDL2::SDL2 PkgConfig::OPENCC PkgConfig::QRENCODE
     JPEG::JPEG PNG::PNG fmt::fmt Threads::Threads ZLIB::ZLIB)
 
   add_test(NAME functions_reached COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-reach.sh

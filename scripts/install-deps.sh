@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libasio-dev libopencc-dev libopencc-data
+  libsdl2-dev libasio-dev libopencc-dev libopencc-data
   libsimpleini-dev libqrencode-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libfmt-dev
   libfreetype-dev fonts-wqy-zenhei
   libzbar-dev

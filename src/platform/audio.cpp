@@ -1,10 +1,10 @@
 #include "platform/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +23,69 @@ constexpr int32_t ReadStep = 8192;
 // Sound one Update adds at most: the buffer fills over a few frames instead of costing one frame the
 // whole conversion of two seconds.
 constexpr int32_t FillStepMs = 250;
+
+}  // namespace
+
+// An effect converted to the device's format. The volume is read by the audio thread while it mixes,
+// so a change reaches copies already sounding.
+struct MixChunk {
+    const uint8_t* data = nullptr;
+    uint32_t length = 0;
+    std::atomic<int> volume{SDL_MIX_MAXVOLUME};
+};
+
+namespace {
+
+// The game hands the device only raw PCM it has converted itself, so the mixer is a list of voices
+// summed with saturation on SDL's audio callback, under the music; no decoder library is needed.
+struct Voice {
+    const MixChunk* chunk = nullptr;  // none: the voice is free
+    uint32_t at = 0;
+    bool loop = false;
+};
+
+struct Mixer {
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    std::vector<Voice> voices;                             // touched only under the device's lock
+    void (*music)(void*, uint8_t*, int) = nullptr;         // fills the stream first; effects go on top
+    void* musicArg = nullptr;
+};
+Mixer mixer;  // one device per process (AudioDevice::Open refuses a second)
+
+// Holds SDL's audio lock: the callback is not running while it is held.
+class AudioLock {
+public:
+    AudioLock() { SDL_LockAudioDevice(mixer.id); }
+    ~AudioLock() { SDL_UnlockAudioDevice(mixer.id); }
+    AudioLock(const AudioLock&) = delete;
+    AudioLock& operator=(const AudioLock&) = delete;
+};
+
+void MixInto(void*, Uint8* stream, int len) {
+    if (len <= 0) return;
+    if (mixer.music) mixer.music(mixer.musicArg, stream, len);
+    else SDL_memset(stream, 0, static_cast<size_t>(len));
+    for (Voice& v : mixer.voices) {
+        uint32_t at = 0;
+        while (v.chunk && at < static_cast<uint32_t>(len)) {
+            const uint32_t piece = std::min(static_cast<uint32_t>(len) - at, v.chunk->length - v.at);
+            SDL_MixAudioFormat(stream + at, v.chunk->data + v.at, mixer.format, piece,
+                               v.chunk->volume.load(std::memory_order_relaxed));
+            at += piece;
+            v.at += piece;
+            if (v.at < v.chunk->length) continue;
+            v.at = 0;
+            if (!v.loop) v.chunk = nullptr;
+        }
+    }
+}
+
+void HookMusic(void (*feed)(void*, uint8_t*, int), void* arg) {
+    AudioLock hold;
+    mixer.music = feed;
+    mixer.musicArg = arg;
+}
 
 bool deviceOpen = false;
 
@@ -76,9 +139,9 @@ bool Playable(const PcmFormat& f) {
 }
 
 int MixerVolume(int32_t hundredthsDb) {
-    if (hundredthsDb >= 0) return MIX_MAX_VOLUME;
+    if (hundredthsDb >= 0) return SDL_MIX_MAXVOLUME;
     if (hundredthsDb <= -10'000) return 0;
-    return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, hundredthsDb / 2000.0)));
+    return static_cast<int>(std::lround(SDL_MIX_MAXVOLUME * std::pow(10.0, hundredthsDb / 2000.0)));
 }
 
 // ---- device ----
@@ -87,27 +150,37 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     if (deviceOpen) return nullptr;
     QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice("starting the audio system");
-    if (Mix_OpenAudio(44'100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_AudioSpec want{};
+    want.freq = 44'100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = MixInto;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (id == 0) {
         NoDevice("opening the audio device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    mixer.id = id;
+    mixer.format = have.format;
+    mixer.voices.assign(StartChannels, Voice{});
+    mixer.music = nullptr;
+    mixer.musicArg = nullptr;
     std::unique_ptr<AudioDevice> d(new AudioDevice);
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    d->rate_ = rate;
-    d->format_ = format;
-    d->channels_ = channels;
-    Mix_AllocateChannels(StartChannels);
+    d->rate_ = have.freq;
+    d->format_ = have.format;
+    d->channels_ = have.channels;
     deviceOpen = true;
+    SDL_PauseAudioDevice(id, 0);
     return d;
 }
 
 AudioDevice::~AudioDevice() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(mixer.id);  // stops the callback before it returns
+    mixer = Mixer{};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
@@ -119,8 +192,13 @@ SoundWave::SoundWave(AudioDevice& device) : device_(device) {}
 SoundWave::~SoundWave() { FreeChunk(); }
 
 void SoundWave::FreeChunk() {
-    // The mixer halts every channel playing the chunk before it lets it go.
-    if (chunk_) Mix_FreeChunk(chunk_);
+    // Every voice playing the chunk is stopped before it goes.
+    if (chunk_) {
+        AudioLock hold;
+        for (Voice& v : mixer.voices)
+            if (v.chunk == chunk_) v.chunk = nullptr;
+    }
+    delete chunk_;
     chunk_ = nullptr;
     converted_.clear();
     preparedFrequency_ = -1;
@@ -147,7 +225,7 @@ bool SoundWave::LoadWav(std::string_view bytes) {
 
 void SoundWave::SetVolume(int32_t hundredthsDb) {
     volume_ = hundredthsDb;
-    if (chunk_) Mix_VolumeChunk(chunk_, MixerVolume(volume_));
+    if (chunk_) chunk_->volume.store(MixerVolume(volume_), std::memory_order_relaxed);
 }
 
 void SoundWave::SetFrequency(int32_t hz) {
@@ -171,43 +249,45 @@ bool SoundWave::Prepare() {
     work.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
     if (work.empty()) return false;
     converted_ = std::move(work);
-    chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(converted_.data()), static_cast<Uint32>(converted_.size()));
-    if (!chunk_) {
+    if (converted_.size() > UINT32_MAX) {
         converted_.clear();
         return false;
     }
-    Mix_VolumeChunk(chunk_, MixerVolume(volume_));
+    chunk_ = new MixChunk;
+    chunk_->data = reinterpret_cast<const uint8_t*>(converted_.data());
+    chunk_->length = static_cast<uint32_t>(converted_.size());
+    chunk_->volume.store(MixerVolume(volume_), std::memory_order_relaxed);
     preparedFrequency_ = frequency_;
     return true;
 }
 
 void SoundWave::Play() {
     if (!chunk_ && !Prepare()) return;
-    int channel = Mix_PlayChannel(-1, chunk_, looped_ ? -1 : 0);
-    if (channel < 0) {
-        const int now = Mix_AllocateChannels(-1);
-        if (now < MaxChannels) {
-            Mix_AllocateChannels(std::min(now * 2, MaxChannels));
-            channel = Mix_PlayChannel(-1, chunk_, looped_ ? -1 : 0);
-        }
+    AudioLock hold;
+    auto free = std::find_if(mixer.voices.begin(), mixer.voices.end(), [](const Voice& v) { return !v.chunk; });
+    if (free == mixer.voices.end()) {
+        // Every voice is busy: more are added, so overlapping plays don't fail, up to a bound.
+        const size_t now = mixer.voices.size();
+        if (now >= static_cast<size_t>(MaxChannels)) return;
+        mixer.voices.resize(std::min(std::max<size_t>(now * 2, 1), static_cast<size_t>(MaxChannels)));
+        free = mixer.voices.begin() + static_cast<std::ptrdiff_t>(now);
     }
-    if (channel >= 0) ++plays_;
+    *free = Voice{chunk_, 0, looped_};
+    ++plays_;
 }
 
 void SoundWave::Stop() {
     if (!chunk_) return;
-    const int count = Mix_AllocateChannels(-1);
-    for (int ch = 0; ch < count; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk_) Mix_HaltChannel(ch);
+    AudioLock hold;
+    for (Voice& v : mixer.voices)
+        if (v.chunk == chunk_) v.chunk = nullptr;
 }
 
 int32_t SoundWave::CopiesSounding() const {
     if (!chunk_) return 0;
-    int32_t n = 0;
-    const int count = Mix_AllocateChannels(-1);
-    for (int ch = 0; ch < count; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk_) ++n;
-    return n;
+    AudioLock hold;
+    return static_cast<int32_t>(
+        std::count_if(mixer.voices.begin(), mixer.voices.end(), [this](const Voice& v) { return v.chunk == chunk_; }));
 }
 
 // ---- music ----
@@ -218,7 +298,7 @@ struct MusicPlayer::Ring {
     std::vector<uint8_t> bytes;
     size_t head = 0;  // next byte the audio thread takes
     size_t count = 0;
-    int gain = MIX_MAX_VOLUME;
+    int gain = SDL_MIX_MAXVOLUME;
     uint16_t format = AUDIO_S16SYS;
 
     size_t Free() const { return bytes.size() - count; }
@@ -243,7 +323,7 @@ MusicPlayer::~MusicPlayer() {
 
 void MusicPlayer::Unhook() {
     // Taking the hook away holds the audio lock, so the audio thread is out of Feed when this returns.
-    if (playing_) Mix_HookMusic(nullptr, nullptr);
+    if (playing_) HookMusic(nullptr, nullptr);
     playing_ = false;
 }
 
@@ -294,7 +374,7 @@ bool MusicPlayer::Rebuild(const PcmFormat& f) {
 void MusicPlayer::Play() {
     if (!converter_ || !read_) return;
     Update();
-    if (!playing_) Mix_HookMusic(&MusicPlayer::Feed, ring_.get());
+    if (!playing_) HookMusic(&MusicPlayer::Feed, ring_.get());
     playing_ = true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Sound output: effects held whole in memory and one streamed music, mixed by SDL2_mixer. The device
+// Sound output: effects held whole in memory and one streamed music, mixed by our own mixer on SDL's audio callback. The device
 // is opened once; when no audio device opens, AudioDevice::Open returns none and the caller stays
 // silent. Volumes are in hundredths of a decibel (0 plays at full strength, -10,000 is silence) and
 // frequencies in Hz (0 keeps the recording's own rate), the units the game's sound calls use.
@@ -13,10 +13,11 @@
 #include <string>
 #include <string_view>
 
-struct Mix_Chunk;
 struct _SDL_AudioStream;
 
 namespace platform {
+
+struct MixChunk;
 
 // A WAVEFORMATEX record (the "fmt " chunk of a WAV file).
 struct PcmFormat {
@@ -94,7 +95,7 @@ private:
     uint8_t pcmChannels_ = 0;
     int32_t pcmRate_ = 0;
     std::string converted_;  // in the device's format; the mixer's chunk points into it
-    Mix_Chunk* chunk_ = nullptr;
+    MixChunk* chunk_ = nullptr;
     int32_t volume_ = 0;
     int32_t frequency_ = 0;
     int32_t preparedFrequency_ = -1;
