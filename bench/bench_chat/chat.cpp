@@ -27,12 +27,7 @@ const std::string& Line() {
     return line;
 }
 
-void NameItems() {
-    Tzor_NoteForm::itemNameOf = [](uint16_t item) { return std::string(1, static_cast<char>('a' + item)); };
-}
-
 void AddChatLineFull_ours(benchmark::State& state) {
-    NameItems();
     auto& notes = make<Tzor_NoteForm>();
     for (size_t i = 0; i < Tzor_NoteForm::RingSize; ++i) notes.AddChatLine(Line(), 1, 5, 0);
     for (auto _ : state) notes.AddChatLine(Line(), 1, 5, 0);
@@ -43,7 +38,6 @@ BENCHMARK(AddChatLineFull_ours)->Name("AddChatLineFull/ours");
 // The fixed-array form: 200 rows, 4 link records a row and 200 message slots, all moved down by one
 // for each new line, then the new line converted and stored last.
 void AddChatLineFull_shift(benchmark::State& state) {
-    NameItems();
     struct Link {
         std::string text;
         std::array<uint8_t, 5> descriptor{};
@@ -58,7 +52,7 @@ void AddChatLineFull_shift(benchmark::State& state) {
     std::vector<std::string> messages(200);
     std::vector<chattext::MessageLink> table;
     for (auto _ : state) {
-        const std::string shown = chattext::ShowLinks(Line(), nullptr, Tzor_NoteForm::itemNameOf, table);
+        const std::string shown = chattext::ShowLinks(Line(), nullptr, Tzor_NoteForm::ItemName, table);
         for (size_t i = 1; i < messages.size(); ++i) messages[i - 1] = messages[i];
         messages.back() = chattext::CutToBytes(shown, 90);
         for (size_t i = 1; i < rows.size(); ++i) {
