@@ -226,7 +226,7 @@ TEST_F(CharPanel, SectOrganisationAndWarningsFromTheDirectories) {
     EXPECT_EQ(panel.killAura->fontColor, Tzor_InfoForm::Red);
     EXPECT_EQ(panel.orgName->caption, "before");
 
-    role->SetSect(25);
+    role->SetSect(90);  // past the built-in sects and not in the directory
     role->SetOrganizationId(0);
     panel.Refresh();
     EXPECT_EQ(panel.killAura->fontColor, Tzor_InfoForm::White);
