@@ -1,9 +1,12 @@
-// The machines' keeper on the start map, in a real window against the practice server: a click on the
-// keeper's name opens the prize-group choice (the practice character has been on line long enough), the
-// nine picks go to the server, the big/small machine opens on them, and a spin stops on the server's prize.
+// The machines' keeper on the start map, in a real window against the practice server. Its service (160)
+// ends without a word in this edition of the client (two of the main window's edition flags are set at
+// start), so a click on its name opens nothing. The prize-group choice is then opened as the token keeper
+// of map 8000 opens it (the practice world has no such map); the nine picks go to the server, the
+// big/small machine opens on them, and a spin stops on the server's prize.
 #include "xvfb_road.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/gbk.h"
 #include "events/windows/laba_select.h"
@@ -12,6 +15,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
+#include "world/window_openers.h"
 #include "world/zor_scene.h"
 
 namespace {
@@ -21,7 +25,7 @@ struct MachineSpin : XvfbRoad {
     static std::pair<int32_t, int32_t> KeeperLabel() { return NpcLabel("对对碰特使"_gbk); }
 };
 
-TEST_F(MachineSpin, TheKeeperOpensTheMachineAndASpinStopsOnTheServersPrize) {
+TEST_F(MachineSpin, TheKeeperOpensNothingAndTheTokenKeepersChoiceSpinsToTheServersPrize) {
     maxFrames = 4000;
     InGame();
     Then("the keeper on the map", [] {
@@ -30,6 +34,14 @@ TEST_F(MachineSpin, TheKeeperOpensTheMachineAndASpinStopsOnTheServersPrize) {
     });
     Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     ClickLive("the keeper", [] { return KeeperLabel(); });
+    auto quiet = std::make_shared<int32_t>(100);
+    Then("the keeper's service ends without a word", [quiet] {
+        auto* w = find<TRald_Laba_Select2>();
+        EXPECT_FALSE(w && w->visible);
+        return --*quiet <= 0;
+    });
+    Do("the prize groups opened as the token keeper opens them",
+       [] { TheWindowOpeners().Open(ServiceWindow::PrizeGroups, 0); });
     Then("the prize groups shown", [] {
         auto* w = find<TRald_Laba_Select2>();
         return w && w->visible;
