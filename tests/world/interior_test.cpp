@@ -523,15 +523,15 @@ TEST_F(ElementFixture, TheDeckPassDrawsElementsByTheirPieceNumber) {
     } deck;
     SeaServicesSlot().Install(&deck);
     const std::vector<std::string> names = {"3107", "9150", "240", "25", "3", "1300", "6", "9018"};
-    WsgSceneSpec spec = SmallScene("9902");  // a deck's background: its elements' strips are whole frames
+    WsgSceneSpec background = SmallScene("9902");  // a deck's background: its elements' strips are whole frames
     std::vector<fixtures::MrgEntry> pictures;
     for (size_t i = 0; i < names.size(); ++i) {
         // Four frames of 4 x 10 stacked: a strip is the first frame, a whole draw all forty rows.
-        spec.layers[1].push_back({0, names[i], 4, 10, static_cast<uint16_t>(10 * i), 0, 3});
+        background.layers[1].push_back({0, names[i], 4, 10, static_cast<uint16_t>(10 * i), 0, 3});
         pictures.push_back({names[i], StripPicture(4, 10, 4)});
     }
     ElementArchives().slots[0] = Archive(pictures);
-    Layouts(0, {{"9902", fixtures::BuildWsgScene(spec)}});
+    Layouts(0, {{"9902", fixtures::BuildWsgScene(background)}});
     S().LoadScene("9902");
     Made<Tzor_MapCtrl> map;
     SceneFramePic.SetSize(800, 600);
