@@ -280,10 +280,6 @@ void WireWalking() {
     m.messageBox = [](const std::string& text) { AddNotice(text, 0); };
     m.lightnessArt = OwnLightnessArt;
     // The command panel greets the own master once, when the master first stands near.
-    m.greetingPending = [] {
-        const auto* panel = find<Tzor_CommandForm>();
-        return panel && panel->greetedMaster == 0;
-    };
     m.greetMaster = [](int32_t masterId) {
         if (auto* panel = find<Tzor_CommandForm>()) panel->GreetMaster(masterId);
     };

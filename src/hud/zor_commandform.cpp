@@ -604,6 +604,7 @@ void Tzor_CommandForm::ThirdStep() {
 }
 
 void Tzor_CommandForm::GreetMaster(int32_t masterId) {
+    if (greetedMaster != 0) return;
     auto ids = CfNearby();
     if (ids.size() > 255) ids.resize(255);
     auto* men = find<Tzor_ManManager>();

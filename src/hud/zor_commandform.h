@@ -80,7 +80,8 @@ public:
     uint8_t emote = 0;
     // The own character has greeted its master once the master came near (one greeting per panel).
     uint8_t greetedMaster = 0;
-    // The greeting: the own character bows to the master (emote 27) in front of the characters around.
+    // The greeting: the own character bows to the master (emote 27) in front of the characters around;
+    // once greeted, nothing more.
     void GreetMaster(int32_t masterId);
     std::string lastEvaluatedName;
     std::string fireworkText;

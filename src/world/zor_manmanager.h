@@ -368,9 +368,8 @@ struct ManManagerHooks {
     Hook<void(uint8_t subCode, uint8_t value)> sendTeleportRequest{"ManManagerHooks.sendTeleportRequest"};
     Hook<bool()> battleExists{"ManManagerHooks.battleExists"};
     Hook<void(const std::string&)> messageBox{"ManManagerHooks.messageBox"};
-    // The command panel's greeting of the own master, which waits until the master stands near the own
-    // character: whether it is still to come, and the greeting itself.
-    Hook<bool()> greetingPending{"ManManagerHooks.greetingPending"};
+    // The own master stands near the own character: the command panel greets it (once; later calls do
+    // nothing).
     Hook<void(int32_t masterId)> greetMaster{"ManManagerHooks.greetMaster"};
     // The labels: the organisation rank's leader (player id, 0 none).
     Hook<int32_t()> rankLeaderId{"ManManagerHooks.rankLeaderId"};

@@ -42,10 +42,10 @@
 void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
     const Tzor_Man* own = men.OwnCharacter();
     if (!own) return;
-    // The own master, while the greeting of it is still to come: it is greeted once it stands near.
+    // The own master is greeted by the command panel once it stands near.
     const ManManagerHooks& hooks = Tzor_ManManager::Hooks();
     const auto* role = find<Tzor_Role>();
-    int32_t master = role && role->masterId != 0 && hooks.greetingPending && hooks.greetingPending() ? role->masterId : 0;
+    int32_t master = role && hooks.greetMaster ? role->masterId : 0;
     // Figures are drawn upwards from their feet: the area reaches below the screen, not above it.
     const bool world = kind == 0;
     const int32_t left = vx - (world ? 45 : 60), right = vx + (world ? 845 : 860);
@@ -67,7 +67,7 @@ void AddVisibleMen(const Tzor_ManManager& men, MapDrawList& list, uint8_t kind, 
             const int32_t reachX = world ? 130 : 100, reachY = world ? 115 : 75;
             if (m->x >= own->x - reachX && m->x < own->x + reachX && m->y >= own->y - reachY && m->y < own->y + reachY) {
                 master = 0;
-                if (hooks.greetMaster) hooks.greetMaster(m->id);
+                hooks.greetMaster(m->id);
             }
         }
         AddFollowersToDrawList(*m, list);
