@@ -556,6 +556,8 @@ int32_t Tzor_CommandForm::NextHotKeyChannel(int32_t current, const std::function
 }
 
 void Tzor_CommandForm::ResetOwnCharacterState() {
+    // The own character's circling flight is its only passing look: it ends here, whatever its step.
+    if (auto* men = find<Tzor_ManManager>()) men->ClearFlight(men->IndexOfId(men->ownId));
     if (auto* sender = CfSender()) sender->SendActionCommand(11, {});
     if (auto* cursor = find<Tzor_Cursor>()) cursor->CancelAction();
 }

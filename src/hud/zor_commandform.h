@@ -66,7 +66,7 @@ public:
     // set, each tried once; the start channel (7 or more counts as before 0) when none is.
     static int32_t NextHotKeyChannel(int32_t current, const std::function<bool(int32_t)>& flag);
 
-    // Clears the own character's temporary state, tells the server and cancels the pointer action.
+    // Ends the own character's circling flight, tells the server (163/11) and cancels the pointer action.
     void ResetOwnCharacterState();
 
     // ---- state other windows keep here ----

@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "account/zor_textinput.h"
+#include "handlers/routing.h"
 #include "hud/chat_options.h"
 #include "hud/shortcut_pages.h"
 #include "hud/zor_commandform.h"
@@ -403,6 +404,24 @@ TEST_F(CommandPanel, TheGiftPickAsksForTheCarriedWeddingGift) {
     cursor->PendingItemNumber = 1000;  // not a wedding gift: nothing asked
     cursor->BeginPickTarget([this] { form->PickGiftTarget(); });
     EXPECT_TRUE(Sent().empty());
+}
+
+// The heart display starts the own character's flight and arms the spouse pick; a click on nothing ends
+// the affection: the flight is over on the own character, the server hears 163/11 and the pointer is back.
+TEST_F(CommandPanel, AnEndedAffectionEndsTheOwnFlightAndTellsTheServer) {
+    std::string heart = CpWire({15});
+    for (int32_t id : {OwnId, 7001}) heart += CpWire({id & 0xFF, (id >> 8) & 0xFF, 0, 0});
+    heart += CpWire({1});
+    RouteMessage(190, heart);
+    ASSERT_NE(Own().markBits & Tzor_Man::FlightBit, 0) << "the heart display starts the flight";
+    ASSERT_TRUE(cursor->pickArmed);
+    picked = 0;
+    EXPECT_EQ(Sent(), std::vector<std::string>{CpWire({163, 11})});
+    EXPECT_EQ(Own().markBits & Tzor_Man::FlightBit, 0);
+    EXPECT_EQ(Own().circlingSpeed, 0);
+    EXPECT_EQ(Own().flightSeconds, 0);
+    EXPECT_FALSE(cursor->pickArmed);
+    EXPECT_EQ(cursor->mode, 0);
 }
 
 TEST_F(CommandPanel, HelpCallsAreSpacedTwoSecondsApart) {
