@@ -568,13 +568,14 @@ int32_t CommandPictureOf(int32_t tab, int32_t position) {
     return Painter().FindPic(commandpanel::PictureName(tab, position));
 }
 
+// A lead byte takes its trail byte with it, whatever that byte is; a lead byte at the very end is no
+// blank, so it passes (the server judges the name itself).
 bool TextHasNoBlanks(std::string_view text) {
     if (text.empty()) return false;
     size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<uint8_t>(text[i]);
         if (b >= 0x80) {
-            if (i + 1 >= text.size()) return false;
             i += 2;
         } else if (b > 32) {
             ++i;

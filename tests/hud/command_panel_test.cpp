@@ -619,10 +619,11 @@ TEST_F(ItemPages, FirstAndLastFindTheFilledPages) {
 
 // ---- text ----
 
-TEST(TextHasNoBlanks, RefusesBlanksAndABrokenLastCharacter) {
+TEST(TextHasNoBlanks, RefusesBlanksOutsideDoubleByteCharacters) {
     const std::pair<std::string, bool> cases[] = {
         {"", false}, {"a b", false}, {"ab", true}, {"\t", false}, {"中文"_gbk, true},
-        {"中"_gbk + "x", true}, {std::string("ab\x81"), false}, {std::string("\x81"), false},
+        {"中"_gbk + "x", true}, {"中"_gbk + " ", false}, {std::string("a\0b", 3), false},
+        {std::string("ab\x81"), true}, {std::string("\x81"), true},  // a lone last lead byte is no blank
         {std::string("\x81 "), true},  // the blank is the second byte of a double-byte character
     };
     for (const auto& [text, ok] : cases) EXPECT_EQ(TextHasNoBlanks(text), ok) << GbkToUtf8(text);
