@@ -199,36 +199,20 @@ Tzor_Man* SwPickedCharacter() {
     return man;
 }
 
-bool SwKnownPlayer(int32_t id) {
-    auto* players = find<Tzor_PlayerManager>();
-    return players && id > 0 && id <= 0xFFFF && players->IndexOfId(uint16_t(id)) != -1;
-}
-
-std::string SwIdBytes(int32_t id) {
-    const auto v = static_cast<uint32_t>(id);
-    return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-}
-
-// The pick's handler: the proposal and the wedding invitation go to players the directory knows, the
-// treasure hunt to a character standing in the scene.
+// The pick's handler: the proposal and the family request are the command panel's own picks, the
+// treasure hunt goes to a character standing in the scene.
 void SwOnPicked(PlayerPick pick) {
-    Tzor_Man* man = SwPickedCharacter();
-    auto* sender = find<Tzor_MsgSender>();
-    if (!man || !sender) return;
+    auto* panel = find<Tzor_CommandForm>();
     switch (pick) {
         case PlayerPick::Proposal:
-            if (SwFigureIsMerchant(man->GetFigure())) {
-                notices::Notice("选择的对象无法联姻"_gbk, 0);
-            } else if (SwKnownPlayer(man->id)) {
-                sender->SendWeddingCommand(std::string(1, char(6)) + SwIdBytes(man->id));
-                notices::Notice("讯息已送出等待回应"_gbk, 0);
-            }
+            if (panel) panel->PickProposal();
             break;
         case PlayerPick::Wedding:
-            if (SwKnownPlayer(man->id)) sender->SendFamilyTarget14(man->id);
+            if (panel) panel->PickFamilyTarget();
             break;
         case PlayerPick::Treasure:
-            if (auto* scene = find<Tzor_SceneCtrl>()) scene->OnTreasureTarget(man->id, find<Tzor_ManManager>()->ownId, true);
+            if (Tzor_Man* man = SwPickedCharacter())
+                if (auto* scene = find<Tzor_SceneCtrl>()) scene->OnTreasureTarget(man->id, find<Tzor_ManManager>()->ownId, true);
             break;
     }
 }

@@ -120,7 +120,10 @@ public:
     void AnswerJointPractice(bool ok, int32_t askerId);
     void ConfirmRename(bool ok, const std::string& name);
     void ConfirmCastration(bool ok);
+    // The marriage proposal (NPC service 20 and item use) and the family request 138/14 (NPC service 36)
+    // aimed at the character under the pointer.
     void PickProposal();
+    void PickFamilyTarget();
     void PickGiftTarget();
     // The gift pick reaches a target within this squared distance in map pixels.
     static constexpr int32_t GiftReach2 = 12099;

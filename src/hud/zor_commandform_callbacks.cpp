@@ -87,6 +87,12 @@ void Tzor_CommandForm::PickProposal() {
     Notice("讯息已送出等待回应"_gbk);
 }
 
+void Tzor_CommandForm::PickFamilyTarget() {
+    const int32_t picked = cmdrules::Picked();
+    if (picked == 0 || picked == cmdrules::OwnId() || !CbKnownPlayer(picked)) return;
+    if (auto* sender = cmdrules::Sender()) sender->SendFamilyTarget14(picked);
+}
+
 void Tzor_CommandForm::PickGiftTarget() {
     const int32_t picked = cmdrules::Picked();
     const Tzor_Man* target = picked != 0 && picked != cmdrules::OwnId() ? CbMan(picked) : nullptr;

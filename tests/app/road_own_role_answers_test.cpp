@@ -151,20 +151,36 @@ TEST_F(RoadOwnRoleAnswers, TheCarriedItemActsOnTheOtherCharacterUnderThePointer)
     windows->SetUnderPointer(nullptr);
 }
 
-// A service's player pick (the wedding invitation) names the character the scene records under the pointer.
+// A service's player picks (the family request of service 36, the proposal of service 20) are the command
+// panel's picks of the character the scene records under the pointer; the own character is no target.
 TEST_F(RoadOwnRoleAnswers, AServicesPlayerPickNamesTheOtherCharacterUnderThePointer) {
     ASSERT_NO_FATAL_FAILURE(EnterBoth());
     Tzor_Cursor& cursor = the<Tzor_Cursor>();
     WireServices();
-    TheServiceHooks().pickPlayer(PlayerPick::Wedding);
-    EXPECT_EQ(cursor.mode, 6);
-    Tzor_MapObject other(Tzor_MapObject::Kind::Character);
-    other.characterId = second.ownId;
-    windows->SetUnderPointer(&other);
-    cursor.PickClick(1, 0, 400, 300);
-    windows->SetUnderPointer(nullptr);
+    auto pickOn = [&](PlayerPick pick, int32_t id) {
+        TheServiceHooks().pickPlayer(pick);
+        EXPECT_EQ(cursor.mode, 6);
+        Tzor_MapObject character(Tzor_MapObject::Kind::Character);
+        character.characterId = id;
+        windows->SetUnderPointer(&character);
+        cursor.PickClick(1, 0, 400, 300);
+        windows->SetUnderPointer(nullptr);
+    };
+    pickOn(PlayerPick::Wedding, Stage().ownCharacterId);
+    pickOn(PlayerPick::Proposal, Stage().ownCharacterId);
+    pickOn(PlayerPick::Wedding, second.ownId);
     ASSERT_TRUE(RunUntil([&] { return Logged("wedding request 8a 0e"); }));
     EXPECT_TRUE(Logged("wedding request 8a 0e " + IdHex(second.ownId) + ": invitation to " + std::to_string(second.ownId)));
+    pickOn(PlayerPick::Proposal, second.ownId);
+    ASSERT_TRUE(RunUntil([&] { return Logged("wedding request 8a 06"); }));
+    EXPECT_TRUE(Logged("wedding request 8a 06 " + IdHex(second.ownId)));
+    const auto asked = [&](uint8_t sub) {
+        return std::count_if(serverLog.begin(), serverLog.end(), [&](const std::string& l) {
+            return l.find("wedding request 8a " + bytes::Hex(std::string(1, char(sub)))) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(asked(14), 1) << "the own character was no target of the family request";
+    EXPECT_EQ(asked(6), 1) << "nor of the proposal";
 }
 
 TEST_F(RoadOwnRoleAnswers, TheContestsEndGivesBackTheValuesItsBattleKept) {
