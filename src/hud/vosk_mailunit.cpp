@@ -14,6 +14,7 @@
 #include "hud/zor_channelpop.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_controlform.h"
+#include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "ui/uipaint.h"
 #include "ui/vosk_listbox.h"
@@ -35,17 +36,20 @@ constexpr std::array<uint16_t, 60> MailLookAlikes = {
     0xFCDE, 0xFCF8, 0xFD1F, 0xFD39, 0xFFC4, 0xFFF9, 0xFFFA, 0xFFFF, 0xC858, 0xFD74, 0xFCAB, 0xFC61,
 };
 
-int32_t MailPic(const char* name, bool script) {
-    // GBK texts are drawn as they are; the plain pictures serve.
-    (void)script;
-    return Painter().FindPic(name);
+// The mail pictures that carry written words come in two scripts: the simplified display takes the one
+// whose name ends in "s". The others (close box, arrows, thumb) serve both.
+enum class MailScript : bool { Shared, Written };
+
+int32_t MailPic(const char* name, MailScript script) {
+    const bool simplified = script == MailScript::Written && IsSimplifiedChinese(false);
+    return Painter().FindPic(simplified ? std::string(name) + "s" : std::string(name));
 }
 
 Tzor_Button* MailButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* pic,
-                        std::function<void()> onClick) {
+                        MailScript script, std::function<void()> onClick) {
     auto* b = new Tzor_Button(parent);
     b->SetBounds(x, y, w, h);
-    b->picture = MailPic(pic, true);
+    b->picture = MailPic(pic, script);
     b->SetEnabled(true);
     b->SetVisible(true);
     b->OnClick = std::move(onClick);
@@ -236,13 +240,13 @@ std::string CleanSenderName(const std::string& name) {
 
 TVosk_ListMailForm::TVosk_ListMailForm() {
     SetBounds(300, 60, 323, 186);
-    background = MailPic("bok015", true);
+    background = MailPic("bok015", MailScript::Written);
     countLabel = MailLabel(this, 77, 29, 0xF800, 0);
     unreadLabel = MailLabel(this, 77, 59, 0xF800, 0);
-    MailButton(this, 375, 20, 16, 16, "cls002", [this] { CloseWindow(); });
-    MailButton(this, 180, 315, 48, 20, "bok010", [this] { DeleteMarked(); });
-    MailButton(this, 109, 315, 48, 20, "bok009", [this] { ReplySelected(); });
-    MailButton(this, 251, 315, 48, 20, "bok011", [this] { WriteNew(); });
+    MailButton(this, 375, 20, 16, 16, "cls002", MailScript::Shared, [this] { CloseWindow(); });
+    MailButton(this, 180, 315, 48, 20, "bok010", MailScript::Written, [this] { DeleteMarked(); });
+    MailButton(this, 109, 315, 48, 20, "bok009", MailScript::Written, [this] { ReplySelected(); });
+    MailButton(this, 251, 315, 48, 20, "bok011", MailScript::Written, [this] { WriteNew(); });
     rows = new TVosk_ListBox(this);
     rows->SetBounds(39, 116, 323, 186);
     rows->SetFontColor(0xFFFF);
@@ -250,8 +254,8 @@ TVosk_ListMailForm::TVosk_ListMailForm() {
     rows->visibleRows = VisibleRows;
     rows->SetEnabled(true);
     rows->SetVisible(true);
-    MailButton(this, 362, 113, 12, 12, "bok003", [this] { ScrollBy(-1); });
-    MailButton(this, 362, 292, 12, 12, "bok004", [this] { ScrollBy(1); });
+    MailButton(this, 362, 113, 12, 12, "bok003", MailScript::Shared, [this] { ScrollBy(-1); });
+    MailButton(this, 362, 292, 12, 12, "bok004", MailScript::Shared, [this] { ScrollBy(1); });
     thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 364, 116, 10, 10, ThumbMin, ThumbMax, "bok005");
     thumb->OnMove = [this] {
         const auto r = static_cast<int32_t>(rows->lines.size());
@@ -353,10 +357,10 @@ TVosk_ReadMailForm::TVosk_ReadMailForm() {
     const TVosk_Mail* record = TheMailModule().readRecord.get();
     if (!record || record->Count < 1) throw std::logic_error("read window without a letter");
     SetBounds(200, 60, 274, 315);
-    background = MailPic("bok006", true);
+    background = MailPic("bok006", MailScript::Written);
     auto* picture = new TVosk_Image(this);
     picture->SetBounds(27, 30, 80, 52);
-    picture->picture = MailPic("bok008", true);
+    picture->picture = MailPic("bok008", MailScript::Written);
     picture->SetVisible(true);
     senderLabel = MailLabel(this, 91, 31, 0xFFFF, 0x001F);
     titleLabel = MailLabel(this, 91, 63, 0x001F, 0);
@@ -365,8 +369,8 @@ TVosk_ReadMailForm::TVosk_ReadMailForm() {
         l->SetBounds(l->left, l->top, 155, 20);
         l->textStyle = 1;
     }
-    MailButton(this, 79, 267, 48, 20, "bok001", [this] { Reply(); })->SetFontColor(0xFFE0);
-    MailButton(this, 148, 267, 48, 20, "bok002", [this] { CloseWindow(); })->SetFontColor(0xFFE0);
+    MailButton(this, 79, 267, 48, 20, "bok001", MailScript::Written, [this] { Reply(); })->SetFontColor(0xFFE0);
+    MailButton(this, 148, 267, 48, 20, "bok002", MailScript::Written, [this] { CloseWindow(); })->SetFontColor(0xFFE0);
     text = new TVosk_Memo(this);
     text->SetBounds(32, 101, 201, 153);
     text->readOnly = true;
@@ -375,8 +379,8 @@ TVosk_ReadMailForm::TVosk_ReadMailForm() {
     thumb = MakeShownThumb(this, Tzor_ScrollButton::Vertical, 235, 111, 12, 12, ThumbMin, ThumbMax, "scr005");
     thumb->OnMove = [this] { MemoFromThumb(*text, *thumb, ThumbMin, ThumbMax); };
     thumb->OnRelease = [this] { PlaceThumb(); };
-    MailButton(this, 234, 99, 12, 12, "bok003", [this] { ScrollBy(-1); });
-    MailButton(this, 234, 245, 12, 12, "bok004", [this] { ScrollBy(1); });
+    MailButton(this, 234, 99, 12, 12, "bok003", MailScript::Shared, [this] { ScrollBy(-1); });
+    MailButton(this, 234, 245, 12, 12, "bok004", MailScript::Shared, [this] { ScrollBy(1); });
     SetEnabled(true);
     SetVisible(true);
     senderLabel->SetCaption(CleanSenderName(record->Senders[0]));

@@ -1,5 +1,8 @@
 #include "support/mail_art.h"
 
+#include <algorithm>
+#include <string>
+
 #include "support/picture_writer.h"
 #include "support/ui_art.h"
 
@@ -17,12 +20,18 @@ std::vector<MrgEntry> MailWindowPictures() {
         {"scr003", 48, 24, ArtStyle::Button, 2},   {"scr004", 10, 300, ArtStyle::Track},
         {"scr007", 12, 12, ArtStyle::ArrowUp},     {"scr008", 12, 12, ArtStyle::ArrowDown},
     };
-    std::vector<MrgEntry> entries;
+    // The list and letter windows take the pictures with written words under a name ending in "s" in the
+    // simplified display; the kit draws them alike in both scripts.
+    const std::vector<std::string> written = {"bok015", "bok006", "bok008", "bok001", "bok002", "bok009", "bok010", "bok011"};
+    std::vector<MrgEntry> entries, simplified;
     uint32_t tone = 61;
     for (const UiArtEntry& a : art) {
         const Canvas cv = DrawEntry(a, tone++);
         entries.push_back({a.name, UiPictureEntry(cv.width, cv.height, cv.pixels)});
+        if (std::find(written.begin(), written.end(), a.name) != written.end())
+            simplified.push_back({a.name + "s", entries.back().bytes});
     }
+    entries.insert(entries.end(), simplified.begin(), simplified.end());
     return entries;
 }
 
