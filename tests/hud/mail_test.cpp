@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -133,6 +134,34 @@ TEST_F(Mail, ListWhileALetterIsOpenOnlyRefreshesTheRecord) {
     EXPECT_EQ(find<TVosk_ListMailForm>(), nullptr);
     EXPECT_EQ(TheMailModule().listRecord->Count, 1);
     EXPECT_EQ(PigeonState(), 2);
+}
+
+// The windows' pictures with written words come in the display's script; the close box and the arrows
+// serve both.
+TEST_F(Mail, TheListAndLetterTakeThePicturesOfTheDisplayedScript) {
+    const int32_t saved = ChineseType;
+    for (const auto& [type, suffix] : {std::pair{0, "s"}, std::pair{1, ""}}) {
+        SCOPED_TRACE(type);
+        ChineseType = type;
+        HandleMailList(ListEntry("alice", 1, "a"));
+        HandleMailLetter(LetterEntry("bob", "hi", "text"));
+        auto* list = find<TVosk_ListMailForm>();
+        auto* read = find<TVosk_ReadMailForm>();
+        ASSERT_TRUE(list && read);
+        EXPECT_EQ(list->background, painter.Pic(std::string("bok015") + suffix));
+        EXPECT_EQ(read->background, painter.Pic(std::string("bok006") + suffix));
+        std::set<int32_t> drawn;
+        painter.Clear();
+        Frame(0, 0);
+        for (const auto& c : painter.pics) drawn.insert(c.pic);
+        for (const char* name : {"bok008", "bok001", "bok002", "bok009", "bok010", "bok011"})
+            EXPECT_TRUE(drawn.count(painter.Pic(name + std::string(suffix)))) << name;
+        for (const char* name : {"cls002", "bok003", "bok004"}) EXPECT_TRUE(drawn.count(painter.Pic(name))) << name;
+        read->CloseWindow();
+        list->CloseWindow();
+        manager->ProcessQueues();
+    }
+    ChineseType = saved;
 }
 
 TEST_F(Mail, LetterShowsTheFirstEntryAndDropsBadBodies) {
@@ -276,6 +305,15 @@ TEST_F(Mail, SavedCopiesKeepTheLastTenScrambled) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->RowAt(299, 71), 0);  // a 30-byte title's row ends 300 pixels in
     EXPECT_EQ(list->RowAt(300, 71), -1);
+    // A click on the second title puts that copy's text into the letter (its kept blank ends the text
+    // area's line); the window stays.
+    manager->ProcessQueues();
+    const int32_t x = list->left + 20, y = list->top + 70 + 20 + 5;
+    Frame(x, y);
+    manager->MouseDown(0, LeftButton, x, y);
+    manager->MouseUp(0, LeftButton, x, y);
+    EXPECT_EQ(MemoBody(*w.text), "b3");
+    EXPECT_EQ(find<Tmirv_MailListForm>(), list);
     list->CloseWindow();
     EXPECT_EQ(w.savedListOpen, 0);
 }
@@ -331,10 +369,23 @@ TEST_F(Mail, ThePickerAddsAndRemovesExactNames) {
     picker->Pick(2);
     picker->CloseWindow();
     manager->ProcessQueues();
+    EXPECT_FALSE(w.receiver->editable) << "a filled receiver line stays the picker's";
+    // The next opening starts with no marks and marking takes a name off the line.
+    w.OpenFriendPicker();
+    picker = find<Tmirv_FriListForm>();
+    ASSERT_NE(picker, nullptr);
+    picker->Pick(1);
+    EXPECT_EQ(w.receiver->Text(), "Bo,");
+    picker->Pick(0);  // a name not on the line leaves it as it is
+    EXPECT_EQ(w.receiver->Text(), "Bo,");
+    picker->Pick(1);  // unmarked again at this opening: back on the line
+    EXPECT_EQ(w.receiver->Text(), "Bo,Lia,");
+    picker->CloseWindow();
+    manager->ProcessQueues();
     w.title->SetText("t");
     w.Send();
     const std::string sent = Sent().at(0);
-    EXPECT_EQ(sent.substr(0, 10), (std::string{char(55), char(255), 2, 3} + "Lia" + char(2) + "Bo"));
+    EXPECT_EQ(sent.substr(0, 10), (std::string{char(55), char(255), 2, 2} + "Bo" + char(3) + "Lia"));
 }
 
 
