@@ -304,11 +304,8 @@ bool OpenItemFamilyWindow(std::string_view name, int32_t mode, const ItemClick& 
     }
     if (name == "doll cart question") {
         IfwKeepOnPanel(c);
-        return IfwConfirm(0, "确定要将替身娃娃集合为娃娃车吗?"_gbk, [item = c.item, value = c.value, uses = c.uses](bool ok, int32_t) {
-            if (!ok) return;
-            std::string payload = Tzor_MsgSender::PackWord(item) + Tzor_MsgSender::PackWord(value);
-            payload.push_back(static_cast<char>(uses));
-            if (auto* sender = find<Tzor_MsgSender>()) sender->SendServiceRequest82(payload);
+        return IfwConfirm(0, "确定要将替身娃娃集合为娃娃车吗?"_gbk, [](bool ok, int32_t) {
+            if (auto* panel = IfwPanel()) panel->ConfirmDollCart(ok);
         });
     }
     return false;

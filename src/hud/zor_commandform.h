@@ -119,6 +119,7 @@ public:
     void AnswerDieForLove(bool ok);
     void AnswerJointPractice(bool ok, int32_t askerId);
     void ConfirmRename(bool ok, const std::string& name);
+    void ConfirmDollCart(bool ok);
     void ConfirmCastration(bool ok);
     // The marriage proposal (NPC service 20 and item use) and the family request 138/14 (NPC service 36)
     // aimed at the character under the pointer.

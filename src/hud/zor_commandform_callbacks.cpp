@@ -1,5 +1,6 @@
 // The answers the command panel gives to questions that message handlers, NPC services and item use
 // ask, and the picks they arm. Answers go as 1 for yes and 2 for no unless a request says otherwise.
+#include "account/list_item_use.h"
 #include "base/notices.h"
 #include "base/filelog.h"
 #include "base/gbk.h"
@@ -72,6 +73,15 @@ void Tzor_CommandForm::ConfirmRename(bool ok, const std::string& name) {
     if (!ok) return;
     if (ChatHasForbiddenWord(name) || !TextHasNoBlanks(name)) return Notice("不正确的新名称"_gbk);
     if (auto* sender = cmdrules::Sender()) sender->SendRawMessage(std::string{char(49), char(59)} + PackWord(37750) + name);
+}
+
+// The dolls go into a cart as the item kept by its use (number, value, uses).
+void Tzor_CommandForm::ConfirmDollCart(bool ok) {
+    if (!ok) return;
+    const UsedItem& used = TheUsedItem();
+    std::string payload = PackWord(used.item) + PackWord(used.value);
+    payload.push_back(static_cast<char>(used.uses));
+    if (auto* sender = cmdrules::Sender()) sender->SendServiceRequest82(payload);
 }
 
 void Tzor_CommandForm::ConfirmCastration(bool ok) {
