@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "base/frametick.h"
 #include "base/global.h"
+#include "base/random.h"
 #include "hud/hud_button.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
@@ -273,8 +273,8 @@ void TBolk_MapForm::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPicRect(regionPicture, 0, 0, {viewX, viewY, viewX + 800, viewY + 600}, false);
     paint.DrawPicRect(framePicture, 0, 0, {0, 0, 800, 600}, true);
-    // The marks blink: shown for twenty frames, hidden for twenty.
-    if (FrameTick / 20 % 2 == 0) return;
+    // The marks flicker: each frame a draw of 0 or 1 decides whether they show.
+    if (ClientRandom(2) == 0) return;
     const MapPlace own = BmOwnPlace();
     const Located at = Locate(2, own.map, own.x, own.y);
     ownMark = at.point;

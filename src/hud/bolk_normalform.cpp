@@ -8,6 +8,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/nowms.h"
+#include "features/tablegames/bolk_unit.h"
 #include "platform/codepage.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -62,6 +63,16 @@ TBolk_NormalForm::Label NormalFormLine(std::string text, int32_t x, int32_t y, u
     return l;
 }
 
+TBolk_ItemImage* NormalFormCell(Tzor_GrBasic* parent, int32_t x, int32_t y) {
+    auto* cell = new TBolk_ItemImage(parent);
+    cell->SetBounds(x, y, 36, 36);
+    return cell;
+}
+
+void NormalFormSetCell(TBolk_ItemImage* cell, uint16_t item) {
+    if (cell) cell->SetItem(item, 0, 0, 0, TBolk_ItemImage::TipWithoutPrice);
+}
+
 Tzor_Button* NormalFormButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const std::string& pic) {
     auto* b = new Tzor_Button(parent);
     b->SetBounds(x, y, w, h);
@@ -91,9 +102,12 @@ TBolk_NormalForm::TBolk_NormalForm(uint8_t aMode) : mode(aMode) {
     closeButton->OnClick = [] { CloseInstance(); };
     if (l.closeX < 0) closeButton->SetVisible(false);
 
-    if (mode == 0) SetLabel(mainLabel, "", 10, 10, 282, 15 + 10, 0xFFE0, 0, 0);
-    if (mode == 2)
+    if (mode == 0) SetLabel(mainLabel, "", 10, 10, 282, PlainLineStep, 0xFFE0, 0, 0);
+    if (mode == 2) {
         for (int32_t j = 0; j < 4; ++j) tabPictures[static_cast<size_t>(j)] = Painter().FindPic("tab00" + std::to_string(j + 1));
+        for (size_t i = 0; i < showcaseCells.size(); ++i)
+            showcaseCells[i] = NormalFormCell(this, NormalFormShowcaseCells[i][0], NormalFormShowcaseCells[i][1]);
+    }
     if (mode == 3 || mode == 4) {
         static const std::string gbkHints[6] = {"修炼内丹等级"_gbk, "存蓄内丹值"_gbk, "聚集内劲效果"_gbk,
                                                 "卸除内劲效果"_gbk, "使用定性珠强化"_gbk, "使用菩提珠强化"_gbk};
@@ -114,6 +128,7 @@ TBolk_NormalForm::TBolk_NormalForm(uint8_t aMode) : mode(aMode) {
             buttons[static_cast<size_t>(id - 1)] = b;
         }
         if (mode == 4) pipPicture = Painter().FindPic("Suit002");
+        elixirCell = NormalFormCell(this, 59, 99);
     }
 }
 
@@ -195,8 +210,9 @@ void TBolk_NormalForm::SetQuestionNumber(uint16_t number, uint8_t doubled) {
 
 void TBolk_NormalForm::ShowItemTab(int32_t tab) {
     if (tab < 1 || tab > 3) return;
-    showcase = NormalFormShowcase[tab - 1];
+    for (size_t i = 0; i < showcaseCells.size(); ++i) NormalFormSetCell(showcaseCells[i], NormalFormShowcase[tab - 1][i]);
 }
+
 
 void TBolk_NormalForm::SetText(const std::string& text, uint16_t colour, uint8_t font, int32_t y, int32_t x) {
     SetLabel(mainLabel, text, x, y, mainLabel.width, mainLabel.step, colour, font, 0);
@@ -215,7 +231,7 @@ void TBolk_NormalForm::BuildFirstElixirLines(int32_t step) {
                                          x, y0 + dy, 0xFFFF));
     elixirLines.push_back(NormalFormLine(
         "内丹效果:"_gbk + "增加攻击威力"_gbk + std::to_string(s->EffectPercent()) + "%", x, y0 + 2 * dy, 0xFFFF));
-    cellItem = s->Element() >= 1 && s->Element() <= 5 ? static_cast<uint16_t>(37308 + s->Element()) : 0;
+    NormalFormSetCell(elixirCell, s->Element() >= 1 && s->Element() <= 5 ? static_cast<uint16_t>(37308 + s->Element()) : 0);
 }
 
 void TBolk_NormalForm::ShowElixirLines() {
@@ -360,8 +376,6 @@ void TBolk_NormalForm::Draw() {
     if (mode == 2) {
         for (int32_t j = 0; j < 4; ++j)
             p.DrawPicRect(tabPictures[static_cast<size_t>(j)], left + 78 + 50 * j, top + 139, {0, 0, 56, 20}, true);
-        for (size_t i = 0; i < showcase.size(); ++i)
-            if (showcase[i]) p.DrawItemIcon(left + NormalFormShowcaseCells[i][0], top + NormalFormShowcaseCells[i][1], showcase[i], true);
     }
     if (mode == 4 && !elixirLines.empty()) {
         const ElixirStateBlock* s = elixirState ? elixirState() : nullptr;
@@ -370,7 +384,6 @@ void TBolk_NormalForm::Draw() {
             p.DrawPicRect(pipPicture, left + 39 + 32 * (i - 1), top + 185, level >= i ? UiRect{19, 0, 38, 20} : UiRect{0, 0, 19, 20},
                           true);
     }
-    if ((mode == 3 || mode == 4) && cellItem) p.DrawItemIcon(left + 59, top + 99, cellItem, true);
     DrawLabel(numberLabel, false);
     DrawLabel(mainLabel, false);
     DrawLabel(countdownLabel, false);

@@ -13,6 +13,7 @@
 
 #include "ui/zor_menu.h"
 
+class TBolk_ItemImage;
 class Tzor_Button;
 
 // The 29 bytes of the server's elixir block, of which the window reads a few.
@@ -70,10 +71,10 @@ public:
     void ShowItemTab(int32_t tab);
     void ShowElixirLines();
     void ShowElixirLinesFull();
-    // Mode 0's main label.
+    // Mode 0's main label: its text, and the spacing its opener adds to the 15-pixel line step.
     void SetText(const std::string& text, uint16_t colour, uint8_t font, int32_t y, int32_t x);
-    void SetTextFont(uint8_t font) { mainLabel.font = font; }
-    void SetTextSpacing(int32_t pixels) { mainLabel.step = pixels; }
+    void SetTextSpacing(int32_t pixels) { mainLabel.step = PlainLineStep + pixels; }
+    static constexpr int32_t PlainLineStep = 15;
 
     // Elixir buttons 1..6 and the answers of their dialogs.
     void ElixirButton(int32_t id);
@@ -104,8 +105,9 @@ public:
     bool countdownRunning = false;
     Tzor_Button* closeButton = nullptr;
     std::array<Tzor_Button*, 6> buttons{};
-    std::array<uint16_t, 8> showcase{};
-    uint16_t cellItem = 0;  // the elixir item shown, 0 none
+    // The item cells (36 x 36, tooltip on a rest): eight in the showcase, one in the elixir modes.
+    std::array<TBolk_ItemImage*, 8> showcaseCells{};
+    TBolk_ItemImage* elixirCell = nullptr;
     int32_t pipPicture = -1;
     std::array<int32_t, 4> tabPictures{-1, -1, -1, -1};
 

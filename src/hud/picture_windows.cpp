@@ -119,6 +119,16 @@ void Tzor_NewInfoForm::LoadPage() {
     fullPicture = Painter().FindPic(PageName(selected, pageCounter, IsSimplifiedChinese(false)));
 }
 
+void Tzor_NewInfoForm::TurnPage() {
+    if (selected == TopicWithPages && ++pageCounter < TopicPages) return LoadPage();
+    showing = false;
+    pageCounter = 0;
+}
+
+void Tzor_NewInfoForm::RightMouseDown(uint8_t, int32_t, int32_t) {
+    if (showing) TurnPage();
+}
+
 void Tzor_NewInfoForm::Draw() {
     UiPainter& paint = Painter();
     paint.DrawPic(picture, left, top, true);
@@ -143,12 +153,7 @@ void Tzor_NewInfoForm::Update(Tzor_MenuHandler& manager) {
 }
 
 void Tzor_NewInfoForm::MouseDown(uint8_t, int32_t x, int32_t y) {
-    if (showing) {
-        if (selected == TopicWithPages && ++pageCounter < TopicPages) return LoadPage();
-        showing = false;
-        pageCounter = 0;
-        return;
-    }
+    if (showing) return TurnPage();
     for (int32_t i = 0; i < TopicCount; ++i)
         if (EntryRect(i).Holds(x, y)) {
             selected = i;

@@ -49,9 +49,15 @@ public:
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    // While a page shows, a right press turns it as a left press does.
+    void RightMouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     int32_t selected = 0;
     bool showing = false;
     int32_t pageCounter = 0;  // topic 2's pages
     int32_t fullPicture = -1;
+
+private:
+    // The next page of topic 2, or back to the list after its last page and for every other topic.
+    void TurnPage();
 };

@@ -141,9 +141,10 @@ void TipChosen(const std::vector<TipRecord>& tips, int32_t line) {
     if (line < 1 || line > static_cast<int32_t>(tips.size())) return;
     const std::string& text = tips[static_cast<size_t>(line - 1)].text;
     if (text.empty()) return;
-    // Plain-text mode is the tip's frame: 280, 112, 316 x 288 on "add014", the close button at 292, 8,
-    // and lines 10 px apart.
+    // Plain-text mode is the tip's frame: 280, 112, 316 x 288 on "add014", the close button at 292, 8;
+    // the tip adds 10 px between its lines.
     TBolk_NormalForm& w = TBolk_NormalForm::Open(0);
+    w.SetTextSpacing(10);
     w.SetText(text, 0xFFE0, 0, 10, 10);
     w.ShowQuestion(std::string());
 }

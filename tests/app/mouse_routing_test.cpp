@@ -6,6 +6,9 @@
 #include "base/gbk.h"
 #include "events/windows/rald_crosscamp.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "hud/picture_windows.h"
+#include "media/zor_tpu_chin.h"
+#include "ui/ui_fixture.h"
 #include "routing_fixture.h"
 #include "ui/zor_popform.h"
 
@@ -394,6 +397,48 @@ TEST_F(MouseRouting, APressDuringThePracticePointerPausesThePractice) {
         EXPECT_EQ(Calls(), Strings{"mini ui down"}) << int(row.style);  // never a walk
     }
     destroy<TDask_DrillWugon>();
+}
+
+TEST_F(MouseRouting, TheHelpPagesTurnOnLeftAndRightPressesAndReturnToTheList) {
+    uitest::RecordingPainter painter;  // the OK button takes the pointer where its picture is opaque
+    auto& help = make<Tzor_NewInfoForm>();
+    windows->AddForm(&help);
+    help.visible = true;
+    auto pressAt = [&](uint8_t button, int32_t x, int32_t y) {
+        windows->SetPointer(x, y);
+        windows->DrawAll();
+        Press(button, x, y);
+        Release(button, x, y);
+    };
+    const UiRect topic = help.EntryRect(2);
+    pressAt(L, topic.left + 1, topic.top + 1);
+    ASSERT_EQ(help.selected, 2);
+    pressAt(L, help.left + 70, help.top + 180);  // OK (inside the 8-pixel border)
+    ASSERT_TRUE(help.showing);
+    std::vector<int32_t> pages{help.fullPicture};
+    pressAt(R, 400, 300);
+    pages.push_back(help.fullPicture);
+    pressAt(L, 400, 300);
+    pages.push_back(help.fullPicture);
+    EXPECT_EQ(pages, (std::vector<int32_t>{painter.FindPic(Tzor_NewInfoForm::PageName(2, 0, IsSimplifiedChinese(false))),
+                                           painter.FindPic(Tzor_NewInfoForm::PageName(2, 1, IsSimplifiedChinese(false))),
+                                           painter.FindPic(Tzor_NewInfoForm::PageName(2, 2, IsSimplifiedChinese(false)))}));
+    pressAt(R, 400, 300);  // past the third page: the list again, same topic
+    EXPECT_FALSE(help.showing);
+    EXPECT_EQ(help.selected, 2);
+    // Any other topic's single page ends on a right press too; on the list a right press selects nothing.
+    const UiRect first = help.EntryRect(0);
+    pressAt(L, first.left + 1, first.top + 1);
+    FrameTick += 300;  // the OK button is up again
+    pressAt(L, help.left + 70, help.top + 180);
+    ASSERT_TRUE(help.showing);
+    pressAt(R, 400, 300);
+    EXPECT_FALSE(help.showing);
+    const UiRect third = help.EntryRect(3);
+    pressAt(R, third.left + 1, third.top + 1);
+    EXPECT_EQ(help.selected, 0);
+    windows->RemoveForm(&help);
+    destroy<Tzor_NewInfoForm>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "road_fixture.h"
 
+#include "features/tablegames/bolk_unit.h"
 #include "hud/bolk_normalform.h"
 #include "media/zor_file.h"
 #include "player/item_use_frame.h"
@@ -37,11 +38,11 @@ TEST_F(RulesWiring, ABannerShowsItsGroupOfPrizesInTheShowcase) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->mode, 2);
     EXPECT_TRUE(w->visible);
-    EXPECT_EQ(w->showcase[0], 34744);
-    EXPECT_EQ(w->showcase[7], 34804);
+    EXPECT_EQ(w->showcaseCells[0]->ItemNumber(), 34744);
+    EXPECT_EQ(w->showcaseCells[7]->ItemNumber(), 34804);
     // A second banner replaces the window rather than stacking another one.
     open(3);
-    ASSERT_EQ(find<TBolk_NormalForm>()->showcase[0], 34766);
+    ASSERT_EQ(find<TBolk_NormalForm>()->showcaseCells[0]->ItemNumber(), 34766);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "features/tablegames/bolk_unit.h"
 #include "handlers/question_elixir.h"
 #include "hud/bolk_normalform.h"
 #include "hud/zor_noteform.h"
@@ -126,7 +127,9 @@ TEST_F(NormalForm, ElixirMessagesFillTheBlockAndTheOpenWindow) {
     EXPECT_EQ(w.elixirLines[0].text, "内丹属性:木"_gbk);
     EXPECT_EQ(w.elixirLines[1].text, "内丹等级:2级30%"_gbk);
     EXPECT_EQ(w.elixirLines[2].text, "内丹效果:增加攻击威力17%"_gbk);
-    EXPECT_EQ(w.cellItem, 37310);
+    ASSERT_NE(w.elixirCell, nullptr);
+    EXPECT_FALSE(w.elixirCell->hidden);
+    EXPECT_EQ(w.elixirCell->ItemNumber(), 37310);
 
     HandleElixir(std::string{char(69), char(3), char(0x84), char(0x03)});  // 900
     EXPECT_EQ(block.LevelValue(), 900);
@@ -233,6 +236,31 @@ TEST_F(NormalForm, RequestBytes) {
         const std::vector<std::string> expected = c.bytes.empty() ? std::vector<std::string>{} : std::vector{c.bytes};
         EXPECT_EQ(Sent(), expected) << c.name;
     }
+}
+
+TEST_F(NormalForm, ShowcaseCellsShowTheirTabsItemsAndTheTooltipAfterARest) {
+    std::vector<uint16_t> tips;
+    TheBolkKitHooks().showItemTip = [&](uint16_t item, uint16_t, uint8_t, int32_t, int32_t, int32_t price) {
+        tips.push_back(item);
+        EXPECT_EQ(price, -1);
+    };
+    TBolk_NormalForm& w = TBolk_NormalForm::Open(2);
+    w.ShowQuestion({});
+    w.ShowItemTab(1);
+    w.ShowItemTab(4);  // no such tab: the first stays
+    painter.Clear();
+    const int32_t x = w.left + 379 + 5, y = w.top + 220 + 5;  // the third cell
+    Frame(x, y);
+    Frame(x, y);  // the pointer has entered the cell
+    bool drawn = false;
+    for (const auto& icon : painter.icons) drawn |= icon.pic == 34847 && icon.x == w.left + 379 && icon.y == w.top + 220;
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(tips.empty());
+    Advance(401);
+    Frame(x, y);
+    Frame(x, y);
+    EXPECT_EQ(tips, (std::vector<uint16_t>{34847})) << "one tooltip per rest";
+    TheBolkKitHooks().showItemTip = nullptr;
 }
 
 TEST_F(NormalForm, LabelLinesAndCorrection) {

@@ -2,6 +2,8 @@
 // the system menu's on-line time, the region map's placement and view, and the help and prize pictures.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../ui/ui_fixture.h"
 #include "account/zor_textinput.h"
 #include "base/client_options.h"
@@ -22,6 +24,7 @@
 #include "world/zor_manmanager.h"
 #include "world/zor_scene.h"
 #include "base/notices.h"
+#include "base/random.h"
 #include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -261,6 +264,46 @@ TEST(RegionMap, ServerMarksOfAnotherPictureGroupAreNotDrawn) {
     EXPECT_EQ(map->marks[1], (UiPoint{0, 0}));
     EXPECT_EQ(map->marks[2], (UiPoint{0, 0}));
     EXPECT_EQ(map->viewX, 0);  // clamped
+    TBolk_MapForm::Hooks() = RegionMapHooks{};
+}
+
+TEST(RegionMap, MarksFlickerFrameByFrameAndFollowTheOwnCharacter) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_MenuHandler> manager;
+    Made<TBolk_MapForm> map;
+    Made<Tzor_SceneCtrl> scene;
+    scene->sceneNumber = 1301;
+    Made<Tzor_ManManager> men;
+    men->ownId = 5000;
+    Tzor_Man* own = men->GetMan(men->AddMan(5000));
+    own->x = 80;
+    own->y = 240;
+    TBolk_MapForm::Hooks().walkDestination = [] { return MapPlace{}; };
+    TBolk_MapForm::Hooks().serverMarks = [] { return std::vector<MapPlace>{}; };
+    map->ShowRegion();
+    SeedClientRandom(7);
+    const int32_t ownPicture = painter.FindPic("inf005");
+    auto ownMarkDrawnAt = [&]() -> std::optional<UiPoint> {
+        painter.Clear();
+        map->Update(*manager);
+        for (const auto& p : painter.pics)
+            if (p.pic == ownPicture) return UiPoint{p.x, p.y};
+        return std::nullopt;
+    };
+    int32_t shown = 0;
+    for (int frame = 0; frame < 40; ++frame)
+        if (const auto at = ownMarkDrawnAt()) {
+            ++shown;
+            EXPECT_EQ(*at, (UiPoint{36, 285}));
+        }
+    EXPECT_GT(shown, 5) << "the marks show on about half the frames";
+    EXPECT_LT(shown, 35) << "and are hidden on the others";
+    // A step of the own character moves its mark on the next frame that shows it.
+    own->x = 160;
+    std::optional<UiPoint> moved;
+    for (int frame = 0; frame < 40 && !moved; ++frame) moved = ownMarkDrawnAt();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(*moved, (UiPoint{28 + 17, 285}));
     TBolk_MapForm::Hooks() = RegionMapHooks{};
 }
 

@@ -142,6 +142,7 @@ TEST_F(ItemListWindow, AChosenTipOpensInTheTextWindowAnEmptyOneOnlyClosesIt) {
     EXPECT_EQ(w->mode, 0);
     EXPECT_EQ(w->mainLabel.text, "first tip");
     EXPECT_EQ(w->mainLabel.colour, 0xFFE0);
+    EXPECT_EQ(w->mainLabel.step, 15 + 10) << "the tip's lines are 10 px further apart";
     EXPECT_EQ((std::array<int32_t, 4>{w->left, w->top, w->width, w->height}), (std::array<int32_t, 4>{280, 112, 316, 288}));
     EXPECT_TRUE(w->visible);
     for (int32_t line : {2, 0, 3}) {  // empty text, and lines outside the list
