@@ -60,6 +60,17 @@ def prefix_key(options):
     return tuple(a for a in options if not a.startswith("-I"))
 
 
+def standard_only(header):
+    """Whether a forced include (the build's precompiled header of the game code) reads nothing but standard
+    headers of the prefix: then the prefix gives clang the same declarations, and the unit can share it."""
+    try:
+        text = open(header, errors="replace").read()
+    except OSError:
+        return False
+    included = re.findall(r"^\s*#\s*include\s*(\S+)", text, re.M)
+    return bool(included) and all(h.startswith("<") and h[1:-1] in PREFIX_HEADERS for h in included)
+
+
 def clang_command(entry, compiler, mode):
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     out = [compiler]
@@ -67,6 +78,9 @@ def clang_command(entry, compiler, mode):
     while i < len(args):
         a = args[i]
         if a in DROP_WITH_VALUE:
+            i += 2
+            continue
+        if a == "-include" and standard_only(os.path.join(entry["directory"], args[i + 1])):
             i += 2
             continue
         if a == "-include":
@@ -178,7 +192,7 @@ def main():
     p.add_argument("--only", default="", help="check only the units whose path has this text")
     p.add_argument("--all", action="store_true",
                    help="also the test programs and benchmarks, which the fuzz build never compiles")
-    p.add_argument("--together", type=int, default=4, help="units checked in one clang run (1: each alone)")
+    p.add_argument("--together", type=int, default=12, help="units checked in one clang run (1: each alone)")
     opts = p.parse_args()
 
     with open(os.path.join(opts.build_dir, "compile_commands.json")) as f:

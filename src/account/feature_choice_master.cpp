@@ -70,8 +70,6 @@ bool IsMerchant(int32_t id) {
     return (face >= 11 && face <= 18) || (face >= 138 && face <= 145);
 }
 
-bool Ask(const Hook<bool()>& hook) { return hook && hook(); }
-
 const Tzor_Party* OwnParty(const Tzor_Role& role) {
     auto* parties = find<Tzor_PartyManager>();
     return parties && role.GetTeamId() ? parties->FindParty(role.GetTeamId()) : nullptr;

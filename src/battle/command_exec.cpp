@@ -267,7 +267,6 @@ void TKesh_Fight::CarryOutCommand(bool interactive, bool firearmShot) {
         const uint8_t mode = battleKind;
         stripShown = 0;
         equipmentOpened = 0;
-        CommandExecHooks& hooks = TheCommandExecHooks();
         switch (r) {
         case 1: ShowMoveRange(); break;
         case 2: {

@@ -211,7 +211,6 @@ void Tzor_ItemUse::KindDispatch(Tzor_Role& role, const ItemClick& c, const ItemU
     const std::string* record = IkRecord(c.item);
     if (!record) return;
     const uint8_t kind = bytes::At(*record, itemrec::Kind);
-    const ItemUseHooks& h = Hooks();
     bool stop = false;
     switch (kind) {
         case 6:

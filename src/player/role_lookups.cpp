@@ -53,12 +53,6 @@ bool RlNotice(const std::string& text) {
     return false;
 }
 
-// The bag pages 1..4 an item's kind puts it on; 0 for another.
-int32_t RlItemPage(const Tzor_Role& role, uint16_t item) {
-    const int32_t page = role.PageOfItem(item);
-    return page >= 1 && page <= 4 ? page : 0;
-}
-
 int32_t RlLength(const BagPage& p) { return std::clamp(p.length, 0, BagPage::Slots); }
 
 void RlUsePotion(Tzor_Role& role, uint16_t potion, uint8_t& autoFlag, KTime& timer, uint32_t now,

@@ -151,7 +151,6 @@ void TDask_Boat::SetState(uint8_t s) {
 bool TDask_Boat::Step(uint32_t tick) {
     if (stepClock > tick) return false;
     const uint32_t elapsed = tick - stepClock;
-    auto* boats = find<TDask_BoatManager>();
     auto* men = find<Tzor_ManManager>();
     const int32_t own = men ? men->ownId : 0;
     const bool ownShip = own != 0 && id == own;
