@@ -11,8 +11,10 @@
 #include "hud/bolk_passform.h"
 #include "hud/vosk_editmailform.h"
 #include "hud/vosk_mailunit.h"
+#include "hud/zor_channelform.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
+#include "hud/zor_sysform.h"
 #include "text/consttexts.h"
 #include "ui/vosk_listbox.h"
 #include "ui/vosk_memo.h"
@@ -118,6 +120,21 @@ TEST_F(MailRoad, ThePassCodeChatCommandAsksAndAWrongCaseIsCaughtBeforeTheServer)
     w.Submit();
     EXPECT_TRUE(RunUntil([&] { return ServerLogged("pass code 31 AB 02 + 4 bytes accepted"); }));
     EXPECT_FALSE(ServerLogged("refused"));
+}
+
+TEST_F(MailRoad, TheChannelWindowsOkReachesTheServerAsThirteenPairs) {
+    EnterGame();
+    // The system menu's channel entry, a press on channel 3's entry, then OK.
+    the<Tzor_SysForm>().RunEntry(Tzor_SysForm::Channels);
+    Tzor_ChannelForm& w = the<Tzor_ChannelForm>();
+    const UiRect r = w.EntryRect(3);
+    w.MouseDown(0, r.left + 5, r.top + 5);
+    w.okButton->MouseDown(0, 0, 0);
+    ASSERT_EQ(w.switches[2], 0);
+    std::string off;
+    for (size_t c = 1; c <= 13; ++c)
+        if (!w.switches[c - 1]) off += (off.empty() ? "" : ",") + std::to_string(c);
+    EXPECT_TRUE(RunUntil([&] { return ServerLogged("channel switches: off " + off); })) << off;
 }
 
 }  // namespace
