@@ -16,6 +16,7 @@ struct ConfessionRecord {
     int32_t popularity = 0;
     int32_t id = 0;  // 0: no record
     std::string author, text, target, reply, title;  // GBK; an empty reply: none
+    uint8_t flag = 0;  // byte 281: set, a letter answering its author to its partner needs no board mark
 };
 
 // One record of the roster of every confession on the board.

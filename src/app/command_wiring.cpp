@@ -8,12 +8,10 @@
 #include "app/main_form.h"
 #include "base/global.h"
 #include "hud/shortcut_use.h"
-#include "hud/zor_channelform.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_combat.h"
 #include "hud/zor_commandform_rules.h"
 #include "hud/zor_controlform.h"
-#include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "player/zor_role.h"
@@ -38,10 +36,6 @@ void WirePanelTexts() {
         const auto* form = find<TForm1>();
         return form ? form->inputMethodName.substr(0, 4) : std::string();
     };
-    TDask_SelectColor::pixelOf = [](int32_t picture, int32_t x, int32_t y) -> uint16_t {
-        const auto* pictures = find<Tzor_CachePicDB>();
-        return pictures ? pictures->GetPixel(picture, x, y) : 0;
-    };
 }
 
 }  // namespace
@@ -54,5 +48,4 @@ void UnwireCommandServices() {
     // The shortcut holder carries slots that start-up wires for the whole run as well: only this
     // stage's own go.
     Tzor_ControlForm::panelValues.inputMethodName = nullptr;
-    TDask_SelectColor::pixelOf = nullptr;
 }

@@ -237,6 +237,7 @@ void StoreBoardListA(const std::string& body) {
         c.id = bytes::GetI32(r, 4);
         c.author = LengthText(r, 8, 16);
         c.target = LengthText(r, 272, 8);
+        c.flag = bytes::At(r, 281);
         records.push_back(std::move(c));
     }
     TheConfessionBoardLists().SetRanking(std::move(records));

@@ -10,6 +10,8 @@
 #include "base/notices.h"
 #include "base/nowms.h"
 #include "base/random.h"
+#include "media/mmxutil.h"
+#include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
 #include "net/zor_comm.h"
 #include "text/consttexts.h"
@@ -38,7 +40,7 @@ TBolk_PassForm::TBolk_PassForm() {
     SetBorderWidth(8);
     UseFrameStyle3();
     background = Painter().FindPic("add001");
-    edit = new Tzor_PasswdEditor(this);
+    edit = new Tzor_Editor(this);
     edit->SetBounds(20, 107, 140, 32);
     edit->SetFontColor(0xFFE0);
     edit->caretPicture = Painter().FindPic("crt007");
@@ -215,10 +217,16 @@ void TBolk_PassForm::Draw() {
         pictureMade[k] = true;
         const int32_t x0 = left + 25 + CellSize * n, y0 = top + 70;
         p.FillRect({x0, y0, x0 + CellSize, y0 + CellSize}, 0);
+        // Each row as runs of one colour; the cell's pixels go straight to the surface, so a 15-bit
+        // display takes them converted.
         for (int32_t r = 0; r < CellSize; ++r)
-            for (int32_t x = 0; x < CellSize; ++x)
-                if (const uint16_t c = cells[k][static_cast<size_t>(r * CellSize + x)])
-                    p.FillRect({x0 + x, y0 + r, x0 + x + 1, y0 + r + 1}, c);
+            for (int32_t x = 0; x < CellSize;) {
+                const uint16_t c = cells[k][static_cast<size_t>(r * CellSize + x)];
+                int32_t end = x + 1;
+                while (end < CellSize && cells[k][static_cast<size_t>(r * CellSize + end)] == c) ++end;
+                if (c) p.FillRect({x0 + x, y0 + r, x0 + end, y0 + r + 1}, Rgb555Display ? To555(c) : c);
+                x = end;
+            }
     }
     p.DrawText(0, left + promptX, top + 30, 0, 0x0841, 0, 160, 18, prompt, true);
 }

@@ -2,8 +2,8 @@
 // The pass-code window: the server names one entry of the shared code table (row and column 1..100);
 // the window draws its four characters as noisy coloured glyphs and the player types what they read.
 // The client's compare is only a pre-check: a matching code goes to the server (49 171 2 + four bytes),
-// which judges it. The typed code is shown masked and wiped when the window closes, on Cancel and once
-// it was sent; it is never written anywhere.
+// which judges it. The typed text stays readable (the player checks its letter case against the
+// picture); it is wiped when the window closes and on Cancel, and never written anywhere.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -12,7 +12,7 @@
 #include "ui/zor_menu.h"
 
 class Tzor_Button;
-class Tzor_PasswdEditor;
+class Tzor_Editor;
 
 class TBolk_PassForm : public Tzor_Form {
 public:
@@ -57,7 +57,7 @@ public:
     std::array<bool, Cells> pictureMade{};
     std::array<int32_t, CellSize> shifts{};
     int32_t background = -1;
-    Tzor_PasswdEditor* edit = nullptr;
+    Tzor_Editor* edit = nullptr;
     Tzor_Button* okButton = nullptr;
 
 private:

@@ -11,6 +11,7 @@
 #include "hud/mirv_maillist.h"
 #include "hud/vosk_mailunit.h"
 #include "hud/zor_commandform.h"
+#include "media/zor_tpu_chin.h"
 #include "net/msgsender.h"
 #include "platform/clock.h"
 #include "player/zor_role.h"
@@ -24,11 +25,16 @@
 
 namespace {
 
-Tzor_Button* ComposeButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, const char* pic,
+// Pictures that carry written text have a second form for the simplified script.
+int32_t ScriptPic(const std::string& name) {
+    return Painter().FindPic(IsSimplifiedChinese(false) ? name + "s" : name);
+}
+
+Tzor_Button* ComposeButton(Tzor_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h, int32_t picture,
                            std::function<void()> onClick) {
     auto* b = new Tzor_Button(parent);
     b->SetBounds(x, y, w, h);
-    b->picture = Painter().FindPic(pic);
+    b->picture = picture;
     b->SetEnabled(true);
     b->SetVisible(true);
     b->OnClick = std::move(onClick);
@@ -52,15 +58,33 @@ uint8_t& ServiceMailFlag() {
     return panel ? panel->serviceMail : none;
 }
 
-// A reply to a confession from someone whose confession to this player is on the board.
+// A reply to a confession whose board record names the receiver as its poster, this player as its
+// partner, and carries its flag.
 bool ConfessionOnBoard(const std::string& poster) {
     const auto* role = find<Tzor_Role>();
     if (!role) return false;
     const auto& ranking = TheConfessionBoardLists().ranking;
     const size_t n = std::min<size_t>(ranking.size(), ConfessionBoardLists::RankingCapacity);
     for (size_t i = 0; i < n; ++i)
-        if (ranking[i].id != 0 && ranking[i].author == poster && ranking[i].target == role->GetName()) return true;
+        if (ranking[i].author == poster && ranking[i].target == role->GetName() && ranking[i].flag != 0) return true;
     return false;
+}
+
+bool IsConfessionReply(const std::string& typedTitle) {
+    return CutGbkWhole(typedTitle, 15) == "Re:" + "情人节告白信"_gbk;
+}
+
+// The copy in the saved-mail file comes before any request: a copy that cannot be kept (the file
+// unreadable, unwritable or holding more than ten records) ends the send.
+bool KeepCopy(const std::string& paddedTitle, const std::string& body) {
+    const auto* role = find<Tzor_Role>();
+    if (!role) return true;
+    try {
+        return KeepSavedMail(TheChatOptions().dataRoot, role->id, paddedTitle, body + " ");
+    } catch (const std::exception&) {
+        notices::Notice("存档信件无法保存"_gbk, 0);
+        return false;
+    }
 }
 
 }  // namespace
@@ -111,16 +135,16 @@ std::string PickedReceiverLine() {
 
 TVosk_EditMailForm::TVosk_EditMailForm(MailKind aKind) : kind(aKind) {
     SetBounds(400, 60, 274, 315);
-    background = Painter().FindPic("bok006");
+    background = ScriptPic("bok006");
     underline = Painter().FindPic("rea002");
     receiver = ComposeEditor(this, 89, 31, 128, 16);
     receiver->OnEnterKey = [this] { FocusTitle(); };
     title = ComposeEditor(this, 89, 63, 155, 30);
     title->OnEnterKey = [this] { FocusBody(); };
-    friendsButton = ComposeButton(this, 221, 32, 24, 24, "scr003", [this] { OpenFriendPicker(); });
-    savedButton = ComposeButton(this, 181, 267, 48, 20, "rea001", [this] { OpenSavedMails(); });
-    ComposeButton(this, 45, 267, 48, 20, "bok007", [this] { Send(); })->SetFontColor(0xFFE0);
-    ComposeButton(this, 113, 267, 48, 20, "bok002", [this] { CloseWindow(); })->SetFontColor(0xFFE0);
+    friendsButton = ComposeButton(this, 221, 32, 24, 24, Painter().FindPic("scr003"), [this] { OpenFriendPicker(); });
+    savedButton = ComposeButton(this, 181, 267, 48, 20, ScriptPic("rea001"), [this] { OpenSavedMails(); });
+    ComposeButton(this, 45, 267, 48, 20, ScriptPic("bok007"), [this] { Send(); })->SetFontColor(0xFFE0);
+    ComposeButton(this, 113, 267, 48, 20, ScriptPic("bok002"), [this] { CloseWindow(); })->SetFontColor(0xFFE0);
     text = new TVosk_Memo(this);
     text->SetBounds(32, 101, 201, 153);
     text->SetVisible(true);
@@ -139,8 +163,8 @@ TVosk_EditMailForm::TVosk_EditMailForm(MailKind aKind) : kind(aKind) {
         text->topLine = topLine;
     };
     thumb->OnRelease = [this] { PlaceThumb(); };
-    ComposeButton(this, 234, 99, 12, 12, "bok003", [this] { ScrollBy(-1); });
-    ComposeButton(this, 234, 245, 12, 12, "bok004", [this] { ScrollBy(1); });
+    ComposeButton(this, 234, 99, 12, 12, Painter().FindPic("bok003"), [this] { ScrollBy(-1); });
+    ComposeButton(this, 234, 245, 12, 12, Painter().FindPic("bok004"), [this] { ScrollBy(1); });
     SetEnabled(true);
     SetVisible(true);
 }
@@ -165,7 +189,7 @@ TVosk_EditMailForm* TVosk_EditMailForm::Find(MailKind aKind) {
 
 bool TVosk_EditMailForm::SendConfessionMark(const std::vector<std::string>& receivers, const std::string& typedTitle) {
     auto* out = find<Tzor_MsgSender>();
-    if (CutGbkWhole(typedTitle, 15) == "Re:" + "情人节告白信"_gbk) {
+    if (IsConfessionReply(typedTitle)) {
         const std::string poster = receivers.empty() ? std::string() : receivers.front();
         if (!ConfessionOnBoard(poster) && out) out->SendMailBoxCommand(2);
         return true;
@@ -181,32 +205,24 @@ bool TVosk_EditMailForm::SendConfessionMark(const std::vector<std::string>& rece
 
 void TVosk_EditMailForm::Send() {
     ComposeModule& module = TheComposeModule();
-    uint8_t& serviceMail = ServiceMailFlag();
+    module.picked.clear();
+    module.pendingBody.clear();
     const std::string typedTitle = title->Text();
     const std::string paddedTitle = PadMailTitle(typedTitle);
     const std::string body = MemoBody(*text);
-    const std::vector<std::string> receivers = MailReceivers(receiver->Text(), receiverListMode == 1);
-    const bool confession = kind == MailKind::Confession && !serviceMail;
-    // A refused confession sends nothing and keeps nothing: the window stays for another try.
-    if (confession && CutGbkWhole(typedTitle, 15) != "Re:" + "情人节告白信"_gbk) {
-        const auto* role = find<Tzor_Role>();
-        if (!role || role->CompareItemCount(ConfessionItem, 1, 1) || role->Money() < ConfessionMoney) {
-            notices::Notice("您的条件不符合，请参考月老的刊登告白教学。"_gbk, 0);
-            return;
-        }
-    }
-    module.picked.clear();
     module.pendingBody = body;
-    if (const auto* role = find<Tzor_Role>()) KeepSavedMail(TheChatOptions().dataRoot, role->id, paddedTitle, body + " ");
+    // Every kind is kept, a refused confession too; a failed copy leaves the window as it is.
+    if (!KeepCopy(paddedTitle, body)) return;
     const std::string content = LetterContent(paddedTitle, body, MailNow());
+    const std::vector<std::string> receivers = MailReceivers(receiver->Text(), receiverListMode == 1);
+    uint8_t& serviceMail = ServiceMailFlag();
     if (auto* out = find<Tzor_MsgSender>()) {
         if (kind == MailKind::Organisation) out->SendOrgMail(content);
         else if (kind == MailKind::Sect) out->SendSectCommand(14, content);
         else if (serviceMail) {
             out->SendMailListRequest(content);
             serviceMail = 0;
-        } else {
-            if (confession) SendConfessionMark(receivers, typedTitle);
+        } else if (kind != MailKind::Confession || SendConfessionMark(receivers, typedTitle)) {
             out->SendMail(receivers, content);
         }
     }
@@ -295,6 +311,14 @@ void TVosk_EditMailForm::Update(Tzor_MenuHandler& manager) { Tzor_Form::Update(m
 
 void OpenNewLetter() {
     TVosk_EditMailForm& w = TVosk_EditMailForm::Open(MailKind::Players);
+    // A service-centre letter still open in this window becomes a letter to players again: its fixed
+    // receiver would otherwise stay locked and the letter still go to the service centre.
+    if (ServiceMailFlag()) {
+        ServiceMailFlag() = 0;
+        w.receiver->editable = true;
+        w.friendsButton->SetEnabled(true);
+        w.savedButton->SetEnabled(true);
+    }
     w.receiver->Clear();
     w.title->Clear();
     w.title->Layout();
@@ -336,6 +360,8 @@ void OpenSectLetter() {
 
 void OpenConfessionLetter(const std::string& letterTitle) {
     TVosk_EditMailForm& w = TVosk_EditMailForm::Open(MailKind::Confession);
+    // The receiver is typed: a reply that filled this window before had locked it.
+    w.receiver->editable = true;
     w.receiver->Clear();
     w.title->SetText(letterTitle);
     w.title->editable = false;

@@ -2,7 +2,8 @@
 // The mail compose window: receiver, title and a short text, Send and Cancel, the friends picker and
 // the saved copies. One class serves every kind of letter; each window keeps the kind it was made for,
 // so a window still open after another one closed sends what it was opened to send. Sending keeps a
-// copy in the saved-mail file first; a copy that cannot be kept never stops the letter.
+// copy in the saved-mail file before anything goes out; a copy that cannot be kept ends the send with
+// the window open and its texts in place.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,7 +72,8 @@ public:
     std::vector<std::string> savedTitles, savedBodies;
 
 private:
-    // The confession conditions and its marker request; false (with the notice) when refused.
+    // The confession's board mark, when one is due; false (with the notice) when a new confession is
+    // refused for want of the token item or the money.
     bool SendConfessionMark(const std::vector<std::string>& receivers, const std::string& typedTitle);
 };
 

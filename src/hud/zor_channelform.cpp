@@ -6,8 +6,10 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "hud/chat_options.h"
+#include "account/zor_dialogs.h"
 #include "hud/hud_button.h"
 #include "media/mmxutil.h"
+#include "media/zor_db_cachepic.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "ui/uipaint.h"
@@ -59,6 +61,10 @@ void DrawSwitch(const UiRect& r, const std::string& text, bool on, int32_t px, i
     Painter().DrawText(0, r.left, r.top, 0, lit ? 0x001F : on ? 0x0841 : 0xF800, lit ? 0x07E0 : 0, 128, 18, text, !lit);
 }
 
+void Focus(Tzor_GrBasic* control) {
+    if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(control);
+}
+
 void Modal(Tzor_GrBasic* w, bool on) {
     if (auto* m = find<Tzor_MenuHandler>()) m->SetModal(on, w);
 }
@@ -77,7 +83,7 @@ Tzor_ChannelForm::Tzor_ChannelForm() {
     SetBorderWidth(8);
     UseFrameStyle3();
     picture = Painter().FindPic("add005");
-    OkCancel(*this, 50, "yes001", [this] { SendSwitches(); });
+    okButton = OkCancel(*this, 50, "yes001", [this] { SendSwitches(); });
     OkCancel(*this, 135, "yes002", nullptr);
 }
 
@@ -96,6 +102,7 @@ UiRect Tzor_ChannelForm::EntryRect(int32_t entry) const {
 void Tzor_ChannelForm::ShowChannels() {
     LoadSwitches();
     visible = true;
+    Focus(okButton);
     Modal(this, true);
 }
 
@@ -153,7 +160,7 @@ TDask_ChannelHotKey::TDask_ChannelHotKey() {
     SetBorderWidth(8);
     UseFrameStyle3();
     picture = Painter().FindPic("add005");
-    OkCancel(*this, 50, "yes001", [this] { StoreFlags(); });
+    okButton = OkCancel(*this, 50, "yes001", [this] { StoreFlags(); });
     OkCancel(*this, 135, "yes002", nullptr);
 }
 
@@ -162,6 +169,7 @@ TDask_ChannelHotKey::~TDask_ChannelHotKey() { forget<TDask_ChannelHotKey>(this);
 void TDask_ChannelHotKey::Open() {
     LoadFlags();
     visible = true;
+    Focus(okButton);
     Modal(this, true);
 }
 
@@ -204,7 +212,7 @@ void TDask_ChannelHotKey::MouseDown(uint8_t, int32_t x, int32_t y) {
 TDask_SetNoteColor::TDask_SetNoteColor() {
     SetBounds(290, 110, 260, 350);
     picture = Painter().FindPic("add011");
-    MakeHudButton<Tzor_ModalButton>(this, 264, 10, 16, 16, "cls002", [this] { Close(); });
+    MakeHudButton<Tzor_CloseButton>(this, 264, 10, 16, 16, "cls002", [this] { Close(); });
 }
 
 TDask_SetNoteColor::~TDask_SetNoteColor() { forget<TDask_SetNoteColor>(this); }
@@ -220,7 +228,7 @@ void TDask_SetNoteColor::OpenNew() {
 
 void TDask_SetNoteColor::Open() {
     visible = true;
-    if (auto* m = find<Tzor_MenuHandler>()) m->SetFocus(this);
+    Focus(this);
     Modal(this, true);
 }
 
@@ -301,6 +309,7 @@ void TDask_SelectColor::OpenFor(int32_t index) {
     picked = TheChatOptions().ChatColour(slot);
     ShowComponents();
     visible = true;
+    Focus(this);
     Modal(this, true);
 }
 
@@ -361,11 +370,9 @@ void TDask_SelectColor::PickAt(int32_t x, int32_t y) {
     for (int32_t c = 0; c < 5 && !hit; ++c)
         for (int32_t r = 0; r < 6 && !hit; ++r)
             hit = UiRect{left + 310 + 40 * c, top + 70 + 40 * r, left + 343 + 40 * c, top + 103 + 40 * r}.Holds(x, y);
-    if (hit && pixelOf) picked = pixelOf(picture, x - left, y - top);
+    if (const auto* pictures = find<Tzor_CachePicDB>(); hit && pictures) picked = pictures->GetPixel(picture, x - left, y - top);
     ShowComponents();
 }
-
-Hook<uint16_t(int32_t, int32_t, int32_t)> TDask_SelectColor::pixelOf{"TDask_SelectColor.pixelOf"};
 
 void TDask_SelectColor::Draw() {
     UiPainter& paint = Painter();

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include "base/hook.h"
 
 #include "ui/zor_menu.h"
 
@@ -41,6 +40,7 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     std::array<uint8_t, ChannelCount> switches{};  // channel order 1..13
+    Tzor_GrBasic* okButton = nullptr;
 };
 
 // The hot-key window: the eight talk channels the channel-switch command steps through.
@@ -58,6 +58,7 @@ public:
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
 
     std::array<uint8_t, EntryCount> flags{};
+    Tzor_GrBasic* okButton = nullptr;
 };
 
 // The colour list: the eight chat colour slots and the reset entry.
@@ -101,10 +102,6 @@ public:
     void Draw() override;
     void Update(Tzor_MenuHandler& manager) override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-
-    // The background picture's pixel at a point of the picture (the colour field and swatches); wired
-    // by start-up to the picture cache.
-    static Hook<uint16_t(int32_t picture, int32_t x, int32_t y)> pixelOf;
 
     int32_t slot = 0;
     uint16_t picked = 0;

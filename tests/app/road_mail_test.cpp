@@ -3,14 +3,18 @@
 // the right one reaches it and is accepted.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "road_fixture.h"
 
 #include "base/gbk.h"
 #include "hud/bolk_passform.h"
 #include "hud/vosk_editmailform.h"
 #include "hud/vosk_mailunit.h"
+#include "hud/zor_channelform.h"
 #include "hud/zor_channelpop.h"
 #include "hud/zor_controlform.h"
+#include "hud/zor_sysform.h"
 #include "text/consttexts.h"
 #include "ui/vosk_listbox.h"
 #include "ui/vosk_memo.h"
@@ -85,6 +89,52 @@ TEST_F(MailRoad, ARightPassCodeIsSentAndAccepted) {
     EXPECT_TRUE(RunUntil([&] { return ServerLogged("pass code 31 AB 02 + 4 bytes accepted"); }));
     EXPECT_TRUE(RunUntil([&] { return ThePassCodeState().passedAt >= 0; }));
     EXPECT_EQ(find<TBolk_PassForm>(), nullptr);
+}
+
+TEST_F(MailRoad, ThePassCodeChatCommandAsksAndAWrongCaseIsCaughtBeforeTheServer) {
+    EnterGame();
+    // The player asks the practice server for a pass code in chat, as on a server that asks at any time.
+    auto& panel = the<Tzor_ControlForm>();
+    clock.Advance(2100);  // past the chat pace
+    form->DXTimer1Timer();
+    panel.SetChatChannel(0, "");
+    panel.editor->SetText("/passcode");
+    panel.SendChat();
+    ASSERT_TRUE(RunUntil([&] { return find<TBolk_PassForm>() != nullptr && find<TBolk_PassForm>()->visible; }));
+    TBolk_PassForm& w = *find<TBolk_PassForm>();
+    const uint16_t at = ThePassCodeState().position;
+    const std::string code = PassCode(at >> 8, at & 0xFF);
+    EXPECT_EQ(w.code, code);
+
+    // The code with its letter case turned is refused here and never reaches the server.
+    std::string turned = code;
+    for (char& c : turned)
+        c = static_cast<char>(std::isupper(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c))
+                                                                           : std::toupper(static_cast<unsigned char>(c)));
+    if (turned != code) {
+        w.edit->SetText(turned);
+        w.Submit();
+        EXPECT_EQ(find<TBolk_PassForm>(), &w);
+    }
+    w.edit->SetText(code);
+    w.Submit();
+    EXPECT_TRUE(RunUntil([&] { return ServerLogged("pass code 31 AB 02 + 4 bytes accepted"); }));
+    EXPECT_FALSE(ServerLogged("refused"));
+}
+
+TEST_F(MailRoad, TheChannelWindowsOkReachesTheServerAsThirteenPairs) {
+    EnterGame();
+    // The system menu's channel entry, a press on channel 3's entry, then OK.
+    the<Tzor_SysForm>().RunEntry(Tzor_SysForm::Channels);
+    Tzor_ChannelForm& w = the<Tzor_ChannelForm>();
+    const UiRect r = w.EntryRect(3);
+    w.MouseDown(0, r.left + 5, r.top + 5);
+    w.okButton->MouseDown(0, 0, 0);
+    ASSERT_EQ(w.switches[2], 0);
+    std::string off;
+    for (size_t c = 1; c <= 13; ++c)
+        if (!w.switches[c - 1]) off += (off.empty() ? "" : ",") + std::to_string(c);
+    EXPECT_TRUE(RunUntil([&] { return ServerLogged("channel switches: off " + off); })) << off;
 }
 
 }  // namespace

@@ -334,16 +334,19 @@ TEST_F(Mail, ABadSavedFileNeverStopsTheLetter) {
     EXPECT_FALSE(SavedMailPath(root, -5).has_value());
 }
 
-TEST_F(Mail, ARefusedConfessionKeepsItsWindowAndSavesNothing) {
+TEST_F(Mail, ARefusedConfessionIsKeptAndItsWindowCloses) {
     OpenConfessionLetter("情人节告白信"_gbk);
     TVosk_EditMailForm* w = TVosk_EditMailForm::Find(MailKind::Confession);
     Write(*w, "ann", "情人节告白信"_gbk, "love");
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(LastNotice(), "您的条件不符合，请参考月老的刊登告白教学。"_gbk);
-    EXPECT_EQ(TVosk_EditMailForm::Find(MailKind::Confession), w);
-    EXPECT_FALSE(fs::exists(SavedFile()));
+    EXPECT_EQ(TVosk_EditMailForm::Find(MailKind::Confession), nullptr);
+    EXPECT_TRUE(fs::exists(SavedFile()));
+    manager->ProcessQueues();
 
     // A reply to a confession that is not on the board asks for the board mark first.
+    OpenConfessionLetter("情人节告白信"_gbk);
+    w = TVosk_EditMailForm::Find(MailKind::Confession);
     w->receiver->SetText("ann");
     w->title->SetText(ReplyTitle("情人节告白信"_gbk));
     w->Send();

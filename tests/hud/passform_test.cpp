@@ -13,6 +13,8 @@
 #include "handlers/mail_messages.h"
 #include "hud/bolk_passform.h"
 #include "hud/zor_noteform.h"
+#include "media/mmxutil.h"
+#include "media/zor_graph.h"
 #include "net/zor_comm.h"
 #include "support/wire_fake_socket.h"
 #include "text/consttexts.h"
@@ -110,6 +112,32 @@ TEST_F(PassForm, CancelKeepsTheWindowForTheNextRequest) {
     EXPECT_EQ(w->code, PassCode(2, 2));
 }
 
+TEST_F(PassForm, CancelPressedHidesTheWindowAndTheNextRequestShowsItAgain) {
+    painter.SetSize("yes003", 140, 32);  // the edit line's box, which takes the pointer
+    HandlePassCode(Ask(1, 1));
+    TBolk_PassForm& w = *find<TBolk_PassForm>();
+    w.edit->SetText("xy");
+    // Cancel stands 82 pixels right of OK; it hides the window once its pressed frame has shown.
+    const UiRect ok = w.okButton->ScreenRect();
+    const int32_t x = ok.left + 82 + 10, y = ok.top + 10;
+    Frame(x, y);
+    manager->MouseDown(0, 0, x, y);
+    EXPECT_EQ(manager->modalWindow, nullptr);
+    Advance(300);
+    Frame(x, y);
+    manager->ProcessQueues();
+    EXPECT_FALSE(w.visible);
+    EXPECT_TRUE(manager->IsRegistered(&w));
+    EXPECT_TRUE(Sent().empty());
+
+    HandlePassCode(Ask(5, 6));
+    EXPECT_EQ(find<TBolk_PassForm>(), &w);
+    EXPECT_TRUE(w.visible);
+    EXPECT_EQ(manager->modalWindow, &w);
+    EXPECT_EQ(manager->focus, w.edit);
+    EXPECT_TRUE(w.edit->Text().empty());
+}
+
 TEST_F(PassForm, ServerVerdictAndAcknowledgement) {
     HandlePassCode(std::string{char(64), 3});
     EXPECT_EQ(Sent(), (std::vector<std::string>{std::string{char(49), char(171), 1}}));
@@ -154,6 +182,46 @@ TEST_F(PassForm, ZeroIsSlashedAndEveryGlyphHasOneColourAndZigZagShifts) {
         for (int32_t x = 0; x < 24; ++x) lit += w.cells[3][static_cast<size_t>(r * 24 + x)] != 0;
         EXPECT_EQ(lit, std::min(16, 24 - 6 - w.shifts[static_cast<size_t>(r)])) << r;
     }
+}
+
+TEST_F(PassForm, EveryRequestPaintsFreshColoursAndShifts) {
+    TBolk_PassForm::glyphBits = [](uint8_t* to, size_t capacity, int32_t, int32_t) -> size_t {
+        for (size_t i = 0; i < capacity; ++i) to[i] = static_cast<uint8_t>(0x5A ^ i);
+        return capacity;
+    };
+    HandlePassCode(Ask(4, 4));
+    const auto first = find<TBolk_PassForm>()->cells;
+    HandlePassCode(Ask(4, 4));
+    EXPECT_NE(find<TBolk_PassForm>()->cells, first);
+}
+
+TEST_F(PassForm, TheTypedTextIsReadableAndA15BitDisplayGetsTheCellsConverted) {
+    TBolk_PassForm::glyphBits = [](uint8_t* to, size_t capacity, int32_t, int32_t) -> size_t {
+        for (size_t i = 0; i < capacity; ++i) to[i] = 0xFF;
+        return capacity;
+    };
+    HandlePassCode(Ask(9, 9));
+    TBolk_PassForm& w = *find<TBolk_PassForm>();
+    w.edit->SetText("aB3");
+    std::set<uint16_t> colours(w.cells[0].begin(), w.cells[0].end());
+    colours.erase(0);
+    ASSERT_EQ(colours.size(), 1u);
+    const uint16_t colour = *colours.begin();
+    for (const bool rgb555 : {false, true}) {
+        Rgb555Display = rgb555;
+        painter.Clear();
+        Frame(0, 0);
+        EXPECT_FALSE(painter.TextsOf("aB3").empty()) << "the player checks the letter case against the picture";
+        const int32_t x0 = w.left + 25 + 24, y0 = w.top + 70;
+        bool found = false;
+        for (const auto& [r, c] : painter.fills)
+            if (r.left >= x0 && r.right <= x0 + 24 && r.top >= y0 && r.bottom <= y0 + 24 && c != 0) {
+                EXPECT_EQ(c, rgb555 ? To555(colour) : colour);
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+    Rgb555Display = false;
 }
 
 TEST_F(PassForm, DrawnCellsAreReleasedByTheUpkeep) {

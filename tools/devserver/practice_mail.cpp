@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 #include "base/bytes.h"
 #include "platform/codepage.h"
@@ -116,11 +117,27 @@ PracticeMailAnswer JudgePassCode(PmBox& box, const std::string& request) {
             {std::string{char(189), char(64), 2, static_cast<char>(right ? 1 : 0)}}};
 }
 
+// A chat line (types 2..4) that ends in "/passcode": the server asks the speaker for a pass code, each
+// time at another place of the table.
+bool IsPassCodeCommand(std::string_view request) {
+    while (!request.empty() && request.back() == '\0') request.remove_suffix(1);
+    constexpr std::string_view command = "/passcode";
+    const auto type = request.empty() ? 0 : static_cast<uint8_t>(request[0]);
+    return type >= 2 && type <= 4 && request.size() > command.size() && request.ends_with(command);
+}
+
 }  // namespace
 
 PracticeMailAnswer AnswerPracticeMail(int32_t ownId, const std::string& request) {
     if (request.empty()) return {};
     PmBox& box = BoxOf(ownId);
+    if (IsPassCodeCommand(request)) {
+        static unsigned asked = 0;
+        ++asked;
+        const auto row = static_cast<uint8_t>(1 + asked * 37 % 100), column = static_cast<uint8_t>(1 + asked * 61 % 100);
+        return {"pass code asked at " + std::to_string(row) + "," + std::to_string(column),
+                {PracticePassCodeAsk(ownId, row, column)}};
+    }
     switch (static_cast<uint8_t>(request[0])) {
     case 56: return {"mail list of " + std::to_string(box.letters.size()), {ListMessage(box)}};
     case 58: {

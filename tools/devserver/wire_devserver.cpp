@@ -42,6 +42,7 @@
 #include "devserver/practice_gathering.h"
 #include "devserver/practice_advanced_skill.h"
 #include "devserver/practice_item_rows.h"  // --- shortcut item rows ---
+#include "devserver/practice_channel_switches.h"
 #include "devserver/practice_mail.h"
 #include "devserver/practice_arts_study.h"  // learning from a master
 #include "devserver/practice_pet_mercenary.h"  // the practice mercenaries
@@ -293,6 +294,8 @@ void DevServer::Handle(Session& s, const std::string& message) {
     }
     // --- top-ten ranking requests (practice_boards.h) ---
     if (type == 86 && s.inWorld) { std::string note; const std::string a = AnswerRankingRequest(message, note); Log(s, note); if (!a.empty()) Send(s, s.codec.Encode(a)); }
+    // --- the receiving channels the client switched (practice_channel_switches.h) ---
+    if (const auto line = ReadChannelSwitches(message)) Log(s, *line);
     // --- mail and pass codes (practice_mail.h) ---
     if (s.inWorld)
         if (PracticeMailAnswer a = AnswerPracticeMail(s.ownId, message); !a.log.empty()) {
