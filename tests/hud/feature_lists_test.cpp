@@ -251,10 +251,10 @@ TEST_F(FeatureLists, AncientWeaponAttributesToForget) {
 }
 
 TEST_F(FeatureLists, LifeSkillTiersAndTrueMartialValues) {
-    role->lifeSkillTier1[0] = 3;
-    role->lifeSkillTier3[10] = 1;
-    role->lifeSkills[0] = {2, 4, 7, 0};
-    role->lifeSkills[1] = {9, 10, 2, 0};
+    role->SetLifeSkillTier1(0, 3, 0);
+    role->SetLifeSkillTier3(10, 1, 0);
+    role->SetLifeSkillEntry(0, {2, 4, 7, 0});
+    role->SetLifeSkillEntry(1, {9, 10, 2, 0});
     Show(38, "28300");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"(月)裁缝 等级:7", "    捕鱼 等级:2"}));
     ClickLine(0);
@@ -264,8 +264,13 @@ TEST_F(FeatureLists, LifeSkillTiersAndTrueMartialValues) {
                                                  "三阶  厨师 等级:1"}));
     ClickLine(3);
     EXPECT_EQ(Answer(true), (std::vector<std::string>{B({49, 162, 10, 3, 0}) + W(28302)}));
-    role->TrueMartialValues = {900, 0, 1, 2, 3, 4, 5};
-    Show(45);
+    // Message 169/151/45 stores one value per effect; the seventh opens the list.
+    const int values[7] = {900, 0, 1, 2, 3, 4, 5};
+    for (int g = 1; g <= 7; ++g) {
+        EXPECT_FALSE(list->IsOpen()) << g;
+        RouteMessage(169, B({151, 45, g}) + W(values[g - 1]));
+    }
+    ASSERT_TRUE(list->IsOpen());
     ASSERT_EQ(list->lines.size(), 7u);
     EXPECT_EQ(Lines()[0], "    破甲霹雳式          900/800");  // shown as stored, above the maximum
     list->onHover(5);
