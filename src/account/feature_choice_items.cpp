@@ -16,6 +16,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/server_list.h"
+#include "features/events/stage_events.h"
 #include "media/zor_file.h"
 #include "platform/codepage.h"
 #include "player/guardians.h"
@@ -145,6 +146,12 @@ void ShowCrystalList(TDask_Form& list, int32_t mode, std::string_view data) {
     list.ShowList(TDask_Form::ScrollMode);
 }
 
+// Guardian 1 or 2 as message 169/186 last described it; empty without the stage's event state.
+GuardianSlot OwnGuardian(int32_t record) {
+    const auto* events = find<StageEvents>();
+    return events ? events->Guardian(record) : GuardianSlot{};
+}
+
 bool ShowGuardianList(TDask_Form& list, int32_t mode) {
     const GuardianTable& g = TheGuardians();
     static const char* const titles[] = {"供奉何物？", "确定供花？", "确定要寄祀守护神？", "确定要请回守护神？",
@@ -156,13 +163,13 @@ bool ShowGuardianList(TDask_Form& list, int32_t mode) {
     if (mode == 30 || mode == 32) {
         for (uint16_t item : {44093, 44091}) AddValued(list, PadRight(ItemName(item), 20), ItemName(item), item);
     } else if (mode == 33) {
-        const GuardianSlot& s = g.slots[static_cast<size_t>(g.current - 1)];
-        list.AddLine(PadRight("供花值:"_gbk + std::to_string(s.flowers) + "/9", 20));
+        list.AddLine(PadRight("供花值:"_gbk + std::to_string(OwnGuardian(g.current).flowers) + "/9", 20));
     } else {
+        // Entrusting and sending away list the guardians at hand (stay time 0), recalling the others.
         const bool entrusted = mode == 35;
         for (int32_t slot = 1; slot <= 2; ++slot) {
-            const GuardianSlot& s = g.slots[static_cast<size_t>(slot - 1)];
-            if (s.kind == 0 || (s.entrustTime > 0) != entrusted) continue;
+            const GuardianSlot s = OwnGuardian(slot);
+            if (s.kind == 0 || (entrusted ? !(s.entrustTime > 0) : s.entrustTime != 0)) continue;
             AddValued(list, PadRight(GuardianName(s.kind), 20), GuardianName(s.kind), slot);
         }
     }

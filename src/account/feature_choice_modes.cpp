@@ -28,6 +28,7 @@ namespace {
 
 constexpr uint16_t TitleBlue = 31, NearBlack = 2113, HeaderRed = 0xF800;
 constexpr int32_t WeaponSlot = 6;
+constexpr int32_t TrueMartialTipX = 333, TrueMartialTipY = 320;
 
 struct FrameBox {
     int16_t left, top, width, height;
@@ -365,25 +366,20 @@ int32_t AncientWeaponClass(uint16_t item) {
     return 0;
 }
 
-const AncientWeaponEntry* EquippedAncientWeapon() {
-    const uint16_t weapon = EquippedWeaponValue();
-    const auto& entries = TheAncientWeapons().entries;
-    for (size_t n = 0; n < 20 && n < entries.size(); ++n)
-        if (entries[n].weaponValue == weapon) return &entries[n];
-    return nullptr;
-}
+std::optional<AncientWeaponEntry> EquippedAncientWeapon() { return FindOwnAncientWeapon(EquippedWeaponValue()); }
 
-// The learnt martial arts of a weapon class, numbered from 1 (class 12 also takes art 2708).
-void AddArtsOfClass(TDask_Form& list, int32_t cls) {
+// The learnt martial arts of a weapon class, numbered from 1 (class 12 also takes art 2708); nothing
+// without a class (no weapon record matched).
+void AddArtsOfClass(TDask_Form& list, std::optional<int32_t> cls) {
     const Tzor_Role* role = Role();
     const auto* kf = find<TQuen_KFManager>();
-    if (!role || !kf || cls == 0) return;
+    if (!role || !kf || !cls) return;
     int32_t k = 0;
     for (const SkillSlot& s : role->skills) {
         if (s.skill < 1 || s.skill > 9999) continue;
         const int32_t at = kf->FindSkillAttr(s.skill);
         if (at < 0 || static_cast<size_t>(at) >= SkillAttrs.size()) continue;  // unknown arts are skipped
-        const bool matches = SkillAttrs[static_cast<size_t>(at)].ArtClass == cls || (cls == 12 && s.skill == 2708);
+        const bool matches = SkillAttrs[static_cast<size_t>(at)].ArtClass == *cls || (*cls == 12 && s.skill == 2708);
         if (!matches) continue;
         AddValued(list, std::to_string(++k) + "." + kf->GetSkillName(s.skill), {}, s.skill);
     }
@@ -395,7 +391,7 @@ bool ShowBurstArts(TDask_Form& list, int32_t mode, std::string_view data) {
     list.userValue1 = ParseDecimal(data);
     Install(list, mode);
     const uint16_t weapon = EquippedWeaponValue();
-    int32_t cls = 0;
+    std::optional<int32_t> cls;
     if (mode == 7) {
         for (int32_t entry = 1; entry <= 2; ++entry) {
             const auto e = RaisedAttributeWeapon(entry);
@@ -403,7 +399,7 @@ bool ShowBurstArts(TDask_Form& list, int32_t mode, std::string_view data) {
             cls = e->classCode == 1 ? 12 : e->classCode - 1;
             break;
         }
-    } else if (const AncientWeaponEntry* e = EquippedAncientWeapon()) {
+    } else if (const auto e = EquippedAncientWeapon()) {
         cls = AncientWeaponClass(e->weaponItem);
     }
     AddArtsOfClass(list, cls);
@@ -414,7 +410,7 @@ bool ShowBurstArts(TDask_Form& list, int32_t mode, std::string_view data) {
 bool ShowForgettableAttributes(TDask_Form& list, std::string_view) {
     SetFrame(list, C, Gbk("请选择要遗忘的属性"), 30, true);
     Install(list, 24);
-    if (const AncientWeaponEntry* e = EquippedAncientWeapon()) {
+    if (const auto e = EquippedAncientWeapon()) {
         const std::pair<uint8_t, uint8_t> pairs[2] = {{e->code1, e->level1}, {e->code2, e->level2}};
         for (const auto& [kind, level] : pairs) {
             if (kind == 0) continue;
@@ -481,11 +477,12 @@ bool ShowTrueMartial(TDask_Form& list, std::string_view) {
         {"凌云反击式", 450}, {"玄修天勤篇", 500}, {"傲天属性诀", 250}};
     SetFrame(list, A, Gbk("真武系统"), 20, true);
     Header(list, Gbk("真武效果            现有值/最大值"), 50);
+    // The explanation stands at (333, 320) on the screen, inside the frame's lower part.
     list.onHover = [&list](int32_t row) {
         list.third = ZhenwuEffectText(row);
         list.thirdColor = TitleBlue;
-        list.thirdX = 0;
-        list.thirdY = 320;
+        list.thirdX = static_cast<uint8_t>(TrueMartialTipX - list.left);
+        list.thirdY = static_cast<uint16_t>(TrueMartialTipY - list.top);
     };
     const Tzor_Role* role = Role();
     for (size_t n = 0; n < 7; ++n) {

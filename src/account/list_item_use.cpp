@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
+#include "features/events/stage_events.h"
 #include "features/stalls/mirv_highlevelskill.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
@@ -83,9 +84,9 @@ void IuShowGuardians(TDask_Form& list, bool levels, void (*click)(TDask_Form&, i
     list.lineColor = 2113;
     list.title = "请选择守护神"_gbk;
     list.subtitle = levels ? " 守护神    等级"_gbk : " 守护神    虔诚度"_gbk;
-    const GuardianTable& g = TheGuardians();
-    for (size_t slot = 0; slot < g.slots.size(); ++slot) {
-        const GuardianSlot& s = g.slots[slot];
+    const auto* events = find<StageEvents>();
+    for (size_t slot = 0; slot < 2; ++slot) {
+        const GuardianSlot s = events ? events->Guardian(static_cast<int32_t>(slot + 1)) : GuardianSlot{};
         if (s.kind == 0) continue;
         list.AddLine(GuardianName(s.kind) + "    " +
                      (levels ? std::to_string(s.level) + "/10" : std::to_string(s.devotion) + "/100"));
@@ -385,11 +386,11 @@ void ChooseAncientWeaponAttribute(TDask_Form& list, int32_t line) {
     auto* role = find<Tzor_Role>();
     if (!role || (line != 1 && line != 2)) return;
     const EquipmentSlot& weapon = role->Equipment(6);
-    const AncientWeaponEntry* e = TheAncientWeapons().Find(weapon.value);
+    const std::optional<AncientWeaponEntry> e = FindOwnAncientWeapon(weapon.value);
     if (!e) return;
     const uint8_t code = line == 1 ? e->code1 : e->code2, level = line == 1 ? e->level1 : e->level2;
     if (level == 0) return IuNotice("尚未设定武器属性"_gbk);
-    if (level >= AncientWeaponTable::MaxLevel) return IuNotice("该属性等级已达上限"_gbk);
+    if (level >= AncientWeaponMaxLevel) return IuNotice("该属性等级已达上限"_gbk);
     if (auto* s = IuSender())
         s->SendRawMessage(std::string{char(49), char(114)} + IuWord(weapon.value) + IuWord(IuAncientStone) +
                           static_cast<char>(code));
@@ -423,7 +424,8 @@ void PrayToGuardian(TDask_Form& list, int32_t line) {
 void RaiseGuardian(TDask_Form& list, int32_t line) {
     const int32_t slot = list.Value1(line);
     if (slot != 1 && slot != 2) return;
-    if (TheGuardians().slots[static_cast<size_t>(slot - 1)].level >= GuardianTable::MaxLevel)
+    const auto* events = find<StageEvents>();
+    if (events && events->Guardian(slot).level >= GuardianTable::MaxLevel)
         return IuNotice("守护神等级已达上限"_gbk);
     IuSendGuardian(IuGuardianPill, slot);
 }

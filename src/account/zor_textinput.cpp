@@ -26,6 +26,7 @@ namespace {
 
 constexpr int32_t PromptLineStep = 18;
 constexpr uint16_t EditorColour = 0xFFE0;
+constexpr int32_t PickerRows = 16;
 
 Tzor_MenuHandler* Manager() { return find<Tzor_MenuHandler>(); }
 
@@ -547,40 +548,6 @@ void TDask_TextInputPop::MouseDown(uint8_t, int32_t x, int32_t y) {
     }
 }
 
-// ---- Tfyx_PickerList ----------------------------------------------------------------------------------
-
-Tfyx_PickerList::Tfyx_PickerList() {
-    SetBounds(0, 0, 180, RowHeight * 16 + 8);
-    picture = Painter().FindPic("add007");
-    SetVisible(false);
-}
-
-void Tfyx_PickerList::ShowList(int32_t rows) {
-    rowsShown = rows;
-    height = RowHeight * rows + 8;
-    if (auto* manager = Manager()) manager->SetFormVisible(this, true);
-}
-
-void Tfyx_PickerList::Draw() {
-    UiPainter& p = Painter();
-    p.DrawPicRect(picture, left, top, {0, 0, width, height}, true);
-    for (int32_t i = 0; i < rowsShown; ++i) {
-        const size_t at = static_cast<size_t>(offset + i);
-        if (at >= names.size()) break;
-        std::string line = names[at];
-        if (at < notes.size() && !notes[at].empty()) line += " " + notes[at];
-        p.DrawText(0, left + 6, top + 4 + RowHeight * i, 0, 0xFFE0, 0, width - 12, 15, line, true);
-    }
-}
-
-void Tfyx_PickerList::MouseDown(uint8_t, int32_t, int32_t y) {
-    const int32_t row = (y - top - 4) / RowHeight;
-    const size_t at = static_cast<size_t>(offset + row);
-    if (row < 0 || row >= rowsShown || at >= names.size()) return;
-    selected = static_cast<int32_t>(at);
-    if (OnPick) OnPick(names[at]);
-}
-
 // ---- Tfyx_TextInputForm -------------------------------------------------------------------------------
 
 Tfyx_TextInputForm::Tfyx_TextInputForm() {
@@ -614,8 +581,9 @@ void Tfyx_TextInputForm::Draw() {
 void Tfyx_TextInputForm::AskText(const std::string& aPrompt, uint8_t mode, TextCallback callback) {
     pickerOpen = 0;
     if (picker) {
+        picker->firstShown = 0;
         picker->selected = 0;
-        picker->offset = 0;
+        picker->PlaceThumb();
     }
     editor->SetAlignment(0);
     editor->SetNumericOnly(false);
@@ -675,22 +643,26 @@ void Tfyx_TextInputForm::PickerClick() {
         return;
     }
     if (!picker) {
-        picker = new Tfyx_PickerList;
-        picker->OnPick = [this](const std::string& name) { Pick(name); };
+        picker = new Tfyx_AirLightList("add007");
+        picker->secondColumnOn = true;
+        picker->OnChoose = [this](int32_t line) {
+            if (line >= 0 && line < static_cast<int32_t>(picker->lines.size())) Pick(picker->lines[static_cast<size_t>(line)]);
+        };
         if (manager) manager->AddForm(picker);
     }
     picker->left = left + 200;
     picker->top = top - 100;
-    picker->names.clear();
-    picker->notes.clear();
+    picker->lines.clear();
+    picker->secondColumn.clear();
     if (pickerMode == 2) {
         if (auto* orgs = find<Tzor_OrgManager>())
             for (size_t i = 0; i < orgs->orgs.size() && i < Tzor_OrgManager::Capacity; ++i)
-                if (!orgs->orgs[i].name.empty()) picker->names.push_back(orgs->orgs[i].name);
+                if (!orgs->orgs[i].name.empty()) picker->lines.push_back(orgs->orgs[i].name);
     } else {
         FillFromFriendFile();
     }
-    picker->ShowList(16);
+    picker->rowsWanted = PickerRows;
+    picker->ShowList(Tfyx_AirLightList::FriendPicker);
 }
 
 void Tfyx_TextInputForm::Pick(const std::string& name) {
@@ -707,8 +679,8 @@ void Tfyx_TextInputForm::Pick(const std::string& name) {
 
 void Tfyx_TextInputForm::FillFromFriendFile() {
     if (!picker) return;
-    picker->names.clear();
-    picker->notes.clear();
+    picker->lines.clear();
+    picker->secondColumn.clear();
     TextInputSources& s = TheTextInputSources();
     char base[40];
     std::snprintf(base, sizeof base, "xan%.11d", s.ownCharacterId ? s.ownCharacterId() : 0);
@@ -721,11 +693,11 @@ void Tfyx_TextInputForm::FillFromFriendFile() {
         auto* players = find<Tzor_PlayerManager>();
         const int32_t index = players ? players->IndexOfName(name) : -1;
         if (index < 0) {
-            picker->names.push_back(name);
-            picker->notes.emplace_back();
+            picker->lines.push_back(name);
+            picker->secondColumn.emplace_back();
         } else if (players->GetPlayer(index)->id > 300) {
-            picker->names.push_back(name);
-            picker->notes.push_back("[上线中]"_gbk);
+            picker->lines.push_back(name);
+            picker->secondColumn.push_back("[上线中]"_gbk);
         }
     };
     auto readWhole = [](std::ifstream& in, std::string& out) {

@@ -13,6 +13,7 @@
 #include <vector>
 #include "base/hook.h"
 
+#include "ui/fyx_airlightlist.h"
 #include "ui/zor_button.h"
 #include "ui/zor_edit.h"
 #include "ui/zor_menu.h"
@@ -176,24 +177,6 @@ private:
     TDask_TextInputForm& owner_;
 };
 
-// The picker of Tfyx_TextInputForm: a list of names with notes; a press on one picks it.
-class Tfyx_PickerList : public Tzor_Form {
-public:
-    static constexpr int32_t RowHeight = 18;
-
-    Tfyx_PickerList();
-    void Draw() override;
-    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-    void ShowList(int32_t rows);
-
-    std::vector<std::string> names;
-    std::vector<std::string> notes;
-    int32_t rowsShown = 16;
-    int32_t offset = 0;
-    int32_t selected = 0;
-    std::function<void(const std::string& name)> OnPick;
-};
-
 // The text input dialog with a friend and organisation picker; one instance made at start-up.
 class Tfyx_TextInputForm : public Tzor_Form {
 public:
@@ -226,7 +209,9 @@ public:
     Tzor_ModalButton* cancelButton = nullptr;
     Tzor_Editor* editor = nullptr;
     Tzor_Button* pickerButton = nullptr;
-    Tfyx_PickerList* picker = nullptr;
+    // The friend (or organisation) picker: the list pop-up on "add007", 16 rows, each online friend
+    // marked in its second column; made on first use and kept.
+    Tfyx_AirLightList* picker = nullptr;
 };
 
 // The organisation commands of the command menu that ask through these dialogs: dissolving asks for the

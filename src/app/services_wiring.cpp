@@ -17,6 +17,7 @@
 #include "base/global.h"
 #include "base/notices.h"
 #include "battle/battle_prep.h"
+#include "features/events/stage_events.h"
 #include "featurewin/npc_services.h"
 #include "housing/windows/mirv_gameboard.h"
 #include "hud/zor_commandform.h"
@@ -120,10 +121,12 @@ int64_t SwFact(ServiceFact f) {
             return first && *first != 0 && second && *second != 0;
         }
         // An entrusted guardian: a filled slot whose entrust time is running.
-        case ServiceFact::GuardianHeld:
-            for (const GuardianSlot& g : TheGuardians().slots)
-                if (g.kind != 0 && g.entrustTime > 0) return 1;
+        case ServiceFact::GuardianHeld: {
+            const auto* events = find<StageEvents>();
+            for (int32_t record = 1; record <= 2 && events; ++record)
+                if (const GuardianSlot g = events->Guardian(record); g.kind != 0 && g.entrustTime > 0) return 1;
             return 0;
+        }
         case ServiceFact::HqWarFlag: return scene && scene->headquartersBattleRequested;
         case ServiceFact::ShipRequestFlag: {
             const auto* ship = find<TDask_CtrlBoat>();

@@ -84,9 +84,10 @@ void WireWeaponServices() {
         return WswWord(TheAttributeWeapons().first.Record(static_cast<size_t>(entry)), 0);
     };
     TheServiceHooks().ancientWeapon = [](int32_t entry) -> std::optional<std::pair<uint16_t, uint16_t>> {
-        if (entry < 1 || entry > 20) return std::nullopt;
-        const AncientWeaponEntry& e = TheAncientWeapons().entries[static_cast<size_t>(entry - 1)];
-        return std::make_pair(e.weaponValue, e.weaponItem);
+        if (entry < 1 || entry > OwnAncientWeaponRecords) return std::nullopt;
+        const std::optional<AncientWeaponEntry> e = OwnAncientWeapon(entry);
+        if (!e) return std::make_pair(uint16_t{0}, uint16_t{0});
+        return std::make_pair(e->weaponValue, e->weaponItem);
     };
     TheCommandButtonHooks().sectGrants = WswSectGrants;
 

@@ -3,69 +3,18 @@
 // writes a wish (typed or one of 102) and sends it to a character clicked on the map or a player named:
 // the lantern request carries receiver, item and theme; the wish travels as a wish-channel chat line that
 // starts with the receiver's id and is echoed in the own message window.
-//
-// Tfyx_AirLightList is the small scrolling list those choices (and the name dialog's friend picker) pop
-// up; its picture fixes its size, scroll controls and row colours.
+// The two choices pop up as Tfyx_AirLightList (ui/fyx_airlightlist.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "ui/fyx_airlightlist.h"
 #include "ui/vosk_memo.h"
-#include "ui/zor_popform.h"
 
 class Tzor_Button;
 class Tzor_Editor;
 class Tzor_Label;
 class Tzor_ScrollButton;
-
-class Tfyx_AirLightList : public Tzor_PopForm {
-public:
-    enum Mode : uint8_t { Theme = 0, Wish = 1, FriendPicker = 3, MemberList = 4 };
-    struct Layout {
-        const char* picture;
-        int32_t width, height;
-        int32_t upX, upY, downX, downY;
-        int32_t thumbX, thumbTop, thumbMin, thumbMax;
-        int32_t trackX, trackY, trackHeight;  // trackHeight 0: no track strip
-        int32_t textX, textY;                 // row i at (textX, textY + 17 i)
-        int32_t clickLeft, clickRight;
-        uint16_t normal, hoverText, hoverBack, selectedText;
-    };
-    static constexpr int32_t RowStep = 17, RowHeight = 16;
-
-    explicit Tfyx_AirLightList(const std::string& pictureName);
-    void Draw() override;
-    void Update(Tzor_MenuHandler& manager) override;
-    void MouseDown(uint8_t shift, int32_t x, int32_t y) override;
-
-    void ShowList(uint8_t aMode);
-    void Hide();
-    void ScrollUp();
-    void ScrollDown();
-    void PlaceThumb();
-    void ThumbMoved();
-    // The line index a press at (x, y) hits, -1 for none.
-    int32_t LineAt(int32_t x, int32_t y) const;
-    const Layout& Shape() const { return *layout_; }
-
-    std::vector<std::string> lines;
-    std::vector<std::string> secondColumn;
-    bool secondColumnOn = false;
-    int32_t lineCount = 0;
-    int32_t rowsWanted = 0;
-    int32_t rowsShown = 0;
-    int32_t firstShown = 0;
-    int32_t selected = -1;
-    uint8_t mode = Theme;
-    Tzor_Button* upButton = nullptr;
-    Tzor_Button* downButton = nullptr;
-    Tzor_ScrollButton* thumb = nullptr;
-    Tzor_Button* closeButton = nullptr;
-
-private:
-    const Layout* layout_;
-    int32_t background_ = -1, track_ = -1;
-};
 
 class Tfyx_AirLightForm : public Tzor_Form {
 public:

@@ -1,12 +1,26 @@
 #include "player/guardians.h"
 
-#include <algorithm>
+#include <cstring>
 
+#include "base/bytes.h"
 #include "base/gbk.h"
+#include "player/attribute_weapon_tables.h"
 
 GuardianTable& TheGuardians() {
     static GuardianTable table;
     return table;
+}
+
+GuardianSlot DecodeGuardianSlot(const std::array<uint8_t, GuardianSlot::Bytes>& raw) {
+    GuardianSlot s;
+    s.kind = raw[0];
+    s.level = raw[1];
+    s.devotion = raw[9];
+    s.flowers = raw[11];
+    uint64_t bits = 0;
+    for (size_t i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(raw[12 + i]) << (8 * i);
+    std::memcpy(&s.entrustTime, &bits, sizeof bits);
+    return s;
 }
 
 const std::string& GuardianName(int32_t kind) {
@@ -16,13 +30,23 @@ const std::string& GuardianName(int32_t kind) {
     return kind >= 1 && kind <= 6 ? *names[kind - 1] : none;
 }
 
-AncientWeaponTable& TheAncientWeapons() {
-    static AncientWeaponTable table;
-    return table;
+std::optional<AncientWeaponEntry> OwnAncientWeapon(int32_t record) {
+    if (record < 1 || record > OwnAncientWeaponRecords) return std::nullopt;
+    const std::string& r = TheAttributeWeapons().second.Record(static_cast<size_t>(record));
+    if (r.size() < 25 || bytes::GetU16(r, 0) == 0) return std::nullopt;
+    AncientWeaponEntry e;
+    e.weaponValue = bytes::GetU16(r, 0);
+    e.weaponItem = bytes::GetU16(r, 6);
+    e.code1 = bytes::At(r, 9);
+    e.level1 = bytes::At(r, 10);
+    e.code2 = bytes::At(r, 11);
+    e.level2 = bytes::At(r, 12);
+    e.burstArt = bytes::GetU16(r, 23);
+    return e;
 }
 
-const AncientWeaponEntry* AncientWeaponTable::Find(uint16_t weaponValue) const {
-    const auto at = std::find_if(entries.begin(), entries.end(),
-                                 [weaponValue](const AncientWeaponEntry& e) { return e.weaponValue == weaponValue; });
-    return at == entries.end() ? nullptr : &*at;
+std::optional<AncientWeaponEntry> FindOwnAncientWeapon(uint16_t weaponValue) {
+    for (int32_t record = 1; record <= OwnAncientWeaponRecords; ++record)
+        if (const auto e = OwnAncientWeapon(record); e && e->weaponValue == weaponValue) return e;
+    return std::nullopt;
 }

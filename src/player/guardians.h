@@ -1,24 +1,29 @@
 #pragma once
-// The guardian gods and the ancient weapons' attributes the server keeps for the own character. Their
-// messages fill these tables; the item-use lists read them.
+// The guardian gods and the ancient weapons' attributes the server keeps for the own character, read the
+// way the item-use and choice lists need them. Both come whole from the server: the two 24-byte guardian
+// records of message 169 sub-code 186 (kept by the stage's event state) and the own 25-byte records of the
+// stage's second attribute-weapon table (message 50). Nothing here keeps a copy of its own.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+// One guardian as its 24-byte record holds it.
 struct GuardianSlot {
-    uint8_t kind = 0;  // 0 empty, 1..6
+    static constexpr size_t Bytes = 24;
+    uint8_t kind = 0;      // 1..6; 0 empty; other values cannot act
     uint8_t level = 0;     // 0..10
     uint8_t devotion = 0;  // 0..100
-    // --- the offering and entrusting lists ---
     uint8_t flowers = 0;     // flower offerings made, 0..9
-    double entrustTime = 0;  // above 0 while the guardian is entrusted (away at the shrine)
+    double entrustTime = 0;  // not 0 while the guardian is entrusted (away at the shrine)
+    bool Holds() const { return kind >= 1 && kind <= 6; }
 };
+// Kind at 0, level at 1, piety at 9, flower offerings at 11, the entrusted value (f64) at 12.
+GuardianSlot DecodeGuardianSlot(const std::array<uint8_t, GuardianSlot::Bytes>& raw);
 
 struct GuardianTable {
     static constexpr uint8_t MaxLevel = 10;
-    std::array<GuardianSlot, 2> slots{};  // slots 1 and 2
-    // --- the offering and entrusting lists ---
-    uint8_t current = 0;  // the guardian at hand, 1 or 2 (0 none)
+    uint8_t current = 0;  // the guardian at hand, 1 or 2 (0 none), set when its window opens
 };
 GuardianTable& TheGuardians();
 // The name of a guardian kind 1..6, "" for any other.
@@ -29,13 +34,12 @@ struct AncientWeaponEntry {
     uint16_t weaponItem = 0;
     uint8_t code1 = 0, level1 = 0;  // level 0: not set
     uint8_t code2 = 0, level2 = 0;
+    uint16_t burstArt = 0;  // the martial art paired with the burst attribute, 0 none
 };
-
-struct AncientWeaponTable {
-    static constexpr size_t Capacity = 40;
-    static constexpr uint8_t MaxLevel = 10;
-    std::array<AncientWeaponEntry, Capacity> entries{};
-    // The first entry of the weapon with the item value, null when none.
-    const AncientWeaponEntry* Find(uint16_t weaponValue) const;
-};
-AncientWeaponTable& TheAncientWeapons();
+constexpr int32_t OwnAncientWeaponRecords = 20;
+constexpr uint8_t AncientWeaponMaxLevel = 10;
+// Own record 1..20 (value at 0, item number at 6, kinds at 9 and 11 with their levels at 10 and 12, the
+// paired art at 23); empty for a free place, a short record or a number outside 1..20.
+std::optional<AncientWeaponEntry> OwnAncientWeapon(int32_t record);
+// The first own record of the weapon with the item value; a free place never matches.
+std::optional<AncientWeaponEntry> FindOwnAncientWeapon(uint16_t weaponValue);

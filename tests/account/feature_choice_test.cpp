@@ -136,7 +136,6 @@ protected:
 
 TEST_F(FeatureChoice, ItemChoicesSendTheirRequestsOrRefuse) {
     TheGuardians().current = 2;
-    TheGuardians().slots[0] = {3, 1, 1, 0, 0};
     const std::vector<Case> cases = {
         {"crystallise", [&] { Line("Sword", SwordItem, 0x1234, 9); ConfirmCrystalliseWeapon(*list, 1); OK(); },
          B({155, 62}) + W(SwordItem) + W(0x1234) + B({9}), ""},
@@ -207,23 +206,6 @@ TEST_F(FeatureChoice, CrystalSourceOpensTheTargetListWithItsCode) {
     ShowItemFeatureChoice(*list, 27, "5");
     ASSERT_EQ(list->LineCount(), 1);
     EXPECT_EQ(list->Value1(1), 44077);
-}
-
-TEST_F(FeatureChoice, GuardianListsSplitByEntrusting) {
-    TheGuardians().slots[0] = {1, 1, 1, 3, 0};
-    TheGuardians().slots[1] = {2, 1, 1, 0, 12.5};
-    for (int mode : {34, 36}) {
-        ShowItemFeatureChoice(*list, mode, {});
-        ASSERT_EQ(list->LineCount(), 1) << mode;
-        EXPECT_EQ(list->Value1(1), 1);
-    }
-    ShowItemFeatureChoice(*list, 35, {});
-    ASSERT_EQ(list->LineCount(), 1);
-    EXPECT_EQ(list->Value1(1), 2);
-    list->Close();
-    TheGuardians().current = 0;
-    ShowItemFeatureChoice(*list, 33, {});  // no guardian at hand: nothing shown
-    EXPECT_FALSE(list->IsOpen());
 }
 
 TEST_F(FeatureChoice, ServerListReadsNameAndAddressAndStopsAt100) {

@@ -8,7 +8,10 @@
 #include "account/list_item_use.h"
 #include "account/storage_lists.h"
 #include "base/gbk.h"
+#include "features/events/stage_events.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/routing.h"
+#include "player/attribute_weapon_tables.h"
 #include "sea/windows/vosk_mapform.h"
 #include "hud/bolk_mapform.h"
 #include "hud/zor_commandform.h"
@@ -40,13 +43,29 @@ protected:
         table->SetRecord(7, listtest::ItemRecord(ManualItem, "Manual", 0, 1));
         table->BuildIndex();
         TheUsedItem() = {58520, 3, 7};
-        TheGuardians() = GuardianTable{};
-        TheAncientWeapons() = AncientWeaponTable{};
     }
-    ~ListRequests() override {
-        TheGuardians() = GuardianTable{};
-        TheAncientWeapons() = AncientWeaponTable{};
+    ~ListRequests() override { TheAttributeWeapons().second.Clear(); }
+    // Message 50/106 with one own ancient-weapon record: value, item, the two kinds with their levels.
+    static void SendAncientWeapon(uint16_t value, uint16_t item, uint8_t kind1, uint8_t level1, uint8_t kind2,
+                                  uint8_t level2) {
+        std::string r(25, '\0');
+        r[0] = static_cast<char>(value & 0xFF), r[1] = static_cast<char>(value >> 8);
+        r[6] = static_cast<char>(item & 0xFF), r[7] = static_cast<char>(item >> 8);
+        r[9] = static_cast<char>(kind1), r[10] = static_cast<char>(level1);
+        r[11] = static_cast<char>(kind2), r[12] = static_cast<char>(level2);
+        RouteMessage(50, std::string{char(106), 1, 0} + r);
     }
+    // Message 169/186 with guardian 1 and 2 as kind, level and piety (the rest 0).
+    static void SendGuardians(std::array<std::array<uint8_t, 3>, 2> g) {
+        std::string body(1, char(186));
+        for (const auto& [kind, level, piety] : g) {
+            std::string r(24, '\0');
+            r[0] = static_cast<char>(kind), r[1] = static_cast<char>(level), r[9] = static_cast<char>(piety);
+            body += r;
+        }
+        RouteMessage(169, body);
+    }
+    Made<StageEvents> events;
     void Carry(int32_t page, int32_t slot, uint16_t item, uint16_t value, uint8_t uses, uint8_t state = 0) {
         role->Slot(page, slot) = InventorySlot{item, value, uses, 1, state, 0};
         role->Page(page).count = std::max(role->Page(page).count, slot + 1);
@@ -175,28 +194,28 @@ TEST_F(ListRequests, EachHandlerSendsItsRequestOrShowsItsRefusal) {
          "", "请输入正确数字"_gbk},
         {"ancient weapon attribute", [&] {
              role->Equipment(6) = {11180, 901, 9, 0};
-             TheAncientWeapons().entries[3] = {901, 11180, 5, 2, 6, 0};
+             SendAncientWeapon(901, 11180, 5, 2, 6, 0);
              ChooseAncientWeaponAttribute(*list, 1); },
          B({49, 114}) + W(901) + W(44097) + B({5}), ""},
         {"ancient weapon attribute not set", [&] {
              role->Equipment(6) = {11180, 901, 9, 0};
-             TheAncientWeapons().entries[3] = {901, 11180, 5, 2, 6, 0};
+             SendAncientWeapon(901, 11180, 5, 2, 6, 0);
              ChooseAncientWeaponAttribute(*list, 2); },
          "", "尚未设定武器属性"_gbk},
         {"ancient weapon attribute at the top", [&] {
              role->Equipment(6) = {11180, 901, 9, 0};
-             TheAncientWeapons().entries[0] = {901, 11180, 5, 10, 6, 0};
+             SendAncientWeapon(901, 11180, 5, 10, 6, 0);
              ChooseAncientWeaponAttribute(*list, 1); },
          "", "该属性等级已达上限"_gbk},
         {"special weapon", [&] { OneEntry(SwordItem, 12, 9); ChooseSpecialWeapon(*list, 1); },
          B({159, '6'}) + W(SwordItem) + B({12, 0, 9}), ""},
         {"special weapon valued 1000", [&] { OneEntry(SwordItem, 1000, 9); ChooseSpecialWeapon(*list, 1); }, "", ""},
         {"guardian prayer", [&] {
-             TheGuardians().slots[1] = {3, 4, 50};
+             SendGuardians({{{0, 0, 0}, {3, 4, 50}}});
              ShowGuardianDevotionChoice(*list); ClickLine(0); },
          B({49, 172}) + W(37284) + B({2}), ""},
         {"guardian raised at the top", [&] {
-             TheGuardians().slots[0] = {1, 10, 5};
+             SendGuardians({{{1, 10, 5}, {0, 0, 0}}});
              ShowGuardianLevelChoice(*list); ClickLine(0); },
          "", "守护神等级已达上限"_gbk},
         // ---- storage and small lists ----

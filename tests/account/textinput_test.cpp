@@ -249,7 +249,7 @@ TEST_F(Picker, OrganisationModeListsTheOrganisationsAndAPickFillsTheEditor) {
     EXPECT_EQ(dialog->editor->left, 12);
     dialog->PickerClick();
     ASSERT_NE(dialog->picker, nullptr);
-    EXPECT_EQ(dialog->picker->names, (std::vector<std::string>{"青龙会"_gbk, "白虎堂"_gbk}));
+    EXPECT_EQ(dialog->picker->lines, (std::vector<std::string>{"青龙会"_gbk, "白虎堂"_gbk}));
     EXPECT_EQ(dialog->picker->left, 300 + 200);
     EXPECT_EQ(dialog->picker->top, 200 - 100);
     dialog->Pick("白虎堂"_gbk);
@@ -299,8 +299,8 @@ TEST_F(Picker, FriendModeListsTheFriendFileWithTheOnlineMark) {
     dialog->AskText("p", 0, nullptr);
     dialog->PickerClick();
     ASSERT_NE(dialog->picker, nullptr);
-    EXPECT_EQ(dialog->picker->names, (std::vector<std::string>{"online", "away"}));
-    EXPECT_EQ(dialog->picker->notes, (std::vector<std::string>{"[上线中]"_gbk, ""}));
+    EXPECT_EQ(dialog->picker->lines, (std::vector<std::string>{"online", "away"}));
+    EXPECT_EQ(dialog->picker->secondColumn, (std::vector<std::string>{"[上线中]"_gbk, ""}));
     dialog->CancelClick();
 
     // Without the .frd file the older text file lists one friend a line.
@@ -308,7 +308,40 @@ TEST_F(Picker, FriendModeListsTheFriendFileWithTheOnlineMark) {
     root.Write("prlfile\\xan00000005000.txt", "  away \r\n\r\n   \n" + std::string(17, 'y') + "\nonline");
     dialog->AskText("p", 0, nullptr);
     dialog->PickerClick();
-    EXPECT_EQ(dialog->picker->names, (std::vector<std::string>{"away", "online"}));
+    EXPECT_EQ(dialog->picker->lines, (std::vector<std::string>{"away", "online"}));
+    dialog->CancelClick();
+    TheTextInputSources() = TextInputSources{};
+}
+
+// The friend picker is the list pop-up on "add007" with 16 rows: friends past the sixteenth are reached
+// by scrolling, a press on a row writes the editor and hides the list, and a new question starts the
+// list from the top.
+TEST_F(Picker, FriendsPastTheSixteenthRowAreReachedByScrolling) {
+    fixtures::TempDataRoot root;
+    TheTextInputSources().ownCharacterId = [] { return 5000; };
+    std::string lines;
+    for (int i = 1; i <= 20; ++i) lines += "f" + std::to_string(i) + "\n";
+    root.Write("prlfile\\xan00000005000.txt", lines);
+    dialog->AskText("p", 0, nullptr);
+    dialog->PickerClick();
+    Tfyx_AirLightList& picker = *dialog->picker;
+    ASSERT_EQ(picker.lines.size(), 20u);
+    EXPECT_EQ(picker.rowsShown, 16);
+    EXPECT_EQ(picker.mode, Tfyx_AirLightList::FriendPicker);
+    EXPECT_EQ(picker.width, 254);
+    picker.downButton->MouseDown(0, 0, 0);
+    for (int i = 0; i < 10; ++i) picker.ScrollDown();
+    EXPECT_EQ(picker.firstShown, 4);  // 20 lines, 16 rows
+    EXPECT_EQ(picker.thumb->top, 266);
+    const int32_t lastRowTop = picker.top + 15 + 17 * 15;
+    picker.MouseDown(0, picker.left + 20, lastRowTop + 4);
+    EXPECT_EQ(dialog->editor->Text(), "f20");
+    EXPECT_EQ(dialog->pickerOpen, 0);
+    picker.MouseDown(0, picker.left + 20, lastRowTop + 17 + 4);  // below the last row: nothing
+    EXPECT_EQ(picker.selected, 19);
+    dialog->CancelClick();
+    dialog->AskText("p", 0, nullptr);
+    EXPECT_EQ(picker.firstShown, 0);
     dialog->CancelClick();
     TheTextInputSources() = TextInputSources{};
 }

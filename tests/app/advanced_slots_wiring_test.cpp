@@ -33,7 +33,6 @@ struct AdvancedSlots : ::testing::Test {
     void TearDown() override {
         UninstallHelperHost();
         HelperState() = {};
-        TheAncientWeapons() = {};
     }
 };
 

@@ -55,7 +55,6 @@ struct WeaponServicesWiring : ::testing::Test {
         UnwireWeaponServices();
         TheAttributeWeapons().first.Clear();
         TheAttributeWeapons().second.Clear();
-        TheAncientWeapons() = AncientWeaponTable{};
         Tzor_ItemUse::Hooks().openFeature = nullptr;
         Tzor_ItemUse::Hooks().closeBag = nullptr;
     }
@@ -99,8 +98,11 @@ TEST_F(WeaponServicesWiring, RaisedWeaponsAndGrantsReadTheStageTables) {
 }
 
 TEST_F(WeaponServicesWiring, AncientWeaponsAreReadFromTheirTable) {
-    TheAncientWeapons().entries[4] = {0x0102, 11182, 1, 2, 0, 0};
+    std::string& ancient = TheAttributeWeapons().second.MutableRecord(5);
+    Put(ancient, 0, {0x02, 0x01});
+    Put(ancient, 6, {11182 & 0xFF, 11182 >> 8});
     EXPECT_EQ(TheServiceHooks().ancientWeapon(5), (std::optional<std::pair<uint16_t, uint16_t>>({0x0102, 11182})));
+    EXPECT_EQ(TheServiceHooks().ancientWeapon(4), (std::optional<std::pair<uint16_t, uint16_t>>({0, 0})));  // free
     EXPECT_FALSE(TheServiceHooks().ancientWeapon(21));
     UnwireWeaponServices();
     EXPECT_FALSE(TheServiceHooks().ancientWeapon);

@@ -3,6 +3,7 @@
 // that show nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include "account/feature_choice_items.h"
@@ -10,8 +11,10 @@
 #include "base/gbk.h"
 #include "base/random.h"
 #include "account/feature_choice_list.h"
+#include "features/events/stage_events.h"
 #include "handlers/routing.h"
 #include "list_fixture.h"
+#include "martial/quen_kf_unit.h"
 #include "player/attribute_weapon_tables.h"
 #include "player/guardians.h"
 
@@ -27,13 +30,13 @@ protected:
     FeatureLists() {
         role->id = OwnId;
         role->name = "Me";
-        TheAncientWeapons() = AncientWeaponTable{};
     }
     ~FeatureLists() override {
         TheFeatureChoiceHooks() = FeatureChoiceHooks{};
         TheFeatureConfirmHooks() = FeatureConfirmHooks{};
         TheAttributeWeapons().first.Clear();
-        TheAncientWeapons() = AncientWeaponTable{};
+        TheAttributeWeapons().second.Clear();
+        TheGuardians() = GuardianTable{};
         list->Close();
     }
     static constexpr int32_t OwnId = 4242;
@@ -219,11 +222,27 @@ TEST_F(FeatureLists, WeaponAttributesShowTheMatchingRecordsPoints) {
     EXPECT_EQ(GbkToUtf8(list->subtitle), "  投第10点后将无法更换属性武功！");
 }
 
+// Message 50/106: own ancient-weapon records of 25 bytes as the server sends them (owner 0 is the own
+// character here): value at 0, item number at 6, the two kinds and levels at 9..12, the paired art at 23.
+std::string AncientRecord(uint16_t value, uint16_t item, uint8_t kind1, uint8_t level1, uint8_t kind2 = 0,
+                          uint8_t level2 = 0, uint16_t art = 0) {
+    std::string r(25, '\0');
+    r.replace(0, 2, W(value));
+    r.replace(6, 2, W(item));
+    r[9] = static_cast<char>(kind1), r[10] = static_cast<char>(level1);
+    r[11] = static_cast<char>(kind2), r[12] = static_cast<char>(level2);
+    r.replace(23, 2, W(art));
+    return r;
+}
+void SendAncientWeapons(const std::vector<std::string>& records) {
+    std::string body = B({106}) + W(static_cast<int>(records.size()));
+    for (const std::string& r : records) body += r;
+    RouteMessage(50, body);
+}
+
 TEST_F(FeatureLists, AncientWeaponAttributesToForget) {
     role->Equipment(6).value = 300;
-    auto& entries = TheAncientWeapons().entries;
-    entries[0] = {100, 11180, 1, 4, 0, 0};
-    entries[1] = {300, 11181, 11, 2, 16, 7};
+    SendAncientWeapons({AncientRecord(100, 11180, 1, 4), AncientRecord(300, 11181, 11, 2, 16, 7)});
     Show(24);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"属性:爆   等级:2", "属性:防   等级:7"}));
     EXPECT_EQ(list->values1, (std::vector<int32_t>{11, 16}));
@@ -232,10 +251,10 @@ TEST_F(FeatureLists, AncientWeaponAttributesToForget) {
 }
 
 TEST_F(FeatureLists, LifeSkillTiersAndTrueMartialValues) {
-    role->lifeSkillTier1[0] = 3;
-    role->lifeSkillTier3[10] = 1;
-    role->lifeSkills[0] = {2, 4, 7, 0};
-    role->lifeSkills[1] = {9, 10, 2, 0};
+    role->SetLifeSkillTier1(0, 3, 0);
+    role->SetLifeSkillTier3(10, 1, 0);
+    role->SetLifeSkillEntry(0, {2, 4, 7, 0});
+    role->SetLifeSkillEntry(1, {9, 10, 2, 0});
     Show(38, "28300");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"(月)裁缝 等级:7", "    捕鱼 等级:2"}));
     ClickLine(0);
@@ -245,12 +264,108 @@ TEST_F(FeatureLists, LifeSkillTiersAndTrueMartialValues) {
                                                  "三阶  厨师 等级:1"}));
     ClickLine(3);
     EXPECT_EQ(Answer(true), (std::vector<std::string>{B({49, 162, 10, 3, 0}) + W(28302)}));
-    role->TrueMartialValues = {900, 0, 1, 2, 3, 4, 5};
-    Show(45);
+    // Message 169/151/45 stores one value per effect; the seventh opens the list.
+    const int values[7] = {900, 0, 1, 2, 3, 4, 5};
+    for (int g = 1; g <= 7; ++g) {
+        EXPECT_FALSE(list->IsOpen()) << g;
+        RouteMessage(169, B({151, 45, g}) + W(values[g - 1]));
+    }
+    ASSERT_TRUE(list->IsOpen());
     ASSERT_EQ(list->lines.size(), 7u);
     EXPECT_EQ(Lines()[0], "    破甲霹雳式          900/800");  // shown as stored, above the maximum
     list->onHover(5);
     EXPECT_EQ(GbkToUtf8(list->third), "每10点增加自修所获得的熟练度+1");
+}
+
+// The burst attribute's art lists: mode 7 takes the class of raising slot 1 or 2 of the weapon worn
+// (code c is class c - 1, code 1 class 12), mode 23 the class of the worn ancient weapon's item number;
+// art 2708 counts as class 12, and no matching record lists nothing.
+TEST_F(FeatureLists, BurstArtListsFollowTheWeaponsClass) {
+    Made<TQuen_KFManager> kf;
+    const std::pair<int32_t, uint8_t> arts[] = {{1100, 12}, {2708, 3}, {1200, 0}, {1300, 1}};
+    for (const auto& [art, cls] : arts) {
+        SkillAttrRecord a;
+        a.Number = art;
+        a.ArtClass = cls;
+        SkillAttrs.insert(SkillAttrs.begin(), a);
+        kf->SkillNames.push_back({art, "A" + std::to_string(art)});
+        role->SetSkill(static_cast<uint16_t>(art), 1, 0);
+    }
+    role->Equipment(6) = {18121, 300, 1, 0};
+    struct Case {
+        const char* what;
+        int32_t mode;
+        std::vector<std::string> ancient;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"class 12 and art 2708", 23, {AncientRecord(300, 18121, 11, 1)}, {"1.A1100", "2.A2708"}},
+        {"an unlisted item is class 0", 23, {AncientRecord(300, 17000, 11, 1)}, {"1.A1200"}},
+        {"no record of the weapon", 23, {AncientRecord(301, 18121, 11, 1)}, {}},
+        {"raising slot 1 with code 2", 7, {}, {"1.A1300"}},
+    };
+    // Raising slot 1 holds the worn weapon with class code 2.
+    std::string raised = B({75, 0, 0}) + W(300) + std::string(22, '\0');
+    raised[3 + 7] = 2;
+    RouteMessage(50, raised);
+    for (const Case& c : cases) {
+        TheAttributeWeapons().second.Clear();
+        if (!c.ancient.empty()) SendAncientWeapons(c.ancient);
+        Show(c.mode, "300");
+        EXPECT_EQ(Lines(), c.lines) << c.what;
+        list->Close();
+    }
+    SendAncientWeapons({AncientRecord(300, 18121, 11, 1)});
+    Show(23, "300");
+    ClickLine(1);
+    EXPECT_EQ(GbkToUtf8(ask->prompt), "确定选择「A2708」？");
+    EXPECT_EQ(Answer(true), (std::vector<std::string>{B({49, 116}) + W(2708) + W(300)}));
+    SkillAttrs.erase(SkillAttrs.begin(), SkillAttrs.begin() + 4);
+}
+
+// Message 169/186 describes both guardians (kind, flower offerings, entrusted value); entrusting and
+// sending away list the ones at hand, recalling the entrusted ones, and the flower count is the current
+// guardian's.
+TEST_F(FeatureLists, GuardianListsReadTheServersRecords) {
+    Made<StageEvents> events;
+    auto record = [](uint8_t kind, uint8_t flowers, double entrusted) {
+        std::string r(24, '\0');
+        r[0] = static_cast<char>(kind);
+        r[11] = static_cast<char>(flowers);
+        uint64_t bits = 0;
+        std::memcpy(&bits, &entrusted, sizeof bits);
+        for (int i = 0; i < 8; ++i) r[12 + i] = static_cast<char>(bits >> (8 * i));
+        return r;
+    };
+    RouteMessage(169, B({186}) + record(1, 3, 0) + record(4, 7, 2.5));
+    for (int32_t mode : {34, 36}) {
+        Show(mode);
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"二郎神              "})) << mode;
+        EXPECT_EQ(list->values1, (std::vector<int32_t>{1})) << mode;
+        list->Close();
+    }
+    Show(35);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"雷震子              "}));
+    ClickLine(0);
+    EXPECT_EQ(Answer(true), (std::vector<std::string>{B({49, 148, 2, 2})}));
+    TheGuardians().current = 2;  // the guardian window opened for guardian 2
+    Show(33);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"供花值:7/9          "}));
+    list->Close();
+    TheGuardians().current = 0;
+    Show(33);  // no guardian at hand: nothing shown
+    EXPECT_FALSE(list->IsOpen());
+}
+
+// The true-martial explanation of the hovered row stands at (333, 320) on the screen.
+TEST_F(FeatureLists, TrueMartialTipStandsInsideTheFrame) {
+    Show(45);
+    ASSERT_TRUE(list->onHover);
+    list->onHover(2);
+    EXPECT_EQ(GbkToUtf8(list->third), "每10点增加角色爆击率1%");
+    EXPECT_EQ(list->left + list->thirdX, 333);
+    EXPECT_EQ(list->top + list->thirdY, 320);
+    EXPECT_EQ(list->thirdColor, 31);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "player/guardians.h"
+
 class StageEvents {
 public:
     // ---- event entries and flag sets (shared by several message families) ----
@@ -104,6 +106,8 @@ public:
     uint8_t EventItemFlagA = 0, EventItemFlagB = 0;
     // Two 24-byte records as the server sends them (two bytes, six bytes, four bytes, three i32).
     std::array<std::array<uint8_t, 24>, 2> EventRecords{};
+    // The records are the own guardian gods: guardian 1 or 2 as its record says (empty outside 1..2).
+    GuardianSlot Guardian(int32_t record) const;
     // Ids the server hands out one message at a time; never more than the capacity.
     static constexpr size_t IdListCapacity = 200;
     std::array<int32_t, IdListCapacity> IdList{};
