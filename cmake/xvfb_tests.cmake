@@ -22,6 +22,11 @@ if(TARGET test_xvfb)
       set_tests_properties(${_test} PROPERTIES WORKING_DIRECTORY ${_dir} FIXTURES_REQUIRED kit_data COST 400
         ENVIRONMENT "${_env};QL_XVFB_DATA=${_dir}/kit-data;GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS_xvfb};GTEST_SHARD_INDEX=${_index}")
     endforeach()
+    # The window's present on a 16-bit screen as well: there the window's buffer has the picture's own
+    # format and is written without a copy of our own, where the 24-bit screen above converts from one.
+    add_test(NAME test_xvfb_x11_16bit COMMAND '${XVFB_RUN}' -a -n 180 -s "-screen 0 1024x768x16"
+      '$<TARGET_FILE:test_xvfb>' --gtest_color=no --gtest_brief=1 --gtest_filter=WindowPresentTest.*)
+    set_tests_properties(test_xvfb_x11_16bit PROPERTIES ENVIRONMENT "${_env}")
   else()
     message(STATUS "xvfb-run not found: the X11 editor typing test is not registered (scripts/install-deps.sh)")
   endif()

@@ -19,7 +19,7 @@ namespace platform {
 struct Display::Sdl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // the scaled path's picture, made when that path is first taken
     // The renderer draws onto the window's own buffer: a picture shown one to one goes there directly.
     bool softwareRenderer = false;
     bool videoInit = false;
@@ -100,7 +100,6 @@ uint16_t VirtualKeyOf(int32_t k) {
 std::unique_ptr<Display> Display::Open(const Options& options) {
     std::unique_ptr<Display> d(new Display());
     d->fullScreen_ = options.fullScreen;
-    d->last_.assign(size_t(ViewWidth) * ViewHeight, 0);
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (options.headless || (driver && std::strcmp(driver, "dummy") == 0)) return d;
 
@@ -139,9 +138,6 @@ std::unique_ptr<Display> Display::Open(const Options& options) {
     if (!sdl->renderer) return d;
     SDL_RenderSetLogicalSize(sdl->renderer, ViewWidth, ViewHeight);
     SDL_RenderSetIntegerScale(sdl->renderer, SDL_TRUE);
-    sdl->texture = SDL_CreateTexture(sdl->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ViewWidth,
-                                     ViewHeight);
-    if (!sdl->texture) return d;
     SDL_RendererInfo info{};
     sdl->softwareRenderer = SDL_GetRendererInfo(sdl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_StartTextInput();
@@ -191,56 +187,111 @@ void Display::SetTitle(std::string_view utf8) {
     if (sdl_) SDL_SetWindowTitle(sdl_->window, std::string(utf8).c_str());
 }
 
+namespace {
+
+// Bands a few rows apart are joined, as each band is a request of its own.
+constexpr int32_t JoinGap = 8;
+
+void AddRow(std::vector<std::pair<int32_t, int32_t>>& bands, int32_t y) {
+    if (!bands.empty() && y - bands.back().second <= JoinGap) bands.back().second = y + 1;
+    else bands.emplace_back(y, y + 1);
+}
+
+}  // namespace
+
+SDL_Surface* Display::DirectSurface() const {
+    if (!sdl_ || !sdl_->softwareRenderer) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(sdl_->window);
+    return surface && surface->w == ViewWidth && surface->h == ViewHeight && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+}
+
 void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width, int32_t height) {
     if (!pixels || width <= 0 || height <= 0 || pitchBytes < 2 * width) return;
     const int32_t w = std::min(width, ViewWidth), h = std::min(height, ViewHeight);
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
+    const auto srcRow = [&](int32_t y) { return src + size_t(y) * size_t(pitchBytes); };
+    ++presented_;
     // The changed rows as bands of rows [first, end): a figure walking at the top and another at the
-    // bottom send two small bands, not the whole screen between them. Bands a few rows apart are
-    // joined, as each band is a request of its own.
-    constexpr int32_t JoinGap = 8;
+    // bottom send two small bands, not the whole screen between them.
     bands_.clear();
+    SDL_Surface* surface = DirectSurface();
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB565) {
+        // A window of the picture's size and format is its own copy of the last picture: each row is
+        // compared with what the window holds and only a changed one is written, so no second copy of
+        // the picture is kept and none is converted. A window that lost its contents, or was drawn by
+        // the scaled path last, takes every row.
+        const bool whole = windowStale_ || !shownDirect_;
+        for (int32_t y = 0; y < h; ++y) {
+            auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
+            if (!whole && std::memcmp(row, srcRow(y), size_t(w) * 2) == 0) continue;
+            std::memcpy(row, srcRow(y), size_t(w) * 2);
+            AddRow(bands_, y);
+        }
+        if (whole) bands_.assign(1, {0, ViewHeight});
+        windowStale_ = false;
+        shownDirect_ = true;
+        lastCurrent_ = false;
+        if (bands_.empty()) return;
+        SendBands();
+        return;
+    }
+    // Otherwise the last picture is kept here: the comparison needs it, a headless view's screenshot
+    // reads it, and a scaled window is drawn again whole from it.
+    const bool fresh = !lastCurrent_;
+    if (last_.empty()) last_.assign(size_t(ViewWidth) * ViewHeight, 0);
     for (int32_t y = 0; y < h; ++y) {
         uint16_t* row = &last_[size_t(y) * ViewWidth];
-        if (std::memcmp(row, src + size_t(y) * pitchBytes, size_t(w) * 2) == 0) continue;
-        std::memcpy(row, src + size_t(y) * pitchBytes, size_t(w) * 2);
-        if (!bands_.empty() && y - bands_.back().second <= JoinGap) bands_.back().second = y + 1;
-        else bands_.emplace_back(y, y + 1);
+        if (!fresh && std::memcmp(row, srcRow(y), size_t(w) * 2) == 0) continue;
+        std::memcpy(row, srcRow(y), size_t(w) * 2);
+        AddRow(bands_, y);
     }
-    ++presented_;
+    lastCurrent_ = true;
     // A picture equal to the one the window shows is not sent again: a still screen then costs the
     // comparison only, unless the window lost its contents (uncovered, resized) meanwhile.
-    if (!sdl_ || (bands_.empty() && !windowStale_)) return;
-    if (windowStale_) bands_.assign(1, {0, ViewHeight});
+    if (!sdl_ || (bands_.empty() && !windowStale_ && !shownDirect_)) return;
+    if (windowStale_ || shownDirect_) bands_.assign(1, {0, ViewHeight});
     windowStale_ = false;
-    // A window of the picture's own size takes the changed rows straight into its buffer, and only
-    // those rows go to the X server: no texture, no clearing, no second copy of the whole picture.
-    if (SDL_Surface* surface = sdl_->softwareRenderer ? SDL_GetWindowSurface(sdl_->window) : nullptr;
-        surface && surface->w == ViewWidth && surface->h == ViewHeight && !SDL_MUSTLOCK(surface)) {
-        sdl_->rects.clear();
+    shownDirect_ = false;
+    // A window of the picture's own size takes the changed rows straight into its buffer, converted to
+    // its format, and only those rows go to the X server: no texture, no clearing, no second copy.
+    if (surface) {
         bool converted = true;
         for (const auto& [top, bottom] : bands_) {
-            const int32_t rows = bottom - top;
-            converted = SDL_ConvertPixels(ViewWidth, rows, SDL_PIXELFORMAT_RGB565, &last_[size_t(top) * ViewWidth],
-                                          ViewWidth * 2, surface->format->format,
+            converted = SDL_ConvertPixels(ViewWidth, bottom - top, SDL_PIXELFORMAT_RGB565,
+                                          &last_[size_t(top) * ViewWidth], ViewWidth * 2, surface->format->format,
                                           static_cast<uint8_t*>(surface->pixels) + size_t(top) * size_t(surface->pitch),
                                           surface->pitch) == 0;
             if (!converted) break;
-            sdl_->rects.push_back(SDL_Rect{0, top, ViewWidth, rows});
         }
         if (converted) {
-            SDL_UpdateWindowSurfaceRects(sdl_->window, sdl_->rects.data(), static_cast<int>(sdl_->rects.size()));
+            SendBands();
             return;
         }
     }
+    // The scaled path (full screen, a grown window, a renderer of its own): the texture is made on first
+    // use, so a window shown one to one never holds it.
+    if (!sdl_->texture)
+        sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                          ViewWidth, ViewHeight);
+    if (!sdl_->texture) return;
     SDL_UpdateTexture(sdl_->texture, nullptr, last_.data(), ViewWidth * 2);
     SDL_RenderClear(sdl_->renderer);
     SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
     SDL_RenderPresent(sdl_->renderer);
 }
 
+void Display::SendBands() {
+    sdl_->rects.clear();
+    for (const auto& [top, bottom] : bands_) sdl_->rects.push_back(SDL_Rect{0, top, ViewWidth, bottom - top});
+    SDL_UpdateWindowSurfaceRects(sdl_->window, sdl_->rects.data(), static_cast<int>(sdl_->rects.size()));
+}
+
 bool Display::SaveScreenshot(const std::filesystem::path& file) const {
     if (presented_ == 0) return false;
+    if (shownDirect_)
+        if (const SDL_Surface* surface = DirectSurface())
+            return WritePng565(file, static_cast<const uint16_t*>(surface->pixels), ViewWidth, ViewHeight, surface->pitch);
+    if (!lastCurrent_) return false;
     return WritePng565(file, last_.data(), ViewWidth, ViewHeight, ViewWidth * 2);
 }
 

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace platform {
 
 struct CursorFrame;
@@ -102,7 +104,15 @@ private:
     std::unique_ptr<Sdl> sdl_;
     bool fullScreen_ = false;
     int64_t presented_ = 0;
-    std::vector<uint16_t> last_;  // the last presented picture, ViewWidth × ViewHeight
+    // The window's own buffer when it shows the picture one to one; null otherwise.
+    SDL_Surface* DirectSurface() const;
+    // Sends the bands' rows of the window's buffer to the screen.
+    void SendBands();
+    // The last presented picture, ViewWidth × ViewHeight, made on first use: a window of the picture's own
+    // size and format keeps it in its buffer instead.
+    std::vector<uint16_t> last_;
+    bool lastCurrent_ = false;    // last_ holds the last presented picture
+    bool shownDirect_ = false;    // the last picture went straight into the window's buffer
     bool windowStale_ = true;     // the window must be drawn again even if the picture is unchanged
     std::vector<std::pair<int32_t, int32_t>> bands_;  // the rows changed by the last frame, [first, end)
     std::deque<InputEvent> pushed_;

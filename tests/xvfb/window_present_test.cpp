@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/png.h"
 
 namespace {
 
@@ -114,6 +118,15 @@ TEST_F(WindowPresentTest, TheWindowShowsEveryPresentedPictureIncludingAChangedBa
     Present(second);
     EXPECT_EQ(Shown(window), second);
     EXPECT_EQ(display->PresentedFrames(), before + 2);
+
+    // The screenshot is the picture last presented, whether the window's buffer or a copy of our own
+    // holds it (a 16-bit screen keeps none of its own).
+    const auto file = std::filesystem::temp_directory_path() / ("ql_window_present_" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(display->SaveScreenshot(file));
+    platform::Png565 shot;
+    ASSERT_TRUE(platform::ReadPng565(file, shot));
+    std::filesystem::remove(file);
+    EXPECT_EQ(shot.pixels, second);
 }
 
 TEST_F(WindowPresentTest, AGrownWindowShowsThePictureScaledAndAShrunkOneOneToOneAgain) {
@@ -127,6 +140,11 @@ TEST_F(WindowPresentTest, AGrownWindowShowsThePictureScaledAndAShrunkOneOneToOne
     // The picture is unchanged, yet the window lost its contents: it is drawn again whole.
     Present(grown);
     EXPECT_EQ(Shown(window), grown);
+    // And a band changed after that reaches the window as well.
+    auto next = grown;
+    for (int32_t x = 0; x < ViewWidth; ++x) next[size_t(100) * ViewWidth + x] ^= 0x5555;
+    Present(next);
+    EXPECT_EQ(Shown(window), next);
 }
 
 }  // namespace
