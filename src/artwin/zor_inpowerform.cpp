@@ -31,8 +31,8 @@ Tzor_InpowerForm& Tzor_InpowerForm::OpenInstance() {
         if (auto* manager = find<Tzor_MenuHandler>()) manager->AddForm(w);
     }
     w->Load();
-    w->SetVisible(true);
-    if (auto* manager = find<Tzor_MenuHandler>()) manager->SetFocus(w);
+    // Queued: the manager shows it and gives it the focus on its next pass of the deferred lists.
+    if (auto* manager = find<Tzor_MenuHandler>()) manager->QueueShow(w);
     return *w;
 }
 

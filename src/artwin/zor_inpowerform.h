@@ -11,7 +11,7 @@ public:
     Tzor_InpowerForm();
     ~Tzor_InpowerForm() override;
 
-    // Makes the window when none exists, registers it, reloads the share and shows it.
+    // Makes the window when none exists, registers it, reloads the share and queues it to be shown.
     static Tzor_InpowerForm& OpenInstance();
     void Load();
     // OK: sends and records the share when it changed, with the notice "设定内力为" + option text.

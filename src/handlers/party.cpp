@@ -20,8 +20,9 @@
 
 namespace {
 
-// The answer to a party invitation: Cancel refuses; OK on horseback refuses with a notice; OK otherwise
-// accepts and closes an open martial-arts learning window with all its closing steps.
+// The answer to a party invitation: Cancel refuses; OK on horseback refuses with a notice; OK while the
+// inviter on the scene is busy in its first status flags sends nothing; OK otherwise accepts and closes an
+// open martial-arts learning window with all its closing steps.
 void AnswerPartyInvite(bool ok, int32_t inviterId) {
     auto* sender = find<Tzor_MsgSender>();
     if (!sender) return;
@@ -31,6 +32,8 @@ void AnswerPartyInvite(bool ok, int32_t inviterId) {
         notices::Notice("骑马不可组队"_gbk, 0);
         return;
     }
+    if (const Tzor_Man* inviter = ok && men ? men->FindMan(inviterId) : nullptr; inviter && inviter->actionState != 0)
+        return;
     sender->SendTeamInviteAnswer(ok ? 1 : 0, inviterId);
     if (ok) TDask_StudyWugon::CloseNow();
 }

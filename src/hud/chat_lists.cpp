@@ -6,9 +6,11 @@
 
 #include "base/bytes.h"
 #include "base/errors.h"
+#include "base/global.h"
 #include "hud/chat_options.h"
 #include "world/chat_text.h"
 #include "platform/files.h"
+#include "world/zor_man.h"
 
 namespace fs = std::filesystem;
 
@@ -224,8 +226,39 @@ bool LoadBlockList(const ChatOptions& options, int32_t ownId, std::vector<BlockE
     return LoadList(options, ListKind::Block, ownId, BlockRecordSize, ReadBlockFile, ReadBlockText, out);
 }
 
+namespace {
+
+// The id of the player of that name in the directory, -1 when he is not on line.
+int64_t OnLineId(std::string_view name) {
+    auto* players = find<Tzor_PlayerManager>();
+    const Tzor_Player* p = players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
+    return p ? p->id : -1;
+}
+
+// Ids of 300 or less are the game's own staff, never friends.
+constexpr int64_t StaffIdMax = 300;
+
+}  // namespace
+
 bool LoadFriendList(const ChatOptions& options, int32_t ownId, std::vector<FriendEntry>& out) {
-    return LoadList(options, ListKind::Friends, ownId, FriendRecordSize, ReadFriendFile, ReadFriendText, out);
+    // A stored record keeps its stored id; an older text line learns the id of a player on line.
+    const auto fromFile = [](std::string_view bytes) {
+        std::vector<FriendEntry> kept;
+        for (FriendEntry& e : ReadFriendFile(bytes))
+            if (const int64_t id = OnLineId(e.name); id < 0 || id > StaffIdMax) kept.push_back(std::move(e));
+        return kept;
+    };
+    const auto fromText = [](std::string_view bytes) {
+        std::vector<FriendEntry> kept;
+        for (FriendEntry& e : ReadFriendText(bytes)) {
+            const int64_t id = OnLineId(e.name);
+            if (id >= 0 && id <= StaffIdMax) continue;
+            if (id > StaffIdMax) e.id = std::to_string(id);
+            kept.push_back(std::move(e));
+        }
+        return kept;
+    };
+    return LoadList(options, ListKind::Friends, ownId, FriendRecordSize, fromFile, fromText, out);
 }
 
 namespace {

@@ -77,6 +77,10 @@ void TDask_StopListen::ScrollDown() { Scroll().Down(); }
 
 UiRect TDask_StopListen::TypeLabel() const { return {left + 44, top + 50, left + (mode == 1 ? 124 : 108), top + 70}; }
 UiRect TDask_StopListen::PickLabel() const { return {left + 140, top + 50, left + (mode == 1 ? 220 : 204), top + 70}; }
+// The labels take clicks over their long width except in the friends list, whose labels are short: the
+// reject list lights its labels over the short width but answers over the long one.
+UiRect TDask_StopListen::TypeClickArea() const { return {left + 44, top + 50, left + (mode == 2 ? 108 : 124), top + 70}; }
+UiRect TDask_StopListen::PickClickArea() const { return {left + 140, top + 50, left + (mode == 2 ? 204 : 220), top + 70}; }
 
 TDask_StopListen::~TDask_StopListen() { forget<TDask_StopListen>(this); }
 
@@ -233,7 +237,7 @@ void TDask_StopListen::Close() {
         pendingAddition.clear();
         pendingRemoval = -1;
     }
-    if (auto* cursor = find<Tzor_Cursor>()) cursor->mode = 0;
+    if (auto* cursor = find<Tzor_Cursor>()) cursor->SetMode(0);
     if (auto* m = find<Tzor_MenuHandler>()) {
         m->SetModal(false, this);
         m->RemoveForm(this);
@@ -295,12 +299,13 @@ void TDask_StopListen::Update(Tzor_MenuHandler& manager) {
         const std::string& name = names[static_cast<size_t>(entry)];
         if (mode == 2) {
             const std::string& mark = marks[static_cast<size_t>(entry)];
-            if (lit || chosen) {
-                paint.DrawText(0, left + 13, y, 0, 0xFFE0, lit ? 0xF800 : 0, 16, 16, mark, !lit);
-                paint.DrawText(0, left + 40, y, 0, 0xFFE0, lit ? 0xF800 : 0, 144, 16, name, !lit);
+            if (lit) {
+                paint.DrawText(0, left + 13, y, 0, 0xFFE0, 0xF800, 16, 16, mark, false);
+                paint.DrawText(0, left + 40, y, 0, 0xFFE0, 0xF800, 144, 16, name, false);
             } else {
-                paint.DrawText(0, left + 13, y, 0, 0xFFFF, 0x001F, 16, 16, mark, false);
-                paint.DrawText(0, left + 40, y, 0, 0xFFFF, 0, 144, 16, name, true);
+                // The chosen friend keeps the mark's blue cell, lettered in yellow.
+                paint.DrawText(0, left + 13, y, 0, chosen ? 0xFFE0 : 0xFFFF, 0x001F, 16, 16, mark, false);
+                paint.DrawText(0, left + 40, y, 0, chosen ? 0xFFE0 : 0xFFFF, 0, 144, 16, name, true);
             }
             onMarkColumn = onMarkColumn || UiRect{left, y, left + 30, y + 16}.Holds(px, py);
         } else {
@@ -313,14 +318,14 @@ void TDask_StopListen::Update(Tzor_MenuHandler& manager) {
 }
 
 void TDask_StopListen::MouseDown(uint8_t, int32_t x, int32_t y) {
-    if (TypeLabel().Holds(x, y)) {
+    if (TypeClickArea().Holds(x, y)) {
         if (mode == 3 && names.size() >= MaxRejects) return Notice("设定人数已满"_gbk);
         return AskForName();
     }
-    if (PickLabel().Holds(x, y)) {
+    if (PickClickArea().Holds(x, y)) {
         if (mode == 3 && names.size() >= MaxRejects) return Notice("设定人数已满"_gbk);
         if (auto* cursor = find<Tzor_Cursor>()) {
-            cursor->mode = 6;
+            cursor->SetMode(6);
             cursor->BeginPickTarget([] {
                 auto* m = find<Tzor_MenuHandler>();
                 auto* man = m ? dynamic_cast<Tzor_MapObject*>(m->UnderPointer()) : nullptr;

@@ -68,6 +68,9 @@ private:
     // The type and pick labels' rectangles (the pick label is shorter in modes 2 and 3).
     UiRect TypeLabel() const;
     UiRect PickLabel() const;
+    // Where a click takes each label (short only in mode 2).
+    UiRect TypeClickArea() const;
+    UiRect PickClickArea() const;
     int32_t Count() const { return static_cast<int32_t>(names.size()); }
     bool Listed(const std::string& name) const;
     void AskForName();

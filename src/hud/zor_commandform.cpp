@@ -45,6 +45,7 @@
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
+#include "world/zor_npc.h"
 #include "world/zor_scene.h"
 
 
@@ -140,7 +141,9 @@ void CfChannelRule(Tzor_CommandForm&, int32_t command) {
         if (auto* panel = find<Tzor_ControlForm>()) panel->SelectChannel(2);
         return;
     }
-    // In the shipyard the building panel stands in for the hidden control panel's chat line.
+    // The ship's control window comes first; in the shipyard the building panel stands in for the
+    // hidden control panel's chat line.
+    if (TheSeaServices().ShipChatShown()) return CfSelectChannel(channel);
     if (ChannelStandIn* building = TheChannelStandIn(); building && channel >= 0 && channel <= 6)
         return building->SelectChannel(channel);
     CfSelectChannel(channel);
@@ -163,8 +166,9 @@ void CfChannelHotKeyRule(Tzor_CommandForm&, int32_t) {
     keys->Open();
 }
 
+// The immortals' channel (8) answers only to the low ids the server gives its own accounts.
 void CfGameMasterChannelRule(Tzor_CommandForm&, int32_t) {
-    if (!CfGameMaster()) return;
+    if (CfOwnId() >= 1100) return;
     SeaServices& sea = TheSeaServices();
     if (sea.ShipChatShown()) return sea.SetShipChannel(8, false);
     if (auto* panel = find<Tzor_ControlForm>(); panel && panel->visible) panel->SelectChannel(8);
@@ -173,8 +177,18 @@ void CfGameMasterChannelRule(Tzor_CommandForm&, int32_t) {
 void CfEvaluateRule(Tzor_CommandForm&, int32_t) {
     CfPick(6, [] {
         const int32_t target = CfPicked();
-        if (target == 0 || target == CfOwnId()) return;
-        if (auto* panel = find<Tzor_CommandForm>(); panel)
+        auto* panel = find<Tzor_CommandForm>();
+        if (target == 0) {
+            // An NPC is evaluated by its kind number, raised past the players' ids.
+            auto* windows = find<Tzor_MenuHandler>();
+            const auto* npc = windows ? dynamic_cast<const Tzor_NPC*>(windows->UnderPointer()) : nullptr;
+            if (!npc) return;
+            if (panel) panel->lastEvaluatedName = npc->FName;
+            if (auto* sender = CfSender()) sender->SendEvaluate(int32_t{npc->FKind} + 100'000'000);
+            return;
+        }
+        if (target == CfOwnId()) return;
+        if (panel)
             if (auto* players = find<Tzor_PlayerManager>())
                 if (const auto* p = players->GetPlayer(players->IndexOfId(target))) panel->lastEvaluatedName = p->name;
         if (auto* sender = CfSender()) sender->SendEvaluate(target);
@@ -248,8 +262,11 @@ void CfInviteRule(Tzor_CommandForm&, int32_t) {
     CfPick(6, [] {
         const int32_t target = CfPicked();
         if (target == 0) return;
-        if (target >= 100 && target <= 400 && CfGameMaster()) return;
-        if (target == CfOwnId() || CfPartyOf(target) != 0)
+        // Ids 100..400 are the server's staff figures, whom no team takes.
+        if (target >= 100 && target <= 400) return;
+        const auto* men = find<Tzor_ManManager>();
+        const Tzor_Man* man = men ? men->FindMan(target) : nullptr;
+        if (target == CfOwnId() || CfPartyOf(target) != 0 || !man || !men->CanReachMan(*man))
             return notices::Notice("所选对象无法加入队伍"_gbk);
         if (auto* sender = CfSender()) sender->SendTeamInvite(target);
     });

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "account/dask_form.h"
+#include "account/account_hooks.h"
 #include "account/feature_choice_master.h"
 #include "account/zor_dialogs.h"
 #include "base/filelog.h"
@@ -24,7 +25,9 @@
 #include "media/zor_tpu_chin.h"
 #include "ui/zor_menuhandler.h"
 #include "hud/zor_controlform.h"
+#include "world/trade_services.h"
 #include "world/zor_directory.h"
+#include "world/zor_followers.h"
 #include "world/zor_npc.h"
 #include "world/monsters.h"
 #include "world/zor_manmanager.h"
@@ -196,7 +199,11 @@ void CcConfirm(int32_t id, const std::string& prompt, std::function<void(bool, i
 
 void ConfirmAttackPlayer(bool ok, int32_t id) {
     if (!ok) return;
-    if (CcMerchantFace(CcFaceOf(id))) return Notice("无法攻击商人"_gbk);
+    // The target may have left the scene or turned busy while the question was up: then nothing.
+    const auto* scene = find<Tzor_ManManager>();
+    const Tzor_Man* target = scene ? scene->FindMan(id) : nullptr;
+    if (!target || target->actionState != 0 || target->actionSubState != 0) return;
+    if (CcMerchantFace(target->GetFace())) return Notice("无法攻击商人"_gbk);
     if (const auto* role = find<Tzor_Role>())
         if (role->pillTimers[0].IsRunning(FrameTick) || role->pillTimers[1].IsRunning(FrameTick))
             return Notice("药效期间内，不得PK其他玩家"_gbk);
@@ -214,11 +221,44 @@ void ConfirmAttackNpc(bool ok, int32_t npcId, int32_t npcNumber) {
 
 constexpr std::array<int32_t, 10> CcNoAttackMaps{1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122};
 
+// Servers of type 3 (the type the login answer names) allow no attack on players.
+bool CcPlayerAttackServer() {
+    const auto& kinds = TheAccountHooks().serverKinds;
+    return !kinds || kinds()[2] == 0;
+}
+
+// Robbing an escort needs the combat experience the escort agency asks for.
+constexpr int64_t CcRobberyExperience = 100'000;
+bool CcLacksRobberyExperience() { return !TheTradeServices().EscortExperienceReached(CcRobberyExperience); }
+
+// The escort cart under the pointer, nullptr for none.
+Tzor_Car* CcPickedCart() {
+    auto* windows = find<Tzor_MenuHandler>();
+    return windows ? dynamic_cast<Tzor_Car*>(windows->UnderPointer()) : nullptr;
+}
+
+// A cart answers the attack pointer only when it carries an escort (kind 0) or a rich passenger (6):
+// robbing it attacks its owner.
+void PickCart(const Tzor_Car& cart) {
+    if (cart.placementClass != 0 && cart.placementClass != 6) return;
+    if (CcLacksRobberyExperience()) return Notice("实战经验不足100000,无法劫镖"_gbk);
+    const int32_t map = cmdrules::SceneMap();
+    if (map == 1309 || map == 3309 || map == 3320) return Notice("客栈内无法攻击"_gbk);
+    if (Tzor_Role::Host().ContestRunning()) return Notice("比赛中无法PK其他玩家"_gbk);
+    const int32_t target = cart.owner ? cart.owner->GetTargetId() : -1;
+    if (target == -1) return;
+    CcStopOwn();
+    CcCancelPointer();
+    CcConfirm(target, "是否要劫走玩家的镖?"_gbk, ConfirmAttackPlayer);
+}
+
 void PickAttack() {
     if (cmdrules::SceneMap() == 66) return Notice("港口禁止战斗"_gbk);
     const int32_t picture = CcPointerPicture();
     if (const int32_t picked = cmdrules::Picked(); picked != 0) {
-        if (picture != 2) return;
+        if (picture != 2 || !CcPlayerAttackServer()) return;
+        if (TheTradeServices().EscortState() == 2 && CcLacksRobberyExperience())
+            return Notice("实战经验不足100000,无法劫镖"_gbk);
         const int32_t map = cmdrules::SceneMap();
         if (IsInnMap(map)) return Notice("客栈内无法攻击"_gbk);
         if (CcListed(CcNoAttackMaps, map) || CcIn(map, 10710, 10713)) return Notice("该场景无法攻击"_gbk);
@@ -233,7 +273,8 @@ void PickAttack() {
     const auto npc = CcPickedNpc();
     if (!npc) {
         // A roaming monster answers the attack pointer itself: its event starts the fight.
-        if (Tzor_Hunter* monster = CcPickedMonster()) monster->AttackWithPointer();
+        if (Tzor_Hunter* monster = CcPickedMonster()) return monster->AttackWithPointer();
+        if (const Tzor_Car* cart = CcPickedCart()) PickCart(*cart);
         return;
     }
     if (CcIn(npc->number, 60028, 60063)) return;
@@ -261,10 +302,21 @@ void PickChallenge() {
     CcBattleRequest(CcChallenge, target);
 }
 
+// The id a join or watch aims at: the battle of the picked character's group (its leader's id) or its
+// own; -1 for the own character and a busy one.
+int32_t CcJoinTargetId(int32_t picked) {
+    if (picked == 0 || picked == cmdrules::OwnId()) return -1;
+    const auto* men = find<Tzor_ManManager>();
+    const Tzor_Man* man = men ? men->FindMan(picked) : nullptr;
+    if (!man) return picked;
+    if (man->StatusMarkKind() != 0) return -1;
+    return man->groupLeader != 0 ? man->groupLeader : man->id;
+}
+
 void PickBattleJoin(const CcBattleKind& kind) {
-    const int32_t picked = cmdrules::Picked();
-    if (picked == 0 || picked == cmdrules::OwnId()) return;
-    CcBattleRequest(kind, picked);
+    const int32_t target = CcJoinTargetId(cmdrules::Picked());
+    if (target == -1) return;
+    CcBattleRequest(kind, target);
 }
 
 void PickIntimidate() {

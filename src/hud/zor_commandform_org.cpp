@@ -50,7 +50,11 @@ uint16_t OgOwnOrgId() {
     return role ? role->GetOrganizationId() : 0;
 }
 
-bool OgMember() { return OgOwnOrgId() != 0; }
+// Membership is what the own player record names; leaving (5016) asks the role instead.
+bool OgMember() {
+    const Tzor_Player* own = OwnDirectoryRecord();
+    return own && own->orgId != 0;
+}
 
 std::string OgOwnOrgName() {
     auto* orgs = find<Tzor_OrgManager>();
@@ -219,7 +223,7 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
     case 5016:
         if (cmdrules::StaffSilent()) return;
         if (leader) return Notice("帮主不能脱离组织"_gbk);
-        if (!OgMember()) return Notice("你未加入组织"_gbk);
+        if (OgOwnOrgId() == 0) return Notice("你未加入组织"_gbk);
         if (auto* sender = OgSender()) sender->SendOrgRuleRequest(1);
         return;
     case 5017: {
@@ -273,7 +277,7 @@ void OgRun(Tzor_CommandForm& form, int32_t command) {
         if (cmdrules::StaffSilent()) return;
         if (!OgStampAllows(form, OgLayoutGapMs, nullptr)) return;
         if (!OgMember()) return Notice("你未加入组织"_gbk);
-        if (rank < 1 || rank >= 3) return Notice("二阶以上才能布置"_gbk);
+        if (rank >= 3) return Notice("二阶以上才能布置"_gbk);
         if (CurrentSceneKind() != 6) return Notice("必须在总坛内才可布置"_gbk);
         if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadModeCursor(0, 65, "cursor\\cur40_02.ani");
         TheHousingServices().StartHeadquartersLayout();

@@ -10,6 +10,7 @@
 #include "base/global.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_rules.h"
+#include "hud/zor_controlform.h"
 #include "net/msgsender.h"
 #include "net/netcommon.h"
 #include "player/zor_role.h"
@@ -37,9 +38,10 @@ const Tzor_Player* ScPlayerNamed(const std::string& name) {
     return players ? players->GetPlayer(players->IndexOfName(name)) : nullptr;
 }
 
+// The own sect is the own player record's, as for the other players compared with it.
 int32_t ScOwnSect() {
-    const auto* role = find<Tzor_Role>();
-    return role ? role->GetSect() : 0;
+    const Tzor_Player* own = OwnDirectoryRecord();
+    return own ? own->sectId : 0;
 }
 
 void ScSend(uint8_t subCode, const std::string& payload) {

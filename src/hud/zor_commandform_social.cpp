@@ -29,6 +29,7 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_mapobject.h"
 #include "world/zor_npc.h"
+#include "world/sea_services.h"
 #include "world/zor_scene.h"
 #include "world/trade_services.h"
 
@@ -228,7 +229,9 @@ void AffectionRule(Tzor_CommandForm&, int32_t) {
     const Tzor_Man* own = SoOwn();
     const auto* map = find<Tzor_MapCtrl>();
     const auto [width, height] = map ? std::pair{map->mapWidth, map->mapHeight} : std::pair<int32_t, int32_t>{0, 0};
-    const int32_t x = own ? own->x : 0, y = own ? own->y : 0;
+    // At sea the ship's place counts, as the view follows it.
+    const auto [x, y] = !own ? std::pair<int32_t, int32_t>{0, 0}
+                        : role->shipId != 0 ? TheSeaServices().ViewFocus(*own) : std::pair{own->x, own->y};
     // The circle needs room around the couple on every side.
     if (x > 149 && y > 149 && x < width - 149 && y < height - 149) {
         if (auto* sender = SoSender()) sender->SendActionCommand(13, {});

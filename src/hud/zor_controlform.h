@@ -12,6 +12,7 @@
 #include "ui/zor_menu.h"
 #include "player/battle_services.h"
 
+class TB_Image;
 class TDask_ItemNpc;
 class Tzor_BirdButton;
 class Tzor_Button;
@@ -147,6 +148,8 @@ public:
     Tzor_Button* channelListButton = nullptr;
     // Command-row back and forward, item-row back and forward.
     std::array<Tzor_Button*, 4> pageButtons{};
+    // The page-number picture below the chat line; it takes no action.
+    TB_Image* pageNumberImage = nullptr;
     std::string mapCaption;
 
 private:

@@ -14,6 +14,7 @@
 #include "hud/zor_noteform2.h"
 #include "player/zor_role.h"
 #include "platform/clock.h"
+#include "ui/kit_image.h"
 #include "ui/uipaint.h"
 #include "ui/zor_button.h"
 #include "ui/zor_menuhandler.h"
@@ -85,6 +86,10 @@ void Tzor_ControlForm::BuildLayoutControls() {
                    MakeHudButton(this, 528, -85, 18, 17, "yu025", [this] { NextHotKeyPage(); }),
                    MakeHudButton(this, 530, -60, 11, 13, "yu027", [this] { PrevShortcutPage(); }),
                    MakeHudButton(this, 530, -38, 11, 13, "yu028", [this] { NextShortcutPage(); })};
+    pageNumberImage = new TB_Image(this);
+    pageNumberImage->SetBounds(169, 17, 26, 20);
+    pageNumberImage->picture = Painter().FindPic("pagenum");
+    pageNumberImage->visible = true;
 }
 
 void Tzor_ControlForm::TogglePanelHeight() {
@@ -141,7 +146,7 @@ void Tzor_ControlForm::PlaceLayoutButtons() {
 
 void Tzor_ControlForm::FollowSecondWindow(int32_t secondTop) {
     if (layoutButton) layoutButton->SetBounds(761, secondTop - 657, 19, 19);
-    if (replayButton) replayButton->SetBounds(743, secondTop - 652, 18, 19);
+    if (replayButton) replayButton->SetBounds(743, secondTop - 652, 19, 18);
 }
 
 int32_t Tzor_ControlForm::BarFill(int64_t current, int64_t maximum, int32_t length) {

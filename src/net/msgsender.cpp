@@ -157,7 +157,8 @@ void Tzor_MsgSender::SendSpecialOptions(std::string_view switches) { Queue(WithT
 void Tzor_MsgSender::SendNickname(std::string_view nickname) { Queue(WithText({char(19)}, nickname)); }
 
 void Tzor_MsgSender::ShowPointsNotice(int32_t remainingPoints) {
-    notices::ChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(remainingPoints) + "    可玩期限：永久免费"_gbk, 12, 0, 0);
+    // A system line: from nobody, its item links checked as every system line's are.
+    notices::ChatLine("系统讯息: 剩下点数:"_gbk + std::to_string(remainingPoints) + "    可玩期限：永久免费"_gbk, 12, -1, 1);
 }
 
 void Tzor_MsgSender::Notice(const std::string& text) { notices::Notice(text, 0); }

@@ -14,6 +14,7 @@
 #include "trade/windows/auction_house.h"
 #include "trade/windows/bank_forms.h"
 #include "trade/windows/dask_bonus.h"
+#include "trade/windows/escort_agency.h"
 #include "trade/windows/mall_store.h"
 #include "trade/windows/mirv_wishmsg.h"
 #include "trade/windows/received_objects_form.h"
@@ -90,6 +91,10 @@ public:
         return names;
     }
     void OpenWeaponPowerAdd() override { ::OpenWeaponPowerAdd(); }
+    // The agency's token search in its mode for the character under the pointer, and its experience
+    // comparison (0 below the threshold).
+    int32_t EscortState() override { return escortvisit::FindValuableToken(1); }
+    bool EscortExperienceReached(int64_t threshold) override { return escortvisit::CompareExperience(threshold) != 0; }
     bool QuickActionsOpen() override { return find<TDask_Bonus>() != nullptr; }
     void OpenQuickActions(const std::string& text) override { OpenBonusWindow(4, text); }
     void ReadWish(int32_t lantern) override { FormInstance<Tmirv_ReadWishMsg>().Show(lantern); }

@@ -55,6 +55,10 @@ public:
     // An aborted activity closes the auction house when it is open, as its close button does, and
     // marks it closed by the fight: the channel counters wait until the next final result.
     virtual void AbortAuctionHouse() {}
+    // The escort agency's checks before a robbery: its state check (2: robbing an escort applies) and
+    // whether the role's combat experience reaches the threshold.
+    virtual int32_t EscortState() { return 0; }
+    virtual bool EscortExperienceReached(int64_t /*threshold*/) { return true; }
     // A battle starts: the bank and the received-objects list close, and the NPC shop closes with its
     // unsent sale marks back on the bag items. A window whose closing fails is logged; the others close.
     virtual void CloseForBattle() {}

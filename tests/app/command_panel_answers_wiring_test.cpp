@@ -15,6 +15,7 @@
 #include "app/equip_services_wiring.h"
 #include "artwin/mirv_cutbbinfoform.h"
 #include "artwin/dask_drillwugon.h"
+#include "artwin/zor_inpowerform.h"
 #include "base/global.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_commandform_combat.h"
@@ -87,6 +88,30 @@ TEST_F(CommandPanelAnswersWiring, ThePracticeCommandOpensThePracticeWindowOthers
     EXPECT_EQ(find<TDask_DrillWugon>()->mode, 0);
     TDask_DrillWugon::CloseInstance();
     manager->ProcessQueues();
+}
+
+// The share command makes its window once and leaves it to the manager's deferred show, which also
+// focuses it; a second command reloads the kept window.
+TEST_F(CommandPanelAnswersWiring, TheShareCommandQueuesItsWindowToBeShown) {
+    Made<Tzor_CommandForm> panel;
+    role->innerForceShare = 40;
+    panel->RunCommandRule(3002);
+    auto* share = find<Tzor_InpowerForm>();
+    ASSERT_NE(share, nullptr);
+    EXPECT_FALSE(share->visible) << "shown by the next pass of the queues, not at once";
+    EXPECT_EQ(share->Share, 40);
+    manager->ProcessQueues();
+    EXPECT_TRUE(share->visible);
+    EXPECT_EQ(manager->focus, share);
+    share->SetVisible(false);
+    role->innerForceShare = 90;
+    panel->RunCommandRule(3002);
+    EXPECT_EQ(find<Tzor_InpowerForm>(), share);
+    EXPECT_EQ(share->Share, 90);
+    manager->ProcessQueues();
+    EXPECT_TRUE(share->visible);
+    manager->RemoveForm(share);
+    destroy<Tzor_InpowerForm>();
 }
 
 // The self-castration command on a simplified display checks the role at once, then opens its window.

@@ -1,5 +1,7 @@
 // Parties and honour lists: the party directory, the walking groups and the players' party ids move
 // together; invitations from afar are refused without a dialog.
+#include "account/zor_dialogs.h"
+#include "artwin/dask_studywugon.h"
 #include "base/errors.h"
 #include "base/gbk.h"
 #include "handlers/directory.h"
@@ -7,6 +9,8 @@
 #include "handlers/routing.h"
 #include "items_fixture.h"
 #include "world/zor_directory.h"
+#include "world/zor_manmanager.h"
+#include "ui/zor_menuhandler.h"
 
 namespace {
 
@@ -109,6 +113,30 @@ TEST_F(Parties, AnInvitationFromAfarIsRefusedAtOnce) {
     HandlePartyInvitation(Id(600));
     EXPECT_EQ(Sent(), std::vector<std::string>{bytes::Of({45}) + std::string(1, '\0') + Id(600)});
     EXPECT_TRUE(Notices().empty());
+}
+
+// An invitation's OK waits while the inviter on the scene is busy: nothing goes out; once free, the
+// acceptance goes out and closes the martial-arts study window.
+TEST_F(Parties, AnAcceptedInvitationWaitsWhileTheInviterIsBusy) {
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_OKCancelForm> ask;
+    the<Tzor_GroupManager>().AddGroup(OtherId, "tigers");
+    Tzor_Man& inviter = *men().FindMan(OtherId);
+    inviter.actionState = 3;
+    HandlePartyInvitation(Id(OtherId));
+    ASSERT_FALSE(ask->prompt.empty());
+    ask->OKClick();
+    EXPECT_TRUE(Sent().empty());
+    inviter.actionState = 0;
+    TDask_StudyWugon::Create();
+    ASSERT_NE(find<TDask_StudyWugon>(), nullptr);
+    HandlePartyInvitation(Id(OtherId));
+    ask->OKClick();
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0], bytes::Of({45, 1}) + Id(OtherId));
+    EXPECT_EQ(find<TDask_StudyWugon>(), nullptr);
+    windows->ProcessQueues();
 }
 
 TEST_F(Parties, RefusalsAndHonourLists) {

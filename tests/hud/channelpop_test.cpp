@@ -1,8 +1,11 @@
 // The channel pop-up's two lists and the mail pigeon's animation and click.
 #include <gtest/gtest.h>
 
+#include "ui/kit_image.h"
+
 #include "../ui/ui_fixture.h"
 #include "base/bytes.h"
+#include "base/settings.h"
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
@@ -13,6 +16,10 @@
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "hud/zor_noteform2.h"
+#include "hud/zor_selecttalkerform.h"
+#include "media/zor_tpu_chin.h"
+#include "ui/zor_edit.h"
+#include "world/zor_man.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
 #include "platform/clock.h"
@@ -117,6 +124,10 @@ TEST_F(ChannelPop, PanelLayoutSwitchesBarsAndTexts) {
     }
     EXPECT_EQ(seen, (std::vector<int>{10, 20, 1}));  // hidden, hidden, shown again
     EXPECT_EQ(panel->layoutButton->top, second->top - 657);
+    ASSERT_NE(panel->pageNumberImage, nullptr);
+    EXPECT_EQ(panel->pageNumberImage->left, 169);
+    EXPECT_EQ(panel->pageNumberImage->top, 17);
+    EXPECT_EQ(panel->pageNumberImage->width, 26);
     panel->TogglePanelHeight();
     EXPECT_EQ(panel->heightButton->top, -58);
     panel->ToggleShortcutRows();
@@ -280,7 +291,8 @@ TEST_F(PanelHints, GameMastersClockAndTheDraggedSecondWindow) {
     // Dragging the window's top edge carries the two buttons that sit on it.
     second->DragTopTo(402);
     EXPECT_EQ(panel->layoutButton->GetBoundsRect(), (UiRect{761, 402 - 657, 761 + 19, 402 - 657 + 19}));
-    EXPECT_EQ(panel->replayButton->GetBoundsRect(), (UiRect{743, 402 - 652, 743 + 18, 402 - 652 + 19}));
+    // the replay button keeps its 19 x 18 size
+    EXPECT_EQ(panel->replayButton->GetBoundsRect(), (UiRect{743, 402 - 652, 743 + 19, 402 - 652 + 18}));
     EXPECT_TRUE(Wrote(700, 402 - 42 - 600, calendarHint));
     panel->CyclePanelLayout();  // hidden: the clock goes back onto the panel
     EXPECT_TRUE(Wrote(700, -42, calendarHint));
@@ -304,6 +316,55 @@ TEST(ColourPicker, ThePreviewIsConvertedOnA15BitDisplay) {
     }
     Rgb555Display = false;
     EXPECT_EQ(picker->picked, 0x07E0) << "the picked colour itself stays RGB565";
+}
+
+}  // namespace
+
+namespace {
+
+// The private partner dialog: its buttons' pictures follow the display's script, Enter presses OK (which
+// hands the name on and closes the dialog after its pressed frame), and only the drawn part of its
+// background takes the pointer.
+TEST_F(ChannelPop, ThePartnerDialogPressesOkOnEnterAndTakesThePointerWhereDrawn) {
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_PlayerManager> players;
+    players->GetPlayer(players->AddPlayer(6001))->name = "bob";
+    const int32_t keptType = ChineseType;
+    for (const int32_t type : {0, 1}) {
+        ChineseType = type;
+        painter.numbers.clear();
+        Tzor_SelectTalkerForm dialog;
+        const bool simplified = type == 0;
+        EXPECT_EQ(painter.numbers.count("ivt003s"), simplified ? 1u : 0u);
+        EXPECT_EQ(painter.numbers.count("ivt004s"), simplified ? 1u : 0u);
+        EXPECT_EQ(painter.numbers.count("ivt003"), simplified ? 0u : 1u);
+    }
+    ChineseType = keptType;
+
+    auto* dialog = new Tzor_SelectTalkerForm;
+    windows->AddForm(dialog);
+    dialog->visible = true;
+    dialog->SetName("bob");
+    dialog->editor->OnEnterKey();
+    EXPECT_EQ(panel->talkTarget, 6001);
+    for (int frame = 0; frame < 20 && dialog->visible; ++frame) {
+        FrameTick += 50;
+        dialog->Update(*windows);
+        windows->ProcessQueues();
+    }
+    EXPECT_FALSE(dialog->visible) << "Enter closes the dialog as OK does";
+
+    dialog->visible = true;
+    painter.Punch("ivt002", 3, 4);
+    windows->SetPointer(dialog->left + 3, dialog->top + 4);
+    windows->SetUnderPointer(nullptr);
+    dialog->Update(*windows);
+    EXPECT_NE(windows->UnderPointer(), dialog);
+    windows->SetPointer(dialog->left + 5, dialog->top + 4);
+    dialog->Update(*windows);
+    EXPECT_EQ(windows->UnderPointer(), dialog);
+    windows->RemoveForm(dialog);
+    delete dialog;
 }
 
 }  // namespace

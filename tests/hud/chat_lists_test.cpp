@@ -12,6 +12,8 @@
 #include "hud/chat_lists.h"
 #include "hud/chat_options.h"
 #include "account/zor_dialogs.h"
+#include "account/zor_textinput.h"
+#include "ui/zor_cursor.h"
 #include "hud/dask_notepop.h"
 #include "hud/dask_stoplisten.h"
 #include "hud/zor_controlform.h"
@@ -92,6 +94,34 @@ TEST_F(ChatLists, FilesRoundTripAndReplaceTheOlderTextForms) {
     EXPECT_EQ(friends[0].mark, PartnerMark);
     EXPECT_EQ(friends[0].id, "7");
     EXPECT_EQ(ReadFriendText("ann\r\n" + std::string(17, 'x') + "\r\n  \r\nbob\r\n").size(), 2u);
+}
+
+// The friends window reads its file with the directory: a staff player now on line drops out (and
+// leaves the file at the next write); an older text line learns the id of a player on line.
+TEST_F(ChatLists, TheFriendsWindowReadsItsFileWithTheDirectory) {
+    Made<Tzor_PlayerManager> players;
+    players->GetPlayer(players->AddPlayer(250))->name = "staff";
+    players->GetPlayer(players->AddPlayer(5001))->name = "bob";
+    options.ownId = [] { return 42; };
+    TheChatOptions() = options;
+    std::filesystem::create_directories(dir / "prlfile");
+    SaveFriendList(TheChatOptions(), 42, {{PartnerMark, "staff", "250"}, {NoPartnerMark, "bob", "77"}, {NoPartnerMark, "cat", "9"}});
+    auto* friends = new TDask_StopListen;
+    friends->Open(2);
+    EXPECT_EQ(friends->names, (std::vector<std::string>{"bob", "cat"}));
+    EXPECT_EQ(friends->ids, (std::vector<std::string>{"77", "9"})) << "stored ids stay";
+    friends->Close();
+    delete friends;
+    EXPECT_EQ(names, (std::vector<std::string>{"bob", "cat"}));
+
+    std::filesystem::remove(dir / "prlfile" / "xan00000000042.frd");
+    dir.Write("prlfile/xan00000000042.txt", "staff\r\nbob\r\ncat\r\n");
+    friends = new TDask_StopListen;
+    friends->Open(2);
+    EXPECT_EQ(friends->names, (std::vector<std::string>{"bob", "cat"}));
+    EXPECT_EQ(friends->ids, (std::vector<std::string>{"5001", "0"}));
+    delete friends;
+    TheChatOptions() = ChatOptions{};
 }
 
 TEST_F(ChatLists, DamagedFilesKeepWhatWasReadAndMissingFolderMeansWorkFolder) {
@@ -291,6 +321,47 @@ TEST_F(ChatLists, TheListsWindowScrollsLightsRowsAndClosesByItsButton) {
     EXPECT_EQ(find<TDask_StopListen>(), nullptr);
     windows->ProcessQueues();
     EXPECT_EQ(names.size(), 15u);
+    TheChatOptions() = ChatOptions{};
+}
+
+// The labels answer clicks over their long width except in the friends list; the pick label shows the
+// picking pointer; a chosen friend's mark keeps its blue cell.
+TEST_F(ChatLists, TheLabelsTakeClicksOverTheirWidthsAndAChosenMarkKeepsItsCell) {
+    uitest::RecordingPainter painter;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_TextInputForm> ask;
+    Made<Tzor_Cursor> cursor;
+    TheChatOptions() = options;
+    struct Case { int32_t mode, dx; bool asks; };
+    for (const Case c : {Case{1, 115, true}, Case{2, 115, false}, Case{2, 100, true}, Case{3, 115, true}}) {
+        TDask_StopListen* lists = TDask_StopListen::OpenNew(c.mode);
+        ASSERT_NE(lists, nullptr);
+        ask->visible = false;
+        ask->prompt.clear();
+        lists->MouseDown(0, lists->left + c.dx, lists->top + 60);
+        EXPECT_EQ(!ask->prompt.empty(), c.asks) << c.mode << " at " << c.dx;
+        cursor->SetMode(0);
+        lists->MouseDown(0, lists->left + c.dx + 96, lists->top + 60);  // the pick label, as far in
+        EXPECT_EQ(cursor->mode == 6, c.asks) << c.mode << " at " << c.dx + 96;
+        cursor->pickArmed = false;
+        if (c.mode == 2) {
+            lists->names = {"ann"};
+            lists->marks = {NoPartnerMark};
+            lists->ids = {"0"};
+            lists->ResetView();
+            lists->selected = 0;
+            windows->SetPointer(0, 0);
+            painter.Clear();
+            lists->Update(*windows);
+            const auto mark = painter.TextsOf(NoPartnerMark);
+            ASSERT_EQ(mark.size(), 1u);
+            EXPECT_EQ(mark[0].color, 0xFFE0);
+            EXPECT_EQ(mark[0].back, 0x001F);
+        }
+        lists->Close();
+        EXPECT_EQ(cursor->mode, 0);
+        windows->ProcessQueues();
+    }
     TheChatOptions() = ChatOptions{};
 }
 

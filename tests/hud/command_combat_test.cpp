@@ -24,7 +24,11 @@
 #include "world/zor_directory.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "account/account_hooks.h"
 #include "account/dask_form.h"
+#include "account/zor_dialogs.h"
+#include "world/trade_services.h"
+#include "world/zor_followers.h"
 #include "ui/zor_cursor.h"
 #include "ui/zor_menuhandler.h"
 
@@ -142,6 +146,9 @@ TEST_F(CombatPanel, EachCommandSendsItsRequestOrRefuses) {
         {"practice on the advanced map", 3001, [this] { scene->sceneNumber = 10718; }, {}, -1, "此场景不得执行本指令！"},
         {"practice in jail", 3001, [this] { scene->sceneNumber = 1802; }, {}, -1, "狱中不能使用任何指令"},
         {"use force short of inner force", 3003, [this] { role->StoreAttr(27, 19); }, {}, -1, "内力需20点以上"},
+        {"evaluate a player", 2001, [this] { picked = 7001; }, {CcWire({102, 0x59, 0x1B, 0, 0})}, 6, ""},
+        {"evaluate an NPC by its kind past the players' ids", 2001, [this] { PointAtNpc(500, 77, 0); },
+         {CcWire({102, 0xF4, 0xE2, 0xF5, 0x05})}, 6, ""},
         {"rapport", 3004, [this] { picked = 0x0102; }, {CcWire({144, 1, 2, 1, 0, 0})}, 7, ""},
         {"talisman without the art", 3007, [] {}, {}, -1, "天山六阳掌等级不足"},
         {"mystic talisman without the art", 3010, [] {}, {}, -1, "北冥逍遥掌等级不足"},
@@ -256,6 +263,123 @@ TEST_F(CombatPanel, TheAttackPickNeedsCtrlsPictureForPlayers) {
     FinishPick();
     EXPECT_EQ(LastNotice(), "比赛中无法PK其他玩家");
     EXPECT_TRUE(Sent().empty());
+}
+
+// The attack pick on a player needs a server that allows it and, while the escort agency's state says a
+// robbery applies, the agency's combat experience; a cart of an escort or a rich passenger is robbed by
+// attacking its owner after the question, other carts are not.
+TEST_F(CombatPanel, TheAttackPickGuardsEscortsCartsAndTheServerType) {
+    struct EscortDoor final : TradeServices {
+        int32_t state = 0;
+        bool experienced = false;
+        int32_t EscortState() override { return state; }
+        bool EscortExperienceReached(int64_t threshold) override { return threshold == 100000 && experienced; }
+    } escort;
+    TradeServicesSlot().Install(&escort);
+    Made<Tzor_OKCancelForm> ask;
+    // A question left up is answered with Cancel first: it holds the modal state, which stops commands.
+    const auto dismiss = [&] {
+        if (windows->modalWindow == &*ask) ask->CancelClick();
+        windows->SetModal(false, &*ask);
+    };
+    const auto attack = [&](int32_t target, int32_t map) {
+        dismiss();
+        notes->notices.clear();
+        ask->prompt.clear();
+        picked = target;
+        pickShown = 2;
+        scene->sceneNumber = map;
+        FrameTick += 1100;
+        form->RunCommand(2000);
+        FinishPick();
+    };
+    Tzor_Man& owner = *men->GetMan(men->AddMan(7001));
+    owner.SetMap(1000);
+    Own().SetMap(1000);
+
+    // A server of type 3: the player is not attacked, nothing is asked.
+    auto& kinds = TheAccountHooks().serverKinds;
+    kinds = [] { return std::array<uint8_t, 4>{0, 0, 1, 0}; };
+    attack(7001, 1000);
+    EXPECT_TRUE(notes->notices.empty());
+    EXPECT_TRUE(ask->prompt.empty());
+    kinds = [] { return std::array<uint8_t, 4>{0, 1, 0, 0}; };
+    attack(7001, 1000);
+    EXPECT_EQ(GbkToUtf8(ask->prompt), "PK其它玩家会有严重后果，确定要攻击吗？");
+
+    // The agency's robbery state with too little experience refuses; without the state the question comes.
+    escort.state = 2;
+    attack(7001, 1000);
+    EXPECT_EQ(LastNotice(), "实战经验不足100000,无法劫镖");
+    escort.experienced = true;
+    attack(7001, 1000);
+    EXPECT_EQ(GbkToUtf8(ask->prompt), "PK其它玩家会有严重后果，确定要攻击吗？");
+    kinds = nullptr;
+
+    // Carts, pointed at with the attack pointer's own picture.
+    Tzor_Car cart(owner);
+    const auto robCart = [&](int32_t cartKind, int32_t map) {
+        dismiss();
+        cart.placementClass = cartKind;
+        windows->SetUnderPointer(&cart);
+        pickShown = -1;
+        picked = 0;
+        notes->notices.clear();
+        ask->prompt.clear();
+        scene->sceneNumber = map;
+        FrameTick += 1100;
+        form->RunCommand(2000);
+        FinishPick();
+    };
+    escort.experienced = false;
+    robCart(0, 1000);
+    EXPECT_EQ(LastNotice(), "实战经验不足100000,无法劫镖");
+    escort.experienced = true;
+    robCart(3, 1000);  // a passenger's cart of another kind is no robbery
+    EXPECT_TRUE(notes->notices.empty());
+    EXPECT_TRUE(ask->prompt.empty());
+    robCart(6, 3320);
+    EXPECT_EQ(LastNotice(), "客栈内无法攻击");
+    robCart(6, 1000);
+    EXPECT_EQ(GbkToUtf8(ask->prompt), "是否要劫走玩家的镖?");
+    EXPECT_EQ(ask->requestId, 7001);
+    EXPECT_TRUE(Sent().empty());
+    // OK attacks the owner; an owner gone busy meanwhile is not attacked.
+    owner.actionSubState = 1;
+    ask->OKClick();
+    EXPECT_TRUE(Sent().empty());
+    owner.actionSubState = 0;
+    robCart(0, 1000);
+    ask->OKClick();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(0, 5), CcWire({48, 0x59, 0x1B, 0, 0}));
+    windows->SetUnderPointer(nullptr);
+    TradeServicesSlot().Install(nullptr);
+}
+
+// The team invitation pick takes no staff figure and only characters the own one can walk to.
+TEST_F(CombatPanel, TheTeamInvitePickNeedsAReachablePlayer) {
+    SetTeam(3, true);
+    Tzor_Man& other = *men->GetMan(men->AddMan(7001));
+    other.SetMap(1001);
+    Own().SetMap(1000);
+    picked = 7001;
+    form->RunCommand(2009);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(pickPicture, 6);
+    EXPECT_EQ(LastNotice(), "所选对象无法加入队伍");
+    other.SetMap(1000);
+    FrameTick += 1100;
+    form->RunCommand(2009);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{CcWire({44, 0x59, 0x1B, 0, 0})}));
+    notes->notices.clear();
+    men->GetMan(men->AddMan(350))->SetMap(1000);
+    picked = 350;
+    FrameTick += 1100;
+    form->RunCommand(2009);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(notes->notices.empty());
 }
 
 TEST_F(CombatPanel, EachBattlePickSendsTheBattleRequestWithItsSetUp) {

@@ -162,7 +162,9 @@ TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
     const std::vector<Case> cases = {
         {"evaluate", 2001, [this] { picked = 0x01020304; }, {CpWire({102, 4, 3, 2, 1})}, 6},
         {"evaluate self", 2001, [this] { picked = 5000; }, {}, 6},
-        {"invite as leader", 2009, [this] { SetTeam(3, true); picked = 0x00000A0B; }, {CpWire({44, 0x0B, 0x0A, 0, 0})}, 6},
+        // on a world scene the invited character stands within the own one's reach
+        {"invite as leader", 2009, [this] { SetTeam(3, true); scene->sceneKind = 0; picked = 7001; }, {CpWire({44, 0x59, 0x1B, 0, 0})}, 6},
+        {"invite out of reach", 2009, [this] { SetTeam(3, true); picked = 7001; }, {}, 6},
         {"invite not leader", 2009, [this] { SetTeam(3, false); picked = 9; }, {}, -1},
         {"invite without team", 2009, [this] { picked = 9; }, {}, -1},
         {"kick", 2010, [this] { SetTeam(3, true); JoinParty(7001, 3); picked = 7001; }, {CpWire({40, 0x59, 0x1B, 0, 0})}, 6},
@@ -184,6 +186,7 @@ TEST_F(CommandPanel, EachCommandSendsItsRequestBytes) {
     for (const auto& c : cases) {
         pickPicture = -1;
         picked = 0;
+        scene->sceneKind = 5;
         SetTeam(0, false);
         JoinParty(7001, 0);
         Own().drawing.emoteShown = false;
@@ -264,13 +267,16 @@ TEST_F(CommandPanel, TheGameMasterPositionShowsOnlyOnTheServersFlag) {
     EXPECT_EQ(form->GetCommandPicture(2, 31), -1);
 }
 
-TEST_F(CommandPanel, TheGameMasterChannelNeedsTheFlag) {
+// The immortals' channel answers to the server's low ids, whatever the flag says.
+TEST_F(CommandPanel, TheGameMasterChannelNeedsAnIdBelow1100) {
     form->RunCommand(1002);
     EXPECT_EQ(control->chatChannel, 2);
-    role->id = 200;
-    form->RunCommand(1012);
-    EXPECT_NE(control->chatChannel, 8);
+    role->id = 1100;
     role->gameMaster = 1;
+    form->RunCommand(1012);
+    EXPECT_EQ(control->chatChannel, 2);
+    role->id = 1099;
+    role->gameMaster = 0;
     FrameTick += 1100;
     form->RunCommand(1012);
     EXPECT_EQ(control->chatChannel, 8);
@@ -378,9 +384,11 @@ TEST_F(CommandPanel, ACommandDraggedToTheBarRunsFromTheBar) {
     control->ClickTagButton(3);
     EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({17, 0x59, 0x1B, 0, 0, 2, 0x59, 0x1B, 0, 0, 0x5A, 0x1B, 0, 0})}));
     SetTeam(3, true);
+    scene->sceneKind = 0;  // a world scene, where the own character can walk to the invited one
     FrameTick += 1100;
     control->ClickTagButton(0);
     EXPECT_EQ(Sent(), (std::vector<std::string>{CpWire({44, 0x59, 0x1B, 0, 0})}));
+    scene->sceneKind = 5;
     control->ClickTagButton(5);  // empty: nothing
     EXPECT_TRUE(Sent().empty());
     // While the shark race's room is open the bar's commands do nothing.

@@ -112,7 +112,10 @@ struct CommandSocial : ::testing::Test {
         org->memberIds[0] = SsOwnId;
         org->memberIds[1] = SsOtherId;
         role->SetOrganizationId(SsOrgId);
+        OwnRecord().orgId = SsOrgId;
     }
+    // The own player record, which names the organisation the commands count as the own.
+    Tzor_Player& OwnRecord() { return *players->GetPlayer(players->IndexOfId(SsOwnId)); }
     ~CommandSocial() override {
         HousingServicesSlot().Install(nullptr);
         manager->SetUnderPointer(nullptr);
@@ -203,8 +206,14 @@ TEST_F(CommandSocial, EachCommandSendsItsRequestBytes) {
         {"cancel deposing", 5018, [this] { orgs->GetOrg(0)->memberIds[0] = 1; }, {SsWire({82, 2})}, ""},
         {"online members", 5019, [] {}, {SsWire({81, 4})}, ""},
         {"member list", 5020, [] {}, {SsWire({79, 7})}, ""},
-        {"member list without organisation", 5020, [this] { role->SetOrganizationId(0); }, {},
+        {"member list without organisation", 5020, [this] { OwnRecord().orgId = 0; }, {},
          "你不属于任何组织,无法使用此功能"},
+        // Membership is the player record's; leaving asks the role.
+        {"online members with the role's organisation only", 5019, [this] { OwnRecord().orgId = 0; }, {}, "你未加入组织"},
+        {"leave with the record's organisation only", 5016,
+         [this] { orgs->GetOrg(0)->memberIds[0] = 1; role->SetOrganizationId(0); }, {}, "你未加入组织"},
+        {"leave with the role's organisation only", 5016,
+         [this] { orgs->GetOrg(0)->memberIds[0] = 1; OwnRecord().orgId = 0; }, {SsWire({81, 1})}, ""},
         {"officers", 5021, [] {}, {SsWire({36, 5, 1}), SsWire({81, 2})}, ""},
         {"news", 5022, [] {}, {SsWire({140})}, ""},
         {"donate goods", 5023, [] {}, {SsWire({147, 1})}, ""},
@@ -215,6 +224,7 @@ TEST_F(CommandSocial, EachCommandSendsItsRequestBytes) {
     for (const auto& c : cases) {
         role->SetSect(0);
         role->SetOrganizationId(SsOrgId);
+        OwnRecord().orgId = SsOrgId;
         orgs->GetOrg(0)->memberIds[0] = SsOwnId;
         for (int32_t code : {21, 22, 25, 26, 60}) role->StoreAttr(code, 0);
         role->currentPet = role->currentMercenary = 0;
@@ -395,7 +405,7 @@ TEST_F(CommandSocial, OrganisationAnswersWaitForTheRequestQuota) {
 }
 
 TEST_F(CommandSocial, SectAnswersCheckTheNameBeforeSending) {
-    role->SetSect(30);
+    role->SetSect(0);  // the own player record's sect is the one compared
     players->GetPlayer(players->IndexOfId(SsOwnId))->sectId = 30;
     players->GetPlayer(players->IndexOfId(SsOtherId))->sectId = 30;
     // warning someone not on line goes out unchecked, cut to 16 bytes

@@ -180,6 +180,17 @@ TEST_F(SystemCommandWindows, EachCommandOpensItsWindowOrSendsItsRequest) {
         const auto sent = view.TakeOutgoing();
         EXPECT_EQ(sent.empty() ? "" : sent[0], c.sent) << c.command;
     }
+    // The remaining points are a system line of the log, from nobody, with its links checked.
+    role->points = 42;
+    notes->chatLines.clear();
+    cmdrules::SystemCommandRule(*form, 8011);
+    ASSERT_FALSE(notes->chatLines.empty());  // the line wraps into display rows
+    EXPECT_EQ(GbkToUtf8(notes->chatLines[0].text).rfind("系统讯息: 剩下点数:42    可", 0), 0u);
+    for (const auto& row : notes->chatLines) {
+        EXPECT_EQ(row.kind, 12);
+        EXPECT_EQ(row.senderId, -1);
+    }
+    EXPECT_TRUE(view.TakeOutgoing().empty());
     // Once the catalogue arrived the mall itself opens and nothing is asked again.
     role->syncInfo.catalogueReceived = 1;
     opened.clear();

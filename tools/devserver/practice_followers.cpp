@@ -23,6 +23,8 @@ WalkerFollowers PracticeWalkerFollowers(int32_t walkerId) {
     // The wanderer escorts a cart to Xixia with his bodyguard and his dog; the scholar keeps a cat.
     if (walkerId == 20001) return {47040, 43001, "阿福", 52003, "阿黄"};
     if (walkerId == 20002) return {0, 0, "", 52001, "小白"};
+    // The swordsman drives a convoy's escort cart, which the PK pointer may rob.
+    if (walkerId == 20003) return {47085, 0, "", 0, ""};
     return {};
 }
 
