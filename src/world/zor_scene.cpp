@@ -185,10 +185,12 @@ void Tzor_SceneCtrl::Tick() {
             h.AdvancedSkillTick();
             sea.StepShots(now);
             h.FurnaceTick();
+            // The view follows before the ships step: a shake of the boarded ship moves the view for the
+            // frame it falls in, and a follow after it would take the offset back at once (on the deck
+            // the view is held inside the deck scene). The ship is followed from the frame after it moved.
+            FollowOwnView();
             sea.StepShips(now);
             if (auto* objects = find<TDask_ItemNpcManager>()) objects->Tick(now);
-            // The view follows what moved this frame.
-            FollowOwnView();
             WorldUpdate();
             break;
         }

@@ -148,8 +148,8 @@ TEST_F(SceneFrame, KindsGetTheirOwnUpdate) {
     }
 }
 
-// The world update steps the vehicles before the advanced life skills, the shots before the furnace, the
-// ships last, and only then does the view follow, so it follows what moved in this very frame.
+// The world update steps the vehicles before the advanced life skills and the shots before the furnace;
+// the view follows before the ships step, so that a shake of the boarded ship shows for its frame.
 TEST_F(SceneFrame, TheWorldUpdateStepsTheManagersInOrderThenTheViewFollows) {
     struct Sea final : SeaServices {
         std::vector<std::string>* calls = nullptr;
@@ -169,7 +169,7 @@ TEST_F(SceneFrame, TheWorldUpdateStepsTheManagersInOrderThenTheViewFollows) {
         scene->sceneKind = kind;
         calls.clear();
         Frame();
-        EXPECT_EQ(calls, (std::vector<std::string>{"particles", "vehicles", "advanced", "shots", "furnace", "ships", "camera"}))
+        EXPECT_EQ(calls, (std::vector<std::string>{"particles", "vehicles", "advanced", "shots", "furnace", "camera", "ships"}))
             << int(kind);
     }
     SeaServicesSlot().Install(nullptr);
