@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 default:
                     for (size_t i = 0; i < length; ++i) {
                         FrameTick += 20u * static_cast<uint8_t>(body[i]);
-                        StepSceneCharacters();
+                        men->Tick();
                     }
             }
         } catch (const ClientError&) {

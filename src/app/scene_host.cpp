@@ -178,11 +178,8 @@ public:
     // Only the world scenes run the advanced life skills (porter, practice, reminders, timed effects)
     // and the furnace: a battle, an editor or a frame frozen by a scene change sends none of their
     // requests.
-    void WorldUpdate() override {
-        StepSceneNpcs();
-        TickAdvancedSkill();
-        TickLifeTools();
-    }
+    void AdvancedSkillTick() override { TickAdvancedSkill(); }
+    void FurnaceTick() override { TickLifeTools(); }
     bool BattleOver() override { return std::exchange(battleOver_, false); }
     void GatheringWork(bool ownPlot) override { GatheringWorkTick(ownPlot); }
     void GrowFarmPlots() override { GatheringGrowPlots(); }
@@ -316,14 +313,17 @@ public:
         }
         if (auto* map = find<Tzor_MapCtrl>()) map->DrawMap(kind);
         if (kind == 12) DrawSeaBaseEditor();
-        if (auto* map = find<Tzor_MapCtrl>(); map && (kind <= 1 || kind == 6 || kind == 8 || kind == 12))
-            DrawMapDecorations(map->viewX, map->viewY, SceneFramePic);  // the arrow volley, then the trap
         // The race course's marker and the horses at the start line, while the own role runs the race.
         const auto* role = find<Tzor_Role>();
         if (auto* map = find<Tzor_MapCtrl>(); map && role && kind == 0 && role->raceShown) {
             DrawAspectMarker(*role, map->viewX, map->viewY, FrameTick, SceneFramePic);
             DrawLaneFigures(*role, map->viewX, map->viewY);
         }
+    }
+    // Over the map and its weather: the arrow volley, then the trap.
+    void DrawOverMap(uint8_t kind) override {
+        if (auto* map = find<Tzor_MapCtrl>(); map && (kind <= 1 || kind == 6 || kind == 8 || kind == 12))
+            DrawMapDecorations(map->viewX, map->viewY, SceneFramePic);
     }
     // Over the lit scene: the map's speech, hit effects, labels and shows; the housing overlays; the
     // highlight of the object under the pointer on top of those; the flying balls; the fireworks last.

@@ -9,10 +9,12 @@
 #include "account/zor_dialogs.h"
 #include "base/errors.h"
 #include "base/filelog.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "featurewin/npc_services.h"
 #include "housing/handlers/house_common.h"
 #include "housing/house_draw.h"
+#include "housing/hq_editor.h"
 #include "housing/hq_interior.h"
 #include "housing/hq_siege.h"
 #include "housing/mirv_homehandle.h"
@@ -192,9 +194,20 @@ void DrawHousingTexts(platform::Surface& back) {
         HiDrawLabels(home->OwnerLabel(map->viewX, map->viewY, role && role->gameMaster != 0, HiPlayerName), back);
     }
     home->pointedHouseValid = false;
+    auto* windows = find<Tzor_MenuHandler>();
+    // The hovered guardian beast's name, where its figure was drawn this frame.
+    if (const auto* beast = windows ? dynamic_cast<const HqBuildingModule*>(windows->UnderPointer()) : nullptr) {
+        const HqDrawState& state = TheHqDrawState();
+        const hq_siege::BeastLabel& label = state.hoveredBeastLabel;
+        auto* font = find<Tzor_Chinese>();
+        if (font && label.text && state.hoveredBeastKind == beast->buildingKind && state.hoveredBeastTick == FrameTick) {
+            if (label.large) font->DrawText24ToSurface(label.x, label.y, 0, label.colour, 0, 400, 26, *label.text, back, true);
+            else font->DrawTextToSurface(label.x, label.y, 0, label.colour, 0, 400, 18, *label.text, back, true);
+        }
+        return;
+    }
     // The hovered furniture's name.
     auto* draw = find<TRALD_KDraw>();
-    auto* windows = find<Tzor_MenuHandler>();
     if (!draw || !windows || CurrentSceneKind() != 8) return;
     const auto* module = dynamic_cast<const HouseFurnitureModule*>(windows->UnderPointer());
     if (!module) return;

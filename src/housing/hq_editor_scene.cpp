@@ -62,11 +62,11 @@ void HqeDrawBeastFigure(KInteriorEngine& engine, uint16_t picture, int32_t x, in
     const auto* windows = find<Tzor_MenuHandler>();
     if (!module || !windows || windows->UnderPointer() != module) return;
     engine.Store.HoverKind = kind;
-    auto* font = find<Tzor_Chinese>();
-    const hq_siege::BeastLabel label = hq_siege::BeastLabelAt(kind, slot, x, y);
-    if (!font || !label.text) return;
-    if (label.large) font->DrawText24ToPic(label.x, label.y, 0, label.colour, 0, 400, 26, *label.text, *engine.Target, true);
-    else font->DrawTextToPic(label.x, label.y, 0, label.colour, 0, 400, 18, *label.text, *engine.Target, true);
+    // The name is drawn by the scene's hover pass, over the lit scene and every label.
+    HqDrawState& state = TheHqDrawState();
+    state.hoveredBeastKind = kind;
+    state.hoveredBeastLabel = hq_siege::BeastLabelAt(kind, slot, x, y);
+    state.hoveredBeastTick = FrameTick;
 }
 
 

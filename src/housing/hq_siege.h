@@ -129,6 +129,11 @@ struct HqDrawState {
     uint8_t flash = 0;  // the battle's hit flash of the piece drawn in its hit look
     // The beast label: the kind under the pointer and where its figure was drawn.
     int32_t beastX = 0, beastY = 0;
+    // The label of the guardian beast under the pointer, placed where its figure was drawn last; the
+    // scene's hover pass draws it over every overlay in the frame it was placed (tick).
+    uint16_t hoveredBeastKind = 0;
+    hq_siege::BeastLabel hoveredBeastLabel;
+    uint32_t hoveredBeastTick = 0;
 };
 HqDrawState& TheHqDrawState();
 

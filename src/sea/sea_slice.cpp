@@ -21,10 +21,14 @@ namespace {
 class SeaSlice final : public SeaServices {
 public:
     int32_t HolyBeastLevel() override { return TheSeaBaseState().beastLevel; }
-    void Step(uint32_t now) override {
-        if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
-        if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);
+    void StepVehicles(uint32_t now) override {
         if (auto* carts = find<TDask_CartManager>()) carts->UpdateAll(now);
+    }
+    void StepShots(uint32_t now) override {
+        if (auto* ammunition = find<TDask_AmmuManager>()) ammunition->UpdateShots(now);
+    }
+    void StepShips(uint32_t now) override {
+        if (auto* boats = find<TDask_BoatManager>()) boats->Update(now);
     }
     std::pair<int32_t, int32_t> ViewFocus(const Tzor_Man& own) override {
         if (const auto* boats = find<TDask_BoatManager>()) return boats->ViewFocus(own);
@@ -46,14 +50,14 @@ public:
         AddCartInsideFigures(list, viewX, viewY);
     }
     void AddToDrawList(MapDrawList& list, uint8_t kind, int32_t viewX, int32_t viewY) override {
+        // Carriages and ferries run in the world scene only; they are listed before the ships.
+        if (kind == 0) AddCartsToDrawList(list, viewX, viewY);
         if (auto* boats = find<TDask_BoatManager>())
             for (const TDask_BoatManager::DrawEntry& s : boats->VisibleEntries(viewX, viewY, kind)) {
                 if (s.kind == TDask_BoatManager::DrawEntry::Player) list.AddSlot(MapDrawKind::Ship, s.slot, s.x, s.y);
                 else if (s.kind == TDask_BoatManager::DrawEntry::Npc) list.AddSlot(MapDrawKind::NpcShip, s.slot, s.x, s.y);
                 else list.AddSlot(MapDrawKind::SeaBaseFacility, s.slot, s.x, s.y);
             }
-        // Carriages and ferries run in the world scene only.
-        if (kind == 0) AddCartsToDrawList(list, viewX, viewY);
     }
     void DrawEntry(MapDrawKind kind, int32_t slot, int32_t viewX, int32_t viewY) override {
         switch (kind) {
@@ -76,20 +80,20 @@ public:
         if (boats->onDeck) boats->DrawDamageFires(viewX, viewY);
         else if (kind == 0) boats->DrawEffects(viewX, viewY);
     }
-    void DrawNames(const MapDrawList& list, int32_t viewX, int32_t viewY) override {
+    void DrawShipLabel(MapDrawKind kind, int32_t slot, int32_t viewX, int32_t viewY) override {
         auto* boats = find<TDask_BoatManager>();
         if (!boats) return;
-        for (const MapDrawItem& e : list.Items()) {
-            if (e.kind == MapDrawKind::Ship) {
-                if (const TDask_Boat* ship = boats->BoatAt(e.value)) ship->DrawName(viewX, viewY);
-            } else if (e.kind == MapDrawKind::NpcShip) {
-                if (const TDask_NpcBoat* ship = boats->NpcBoatAt(e.value)) ship->DrawName(viewX, viewY);
-            }
+        if (kind == MapDrawKind::Ship) {
+            if (const TDask_Boat* ship = boats->BoatAt(slot)) ship->DrawName(viewX, viewY);
+        } else if (kind == MapDrawKind::NpcShip) {
+            if (const TDask_NpcBoat* ship = boats->NpcBoatAt(slot)) ship->DrawName(viewX, viewY);
         }
     }
     bool RidingView() override { return CartRidingView(); }
 
-    void DrawHoveredVehicleLabel(const void* underPointer, int32_t viewX, int32_t viewY) override {
+    void DrawHoveredVehicleLabel(Tzor_Object* underPointer, int32_t viewX, int32_t viewY) override {
+        // A ship's figure answers the pointer through its pointer object: the hovered ship is named.
+        if (const TDask_Boat* ship = ShipOf(underPointer)) return ship->DrawName(viewX, viewY);
         DrawHoveredCartLabel(underPointer, viewX, viewY);
     }
 

@@ -50,10 +50,12 @@ public:
     virtual void RunHeadEffect() = 0;
 
     // The per-kind update of kinds other than the world ones (battle 2, mini-game 3, ship 5, editors 7
-    // and 9, martial-arts creation 11), the world update of kinds 0, 1, 6, 8, and the battle frame
-    // reporting the battle over (kind 2).
+    // and 9, martial-arts creation 11), and the battle frame reporting the battle over (kind 2).
     virtual void KindUpdate(uint8_t kind) = 0;
-    virtual void WorldUpdate() = 0;
+    // The world update's steps of the slices above the controller: the advanced life skills' tick and
+    // the furnace's.
+    virtual void AdvancedSkillTick() = 0;
+    virtual void FurnaceTick() = 0;
     virtual bool BattleOver() = 0;
     // The gathering-work tick while the own character works (the farm variant on its own plot), and the
     // farm plots' growth on the farm maps.
@@ -83,8 +85,9 @@ public:
     virtual std::optional<int32_t> HeadquartersOwner(int32_t headquarters) = 0;
     virtual int32_t OwnOrganisation() = 0;
 
-    // Draw passes of the kinds.
+    // Draw passes of the kinds; what the map kinds draw over the map once its weather is drawn.
     virtual void DrawKind(uint8_t kind) = 0;
+    virtual void DrawOverMap(uint8_t kind) = 0;
     virtual void DrawOverlays(uint8_t kind, platform::Surface& back) = 0;
     virtual void EffectManagerTick() = 0;
     // Scene-change resets of the window manager's input state, and leaving the battle screen.
@@ -124,7 +127,8 @@ public:
     bool BattleFullyLit() override { return false; }
     void RunHeadEffect() override {}
     void KindUpdate(uint8_t) override {}
-    void WorldUpdate() override {}
+    void AdvancedSkillTick() override {}
+    void FurnaceTick() override {}
     bool BattleOver() override { return false; }
     void GatheringWork(bool) override {}
     void GrowFarmPlots() override {}
@@ -146,6 +150,7 @@ public:
     std::optional<int32_t> HeadquartersOwner(int32_t) override { return std::nullopt; }
     int32_t OwnOrganisation() override { return 0; }
     void DrawKind(uint8_t) override {}
+    void DrawOverMap(uint8_t) override {}
     void DrawOverlays(uint8_t, platform::Surface&) override {}
     void EffectManagerTick() override {}
     void ResetInputState() override {}

@@ -11,14 +11,18 @@
 #include "base/hook.h"
 
 class MapDrawList;
+class Tzor_Object;
 class Tzor_Man;
 enum class MapDrawKind : uint8_t;
 
 class SeaServices {
 public:
     virtual ~SeaServices() = default;
-    // The world scene's frame: the ships, the thrown objects, then the carriages and ferries step.
-    virtual void Step(uint32_t /*now*/) {}
+    // The world scene's frame steps: the carriages and ferries, the thrown objects, the ships (each
+    // only while its manager exists).
+    virtual void StepVehicles(uint32_t /*now*/) {}
+    virtual void StepShots(uint32_t /*now*/) {}
+    virtual void StepShips(uint32_t /*now*/) {}
     // The point the view follows for the own character (at sea the ship manager decides).
     virtual std::pair<int32_t, int32_t> ViewFocus(const Tzor_Man& own);
     // A world scene was loaded for a character with a ship: the own ship that has put to sea sails on.
@@ -42,10 +46,10 @@ public:
     virtual void DrawEntry(MapDrawKind /*kind*/, int32_t /*slot*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
     // After the sorted pass: the fires on deck, or the sea's fires and numbers.
     virtual void DrawEffects(uint8_t /*kind*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
-    // The name plates of the listed ships.
-    virtual void DrawNames(const MapDrawList& /*list*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
-    // The label of the vehicle the pointer rests on.
-    virtual void DrawHoveredVehicleLabel(const void* /*underPointer*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    // The name plate of a listed ship (kind Ship or NpcShip, its slot).
+    virtual void DrawShipLabel(MapDrawKind /*kind*/, int32_t /*slot*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+    // The label of the vehicle or ship the pointer rests on.
+    virtual void DrawHoveredVehicleLabel(Tzor_Object* /*underPointer*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
 
     // A name picked from the online list becomes the talk target of the ship control window when it is
     // up; false when it is not, so the next window may take it.

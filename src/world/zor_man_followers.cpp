@@ -210,17 +210,15 @@ void DrawFollowerEntry(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY
     }
 }
 
-void DrawFollowerOverlays(const MapDrawList& list, int32_t viewX, int32_t viewY, platform::Surface& back, bool labels) {
-    for (const MapDrawItem& e : list.Items()) {
-        if (e.kind != MapDrawKind::Follower || !e.man) continue;
-        Tzor_Man& man = *e.man;
-        if (e.value == 4 && man.pet) {
-            man.pet->DrawSpeech(viewX, viewY, back);
-            if (labels) man.pet->DrawName(viewX, viewY, back);
-        } else if (e.value == 5 && man.horse) {
-            if (labels && !man.riding) man.horse->DrawLabel(viewX, viewY, back);
-        } else if (auto* car = static_cast<Tzor_Car*>(FollowerOfSlot(man, e.value))) {
-            car->DrawSpeech(viewX, viewY, back);
-        }
+void DrawFollowerTexts(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (slot == 4) {
+        if (man.pet) man.pet->DrawSpeech(viewX, viewY, back);
+    } else if (slot != 5) {
+        if (auto* car = static_cast<Tzor_Car*>(FollowerOfSlot(man, slot))) car->DrawSpeech(viewX, viewY, back);
     }
+}
+
+void DrawFollowerLabel(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    // A ridden horse goes unnamed: its rider's label stands there.
+    if (slot == 5 && man.horse && !man.riding) man.horse->DrawLabel(viewX, viewY, back);
 }

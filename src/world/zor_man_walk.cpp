@@ -12,7 +12,6 @@
 #include "world/action_looks.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
-#include "world/monsters.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
 #include "player/zor_role.h"
@@ -63,13 +62,6 @@ void Tzor_ManManager::Tick() {
         }
     }
     NextLeg();
-}
-
-void StepSceneCharacters() {
-    auto* men = find<Tzor_ManManager>();
-    if (!men) return;
-    men->Tick();
-    if (auto* hunters = find<Tzor_HunterManager>()) hunters->StepAll();
 }
 
 void Tzor_ManManager::NextLeg() {

@@ -513,6 +513,3 @@ private:
     // whose id changed, or a slot reused, is found again by a scan and the hint corrected.
     mutable std::unordered_map<int32_t, int32_t> slotOfId_;
 };
-
-// The scene tick's character part: every character's step, the own path and the hunters.
-void StepSceneCharacters();

@@ -147,6 +147,11 @@ public:
     // ---- the frame's draw passes ----
     // Builds the depth-sorted list for the scene kind and draws it into the scene picture, ground first.
     void DrawMap(uint8_t kind);
+    // The world map's pass while the own character stands on its ship's deck: the deck scene and crew.
+    void DrawShipDeck();
+    // The world map's pass while the own character rides a scheduled vehicle: the vehicle's inside scene
+    // and riders with the view origin (x, y).
+    void DrawTravelView(int32_t x, int32_t y);
     // True when DrawMap(kind) starts with the world map's ground, which clears what its tiles leave
     // uncovered: the scene picture need not be cleared before it.
     bool GroundClearsScene(uint8_t kind) const { return ShownTerrain(kind) != nullptr; }
@@ -164,6 +169,11 @@ public:
 private:
     // The world map's terrain where DrawMap(kind) draws it (not on a ship's deck or inside a vehicle).
     TVosk_Draw* ShownTerrain(uint8_t kind) const;
+    // The pass over the ground of the world map (0), the sea-base editor's map (12), an interior (1) or a
+    // building (6, 8).
+    void DrawScenePass(uint8_t kind);
+    // A character, follower or child entry, drawn with the view origin (vx, vy).
+    void DrawFigureEntry(const MapDrawItem& e, uint8_t kind, int32_t vx, int32_t vy);
     void FillGrid(int32_t originColumn, int32_t originRow, int32_t skipId);
     std::array<int16_t, GridSize * GridSize> walkGrid_{};
 };

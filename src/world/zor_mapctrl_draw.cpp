@@ -97,26 +97,40 @@ std::optional<uint8_t> DeckElementStrip(const std::string& name) {
     return uint8_t{0};
 }
 
-// The managers' objects, in the order the passes expect: characters, ground items, corpses.
+// The managers' objects, in the order each scene kind adds them: equal keys then draw in a fixed order.
 void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) {
-    if (auto* men = find<Tzor_ManManager>()) AddVisibleMen(*men, list, kind, vx, vy);
-    if (auto* npcs = find<Tzor_NPCManager>()) npcs->AddToDrawList(list, kind, vx, vy);
-    if (auto* items = find<Tzor_GdItemManager>()) AddVisibleGroundItems(*items, list, kind, vx, vy);
-    if (auto* bodies = find<Tzor_BodyManager>()) AddVisibleBodies(*bodies, list, kind, vx, vy);
-    if (auto* hunters = find<Tzor_HunterManager>()) hunters->AddToDrawList(vx, vy);
+    auto* men = find<Tzor_ManManager>();
+    auto* kids = find<TDask_ChildManager>();
+    auto* items = find<Tzor_GdItemManager>();
+    auto* bodies = find<Tzor_BodyManager>();
+    auto* objects = find<TDask_ItemNpcManager>();
+    if (men) AddVisibleMen(*men, list, kind, vx, vy);
     // --- children ---
-    if (auto* kids = find<TDask_ChildManager>()) kids->AddVisibleToDrawList(vx, vy, list, kind);
-    // --- wish lanterns (interiors only) ---
-    if (auto* wishes = find<Tmirv_WhishLightHandler>(); wishes && kind == 1) wishes->AddVisible(vx, vy, list);
-    // --- flying items (interiors) ---
-    if (kind == 1)
-        if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
-    // --- riddle lanterns ---
+    if (kids) kids->AddVisibleToDrawList(vx, vy, list, kind);
+    // A house or a headquarters holds only the characters, the children, the ground items and the corpses.
+    if (kind == 6 || kind == 8) {
+        if (items) AddVisibleGroundItems(*items, list, kind, vx, vy);
+        if (bodies) AddVisibleBodies(*bodies, list, kind, vx, vy);
+        return;
+    }
+    if (auto* npcs = find<Tzor_NPCManager>()) npcs->AddToDrawList(list, kind, vx, vy);
+    if (auto* hunters = find<Tzor_HunterManager>()) hunters->AddToDrawList(vx, vy);
+    if (items) AddVisibleGroundItems(*items, list, kind, vx, vy);
+    if (kind == 0) {
+        if (bodies) AddVisibleBodies(*bodies, list, kind, vx, vy);
+        // --- carriages and ferries, then the ships at sea and the sea base's facilities ---
+        TheSeaServices().AddToDrawList(list, kind, vx, vy);
+        // --- camp fires, the wish tree, sand castles and work areas ---
+        if (objects) objects->RegisterDrawItems(vx, vy);
+        return;
+    }
+    // --- flying items ---
+    if (auto* flying = find<TBolk_GushItemMrg>()) flying->ListVisible(list, kind, vx, vy);
+    if (bodies) AddVisibleBodies(*bodies, list, kind, vx, vy);
+    if (objects) objects->RegisterDrawItems(vx, vy);
+    // --- riddle lanterns, then wish lanterns ---
     if (auto* riddles = find<TDask_GuessLightHandler>()) riddles->AddToDrawList(vx, vy, list);
-    // --- ships at sea, the sea base's facilities, carriages and ferries ---
-    TheSeaServices().AddToDrawList(list, kind, vx, vy);
-    // --- camp fires, the wish tree, sand castles and work areas ---
-    if (auto* objects = find<TDask_ItemNpcManager>()) objects->RegisterDrawItems(vx, vy);
+    if (auto* wishes = find<Tmirv_WhishLightHandler>()) wishes->AddVisible(vx, vy, list);
 }
 
 }  // namespace
@@ -124,9 +138,9 @@ void MapDrawAddObjects(MapDrawList& list, uint8_t kind, int32_t vx, int32_t vy) 
 TVosk_Draw* Tzor_MapCtrl::ShownTerrain(uint8_t kind) const {
     if (kind != 0 && kind != 12) return nullptr;
     SeaServices& sea = TheSeaServices();
-    const bool deck = kind == 0 && sea.DeckShown();
-    const bool cartInside = kind == 0 && !deck && sea.VehicleInsideShown();
-    return deck || cartInside ? nullptr : find<TVosk_Draw>();
+    const bool inside = kind == 0 && sea.VehicleInsideShown();
+    const bool deck = kind == 0 && !inside && sea.DeckShown();
+    return deck || inside ? nullptr : find<TVosk_Draw>();
 }
 
 void Tzor_MapCtrl::DrawMap(uint8_t kind) {
@@ -138,25 +152,104 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         SpriteHitX = windows->pointerX;
         SpriteHitY = windows->pointerY;
     }
-    // On the ship's deck the map shows the deck scene, not the sea the ship sails on.
     SeaServices& sea = TheSeaServices();
-    const bool deck = kind == 0 && sea.DeckShown();
-    // Riding with the inside view open, the map shows the inside of the vehicle.
-    const bool cartInside = kind == 0 && !deck && sea.VehicleInsideShown();
-    // The sea-base editor (12) shows the bare map: its elements are drawn over it by the editor.
-    auto* terrain = ShownTerrain(kind);
-    auto* interior = kind == 1 || deck || cartInside ? find<TQuen_SceneHandle>() : nullptr;
+    if (kind == 0 && sea.VehicleInsideShown()) {
+        // Riding, the map shows the inside of the vehicle: a ferry's deck scrolls with the view, a
+        // carriage's inside stands at the screen's corner.
+        const Tzor_Role* role = find<Tzor_Role>();
+        const int32_t line = role ? role->carriageId / 100 : 0;
+        const bool ferry = line == 5 || line == 6;
+        DrawTravelView(ferry ? viewX : 0, ferry ? viewY : 0);
+    } else if (kind == 0 && sea.DeckShown()) {
+        DrawShipDeck();
+    } else {
+        DrawScenePass(kind);
+    }
+    // A ground item that asks for it is drawn once more, over everything: none does here, since the
+    // dragged one is drawn by the pointer itself.
+}
+
+void Tzor_MapCtrl::DrawShipDeck() {
+    SeaServices& sea = TheSeaServices();
     // Fishing from the deck picks no work spot of the sea map under it.
-    if (deck)
-        if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode == 22)
-            if (const auto* role = find<Tzor_Role>(); role && role->workProgress == 5)
-                if (auto* sea = find<TVosk_Draw>()) sea->pickedWorkKind = -1;
-    auto* hunters = find<Tzor_HunterManager>();
+    if (const auto* cursor = find<Tzor_Cursor>(); cursor && cursor->mode == 22)
+        if (const auto* role = find<Tzor_Role>(); role && role->workProgress == 5)
+            if (auto* terrain = find<TVosk_Draw>()) terrain->pickedWorkKind = -1;
+    auto* deck = find<TQuen_SceneHandle>();
+    if (!deck) return;
+    static thread_local std::vector<ElementDrawPoint> points;
+    int32_t count = 0;
+    deck->DrawGround(viewX, viewY, points, count);
+    sea.AddDeckFigures(drawList, viewX, viewY);
+    for (int32_t i = 0; i < count; ++i) {
+        const ElementDrawPoint& p = points[static_cast<size_t>(i)];
+        drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);
+    }
+    for (const MapDrawItem& e : drawList.Items()) {
+        if (e.kind == MapDrawKind::Element) {
+            std::string name;
+            int32_t x = 0, y = 0, elementCount = 0;
+            deck->GetElementInfo(0, 0, e.value, x, y, name, elementCount);
+            if (const auto strip = DeckElementStrip(name)) deck->DrawElement(viewX, viewY, e.value, *strip, 0);
+        } else {
+            DrawFigureEntry(e, 0, viewX, viewY);
+        }
+    }
+    deck->DrawUpperLayers(viewX, viewY);
+    // --- the fires on deck ---
+    sea.DrawEffects(0, viewX, viewY);
+}
+
+void Tzor_MapCtrl::DrawTravelView(int32_t x, int32_t y) {
+    SeaServices& sea = TheSeaServices();
+    auto* inside = find<TQuen_SceneHandle>();
+    if (!inside) return;
+    static thread_local std::vector<ElementDrawPoint> points;
+    int32_t count = 0;
+    inside->DrawGround(x, y, points, count);
+    sea.AddVehicleInsideFigures(drawList, x, y);
+    for (int32_t i = 0; i < count; ++i) {
+        const ElementDrawPoint& p = points[static_cast<size_t>(i)];
+        drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);
+    }
+    // A standing vehicle's inside shows its floor and riders only; the element layers come while under way.
+    const bool underWay = sea.VehicleInsideUnderWay();
+    for (const MapDrawItem& e : drawList.Items()) {
+        if (e.kind == MapDrawKind::Element) {
+            if (underWay) inside->DrawElement(x, y, e.value, 0, 0);
+        } else {
+            DrawFigureEntry(e, 0, x, y);
+        }
+    }
+    if (underWay) inside->DrawUpperLayers(x, y);
+}
+
+void Tzor_MapCtrl::DrawFigureEntry(const MapDrawItem& e, uint8_t kind, int32_t vx, int32_t vy) {
+    switch (e.kind) {
+        case MapDrawKind::Man: DrawManFigure(*e.man, vx, vy, SceneFramePic, kind); break;
+        case MapDrawKind::Follower:
+            if (e.man) DrawFollowerEntry(*e.man, e.value, vx, vy, SceneFramePic);
+            break;
+        // --- children ---
+        case MapDrawKind::Child:
+            if (auto* kids = find<TDask_ChildManager>()) kids->DrawEntry(e.value, vx, vy, SceneFramePic);
+            break;
+        default: break;
+    }
+}
+
+void Tzor_MapCtrl::DrawScenePass(uint8_t kind) {
+    SeaServices& sea = TheSeaServices();
+    // The world map's terrain (kind 0 and the sea-base editor's bare map, 12), an interior's scene (1), or
+    // a building's floor (6 and 8).
+    TVosk_Draw* terrain = kind == 0 || kind == 12 ? find<TVosk_Draw>() : nullptr;
+    TQuen_SceneHandle* interior = kind == 1 ? find<TQuen_SceneHandle>() : nullptr;
     if (terrain) {
         static thread_local std::vector<int32_t> standing;
         standing.clear();
         terrain->DrawGround(viewX, viewY, standing);
-        if (kind != 12) MapDrawAddObjects(drawList, kind, viewX, viewY);
+        // The sea-base editor shows the bare map: its facilities are drawn over it by the editor.
+        if (kind == 0) MapDrawAddObjects(drawList, kind, viewX, viewY);
         // A component sorts by the bottom edge of its 48-pixel cell row.
         const auto& components = terrain->Components(1);
         for (const int32_t index : standing) {
@@ -170,11 +263,7 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         static thread_local std::vector<ElementDrawPoint> points;
         int32_t count = 0;
         interior->DrawGround(viewX, viewY, points, count);
-        if (deck) sea.AddDeckFigures(drawList, viewX, viewY);
-        else if (cartInside) sea.AddVehicleInsideFigures(drawList, viewX, viewY);
-        else MapDrawAddObjects(drawList, kind, viewX, viewY);
-        // A standing vehicle's inside shows its floor only; the element layers come while under way.
-        if (cartInside && !sea.VehicleInsideUnderWay()) count = 0;
+        MapDrawAddObjects(drawList, kind, viewX, viewY);
         for (int32_t i = 0; i < count; ++i) {
             const ElementDrawPoint& p = points[static_cast<size_t>(i)];
             drawList.AddSlot(MapDrawKind::Element, p.slot, ElementSecondaryKey, p.depth);
@@ -187,19 +276,21 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         TheHousingServices().CollectInteriorPieces(kind, viewX, viewY, standing);
         MapDrawAddObjects(drawList, kind, viewX, viewY);
         for (const InteriorStandingPiece& p : standing) drawList.AddSlot(MapDrawKind::Element, p.entry, p.anchorX, p.sortY);
-    } else {
+    } else if (kind != 12) {
+        // No ground is loaded yet: the figures still stand in their order.
         MapDrawAddObjects(drawList, kind, viewX, viewY);
     }
     const MapCtrlHooks& h = Hooks();
     const bool corpsesOnTop = ClientOption(CorpsesOnTopOption) != 0;
     auto* bodies = find<Tzor_BodyManager>();
     auto* items = find<Tzor_GdItemManager>();
+    auto* hunters = find<Tzor_HunterManager>();
+    auto* lanterns = kind != 12 ? find<Tfyx_AirLightManager>() : nullptr;
     // Corpses lie under everything: their pictures go down before the sorted pass.
     if (bodies)
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Body) DrawBodyPicture(*bodies, e.value, kind, viewX, viewY, SceneFramePic);
     // --- sky lanterns: their ground figures lie with the corpses ---
-    auto* lanterns = find<Tfyx_AirLightManager>();
     if (lanterns) lanterns->DrawShadows(viewX, viewY);
     // With Ctrl held the players' ships are put aside and drawn after every other figure.
     const bool ctrlHeld = MapDrawAsked(h.ctrlKeyHeld);
@@ -213,10 +304,9 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
             continue;
         }
         switch (e.kind) {
-            case MapDrawKind::Man: DrawManFigure(*e.man, viewX, viewY, SceneFramePic, kind); break;
+            case MapDrawKind::Man:
             case MapDrawKind::Follower:
-                if (e.man) DrawFollowerEntry(*e.man, e.value, viewX, viewY, SceneFramePic);
-                break;
+            case MapDrawKind::Child: DrawFigureEntry(e, kind, viewX, viewY); break;
             case MapDrawKind::Piece:
                 if (terrain) terrain->DrawStandingComponent(viewX, viewY, e.value, position);
                 break;
@@ -231,23 +321,12 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
                     if (const Tzor_Hunter* m = hunters->GetHunter(e.value)) m->DrawFigure(viewX, viewY, kind);
                 break;
             case MapDrawKind::Element:
-                if (interior && deck) {
-                    std::string name;
-                    int32_t x = 0, y = 0, count = 0;
-                    interior->GetElementInfo(0, 0, e.value, x, y, name, count);
-                    if (const auto strip = DeckElementStrip(name)) interior->DrawElement(viewX, viewY, e.value, *strip, 0);
-                } else if (interior) {
-                    interior->DrawElement(viewX, viewY, e.value, 0, 0);
-                }
+                if (interior) interior->DrawElement(viewX, viewY, e.value, 0, 0);
                 else if (kind == 6 || kind == 8) TheHousingServices().DrawInteriorPiece(kind, viewX, viewY, e.value);
                 break;
             case MapDrawKind::Npc:
                 if (auto* npcs = find<Tzor_NPCManager>())
                     if (Tzor_NPC* npc = npcs->At(e.value)) npc->DrawFigure(viewX, viewY, SceneFramePic);
-                break;
-            // --- children ---
-            case MapDrawKind::Child:
-                if (auto* kids = find<TDask_ChildManager>()) kids->DrawEntry(e.value, viewX, viewY, SceneFramePic);
                 break;
             // --- wish lanterns ---
             case MapDrawKind::WishLight:
@@ -274,14 +353,13 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
         }
         ++position;
     }
+    if (kind == 12) return;
     for (const int32_t slot : shipsAside) sea.DrawEntry(MapDrawKind::Ship, slot, viewX, viewY);
-    // --- sea effects: fires and jumping numbers over the sorted pass; the deck fires on deck ---
-    sea.DrawEffects(kind, viewX, viewY);
     // --- flying items: moved and landed after the pass, which may free their manager ---
     if (kind == 1)
         if (auto* flying = find<TBolk_GushItemMrg>()) flying->Tick(FrameTick);
-    // With Ctrl held the items are drawn once more, on top of every figure.
-    if (items && MapDrawAsked(h.ctrlKeyHeld))
+    // With Ctrl held the items are drawn once more, on top of every figure (not inside a building).
+    if (items && ctrlHeld && (kind == 0 || kind == 1))
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::GroundItem) {
                 DrawGroundItemEntry(*items, e.value, kind, viewX, viewY);
@@ -290,6 +368,8 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
     if (bodies && corpsesOnTop)
         for (const MapDrawItem& e : drawList.Items())
             if (e.kind == MapDrawKind::Body) DrawBodyIcon(*bodies, e.value, kind, viewX, viewY);
+    // --- sea effects: the ships' fires and jumping numbers, over every figure on the sea ---
+    if (kind == 0) sea.DrawEffects(kind, viewX, viewY);
     // Lists 2 and 3 stand above everything on the map.
     if (terrain) {
         terrain->DrawUpperComponents();
@@ -301,55 +381,67 @@ void Tzor_MapCtrl::DrawMap(uint8_t kind) {
 }
 
 void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
-    // The status marks come first, under the speech lines.
     const uint8_t sceneKind = CurrentSceneKind();
-    for (const MapDrawItem& e : drawList.Items())
+    const auto items = drawList.Items();
+    auto* npcs = find<Tzor_NPCManager>();
+    auto* hunters = find<Tzor_HunterManager>();
+    auto* kids = find<TDask_ChildManager>();
+    auto* objects = find<TDask_ItemNpcManager>();
+    SeaServices& sea = TheSeaServices();
+    auto npcOf = [&](const MapDrawItem& e) { return npcs && e.kind == MapDrawKind::Npc ? npcs->At(e.value) : nullptr; };
+    auto hunterOf = [&](const MapDrawItem& e) {
+        return hunters && e.kind == MapDrawKind::Hunter ? hunters->GetHunter(e.value) : nullptr;
+    };
+    // 1. The marks over the heads: characters' status marks, children's state icons, monsters' fight marks.
+    for (const MapDrawItem& e : items) {
         if (e.kind == MapDrawKind::Man && e.man) DrawManStatusMark(*e.man, viewX, viewY, back, sceneKind);
-    for (const MapDrawItem& e : drawList.Items())
-        if (e.kind == MapDrawKind::Man) DrawManSpeech(*e.man, viewX, viewY, back);
-    // The timed-effect layers: the flight name, then the emote.
-    for (const MapDrawItem& e : drawList.Items()) {
-        if (e.kind != MapDrawKind::Man) continue;
+        else if (e.kind == MapDrawKind::Child && kids) kids->DrawMarkLayer(e.value, viewX, viewY, back);
+        else if (Tzor_Hunter* m = hunterOf(e)) m->DrawFightMark(viewX, viewY, sceneKind);
+    }
+    // 2. What is said: characters' speech, NPCs' lines, the pets' and cars' speech, the world objects' texts.
+    for (const MapDrawItem& e : items) {
+        if (e.kind == MapDrawKind::Man && e.man) DrawManSpeech(*e.man, viewX, viewY, back);
+        else if (Tzor_NPC* npc = npcOf(e)) npc->DrawLines(viewX, viewY, back);
+        else if (e.kind == MapDrawKind::Follower && e.man) DrawFollowerTexts(*e.man, e.value, viewX, viewY, back);
+        else if (e.kind == MapDrawKind::WorldObject && objects)
+            if (TDask_ItemNpc* object = objects->GetObject(e.value)) DrawWorldObjectOverlay(*object, viewX, viewY, back);
+    }
+    // 3. The characters' timed-effect layers (the flight name, then the emote), then their stall signs.
+    for (const MapDrawItem& e : items) {
+        if (e.kind != MapDrawKind::Man || !e.man) continue;
         DrawFlightName(*e.man, viewX, viewY, back);
         DrawManEmote(*e.man, viewX, viewY, back);
-        if (auto* objects = find<TDask_ItemNpcManager>())
+        if (objects)
             if (const auto sign = objects->signs.find(e.man->id); sign != objects->signs.end())
-                DrawStallSign(sign->second, viewX, viewY, CurrentSceneKind(), FrameTick, back);
+                DrawStallSign(sign->second, viewX, viewY, sceneKind, FrameTick, back);
     }
-    const MapCtrlHooks& h = Hooks();
-    DrawNpcOverlays(drawList, viewX, viewY, back, ClientOption(ShowAllLabelsOption) != 0 || MapDrawAsked(h.ctrlKeyHeld));
-    DrawFollowerOverlays(drawList, viewX, viewY, back, ClientOption(ShowAllLabelsOption) != 0);
-    // --- ships at sea: name plates ---
-    TheSeaServices().DrawNames(drawList, viewX, viewY);
-    // --- children: state icons and name tags ---
-    if (auto* kids = find<TDask_ChildManager>())
-        for (const MapDrawItem& e : drawList.Items())
-            if (e.kind == MapDrawKind::Child) kids->DrawLabels(e.value, viewX, viewY, back);
-    // With the every-label option every listed character and monster is named; without it the hover
-    // pass names only the one under the pointer.
+    // 4. The labels of every listed object, with the every-label option; without it the hover pass names
+    // only the one under the pointer. Children's name tags follow their own option.
     const bool allLabels = ClientOption(ShowAllLabelsOption) != 0;
-    const bool riding = allLabels && TheSeaServices().RidingView();
-    if (allLabels)
-        for (const MapDrawItem& e : drawList.Items()) {
-            if (e.kind != MapDrawKind::Man || !e.man) continue;
+    const bool riding = sea.RidingView();
+    for (const MapDrawItem& e : items) {
+        if (e.kind == MapDrawKind::Child && kids) kids->DrawNameTags(e.value, viewX, viewY, back);
+        if (!allLabels) continue;
+        if (e.kind == MapDrawKind::Man && e.man) {
             // Seen from inside a vehicle every character has the short label; otherwise the every-label
             // pass leaves out characters in a vehicle, at sea or with status 14.
             if (riding) DrawManShortLabel(*e.man, viewX, viewY, back);
             else if (e.man->cart == 0 && e.man->ship == 0 && e.man->StatusMarkKind() != 14)
                 DrawManLabels(*e.man, viewX, viewY, back);
+        } else if (Tzor_NPC* npc = npcOf(e)) {
+            npc->DrawLabel(viewX, viewY, back);
+        } else if (Tzor_Hunter* m = hunterOf(e)) {
+            m->DrawLabel(viewX, viewY, back);
+        } else if (e.kind == MapDrawKind::Follower && e.man) {
+            DrawFollowerLabel(*e.man, e.value, viewX, viewY, back);
+        } else if (e.kind == MapDrawKind::Ship || e.kind == MapDrawKind::NpcShip) {
+            sea.DrawShipLabel(e.kind, e.value, viewX, viewY);
         }
-    if (auto* hunters = find<Tzor_HunterManager>())
-        for (const MapDrawItem& e : drawList.Items())
-            if (e.kind == MapDrawKind::Hunter)
-                if (Tzor_Hunter* m = hunters->GetHunter(e.value)) {
-                    m->DrawFightMark(viewX, viewY, CurrentSceneKind());
-                    if (allLabels) m->DrawLabel(viewX, viewY, back);
-                }
-    // --- world objects: lights, numbers and effects ---
-    if (auto* objects = find<TDask_ItemNpcManager>())
-        for (const MapDrawItem& e : drawList.Items())
-            if (e.kind == MapDrawKind::WorldObject)
-                if (TDask_ItemNpc* object = objects->GetObject(e.value)) DrawWorldObjectOverlay(*object, viewX, viewY, back);
+    }
+    // 5. Holding Ctrl names every listed NPC.
+    if (MapDrawAsked(Hooks().ctrlKeyHeld))
+        for (const MapDrawItem& e : items)
+            if (Tzor_NPC* npc = npcOf(e)) npc->DrawLabel(viewX, viewY, back);
     // --- fireworks, the sky lanterns' wishes, the money shower and the wedding show ---
     DrawShows(back);
 }

@@ -242,8 +242,5 @@ uint8_t NpcSceneKind();
 uint16_t NpcNameColour(int32_t repute);
 // The map's main-city flag for the special NPCs.
 bool IsMainCityMap(int32_t map);
-// The label pass of the NPCs in the frame's draw list: speech and idle lines, the name labels when asked,
-// and once more the label of the NPC under the pointer so that it lies on top.
-void DrawNpcOverlays(const MapDrawList& list, int32_t vx, int32_t vy, platform::Surface& back, bool labels);
 // The per-frame NPC work of the scene controller: the clock rules, then every NPC's step.
 void StepSceneNpcs();

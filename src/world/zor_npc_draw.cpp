@@ -216,14 +216,3 @@ void Tzor_NPC::DrawLabel(int32_t vx, int32_t vy, platform::Surface& back) {
         NpcText(back, FX - vx - 60, FY - vy - 60, 18, 160, NpcYellow, *NpcLevelTexts()[static_cast<size_t>(FKind - 56660)]);
 }
 
-void DrawNpcOverlays(const MapDrawList& list, int32_t vx, int32_t vy, platform::Surface& back, bool labels) {
-    auto* npcs = find<Tzor_NPCManager>();
-    if (!npcs) return;
-    for (const MapDrawItem& e : list.Items()) {
-        if (e.kind != MapDrawKind::Npc) continue;
-        Tzor_NPC* npc = npcs->At(e.value);
-        if (!npc) continue;
-        npc->DrawLines(vx, vy, back);
-        if (labels) npc->DrawLabel(vx, vy, back);
-    }
-}

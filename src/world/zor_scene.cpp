@@ -173,20 +173,27 @@ void Tzor_SceneCtrl::Tick() {
     if (!effectRunning && queuedEffects >= 1) h.RunHeadEffect();
 
     switch (sceneKind) {
-        case 0: case 1: case 6: case 8:
-            StepSceneCharacters();
-            // The view follows before the ships step: a shake of the boarded ship then moves the view for
-            // the frame it falls in, and the ship is followed from the frame after it moved.
+        case 0: case 1: case 6: case 8: {
+            // The managers step in a fixed order: characters, children, NPCs, monsters, vehicles, the
+            // advanced life skills; then the shots, the furnace, the ships and the world objects.
+            SeaServices& sea = TheSeaServices();
+            if (auto* men = find<Tzor_ManManager>()) men->Tick();
+            if (auto* kids = find<TDask_ChildManager>()) kids->StepAll();
+            StepSceneNpcs();
+            if (auto* hunters = find<Tzor_HunterManager>()) hunters->StepAll();
+            sea.StepVehicles(now);
+            h.AdvancedSkillTick();
+            sea.StepShots(now);
+            h.FurnaceTick();
+            // The view follows before the ships step: a shake of the boarded ship moves the view for the
+            // frame it falls in, and a follow after it would take the offset back at once (on the deck
+            // the view is held inside the deck scene). The ship is followed from the frame after it moved.
             FollowOwnView();
-            // --- children ---
-            if (auto* kids = find<TDask_ChildManager>()) kids->Update();
-            // --- ships at sea, thrown objects, carriages and ferries ---
-            TheSeaServices().Step(now);
-            // --- camp fires, the wish tree, sand castles and work areas ---
+            sea.StepShips(now);
             if (auto* objects = find<TDask_ItemNpcManager>()) objects->Tick(now);
-            h.WorldUpdate();
             WorldUpdate();
             break;
+        }
         case 2:
             h.KindUpdate(sceneKind);
             if (h.BattleOver()) ReturnFromBattle();
@@ -330,8 +337,9 @@ void Tzor_SceneCtrl::DrawScene() {
     SceneHost& h = TheSceneHost();
     h.EffectManagerTick();
     h.DrawKind(sceneKind);
-    // --- weather: over the map, under everything drawn on the back surface ---
+    // --- weather: over the map, under its decorations and everything drawn on the back surface ---
     DrawSceneWeather(sceneKind, battleWeather != 0);
+    h.DrawOverMap(sceneKind);
 }
 
 void Tzor_SceneCtrl::DrawOverlays(platform::Surface& back) {

@@ -28,7 +28,7 @@ public:
     std::function<void()> completeTimedAction, tickTimedAction, autoPractice;
     std::function<void()> runHeadEffect;
     std::function<void(uint8_t)> kindUpdate;
-    std::function<void()> worldUpdate;
+    std::function<void()> advancedSkillTick, furnaceTick;
     std::function<bool()> battleOver;
     std::function<void(bool)> gatheringWork;
     std::function<void()> growFarmPlots;
@@ -44,7 +44,7 @@ public:
     // Set: the owner table is kept.
     std::function<int32_t(int32_t headquarters)> headquartersOwner;
     std::function<int32_t()> ownOrganisation;
-    std::function<void(uint8_t)> drawKind, drawOverlays;
+    std::function<void(uint8_t)> drawKind, drawOverMap, drawOverlays;
     std::function<void()> effectManagerTick, resetInputState, leaveBattle;
     std::function<bool()> battleModeFive, shipBuildingExists;
     std::function<void(const std::string&)> playSoundEffect;
@@ -76,7 +76,8 @@ public:
     bool BattleFullyLit() override { return Ask(battleFullyLit, false); }
     void RunHeadEffect() override { Run(runHeadEffect); }
     void KindUpdate(uint8_t kind) override { Run(kindUpdate, kind); }
-    void WorldUpdate() override { Run(worldUpdate); }
+    void AdvancedSkillTick() override { Run(advancedSkillTick); }
+    void FurnaceTick() override { Run(furnaceTick); }
     bool BattleOver() override { return Ask(battleOver, false); }
     void GatheringWork(bool farmPlot) override { Run(gatheringWork, farmPlot); }
     void GrowFarmPlots() override { Run(growFarmPlots); }
@@ -105,6 +106,7 @@ public:
     }
     int32_t OwnOrganisation() override { return Ask(ownOrganisation, 0); }
     void DrawKind(uint8_t kind) override { Run(drawKind, kind); }
+    void DrawOverMap(uint8_t kind) override { Run(drawOverMap, kind); }
     void DrawOverlays(uint8_t kind, platform::Surface&) override { Run(drawOverlays, kind); }
     void EffectManagerTick() override { Run(effectManagerTick); }
     void ResetInputState() override { Run(resetInputState); }

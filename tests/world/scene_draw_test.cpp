@@ -6,6 +6,10 @@
 
 #include "base/gbk.h"
 #include "base/global.h"
+#include "client_option.h"
+#include "platform/surface.h"
+#include "player/zor_role.h"
+#include "world/interior.h"
 #include "world/man_draw.h"
 #include "world/map_drawlist.h"
 #include "world/sea_services.h"
@@ -157,6 +161,53 @@ TEST(MapDrawPass, HoldingCtrlDrawsThePlayersShipsAfterEveryOtherFigure) {
     map->DrawMap(0);
     EXPECT_EQ(ships.drawn, (std::vector<int32_t>{2, 1, 3}));
     h.ctrlKeyHeld = savedCtrl;
+    SeaServicesSlot().Install(nullptr);
+}
+
+// The ships' name plates belong to the every-label pass: without the option no listed ship is named (the
+// hover pass names the one under the pointer), with it every player and NPC ship in list order.
+TEST(MapDrawPass, ShipsAreNamedOnlyWithTheEveryLabelOption) {
+    struct Ships final : SeaServices {
+        std::vector<int32_t> named;
+        void AddToDrawList(MapDrawList& list, uint8_t, int32_t, int32_t) override {
+            list.AddSlot(MapDrawKind::NpcShip, 2, 100, 300);
+            list.AddSlot(MapDrawKind::Ship, 1, 100, 100);
+        }
+        void DrawShipLabel(MapDrawKind, int32_t slot, int32_t, int32_t) override { named.push_back(slot); }
+    } ships;
+    SeaServicesSlot().Install(&ships);
+    Made<Tzor_MapCtrl> map;
+    platform::Surface back(800, 600);
+    for (const uint8_t option : {0, 1}) {
+        const ScopedClientOption allLabels(ShowAllLabelsOption, option);
+        ships.named.clear();
+        map->DrawMap(0);
+        map->DrawOverlays(back);
+        EXPECT_EQ(ships.named, (option ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{})) << int(option);
+    }
+    SeaServicesSlot().Install(nullptr);
+}
+
+// Riding a scheduled vehicle the map shows its inside: a ferry (lines 5 and 6, vehicle code div 100)
+// scrolls with the view, a carriage's inside stands at the screen's corner, riders included.
+TEST(MapDrawPass, TheInsideOfAFerryFollowsTheViewAndACarriagesStandsAtTheCorner) {
+    struct Inside final : SeaServices {
+        std::vector<std::pair<int32_t, int32_t>> origins;
+        bool VehicleInsideShown() override { return true; }
+        void AddVehicleInsideFigures(MapDrawList&, int32_t x, int32_t y) override { origins.emplace_back(x, y); }
+    } inside;
+    SeaServicesSlot().Install(&inside);
+    Made<Tzor_MapCtrl> map;
+    Made<TQuen_SceneHandle> scene;
+    Made<Tzor_Role> role;
+    map->viewX = 640;
+    map->viewY = 320;
+    for (const auto& [vehicle, origin] : {std::pair{512, std::pair{640, 320}}, {603, {640, 320}}, {300, {0, 0}}, {701, {0, 0}}}) {
+        role->BoardCarriage(vehicle);
+        inside.origins.clear();
+        map->DrawMap(0);
+        EXPECT_EQ(inside.origins, (std::vector<std::pair<int32_t, int32_t>>{origin})) << vehicle;
+    }
     SeaServicesSlot().Install(nullptr);
 }
 

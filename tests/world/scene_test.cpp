@@ -17,6 +17,7 @@
 #include "world/scene_events/vosk_event.h"
 #include "world/scene_events/vosk_objects.h"
 #include "world/scene_light.h"
+#include "world/sea_services.h"
 #include "world/zor_followers.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -82,7 +83,7 @@ struct SceneFrame : ::testing::Test {
         auto record = [this](const char* name) { return [this, name] { calls.emplace_back(name); }; };
         h.particleStep = record("particles");
         h.runHeadEffect = record("effect");
-        h.worldUpdate = record("world");
+        h.advancedSkillTick = record("world");
         h.kindUpdate = [this](uint8_t k) { calls.push_back("kind" + std::to_string(k)); };
         h.sceneReadyFallback = [this] {
             calls.emplace_back("ready");
@@ -145,6 +146,33 @@ TEST_F(SceneFrame, KindsGetTheirOwnUpdate) {
             EXPECT_TRUE(Called(expected)) << int(kind);
         }
     }
+}
+
+// The world update steps the vehicles before the advanced life skills and the shots before the furnace;
+// the view follows before the ships step, so that a shake of the boarded ship shows for its frame.
+TEST_F(SceneFrame, TheWorldUpdateStepsTheManagersInOrderThenTheViewFollows) {
+    struct Sea final : SeaServices {
+        std::vector<std::string>* calls = nullptr;
+        void StepVehicles(uint32_t) override { calls->emplace_back("vehicles"); }
+        void StepShots(uint32_t) override { calls->emplace_back("shots"); }
+        void StepShips(uint32_t) override { calls->emplace_back("ships"); }
+        std::pair<int32_t, int32_t> ViewFocus(const Tzor_Man& own) override {
+            calls->emplace_back("camera");
+            return {own.x, own.y};
+        }
+    } sea;
+    sea.calls = &calls;
+    SeaServicesSlot().Install(&sea);
+    h.advancedSkillTick = [this] { calls.emplace_back("advanced"); };
+    h.furnaceTick = [this] { calls.emplace_back("furnace"); };
+    for (const uint8_t kind : {0, 1, 6, 8}) {
+        scene->sceneKind = kind;
+        calls.clear();
+        Frame();
+        EXPECT_EQ(calls, (std::vector<std::string>{"particles", "vehicles", "advanced", "shots", "furnace", "camera", "ships"}))
+            << int(kind);
+    }
+    SeaServicesSlot().Install(nullptr);
 }
 
 TEST_F(SceneFrame, TheMountWalksUpWhenTheBattleEnds) {

@@ -2,6 +2,7 @@
 // landing, the blizzard's short cycles), the zodiac burst, and the map-entry rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,7 @@
 #include "media/zor_graph.h"
 #include "support/font_writer.h"
 #include "support/mrg_writer.h"
+#include "support/scripted_scene_host.h"
 #include "support/shows_art.h"
 #include "world/shows/show_random.h"
 #include "world/shows/weather.h"
@@ -129,6 +131,42 @@ TEST_F(Weather, AutomaticSnowFollowsTheHour) {
     scene->battleWeather = 1;
     w.UpdateAndDraw(At(FrameTick + 80), SceneFramePic);
     EXPECT_EQ(w.kind, 1);
+}
+
+// The scene's draw pass puts the weather over the map and under the map's decorations (the arrow volley
+// and the trap): a decoration covering the whole picture leaves no drop of the rain on it.
+TEST_F(Weather, TheSceneDrawsTheWeatherUnderTheMapsDecorations) {
+    static constexpr uint16_t Decoration = 0x1234;
+    ScriptedSceneHost h;
+    SceneFramePic.SetSize(800, 600);
+    auto covered = [] {
+        int64_t n = 0;
+        for (int32_t y = 0; y < 600; ++y)
+            for (int32_t x = 0; x < 800; ++x) n += SceneFramePic.Row(y)[x] != 0;
+        return n;
+    };
+    auto clear = [] {
+        for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, uint16_t{0});
+    };
+    scene->sceneKind = 0;
+    NeedWeatherManager()->Start(3, 3);
+    clear();
+    scene->DrawScene();
+    ASSERT_GT(covered(), 0) << "the rain draws into the scene picture";
+    h.drawOverMap = [](uint8_t kind) {
+        ASSERT_EQ(kind, 0);
+        for (int32_t y = 0; y < 600; ++y) std::fill_n(SceneFramePic.Row(y), 800, Decoration);
+    };
+    for (int32_t frame = 0; frame < 5; ++frame) {
+        clear();
+        FrameTick += 20;
+        scene->DrawScene();
+        int64_t rain = 0;
+        for (int32_t y = 0; y < 600; ++y)
+            for (int32_t x = 0; x < 800; ++x) rain += SceneFramePic.Row(y)[x] != Decoration;
+        EXPECT_EQ(rain, 0) << frame;
+    }
+    FreeWeatherManager();
 }
 
 TEST_F(Weather, ParticlesWrapAroundTheView) {

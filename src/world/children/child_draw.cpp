@@ -107,13 +107,14 @@ void TDask_ChildManager::DrawEntry(int32_t slot, int32_t viewX, int32_t viewY, T
     if (TDask_ChildMan* c = GetChild(slot)) c->Draw(viewX, viewY, target);
 }
 
-void TDask_ChildManager::DrawLabels(int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back) {
-    TDask_ChildMan* c = GetChild(slot);
-    if (!c) return;
-    c->DrawStateIcon(viewX, viewY, back);
+void TDask_ChildManager::DrawMarkLayer(int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back) {
+    if (TDask_ChildMan* c = GetChild(slot)) c->DrawStateIcon(viewX, viewY, back);
+}
+
+void TDask_ChildManager::DrawNameTags(int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back) {
     // Option 69 draws the names of characters and children on the map.
     if (ClientOption(ChildNamesOption) == 0) return;
-    DrawNameTagOf(*c, viewX, viewY, back);
+    if (TDask_ChildMan* c = GetChild(slot)) DrawNameTagOf(*c, viewX, viewY, back);
 }
 
 void TDask_ChildManager::DrawNameTagOf(TDask_ChildMan& c, int32_t viewX, int32_t viewY, platform::Surface& back) {

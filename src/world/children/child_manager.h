@@ -147,7 +147,10 @@ public:
     // An 8-bit picture from an archive entry; null when either is missing.
     static std::shared_ptr<Tzor_Mem8bit> LoadEffectPicture(const char* archive, const char* entry);
     void DrawEntry(int32_t slot, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
-    void DrawLabels(int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back);
+    // The overlay passes of a listed child: its state icon (the mark layer), and its name tags while the
+    // option for children's names is on.
+    void DrawMarkLayer(int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back);
+    void DrawNameTags(int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back);
     // The child's name tag: the cart's style while the carriage ride shows it, else the plain one.
     void DrawNameTagOf(TDask_ChildMan& child, int32_t viewX, int32_t viewY, platform::Surface& back);
 
