@@ -73,7 +73,11 @@ ItemUseWorld IwSnapshot() {
         w.restricted = link->RestrictedMode();
     }
     if (const auto* role = find<Tzor_Role>()) w.onlineUnits = role->OnlineKe();
-    if (const auto* panel = find<Tzor_ControlForm>()) w.skillCapacity = panel->skillCapacity;
+    if (const auto* panel = find<Tzor_ControlForm>()) {
+        w.skillCapacity = panel->skillCapacity;
+        // The first of the three totals that the panel's event message (169/110) keeps.
+        w.holyBeastValue = panel->EventTotals[0];
+    }
     w.nowMs = FrameTick;
     if (const auto* scene = find<Tzor_SceneCtrl>()) {
         w.sceneKind = scene->sceneKind;

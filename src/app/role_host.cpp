@@ -55,34 +55,14 @@ template <class F> void RhSend(F f) {
     if (auto* sender = find<Tzor_MsgSender>()) f(*sender);
 }
 
-bool RhIn(uint16_t item, std::initializer_list<std::pair<uint16_t, uint16_t>> ranges) {
-    for (auto [a, b] : ranges)
-        if (item >= a && item <= b) return true;
-    return false;
-}
-
-// The squared reach of a work tool around the own character (0: the tool works nowhere).
-int64_t RhWorkReach2(uint16_t tool) {
-    if (RhIn(tool, {{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
-                    {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}}) ||
-        RhIn(tool, {{45014, 45014}, {45026, 45026}, {45036, 45036}, {45040, 45040}, {45214, 45214}, {45269, 45269},
-                    {45321, 45321}, {45408, 45408}, {45428, 45428}}))
-        return 3600;
-    if (RhIn(tool, {{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}})) return 22500;
-    if (RhIn(tool, {{45002, 45002}, {45405, 45405}, {45425, 45425}})) return 32400;
-    if (RhIn(tool, {{45007, 45007}, {45010, 45010}, {45021, 45021}, {45023, 45023}, {45034, 45035}, {45038, 45039},
-                    {45401, 45401}, {45403, 45403}, {45421, 45421}, {45423, 45423}}))
-        return 6400;
-    return 0;
-}
-
-// The own character is within reach2 (squared map pixels) of the point; false without it.
-bool RhWithin(int32_t x, int32_t y, int64_t reach2) {
+// The own character's record answers whether the map point is within its reach for the role's work tool
+// or compose item; false without it.
+template <class F> bool RhOwnReaches(int32_t x, int32_t y, F reaches) {
     const auto* men = find<Tzor_ManManager>();
     const Tzor_Man* own = men ? men->OwnCharacter() : nullptr;
-    if (!own || reach2 <= 0) return false;
-    const int64_t dx = int64_t(own->x) - x, dy = int64_t(own->y) - y;
-    return dx * dx + dy * dy <= reach2;
+    if (!own) return false;
+    const auto* map = find<Tzor_MapCtrl>();
+    return reaches(*own, x - (map ? map->viewX : 0), y - (map ? map->viewY : 0));
 }
 
 // The map object under the pointer, when the window manager has one there.
@@ -331,7 +311,10 @@ public:
     // ---- gathering work and composing ----
     int32_t FarmPlotAt(int32_t x, int32_t y) override { return GatheringFarmPlotAt(x, y); }
     bool FarmPlotSeeded(int32_t plot) override { return GatheringFarmPlotSeeded(plot); }
-    bool InWorkRange(int32_t x, int32_t y, uint16_t tool) override { return RhWithin(x, y, RhWorkReach2(tool)); }
+    // The tool is the role's work tool, which the record's reach reads itself.
+    bool InWorkRange(int32_t x, int32_t y, uint16_t) override {
+        return RhOwnReaches(x, y, [](const Tzor_Man& own, int32_t sx, int32_t sy) { return own.InToolReach(sx, sy); });
+    }
     // Both boat flags: at sea and on the ship's deck.
     bool OnBoat() override {
         const auto* boats = find<TDask_BoatManager>();
@@ -352,12 +335,8 @@ public:
     void SetWorkPickMode(bool on) override {
         if (auto* terrain = find<TVosk_Draw>()) terrain->workPickMode = on;
     }
-    // Every combine item reaches 160 map pixels (the role asks only with one of them in hand).
     bool InCombineRange(int32_t x, int32_t y) override {
-        const auto* role = find<Tzor_Role>();
-        const uint16_t item = role ? static_cast<uint16_t>(role->combineItem) : 0;
-        const bool combines = Tzor_Cursor::HasSecondToolCursors(item);
-        return combines && RhWithin(x, y, 25600);
+        return RhOwnReaches(x, y, [](const Tzor_Man& own, int32_t sx, int32_t sy) { return own.InComposeReach(sx, sy); });
     }
     void OpenComposeWindow(uint16_t category, bool categoryWindow) override { OpenRoleComposeWindow(category, categoryWindow); }
 

@@ -40,8 +40,9 @@ void AnswerWishText(bool ok, const std::string& text) {
     std::string wish = CutGbkWhole(text, 32);
     if (!ok || wish.find_first_not_of(" \t") == std::string::npos) return;
     TheWorldObjectPicks().wishText = std::move(wish);
+    // The picture and the pick only: in action mode the click on the tree would go to the pointer's cancel.
     if (auto* cursor = find<Tzor_Cursor>()) {
-        cursor->LoadModeCursor(1, 58, "cursor\\Cur62_02.ani");
+        cursor->LoadPicture(58, "cursor\\Cur62_02.ani");
         cursor->SetMode(58);
         cursor->BeginPickTarget(nullptr);
     }

@@ -169,6 +169,7 @@ void WireAdvancedSkill() {
         if (skill >= 0 && skill <= 10) return role->lifeSkillTier1[static_cast<size_t>(skill)];
         if (skill == ItemRowSecondFishing) return role->lifeSkillTier3[9];
         if (skill == ItemRowFarming) return role->lifeSkillTier3[8];
+        if (skill == ItemRowToolSkill) return role->SeedToolSkillLevel();
         // The trade level is the stall level the stall messages keep.
         if (skill == ItemRowTrade) {
             const auto* stock = find<RoleStallStock>();

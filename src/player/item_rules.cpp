@@ -214,6 +214,8 @@ bool Tzor_Role::IsAdvancedWorkItem(uint16_t item) {
                 item);
 }
 
+uint8_t Tzor_Role::SeedToolSkillLevel() const { return lifeSkillTier1[8]; }
+
 bool Tzor_Role::HasContestWeaponOnFirstPage() const {
     const BagPage& p = pages[0];
     for (int32_t i = 0; i < p.length; ++i)

@@ -192,8 +192,7 @@ bool IkOwnTest(Tzor_Role& role, const ItemClick& c, const ItemUseWorld& w) {
 // Kind 34: the advanced tools 16121..16125; true ends the click.
 bool IkTool(Tzor_Role& role, const ItemClick& c) {
     if (c.item < 16121 || c.item > 16125) return false;
-    const ItemUseHooks& h = Tzor_ItemUse::Hooks();
-    if (!h.hasAdvancedSkill || !h.hasAdvancedSkill(c.item, false)) return IkStop("技能等级不足.."_gbk);
+    if (role.SeedToolSkillLevel() == 0) return IkStop("技能等级不足.."_gbk);
     RoleHost& rh = Tzor_Role::Host();
     rh.SetAdvancedWorkState(3);
     InventorySlot& s = role.Slot(c.page, c.slot);

@@ -554,13 +554,14 @@ void IrBook(IrRun& run, int64_t test, int64_t kind) {
 
 // A pointer file into its screen cursor slot; b: 0 only loaded, 1 shown with a pick that the pointer
 // handles itself, 2 the same with the pointer's current action cancelled first, 3 the pick also carries
-// the item number.
+// the item number. Only the picture and the pick: a pointer in action mode would give the next click on
+// the map to its own cancel, and the pick would never fire.
 void IrPointer(IrRun& run, const IuStep& s) {
     auto* cursor = find<Tzor_Cursor>();
     if (!cursor) return LogInfo("item " + std::to_string(run.click.item) + ": no pointer for " + s.text);
     const auto slot = static_cast<int32_t>(s.a);
     if (s.b == 2) cursor->CancelAction();
-    cursor->LoadModeCursor(1, slot, s.text);
+    cursor->LoadPicture(slot, s.text);
     if (s.b == 0) return;
     cursor->SetMode(slot);
     if (s.b == 3) cursor->itemNumber = run.click.item;

@@ -310,6 +310,9 @@ public:
     bool CanUseSummonToken() const;
     bool CanPutOnShortcutBar(uint16_t item) const;
     static bool IsAdvancedWorkItem(uint16_t item);
+    // The life-skill level the seed tools 16121..16125 need: farming (life skill 9, 农夫), the skill
+    // their sowing trains; 0 refuses them from the bag and the shortcut bar alike.
+    uint8_t SeedToolSkillLevel() const;
     static void SumItemListLoad(const std::vector<std::pair<uint16_t, int32_t>>& list, int32_t& weight, int32_t& count);
     void ApplySceneGearRules();
     bool MustStableHorse(int32_t mapNumber) const;

@@ -168,11 +168,6 @@ void Tzor_Cursor::LoadSecondToolCursors(uint16_t item) {
     }
 }
 
-bool Tzor_Cursor::HasSecondToolCursors(uint16_t item) {
-    return std::any_of(SecondToolPointers.begin(), SecondToolPointers.end(),
-                       [item](const SecondToolPointer& t) { return t.item == item; });
-}
-
 void Tzor_Cursor::LoadPracticeCursor(int32_t kind) {
     // A kind past the table names the bare prefix, as the installation expects.
     const std::string name = kind >= 0 && kind < static_cast<int32_t>(PracticeNames.size()) ? PracticeNames[kind] : "";

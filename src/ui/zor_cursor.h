@@ -53,8 +53,6 @@ public:
     void LoadToolCursors(uint16_t item);
     // Slots 23 and 24 for a second tool or combine item (24 while the NPC under the pointer suits it).
     void LoadSecondToolCursors(uint16_t item);
-    // Whether the item is one of the second tools or combine items that have slot 23 and 24 pictures.
-    static bool HasSecondToolCursors(uint16_t item);
     // Slot 15 for the practice kinds 0..10.
     void LoadPracticeCursor(int32_t kind);
     void SetActionArgs(uint16_t a, uint16_t b, uint8_t c) { arg1 = a; arg2 = b; argByte = c; }

@@ -125,6 +125,10 @@ ManPose PoseOf(const Tzor_Man& man) {
     return p;
 }
 
+namespace {
+void DrawManAtSea(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind);
+}  // namespace
+
 void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind) {
     // The sprite blits test the pointer: the scene picture lies on the screen at its origin, so the
     // pointer's screen position is the hit point. What a character leads (cart, horse, pet) is tested
@@ -134,6 +138,14 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
         SpriteHitY = windows->pointerY;
     }
     if (man.StatusMarkKind() == 10) return;
+    // A rider of a carriage or boat and a ship's crew member have their body drawn only from inside the
+    // ridden vehicle; otherwise the crew stands at its deck place while the sea scene is shown, and
+    // nothing of its body is drawn on the map (the ship is).
+    if ((man.cart != 0 || man.crew != 0) && !TheSeaServices().RidingView()) {
+        const ManManagerHooks& h = Tzor_ManManager::Hooks();
+        if (h.seaSceneShown && h.seaSceneShown()) DrawManAtSea(man, viewX, viewY, target, sceneKind);
+        return PlayOverlayEffect(man, viewX, viewY);
+    }
     // The armed leap shows its reach under the own character on the world map.
     if (auto* men = find<Tzor_ManManager>(); men && sceneKind == 0 && men->leapFlag && &man == men->OwnCharacter())
         men->DrawLeapRange(viewX, viewY, target);
@@ -144,20 +156,96 @@ void DrawManFigure(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& t
     PlayOverlayEffect(man, viewX, viewY);
 }
 
+namespace {
+// The body at its deck place while the sea scene is shown: world map only, full size.
+void DrawManAtSea(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind) {
+    auto* composer = find<Tmainrole>();
+    if (!composer || sceneKind != 0 || man.StatusMarkKind() == 10) return;
+    auto* men = find<Tzor_ManManager>();
+    if (men) man.pointerHandle.own = men->OwnCharacter() == &man;
+    // Only the walking and standing poses: no riding or one-shot pose at the deck place.
+    RoleLooks looks;
+    looks.model = PoseOf(man).model;
+    looks.action = man.action == Tzor_Man::Walking ? 1 : 7;
+    looks.direction = man.direction;
+    looks.frame = man.frame;
+    looks.items = man.looks;
+    looks.tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
+    if (men && men->pictures) DrawPregnancyMark(man, *men->pictures, sceneKind, viewX, viewY, target);
+    RoleDrawing d;
+    d.x = man.displayX - viewX;
+    d.y = man.displayY - viewY;
+    d.drawShadow = true;
+    if (man.markBits & Tzor_Man::FlightBit) {
+        if (men && men->pictures) DrawManFlight(man, *men->pictures, viewX, viewY, target);
+        d.shadowStyle = 5;
+        d.lift = man.lift;
+    }
+    composer->DrawRole(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
+}
+}  // namespace
+
+namespace {
+
+// Merchant figures ride the race on the race's own horse.
+constexpr int32_t RaceHorseFigure = 20581;
+
+bool IsMerchantFigure(int32_t figure) { return (figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145); }
+
+bool IsRaceEntrant(const Tzor_Role& role, int32_t id) {
+    return std::any_of(role.raceLineup.begin(), role.raceLineup.end(), [id](const Tzor_Role::RaceRunner& r) { return r.id == id; });
+}
+
+// The race map (while the own role's race-map flag is set): a merchant rides horse 20581 as a plain
+// rider (figure 1, or 128 for a woman) 20 pixels above it; an entrant of the own race is drawn as on any
+// world map (the line-up names no horse of its own); every other character is left out. False when the
+// race does not apply.
+bool DrawRaceBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, Tmainrole& composer, int32_t tint) {
+    const auto* role = find<Tzor_Role>();
+    if (!role || role->aspectFlags[0] == 0) return false;
+    const ManPose pose = PoseOf(man);
+    if (!IsMerchantFigure(pose.model)) return !IsRaceEntrant(*role, man.id);
+    const bool walking = man.action == Tzor_Man::Walking;
+    FigureDrawing horse;
+    horse.x = man.x - viewX;
+    horse.y = man.y - viewY;
+    horse.kind = walking ? 1 : 2;
+    horse.direction = man.direction;
+    horse.frame = man.frame;
+    horse.figure = RaceHorseFigure;
+    horse.tint = tint;
+    composer.DrawFigureSmall(horse, target, static_cast<Tzor_Object*>(&man.pointerHandle));
+    RoleLooks looks;
+    looks.model = (pose.model & 0x80) ? 128 : 1;
+    looks.action = walking ? 8 : 9;
+    looks.direction = man.direction;
+    looks.frame = man.frame;
+    looks.items = man.looks;
+    looks.tint = tint;
+    RoleDrawing d;
+    d.x = horse.x;
+    d.y = horse.y - 20;
+    d.drawShadow = false;
+    composer.DrawRoleSmall(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
+    return true;
+}
+
+}  // namespace
+
 void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& target, uint8_t sceneKind) {
     auto* composer = find<Tmainrole>();
     if (!composer) return;
+    if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
+    const int32_t tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
+    if (sceneKind == 0 && DrawRaceBody(man, viewX, viewY, target, *composer, tint)) return;
     // The world map shows characters small, as it shows NPCs; rooms full size unless the scene asks for
     // small figures.
     const auto& smallFigures = Tzor_NPCManager::Hooks().smallFigures;
     const bool small = sceneKind == 0 || (sceneKind != 2 && smallFigures && smallFigures());
     // A special form, a special body's costume or the teleport action replaces the plain body.
     if (const auto* players = find<Tzor_PlayerManager>();
-        man.effectFlag != 0 || man.teleportFlag != 0 || (man.id > 0 && players && players->SpecialBodyIndex(man.id) != 0)) {
-        if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
-        const int32_t tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
+        man.effectFlag != 0 || man.teleportFlag != 0 || (man.id > 0 && players && players->SpecialBodyIndex(man.id) != 0))
         return DrawManLooksBody(man, viewX, viewY, target, small, tint);
-    }
     const ManPose pose = PoseOf(man);
     // The one-shot action ends once its frame reaches 7.
     if (!man.riding && man.oneShotAction != 0 && man.frame >= 7) man.oneShotAction = 0;
@@ -167,7 +255,7 @@ void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
     looks.direction = man.direction;
     looks.frame = man.frame;
     looks.items = man.looks;
-    looks.tint = BodyTint(man.drawing.tint, man.actionState, man.actionSubState, man.looks[1], CurrentShichen(), FrameTick);
+    looks.tint = tint;
     RoleDrawing d;
     // On the ship's deck the figures stand at their deck places, as their labels do.
     const ManManagerHooks& h = Tzor_ManManager::Hooks();
@@ -180,7 +268,6 @@ void DrawManBody(Tzor_Man& man, int32_t viewX, int32_t viewY, Tzor_PlainPic& tar
         d.shadowStyle = small ? 4 : 5;
         d.lift = man.lift;
     }
-    if (const auto* men = find<Tzor_ManManager>()) man.pointerHandle.own = men->OwnCharacter() == &man;
     if (small) composer->DrawRoleSmall(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
     else composer->DrawRole(d, looks, target, static_cast<Tzor_Object*>(&man.pointerHandle));
 }

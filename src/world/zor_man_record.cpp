@@ -24,18 +24,38 @@ constexpr RecordReachRange ItemReach[] = {
     {42001, 42003, 25600}, {42115, 42116, 25600}, {45411, 45411, 25600}, {45431, 45431, 25600},
 };
 
+// The reach of the work tools and the seeds, by item number.
+constexpr RecordReachRange ToolReach[] = {
+    {16121, 16125, 3600}, {44201, 44205, 3600}, {44211, 44211, 3600}, {44218, 44222, 3600}, {44226, 44229, 3600},
+    {44231, 44231, 3600}, {45014, 45014, 3600}, {45026, 45026, 3600}, {45036, 45036, 3600}, {45040, 45040, 3600},
+    {45214, 45214, 3600}, {45269, 45269, 3600}, {45321, 45321, 3600}, {45408, 45408, 3600}, {45428, 45428, 3600},
+    {55001, 55003, 3600}, {55028, 55048, 3600}, {59601, 59630, 3600}, {59634, 59663, 3600}, {59667, 59696, 3600},
+    {45001, 45001, 22500}, {45018, 45018, 22500}, {45033, 45033, 22500}, {45037, 45037, 22500},
+    {45002, 45002, 32400}, {45405, 45405, 32400}, {45425, 45425, 32400},
+    {45007, 45007, 6400}, {45010, 45010, 6400}, {45021, 45021, 6400}, {45023, 45023, 6400}, {45034, 45035, 6400},
+    {45038, 45039, 6400}, {45401, 45401, 6400}, {45403, 45403, 6400}, {45421, 45421, 6400}, {45423, 45423, 6400},
+};
+
+// The reach of the compose items.
+constexpr RecordReachRange ComposeReach[] = {
+    {45003, 45004, 25600}, {45009, 45009, 25600}, {45012, 45013, 25600}, {45019, 45019, 25600},
+    {45022, 45022, 25600}, {45025, 45025, 25600},
+};
+
 template <size_t N> int32_t RecordReachLimit(const RecordReachRange (&table)[N], uint16_t item) {
     for (const RecordReachRange& r : table)
         if (item >= r.first && item <= r.last) return r.limit;
     return 0;
 }
 
-bool RecordWithin(const Tzor_Man& man, int32_t limit, int32_t sx, int32_t sy) {
+// The squared distance from the character's screen point to (sx, sy); `upTo` lets the limit itself in.
+bool RecordWithin(const Tzor_Man& man, int32_t limit, int32_t sx, int32_t sy, bool upTo = false) {
     if (limit == 0) return false;
     const auto* map = find<Tzor_MapCtrl>();
-    const int64_t dx = sx - (man.x - (map ? map->viewX : 0));
-    const int64_t dy = sy - (man.y - (map ? map->viewY : 0));
-    return dx * dx + dy * dy < limit;
+    const int64_t dx = int64_t(sx) - (int64_t(man.x) - (map ? map->viewX : 0));
+    const int64_t dy = int64_t(sy) - (int64_t(man.y) - (map ? map->viewY : 0));
+    const int64_t d2 = dx * dx + dy * dy;
+    return upTo ? d2 <= limit : d2 < limit;
 }
 
 // Equipment slot kinds 1, 3 and 6 are worn items 1..3; -1 for the others.
@@ -91,6 +111,26 @@ std::string Tzor_Man::GetDisplayName() const {
 
 bool Tzor_Man::InItemReach(uint16_t item, int32_t sx, int32_t sy) const {
     return RecordWithin(*this, RecordReachLimit(ItemReach, item), sx, sy);
+}
+
+bool Tzor_Man::InToolReach(int32_t sx, int32_t sy) const {
+    const auto* role = find<Tzor_Role>();
+    const auto tool = static_cast<uint16_t>(role ? role->workTool : 0);
+    return RecordWithin(*this, RecordReachLimit(ToolReach, tool), sx, sy, true);
+}
+
+bool Tzor_Man::InComposeReach(int32_t sx, int32_t sy) const {
+    const auto* role = find<Tzor_Role>();
+    const auto item = static_cast<uint16_t>(role ? role->combineItem : 0);
+    return RecordWithin(*this, RecordReachLimit(ComposeReach, item), sx, sy, true);
+}
+
+int32_t Tzor_Man::GetBattleValue() const {
+    const auto* men = find<Tzor_ManManager>();
+    if (const auto* role = find<Tzor_Role>(); role && men && men->OwnCharacter() == this)
+        return static_cast<int32_t>(role->Attr(23));  // the own maximum life
+    const Tzor_Player* record = Player();
+    return record ? record->battleValue : 0;
 }
 
 void Tzor_Man::SetWornItem(uint8_t kind, uint16_t item, uint16_t value, uint8_t byte) {

@@ -220,6 +220,13 @@ public:
     // Whether the screen point lies within reach of the character for the given item; false for an item
     // without a reach.
     bool InItemReach(uint16_t item, int32_t sx, int32_t sy) const;
+    // The same for the own role's work tool and its compose item: the squared distance at most the
+    // tool's limit (false for a tool without one).
+    bool InToolReach(int32_t sx, int32_t sy) const;
+    bool InComposeReach(int32_t sx, int32_t sy) const;
+    // The maximum life the battle gives the character's fighter: the own role's for the own character,
+    // the directory's battle value (message 138/3) for the others; 0 without a record.
+    int32_t GetBattleValue() const;
     // Equipment slot kinds 1, 3 and 6 are worn items 1..3 (their numbers are `looks`); the stage
     // controller is told first. Other kinds are ignored.
     void SetWornItem(uint8_t kind, uint16_t item, uint16_t value, uint8_t byte);

@@ -88,6 +88,10 @@ TEST(ItemRowsWiring, ATypedWishIsCutToThirtyTwoBytesAndArmsTheWishTreePointer) {
         c.ok ? input->OK() : input->Cancel();
         EXPECT_EQ(TheWorldObjectPicks().wishText, c.kept) << c.typed;
         EXPECT_EQ(cursor->mode, c.armed ? 58 : 0) << c.typed;
+        // Out of the action mode, so that the click on the tree reaches the pick.
+        EXPECT_EQ(cursor->pickArmed, c.armed) << c.typed;
+        EXPECT_FALSE(cursor->actionMode) << c.typed;
+        cursor->CancelAction();
     }
     UnwireItemRows();
     manager->RemoveForm(&*input);

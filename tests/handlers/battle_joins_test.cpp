@@ -105,6 +105,11 @@ TEST_F(BjBench, JoiningPlayersTakeTheFreeSlotsWithTheRecordAndTheSceneCharacter)
         SCOPED_TRACE(form.what);
         SetUp();  // a fresh battle and scene for each form
         Man(BjOtherId).statusMarks[21] = 1;
+        // The server's battle values of the players it knows (138/3): the other's maximum life.
+        std::string values{3};
+        bytes::PutI32(values, BjOtherId);
+        bytes::PutI32(values, 250);
+        RouteMessage(138, values);
         BattleHandleMessage(219, BjJoin({{.id = BjOtherId, .camp = 3, .life = 90, .label = 5, .mask = form.mask},
                                          {.id = BjUnitId(4, 77), .camp = 3},
                                          {.id = BjThirdId, .camp = 2, .life = 70}},
@@ -120,7 +125,7 @@ TEST_F(BjBench, JoiningPlayersTakeTheFreeSlotsWithTheRecordAndTheSceneCharacter)
         EXPECT_EQ(h.organisation, 90);
         EXPECT_EQ(h.camp, 3);
         EXPECT_EQ(h.life, 90);
-        EXPECT_EQ(h.maxLife, 90) << "the scene knows no more of another player's life than the record";
+        EXPECT_EQ(h.maxLife, 250) << "the directory's battle value";
         EXPECT_EQ(h.labelNumber, 5);
         EXPECT_EQ(std::tuple(h.row, h.column, h.carried, h.screenX, h.targetY), std::tuple(0, 0, 2, 0, 0))
             << "not placed on the grid";
@@ -131,6 +136,7 @@ TEST_F(BjBench, JoiningPlayersTakeTheFreeSlotsWithTheRecordAndTheSceneCharacter)
         EXPECT_EQ(F(3).id, BjThirdId);
         EXPECT_EQ(F(3).listIndex, 2) << "the record's place, the skipped unit counted";
         EXPECT_EQ(F(3).figure, 11);
+        EXPECT_EQ(F(3).maxLife, 100) << "a record's battle value before the server gives one";
         EXPECT_EQ(fight->units[4].inUse, 0) << "a unit id adds nothing";
         EXPECT_EQ(fight->highestCamp, 3);
         EXPECT_EQ(fight->usedFighters, 4);

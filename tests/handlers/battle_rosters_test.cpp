@@ -174,7 +174,7 @@ TEST_F(RstBench, LongFormAppliesTheMaximumLifeOnlyWhenFlagged) {
                             true));
     EXPECT_EQ(F(1).maxLife, 5000);
     EXPECT_EQ(F(2).id, RstOtherId) << "a player already present takes a second slot";
-    EXPECT_EQ(F(2).maxLife, 90);
+    EXPECT_EQ(F(2).maxLife, 100) << "unflagged: the directory's battle value, 100 before the server gives one";
     EXPECT_NE(F(0).maxLife, 5000) << "not for the own record";
 }
 
@@ -187,7 +187,7 @@ TEST_F(RstBench, ModeElevenGivesTheHeroLifeWhateverTheRecordSays) {
     const Case cases[] = {
         {"hero 30", 30, 20000, 20000},
         {"hero 34", 34, 50000, 50000},
-        {"a number past the heroes keeps the record's life", 37, 7, 7},
+        {"a number past the heroes keeps the record's life and the directory's battle value", 37, 7, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include "player/rule_tables.h"
 #include "net/msgsender.h"
 #include "support/wire_fake_socket.h"
+#include "ui/zor_cursor.h"
 
 namespace {
 
@@ -264,6 +265,26 @@ TEST_F(Families, FestivalItems) {
     EXPECT_EQ(Click(40386), "") << "within 5,000 ms of the last one";
     world.nowMs = 15'000;
     EXPECT_EQ(Click(40386), "138/10 +5; close");
+}
+
+// The items that pick a target show their pointer and arm the pick, with the pointer's action mode off:
+// in action mode the next click on the map would go to the pointer's cancel and the pick never fire.
+TEST_F(Families, PickingItemsArmThePickWithoutTheActionMode) {
+    Made<Tzor_Cursor> cursor;
+    const std::pair<uint16_t, int32_t> rows[] = {{37380, 71}, {58590, 70}, {58107, 57}, {40992, 56}, {45204, 63}};
+    for (const auto& [item, slot] : rows) {
+        cursor->CancelAction();
+        Click(item);
+        EXPECT_TRUE(cursor->pickArmed) << item;
+        EXPECT_EQ(cursor->mode, slot) << item;
+        EXPECT_FALSE(cursor->actionMode) << item;
+    }
+    EXPECT_EQ(cursor->itemNumber, 58590);  // the wand's pick carries its item
+    // The roasting meat only loads its second picture; the campfire pick that follows owns the pointer.
+    cursor->CancelAction();
+    Click(45029);
+    EXPECT_FALSE(cursor->actionMode);
+    EXPECT_NE(cursor->mode, 52);
 }
 
 TEST_F(Families, EquipmentItemsNeedTheirWeapon) {

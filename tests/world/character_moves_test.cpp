@@ -441,6 +441,23 @@ TEST_F(OpenMap, TheRecordShowsItsNameReachesAndWornItems) {
     for (const Reach r : {Reach{41003, 200 + 159, 100, true}, Reach{41003, 200 + 160, 100, false},
                           Reach{42116, 200, 100 - 100, true}, Reach{41004, 200, 100, false}})
         EXPECT_EQ(m.InItemReach(r.item, r.sx, r.sy), r.inside) << r.item << " " << r.sx;
+    {
+        // The work tool and the compose item the role holds pick their own reach; the limit itself is
+        // still within it.
+        Made<Tzor_Role> role;
+        for (const Reach r : {Reach{16121, 200 + 60, 100, true}, Reach{16121, 200 + 61, 100, false},
+                              Reach{45001, 200, 100 + 150, true}, Reach{45001, 200, 100 + 151, false},
+                              Reach{45425, 200 - 180, 100, true}, Reach{45038, 200 + 80, 100, true},
+                              Reach{45038, 200 + 81, 100, false}, Reach{45005, 200, 100, false}}) {
+            role->ArmToolWork(r.item, 0, 1);
+            EXPECT_EQ(m.InToolReach(r.sx, r.sy), r.inside) << r.item << " " << r.sx << "," << r.sy;
+        }
+        for (const Reach r : {Reach{45025, 200 + 160, 100, true}, Reach{45025, 200 + 161, 100, false},
+                              Reach{45003, 200, 100, true}, Reach{45010, 200, 100, false}}) {
+            role->BeginCombineTargeting(r.item, 0, 1);
+            EXPECT_EQ(m.InComposeReach(r.sx, r.sy), r.inside) << r.item << " " << r.sx;
+        }
+    }
 
     std::vector<std::tuple<uint16_t, uint16_t, uint8_t, uint8_t>> told;
     Tzor_ManManager::Hooks().wornItemChanged = [&](uint16_t i, uint16_t v, uint8_t b, uint8_t a) { told.emplace_back(i, v, b, a); };

@@ -9,6 +9,9 @@
 #include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/global.h"
+#include "base/bytes.h"
+#include "handlers/routing.h"
+#include "player/zor_role.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "media/zor_tpu_chin.h"
@@ -112,6 +115,105 @@ TEST(FollowersGolden, CartMountAndPetInTwoDirections) {
         auto r = fixtures::CompareToGolden("followers_cart_mount_pet", to.pixels, 800, 600, to.pitch);
         EXPECT_TRUE(r.ok) << r.message;
     }
+}
+
+// Pixels of the scene picture that differ from the ground in the 160 x 200 box over the feet at (x, y).
+int FigurePixels(int32_t x, int32_t y, uint16_t ground) {
+    int n = 0;
+    for (int32_t row = std::max(0, y - 170); row < std::min(600, y + 30); ++row)
+        for (int32_t col = std::max(0, x - 80); col < std::min(800, x + 80); ++col) n += SceneFramePic.Row(row)[col] != ground;
+    return n;
+}
+
+// On the race map, once the line-up is in (169/81), a merchant rides the race's horse 20581, an entrant
+// is drawn as anywhere on the world map, and a character that neither runs nor trades is left out; off
+// the race map all three are drawn as usual.
+TEST(CharacterDrawing, OnTheRaceMapMerchantsRideTheRaceHorseAndOnlyEntrantsShow) {
+    TempDir dir;
+    WriteFollowerArt(dir.path());
+    fixtures::SceneFontsScope root(dir.path());  // the data root the composer reads the art from
+    constexpr uint16_t Ground = 0x3186;
+    FrameTick = 80'000;
+    Made<Tmainrole> composer;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MapCtrl> view;
+    Made<Tzor_Role> role;
+    men->ownId = 21;
+    struct Who {
+        int32_t id, x;
+        uint8_t figure;
+    };
+    const Who who[] = {{21, 150, 1}, {22, 400, 1}, {23, 650, 11}};  // the runner, a bystander, a merchant
+    for (const Who& w : who) {
+        Tzor_Man* m = men->GetMan(men->AddMan(w.id));
+        m->mapNumber = 6457;
+        m->PlaceAt(w.x, 400, 4);
+        m->looks = {-2, 0, 0};
+        m->Player()->figure = w.figure;
+    }
+    std::string lineup{static_cast<char>(81)};
+    for (int32_t k = 0; k < 7; ++k) {
+        bytes::PutI32(lineup, k == 0 ? 21 : 100000000 + k);
+        lineup += std::string{static_cast<char>(5), static_cast<char>(k + 1)};
+    }
+    RouteMessage(169, lineup);
+    ASSERT_EQ(role->raceLineup[0].id, 21);
+    auto frame = [&] {
+        platform::Surface back(800, 600);
+        fixtures::DrawMapFrame(*view, 0, back, Ground);
+        std::array<int, 3> n{};
+        for (size_t i = 0; i < 3; ++i) n[i] = FigurePixels(who[i].x - view->viewX, 400 - view->viewY, Ground);
+        return n;
+    };
+    role->EnterSceneFlags(1001);  // any other map: everyone as usual
+    const auto plain = frame();
+    EXPECT_GT(plain[0], 0);
+    EXPECT_GT(plain[1], 0);
+    role->EnterSceneFlags(6457);  // the race map
+    const auto race = frame();
+    EXPECT_EQ(race[0], plain[0]) << "the entrant";
+    EXPECT_EQ(race[1], 0) << "neither an entrant nor a merchant";
+    EXPECT_GT(race[2], plain[2]) << "the merchant on its horse (the practice art has no merchant figure)";
+}
+
+// A ship's crew member is drawn at its deck place, full size, while the sea scene is shown; with the sea
+// scene away its body is left to the ship, even for the captain that the map's list still holds.
+TEST(CharacterDrawing, TheCrewStandsAtItsDeckPlaceOnlyWhileTheSeaSceneIsShown) {
+    TempDir dir;
+    WriteFollowerArt(dir.path());
+    fixtures::SceneFontsScope root(dir.path());  // the data root the composer reads the art from
+    constexpr uint16_t Ground = 0x3186;
+    FrameTick = 80'000;
+    Made<Tmainrole> composer;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_ManManager> men;
+    Made<Tzor_MapCtrl> view;
+    men->ownId = 21;
+    for (int32_t id : {21, 22}) {
+        Tzor_Man* m = men->GetMan(men->AddMan(id));
+        m->mapNumber = 1001;
+        m->PlaceAt(id == 21 ? 150 : 400, 400, 4);
+        m->looks = {-2, 0, 0};
+        m->Player()->figure = 1;
+    }
+    Tzor_Man& captain = *men->FindMan(22);
+    captain.crew = 1;
+    captain.ship = 22;  // its own ship: the map's list keeps it
+    captain.displayX = 650;
+    captain.displayY = 420;
+    bool seaShown = false;
+    Tzor_ManManager::Hooks().seaSceneShown = [&] { return seaShown; };
+    platform::Surface back(800, 600);
+    fixtures::DrawMapFrame(*view, 0, back, Ground);
+    EXPECT_EQ(view->drawList.Count(), 2);
+    EXPECT_EQ(FigurePixels(400 - view->viewX, 400 - view->viewY, Ground), 0) << "no body on the map";
+    EXPECT_EQ(FigurePixels(650 - view->viewX, 420 - view->viewY, Ground), 0);
+    seaShown = true;
+    fixtures::DrawMapFrame(*view, 0, back, Ground);
+    EXPECT_EQ(FigurePixels(400 - view->viewX, 400 - view->viewY, Ground), 0);
+    EXPECT_GT(FigurePixels(650 - view->viewX, 420 - view->viewY, Ground), 0) << "at the deck place";
+    Tzor_ManManager::Hooks().seaSceneShown = nullptr;
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 #include "battle/field_codec.h"
 #include "battle/kesh_fight.h"
 #include "features/events/stage_events.h"
-#include "player/zor_role.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
 
 namespace {
-// The role's attribute that holds the own maximum life.
-constexpr int32_t MaxLifeAttribute = 23;
 // The party list is the first three slots of the mode-28 ranking (169/207); the fourth is the own value.
 constexpr size_t BattlePartySlots = 3;
 }  // namespace
@@ -51,9 +48,8 @@ BattlePlayerLooks BattleLooksOf(int32_t id) {
     if (h.crossServer && h.crossServer())
         name = (h.shortenName ? h.shortenName(shown->homeServer) : shown->homeServer) + " " + name;
     looks.name = BattleCutName(name);
-    // The directory keeps no life of the others; the own maximum is the role's.
-    const auto* role = find<Tzor_Role>();
-    if (role && shown->id == men->ownId) looks.maxLife = static_cast<int32_t>(role->Attr(MaxLifeAttribute));
+    // The own maximum is the role's, the others' the battle value the directory keeps for them.
+    looks.maxLife = shown->GetBattleValue();
     return looks;
 }
 
