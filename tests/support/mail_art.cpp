@@ -19,13 +19,12 @@ std::vector<MrgEntry> MailWindowPictures() {
         {"rea001", 96, 20, ArtStyle::Button, 2},   {"rea002", 238, 6, ArtStyle::Button},
         {"scr003", 48, 24, ArtStyle::Button, 2},   {"scr004", 10, 300, ArtStyle::Track},
         {"scr007", 12, 12, ArtStyle::ArrowUp},     {"scr008", 12, 12, ArtStyle::ArrowDown},
-        // The compose window's pictures with written text, in the simplified script's form.
-        {"bok006s", 274, 315, ArtStyle::Panel},    {"bok007s", 96, 20, ArtStyle::Button, 2},
-        {"bok002s", 96, 20, ArtStyle::Button, 2},  {"rea001s", 96, 20, ArtStyle::Button, 2},
     };
-    // The list and letter windows take the pictures with written words under a name ending in "s" in the
-    // simplified display; the kit draws them alike in both scripts.
-    const std::vector<std::string> written = {"bok015", "bok006", "bok008", "bok001", "bok002", "bok009", "bok010", "bok011"};
+    // The list, letter and compose windows take the pictures with written words under a name ending in "s"
+    // in the simplified display; the kit draws them alike in both scripts (one copy per name: an archive
+    // with a name twice is refused whole).
+    const std::vector<std::string> written = {"bok015", "bok006", "bok008", "bok001", "bok002", "bok007",
+                                              "bok009", "bok010", "bok011", "rea001"};
     std::vector<MrgEntry> entries, simplified;
     uint32_t tone = 61;
     for (const UiArtEntry& a : art) {
