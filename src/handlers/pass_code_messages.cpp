@@ -10,11 +10,11 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "base/notices.h"
-#include "base/nowms.h"
 #include "handlers/helpers.h"
 #include "handlers/question_elixir.h"
 #include "base/scene_need.h"
 #include "hud/bolk_passform.h"
+#include "hud/zor_commandform.h"
 #include "net/zor_comm.h"
 #include "text/consttexts.h"
 #include "ui/form_instance.h"
@@ -189,7 +189,11 @@ void HandlePassCodeRequest(const std::string& body) {
         const uint8_t result = in.U8();
         in.Require();
         if (result == 1) {
-            ThePassCodeState().passedAt = NowMs();
+            // The code's request turned the pointer's action mode off; a fast point-spending start the
+            // panel still waits on gets its practising pointer back.
+            const auto* panel = find<Tzor_CommandForm>();
+            if (panel && panel->learning.fastLearnStart != 0)
+                if (auto* cursor = find<Tzor_Cursor>()) cursor->SetActionMode(true);
             return;
         }
         notices::Notice("密码错误"_gbk, 0);

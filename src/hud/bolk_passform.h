@@ -68,6 +68,5 @@ private:
 // Where the server's last pass-code request pointed (high byte row, low byte column).
 struct PassCodeState {
     uint16_t position = 0;
-    int64_t passedAt = -1;  // when the server last accepted a code (NowMs), -1 never
 };
 PassCodeState& ThePassCodeState();

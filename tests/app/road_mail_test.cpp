@@ -87,7 +87,6 @@ TEST_F(MailRoad, ARightPassCodeIsSentAndAccepted) {
     w.edit->SetText(PassCode(3, 7));
     w.Submit();
     EXPECT_TRUE(RunUntil([&] { return ServerLogged("pass code 31 AB 02 + 4 bytes accepted"); }));
-    EXPECT_TRUE(RunUntil([&] { return ThePassCodeState().passedAt >= 0; }));
     EXPECT_EQ(find<TBolk_PassForm>(), nullptr);
 }
 

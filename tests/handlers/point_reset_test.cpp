@@ -1,5 +1,5 @@
 // The server's word on the fast point-spending state (184/170..172) reaches the item rules' mark, the
-// learning window's start signal and the pointer.
+// learning window's start signal and the pointer; a pass code (189/64) asked meanwhile gives the pointer back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "base/global.h"
 #include "handlers/point_reset.h"
 #include "handlers/routing.h"
+#include "hud/bolk_passform.h"
 #include "hud/zor_commandform.h"
 #include "hud/zor_noteform.h"
 #include "platform/clock.h"
@@ -53,6 +54,33 @@ TEST_F(PointReset, TheStartSignalStampsThePanelAndShowsThePractisingPointer) {
     EXPECT_EQ(panel->learning.fastLearnStart, 123'456u);
     EXPECT_EQ(cursor->mode, 11);
     EXPECT_TRUE(cursor->actionMode);
+}
+
+// A pass-code request in the middle of a fast start turns the pointer's action mode off; the server's
+// pass turns it back on only while the panel still waits on that start.
+TEST_F(PointReset, APassCodeInterruptsTheFastStartsPointerAndAPassGivesItBack) {
+    for (const bool started : {true, false}) {
+        SCOPED_TRACE(started ? "fast start stamped" : "no fast start");
+        panel->learning.fastLearnStart = 0;
+        cursor->SetActionMode(false);
+        FrameTick = 5'000;
+        if (started) RouteMessage(184, bytes::Of({171}));
+        RouteMessage(189, bytes::Of({64, 1, 7, 3}));  // row 3, column 7
+        ASSERT_NE(find<TBolk_PassForm>(), nullptr);
+        EXPECT_FALSE(cursor->actionMode);
+        RouteMessage(189, bytes::Of({64, 2, 1}));
+        EXPECT_EQ(cursor->actionMode, started);
+        TBolk_PassForm::CloseInstance();
+        manager->ProcessQueues();
+    }
+    // A refusal never gives it back.
+    RouteMessage(184, bytes::Of({171}));
+    RouteMessage(189, bytes::Of({64, 1, 7, 3}));
+    RouteMessage(189, bytes::Of({64, 2, 0}));
+    EXPECT_FALSE(cursor->actionMode);
+    EXPECT_EQ(notes.texts.back(), "密码错误");
+    TBolk_PassForm::CloseInstance();
+    manager->ProcessQueues();
 }
 
 TEST_F(PointReset, ThePillsCountComesInTheBoxByThePillInUse) {

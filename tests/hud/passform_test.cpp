@@ -144,7 +144,7 @@ TEST_F(PassForm, ServerVerdictAndAcknowledgement) {
     HandlePassCode(std::string{char(64), 2, 0});
     EXPECT_EQ(Notices("密码错误"_gbk), 1u);
     HandlePassCode(std::string{char(64), 2, 1});
-    EXPECT_GE(ThePassCodeState().passedAt, 0);
+    EXPECT_EQ(Notices("密码错误"_gbk), 1u) << "a pass is no refusal";
 }
 
 TEST_F(PassForm, ZeroIsSlashedAndEveryGlyphHasOneColourAndZigZagShifts) {
