@@ -133,6 +133,8 @@ TEST_F(ArtsMore, RecordRowsScrollAndSelectWithinTheList) {
 TEST_F(ArtsMore, ShareIsSentOnlyWhenItChanges) {
     role->innerForceShare = 30;
     auto& w = Tzor_InpowerForm::OpenInstance();
+    manager->ProcessQueues();
+    EXPECT_TRUE(w.visible);
     EXPECT_EQ(w.Share, 30);
     w.Apply();
     EXPECT_TRUE(Sent().empty());
