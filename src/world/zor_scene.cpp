@@ -181,14 +181,16 @@ void Tzor_SceneCtrl::Tick() {
             if (auto* kids = find<TDask_ChildManager>()) kids->StepAll();
             StepSceneNpcs();
             if (auto* hunters = find<Tzor_HunterManager>()) hunters->StepAll();
+            // The view follows before the vehicles and the ships step: a ridden carriage then sets the view
+            // of its inside and a shake of the boarded ship moves the view for the frame it falls in; a
+            // follow after them would take either back at once (the riders sit in the inside's own
+            // coordinates, and on the deck the view is held inside the deck scene). What they moved is
+            // followed from the next frame.
+            FollowOwnView();
             sea.StepVehicles(now);
             h.AdvancedSkillTick();
             sea.StepShots(now);
             h.FurnaceTick();
-            // The view follows before the ships step: a shake of the boarded ship moves the view for the
-            // frame it falls in, and a follow after it would take the offset back at once (on the deck
-            // the view is held inside the deck scene). The ship is followed from the frame after it moved.
-            FollowOwnView();
             sea.StepShips(now);
             if (auto* objects = find<TDask_ItemNpcManager>()) objects->Tick(now);
             WorldUpdate();

@@ -149,7 +149,8 @@ TEST_F(SceneFrame, KindsGetTheirOwnUpdate) {
 }
 
 // The world update steps the vehicles before the advanced life skills and the shots before the furnace;
-// the view follows before the ships step, so that a shake of the boarded ship shows for its frame.
+// the view follows before the vehicles and the ships step, so that a ridden carriage's inside view and a
+// shake of the boarded ship show for their frame.
 TEST_F(SceneFrame, TheWorldUpdateStepsTheManagersInOrderThenTheViewFollows) {
     struct Sea final : SeaServices {
         std::vector<std::string>* calls = nullptr;
@@ -169,7 +170,7 @@ TEST_F(SceneFrame, TheWorldUpdateStepsTheManagersInOrderThenTheViewFollows) {
         scene->sceneKind = kind;
         calls.clear();
         Frame();
-        EXPECT_EQ(calls, (std::vector<std::string>{"particles", "vehicles", "advanced", "shots", "furnace", "camera", "ships"}))
+        EXPECT_EQ(calls, (std::vector<std::string>{"particles", "camera", "vehicles", "advanced", "shots", "furnace", "ships"}))
             << int(kind);
     }
     SeaServicesSlot().Install(nullptr);
