@@ -2,8 +2,9 @@
 // The mail compose window: receiver, title and a short text, Send and Cancel, the friends picker and
 // the saved copies. One class serves every kind of letter; each window keeps the kind it was made for,
 // so a window still open after another one closed sends what it was opened to send. Sending keeps a
-// copy in the saved-mail file before anything goes out; a copy that cannot be kept ends the send with
-// the window open and its texts in place.
+// copy in the saved-mail file before anything goes out; a copy that cannot be written ends the send with
+// the window open and its texts in place, while a bad saved-mail file is left untouched and the letter
+// goes without its copy.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -93,6 +93,18 @@ protected:
     std::string LastNotice() const { return notes->notices.empty() ? std::string() : notes->notices.back().text; }
     uint8_t PigeonState() const { return panel->pigeon->mailWindowState; }
     fs::path SavedFile() const { return root / "prlfile" / "xan0000000123_mail.lst"; }
+    // A left click at a screen point, one frame after the last.
+    void Click(int32_t x, int32_t y) {
+        Advance(300);  // past the pressed look of the last click
+        Frame(x, y);
+        manager->MouseDown(0, LeftButton, x, y);
+        manager->MouseUp(0, LeftButton, x, y);
+    }
+    // The compose window's Send button (45, 267; 48 x 20) pressed.
+    void ClickSend(TVosk_EditMailForm& w) {
+        const UiPoint o = w.thumb->Origin();
+        Click(o.x + 45 + 24, o.y + 267 + 10);
+    }
     // A letter written in the window of that kind and sent.
     void Write(TVosk_EditMailForm& w, const std::string& to, const std::string& title, const std::string& body) {
         w.receiver->SetText(to);
@@ -318,18 +330,58 @@ TEST_F(Mail, SavedCopiesKeepTheLastTenScrambled) {
     EXPECT_EQ(w.savedListOpen, 0);
 }
 
+// A saved-mail file that cannot be read or is not a sound list keeps the player's old copies byte for
+// byte, and the letter still goes out from the Send button, without its copy.
 TEST_F(Mail, ABadSavedFileNeverStopsTheLetter) {
-    fs::create_directories(root / "prlfile");
-    std::ofstream(SavedFile(), std::ios::binary) << std::string{11, 0};  // a count above ten
-    std::ofstream(root / "prlfile" / "xan00000000123_mail.lst") << "old";
+    const std::string oneCopy = FormatSavedMails({{"old" + std::string(27, ' '), "kept "}});
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: a folder stands where the file should be
+    };
+    const std::vector<Case> cases = {
+        {"count above ten", std::string{11, 0} + oneCopy.substr(2) + std::string(10 * 512, 'x')},
+        {"shorter than its count", std::string{2, 0} + oneCopy.substr(2)},
+        {"no whole count", std::string(1, '\1')},
+        {"unreadable", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "prlfile");
+        fs::create_directories(root / "prlfile");
+        if (c.bytes.empty()) fs::create_directories(SavedFile() / "inside");
+        else std::ofstream(SavedFile(), std::ios::binary) << c.bytes;
+        std::ofstream(root / "prlfile" / "xan00000000123_mail.lst") << "old";
+        notes->notices.clear();
+
+        OpenNewLetter();
+        TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+        w.receiver->SetText("abc");
+        w.title->SetText("t");
+        w.text->SetText("b\r");
+        manager->ProcessQueues();
+        ClickSend(w);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].substr(0, 5), (std::string{char(55), char(255), 1, 3} + "a"));
+        EXPECT_EQ(TVosk_EditMailForm::Find(MailKind::Players), nullptr);
+        EXPECT_EQ(LastNotice(), "存档信件已损坏，本信未存档"_gbk);
+        if (c.bytes.empty()) EXPECT_TRUE(fs::exists(SavedFile() / "inside"));
+        else EXPECT_TRUE(FileBytes(SavedFile()) == c.bytes) << "the old copies were rewritten";
+        EXPECT_FALSE(fs::exists(root / "prlfile" / "xan00000000123_mail.lst"));
+        manager->ProcessQueues();
+    }
+
+    // Once the file is sound again, the next letter's copy joins the old one.
+    fs::remove_all(SavedFile());
+    std::ofstream(SavedFile(), std::ios::binary) << oneCopy;
     OpenNewLetter();
     Write(*TVosk_EditMailForm::Find(MailKind::Players), "abc", "t", "b");
-    EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(LastNotice(), "存档信件已损坏，已重新建立"_gbk);
-    EXPECT_EQ(fs::file_size(SavedFile()), 514u);
-    EXPECT_FALSE(fs::exists(root / "prlfile" / "xan00000000123_mail.lst"));
-    EXPECT_THROW(ParseSavedMails(std::string{2, 0} + std::string(600, 'x')), RangeError);
+    const std::vector<SavedMail> saved = LoadSavedMails(root, 123);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].body, "kept ");
+    EXPECT_EQ(saved[1].body, "b ");
 
+    EXPECT_THROW(ParseSavedMails(std::string{2, 0} + std::string(600, 'x')), RangeError);
     // A negative id names no file at all.
     EXPECT_FALSE(SavedMailPath(root, -5).has_value());
 }
