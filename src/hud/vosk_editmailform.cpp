@@ -310,7 +310,7 @@ void TVosk_EditMailForm::Update(Tzor_MenuHandler& manager) { Tzor_Form::Update(m
 
 // ---- openers --------------------------------------------------------------------------------------------
 
-void OpenNewLetter() {
+TVosk_EditMailForm& OpenPlayersLetter() {
     TVosk_EditMailForm& w = TVosk_EditMailForm::Open(MailKind::Players);
     // A service-centre letter still open in this window becomes a letter to players again: its fixed
     // receiver would otherwise stay locked and the letter still go to the service centre.
@@ -320,6 +320,11 @@ void OpenNewLetter() {
         w.friendsButton->SetEnabled(true);
         w.savedButton->SetEnabled(true);
     }
+    return w;
+}
+
+void OpenNewLetter() {
+    TVosk_EditMailForm& w = OpenPlayersLetter();
     w.receiver->Clear();
     w.title->Clear();
     w.title->Layout();

@@ -88,6 +88,10 @@ ComposeModule& TheComposeModule();
 // The picked receivers as the receiver line shows them: each name followed by a comma.
 std::string PickedReceiverLine();
 
+// The main window, made when absent, as a letter to players: one still open as a service-centre
+// letter has the service flag put down, its receiver typed again and its friends and saved-copies
+// buttons back.
+TVosk_EditMailForm& OpenPlayersLetter();
 // Openers of the compose window by the road that opens it.
 void OpenNewLetter();                                  // the pigeon: a blank letter to players
 void OpenServiceLetter();                              // the command panel: to the service centre

@@ -19,6 +19,9 @@
 #include "hud/vosk_editmailform.h"
 #include "hud/vosk_mailunit.h"
 #include "hud/zor_channelpop.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_rules.h"
+#include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
@@ -63,6 +66,7 @@ protected:
     Made<Tzor_NoteForm> notes;
     Made<Tzor_ControlForm> panel;
     Made<Tzor_Role> role;
+    Made<Tzor_CommandForm> commands;
     Tzor_CommuteTestView view{*commute};
     fs::path root = fs::temp_directory_path() / ("ql_mail_" + std::to_string(::getpid()));
     std::vector<std::string> friends;
@@ -104,6 +108,11 @@ protected:
     void ClickSend(TVosk_EditMailForm& w) {
         const UiPoint o = w.thumb->Origin();
         Click(o.x + 45 + 24, o.y + 267 + 10);
+    }
+    // A button of the list window (at x, 315; 48 x 20) pressed.
+    void ClickListButton(TVosk_ListMailForm& list, int32_t x) {
+        const UiPoint o = list.thumb->Origin();
+        Click(o.x + x + 24, o.y + 315 + 10);
     }
     // A letter written in the window of that kind and sent.
     void Write(TVosk_EditMailForm& w, const std::string& to, const std::string& title, const std::string& body) {
@@ -384,6 +393,60 @@ TEST_F(Mail, ABadSavedFileNeverStopsTheLetter) {
     EXPECT_THROW(ParseSavedMails(std::string{2, 0} + std::string(600, 'x')), RangeError);
     // A negative id names no file at all.
     EXPECT_FALSE(SavedMailPath(root, -5).has_value());
+}
+
+// The list window's new-letter and reply buttons reuse the main window even when it was opened as a
+// service-centre letter: it becomes a letter to players again, unless the reply goes to the centre.
+TEST_F(Mail, TheListButtonsTurnAServiceLetterIntoALetterToPlayers) {
+    struct Case {
+        const char* name;
+        int32_t row;  // the row clicked before the button; -1 for the new-letter button
+        std::string receiver;
+        uint8_t service;
+        std::string head;
+    };
+    const std::string centre = "客服中心"_gbk;
+    const std::vector<Case> cases = {
+        {"new letter", -1, "", 0, std::string{char(55), char(255), 1, 3} + "ann"},
+        {"reply to a player", 0, "bob", 0, std::string{char(55), char(255), 1, 3} + "bob"},
+        {"reply to the centre", 1, centre, 1, std::string{char(199), 3, 'R', 'e', ':'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandleMailList(ListEntry("bob", 1, "yo") + ListEntry(centre, 1, "help"));
+        auto* list = find<TVosk_ListMailForm>();
+        ASSERT_NE(list, nullptr);
+        cmdrules::SystemCommandRule(*commands, 8019);
+        TVosk_EditMailForm* w = TVosk_EditMailForm::Find(MailKind::Players);
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->receiver->editable);
+        manager->ProcessQueues();
+        if (c.row >= 0) {
+            // A click on the row's text selects it (and asks for the letter).
+            const UiPoint o = list->rows->Origin();
+            Click(o.x + list->rows->left + 45, o.y + list->rows->top + 10 + 15 * c.row + 7);
+            ASSERT_EQ(list->rows->selected, c.row);
+            ClickListButton(*list, 109);
+        } else {
+            ClickListButton(*list, 251);
+        }
+        Sent();
+        ASSERT_EQ(TVosk_EditMailForm::Find(MailKind::Players), w);
+        EXPECT_EQ(commands->serviceMail, c.service);
+        EXPECT_TRUE(w->receiver->editable);
+        EXPECT_TRUE(w->friendsButton->enabled);
+        EXPECT_TRUE(w->savedButton->enabled);
+        EXPECT_EQ(w->receiver->Text(), c.receiver);
+        if (c.row < 0) w->receiver->SetText("ann");
+        w->text->SetText("x\r");
+        ClickSend(*w);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].substr(0, c.head.size()), c.head);
+        EXPECT_EQ(commands->serviceMail, 0);
+        list->CloseWindow();
+        manager->ProcessQueues();
+    }
 }
 
 TEST_F(Mail, ARefusedConfessionIsKeptAndItsWindowCloses) {
