@@ -111,14 +111,18 @@ bool KeepSavedMail(const fs::path& root, int32_t ownId, const std::string& title
         return false;
     }
     std::vector<SavedMail> mails;
-    if (fs::exists(*path, ec)) {
+    const bool present = fs::exists(*path, ec);
+    if (present || ec) {
+        // A file that cannot be read whole, or that holds no sound list of at most ten copies, keeps
+        // the player's earlier copies: it is left as it is and this letter goes without its copy, so
+        // one bad local file neither loses the old copies nor stops the mail.
         std::string bytes;
         try {
-            if (!platform::ReadWholeFile(*path, bytes)) throw InOutError("cannot read the saved mail");
+            if (ec || !platform::ReadWholeFile(*path, bytes)) throw InOutError("cannot read the saved mail");
             mails = ParseSavedMails(bytes);
         } catch (const std::exception&) {
-            notices::Notice("存档信件已损坏，已重新建立"_gbk, 0);
-            mails.clear();
+            notices::Notice("存档信件已损坏，本信未存档"_gbk, 0);
+            return true;
         }
     }
     if (mails.size() >= SavedMailLimit) mails.erase(mails.begin(), mails.end() - (SavedMailLimit - 1));

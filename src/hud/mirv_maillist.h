@@ -32,8 +32,9 @@ std::string FormatSavedMails(const std::vector<SavedMail>& mails);
 // The file of an own id under the data root; nullopt for a negative id or a name the root can't hold.
 std::optional<std::filesystem::path> SavedMailPath(const std::filesystem::path& root, int32_t ownId, bool older = false);
 // Deletes the older file, then keeps one more copy (the oldest goes past ten). Makes the prlfile
-// folder; an unreadable or malformed file is replaced by a fresh one with a notice. False (with a
-// notice) when the copy could not be written; the letter goes out either way.
+// folder. An unreadable or malformed file (or one of more than ten copies) is left untouched: a notice,
+// no copy, and true, so the letter still goes. False (with a notice) when the copy could not be
+// written: the send stops with the window open.
 bool KeepSavedMail(const std::filesystem::path& root, int32_t ownId, const std::string& title, const std::string& body);
 // The copies on disk; an empty list for no file; RangeError or InOutError for a bad one.
 std::vector<SavedMail> LoadSavedMails(const std::filesystem::path& root, int32_t ownId);

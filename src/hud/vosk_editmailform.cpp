@@ -74,8 +74,9 @@ bool IsConfessionReply(const std::string& typedTitle) {
     return CutGbkWhole(typedTitle, 15) == "Re:" + "情人节告白信"_gbk;
 }
 
-// The copy in the saved-mail file comes before any request: a copy that cannot be kept (the file
-// unreadable, unwritable or holding more than ten records) ends the send.
+// The copy in the saved-mail file comes before any request: a copy that cannot be written ends the
+// send. A saved-mail file that cannot be read or holds no sound list stays as it is, and the letter
+// goes without its copy.
 bool KeepCopy(const std::string& paddedTitle, const std::string& body) {
     const auto* role = find<Tzor_Role>();
     if (!role) return true;
@@ -309,7 +310,7 @@ void TVosk_EditMailForm::Update(Tzor_MenuHandler& manager) { Tzor_Form::Update(m
 
 // ---- openers --------------------------------------------------------------------------------------------
 
-void OpenNewLetter() {
+TVosk_EditMailForm& OpenPlayersLetter() {
     TVosk_EditMailForm& w = TVosk_EditMailForm::Open(MailKind::Players);
     // A service-centre letter still open in this window becomes a letter to players again: its fixed
     // receiver would otherwise stay locked and the letter still go to the service centre.
@@ -319,6 +320,11 @@ void OpenNewLetter() {
         w.friendsButton->SetEnabled(true);
         w.savedButton->SetEnabled(true);
     }
+    return w;
+}
+
+void OpenNewLetter() {
+    TVosk_EditMailForm& w = OpenPlayersLetter();
     w.receiver->Clear();
     w.title->Clear();
     w.title->Layout();

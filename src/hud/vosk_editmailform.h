@@ -2,8 +2,9 @@
 // The mail compose window: receiver, title and a short text, Send and Cancel, the friends picker and
 // the saved copies. One class serves every kind of letter; each window keeps the kind it was made for,
 // so a window still open after another one closed sends what it was opened to send. Sending keeps a
-// copy in the saved-mail file before anything goes out; a copy that cannot be kept ends the send with
-// the window open and its texts in place.
+// copy in the saved-mail file before anything goes out; a copy that cannot be written ends the send with
+// the window open and its texts in place, while a bad saved-mail file is left untouched and the letter
+// goes without its copy.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -87,6 +88,10 @@ ComposeModule& TheComposeModule();
 // The picked receivers as the receiver line shows them: each name followed by a comma.
 std::string PickedReceiverLine();
 
+// The main window, made when absent, as a letter to players: one still open as a service-centre
+// letter has the service flag put down, its receiver typed again and its friends and saved-copies
+// buttons back.
+TVosk_EditMailForm& OpenPlayersLetter();
 // Openers of the compose window by the road that opens it.
 void OpenNewLetter();                                  // the pigeon: a blank letter to players
 void OpenServiceLetter();                              // the command panel: to the service centre

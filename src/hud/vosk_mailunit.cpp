@@ -108,7 +108,9 @@ void ReplyTo(const std::string& sender, const std::string& title, bool fromRead)
         the<Tzor_MenuHandler>().SetFocus(w.text);
         return;
     }
-    TVosk_EditMailForm& w = TVosk_EditMailForm::Open(MailKind::Players);
+    // A service-centre letter open in the window becomes this reply; the flag is raised again only
+    // for a sender of the service centre.
+    TVosk_EditMailForm& w = OpenPlayersLetter();
     w.text->Clear();
     if (IsServiceSender(sender))
         if (auto* panel = find<Tzor_CommandForm>()) panel->serviceMail = 1;
@@ -318,7 +320,7 @@ void TVosk_ListMailForm::ReplySelected() {
 }
 
 void TVosk_ListMailForm::WriteNew() {
-    TVosk_EditMailForm& w = TVosk_EditMailForm::Open(MailKind::Players);
+    TVosk_EditMailForm& w = OpenPlayersLetter();
     w.text->Clear();
     w.receiver->Clear();
     w.title->Clear();

@@ -19,6 +19,9 @@
 #include "hud/vosk_editmailform.h"
 #include "hud/vosk_mailunit.h"
 #include "hud/zor_channelpop.h"
+#include "hud/zor_commandform.h"
+#include "hud/zor_commandform_rules.h"
+#include "hud/zor_commandform_system.h"
 #include "hud/zor_controlform.h"
 #include "hud/zor_noteform.h"
 #include "net/msgsender.h"
@@ -63,6 +66,7 @@ protected:
     Made<Tzor_NoteForm> notes;
     Made<Tzor_ControlForm> panel;
     Made<Tzor_Role> role;
+    Made<Tzor_CommandForm> commands;
     Tzor_CommuteTestView view{*commute};
     fs::path root = fs::temp_directory_path() / ("ql_mail_" + std::to_string(::getpid()));
     std::vector<std::string> friends;
@@ -93,6 +97,23 @@ protected:
     std::string LastNotice() const { return notes->notices.empty() ? std::string() : notes->notices.back().text; }
     uint8_t PigeonState() const { return panel->pigeon->mailWindowState; }
     fs::path SavedFile() const { return root / "prlfile" / "xan0000000123_mail.lst"; }
+    // A left click at a screen point, one frame after the last.
+    void Click(int32_t x, int32_t y) {
+        Advance(300);  // past the pressed look of the last click
+        Frame(x, y);
+        manager->MouseDown(0, LeftButton, x, y);
+        manager->MouseUp(0, LeftButton, x, y);
+    }
+    // The compose window's Send button (45, 267; 48 x 20) pressed.
+    void ClickSend(TVosk_EditMailForm& w) {
+        const UiPoint o = w.thumb->Origin();
+        Click(o.x + 45 + 24, o.y + 267 + 10);
+    }
+    // A button of the list window (at x, 315; 48 x 20) pressed.
+    void ClickListButton(TVosk_ListMailForm& list, int32_t x) {
+        const UiPoint o = list.thumb->Origin();
+        Click(o.x + x + 24, o.y + 315 + 10);
+    }
     // A letter written in the window of that kind and sent.
     void Write(TVosk_EditMailForm& w, const std::string& to, const std::string& title, const std::string& body) {
         w.receiver->SetText(to);
@@ -318,20 +339,114 @@ TEST_F(Mail, SavedCopiesKeepTheLastTenScrambled) {
     EXPECT_EQ(w.savedListOpen, 0);
 }
 
+// A saved-mail file that cannot be read or is not a sound list keeps the player's old copies byte for
+// byte, and the letter still goes out from the Send button, without its copy.
 TEST_F(Mail, ABadSavedFileNeverStopsTheLetter) {
-    fs::create_directories(root / "prlfile");
-    std::ofstream(SavedFile(), std::ios::binary) << std::string{11, 0};  // a count above ten
-    std::ofstream(root / "prlfile" / "xan00000000123_mail.lst") << "old";
+    const std::string oneCopy = FormatSavedMails({{"old" + std::string(27, ' '), "kept "}});
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: a folder stands where the file should be
+    };
+    const std::vector<Case> cases = {
+        {"count above ten", std::string{11, 0} + oneCopy.substr(2) + std::string(10 * 512, 'x')},
+        {"shorter than its count", std::string{2, 0} + oneCopy.substr(2)},
+        {"no whole count", std::string(1, '\1')},
+        {"unreadable", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "prlfile");
+        fs::create_directories(root / "prlfile");
+        if (c.bytes.empty()) fs::create_directories(SavedFile() / "inside");
+        else std::ofstream(SavedFile(), std::ios::binary) << c.bytes;
+        std::ofstream(root / "prlfile" / "xan00000000123_mail.lst") << "old";
+        notes->notices.clear();
+
+        OpenNewLetter();
+        TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+        w.receiver->SetText("abc");
+        w.title->SetText("t");
+        w.text->SetText("b\r");
+        manager->ProcessQueues();
+        ClickSend(w);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].substr(0, 5), (std::string{char(55), char(255), 1, 3} + "a"));
+        EXPECT_EQ(TVosk_EditMailForm::Find(MailKind::Players), nullptr);
+        EXPECT_EQ(LastNotice(), "存档信件已损坏，本信未存档"_gbk);
+        if (c.bytes.empty()) EXPECT_TRUE(fs::exists(SavedFile() / "inside"));
+        else EXPECT_TRUE(FileBytes(SavedFile()) == c.bytes) << "the old copies were rewritten";
+        EXPECT_FALSE(fs::exists(root / "prlfile" / "xan00000000123_mail.lst"));
+        manager->ProcessQueues();
+    }
+
+    // Once the file is sound again, the next letter's copy joins the old one.
+    fs::remove_all(SavedFile());
+    std::ofstream(SavedFile(), std::ios::binary) << oneCopy;
     OpenNewLetter();
     Write(*TVosk_EditMailForm::Find(MailKind::Players), "abc", "t", "b");
-    EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(LastNotice(), "存档信件已损坏，已重新建立"_gbk);
-    EXPECT_EQ(fs::file_size(SavedFile()), 514u);
-    EXPECT_FALSE(fs::exists(root / "prlfile" / "xan00000000123_mail.lst"));
-    EXPECT_THROW(ParseSavedMails(std::string{2, 0} + std::string(600, 'x')), RangeError);
+    const std::vector<SavedMail> saved = LoadSavedMails(root, 123);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].body, "kept ");
+    EXPECT_EQ(saved[1].body, "b ");
 
+    EXPECT_THROW(ParseSavedMails(std::string{2, 0} + std::string(600, 'x')), RangeError);
     // A negative id names no file at all.
     EXPECT_FALSE(SavedMailPath(root, -5).has_value());
+}
+
+// The list window's new-letter and reply buttons reuse the main window even when it was opened as a
+// service-centre letter: it becomes a letter to players again, unless the reply goes to the centre.
+TEST_F(Mail, TheListButtonsTurnAServiceLetterIntoALetterToPlayers) {
+    struct Case {
+        const char* name;
+        int32_t row;  // the row clicked before the button; -1 for the new-letter button
+        std::string receiver;
+        uint8_t service;
+        std::string head;
+    };
+    const std::string centre = "客服中心"_gbk;
+    const std::vector<Case> cases = {
+        {"new letter", -1, "", 0, std::string{char(55), char(255), 1, 3} + "ann"},
+        {"reply to a player", 0, "bob", 0, std::string{char(55), char(255), 1, 3} + "bob"},
+        {"reply to the centre", 1, centre, 1, std::string{char(199), 3, 'R', 'e', ':'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandleMailList(ListEntry("bob", 1, "yo") + ListEntry(centre, 1, "help"));
+        auto* list = find<TVosk_ListMailForm>();
+        ASSERT_NE(list, nullptr);
+        cmdrules::SystemCommandRule(*commands, 8019);
+        TVosk_EditMailForm* w = TVosk_EditMailForm::Find(MailKind::Players);
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->receiver->editable);
+        manager->ProcessQueues();
+        if (c.row >= 0) {
+            // A click on the row's text selects it (and asks for the letter).
+            const UiPoint o = list->rows->Origin();
+            Click(o.x + list->rows->left + 45, o.y + list->rows->top + 10 + 15 * c.row + 7);
+            ASSERT_EQ(list->rows->selected, c.row);
+            ClickListButton(*list, 109);
+        } else {
+            ClickListButton(*list, 251);
+        }
+        Sent();
+        ASSERT_EQ(TVosk_EditMailForm::Find(MailKind::Players), w);
+        EXPECT_EQ(commands->serviceMail, c.service);
+        EXPECT_TRUE(w->receiver->editable);
+        EXPECT_TRUE(w->friendsButton->enabled);
+        EXPECT_TRUE(w->savedButton->enabled);
+        EXPECT_EQ(w->receiver->Text(), c.receiver);
+        if (c.row < 0) w->receiver->SetText("ann");
+        w->text->SetText("x\r");
+        ClickSend(*w);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].substr(0, c.head.size()), c.head);
+        EXPECT_EQ(commands->serviceMail, 0);
+        list->CloseWindow();
+        manager->ProcessQueues();
+    }
 }
 
 TEST_F(Mail, ARefusedConfessionIsKeptAndItsWindowCloses) {
