@@ -1,5 +1,5 @@
 // The client in a real window: in the start scene a practice walker passes with its escort cart, its
-// bodyguard and its dog; they follow it on screen, and the dog's name is drawn over it while the pointer rests on it.
+// bodyguard and its dog; they follow it on screen, and the dog's name is drawn over it.
 #include "xvfb_road.h"
 
 #include <cmath>
@@ -53,7 +53,6 @@ TEST_F(XvfbRoad, AWalkerPassesWithItsCartBodyguardAndDog) {
         if (!w || !w->pet || !map) return false;
         const int32_t sx = w->pet->x - map->viewX, sy = w->pet->y - map->viewY;
         if (sx < 40 || sx > 760 || sy < 100 || sy > 580) return false;  // on screen with room for the name
-        PushMove(sx, sy - 20);  // a pet is named while the pointer rests on it
         int drawn = 0;
         for (const MapDrawItem& e : map->drawList.Items()) drawn += e.kind == MapDrawKind::Follower && e.man == w;
         return drawn == 3 && FollowerColourShown(0x07E0, sx - 40, sy - 72, sx + 40, sy - 50);
