@@ -24,8 +24,8 @@ if(TARGET test_xvfb)
     endforeach()
     # The window's present on a 16-bit screen as well: there the window's buffer has the picture's own
     # format and is written without a copy of our own, where the 24-bit screen above converts from one.
-    add_test(NAME test_xvfb_x11_16bit COMMAND '${XVFB_RUN}' -a -n 180 -s "-screen 0 1024x768x16"
-      '$<TARGET_FILE:test_xvfb>' --gtest_color=no --gtest_brief=1 --gtest_filter=WindowPresentTest.*)
+    add_test(NAME test_xvfb_x11_16bit COMMAND ${XVFB_RUN} -a -n 180 -s "-screen 0 1024x768x16"
+      $<TARGET_FILE:test_xvfb> --gtest_color=no --gtest_brief=1 --gtest_filter=WindowPresentTest.*)
     set_tests_properties(test_xvfb_x11_16bit PROPERTIES ENVIRONMENT "${_env}")
   else()
     message(STATUS "xvfb-run not found: the X11 editor typing test is not registered (scripts/install-deps.sh)")
