@@ -147,9 +147,9 @@ void ShowCrystalList(TDask_Form& list, int32_t mode, std::string_view data) {
 }
 
 // Guardian 1 or 2 as message 169/186 last described it; empty without the stage's event state.
-GuardianSlot OwnGuardian(int32_t record) {
+GuardianRecord OwnGuardian(int32_t record) {
     const auto* events = find<StageEvents>();
-    return events ? events->Guardian(record) : GuardianSlot{};
+    return events ? events->Guardian(record) : GuardianRecord{};
 }
 
 bool ShowGuardianList(TDask_Form& list, int32_t mode) {
@@ -163,13 +163,13 @@ bool ShowGuardianList(TDask_Form& list, int32_t mode) {
     if (mode == 30 || mode == 32) {
         for (uint16_t item : {44093, 44091}) AddValued(list, PadRight(ItemName(item), 20), ItemName(item), item);
     } else if (mode == 33) {
-        list.AddLine(PadRight("供花值:"_gbk + std::to_string(OwnGuardian(g.current).flowers) + "/9", 20));
+        list.AddLine(PadRight("供花值:"_gbk + std::to_string(OwnGuardian(g.current).offerings) + "/9", 20));
     } else {
         // Entrusting and sending away list the guardians at hand (stay time 0), recalling the others.
         const bool entrusted = mode == 35;
         for (int32_t slot = 1; slot <= 2; ++slot) {
-            const GuardianSlot s = OwnGuardian(slot);
-            if (s.kind == 0 || (entrusted ? !(s.entrustTime > 0) : s.entrustTime != 0)) continue;
+            const GuardianRecord s = OwnGuardian(slot);
+            if (s.kind == 0 || (entrusted ? !(s.entrusted > 0) : s.entrusted != 0)) continue;
             AddValued(list, PadRight(GuardianName(s.kind), 20), GuardianName(s.kind), slot);
         }
     }

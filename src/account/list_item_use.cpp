@@ -86,10 +86,10 @@ void IuShowGuardians(TDask_Form& list, bool levels, void (*click)(TDask_Form&, i
     list.subtitle = levels ? " 守护神    等级"_gbk : " 守护神    虔诚度"_gbk;
     const auto* events = find<StageEvents>();
     for (size_t slot = 0; slot < 2; ++slot) {
-        const GuardianSlot s = events ? events->Guardian(static_cast<int32_t>(slot + 1)) : GuardianSlot{};
+        const GuardianRecord s = events ? events->Guardian(static_cast<int32_t>(slot + 1)) : GuardianRecord{};
         if (s.kind == 0) continue;
         list.AddLine(GuardianName(s.kind) + "    " +
-                     (levels ? std::to_string(s.level) + "/10" : std::to_string(s.devotion) + "/100"));
+                     (levels ? std::to_string(s.level) + "/10" : std::to_string(s.piety) + "/100"));
         list.values1.push_back(static_cast<int32_t>(slot + 1));
     }
     list.onClick = [&list, click](int32_t n) { click(list, n); };

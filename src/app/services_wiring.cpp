@@ -124,7 +124,7 @@ int64_t SwFact(ServiceFact f) {
         case ServiceFact::GuardianHeld: {
             const auto* events = find<StageEvents>();
             for (int32_t record = 1; record <= 2 && events; ++record)
-                if (const GuardianSlot g = events->Guardian(record); g.kind != 0 && g.entrustTime > 0) return 1;
+                if (const GuardianRecord g = events->Guardian(record); g.kind != 0 && g.entrusted > 0) return 1;
             return 0;
         }
         case ServiceFact::HqWarFlag: return scene && scene->headquartersBattleRequested;

@@ -11,16 +11,22 @@ GuardianTable& TheGuardians() {
     return table;
 }
 
-GuardianSlot DecodeGuardianSlot(const std::array<uint8_t, GuardianSlot::Bytes>& raw) {
-    GuardianSlot s;
-    s.kind = raw[0];
-    s.level = raw[1];
-    s.devotion = raw[9];
-    s.flowers = raw[11];
+GuardianRecord GuardianRecord::Decode(const std::array<uint8_t, Bytes>& raw) {
+    GuardianRecord r;
+    r.kind = raw[0];
+    r.level = raw[1];
+    for (size_t i = 0; i < r.points.size(); ++i) r.points[i] = raw[2 + i];
+    r.experience = raw[8];
+    r.piety = raw[9];
+    r.freePoints = raw[10];
+    r.offerings = raw[11];
     uint64_t bits = 0;
     for (size_t i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(raw[12 + i]) << (8 * i);
-    std::memcpy(&s.entrustTime, &bits, sizeof bits);
-    return s;
+    std::memcpy(&r.entrusted, &bits, sizeof bits);
+    uint32_t possession = 0;
+    for (size_t i = 0; i < 4; ++i) possession |= static_cast<uint32_t>(raw[20 + i]) << (8 * i);
+    r.possession = static_cast<int32_t>(possession);
+    return r;
 }
 
 const std::string& GuardianName(int32_t kind) {

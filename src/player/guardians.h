@@ -8,18 +8,22 @@
 #include <optional>
 #include <string>
 
-// One guardian as its 24-byte record holds it.
-struct GuardianSlot {
+// One guardian as its 24-byte record holds it: kind at 0, level at 1, the six effect points at 2, experience
+// at 8, piety at 9, free points at 10, flower offerings at 11, the entrusted value (f64) at 12, the
+// possession (i32) at 20.
+struct GuardianRecord {
     static constexpr size_t Bytes = 24;
-    uint8_t kind = 0;      // 1..6; 0 empty; other values cannot act
-    uint8_t level = 0;     // 0..10
-    uint8_t devotion = 0;  // 0..100
-    uint8_t flowers = 0;     // flower offerings made, 0..9
-    double entrustTime = 0;  // not 0 while the guardian is entrusted (away at the shrine)
-    bool Holds() const { return kind >= 1 && kind <= 6; }
+    static constexpr int32_t Effects = 6;
+    uint8_t kind = 0;  // 1..6; 0 none; 249..254 cannot act
+    uint8_t level = 0;  // 0..10
+    std::array<uint8_t, Effects> points{};
+    uint8_t experience = 0, piety = 0, freePoints = 0, offerings = 0;  // piety 0..100, offerings 0..9
+    double entrusted = 0;  // not 0 while the guardian is entrusted (away at the shrine)
+    int32_t possession = 0;
+    static GuardianRecord Decode(const std::array<uint8_t, Bytes>& raw);
+    // Only the six kinds of the tables can act; 0, 7..248 and 249..254 cannot.
+    bool CanAct() const { return kind >= 1 && kind <= 6; }
 };
-// Kind at 0, level at 1, piety at 9, flower offerings at 11, the entrusted value (f64) at 12.
-GuardianSlot DecodeGuardianSlot(const std::array<uint8_t, GuardianSlot::Bytes>& raw);
 
 struct GuardianTable {
     static constexpr uint8_t MaxLevel = 10;

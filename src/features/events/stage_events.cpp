@@ -61,7 +61,7 @@ void StageEvents::LoadFlagBytes(std::span<uint8_t> set, std::string_view raw) {
     for (size_t i = 0; i < n; ++i) set[i] = static_cast<uint8_t>(raw[i]);
 }
 
-GuardianSlot StageEvents::Guardian(int32_t record) const {
+GuardianRecord StageEvents::Guardian(int32_t record) const {
     if (record < 1 || record > 2) return {};
-    return DecodeGuardianSlot(EventRecords[static_cast<size_t>(record - 1)]);
+    return GuardianRecord::Decode(EventRecords[static_cast<size_t>(record - 1)]);
 }

@@ -107,7 +107,7 @@ public:
     // Two 24-byte records as the server sends them (two bytes, six bytes, four bytes, three i32).
     std::array<std::array<uint8_t, 24>, 2> EventRecords{};
     // The records are the own guardian gods: guardian 1 or 2 as its record says (empty outside 1..2).
-    GuardianSlot Guardian(int32_t record) const;
+    GuardianRecord Guardian(int32_t record) const;
     // Ids the server hands out one message at a time; never more than the capacity.
     static constexpr size_t IdListCapacity = 200;
     std::array<int32_t, IdListCapacity> IdList{};

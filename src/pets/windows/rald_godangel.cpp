@@ -55,24 +55,6 @@ void Text(int32_t size, int32_t x, int32_t y, uint16_t colour, uint16_t second, 
 
 }  // namespace
 
-GuardianRecord GuardianRecord::Decode(const std::array<uint8_t, Bytes>& raw) {
-    GuardianRecord r;
-    r.kind = raw[0];
-    r.level = raw[1];
-    for (size_t i = 0; i < r.points.size(); ++i) r.points[i] = raw[2 + i];
-    r.experience = raw[8];
-    r.piety = raw[9];
-    r.freePoints = raw[10];
-    r.offerings = raw[11];
-    uint64_t bits = 0;
-    for (size_t i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(raw[12 + i]) << (8 * i);
-    std::memcpy(&r.entrusted, &bits, sizeof bits);
-    uint32_t possession = 0;
-    for (size_t i = 0; i < 4; ++i) possession |= static_cast<uint32_t>(raw[20 + i]) << (8 * i);
-    r.possession = static_cast<int32_t>(possession);
-    return r;
-}
-
 bool SelectedGuardian(GuardianRecord& out, uint8_t& index) {
     index = TheGuardians().current;
     const auto* events = find<StageEvents>();

@@ -7,22 +7,10 @@
 #include <string>
 
 #include "base/hook.h"
+#include "player/guardians.h"
 #include "ui/zor_menu.h"
 
 // One guardian as the 24-byte record holds it.
-struct GuardianRecord {
-    static constexpr size_t Bytes = 24;
-    static constexpr int32_t Effects = 6;
-    uint8_t kind = 0;  // 1..6; 0 none; 249..254 cannot act
-    uint8_t level = 0;
-    std::array<uint8_t, Effects> points{};
-    uint8_t experience = 0, piety = 0, freePoints = 0, offerings = 0;
-    double entrusted = 0;
-    int32_t possession = 0;
-    static GuardianRecord Decode(const std::array<uint8_t, Bytes>& raw);
-    // Only the six kinds of the tables can act; 0, 7..248 and 249..254 cannot.
-    bool CanAct() const { return kind >= 1 && kind <= 6; }
-};
 
 // The selected guardian's record; false when none is selected or it cannot act.
 bool SelectedGuardian(GuardianRecord& out, uint8_t& index);
