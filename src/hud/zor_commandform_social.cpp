@@ -361,7 +361,14 @@ void Tzor_CommandForm::PickSpouse() {
         notices::Notice("请选择适当人选"_gbk);
         return EndAffection();
     }
-    const int64_t dx = int64_t{other->x} - own->x, dy = int64_t{other->y} - own->y;
+    // At sea the two ships' places count: a character's place on the map stays where it boarded.
+    const bool atSea = role->shipId != 0;
+    const auto place = [atSea](const Tzor_Man& m) {
+        return atSea ? TheSeaServices().ShipPlace(m) : std::pair{m.x, m.y};
+    };
+    const auto [ownX, ownY] = place(*own);
+    const auto [otherX, otherY] = place(*other);
+    const int64_t dx = int64_t{otherX} - ownX, dy = int64_t{otherY} - ownY;
     if (dx * dx + dy * dy >= 12101) {
         notices::Notice("距离太远"_gbk);
         return EndAffection();

@@ -34,6 +34,11 @@ public:
         if (const auto* boats = find<TDask_BoatManager>()) return boats->ViewFocus(own);
         return {own.x, own.y};
     }
+    std::pair<int32_t, int32_t> ShipPlace(const Tzor_Man& man) override {
+        if (const auto* boats = find<TDask_BoatManager>(); boats && man.ship != 0)
+            if (const TDask_Boat* ship = boats->FindBoat(man.ship)) return {ship->x, ship->y};
+        return {man.x, man.y};
+    }
     void SailOnInScene() override {
         if (auto* boats = find<TDask_BoatManager>(); boats && boats->atSea) boats->EnterSeaScene();
     }

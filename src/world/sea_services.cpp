@@ -3,6 +3,7 @@
 #include "world/zor_manmanager.h"
 
 std::pair<int32_t, int32_t> SeaServices::ViewFocus(const Tzor_Man& own) { return {own.x, own.y}; }
+std::pair<int32_t, int32_t> SeaServices::ShipPlace(const Tzor_Man& man) { return {man.x, man.y}; }
 
 HostSlot<SeaServices>& SeaServicesSlot() {
     static SeaServices none;

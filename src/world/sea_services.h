@@ -25,6 +25,9 @@ public:
     virtual void StepShips(uint32_t /*now*/) {}
     // The point the view follows for the own character (at sea the ship manager decides).
     virtual std::pair<int32_t, int32_t> ViewFocus(const Tzor_Man& own);
+    // Where a character is at sea: the place of the ship it is aboard (its ship value), when that ship
+    // is in view; else its own place on the map, which at sea stays where it boarded.
+    virtual std::pair<int32_t, int32_t> ShipPlace(const Tzor_Man& man);
     // A world scene was loaded for a character with a ship: the own ship that has put to sea sails on.
     virtual void SailOnInScene() {}
     // The deck scenes of the boarded ship, loaded in place of a world scene.

@@ -42,6 +42,9 @@
 #include "world/sea_services.h"
 #include "world/zor_scene.h"
 #include "deck_scenes.h"
+#include "hud/scene_pick.h"
+#include "hud/zor_commandform.h"
+#include "world/zor_directory.h"
 
 namespace {
 
@@ -476,6 +479,85 @@ TEST_F(ShipMessagesTest, WorkAtSeaStartsAgainWhenTheShipSetsOut) {
         RouteMessage(186, SmBody(25, std::string(1, '\x02')));
         destroy<TDask_CtrlBoat>();
         destroy<TDask_BoatManager>();
+    }
+}
+
+// The spouse pick after the own heart display: at sea the distance is taken between the two ships, as
+// the ship records and moves place them, not between the characters' places on the map, which stay
+// where each boarded.
+struct SpouseAtSea : ShipMessagesTest {
+    static constexpr int32_t Spouse = 801;
+    Made<Tzor_PlayerManager> players;
+    Made<Tzor_MenuHandler> windows;
+    Made<Tzor_Cursor> cursor;
+    Made<Tzor_CommandForm> panel;
+
+    void TearDown() override {
+        if (auto* boat = find<TDask_CtrlBoat>()) windows->RemoveForm(boat);
+        ShipMessagesTest::TearDown();
+    }
+    static std::string Move(int32_t id, uint16_t x, uint16_t y) {
+        std::string move;
+        bytes::PutI32(move, id);
+        for (uint16_t v : {uint16_t{30000}, uint16_t{30000}, uint16_t{0}, x, y, x, y}) bytes::PutU16(move, v);
+        return SmBody(27, move + '\x00');
+    }
+};
+
+TEST_F(SpouseAtSea, TheDistanceIsTakenBetweenTheShips) {
+    role->id = SmOwnId;
+    role->spouseId = Spouse;
+    players->GetPlayer(players->AddPlayer(SmOwnId))->figure = 0x01;
+    players->GetPlayer(players->AddPlayer(Spouse))->figure = 0x81;
+    Tzor_Man& own = *men->OwnCharacter();
+    own.x = own.y = 1000;
+    Tzor_Man& spouse = *men->GetMan(men->AddMan(Spouse));
+    // The own ship is boarded where the own character stands and sails off; the spouse's ship comes
+    // into view.
+    std::string board;
+    bytes::PutI32(board, SmOwnId);
+    board += '\x03';
+    board += '\x00';
+    RouteMessage(186, SmBody(30, board));
+    RouteMessage(186, Move(SmOwnId, 5000, 5000));
+    RouteMessage(186, SmBody(60, SmShip60(Spouse, 1, "", 100, 100, 7000, 7000)));
+    ASSERT_EQ(spouse.ship, Spouse);
+    ASSERT_EQ(role->shipId, SmOwnId);
+
+    struct Case {
+        const char* name;
+        int32_t spouseX, spouseY;       // the spouse's place on the map
+        uint16_t shipX, shipY;          // the spouse's ship
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the ships side by side, the characters apart", 3000, 3000, 5085, 5040, "爱的讯息已送出，请耐心等候"},
+        {"the characters side by side, the ships apart", 1010, 1000, 5400, 5000, "距离太远"},
+        {"the ships near, outside the circle", 5000, 5000, 5000, 5041, "对方要站在圈圈内"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spouse.x = c.spouseX;
+        spouse.y = c.spouseY;
+        RouteMessage(186, Move(Spouse, c.shipX, c.shipY));
+        Sent();
+        // The own heart display arms the partner's pick; the click lands on the spouse.
+        RouteMessage(190, bytes::Of({15}) + [] {
+            std::string entry;
+            bytes::PutI32(entry, SmOwnId);
+            bytes::PutI32(entry, 0);
+            return entry + '\x01';
+        }());
+        ASSERT_TRUE(cursor->pickArmed);
+        scenepick::Click(Spouse);
+        ASSERT_FALSE(notes.texts.empty());
+        EXPECT_EQ(notes.texts.back(), c.notice);
+        const auto sent = Sent();
+        ASSERT_FALSE(sent.empty());
+        if (std::string(c.notice) == "爱的讯息已送出，请耐心等候")
+            EXPECT_EQ(sent.back(), bytes::Of({163, 9, Spouse & 0xFF, Spouse >> 8, 0, 0}));
+        else
+            EXPECT_EQ(sent.back(), bytes::Of({163, 11})) << "a refusal ends the affection";
     }
 }
 
