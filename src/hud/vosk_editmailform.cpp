@@ -320,6 +320,13 @@ TVosk_EditMailForm& OpenPlayersLetter() {
         w.friendsButton->SetEnabled(true);
         w.savedButton->SetEnabled(true);
     }
+    // Every road here sets the receiver line anew, so it is typed again: a friends-picker session of
+    // the letter before had locked the line as a list of picks, and those picks, kept, would come back
+    // onto the new letter with its first pick. The next picker session starts as in a new window.
+    TheComposeModule().picked.clear();
+    w.receiver->editable = true;
+    w.receiverListMode = 0;
+    w.addMode = 0;
     return w;
 }
 

@@ -88,9 +88,9 @@ ComposeModule& TheComposeModule();
 // The picked receivers as the receiver line shows them: each name followed by a comma.
 std::string PickedReceiverLine();
 
-// The main window, made when absent, as a letter to players: one still open as a service-centre
-// letter has the service flag put down, its receiver typed again and its friends and saved-copies
-// buttons back.
+// The main window, made when absent, as a letter to players whose receiver is typed: one still open as
+// a service-centre letter has the service flag put down and its friends and saved-copies buttons back,
+// and the picks of an earlier friends-picker session are dropped (the line is no list of picks).
 TVosk_EditMailForm& OpenPlayersLetter();
 // Openers of the compose window by the road that opens it.
 void OpenNewLetter();                                  // the pigeon: a blank letter to players

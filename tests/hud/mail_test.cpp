@@ -14,6 +14,7 @@
 #include "base/gbk.h"
 #include "base/global.h"
 #include "handlers/mail_messages.h"
+#include "handlers/routing.h"
 #include "hud/chat_options.h"
 #include "hud/mirv_maillist.h"
 #include "hud/vosk_editmailform.h"
@@ -447,6 +448,100 @@ TEST_F(Mail, TheListButtonsTurnAServiceLetterIntoALetterToPlayers) {
         list->CloseWindow();
         manager->ProcessQueues();
     }
+}
+
+// After a friends-picker session (a name picked, or none) the list's new-letter and reply buttons open
+// a letter whose receiver is typed: the keys reach the line, and the letter goes to what stands there,
+// not to the picks of the session before. The picker's next session starts as in a new window.
+TEST_F(Mail, AfterTheFriendsPickerTheListButtonsOpenALetterWithATypedReceiver) {
+    friends = {"ann", "dan"};
+    painter.SetSize("cls002", 16, 16);
+    struct Case {
+        const char* name;
+        bool pick;
+        int32_t button;  // 251 new letter, 109 reply (to row 0, "bob")
+        std::string receiver;
+    };
+    const Case cases[] = {
+        {"a name picked, then a new letter", true, 251, "cat"},
+        {"nothing picked, then a new letter", false, 251, "cat"},
+        {"a name picked, then a reply", true, 109, "bobcat"},
+    };
+    auto openPicker = [this](TVosk_EditMailForm& w) {
+        const UiPoint o = w.thumb->Origin();
+        Click(o.x + 221 + 12, o.y + 32 + 12);
+        auto* picker = find<Tmirv_FriListForm>();
+        EXPECT_NE(picker, nullptr);
+        return picker;
+    };
+    auto pickRow = [this](Tmirv_FriListForm& picker, int32_t row) {
+        Click(picker.left + 30, picker.top + 85 + 21 * row);
+    };
+    auto closePicker = [this](Tmirv_FriListForm& picker) {
+        const UiPoint o = picker.thumb->Origin();
+        Click(o.x + 223 + 2, o.y + 5 + 2);
+        manager->ProcessQueues();
+        EXPECT_EQ(find<Tmirv_FriListForm>(), nullptr);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RouteMessage(62, ListEntry("bob", 1, "yo"));
+        auto* list = find<TVosk_ListMailForm>();
+        ASSERT_NE(list, nullptr);
+        manager->ProcessQueues();
+        ClickListButton(*list, 251);
+        TVosk_EditMailForm* w = TVosk_EditMailForm::Find(MailKind::Players);
+        ASSERT_NE(w, nullptr);
+        Tmirv_FriListForm* picker = openPicker(*w);
+        ASSERT_NE(picker, nullptr);
+        if (c.pick) pickRow(*picker, 0);
+        ASSERT_EQ(w->receiver->Text(), c.pick ? "ann," : "");
+        closePicker(*picker);
+        if (c.button == 109) {
+            const UiPoint o = list->rows->Origin();
+            Click(o.x + list->rows->left + 45, o.y + list->rows->top + 10 + 7);
+            ASSERT_EQ(list->rows->selected, 0);
+        }
+        ClickListButton(*list, c.button);
+        Sent();  // the row's click asked for the letter
+        ASSERT_EQ(TVosk_EditMailForm::Find(MailKind::Players), w);
+        // Typed keys go to the focused editor, as the client's key routing hands them on.
+        auto* typed = dynamic_cast<Tzor_Editor*>(manager->focus);
+        ASSERT_EQ(typed, w->receiver);
+        for (char k : std::string("cat")) typed->InsertChar(static_cast<uint8_t>(k));
+        EXPECT_EQ(w->receiver->Text(), c.receiver);
+        w->text->SetText("x\r");
+        ClickSend(*w);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        const std::string head = std::string{char(55), char(255), 1, char(c.receiver.size())} + c.receiver;
+        EXPECT_EQ(sent[0].substr(0, head.size()), head);
+        list->CloseWindow();
+        manager->ProcessQueues();
+    }
+
+    // A new letter after a session that picked "ann": the next session's first pick is the only name.
+    RouteMessage(62, ListEntry("bob", 1, "yo"));
+    auto* list = find<TVosk_ListMailForm>();
+    ASSERT_NE(list, nullptr);
+    manager->ProcessQueues();
+    ClickListButton(*list, 251);
+    TVosk_EditMailForm& w = *TVosk_EditMailForm::Find(MailKind::Players);
+    Tmirv_FriListForm* picker = openPicker(w);
+    ASSERT_NE(picker, nullptr);
+    pickRow(*picker, 0);
+    closePicker(*picker);
+    ClickListButton(*list, 251);
+    picker = openPicker(w);
+    ASSERT_NE(picker, nullptr);
+    pickRow(*picker, 1);
+    EXPECT_EQ(w.receiver->Text(), "dan,");
+    closePicker(*picker);
+    w.text->SetText("x\r");
+    ClickSend(w);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(0, 7), (std::string{char(55), char(255), 1, 3} + "dan"));
 }
 
 TEST_F(Mail, ARefusedConfessionIsKeptAndItsWindowCloses) {
