@@ -293,6 +293,14 @@ bool DrawAndHit(const Tzor_PlainPic* pic, int32_t px, int32_t py, int32_t x, int
     SceneFramePic.Draw(x, y, *pic, true);
     return !pic->IsColourAt(px - x, py - y, 0);
 }
+
+bool DrawAndHitOn(platform::Surface& target, const Tzor_PlainPic* pic, int32_t px, int32_t py, int32_t x, int32_t y) {
+    if (!pic) return false;
+    const platform::LockedPixels lock = target.Lock();
+    CopyRows(*pic, lock, x, y, true);
+    target.Unlock();
+    return !pic->IsColourAt(px - x, py - y, 0);
+}
 }  // namespace
 
 bool Tzor_DXSurItemDB::DrawGroundItem(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item) {
@@ -301,6 +309,16 @@ bool Tzor_DXSurItemDB::DrawGroundItem(int32_t px, int32_t py, int32_t x, int32_t
 
 bool Tzor_DXSurItemDB::DrawGroundItemSmall(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item) {
     return DrawAndHit(GroundFor(item, true), px, py, x, y);
+}
+
+bool Tzor_DXSurItemDB::DrawGroundItem(platform::Surface& target, int32_t px, int32_t py, int32_t x, int32_t y,
+                                      uint16_t item) {
+    return DrawAndHitOn(target, GroundFor(item, false), px, py, x, y);
+}
+
+bool Tzor_DXSurItemDB::DrawGroundItemSmall(platform::Surface& target, int32_t px, int32_t py, int32_t x, int32_t y,
+                                           uint16_t item) {
+    return DrawAndHitOn(target, GroundFor(item, true), px, py, x, y);
 }
 
 void Tzor_DXSurItemDB::DrawGroundItemShadow(int32_t x, int32_t y, uint16_t item, int32_t kind) {

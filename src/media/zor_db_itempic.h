@@ -74,6 +74,10 @@ public:
     // True when the pointer (px, py) lies on a drawn pixel of the picture.
     bool DrawGroundItem(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item);
     bool DrawGroundItemSmall(int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item);
+    // The same pictures keyed onto a surface (the back surface, over what the scene picture showed), with
+    // the same pointer test.
+    bool DrawGroundItem(platform::Surface& target, int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item);
+    bool DrawGroundItemSmall(platform::Surface& target, int32_t px, int32_t py, int32_t x, int32_t y, uint16_t item);
     // The checkerboard shadow of the cached large (kind 1) or small (kind 2) ground picture; an item not in
     // the ground cache draws nothing (this never loads).
     void DrawGroundItemShadow(int32_t x, int32_t y, uint16_t item, int32_t kind);

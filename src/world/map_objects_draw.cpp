@@ -8,6 +8,7 @@
 #include "world/zor_gditemmanager.h"
 #include "world/zor_scene.h"
 #include "media/zor_tpu_chin.h"
+#include "platform/surface.h"
 #include "player/zor_items.h"
 #include "ui/zor_menuhandler.h"
 
@@ -84,40 +85,75 @@ void DrawBodyIcon(Tzor_BodyManager& bodies, int32_t slot, uint8_t kind, int32_t 
     if (hit) bodies.Hovered(slot);
 }
 
-void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
+namespace {
+
+// The listed item that lies on the ground (not dragged, not emptied), or null.
+const Tzor_GroundItem* GroundItemDrawn(const Tzor_GdItemManager& items, int32_t slot) {
     const auto& all = items.Items();
-    if (slot < 0 || static_cast<size_t>(slot) >= all.size()) return;
+    if (slot < 0 || static_cast<size_t>(slot) >= all.size()) return nullptr;
     const Tzor_GroundItem& item = all[static_cast<size_t>(slot)];
     // A dragged item is drawn at the pointer, not on the ground.
-    if (item.item == 0 || item.carried) return;
+    return item.item == 0 || item.carried ? nullptr : &item;
+}
+
+// The picture an item lies with: map 6461 shows one stand-in item indoors.
+uint16_t GroundItemLook(const Tzor_GroundItem& item, uint8_t kind) {
+    return kind != 0 && ObjDrawSceneNumber() == Tzor_GdItemManager::StandInMap ? Tzor_GdItemManager::StandInItem
+                                                                               : item.item;
+}
+
+// The item's picture, three-quarter size on the world map, into the scene picture or onto a surface;
+// the item becomes the one under the pointer where the pointer lies on a drawn pixel.
+void DrawGroundItemPicture(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                           platform::Surface* back) {
+    const Tzor_GroundItem* item = GroundItemDrawn(items, slot);
     auto* db = find<Tzor_DXSurItemDB>();
-    if (!db) return;
-    const int32_t x = item.x - viewX - 18, y = item.y - viewY - 18;
+    if (!item || !db) return;
+    const int32_t x = item->x - viewX - 18, y = item->y - viewY - 18;
     int32_t px = -1, py = -1;
     GroundPointerPosition(px, py);
-    const uint16_t look = kind != 0 && ObjDrawSceneNumber() == Tzor_GdItemManager::StandInMap
-                              ? Tzor_GdItemManager::StandInItem
-                              : item.item;
-    const bool hit = kind == 0 ? db->DrawGroundItemSmall(px, py, x, y, look) : db->DrawGroundItem(px, py, x, y, look);
+    const uint16_t look = GroundItemLook(*item, kind);
+    bool hit = false;
+    if (back) hit = kind == 0 ? db->DrawGroundItemSmall(*back, px, py, x, y, look) : db->DrawGroundItem(*back, px, py, x, y, look);
+    else hit = kind == 0 ? db->DrawGroundItemSmall(px, py, x, y, look) : db->DrawGroundItem(px, py, x, y, look);
     if (hit) items.Hovered(slot);
 }
 
-void DrawGroundItemName(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
-                        Tzor_PlainPic& target) {
-    const auto& all = items.Items();
-    if (slot < 0 || static_cast<size_t>(slot) >= all.size()) return;
-    const Tzor_GroundItem& item = all[static_cast<size_t>(slot)];
-    if (item.item == 0 || item.carried) return;
-    if (kind != 0 && ObjDrawSceneNumber() == Tzor_GdItemManager::StandInMap) return;
+// The item's name beside it in red on white, into the scene picture or onto a surface; its box takes
+// the pointer like the picture does.
+void DrawGroundItemNameOn(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                          Tzor_PlainPic* pic, platform::Surface* back) {
+    const Tzor_GroundItem* item = GroundItemDrawn(items, slot);
+    if (!item || (kind != 0 && ObjDrawSceneNumber() == Tzor_GdItemManager::StandInMap)) return;
     const auto* table = find<Tzor_ItemTable>();
     if (!table) return;
-    const std::string name = table->NameOf(item.item);
-    const int32_t x = item.x - viewX - 12, y = item.y - viewY - 8;
-    if (auto* font = find<Tzor_Chinese>()) font->DrawTextToPic(x, y, 1, 0xF800, 0xFFFF, 468, 15, name, target, true);
+    const std::string name = table->NameOf(item->item);
+    const int32_t x = item->x - viewX - 12, y = item->y - viewY - 8;
+    if (auto* font = find<Tzor_Chinese>()) {
+        if (back) font->DrawTextToSurface(x, y, 1, 0xF800, 0xFFFF, 468, 15, name, *back, true);
+        else if (pic) font->DrawTextToPic(x, y, 1, 0xF800, 0xFFFF, 468, 15, name, *pic, true);
+    }
     int32_t px = -1, py = -1;
     GroundPointerPosition(px, py);
     const int32_t width = 8 * static_cast<int32_t>(name.size());
     if (px >= x && px < x + width && py >= y && py < y + 15) items.Hovered(slot);
+}
+
+}  // namespace
+
+void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY) {
+    DrawGroundItemPicture(items, slot, kind, viewX, viewY, nullptr);
+}
+
+void DrawGroundItemName(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                        Tzor_PlainPic& target) {
+    DrawGroundItemNameOn(items, slot, kind, viewX, viewY, &target, nullptr);
+}
+
+void DrawGroundItemOverLabels(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                              platform::Surface& back) {
+    DrawGroundItemPicture(items, slot, kind, viewX, viewY, &back);
+    DrawGroundItemNameOn(items, slot, kind, viewX, viewY, nullptr, &back);
 }
 
 void DrawGroundHoverLabel(int32_t viewX, int32_t viewY, platform::Surface& back) {

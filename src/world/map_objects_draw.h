@@ -34,5 +34,9 @@ void DrawGroundItemEntry(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, 
 // stand-in pictures of map 6461 indoors); the name's box takes the pointer like the picture does.
 void DrawGroundItemName(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
                         Tzor_PlainPic& target);
+// With Ctrl held, the overlay pass draws the item once more on the back surface, picture and name,
+// so that it lies over the labels; it takes the pointer as in the scene picture.
+void DrawGroundItemOverLabels(Tzor_GdItemManager& items, int32_t slot, uint8_t kind, int32_t viewX, int32_t viewY,
+                              platform::Surface& back);
 // The name of the ground item or corpse under the pointer, centred above it (green; a stall good red).
 void DrawGroundHoverLabel(int32_t viewX, int32_t viewY, platform::Surface& back);

@@ -219,8 +219,7 @@ void DrawFollowerTexts(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY
 }
 
 void DrawFollowerLabel(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back) {
-    // The pet is named in this pass: no hit test makes a pet the object under the pointer, so the hover
-    // pass alone would never name it. A ridden horse goes unnamed: its rider's label stands there.
-    if (slot == 4 && man.pet) man.pet->DrawName(viewX, viewY, back);
+    // The pet is named only under the pointer, by the hover pass. A ridden horse goes unnamed: its rider's
+    // label stands there.
     if (slot == 5 && man.horse && !man.riding) man.horse->DrawLabel(viewX, viewY, back);
 }

@@ -24,7 +24,7 @@ void FollowersOnEvent(Tzor_Man& man, ManManagerHooks::FollowerEvent event);
 // 2 second master, 3 master, 4 pet, 5 horse.
 void AddFollowersToDrawList(Tzor_Man& man, MapDrawList& list);
 void DrawFollowerEntry(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY, Tzor_PlainPic& target);
-// The overlay passes of one follower entry: the pet's and the cars' speech; the pet's name and the
-// horse's label.
+// The overlay passes of one follower entry: the pet's and the cars' speech; the horse's label (the pet's
+// name shows only under the pointer).
 void DrawFollowerTexts(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back);
 void DrawFollowerLabel(Tzor_Man& man, int32_t slot, int32_t viewX, int32_t viewY, platform::Surface& back);

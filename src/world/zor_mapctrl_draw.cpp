@@ -438,10 +438,16 @@ void Tzor_MapCtrl::DrawOverlays(platform::Surface& back) {
             sea.DrawShipLabel(e.kind, e.value, viewX, viewY);
         }
     }
-    // 5. Holding Ctrl names every listed NPC.
-    if (MapDrawAsked(Hooks().ctrlKeyHeld))
-        for (const MapDrawItem& e : items)
+    // 5. Holding Ctrl names every listed NPC and draws every listed ground item once more, picture and
+    // name, over the labels, in list order: an NPC standing lower names itself over an item behind it.
+    if (MapDrawAsked(Hooks().ctrlKeyHeld)) {
+        auto* groundItems = find<Tzor_GdItemManager>();
+        for (const MapDrawItem& e : items) {
             if (Tzor_NPC* npc = npcOf(e)) npc->DrawLabel(viewX, viewY, back);
+            else if (e.kind == MapDrawKind::GroundItem && groundItems)
+                DrawGroundItemOverLabels(*groundItems, e.value, sceneKind, viewX, viewY, back);
+        }
+    }
     // --- fireworks, the sky lanterns' wishes, the money shower and the wedding show ---
     DrawShows(back);
 }

@@ -1,6 +1,7 @@
 // Two characters with an escort cart, a horse and a pet, facing two ways: one rides its horse, the other
-// leads it. Figures, the pet's name, the own horse's label with its bars and a pet's speech are compared
-// with a golden picture (rewrite it on purpose with QL_UPDATE_GOLDEN=1).
+// leads it. Figures, the own horse's label with its bars and a pet's speech are compared with a golden
+// picture (rewrite it on purpose with QL_UPDATE_GOLDEN=1); the every-label pass names no pet, which is
+// named only under the pointer.
 #include <gtest/gtest.h>
 
 #include <algorithm>

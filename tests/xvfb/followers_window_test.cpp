@@ -1,11 +1,10 @@
 // The client in a real window: in the start scene a practice walker passes with its escort cart, its
-// bodyguard and its dog; they follow it on screen, and the dog's name is drawn over it.
+// bodyguard and its dog; they follow it on screen, and the dog's name is drawn over it while the pointer rests on it.
 #include "xvfb_road.h"
 
 #include <cmath>
 
 #include "platform/surface.h"
-#include "shell/zor_gameset.h"
 #include "world/zor_followers.h"
 #include "world/zor_manmanager.h"
 #include "world/zor_mapctrl.h"
@@ -32,9 +31,6 @@ bool FollowerColourShown(uint16_t colour, int32_t left, int32_t top, int32_t rig
 
 TEST_F(XvfbRoad, AWalkerPassesWithItsCartBodyguardAndDog) {
     InGame();
-    // Names show only for what the pointer is over unless the every-label option (off by default) is on:
-    // the player turns it on, as the special-settings box does.
-    Do("every label shown", [] { the<Tzor_GameSet>().SetOption(64, 1); });
     Then("the walker with its followers in view", [] {
         const Tzor_Man* w = FollowersWalker();
         return w && w->cargo && w->companion && w->pet;
@@ -53,6 +49,9 @@ TEST_F(XvfbRoad, AWalkerPassesWithItsCartBodyguardAndDog) {
         if (!w || !w->pet || !map) return false;
         const int32_t sx = w->pet->x - map->viewX, sy = w->pet->y - map->viewY;
         if (sx < 40 || sx > 760 || sy < 100 || sy > 580) return false;  // on screen with room for the name
+        // A pet is named while the pointer rests on its picture, which on the world map the practice dog
+        // draws from 30 to 51 pixels below its point.
+        PushMove(sx - 2, sy + 40);
         int drawn = 0;
         for (const MapDrawItem& e : map->drawList.Items()) drawn += e.kind == MapDrawKind::Follower && e.man == w;
         return drawn == 3 && FollowerColourShown(0x07E0, sx - 40, sy - 72, sx + 40, sy - 50);
