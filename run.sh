@@ -49,7 +49,7 @@ if [ "$second" = 0 ]; then
   mkdir -p build
   if [ ! -f "$bin/build.ninja" ]; then
     say "first run: configuring, then building the client, the practice server and the data kit"
-    say "(some 1,500 source files: about half an hour on two cores; later runs rebuild only what changed)"
+    say "(some 1,400 source files: about half an hour on two cores without a compiler cache; later runs rebuild only what changed)"
   fi
   # Once configured, the build step itself configures again whenever a CMake file changed.
   if [ ! -f "$bin/build.ninja" ]; then
