@@ -189,7 +189,7 @@ std::string BornDaysAgo(int years, int days) {
     t.tm_mday = now.day - days;
     t.tm_hour = 12;
     std::mktime(&t);
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     return text;
 }

@@ -93,7 +93,7 @@ TEST_F(BattleReplayRoad, EachPracticeBattleSetsUpAlikeTwice) {
             return std::any_of(asked.begin(), asked.end(), [&](const Asked& a) { return a.selector == selector; });
         };
         EXPECT_EQ(has(238), watches);
-        if (watches) EXPECT_FALSE(has(217));
+        if (watches) { EXPECT_FALSE(has(217)); }
     }
     // The seed is the replay's only while it plays; the server heard none of the replayed battles.
     EXPECT_FALSE(the<TKesh>().battleSeed.has_value());

@@ -114,8 +114,8 @@ TEST_F(HallPointerRoad, TheEndOfAGameFromTheHallGivesTheInterruptedActionItsPoin
         c.before();
         ASSERT_TRUE(the<Tzor_CommandForm>().RunCommandRule(2024));
         EXPECT_EQ(pointer.style, c.keptStyle);
-        if (c.keptStyle >= 2) EXPECT_EQ(pointer.shownSlot, 0);  // the arrow over the kept pointer
-        if (auto* stove = find<Tmirv_GoldStoveForm>()) EXPECT_FALSE(stove->visible);
+        if (c.keptStyle >= 2) { EXPECT_EQ(pointer.shownSlot, 0); }  // the arrow over the kept pointer
+        if (auto* stove = find<Tmirv_GoldStoveForm>()) { EXPECT_FALSE(stove->visible); }
         // Five-in-a-row is chosen; the hall the server fills starts the game and goes, as it does when
         // the server starts the table: the practice window is hidden, the hall freed without a word.
         the<TDask_CasinoMenu>().Choose(4);

@@ -103,7 +103,7 @@ TEST_F(HandlersRoad, TheSparInvitationMarksTheWaitOnTheStageAndThePanel) {
     if (Tzor_Player* own = players.GetPlayer(players.IndexOfId(Stage().ownCharacterId))) own->partyId = 0;
     notes.menu->RunEntry(4);
     EXPECT_EQ(Stage().sparWaiting, 1);
-    if (auto* panel = find<Tzor_CommandForm>()) EXPECT_EQ(panel->sparDialogId, 0);
+    if (auto* panel = find<Tzor_CommandForm>()) { EXPECT_EQ(panel->sparDialogId, 0); }
 }
 
 TEST_F(HandlersRoad, TheGameMasterBuildersReachTheWindowTheBattleScreenAndTheScene) {

@@ -70,9 +70,10 @@ TEST_F(LeftoverSlotsWiring, TheAlmsPickSendsTheNpcKindAndTurnsAwayMonks) {
         const size_t before = view.Outgoing().size();
         panel->PickAlms();
         ASSERT_EQ(view.Outgoing().size() - before, c.sent ? 1u : 0u) << c.kind << "/" << int(c.sect);
-        if (c.sent)
+        if (c.sent) {
             EXPECT_NE(view.Outgoing().back().find(std::string(1, char(154)) + Tzor_MsgSender::PackDWord(c.kind)),
                       std::string::npos);
+        }
         EXPECT_EQ(!notes.texts.empty(), c.refused) << c.kind << "/" << int(c.sect);
     }
     windows->SetUnderPointer(nullptr);

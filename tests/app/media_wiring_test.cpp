@@ -34,7 +34,7 @@
 namespace {
 
 std::string MediaClick(int hz) {
-    return fixtures::BuildWav(1, 22'050, 16, fixtures::SynthesiseMono16(22'050, 100, {{.hz = hz, .lengthMs = 100}}));
+    return fixtures::BuildWav(1, 22'050, 16, fixtures::SynthesiseMono16(22'050, 100, {{.hz = static_cast<double>(hz), .lengthMs = 100}}));
 }
 
 struct SoundWiring : ::testing::Test {

@@ -47,7 +47,7 @@ TEST_P(AccountRoad, TheLoginSendsTheAccountInItsNormalisedForm) {
     Stage().ConnectAndLogin(c.typed, "secret");
     ASSERT_TRUE(RunUntil([] { return TheLoginRecord().loggedIn != 0; }));
     EXPECT_TRUE(server.KnowsAccount(c.sent)) << c.sent;
-    if (std::string(c.sent) != c.typed) EXPECT_FALSE(server.KnowsAccount(c.typed));
+    if (std::string(c.sent) != c.typed) { EXPECT_FALSE(server.KnowsAccount(c.typed)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, AccountRoad,

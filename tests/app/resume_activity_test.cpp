@@ -147,7 +147,7 @@ TEST_F(ResumeJobs, PracticeJobsGoOnWithTheirItemsAndRequests) {
                   c.money < 1000)
             << c.what;
         EXPECT_EQ(cursor->mode == 88 && cursor->actionMode, c.practicePointer) << c.what;
-        if (c.job == 1) EXPECT_EQ(skills.practiceBook.item, 58700) << c.what;
+        if (c.job == 1) { EXPECT_EQ(skills.practiceBook.item, 58700) << c.what; }
         if (c.kind == 8) {
             EXPECT_EQ(skills.ordinaryBook, c.item) << c.what;
             // A book target leaves the skill byte as it was.

@@ -95,7 +95,7 @@ TEST_F(RoadBag, EquipUnequipDropBeltUseAndLink) {
     ASSERT_TRUE(RunUntil([&] { return Routed(105) >= 1; }));
     EXPECT_EQ(role.Page(3).slots[static_cast<size_t>(tool)].uses, uses - 1);
     EXPECT_EQ(role.Page(3).slots[static_cast<size_t>(tool)].Code(), 20);
-    if (find<Tzor_Cursor>()) EXPECT_EQ(role.shortcuts[0].uses, uses - 1);
+    if (find<Tzor_Cursor>()) { EXPECT_EQ(role.shortcuts[0].uses, uses - 1); }
 }
 
 // The role's refusals reach the message window through the notices service, and a step whose owner is

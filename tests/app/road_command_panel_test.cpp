@@ -28,7 +28,7 @@ TEST_F(GameRoad, TheCommandPanelOpensFromItsSystemButtonAndFillsTheRow) {
     control.ClickSysButton(4, 0, 0);
     Frame();
     ASSERT_TRUE(panel.visible);
-    if (const auto* bag = find<Tzor_ItemForm>()) EXPECT_FALSE(bag->visible);
+    if (const auto* bag = find<Tzor_ItemForm>()) { EXPECT_FALSE(bag->visible); }
     // the emote tab; its fourth cell dragged onto the first free slot of the row
     panel.tabButtons[3]->MouseDown(0, 0, 0);
     Frame();

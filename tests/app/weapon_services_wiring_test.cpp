@@ -274,7 +274,7 @@ TEST_F(WeaponServicesWiring, AWeaponsTooltipLaysItsRecordOut) {
         EXPECT_EQ(weaponLines(v), expected) << c.item << " " << c.value;
         EXPECT_EQ(GbkToUtf8(v.warning1), c.warning1);
         EXPECT_EQ(GbkToUtf8(v.warning2), c.warning2);
-        if (*c.warning1) EXPECT_EQ(std::make_pair(v.warning1Top, v.warning2Top), std::make_pair(208, 228));
+        if (*c.warning1) { EXPECT_EQ(std::make_pair(v.warning1Top, v.warning2Top), std::make_pair(208, 228)); }
         // neither the common weight line nor the uses line
         for (const TipLine& l : v.lines) EXPECT_GE(l.left, 0) << GbkToUtf8(l.text);
     }

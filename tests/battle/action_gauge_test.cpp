@@ -128,7 +128,7 @@ TEST_F(ActionGauge, OwnDelayByStatusAndActionSlowsTheFill) {
         role->quickGaugeEnd = FrameTick + 5'000;
         GaugeAfter(1000);
         EXPECT_EQ(own.gauge, c.expectedGain);
-        if (c.mode == 11 || c.mode == 13) EXPECT_EQ(own.statusSlots[5], c.slow);
+        if (c.mode == 11 || c.mode == 13) { EXPECT_EQ(own.statusSlots[5], c.slow); }
     }
     // The quick gauge holds until its end tick, across the tick's wrap.
     fight->battleKind = 1;
@@ -136,7 +136,7 @@ TEST_F(ActionGauge, OwnDelayByStatusAndActionSlowsTheFill) {
     Own().statusSlots[6] = 1;  // sealed: 1400 without the quick gauge
     role->quickGauge = true;
     role->quickGaugeEnd = 0x100;
-    for (const auto [tick, gain] : {std::pair{0xFFFF'FF00u, 9}, std::pair{0x100u, 0}}) {
+    for (const auto& [tick, gain] : {std::pair{0xFFFF'FF00u, 9}, std::pair{0x100u, 0}}) {
         FrameTick = tick;
         Own().gauge = 0;
         Own().intervalRemainder = 0;

@@ -112,7 +112,7 @@ TEST_F(BattleScreenBench, TheStartKeepsTheRolesBattleCounterThatTheEndReports) {
     Made<Tzor_Role> role;
     ownrole::Hold(*role, 58494);
     role->StoreAttr(40, 77);  // learning points
-    for (const auto [counter, reports] : {std::pair{9999, false}, std::pair{10000, true}}) {
+    for (const auto& [counter, reports] : {std::pair{9999, false}, std::pair{10000, true}}) {
         SCOPED_TRACE(counter);
         RouteMessage(50, std::string{char(25), char(counter & 0xFF), char(counter >> 8)});
         Start(3);

@@ -458,7 +458,7 @@ TEST_F(ExecBench, TheSummonPictureEndsTheBattleAfterItsEighthFrame) {
     fight->CheckSummonPictureEnd();
     EXPECT_EQ(fight->resultCode, 1006);
     EXPECT_EQ(sent.size(), 1u);
-    if (!sent.empty()) EXPECT_EQ(std::get<0>(sent[0]), 230);
+    if (!sent.empty()) { EXPECT_EQ(std::get<0>(sent[0]), 230); }
     EXPECT_EQ(fight->summonPictureFrame, 0);
 }
 

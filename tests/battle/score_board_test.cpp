@@ -210,7 +210,7 @@ TEST_F(PanelFixture, LifePanelTextsPlacesAndVisibility) {
         fight.battleKind = c.mode;
         const auto draws = Panel(FighterPanel::Life, 4);
         EXPECT_EQ(Texts(draws), c.texts) << c.kind;
-        if (!draws.empty()) EXPECT_EQ(std::tie(draws[0].x, draws[0].y), std::tie(c.x, c.y)) << c.kind;
+        if (!draws.empty()) { EXPECT_EQ(std::tie(draws[0].x, draws[0].y), std::tie(c.x, c.y)) << c.kind; }
     }
     // The named life value under it; a hidden participant shows nothing unless the own fighter sees hidden.
     Human& p = P(4);

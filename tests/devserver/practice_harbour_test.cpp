@@ -57,13 +57,13 @@ TEST_F(PracticeHarbourBench, APurchaseNamesTheEntryExactlyAndTellsTheWatchers) {
     harbour.Request(1, Req(65, RowPrice(1, 400)));
     harbour.Request(3, Req(66));
     const std::string name = harbour.market.at(0).ship.name;
-    auto buy = [&](int32_t id, const std::string& entryName, const std::string& newName) {
+    auto buy = [&](const std::string& entryName, const std::string& newName) {
         return Req(67, std::string{char(1), static_cast<char>(entryName.size())} + entryName + newName);
     };
-    EXPECT_EQ(Verdict(2, buy(2, "x", "Mine")), "refused: the name is not the entry's");
-    EXPECT_EQ(Verdict(2, buy(2, name, std::string(17, 'a'))), "refused: the new name is empty or too long");
-    EXPECT_EQ(Verdict(1, buy(1, name, "Mine")), "refused: the buyer owns it");
-    const PracticeHarbour::Answer a = harbour.Request(2, buy(2, name, "Mine"));
+    EXPECT_EQ(Verdict(2, buy("x", "Mine")), "refused: the name is not the entry's");
+    EXPECT_EQ(Verdict(2, buy(name, std::string(17, 'a'))), "refused: the new name is empty or too long");
+    EXPECT_EQ(Verdict(1, buy(name, "Mine")), "refused: the buyer owns it");
+    const PracticeHarbour::Answer a = harbour.Request(2, buy(name, "Mine"));
     ASSERT_EQ(a.relays.size(), 1u);
     EXPECT_EQ(a.relays[0].message, bytes::Of({186, 106, 1}));
     EXPECT_EQ(a.relays[0].ids, std::vector<int32_t>{3});

@@ -127,7 +127,7 @@ TEST_F(PracticeSharkRoom, AStartedRaceSwimsAfterTheCountdownBitesOnceAndFinishes
     for (const std::string& m : seen) {
         positions += m[1] == 32;
         bites += m[1] == 37;
-        if (m[1] == 32) EXPECT_EQ(m.size(), 2u + 2u * 15u);
+        if (m[1] == 32) { EXPECT_EQ(m.size(), 2u + 2u * 15u); }
     }
     EXPECT_GT(positions, 20);
     EXPECT_EQ(bites, 1);

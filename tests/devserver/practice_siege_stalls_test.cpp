@@ -105,7 +105,7 @@ TEST(PracticeHqSiege, TheHeadquartersNpcsRequestsAreReadExactly) {
         bool shop = true;
         const PracticeHqSiegeAnswer a = siege.AnswerHqNpc(c.request, shop);
         EXPECT_EQ(a.log.rfind(c.logStart, 0), 0u) << a.log;
-        if (c.logStart.empty()) EXPECT_TRUE(a.log.empty()) << a.log;
+        if (c.logStart.empty()) { EXPECT_TRUE(a.log.empty()) << a.log; }
         EXPECT_EQ(a.replies, c.replies);
         EXPECT_EQ(shop, c.shop);
     }

@@ -72,7 +72,7 @@ TEST(CartFiles, RecordsBeyondTheTablesAreRefusedAndReported) {
             ASSERT_EQ(t.lines.size(), 1u) << c.what;
             EXPECT_TRUE(t.lines[0].stops.empty() && t.lines[0].maps.empty()) << c.what;
         }
-        if (!c.paths.empty()) EXPECT_LE(t.PathOf(1, 1)->size() + t.PathOf(2, 1)->size(), 1u) << c.what;
+        if (!c.paths.empty()) { EXPECT_LE(t.PathOf(1, 1)->size() + t.PathOf(2, 1)->size(), 1u) << c.what; }
     }
 }
 

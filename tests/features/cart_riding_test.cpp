@@ -253,7 +253,7 @@ TEST_F(CartRiding, ClickRefusalsComeInTheirOrder) {
         *role = Tzor_Role{};
         role->SetOwnId(CrOwnId);
         role->carriageId = k.ridden;
-        if (k.ticket) ASSERT_EQ(role->AddItem(38001, 0, 0, 1), 1);
+        if (k.ticket) { ASSERT_EQ(role->AddItem(38001, 0, 0, 1), 1); }
         c.Click();
         if (k.notice == nullptr) {
             EXPECT_TRUE(notices.texts.empty()) << k.what;

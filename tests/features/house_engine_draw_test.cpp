@@ -71,7 +71,7 @@ TEST(HouseEngineDraw, LayersStayInDepthOrderAsPiecesAreAdded) {
         });
         for (size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(kit.engine->Draw.Entries[1][i].RecordIndex, expected[i].RecordIndex) << i;
-            if (i > 0) EXPECT_NE(std::pair(expected[i].SortY, expected[i].AnchorX), std::pair(expected[i - 1].SortY, expected[i - 1].AnchorX));
+            if (i > 0) { EXPECT_NE(std::pair(expected[i].SortY, expected[i].AnchorX), std::pair(expected[i - 1].SortY, expected[i - 1].AnchorX)); }
         }
     }
 }

@@ -97,7 +97,7 @@ TEST(HouseEngineGrid, ScreenToCellMatchesTheLongDoubleEstimateOnEveryPixel) {
         int32_t spanX, spanY, viewX, viewY;
     };
     for (const Case k : {Case{1920, 1280, 0, 0}, Case{1300, 901, 37, -11}, Case{97, 33, -500, 251}, Case{0, 0, 3, 5}})
-        for (const auto [c0, r0] : {std::pair{0, 0}, std::pair{5, 9}, std::pair{299, 150}, std::pair{-3, 2}}) {
+        for (const auto& [c0, r0] : {std::pair{0, 0}, std::pair{5, 9}, std::pair{299, 150}, std::pair{-3, 2}}) {
             const InteriorPoint a = InteriorCellToScreen(c0, r0, k.spanX, k.spanY, k.viewX, k.viewY);
             for (int32_t y = a.y - 40; y <= a.y + 40; ++y)
                 for (int32_t x = a.x - 100; x <= a.x + 100; ++x)

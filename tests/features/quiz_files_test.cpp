@@ -149,8 +149,8 @@ TEST(QuizRules, StitchChoiceNeedsSixtyRecordsAndFitsSpecialAnswersToTheirPlace) 
             const QuizRecord& q = (*chosen)[k];
             seen.insert(q.Question);
             EXPECT_NE(q.Question, "q61");
-            if (q.Question == "q1") EXPECT_EQ(places[k], 4);
-            if (q.Question == "q2") EXPECT_NE(places[k], 4);
+            if (q.Question == "q1") { EXPECT_EQ(places[k], 4); }
+            if (q.Question == "q2") { EXPECT_NE(places[k], 4); }
         }
         EXPECT_EQ(seen.size(), 10u);
     }

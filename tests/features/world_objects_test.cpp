@@ -347,7 +347,7 @@ TEST_F(WorldObjects, CampfireClickByDistanceAndGrill) {
         Object(77, 1)->Click();
         const auto sent = Sent();
         EXPECT_EQ(sent.size(), c.asks ? 1u : 0u) << c.ownX << "," << c.ownY;
-        if (c.asks && !sent.empty()) EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 18);
+        if (c.asks && !sent.empty()) { EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 18); }
         EXPECT_EQ(notes.texts.empty() ? std::string() : notes.texts[0], c.notice ? c.notice : "");
     }
     EXPECT_EQ(events->chosenCampfireId, 77);

@@ -115,7 +115,7 @@ TEST(LoginAnswer, MarkersChooseTheWayIntoTheGame) {
             EXPECT_EQ(TheLoginRecord().firstSlotText, "1111");  // the mode-1 report
             EXPECT_EQ(TheLoginRecord().slotCount, 1);
         }
-        if (!c.creationTable) EXPECT_EQ(TheLoginRecord().characterName, "hero");
+        if (!c.creationTable) { EXPECT_EQ(TheLoginRecord().characterName, "hero"); }
     }
 }
 

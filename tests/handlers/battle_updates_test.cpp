@@ -290,10 +290,10 @@ TEST_F(BattleUpdates, OutOfRangeRecordsEndTheMessageAndKeepWhatCameBefore) {
         const bool changed = other.row != 2 || other.facing != 0 || other.score != 0 ||
                              other.actionPhase != 0 || other.statusSlots[5] != 0;
         EXPECT_EQ(changed, c.otherChanged);
-        if (c.type == 227) EXPECT_EQ(fight->rangeRefresh, c.otherChanged ? 1 : 0);
-        if (c.type == 225) EXPECT_EQ(StatusOf(fight->fighters[0], 5), 1);
-        if (c.type == 224) EXPECT_EQ(fight->fighters[0].score, 1);
-        if (c.type == 231) EXPECT_EQ(fight->fighters[0].facing, 1);
+        if (c.type == 227) { EXPECT_EQ(fight->rangeRefresh, c.otherChanged ? 1 : 0); }
+        if (c.type == 225) { EXPECT_EQ(StatusOf(fight->fighters[0], 5), 1); }
+        if (c.type == 224) { EXPECT_EQ(fight->fighters[0].score, 1); }
+        if (c.type == 231) { EXPECT_EQ(fight->fighters[0].facing, 1); }
     }
 }
 

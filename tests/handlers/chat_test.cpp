@@ -220,7 +220,7 @@ TEST_F(ChatFixture, InTheWarScenesAPlayerOfTheWarWindowSpeaksAsItsFighter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         hud.players = {};
-        if (c.listed) ASSERT_TRUE(hud.SetPlayer(6, 5001));
+        if (c.listed) { ASSERT_TRUE(hud.SetPlayer(6, 5001)); }
         speaker.camp = c.camp;
         scene->sceneNumber = c.scene;
         notes->chatLines.clear();

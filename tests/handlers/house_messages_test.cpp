@@ -57,7 +57,7 @@ struct HouseMessages : ServiceBench {
         if (auto* w = find<Tmirv_TradeAnsForm>())
             shown.push_back("offer " + std::to_string(w->map) + " " + std::to_string(w->offererId) + " " +
                             std::to_string(w->plot) + " " + std::to_string(w->price));
-        if (auto* w = find<Tmirv_homeAttForm>()) shown.push_back("attributes");
+        if (find<Tmirv_homeAttForm>()) shown.push_back("attributes");
         if (auto* w = find<Tmirv_PickUpForm>()) shown.push_back("menu " + std::to_string(w->shownType));
         if (find<Tmirv_PermitFriListForm>()) shown.push_back("permits");
         if (auto* w = find<Tmirv_RegraterForm>(); w && w->visible) shown.push_back("purchase");

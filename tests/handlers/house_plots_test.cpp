@@ -22,7 +22,7 @@ constexpr uint16_t Village = 21000, Town = 22000;
 struct PlotSpec {
     int32_t owner = 0, tenant = 0;
     uint8_t plot = 1, style = 0, groundDoor = 1, upperDoor = 1, sign = 0;
-    std::string name;  // GBK
+    std::string name{};  // GBK
 };
 
 std::string PlotEntry(const PlotSpec& p) {

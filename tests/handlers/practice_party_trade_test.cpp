@@ -23,8 +23,9 @@ struct PracticeRelays : TradeBench {
     // What the own client receives of the relays.
     void Receive(const std::vector<PracticeRelay>& relays) {
         for (const PracticeRelay& r : relays)
-            if (r.toEveryone || std::find(r.ids.begin(), r.ids.end(), Own) != r.ids.end())
+            if (r.toEveryone || std::find(r.ids.begin(), r.ids.end(), Own) != r.ids.end()) {
                 ASSERT_TRUE(DispatchGuarded(uint8_t(r.message[0]), r.message.substr(1))) << int(uint8_t(r.message[0]));
+            }
     }
 };
 

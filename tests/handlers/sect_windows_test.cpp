@@ -383,8 +383,8 @@ TEST_F(SectWindows, CheckPunishRules) {
         page.w->saveButton->MouseDown(0, 0, 0);
         ASSERT_FALSE(notes.texts.empty());
         EXPECT_EQ(notes.texts.back(), c.notice);
-        if (c.focusSide >= 0) EXPECT_EQ(manager->focus, page.w->RangeEditor(c.condition, c.focusSide));
-        if (c.focusSide >= 0 || c.kindRow == 0) EXPECT_TRUE(Sent().empty());
+        if (c.focusSide >= 0) { EXPECT_EQ(manager->focus, page.w->RangeEditor(c.condition, c.focusSide)); }
+        if (c.focusSide >= 0 || c.kindRow == 0) { EXPECT_TRUE(Sent().empty()); }
     }
 }
 

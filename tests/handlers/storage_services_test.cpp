@@ -170,7 +170,7 @@ TEST_F(StorageServices, TheOneUnitWithdrawalNamesItsItemAsItGoesAndCountsFitOneB
         the<Tmirv_ApplyStrongBox>().Confirm();
         const auto out = TakeSent();
         ASSERT_EQ(out.size(), sent ? 1u : 0u) << amount;
-        if (sent) EXPECT_EQ(uint8_t(out[0].back()), 255);
+        if (sent) { EXPECT_EQ(uint8_t(out[0].back()), 255); }
     }
     EXPECT_EQ(NoticesText(), "");
     // Renting and ending the rent send the password behind its length.

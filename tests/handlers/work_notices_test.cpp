@@ -452,7 +452,7 @@ TEST_F(WorkNotices, APaidRestIsAskedAndItsAnswerEndsTheQuestion) {
         EXPECT_FALSE(pack->CloseFight);
         const std::vector<std::string> sent = Sent();
         ASSERT_EQ(sent.size(), ok ? 1u : 0u);
-        if (ok) EXPECT_EQ(sent[0].substr(0, 2), std::string({char(87), char(1)}));
+        if (ok) { EXPECT_EQ(sent[0].substr(0, 2), std::string({char(87), char(1)})); }
     }
     EXPECT_FALSE(DispatchGuarded(139, "abc"));  // a cost cut short is dropped
 }

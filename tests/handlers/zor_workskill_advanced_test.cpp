@@ -558,7 +558,7 @@ TEST_F(AdvancedSkill, TimedSlotsEndAfterTheirDurations) {
     EXPECT_EQ(TakeSent().size(), 5u);
     Sk().Tick(1000 + 43'200'000);
     for (size_t j = 0; j < Tmirv_HighLevelSkill::PillRows; ++j)
-        if (j != 12) EXPECT_EQ(Sk().pills[j].busy, 0u) << j;
+        if (j != 12) { EXPECT_EQ(Sk().pills[j].busy, 0u) << j; }
 }
 
 TEST_F(AdvancedSkill, SlotTwelveEndsByTheCalendar) {

@@ -98,7 +98,7 @@ TEST(CommandChecks, EachCheckRefusesInItsOrderWithItsNotice) {
             ASSERT_TRUE(r.refusal) << c.name;
             EXPECT_EQ(GbkToUtf8(r.refusal->notice), c.notice) << c.name;
             // a refused command never spends quota unless the quota check itself refused it
-            if (c.step < 10) EXPECT_EQ(quota, 0) << c.name;
+            if (c.step < 10) { EXPECT_EQ(quota, 0) << c.name; }
         }
     }
 }

@@ -171,7 +171,7 @@ TEST_F(ComposeLetter, AReplyToAConfessionAsksForTheBoardMarkUnlessItsRecordIsFla
         w.Send();
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.mark ? 2u : 1u) << c.name;
-        if (c.mark) EXPECT_EQ(sent[0], MarkReply) << c.name;
+        if (c.mark) { EXPECT_EQ(sent[0], MarkReply) << c.name; }
         EXPECT_EQ(sent.back().substr(0, 7), (std::string{char(55), char(255), 1, 3} + "ann")) << c.name;
         manager->ProcessQueues();
     }

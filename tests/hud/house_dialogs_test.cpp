@@ -204,7 +204,7 @@ TEST_F(HouseWindows, InputModesSendTheirBytesOrRefuse) {
         Tmirv_InPutForm* open = find<Tmirv_InPutForm>();
         EXPECT_EQ(open != nullptr, c.staysOpen) << c.name;
         // A refused amount clears what was typed.
-        if (open && std::string(c.notice) == "请输入正确数字") EXPECT_TRUE(open->editor->Text().empty()) << c.name;
+        if (open && std::string(c.notice) == "请输入正确数字") { EXPECT_TRUE(open->editor->Text().empty()) << c.name; }
         Drop<Tmirv_InPutForm>();
         manager->ProcessQueues();
     }
@@ -341,7 +341,7 @@ TEST_F(HouseWindows, CommandMenuLinesPerMenuType) {
         EXPECT_EQ(LastNotice(), c.notice) << c.name;
         EXPECT_EQ(find<Tmirv_PickUpForm>(), nullptr) << c.name;
         EXPECT_EQ(find<Tmirv_InPutForm>() != nullptr, c.inputMode >= 0) << c.name;
-        if (c.inputMode >= 0) EXPECT_EQ(home->inputMode, c.inputMode) << c.name;
+        if (c.inputMode >= 0) { EXPECT_EQ(home->inputMode, c.inputMode) << c.name; }
         Drop<Tmirv_InPutForm>();
         manager->ProcessQueues();
     }

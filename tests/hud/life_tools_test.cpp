@@ -81,7 +81,7 @@ TEST(RepairRules, CrystalsPerKindAndGrade) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(repairrules::CrystalFor(recipe(c.kind, c.grade), c.repaired), c.crystal) << c.kind << " " << c.repaired;
-        if (c.kind == 25) EXPECT_EQ(GbkToUtf8(repairrules::IceCrystalOf(c.repaired).name), c.name) << c.repaired;
+        if (c.kind == 25) { EXPECT_EQ(GbkToUtf8(repairrules::IceCrystalOf(c.repaired).name), c.name) << c.repaired; }
     }
     EXPECT_EQ(GbkToUtf8(repairrules::Hint(recipe(22, 4), 34101)), "每一颗修复晶能修复1成 修复此物品需月系4级修复晶");
     EXPECT_EQ(GbkToUtf8(repairrules::Hint(recipe(25, 0), 34364)), "每一颗修复晶能修复2% 修复此物品需");

@@ -57,7 +57,7 @@ TEST_F(ListActions, TakingOneStoredItemChecksRoomAndLoadFirst) {
         notes->notices.clear();
         ClickLine(c.line - 1);
         EXPECT_EQ(Queued().size(), before + (c.sent.empty() ? 0 : 1));
-        if (!c.sent.empty()) EXPECT_EQ(Last(), c.sent);
+        if (!c.sent.empty()) { EXPECT_EQ(Last(), c.sent); }
         EXPECT_EQ(Notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
         EXPECT_TRUE(list->IsOpen()) << "the storage list stays open";
         list->Close();

@@ -505,7 +505,7 @@ TEST_F(ShortcutInBattle, AHiddenWeaponIsThrownUnlessTheFighterStandsOnTheSafeSid
         EXPECT_EQ(door.begun, c.thrown ? std::vector<uint16_t>{c.item} : std::vector<uint16_t>{}) << c.name;
         const bool spent = c.thrown || !c.linked;  // thrown: unlinked; stale: reset
         EXPECT_EQ(role->shortcuts[0].item, spent ? 0 : c.item) << c.name;
-        if (!c.linked) EXPECT_EQ(role->shortcuts[0].page, 0) << c.name;
+        if (!c.linked) { EXPECT_EQ(role->shortcuts[0].page, 0) << c.name; }
         EXPECT_TRUE(sent.empty()) << c.name;
     }
     // Outside a battle a hidden weapon does nothing.

@@ -121,7 +121,7 @@ TEST_F(SystemCommandWindows, RefusalsSendNothingAndOpenNothing) {
         const char* notice;  // "" for a silent end
     } cases[] = {
         {"auction in a contest", 8002, [](auto& f) { f.contest = true; }, "比赛中无法使用本指令"},
-        {"auction on map 7110", 8002, [](auto& f) { the<Tzor_SceneCtrl>().sceneNumber = 7110; }, "此地无法拍卖"},
+        {"auction on map 7110", 8002, [](auto&) { the<Tzor_SceneCtrl>().sceneNumber = 7110; }, "此地无法拍卖"},
         {"auction at sea", 8002, [](auto& f) { f.onBoat = true; }, "出海无法使用此指令"},
         {"trade with items locked", 8004, [](auto& f) { f.dropLocked = true; f.contest = true; }, ""},
         {"trade in a contest", 8004, [](auto& f) { f.contest = true; }, "比赛中无法使用本指令"},

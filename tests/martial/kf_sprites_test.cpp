@@ -21,20 +21,29 @@ protected:
         Human& f = fight->fighters[i];
         the<TRALD_PureShow>().ShowStatus(mode, x, y, f.id, f.specialStatus, f.specialStatus2, f.innerStatus);
     }
+    // A new participant record with its id and the three status bytes the banners read.
+    static Human Fighter(int32_t id, uint8_t status, uint8_t status2, uint8_t inner) {
+        Human h;
+        h.id = id;
+        h.specialStatus = status;
+        h.specialStatus2 = status2;
+        h.innerStatus = inner;
+        return h;
+    }
     TKesh_Fight* fight = nullptr;
 };
 
 TEST_F(KfSprites, BannerShowsOnlyForListedStatusesAndEndsAfter17Advances) {
     auto& show = the<TRALD_PureShow>();
     ASSERT_NE(show.Image.Picture, nullptr);
-    fight->fighters[3] = {.id = 901, .specialStatus = 20, .specialStatus2 = 0, .innerStatus = 0};  // 20 has a name but is outside the shown ranges
-    fight->fighters[4] = {.id = 902, .specialStatus = 0, .specialStatus2 = 0, .innerStatus = 44};
+    fight->fighters[3] = Fighter(901, 20, 0, 0);  // 20 has a name but is outside the shown ranges
+    fight->fighters[4] = Fighter(902, 0, 0, 44);
     Show(2, 300, 300, 3);
     Show(3, 300, 300, 4);
     EXPECT_TRUE(Blank());
     EXPECT_EQ(kf().StatusShows[0].FighterId, 0);
 
-    fight->fighters[5] = {.id = 903, .specialStatus = 35, .specialStatus2 = 17, .innerStatus = 0};
+    fight->fighters[5] = Fighter(903, 35, 17, 0);
     std::string text;
     TRALD_PureShow::StatusText(35, text);
     EXPECT_EQ(text, "");
@@ -53,7 +62,7 @@ TEST_F(KfSprites, BannerShowsOnlyForListedStatusesAndEndsAfter17Advances) {
     EXPECT_EQ(kf().StatusShows[0].FighterId, 0);
     EXPECT_FALSE(Blank());
     // The inner art's banner clears its own byte.
-    fight->fighters[6] = {.id = 904, .specialStatus = 0, .specialStatus2 = 0, .innerStatus = 73};
+    fight->fighters[6] = Fighter(904, 0, 0, 73);
     EXPECT_EQ(TRALD_PureShow::InnerArtText(73), "真.九阴真经"_gbk);
     for (int32_t i = 0; i < 60; ++i, clock.Advance(20)) Show(3, 200, 200, 6);
     EXPECT_EQ(fight->fighters[6].innerStatus, 0);

@@ -308,7 +308,7 @@ TEST_F(OfflineStudy, PracticeProgressStepsByCase) {
         EXPECT_EQ(role().Attr(22), c.essence);
         EXPECT_EQ(eaten, c.eats ? 1 : 0);
         EXPECT_EQ(files.In(the<Tzor_Cursor>().pictures, 45), c.pointer ? "cursor\\cur36_02.ani" : "");
-        if (c.pointer) EXPECT_TRUE(the<Tzor_Cursor>().actionMode);
+        if (c.pointer) { EXPECT_TRUE(the<Tzor_Cursor>().actionMode); }
         if (c.art == 1901) {
             EXPECT_EQ(role().skills[0].level, 12);
             EXPECT_EQ(role().skills[0].experience, 3456);

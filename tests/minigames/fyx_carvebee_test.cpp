@@ -191,7 +191,7 @@ TEST_F(CarveBee, BeesFollowTheirCurvesAndHitOnlyInGameNine) {
         game->BeeBox[1] = {-5, 245, 5, 255};
         game->Update({});
         EXPECT_EQ(game->State, mode == 0 ? Tfyx_CarveBee::HazardHit : Tfyx_CarveBee::OnGroove);
-        if (mode == 0) EXPECT_EQ(game->HitText, "刺到蜜蜂"_gbk);
+        if (mode == 0) { EXPECT_EQ(game->HitText, "刺到蜜蜂"_gbk); }
         // While the hit flag stands the needle counts as off the groove.
         game->BeeBox.fill({});
         game->Update({});

@@ -105,7 +105,7 @@ TEST_F(Wear, LinkedAndDroppedSlotsTakeTheirCopiesWithThem) {
     // Only the dropped copy went from the ground.
     ASSERT_EQ(ground->Count(), 1);
     for (const Tzor_GroundItem& g : ground->Items())
-        if (g.item != 0) EXPECT_EQ(g.state, Tzor_GroundItem::Lying);
+        if (g.item != 0) { EXPECT_EQ(g.state, Tzor_GroundItem::Lying); }
 }
 
 TEST_F(Wear, ASlotWithNoUsesLeftStopsTheTickThere) {

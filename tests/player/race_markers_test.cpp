@@ -42,7 +42,7 @@ TEST_F(Race, TheMarkerShowsOnlyInsideTheView) {
                           Case{7393, 2352, false}, Case{7000, 2352 - 541, false}}) {
         const auto d = PlaceAspectMarker(*role, c.viewX, c.viewY);
         EXPECT_EQ(d.has_value(), c.drawn) << c.viewX << ", " << c.viewY;
-        if (d) EXPECT_EQ(std::tuple(d->x, d->y, d->width, d->height), std::tuple(7392 - c.viewX, 2352 - c.viewY, 102, 68));
+        if (d) { EXPECT_EQ(std::tuple(d->x, d->y, d->width, d->height), std::tuple(7392 - c.viewX, 2352 - c.viewY, 102, 68)); }
     }
     role->raceStep = 75;  // picture 255
     EXPECT_FALSE(PlaceAspectMarker(*role, 7000, 2000));

@@ -320,7 +320,7 @@ TEST_F(SeaBaseWindows, TheRewardIsSentFromOneToTenThousand) {
         EXPECT_EQ(Sent(), c.sent) << c.text;
         EXPECT_EQ(notes.texts, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{}) << c.text;
         EXPECT_EQ(find<TWemo_RewardFeedForm>() != nullptr, c.open) << c.text;
-        if (c.open && std::string(c.text) == "10001") EXPECT_TRUE(w->editor->Text().empty());
+        if (c.open && std::string(c.text) == "10001") { EXPECT_TRUE(w->editor->Text().empty()); }
         if (auto* open = find<TWemo_RewardFeedForm>()) open->Close();
         manager->ProcessQueues();
     }

@@ -125,7 +125,7 @@ TEST(CommandLine, PasswordsHandedOverByTheFrontReplaceTheStars) {
         Argv a({"-password", "******", "-r", "qlan", "-gwsip", "h", "-gwsport", "1", "-password", "**"});
         MaskPasswordArgument(a.argc(), a.argv());
         EXPECT_EQ(std::getenv("QL_LAUNCH_SECRETS_FD"), nullptr) << c.file;
-        if (fd >= 0) EXPECT_EQ(fcntl(fd, F_GETFD), -1) << "the handed-over file stays open";
+        if (fd >= 0) { EXPECT_EQ(fcntl(fd, F_GETFD), -1) << "the handed-over file stays open"; }
         EXPECT_STREQ(a.argv()[2], c.first) << c.file;
         EXPECT_STREQ(a.argv()[10], c.second) << c.file;
         EXPECT_EQ(a.storage[2], "******");

@@ -31,11 +31,11 @@ struct ObjectSpec {
     uint16_t slot = 0;
     int32_t x = 0, y = 0;
     uint16_t npcNumber = 0;
-    std::string name;
+    std::string name{};
     uint8_t type = 0;
     int32_t width = 48, height = 48;
     uint8_t encounterRate = 0;
-    std::vector<int32_t> events;
+    std::vector<int32_t> events{};
     // NPCs and monsters: facing, wander type, second cell, and the shichen window (255 = always shown).
     uint8_t display = 1, npcByte = 0;
     int32_t npcValue1 = 0, npcValue2 = 0;

@@ -15,9 +15,9 @@ struct LayoutSpec {
     int32_t cursorId = 0;
     std::array<uint8_t, 4> extra{};
     uint16_t backColor = 0, fontColor = 0, captionColor = 0;
-    std::string caption;  // GBK
+    std::string caption{};  // GBK
     bool showHint = false;
-    std::string hint;  // written only with showHint
+    std::string hint{};  // written only with showHint
 };
 
 // The kinds a window's child record names.

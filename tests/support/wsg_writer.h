@@ -25,7 +25,7 @@ struct WsgAreaSpec {
     uint8_t fill = 0;  // every cell's first byte
     // When it holds size x size x 4 bytes, the cells as they stand (column-outer, four bytes each);
     // otherwise every cell is (fill, 0, 0, 0).
-    std::vector<uint8_t> cells;
+    std::vector<uint8_t> cells{};
 };
 
 struct WsgSceneSpec {

@@ -240,7 +240,7 @@ TEST(MahjongWinCheck, TheTablesOwnFans) {
     for (const Case& c : cases) {
         const MahjongEvaluation e = EvaluateWinningHand(c.view);
         EXPECT_EQ(e.winning, c.winning) << c.name;
-        if (c.winning) EXPECT_EQ(e.fans.Texts(), c.fans) << c.name;
+        if (c.winning) { EXPECT_EQ(e.fans.Texts(), c.fans) << c.name; }
     }
 }
 

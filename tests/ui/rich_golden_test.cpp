@@ -74,7 +74,7 @@ TEST_F(RichGolden, MailMemoWithWrappedChineseText) {
 
 TEST_F(RichGolden, TwoTabbedItemGridsWithATooltip) {
     fixtures::WriteItemArchives(root.path(), 40);
-    auto& items = fixtures::OpenItemPictures(40);
+    fixtures::OpenItemPictures(40);
     auto& info = make<Tzor_ItemInfoForm>();
     info.SetVisible(false);
 

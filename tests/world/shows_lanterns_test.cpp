@@ -51,7 +51,7 @@ TEST(SkyLanterns, RiseHoverRiseAndLife) {
     const uint32_t hoverStart = now;
     while (now - hoverStart <= 10000) {
         m.StepAndDraw(0, 0, View(now += 20), target);
-        if (now - hoverStart <= 10000) ASSERT_EQ(l.FRise, 251);
+        if (now - hoverStart <= 10000) { ASSERT_EQ(l.FRise, 251); }
     }
     m.StepAndDraw(0, 0, View(now += 20), target);
     EXPECT_EQ(l.FPhase, 3);

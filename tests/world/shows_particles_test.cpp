@@ -281,7 +281,7 @@ TEST_F(TextFireworks, AShowWaitsAssemblesShowsItsLinesDissolvesAndFreesItsSlot) 
             freedAt = tick;
             break;
         }
-        if (tick < t0 + 2'000) ASSERT_EQ(show->releaseNext, 0u);
+        if (tick < t0 + 2'000) { ASSERT_EQ(show->releaseNext, 0u); }
         if (!assembledAt && show->assembled) {
             assembledAt = tick;
             for (size_t i = 0; i < firstLine; ++i) {

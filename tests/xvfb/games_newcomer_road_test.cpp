@@ -155,9 +155,10 @@ TEST_F(GamesNewcomer, TheHallAndTheBoardItStartsAreDrawnOverTheSideButtonsColumn
             const auto& five = the<TB_GoBang>();
             for (int32_t bx = 0; bx < TB_BoardTable::Size; ++bx)
                 for (int32_t by = 0; by < TB_BoardTable::Size; ++by)
-                    if (five.At(bx, by).stone == 2)
+                    if (five.At(bx, by).stone == 2) {
                         EXPECT_GT(NcChanged(square(bx, by), PointSquare(bx, by)), 0.3)
                             << "the server's stone at " << bx << "," << by << " is not drawn";
+                    }
             EXPECT_LT(NcChanged(square(0, 14), PointSquare(0, 14)), 0.1) << "an empty corner point changed";
         });
     }
