@@ -82,7 +82,7 @@ bool MayDeliver(const Tzor_Role& role) {
         Notice("太多人陪产"_gbk);
         return false;
     }
-    if (party->members.front() != role.spouseId) {
+    if (party->members.front() != role.SpouseId()) {
         Notice("必须跟老公一起组队陪产"_gbk);
         return false;
     }

@@ -142,7 +142,6 @@ void PartnerName(std::string_view text, bool spouse) {
     role->SetPartnerName(spouse, CutGbkWhole(text, 16));
     if (Blank(text)) {
         role->StoreAttr(spouse ? 67 : 81, 0);
-        if (spouse) role->ClearSpouse();
     }
 }
 

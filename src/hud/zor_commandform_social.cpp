@@ -350,7 +350,7 @@ void Tzor_CommandForm::PickSpouse() {
     auto* men = find<Tzor_ManManager>();
     const Tzor_Man* other = (target != 0 && men) ? men->FindMan(target) : nullptr;
     if (!other || !role) return EndAffection();
-    if (target != role->spouseId) {
+    if (target != role->SpouseId()) {
         notices::Notice("对方必须是自己的配偶"_gbk);
         return EndAffection();
     }

@@ -139,6 +139,9 @@ public:
     // Stores after checking that the value fits the code's width; RangeError otherwise.
     void StoreAttr(int32_t code, int64_t value);
     uint32_t Money() const { return static_cast<uint32_t>(Attr(60)); }
+    // The spouse's id (0: none): attribute 67, which the attribute messages set and a partner-name
+    // message of blanks clears.
+    int32_t SpouseId() const { return static_cast<int32_t>(Attr(67)); }
 
     // Codes of the plain setter (S), with their side effects; others change nothing.
     void SetAttribute(int32_t code, int64_t value);
@@ -420,8 +423,7 @@ public:
     uint8_t gameMaster = 0;
     // The draw the last lottery ticket was bought for (the lottery's messages keep it); its tooltip names it.
     int32_t lotteryDraw = 0;
-    // Family ties the panel's commands check: the spouse and the own sect master (0: none).
-    int32_t spouseId = 0;
+    // Family ties the panel's commands check: the own sect master (0: none); the spouse is SpouseId().
     int32_t masterId = 0;
     // Nomination points (举荐值) toward founding an organisation; the page boy hired.
     uint8_t nominationPoints = 0;
@@ -855,7 +857,6 @@ public:
     void ClearApprentices();
     void SetApprentice(size_t index, int32_t apprenticeId, const std::string& apprenticeName);
     void SetPartnerName(bool spouse, const std::string& text);
-    void ClearSpouse() { spouseId = 0; }
     void SetPregnancy(double start, double due) {
         pregnancyTime = start;
         dueTime = due;

@@ -246,7 +246,7 @@ TEST_F(FeatureChoice, ServerMoveWithoutServerIniShowsNothing) {
 }
 
 TEST_F(FeatureChoice, MidwifeChecksInTheirOrder) {
-    role->spouseId = SpouseId;
+    role->SetAttribute(67, SpouseId);
     const std::vector<Case> cases = {
         {"a man", [&] { role->StoreAttr(64, 1); ChooseMidwifeService(*list, 1); }, "", "别闹了！"_gbk},
         {"not pregnant", [&] { role->pregnancy = 0; ChooseMidwifeService(*list, 1); }, "", "目前没有怀孕"_gbk},

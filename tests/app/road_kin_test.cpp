@@ -65,6 +65,7 @@ TEST_F(RoadKin, WeddingAndHeadquartersScriptsChangeTheClient) {
     Tzor_Role& role = the<Tzor_Role>();
     const std::string spouse = PracticeCharacterName(PracticeSpouseId);
     EXPECT_EQ(role.spouseName, spouse);
+    EXPECT_EQ(role.SpouseId(), PracticeSpouseId);
     EXPECT_EQ(role.Money(), PracticeKinMoney - WeddingDeposit);
     EXPECT_TRUE(Noticed("预约成功"_gbk));
     EXPECT_TRUE(Noticed("竞标「光明顶」成功，目前最高标价：150000"_gbk));

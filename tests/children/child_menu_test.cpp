@@ -548,7 +548,7 @@ TEST_F(ChildMenuWindow, TheOwnFilterKeepsTheFlagsOfItemsItDoesNotShow) {
 }
 
 TEST_F(ChildMenuWindow, KidsMenuStateChecksAndTheNannysReach) {
-    role->spouseId = 9;
+    role->SetAttribute(67, 9);
     men->AddMan(9);
     men->OwnCharacter()->x = 100;
     men->OwnCharacter()->y = 100;

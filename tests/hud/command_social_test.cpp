@@ -442,7 +442,7 @@ TEST_F(CommandSocial, SectAnswersCheckTheNameBeforeSending) {
 }
 
 TEST_F(CommandSocial, TheSpouseMustStandInsideTheCircle) {
-    role->spouseId = SsOtherId;
+    role->SetAttribute(67, SsOtherId);
     picked = SsOtherId;
     struct Case {
         int32_t dx, dy;
@@ -470,7 +470,7 @@ TEST_F(CommandSocial, TheSpouseMustStandInsideTheCircle) {
         else
             EXPECT_EQ(sent.back(), SsWire({163, 11}));  // the failure ends the affection
     }
-    role->spouseId = 1;
+    role->SetAttribute(67, 1);
     cursor->BeginPickTarget([this] { form->PickSpouse(); });
     scenepick::Click(picked);
     EXPECT_EQ(LastNotice(), "对方必须是自己的配偶");

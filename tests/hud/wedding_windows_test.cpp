@@ -100,7 +100,7 @@ TEST_F(WeddingBench, AcceptRulesDecideBetweenNoticeQuestionAndAnswer) {
         SCOPED_TRACE(c.what);
         role->ClearBag();
         ask->SetVisible(false);
-        role->spouseId = c.spouseId;
+        role->SetAttribute(67, c.spouseId);
         role->spouseName = c.spouseName;
         Sect(c.sect);
         for (auto [item, n] : c.items) Hold(item, n);

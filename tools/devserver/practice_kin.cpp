@@ -24,6 +24,10 @@ std::vector<std::string> PracticeKinScriptFor(const std::string& account) {
     out.push_back(money);
 
     out.push_back(Message({174, 14}) + PracticeCharacterName(PracticeSpouseId));
+    // Attribute 67, the spouse's id, which the spouse pick of the heart display checks.
+    std::string spouse = Message({123, 67, 0});
+    bytes::PutI32(spouse, PracticeSpouseId);
+    out.push_back(spouse);
     out.push_back(Message({174, 2, 1, 0}));  // booked: the deposit is the client's to take
     std::string divorce = Message({174, 11});
     bytes::PutI32(divorce, PracticeSpouseId);

@@ -57,7 +57,7 @@ void TDask_AskMarry::SendAnswer(uint8_t answer) {
 void TDask_AskMarry::AcceptClick() {
     if (answered) return;
     const Tzor_Role* role = find<Tzor_Role>();
-    if (role && (role->spouseId != 0 || !orgwin::Trim(role->spouseName).empty())) {
+    if (role && (role->SpouseId() != 0 || !orgwin::Trim(role->spouseName).empty())) {
         orgwin::Notice("你已婚"_gbk);
         return Close();
     }

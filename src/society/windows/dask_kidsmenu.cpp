@@ -191,7 +191,7 @@ void TDask_KidsMenu::NannyPicked() {
     const auto* men = find<Tzor_ManManager>();
     if (!object || object->kind != Tzor_MapObject::Kind::Character || !men) return;
     const auto* role = find<Tzor_Role>();
-    const int32_t spouse = role ? role->spouseId : 0;
+    const int32_t spouse = role ? role->SpouseId() : 0;
     const Tzor_Man* man = men->FindMan(object->characterId);
     const Tzor_Man* own = men->OwnCharacter();
     if (!man || !own) return;
