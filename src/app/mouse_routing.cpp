@@ -272,8 +272,13 @@ bool CancelPointerAction(uint8_t button, uint8_t shift, int32_t x, int32_t y) {
     auto& w = the<Tzor_MenuHandler>();
     auto* cursor = find<Tzor_Cursor>();
     Tzor_GrBasic* under = ControlUnder(w);
+    // A pointer held by a heart display answers the open question with Cancel: its Cancel button is
+    // pressed, so the box also hides once the pressed frame has shown.
     if (cursor && cursor->locked) {
-        if (auto* confirm = find<Tzor_OKCancelForm>(); confirm && confirm->visible) confirm->CancelClick();
+        if (auto* confirm = find<Tzor_OKCancelForm>(); confirm && confirm->visible)
+            confirm->cancelButton->MouseDown(shift, x, y);
+        else if (auto* ask = find<TDask_OKCancelForm>(); ask && ask->visible)
+            ask->cancelButton->MouseDown(shift, x, y);
         return true;
     }
     auto* panel = find<Tzor_ControlForm>();

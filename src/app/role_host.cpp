@@ -253,7 +253,6 @@ public:
         if (auto* cursor = find<Tzor_Cursor>()) cursor->LoadSecondToolCursors(item);
     }
     // The reading pointer in slot 15; its start is the reading time that spaces the next book.
-    // (The pointer is not locked here: nothing in the client would release the lock again.)
     void ShowStudyPointer() override {
         auto* cursor = find<Tzor_Cursor>();
         if (!cursor) return;

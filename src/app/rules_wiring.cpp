@@ -26,7 +26,8 @@ void WireRuleHooks() {
     a.closeDrill = [] {
         if (find<TDask_DrillWugon>()) TDask_DrillWugon::CloseInstance();
     };
-    // A locked pointer (a paired action) lets go through the command panel's reset.
+    // A pointer held by a heart display: the command panel's reset tells the server the hearts end, and
+    // the server's end of the display frees the pointer.
     a.resetOwnCharacterState = [] {
         if (auto* panel = find<Tzor_CommandForm>()) panel->ResetOwnCharacterState();
     };

@@ -189,15 +189,17 @@ void HeartDisplay(std::string_view payload) {
                 break;
             case 2:
                 if (men) men->PairFlight(first, second);
-                if (cursor && own != 0 && (first == own || second == own)) cursor->heartMode = true;
+                // The own character circles with its partner: the pointer holds still until the end.
+                if (cursor && own != 0 && (first == own || second == own)) cursor->locked = true;
                 break;
             case 3: {
                 auto* ask = find<TDask_OKCancelForm>();
                 if (ask && ask->visible && ask->requestId == first) {
-                    ask->CancelClick();
+                    // Pressed, not only answered: the button hides the question once its frame has shown.
+                    ask->cancelButton->MouseDown(LeftButton, 0, 0);
                     notices::Notice("对方结束爱的请求"_gbk);
                 }
-                if (cursor && own != 0 && (first == own || second == own)) cursor->heartMode = false;
+                if (cursor && own != 0 && (first == own || second == own)) cursor->locked = false;
                 if (men) men->EndFlight(first, second);
                 break;
             }

@@ -82,7 +82,10 @@ public:
     // 2 automatic work (its pointer kept, the arrow shown, gathering goes on behind a game); 3 the
     // furnace or advanced work (kept running behind a game).
     uint8_t style = 0;
-    bool locked = false;     // a paired action holds the pointer
+    // Set while the own character shares a heart display with its partner (the server's heart display
+    // message sets and clears it): mode changes and cancels are ignored, a click answers the open
+    // question with Cancel.
+    bool locked = false;
     bool pickArmed = false;
     bool actionMode = false;
     bool carrying = false;             // the pointer carries an item, a ground item or a body
@@ -177,10 +180,6 @@ public:
         Hook<void()> continueAdvancedWork{"CursorHooks.continueAdvancedWork"};
         Hook<void()> endAdvancedWork{"CursorHooks.endAdvancedWork"};
     } hooks;
-
-    // --- hearts between two partners ---
-    // Set while the own character shares a heart display with its partner.
-    bool heartMode = false;
 
 private:
     // What the caller of a pick or a timed action asked to run when it ends.

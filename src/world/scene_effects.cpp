@@ -305,7 +305,7 @@ void Tzor_SceneCtrl::FireObjectsUnderOwn() {
             cursor->SetMode(0);
         }
     }
-    // Objects wait while an effect runs, aboard a scheduled carriage and while a paired action holds
+    // Objects wait while an effect runs, aboard a scheduled carriage and while a heart display holds
     // the pointer.
     const Tzor_Role* role = find<Tzor_Role>();
     if (effectRunning || (role && role->carriageId != 0) || (cursor && cursor->locked)) return;

@@ -3,9 +3,11 @@
 #include "account/zor_dialogs.h"
 #include "account/zor_textinput.h"
 #include "artwin/dask_drillwugon.h"
+#include "base/bytes.h"
 #include "base/gbk.h"
 #include "events/windows/rald_crosscamp.h"
 #include "features/stalls/mirv_highlevelskill.h"
+#include "handlers/routing.h"
 #include "hud/picture_windows.h"
 #include "media/zor_tpu_chin.h"
 #include "ui/ui_fixture.h"
@@ -439,6 +441,66 @@ TEST_F(MouseRouting, TheHelpPagesTurnOnLeftAndRightPressesAndReturnToTheList) {
     EXPECT_EQ(help.selected, 0);
     windows->RemoveForm(&help);
     destroy<Tzor_NewInfoForm>();
+}
+
+// The server's heart display holds the own pointer from the pairing to its end: meanwhile a click only
+// answers the open question with Cancel (its Cancel button pressed, so the box goes once the pressed
+// frame has shown) and leaves the heart pointer as it is.
+TEST_F(MouseRouting, AHeartDisplayHoldsThePointerAndAClickCancelsTheQuestion) {
+    constexpr int32_t Partner = 7001;
+    men->ownId = 5001;
+    auto pair = [](int32_t a, int32_t b, uint8_t action) {
+        std::string body = bytes::Of({15});
+        bytes::PutI32(body, a);
+        bytes::PutI32(body, b);
+        return body + std::string(1, char(action));
+    };
+    std::string accepted = bytes::Of({12});
+    bytes::PutI32(accepted, Partner);
+    RouteMessage(190, accepted + "\x01");  // the partner said yes: the heart pointer, action mode on
+    ASSERT_EQ(cursor->mode, 54);
+    RouteMessage(190, pair(5001, Partner, 2));
+
+    auto& ask = make<TDask_OKCancelForm>();
+    auto& confirm = make<Tzor_OKCancelForm>();
+    for (Tzor_Form* f : {static_cast<Tzor_Form*>(&ask), static_cast<Tzor_Form*>(&confirm)}) {
+        f->SetVisible(false);
+        windows->AddForm(f);
+    }
+    Strings answers;
+    auto record = [&](const char* who) { return [&answers, who](bool ok, int32_t id) {
+        answers.push_back(std::string(who) + (ok ? " ok " : " cancel ") + std::to_string(id)); }; };
+    auto frameLater = [&] {
+        FrameTick += 251;
+        windows->DrawAll();
+        windows->ProcessQueues();
+    };
+    confirm.AskWithId(3, "q", record("confirm"));
+    Press(L);
+    Release(L);
+    frameLater();
+    ask.AskWithId(4, "q", record("ask"), 0);
+    Press(L);
+    Release(L);
+    frameLater();
+    EXPECT_EQ(answers, (Strings{"confirm cancel 3", "ask cancel 4"}));
+    EXPECT_FALSE(ask.visible);
+    EXPECT_FALSE(confirm.visible);
+    EXPECT_EQ(cursor->mode, 54);  // the press cancelled no pointer action
+    EXPECT_TRUE(cursor->actionMode);
+
+    // The end of the display lets go: a click no longer answers, and the pointer can change again.
+    RouteMessage(190, pair(Partner, 5001, 3));
+    ask.AskWithId(5, "q", record("ask"), 0);
+    Press(L);
+    Release(L);
+    EXPECT_EQ(answers.size(), 2u);
+    cursor->CancelAction();
+    EXPECT_EQ(cursor->mode, 0);
+    ask.CancelClick();
+    for (Tzor_Form* f : {static_cast<Tzor_Form*>(&ask), static_cast<Tzor_Form*>(&confirm)}) windows->RemoveForm(f);
+    destroy<TDask_OKCancelForm>();
+    destroy<Tzor_OKCancelForm>();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "events/lantern_links.h"
 #include "base/bytes.h"
 #include "base/errors.h"
+#include "base/frametick.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "events/windows/dask_stitchqa.h"
@@ -151,20 +152,40 @@ TEST_F(CoupleRest, HeartDisplayFollowsEntriesUnlessInACarriage) {
     auto entry = [](int32_t a, int32_t b, uint8_t action) { return CrI32(a) + CrI32(b) + std::string(1, char(action)); };
     role().carriageId = 3;
     ASSERT_TRUE(Run(190, bytes::Of({15}) + entry(OwnId, OtherId, 2)));
-    EXPECT_FALSE((*cursor)->heartMode);
+    EXPECT_FALSE((*cursor)->locked);
     role().carriageId = 0;
     ASSERT_TRUE(Run(190, bytes::Of({15}) + entry(OwnId, OtherId, 2)));
-    EXPECT_TRUE((*cursor)->heartMode);
+    EXPECT_TRUE((*cursor)->locked);
     // A first character aboard a boat (the own character on land) drops its entry and the ones after.
     Man(OtherId)->ship = 12;
     ASSERT_TRUE(Run(190, bytes::Of({15}) + entry(OtherId, OwnId, 3) + entry(OwnId, OtherId, 3)));
-    EXPECT_TRUE((*cursor)->heartMode);
+    EXPECT_TRUE((*cursor)->locked);
     Man(OtherId)->ship = 0;
     ASSERT_TRUE(Run(190, bytes::Of({15}) + entry(OtherId, OwnId, 3)));
-    EXPECT_FALSE((*cursor)->heartMode);
+    EXPECT_FALSE((*cursor)->locked);
     // A cut entry ends the message after the whole ones.
     EXPECT_FALSE(Run(190, bytes::Of({15}) + entry(OwnId, OtherId, 2) + "\x01\x02"));
-    EXPECT_TRUE((*cursor)->heartMode);
+    EXPECT_TRUE((*cursor)->locked);
+
+    // The end of a display asked about presses the question's Cancel: answered no, and gone once the
+    // pressed frame has shown.
+    auto& ask = make<TDask_OKCancelForm>();
+    (*windows)->AddForm(&ask);
+    ASSERT_TRUE(Run(190, bytes::Of({11}) + CrI32(OtherId)));
+    ASSERT_TRUE(ask.visible);
+    TakeLastSent();
+    ASSERT_TRUE(Run(190, bytes::Of({15}) + entry(OtherId, OwnId, 3)));
+    EXPECT_EQ(Texts().back(), "对方结束爱的请求");
+    EXPECT_FALSE((*cursor)->locked);
+    const std::string answer = TakeLastSent();
+    the<Tzor_MsgSender>().SendActionCommand(10, std::string(1, '\x02'));
+    EXPECT_EQ(answer, TakeLastSent());
+    FrameTick += 251;
+    (*windows)->DrawAll();
+    (*windows)->ProcessQueues();
+    EXPECT_FALSE(ask.visible);
+    (*windows)->RemoveForm(&ask);
+    destroy<TDask_OKCancelForm>();
 }
 
 TEST_F(CoupleRest, PlayerSearchNamesThePlaceAndHidesOverseasPositions) {

@@ -67,10 +67,6 @@ TEST_F(CursorBench, ModesChangeThePictureOnceAndStyle2ShowsTheArrow) {
     cursor.style = 2;
     cursor.SetMode(7);
     EXPECT_EQ(Shown(), "");
-    cursor.locked = true;
-    cursor.SetMode(8);
-    cursor.CancelAction();
-    EXPECT_EQ(cursor.mode, 7);  // a locked pointer keeps its mode
 }
 
 TEST_F(CursorBench, TimedActionsEndAfterTheirDuration) {

@@ -282,6 +282,12 @@ void DevServer::Handle(Session& s, const std::string& message) {
         for (const std::string* line : {&t.log, &h.log}) if (!line->empty()) Log(s, *line);
         for (const auto* replies : {&t.replies, &h.replies}) for (const std::string& m : *replies) Send(s, s.codec.Encode(m));
     }
+    // --- the hearts with the practice spouse: the answer and the end (practice_hearts.h) ---
+    if (type == 163 && s.inWorld)
+        if (PracticeHeartsAnswer a = hearts_.Answer(s.ownId, message); !a.log.empty()) {
+            Log(s, a.log);
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+        }
     // --- the world map's marks: the other players in the world (practice_world_map.h) ---
     if (IsWorldMapRequest(message) && s.inWorld) {
         std::vector<PracticeMapPlace> others;
@@ -1066,6 +1072,11 @@ void DevServer::Chat(Session& s, const std::string& message) {
         }
     if (s.inWorld)  // --- the horse stable's list on "/stable" (practice_stable.h) ---
         if (PracticeStableAnswer a = stable_.Chat(s.ownId, message); !a.log.empty()) {
+            for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
+            return Log(s, a.log);
+        }
+    if (s.inWorld)  // --- the practice spouse's hearts: "/hearts", "/hearts end" (practice_hearts.h) ---
+        if (PracticeHeartsAnswer a = hearts_.Chat(s.ownId, s.scene != 0 ? s.scene : ThePracticeWorld().scene, s.x, s.y, message); !a.log.empty()) {
             for (const std::string& m : a.replies) Send(s, s.codec.Encode(m));
             return Log(s, a.log);
         }

@@ -91,6 +91,7 @@
 #include "devserver/practice_life_tools.h"  // --- radar, zone workers, furnace and crystal refining ---
 #include "devserver/practice_hq_deposit.h"  // --- headquarters bids, stock, war news and donations ---
 #include "devserver/practice_stable.h"  // --- the horse stable ---
+#include "devserver/practice_hearts.h"  // --- the hearts with the practice spouse ---
 #include "devserver/practice_child_items.h"  // --- the own child's items ---
 #include "devserver/practice_hq_menu.h"  // --- the headquarters menu and the holy beast ---
 #include "devserver/practice_hq_editor.h"  // --- the headquarters layout editor and cabinets ---
@@ -317,6 +318,7 @@ public:
 private:
     PracticeHqDeposit hqDeposit_;
     PracticeStable stable_;  // --- the horse stable ---
+    PracticeHearts hearts_;  // --- the hearts with the practice spouse ---
     // --- the own child's items (practice_child_items.h) ---
 public:
     PracticeChildBook& ChildBookOf(int32_t ownId) { return childBooks_.try_emplace(ownId, ownId).first->second; }
