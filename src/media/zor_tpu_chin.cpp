@@ -1,9 +1,9 @@
 #include "media/zor_tpu_chin.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <fstream>
-#include <cstring>
 #include <string>
 
 #include "media/mmxutil.h"
@@ -60,7 +60,18 @@ std::vector<uint8_t> ReadFontFile(const std::string& name, size_t size, uint8_t 
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n)))
         throw InOutError("cannot read font\\" + name);
-    for (size_t i = 0; i < n; ++i) out[i] ^= key;
+    // Eight bytes a step through a local pointer: a byte loop through the vector was the largest piece
+    // of the client's own work before its first frame.
+    uint8_t* bytes = out.data();
+    const uint64_t wide = 0x0101010101010101ull * key;
+    size_t i = 0;
+    for (; i + sizeof wide <= n; i += sizeof wide) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word ^= wide;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < n; ++i) bytes[i] ^= key;
     return out;
 }
 

@@ -181,6 +181,7 @@ TVosk_Draw::TVosk_Draw()
 TVosk_Draw::~TVosk_Draw() = default;
 
 bool TVosk_Draw::LoadSheet(Tzor_Mem8bit& sheet, Tzor_MrgFile& archive, std::string_view name) {
+    ForgetKeptGround();
     // A missing sheet draws nothing where its pieces would be.
     const bool ok = LoadEntryPicture(sheet, archive, name);
     if (!ok) LogError("world map sheet " + std::string(name) + " is missing or damaged in " + archive.Path());
@@ -368,6 +369,7 @@ void TVosk_Draw::MakeEmptyMap() {
 }
 
 void TVosk_Draw::ResetView() {
+    ForgetKeptGround();
     visibleColumns_ = (800 - scrollX_) / CellSize + 2;
     visibleRows_ = (512 - scrollY_) / CellSize + 2;
     lastViewColumn_ = lastViewRow_ = -1;
@@ -457,6 +459,8 @@ void TVosk_Draw::ReleaseTextures() {
 void TVosk_Draw::ReleaseMapPictures() {
     ReleaseTextures();
     // An empty entry leaves a sheet empty, as a missing one would.
+    ForgetKeptGround();
+    keptGround_.Release();
     coastSheet_.LoadFromBytes({});
     mountainSheet_.LoadFromBytes({});
 }

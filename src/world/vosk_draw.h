@@ -278,7 +278,8 @@ private:
     }
     uint8_t RankAt(int32_t column, int32_t row) const;
 
-    void FillTileCache();
+    // Brings the cached tiles up to the view; true when any tile was drawn or changed its frame.
+    bool FillTileCache();
     void DrawTileEdges(TVosk_CahPic& tile, int32_t column, int32_t row);
     void DrawEdgePiece(Tzor_PlainPic& tile, int32_t column, int32_t row, uint8_t code, int32_t direction, uint8_t style);
     void DrawCoastLayer(Tzor_PlainPic& target);
@@ -326,4 +327,18 @@ private:
     int32_t waterFrame_ = 0;
     uint32_t lastWaterChange_ = 0;
     int32_t mazeScrollX_ = 0, mazeScrollY_ = 0;
+
+    // The drawn ground (tiles, coast and mountains, before the flat components) of a view that stood
+    // still, kept so that the next frames of that view copy it instead of drawing every tile again. It is
+    // made on the second frame of a still view (a walk never pays for the copy) and forgotten when the
+    // view moves, a tile is drawn or changes its frame, or the map's pictures change.
+    struct GroundKey {
+        const uint16_t* pixels = nullptr;
+        int32_t width = 0, height = 0, pitch = 0, x = 0, y = 0;
+        bool operator==(const GroundKey&) const = default;
+    };
+    void ForgetKeptGround() { groundKept_ = false, lastGround_ = {}; }
+    Tzor_PlainPic keptGround_;
+    GroundKey lastGround_;  // the target and view the ground was last drawn whole for
+    bool groundKept_ = false;  // keptGround_ holds what lastGround_'s draw left
 };

@@ -2,6 +2,7 @@
 // 48 × 48 tiles that scrolls with the view so that only tiles coming into view are painted, then the coast
 // and mountain pieces on top.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "base/frametick.h"
@@ -159,6 +160,16 @@ void ClearUncoveredRows(Tzor_PlainPic& target, int32_t top, int32_t left, const 
     clear(top + ViewCacheRows * size, target.Height);
 }
 
+// Copies a picture row by row into another of the same size (one copy where both are unpadded).
+void CopyPicture(const Tzor_PlainPic& from, Tzor_PlainPic& to) {
+    const size_t rowBytes = static_cast<size_t>(to.Width) * sizeof(uint16_t);
+    if (from.Pitch == to.Pitch && static_cast<size_t>(to.Pitch) == rowBytes) {
+        std::memcpy(to.Row(0), from.Row(0), rowBytes * static_cast<size_t>(to.Height));
+        return;
+    }
+    for (int32_t y = 0; y < to.Height; ++y) std::memcpy(to.Row(y), from.Row(y), rowBytes);
+}
+
 }  // namespace
 
 void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std::vector<int32_t>& visible,
@@ -180,21 +191,38 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
         waterFrame_ = (frameCounter_ % 20) / 7;
     }
 
-    FillTileCache();
+    const bool tilesChanged = FillTileCache();
     if (target.Loaded) {
-        if (clearUncovered)
-            ClearUncoveredRows(target, viewRow_ * CellSize - y, viewColumn_ * CellSize - x, [this](int32_t i, int32_t j) {
-                const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
-                return tile ? &tile->Frames[static_cast<size_t>(tile->Index)] : nullptr;
-            });
-        for (int32_t j = 1; j <= ViewCacheRows; ++j)
-            for (int32_t i = 1; i <= ViewCacheColumns; ++i) {
-                const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
-                target.Draw((viewColumn_ + i - 1) * CellSize - x, (viewRow_ + j - 1) * CellSize - y,
-                            tile->Frames[static_cast<size_t>(tile->Index)], false);
+        // Only a ground that writes every pixel of its target can stand for it: one drawn over what the
+        // target held keeps part of that.
+        const GroundKey key{target.Pixels, target.Width, target.Height, target.Pitch, x, y};
+        const bool still = clearUncovered && !tilesChanged && key == lastGround_;
+        if (still && groundKept_) {
+            CopyPicture(keptGround_, target);
+        } else {
+            if (clearUncovered)
+                ClearUncoveredRows(target, viewRow_ * CellSize - y, viewColumn_ * CellSize - x, [this](int32_t i, int32_t j) {
+                    const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
+                    return tile ? &tile->Frames[static_cast<size_t>(tile->Index)] : nullptr;
+                });
+            for (int32_t j = 1; j <= ViewCacheRows; ++j)
+                for (int32_t i = 1; i <= ViewCacheColumns; ++i) {
+                    const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
+                    target.Draw((viewColumn_ + i - 1) * CellSize - x, (viewRow_ + j - 1) * CellSize - y,
+                                tile->Frames[static_cast<size_t>(tile->Index)], false);
+                }
+            DrawCoastLayer(target);
+            DrawMountainLayer(target);
+            groundKept_ = false;
+            lastGround_ = clearUncovered ? key : GroundKey{};
+            // The second frame of a still view keeps what it drew for the frames after it.
+            if (still) {
+                if (keptGround_.Width != target.Width || keptGround_.Height != target.Height)
+                    keptGround_.SetSize(target.Width, target.Height);
+                CopyPicture(target, keptGround_);
+                groundKept_ = true;
             }
-        DrawCoastLayer(target);
-        DrawMountainLayer(target);
+        }
         DrawGroundComponents(target);
     }
 
@@ -212,14 +240,17 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
     lastViewRow_ = viewRow_;
 }
 
-void TVosk_Draw::FillTileCache() {
+bool TVosk_Draw::FillTileCache() {
+    bool changed = false;
     for (int32_t r = viewRow_; r < viewRow_ + ViewCacheRows; ++r)
         for (int32_t c = viewColumn_; c < viewColumn_ + ViewCacheColumns; ++c) {
             // A skipped cell's tile keeps whatever it showed.
             if (CellLayer(c, r, 2) != 0) continue;
             TVosk_CahPic& tile = *tileCache_.GetCell(c - viewColumn_ + 1, r - viewRow_ + 1).Object;
             const uint8_t code = GroundCodeAt(c, r);
-            tile.Index = IsAnimatedWater(code) ? waterFrame_ : 0;
+            const int32_t index = IsAnimatedWater(code) ? waterFrame_ : 0;
+            changed |= tile.Index != index;
+            tile.Index = index;
             const auto frame = static_cast<size_t>(tile.Index);
             if (!maze_ && tile.States[frame] != 0) continue;
             const Tzor_PlainPic* texture = TexturePictureOf(code);
@@ -229,7 +260,9 @@ void TVosk_Draw::FillTileCache() {
             tile.Frame(frame).DrawRect(0, 0, *texture, PicRect{tx, ty, tx + CellSize, ty + CellSize}, false);
             tile.States[frame] = 1;
             DrawTileEdges(tile, c, r);
+            changed = true;
         }
+    return changed;
 }
 
 void TVosk_Draw::DrawTileEdges(TVosk_CahPic& tile, int32_t column, int32_t row) {

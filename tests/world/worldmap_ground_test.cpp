@@ -230,4 +230,51 @@ TEST(WorldGround, MazeMapsScrollTheirTextures) {
     EXPECT_EQ(y, 0);
 }
 
+// A screen-sized ground that stands still is copied from the picture kept of it instead of being drawn
+// tile by tile again; every frame must still show exactly what a fresh draw shows, whatever was drawn over
+// the last one, as the water animates, the view moves, the map is loaded again or its pictures are let go.
+TEST(WorldGround, AStillGroundIsCopiedAndShowsWhatADrawWould) {
+    WorldMapWriter m(40, 30);
+    m.SetGround(2, 1, 44);
+    m.SetGround(4, 3, 80);    // animated water in view
+    m.SetLayer(1, 1, 4, 49);  // a coast piece
+    m.SetLayer(2, 4, 3, 4);   // a mountain piece
+    GroundScene kept("1001", m);
+    // The fresh draw, over the same files, alternates between two pictures, so no frame of it can take a
+    // kept ground.
+    TVosk_Draw fresh;
+    ASSERT_TRUE(fresh.LoadMap("1001"));
+    Tzor_PlainPic freshTarget{800, 600}, other{800, 600};
+    std::vector<int32_t> freshVisible;
+    struct TileBlits final : BlitObserver {
+        int count = 0;
+        void OnBlit(const Tzor_PlainPic&, const BlitEvent& b) override { count += b.rect.Width() == 48 ? 1 : 0; }
+    } blits;
+    const auto pixels = [](const Tzor_PlainPic& p) { return std::vector<uint16_t>(p.Row(0), p.Row(0) + 800 * 600); };
+    int copiedFrames = 0;
+    const auto frame = [&](int32_t x, int32_t y, int i) {
+        std::fill_n(kept.target.Row(100), 800 * 50, uint16_t(0x1234 + i));  // what the figures drew last frame
+        blits.count = 0;
+        Tzor_PlainPic::Observer = &blits;
+        kept.draw->DrawGroundInto(kept.target, x, y, kept.visible, true);
+        Tzor_PlainPic::Observer = nullptr;
+        copiedFrames += blits.count == 0 ? 1 : 0;
+        Tzor_PlainPic& to = i % 2 ? other : freshTarget;
+        std::fill_n(to.Row(0), 800 * 600, uint16_t(0xA5A5));
+        fresh.DrawGroundInto(to, x, y, freshVisible, true);
+        EXPECT_EQ(pixels(kept.target), pixels(to)) << "frame " << i << " at " << x << "," << y;
+    };
+    int i = 0;
+    for (int n = 0; n < 24; ++n) frame(30, 20, i++);  // the water changes its frame on the 7th, 14th, 21st
+    EXPECT_GE(copiedFrames, 16);
+    for (int n = 0; n < 3; ++n) frame(30 + 5 * n, 20, i++);  // walking: drawn each frame
+    for (int n = 0; n < 4; ++n) frame(40, 20, i++);
+    ASSERT_TRUE(kept.draw->LoadMap("1001"));
+    ASSERT_TRUE(fresh.LoadMap("1001"));
+    for (int n = 0; n < 4; ++n) frame(40, 20, i++);
+    kept.draw->ReleaseMapPictures();
+    fresh.ReleaseMapPictures();
+    for (int n = 0; n < 4; ++n) frame(40, 20, i++);
+}
+
 }  // namespace
