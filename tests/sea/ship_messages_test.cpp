@@ -506,7 +506,7 @@ struct SpouseAtSea : ShipMessagesTest {
 
 TEST_F(SpouseAtSea, TheDistanceIsTakenBetweenTheShips) {
     role->id = SmOwnId;
-    role->spouseId = Spouse;
+    role->SetAttribute(67, Spouse);
     players->GetPlayer(players->AddPlayer(SmOwnId))->figure = 0x01;
     players->GetPlayer(players->AddPlayer(Spouse))->figure = 0x81;
     Tzor_Man& own = *men->OwnCharacter();
