@@ -1603,11 +1603,13 @@ void DevServer::SelectRole(Session& s) {
         s.y = world.y;
         // On the start map each character already standing on the entry point moves the newcomer 64
         // pixels east, so two figures and their names are not drawn on top of each other (a crew at sea
-        // keeps its ship's point).
+        // keeps its ship's point). The hall's door is passed over: standing on it would walk the
+        // newcomer into the hall as it comes in.
         for (bool taken = s.scene == 0; taken && s.x <= 0xFFFF - 64;) {
-            taken = std::any_of(sessions_.begin(), sessions_.end(), [&](const auto& o) {
-                return o.get() != &s && !o->closed && o->inWorld && o->scene == s.scene && o->x == s.x && o->y == s.y;
-            });
+            taken = (s.x / 48 == PracticeHallDoorCellX && s.y / 48 == PracticeHallDoorCellY) ||
+                    std::any_of(sessions_.begin(), sessions_.end(), [&](const auto& o) {
+                        return o.get() != &s && !o->closed && o->inWorld && o->scene == s.scene && o->x == s.x && o->y == s.y;
+                    });
             if (taken) s.x = static_cast<uint16_t>(s.x + 64);
         }
     }
