@@ -1,5 +1,5 @@
 // Who stands in whose view on the practice server: players who come in one after another on the start
-// map.
+// map, and players who go through a door into another scene.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,6 +58,23 @@ std::optional<Placed> PlaceOf(const SecondPlayer& viewer, int32_t id) {
     return at;
 }
 
+bool Gone(const SecondPlayer& viewer, int32_t id) {
+    for (const std::string& m : viewer.OfType(98))
+        if (m.size() >= 4 && bytes::GetI32(m, 0) == id) return true;
+    return false;
+}
+
+std::string DoorTo(uint16_t map) {
+    std::string m(1, char(93));
+    bytes::PutU16(m, map);
+    bytes::PutU16(m, 10);
+    bytes::PutU16(m, 10);
+    bytes::PutU8(m, 4);
+    bytes::PutU32(m, 0);
+    bytes::PutU8(m, 0);
+    return m;
+}
+
 // Each newcomer on a held start spot stands apart on the start row, and never on the hall's door,
 // which would walk it into the hall as it comes in.
 TEST(PracticeSceneViews, NewcomersStandApartOnTheStartRowAndOffTheHallDoor) {
@@ -81,6 +98,32 @@ TEST(PracticeSceneViews, NewcomersStandApartOnTheStartRowAndOffTheHallDoor) {
     }
     // The second player stays close enough to share the first one's screen.
     EXPECT_LT(xs[1] - xs[0], 100);
+}
+
+// Through a door a player leaves the view of those it left behind, so their talk to the players around
+// them no longer lists it, and it meets those of the scene it enters.
+TEST(PracticeSceneViews, ADoorTakesAPlayerOutOfOneSceneAndIntoTheOther) {
+    ViewsWorld w;
+    SecondPlayer& stay = w.Enter("viewer");
+    SecondPlayer& goer = w.Enter("walker");
+    ASSERT_TRUE(w.RunUntil([&] { return PlaceOf(stay, goer.ownId).has_value(); }));
+    goer.link.QueueMessage(DoorTo(103));
+    ASSERT_TRUE(w.RunUntil([&] { return Gone(stay, goer.ownId); }));
+    EXPECT_FALSE(Gone(goer, stay.ownId));  // the one who left loads a new scene of its own
+
+    // A third player follows into the hall: the two in the hall see each other there.
+    SecondPlayer& follower = w.Enter("stroller");
+    follower.link.QueueMessage(DoorTo(103));
+    ASSERT_TRUE(w.RunUntil([&] { return PlaceOf(goer, follower.ownId) && PlaceOf(follower, goer.ownId); }));
+    EXPECT_EQ(PlaceOf(goer, follower.ownId)->map, 103);
+    EXPECT_EQ(PlaceOf(follower, goer.ownId)->map, 103);
+    ASSERT_TRUE(w.RunUntil([&] { return Gone(stay, follower.ownId); }));
+
+    // Back out on the start map, the player stands in the view of the one who stayed.
+    const size_t before = stay.OfType(48).size();
+    goer.link.QueueMessage(DoorTo(1000));
+    ASSERT_TRUE(w.RunUntil([&] { return stay.OfType(48).size() > before && PlaceOf(stay, goer.ownId)->map == 1000; }));
+    EXPECT_TRUE(w.RunUntil([&] { return Gone(follower, goer.ownId); }));
 }
 
 }  // namespace

@@ -1470,7 +1470,23 @@ void DevServer::IntroducePlayers(Session& s) {
     // Players in one scene stand in each other's view.
     const uint16_t map = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
     for (auto& other : sessions_) {
-        if (other.get() == &s || other->closed || !other->inWorld || other->scene != s.scene) continue;
+        // Scene 0 is the start map by another number: one who came back through a door holds its number.
+        const uint16_t otherMap = other->scene != 0 ? other->scene : ThePracticeWorld().scene;
+        if (other.get() == &s || other->closed || !other->inWorld || otherMap != map) continue;
+        Send(s, s.codec.Encode(PracticePlayerInView(other->ownId, map, other->x, other->y)));
+        Send(*other, other->codec.Encode(PracticePlayerInView(s.ownId, map, s.x, s.y)));
+    }
+}
+
+void DevServer::MovePlayerBetweenScenes(Session& s, uint16_t from) {
+    const auto mapOf = [](const Session& o) { return o.scene != 0 ? o.scene : ThePracticeWorld().scene; };
+    const uint16_t map = mapOf(s);
+    std::string gone(1, char(98));
+    bytes::PutI32(gone, s.ownId);
+    for (auto& other : sessions_) {
+        if (other.get() == &s || other->closed || !other->inWorld) continue;
+        if (mapOf(*other) == from && from != map) Send(*other, other->codec.Encode(gone));
+        if (mapOf(*other) != map) continue;
         Send(s, s.codec.Encode(PracticePlayerInView(other->ownId, map, other->x, other->y)));
         Send(*other, other->codec.Encode(PracticePlayerInView(s.ownId, map, s.x, s.y)));
     }
