@@ -155,7 +155,10 @@ std::vector<std::string> CutConfessionLines(std::string_view text) {
         const size_t n = static_cast<uint8_t>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
         piece.append(text.substr(at, n));
         at += n;
-        if (piece.size() >= LineBytes) out.push_back(std::exchange(piece, {}));
+        if (piece.size() >= LineBytes) {
+            out.push_back(piece);
+            piece.clear();
+        }
     }
     if (!piece.empty()) out.push_back(std::move(piece));
     return out;

@@ -25,7 +25,9 @@ void PlayLoginMusic() {
     try {
         PlayMusic(LoginMusicName);
         const char* state = !sound->Available() ? " (silent)" : sound->MusicStream() ? " playing" : " not found";
-        LogInfo(std::string("sound: login music ") + LoginMusicName + state);
+        std::string line("sound: login music ");
+        line.append(LoginMusicName).append(state);
+        LogInfo(line);
     } catch (const WaveStreamError& e) {
         LogError(std::string("sound: login music ") + LoginMusicName + ": " + e.what());
     }

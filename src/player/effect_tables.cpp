@@ -31,7 +31,9 @@ template <class Read> void ForEachCountedRecord(std::string_view data, size_t si
     bytes::Cursor in(data);
     const int32_t n = in.I32();
     if (in.Overrun() || n < 0 || static_cast<uint64_t>(n) * size > in.Remaining()) {
-        LogError(std::string(what) + ": the record count does not match the file; records refused");
+        std::string line(what);
+        line.append(": the record count does not match the file; records refused");
+        LogError(line);
         return;
     }
     for (int32_t i = 0; i < n; ++i) {

@@ -50,7 +50,7 @@ struct EvkScene {
 EvkScene EvkStartScene() {
     EvkScene s{EventSceneKey(ThePracticeWorld().scene), "WorldMap", {}, {}};
     s.objects = {
-        {.slot = 0, .x = 18, .y = 15, .npcNumber = 1, .name = "Door", .type = 0, .events = {0}},
+        {.slot = 0, .x = PracticeHallDoorCellX, .y = PracticeHallDoorCellY, .npcNumber = 1, .name = "Door", .type = 0, .events = {0}},
         {.slot = 1, .x = 14, .y = 14, .npcNumber = EvkGuide, .name = "向导"_gbk, .type = 2, .width = 40, .height = 60,
          .events = {1}, .display = 4, .npcByte = 2},
         {.slot = 2, .x = 16, .y = 18, .npcNumber = 1, .name = "Shrine", .type = 0, .events = {3}},

@@ -188,6 +188,7 @@ void DevServer::SceneChange(Session& s, const std::string& message) {
     s.x = x;
     s.y = y;
     for (const std::string& m : answer) Send(s, s.codec.Encode(m));
+    MovePlayerBetweenScenes(s, from);
     if (PracticeMonsterCount(map) > 0) Send(s, s.codec.Encode(PracticeClockMessage(0, 1)));
     // --- the snow map: a snowing hour and the snow switched on ---
     if (map == PracticeSnowMap)

@@ -14,6 +14,11 @@ struct PracticeWorld {
 
 const PracticeWorld& ThePracticeWorld();
 
+// The start scene's door into the hall, in 48-pixel cells of the start map (the data kit writes it
+// there). It stands two cells east of the start: a character coming in on a held start spot moves 64
+// pixels east, onto the cell between, and never onto the door, which would walk it into the hall.
+constexpr int32_t PracticeHallDoorCellX = 19, PracticeHallDoorCellY = 15;
+
 // A name slot of the entries: a length byte and the text padded with zeros to `width` (cut to it).
 void PutFixedText(std::string& out, const std::string& text, size_t width);
 

@@ -1481,7 +1481,23 @@ void DevServer::IntroducePlayers(Session& s) {
     // Players in one scene stand in each other's view.
     const uint16_t map = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
     for (auto& other : sessions_) {
-        if (other.get() == &s || other->closed || !other->inWorld || other->scene != s.scene) continue;
+        // Scene 0 is the start map by another number: one who came back through a door holds its number.
+        const uint16_t otherMap = other->scene != 0 ? other->scene : ThePracticeWorld().scene;
+        if (other.get() == &s || other->closed || !other->inWorld || otherMap != map) continue;
+        Send(s, s.codec.Encode(PracticePlayerInView(other->ownId, map, other->x, other->y)));
+        Send(*other, other->codec.Encode(PracticePlayerInView(s.ownId, map, s.x, s.y)));
+    }
+}
+
+void DevServer::MovePlayerBetweenScenes(Session& s, uint16_t from) {
+    const auto mapOf = [](const Session& o) { return o.scene != 0 ? o.scene : ThePracticeWorld().scene; };
+    const uint16_t map = mapOf(s);
+    std::string gone(1, char(98));
+    bytes::PutI32(gone, s.ownId);
+    for (auto& other : sessions_) {
+        if (other.get() == &s || other->closed || !other->inWorld) continue;
+        if (mapOf(*other) == from && from != map) Send(*other, other->codec.Encode(gone));
+        if (mapOf(*other) != map) continue;
         Send(s, s.codec.Encode(PracticePlayerInView(other->ownId, map, other->x, other->y)));
         Send(*other, other->codec.Encode(PracticePlayerInView(s.ownId, map, s.x, s.y)));
     }
@@ -1614,11 +1630,13 @@ void DevServer::SelectRole(Session& s) {
         s.y = world.y;
         // On the start map each character already standing on the entry point moves the newcomer 64
         // pixels east, so two figures and their names are not drawn on top of each other (a crew at sea
-        // keeps its ship's point).
+        // keeps its ship's point). The hall's door is passed over: standing on it would walk the
+        // newcomer into the hall as it comes in.
         for (bool taken = s.scene == 0; taken && s.x <= 0xFFFF - 64;) {
-            taken = std::any_of(sessions_.begin(), sessions_.end(), [&](const auto& o) {
-                return o.get() != &s && !o->closed && o->inWorld && o->scene == s.scene && o->x == s.x && o->y == s.y;
-            });
+            taken = (s.x / 48 == PracticeHallDoorCellX && s.y / 48 == PracticeHallDoorCellY) ||
+                    std::any_of(sessions_.begin(), sessions_.end(), [&](const auto& o) {
+                        return o.get() != &s && !o->closed && o->inWorld && o->scene == s.scene && o->x == s.x && o->y == s.y;
+                    });
             if (taken) s.x = static_cast<uint16_t>(s.x + 64);
         }
     }

@@ -196,6 +196,9 @@ private:
     void PickUp(Session& s, const std::string& message);
     // Makes the players of the world known to each other (type 64) as one enters it.
     void IntroducePlayers(Session& s);
+    // A character has gone through a door from `from`: the players left there lose it from their view
+    // (98), and it and the players of its new scene see each other.
+    void MovePlayerBetweenScenes(Session& s, uint16_t from);
     void SelectRole(Session& s);
     // The login road of practice_login.h: real-name registration (1/1), the second passwords (88), the
     // password change (20), the name check (32), the re-roll (118/3) and the creation request (25).

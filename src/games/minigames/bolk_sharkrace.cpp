@@ -33,9 +33,10 @@ const std::string& SharkNumeral(int32_t k) {
     return k >= 0 && k < 10 ? numerals[static_cast<size_t>(k)] : none;
 }
 
-std::string SharkPadded(std::string name, size_t width) {
-    if (name.size() < width) name.append(width - name.size(), ' ');
-    return name;
+// The name, then blanks up to `width` bytes: the result lines' columns.
+void AppendSharkPadded(std::string& line, const std::string& name, size_t width) {
+    line.append(name);
+    if (name.size() < width) line.append(width - name.size(), ' ');
 }
 
 }  // namespace
@@ -279,9 +280,11 @@ void TBolk_SharkRace::Results(std::string_view body) {
         // The lines end before the prize line; a repeated id finds no line left.
         if (written >= n + 2 || written >= 10) break;
         if (written == 0) Sharks[static_cast<size_t>(i)]->RealSpeed += 20;
-        ResultLines[static_cast<size_t>(written)] = "第"_gbk + SharkNumeral(written) + "名"_gbk + "  " +
-                                                    SharkPadded(NameOf(i), 17) + "  " + std::to_string(wins) +
-                                                    "胜"_gbk + std::to_string(losses) + "负"_gbk;
+        std::string& line = ResultLines[static_cast<size_t>(written)];
+        line = "第"_gbk;
+        line.append(SharkNumeral(written)).append("名"_gbk).append("  ");
+        AppendSharkPadded(line, NameOf(i), 17);
+        line.append("  ").append(std::to_string(wins)).append("胜"_gbk).append(std::to_string(losses)).append("负"_gbk);
         ++written;
     }
     const auto* scene = find<Tzor_SceneCtrl>();
