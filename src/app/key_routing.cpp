@@ -167,6 +167,15 @@ void TextEntryFocus(Tzor_MenuHandler& windows, Tzor_GrBasic* editor) {
     if (editor && windows.focus != editor) windows.SetFocus(editor);
 }
 
+// A letter typed with Alt held (and no Ctrl: Ctrl+Alt is the AltGr of many keyboards, which types) is a
+// system character, never text: Alt+P takes the screenshot and leaves no "p" in the chat line. The
+// modifiers come with every key press and release, so the state is the one the last key event saw.
+bool& SystemCharacterKeys() {
+    static bool held = false;
+    return held;
+}
+void NoteModifiers(uint8_t shift) { SystemCharacterKeys() = (shift & Alt) && !(shift & Ctrl); }
+
 void ScrollMap(uint16_t key) {
     auto* role = find<Tzor_Role>();
     if (role && role->transport >= 1 && role->transport <= 499) return;
@@ -245,6 +254,7 @@ std::string ScreenshotFolderName(int32_t month, int32_t day, const std::string& 
 }
 
 void RouteKeyDown(uint16_t& key, uint8_t shift) {
+    NoteModifiers(shift);
     auto& windows = the<Tzor_MenuHandler>();
     auto* stage = find<Tzor_StageCtrl>();
     auto* scene = find<Tzor_SceneCtrl>();
@@ -429,6 +439,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
 }
 
 void RouteKeyUp(uint16_t& key, uint8_t shift) {
+    NoteModifiers(shift);
     auto& windows = the<Tzor_MenuHandler>();
     if (!find<Tzor_StageCtrl>()) return;
     auto* scene = find<Tzor_SceneCtrl>();
@@ -452,7 +463,7 @@ void RouteKeyUp(uint16_t& key, uint8_t shift) {
 }
 
 void RouteChar(uint8_t character) {
-    if (!find<Tzor_StageCtrl>()) return;
+    if (!find<Tzor_StageCtrl>() || SystemCharacterKeys()) return;
     TypeInto(the<Tzor_MenuHandler>().focus, character);
 }
 
