@@ -471,6 +471,8 @@ void WireKeyRouting(Tzor_MenuHandler& windows) {
     windows.routeKeyDown = RouteKeyDown;
     windows.routeKeyUp = RouteKeyUp;
     windows.routeChar = RouteChar;
+    // A new window manager starts with no modifier held.
+    NoteModifiers(0);
     // The one-line editors (the password and mail editors among them) take typed bytes; once per run.
     static const bool editorsRegistered = [] {
         RegisterTextEntryKind({[](const Tzor_GrBasic* c) { return dynamic_cast<const Tzor_Editor*>(c) != nullptr; },
