@@ -167,6 +167,16 @@ void TextEntryFocus(Tzor_MenuHandler& windows, Tzor_GrBasic* editor) {
     if (editor && windows.focus != editor) windows.SetFocus(editor);
 }
 
+// A letter typed with Alt held (and no Ctrl: Ctrl+Alt is the AltGr of many keyboards, which types) is a
+// system character, never text: Alt+P takes the screenshot and leaves no "p" in the chat line. A key's
+// character comes between its press and its release, so the press decides and the next release ends it.
+bool& SystemCharacterKeys() {
+    static bool held = false;
+    return held;
+}
+void NoteKeyPress(uint8_t shift) { SystemCharacterKeys() = (shift & Alt) && !(shift & Ctrl); }
+void NoteKeyRelease() { SystemCharacterKeys() = false; }
+
 void ScrollMap(uint16_t key) {
     auto* role = find<Tzor_Role>();
     if (role && role->transport >= 1 && role->transport <= 499) return;
@@ -245,6 +255,7 @@ std::string ScreenshotFolderName(int32_t month, int32_t day, const std::string& 
 }
 
 void RouteKeyDown(uint16_t& key, uint8_t shift) {
+    NoteKeyPress(shift);
     auto& windows = the<Tzor_MenuHandler>();
     auto* stage = find<Tzor_StageCtrl>();
     auto* scene = find<Tzor_SceneCtrl>();
@@ -429,6 +440,7 @@ void RouteKeyDown(uint16_t& key, uint8_t shift) {
 }
 
 void RouteKeyUp(uint16_t& key, uint8_t shift) {
+    NoteKeyRelease();
     auto& windows = the<Tzor_MenuHandler>();
     if (!find<Tzor_StageCtrl>()) return;
     auto* scene = find<Tzor_SceneCtrl>();
@@ -452,7 +464,7 @@ void RouteKeyUp(uint16_t& key, uint8_t shift) {
 }
 
 void RouteChar(uint8_t character) {
-    if (!find<Tzor_StageCtrl>()) return;
+    if (!find<Tzor_StageCtrl>() || SystemCharacterKeys()) return;
     TypeInto(the<Tzor_MenuHandler>().focus, character);
 }
 
@@ -460,6 +472,8 @@ void WireKeyRouting(Tzor_MenuHandler& windows) {
     windows.routeKeyDown = RouteKeyDown;
     windows.routeKeyUp = RouteKeyUp;
     windows.routeChar = RouteChar;
+    // A new window manager starts with no key held.
+    NoteKeyRelease();
     // The one-line editors (the password and mail editors among them) take typed bytes; once per run.
     static const bool editorsRegistered = [] {
         RegisterTextEntryKind({[](const Tzor_GrBasic* c) { return dynamic_cast<const Tzor_Editor*>(c) != nullptr; },

@@ -99,6 +99,9 @@ std::vector<PanelDraw> TKesh_Fight::CommandStripDraws(bool simplified) {
         return out;
     const bool killMap = IsKillCountMap();
     const TableStructure& kill = buttons[KillButton];
+    // The current command's label is the strip's tip: it lies over every button, so a label under a
+    // button of the first row is not hidden by the row below it.
+    std::vector<PanelDraw> labels;
     for (int32_t n = 1; n <= 34; ++n) {
         TableStructure& b = buttons[static_cast<size_t>(n)];
         if (b.enabled == 0) continue;
@@ -152,9 +155,10 @@ std::vector<PanelDraw> TKesh_Fight::CommandStripDraws(bool simplified) {
                 d.colour = 0x0000;
                 d.back = 0xFFE0;
             }
-            out.push_back(d);
+            labels.push_back(d);
         }
     }
+    out.insert(out.end(), labels.begin(), labels.end());
     if (killMap && killListShown) {
         const int32_t bx = kill.x, by = kill.y;
         out.push_back(Text(bx + 50, by + 30, 0xFC00, 150, "玩家名称:"_gbk));

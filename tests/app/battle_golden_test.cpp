@@ -365,6 +365,46 @@ TEST_F(BattleGolden, TheCommandStripWithASkillMenuAndTheTalkWindow) {
     Compare("battle_talk_window");
 }
 
+// The pointer rests on a button of the strip's first row: after half a second its yellow tip stands below
+// it, over the button of the second row, which does not hide it.
+TEST_F(BattleGolden, TheTipOfAFirstRowButtonLiesOverTheSecondRow) {
+    EnterHall();
+    if (HasFatalFailure()) return;
+    const int32_t own = Stage().ownCharacterId;
+    PlayScript({{BgBattleStart(own, 1, 8002, StreamHall, false), std::string{char(235), 0}},
+                {},
+                {BgRoster({{own, 1, 20, 20, 4, 100}, {BgUnitId(10, 1000), 2, 22, 18, 2, 60}})},
+                {BgPace({{own, 20, 4}, {BgUnitId(10, 1000), 40, 2}})},
+                {std::string(1, char(198))},
+                {}});
+    TKesh_Fight* fight = find<TKesh_Fight>();
+    ASSERT_NE(fight, nullptr);
+    for (int i = 0; i < 10; ++i) Step();
+    ASSERT_EQ(fight->stripShown, 1);
+    ASSERT_EQ(fight->entryState, 1);
+    const TableStructure& first = fight->buttons[1];
+    const TableStructure& below = fight->buttons[12];
+    ASSERT_TRUE(first.enabled && below.enabled);
+    ASSERT_EQ(below.y, first.y + 52) << "the layout's second row";
+    ASSERT_FALSE(first.label.empty());
+    platform::InputEvent move;
+    move.kind = platform::InputEvent::Kind::MouseMove;
+    move.x = first.x + 25;
+    move.y = first.y + 24;
+    form->HandleInput(move);
+    Step();
+    ASSERT_EQ(fight->selectedCommand, 1);
+    for (int i = 0; i < 30; ++i) Step();  // past the tip's half second
+    const platform::PixelView px = platform::BackSurface().View();
+    const int32_t len = static_cast<int32_t>(first.label.size());
+    const int32_t left = std::max(first.x - 2 * len + 15, below.x), right = std::min(first.x - 2 * len + 15 + 8 * len, below.x + 50);
+    ASSERT_LT(left, right);
+    int32_t yellow = 0;
+    for (int32_t y = below.y; y < first.y + 48 + 15; ++y)
+        for (int32_t x = left; x < right; ++x) yellow += px.Row(y)[x] == 0xFFE0;
+    EXPECT_GT(yellow, (right - left) * (first.y + 48 + 15 - below.y) / 4) << "the tip over the second row";
+}
+
 // The battle pictures a battle holds are the ones its frames draw: its start message opens the picture
 // archives and decodes none, and the frames of the field with the command strip decode the cells and the
 // panel they draw, while the clock steps the frames of pictures nothing draws without decoding them.

@@ -50,6 +50,10 @@ struct GmWindow : RoutingBench {
         windows->MouseUp(0, 0, x, y);
     }
     void Type(int32_t field, const std::string& text) {
+        // The player lets go of the Alt of an earlier hot key before typing: letters typed with Alt held are
+        // no text.
+        uint16_t alt = 18;
+        windows->KeyUp(alt, 0);
         const Tzor_Editor* e = gm->fields[field];
         Click(gm->left + e->left + 4, gm->top + e->top + 4);
         for (char c : text) windows->CharInput(static_cast<uint8_t>(c));

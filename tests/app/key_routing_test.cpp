@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/main_form.h"
 #include "base/gbk.h"
+#include "platform/display.h"
 #include "ui/zor_edit.h"
 #include "events/windows/rald_warkind19form.h"
 #include "featurewin/form3.h"
@@ -357,6 +359,41 @@ TEST_F(KeyRouting, TypedBytesReachTheFocusedEditor) {
         windows->CharInput(b);
     EXPECT_EQ(editor.Text(), "\xD6\xD0" "a");
     windows->focus = nullptr;
+}
+
+// The main window's key and character events as the keyboard sends them: a letter typed with Alt held
+// is a hot key, never text, while Ctrl+Alt (AltGr) and plain typing reach the chat line.
+TEST_F(KeyRouting, LettersTypedWithAltHeldNeverReachTheChatLine) {
+    Made<TForm1> form;
+    using Kind = platform::InputEvent::Kind;
+    auto send = [&](Kind kind, uint16_t key, uint8_t shift, uint8_t character = 0) {
+        platform::InputEvent e;
+        e.kind = kind;
+        e.key = key;
+        e.shift = shift;
+        e.character = character;
+        form->HandleInput(e);
+    };
+    // One press as the keyboard delivers it: the key, its character, its release.
+    auto press = [&](uint16_t key, uint8_t shift, char typed) {
+        send(Kind::KeyDown, key, shift);
+        send(Kind::Char, 0, shift, static_cast<uint8_t>(typed));
+        send(Kind::KeyUp, key, shift);
+    };
+    Calls().clear();
+    send(Kind::KeyDown, platform::VkMenu, A);
+    press('Q', A, 'q');  // a letter with no hot key of its own
+    press('3', A, '3');  // an item shortcut key
+    send(Kind::KeyUp, platform::VkMenu, 0);
+    press('W', 0, 'w');
+    press('E', A | C, 'e');  // AltGr
+    send(Kind::Char, 0, 0, 0xD6);  // an input method's character arrives with no key of its own
+    send(Kind::Char, 0, 0, 0xD0);
+    Strings got;
+    for (const std::string& c : Calls())  // what was typed, and the hot key that acted
+        if (c.rfind("typed", 0) == 0 || c.rfind("item", 0) == 0) got.push_back(c);
+    EXPECT_EQ(got, (Strings{"item 3", "typed w", "typed e", "typed \xD6", "typed \xD0"}));
+    EXPECT_EQ(windows->focus, chat);
 }
 
 }  // namespace
