@@ -48,6 +48,12 @@ constexpr KeyPair KeyTable[] = {
     {SDLK_ESCAPE, VkEscape}, {SDLK_SPACE, VkSpace}, {SDLK_PAGEUP, VkPrior}, {SDLK_PAGEDOWN, VkNext},
     {SDLK_END, VkEnd}, {SDLK_HOME, VkHome}, {SDLK_LEFT, VkLeft}, {SDLK_UP, VkUp}, {SDLK_RIGHT, VkRight},
     {SDLK_DOWN, VkDown}, {SDLK_INSERT, VkInsert}, {SDLK_DELETE, VkDelete},
+    // The punctuation keys of a US layout, by the codes the game's routing was written for: a key without
+    // a code is dropped, so a '/' typed while no editor has the focus would never move the focus to the
+    // chat line and the typed '/' would be lost.
+    {SDLK_SEMICOLON, 0xBA}, {SDLK_EQUALS, 0xBB}, {SDLK_COMMA, 0xBC}, {SDLK_MINUS, 0xBD},
+    {SDLK_PERIOD, 0xBE}, {SDLK_SLASH, 0xBF}, {SDLK_BACKQUOTE, 0xC0}, {SDLK_LEFTBRACKET, 0xDB},
+    {SDLK_BACKSLASH, 0xDC}, {SDLK_RIGHTBRACKET, 0xDD}, {SDLK_QUOTE, 0xDE},
 };
 
 uint8_t ShiftOf(uint16_t mod) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/gbk.h"
 #include "platform/display.h"
@@ -86,6 +87,25 @@ TEST_F(EditorTypingTest, KeysFromTheDriverNeverSplitATypedCharacter) {
     Pump();
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0], "b" + "a"_gbk + "青"_gbk);
+}
+
+// Punctuation keys reach the routing as keys of their own, so the one that starts a chat command moves
+// the focus like a letter does; a key without a code would be dropped before the routing saw it.
+TEST_F(EditorTypingTest, PunctuationKeysArriveAsKeysWithTheirCodes) {
+    const std::pair<SDL_Keycode, uint16_t> keys[] = {{SDLK_SLASH, 0xBF},     {SDLK_PERIOD, 0xBE},
+                                                     {SDLK_SEMICOLON, 0xBA}, {SDLK_MINUS, 0xBD},
+                                                     {SDLK_LEFTBRACKET, 0xDB}, {SDLK_QUOTE, 0xDE}};
+    for (const auto& [sym, code] : keys) {
+        PushKey(sym);
+        platform::InputEvent ev;
+        bool seen = false;
+        while (display->PollEvent(ev))
+            if (ev.kind == platform::InputEvent::Kind::KeyDown) {
+                EXPECT_EQ(ev.key, code) << SDL_GetKeyName(sym);
+                seen = true;
+            }
+        EXPECT_TRUE(seen) << SDL_GetKeyName(sym) << " was dropped";
+    }
 }
 
 }  // namespace
