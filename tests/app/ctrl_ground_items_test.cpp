@@ -92,6 +92,9 @@ TEST_F(CtrlGroundItems, WhileCtrlIsHeldAGroundItemLiesOverTheLabelInFrontOfIt) {
     EXPECT_GT(covered(), 0);
     allLabels = savedLabels;
     destroy<Tzor_DXSurItemDB>();
+    // The fixture's picture lookup goes with its store: the client's start-up installs its own only where
+    // none is set, so a later road on the data kit would draw this fixture's pictures.
+    ItemPictureSource = nullptr;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ std::string DisplayMessage(int32_t otherId, uint8_t action) {
 
 PracticeHeartsAnswer PracticeHearts::Chat(int32_t ownId, uint16_t map, uint16_t x, uint16_t y,
                                           std::string_view chatRequest) {
+    if (chatRequest.empty()) return {};
     const uint8_t type = bytes::At(chatRequest, 0);
     if (type < 2 || type > 4) return {};
     if (chatRequest.find("/hearts end") != std::string_view::npos)
@@ -58,7 +59,8 @@ PracticeHeartsAnswer PracticeHearts::Chat(int32_t ownId, uint16_t map, uint16_t 
 }
 
 PracticeHeartsAnswer PracticeHearts::Answer(int32_t ownId, std::string_view request) {
-    if (bytes::At(request, 0) != ActionRequestType) return {};
+    // Shorter than a type and a sub-code, a request is none of the couple's.
+    if (request.size() < 2 || bytes::At(request, 0) != ActionRequestType) return {};
     const uint8_t sub = bytes::At(request, 1);
     if (sub == EndSub) return End(ownId, "hearts request " + bytes::Hex(request));
     if (sub != AnswerSub) return {};
