@@ -1478,29 +1478,29 @@ void DevServer::IntroducePlayers(Session& s) {
         Send(s, s.codec.Encode(PlayerRecordMessage(other->ownId)));
         if (other.get() != &s) Send(*other, other->codec.Encode(PlayerRecordMessage(s.ownId)));
     }
-    // Players in one scene stand in each other's view.
-    const uint16_t map = s.scene != 0 ? s.scene : ThePracticeWorld().scene;
+    ShowPlayersOfTheMap(s);
+}
+
+uint16_t DevServer::MapOf(const Session& s) { return s.scene != 0 ? s.scene : ThePracticeWorld().scene; }
+
+void DevServer::ShowPlayersOfTheMap(Session& s) {
+    const uint16_t map = MapOf(s);
     for (auto& other : sessions_) {
-        // Scene 0 is the start map by another number: one who came back through a door holds its number.
-        const uint16_t otherMap = other->scene != 0 ? other->scene : ThePracticeWorld().scene;
-        if (other.get() == &s || other->closed || !other->inWorld || otherMap != map) continue;
+        if (other.get() == &s || other->closed || !other->inWorld || MapOf(*other) != map) continue;
         Send(s, s.codec.Encode(PracticePlayerInView(other->ownId, map, other->x, other->y)));
         Send(*other, other->codec.Encode(PracticePlayerInView(s.ownId, map, s.x, s.y)));
     }
 }
 
 void DevServer::MovePlayerBetweenScenes(Session& s, uint16_t from) {
-    const auto mapOf = [](const Session& o) { return o.scene != 0 ? o.scene : ThePracticeWorld().scene; };
-    const uint16_t map = mapOf(s);
-    std::string gone(1, char(98));
-    bytes::PutI32(gone, s.ownId);
-    for (auto& other : sessions_) {
-        if (other.get() == &s || other->closed || !other->inWorld) continue;
-        if (mapOf(*other) == from && from != map) Send(*other, other->codec.Encode(gone));
-        if (mapOf(*other) != map) continue;
-        Send(s, s.codec.Encode(PracticePlayerInView(other->ownId, map, other->x, other->y)));
-        Send(*other, other->codec.Encode(PracticePlayerInView(s.ownId, map, s.x, s.y)));
+    if (from != MapOf(s)) {
+        std::string gone(1, char(98));
+        bytes::PutI32(gone, s.ownId);
+        for (auto& other : sessions_)
+            if (other.get() != &s && !other->closed && other->inWorld && MapOf(*other) == from)
+                Send(*other, other->codec.Encode(gone));
     }
+    ShowPlayersOfTheMap(s);
 }
 
 void DevServer::AnnounceHandOver(Session& s) {
@@ -1635,7 +1635,7 @@ void DevServer::SelectRole(Session& s) {
         for (bool taken = s.scene == 0; taken && s.x <= 0xFFFF - 64;) {
             taken = (s.x / 48 == PracticeHallDoorCellX && s.y / 48 == PracticeHallDoorCellY) ||
                     std::any_of(sessions_.begin(), sessions_.end(), [&](const auto& o) {
-                        return o.get() != &s && !o->closed && o->inWorld && o->scene == s.scene && o->x == s.x && o->y == s.y;
+                        return o.get() != &s && !o->closed && o->inWorld && MapOf(*o) == MapOf(s) && o->x == s.x && o->y == s.y;
                     });
             if (taken) s.x = static_cast<uint16_t>(s.x + 64);
         }

@@ -199,6 +199,11 @@ private:
     // A character has gone through a door from `from`: the players left there lose it from their view
     // (98), and it and the players of its new scene see each other.
     void MovePlayerBetweenScenes(Session& s, uint16_t from);
+    // The character and the other players of its map see each other (48 both ways).
+    void ShowPlayersOfTheMap(Session& s);
+    // The map a session stands on: scene 0 is the start map by another number, which one who came back
+    // through a door holds.
+    static uint16_t MapOf(const Session& s);
     void SelectRole(Session& s);
     // The login road of practice_login.h: real-name registration (1/1), the second passwords (88), the
     // password change (20), the name check (32), the re-roll (118/3) and the creation request (25).
