@@ -337,7 +337,10 @@ private:
         int32_t width = 0, height = 0, pitch = 0, x = 0, y = 0;
         bool operator==(const GroundKey&) const = default;
     };
-    void ForgetKeptGround() { groundKept_ = false, lastGround_ = {}; }
+    void ForgetKeptGround() {
+        groundKept_ = false;
+        lastGround_ = {};
+    }
     Tzor_PlainPic keptGround_;
     GroundKey lastGround_;  // the target and view the ground was last drawn whole for
     bool groundKept_ = false;  // keptGround_ holds what lastGround_'s draw left
