@@ -35,6 +35,8 @@ import time
 
 # GCC options clang does not take, and the ones that name outputs the check does not write.
 DROP = {"-fpch-preprocess", "-Winvalid-pch", "-Wno-subobject-linkage", "-c", "-MD", "-MMD"}
+# GCC's own tuning (--param=<name>=<value>), which clang does not take.
+DROP_PREFIXES = ("--param=ggc-",)
 DROP_WITH_VALUE = {"-o", "-MF", "-MT", "-MQ"}
 MODES = {
     "syntax": ["-fsyntax-only"],
@@ -88,7 +90,7 @@ def clang_command(entry, compiler, mode):
             out += ["-Xclang", "-include", "-Xclang", args[i + 1]]
             i += 2
             continue
-        if a in DROP or a.startswith("-g") or (a.startswith("-O") and mode != "object"):
+        if a in DROP or a.startswith(DROP_PREFIXES) or a.startswith("-g") or (a.startswith("-O") and mode != "object"):
             i += 1
             continue
         out.append(a)
