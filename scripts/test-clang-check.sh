@@ -38,7 +38,7 @@ build unity_4_cxx.cxx unity_5_cxx.cxx
 expect hidden-clash-passes 0 "2 units in 1 runs (2 checked alone again), 0 failed"
 build unity_0_cxx.cxx unity_1_cxx.cxx unity_2_cxx.cxx unity_3_cxx.cxx
 expect rejected-unit-fails 1 "failed: Unity/unity_3_cxx.cxx"
-out=$(python3 "$script" "$work" --jobs 2 2>&1)
+# `expect` leaves the run's output in $out: the same run's other verdicts are read from it.
 if grep -qE 'failed: Unity/unity_[012]' <<<"$out"; then echo "FAIL only the rejected unit is named:"; echo "$out"; failures=$((failures + 1)); fi
 # Units outside batches with the same options start from the standard-header prefix; one that only the
 # prefix breaks (a name that clashes with the library's) passes on its run without it. Its `using namespace`
@@ -53,6 +53,5 @@ json.dump([{"directory": work, "file": f"src/{n}", "command": f"g++ -std=c++20 -
            for n in ("a.cpp", "b.cpp")], open(f"{work}/compile_commands.json", "w"))
 PY
 expect prefix-clash-passes 0 "0 failed"
-out=$(python3 "$script" "$work" --jobs 2 2>&1)
 if ! grep -qF "1 prefixes (1 runs again without)" <<<"$out"; then echo "FAIL the prefix is used and retried:"; echo "$out"; failures=$((failures + 1)); fi
 [ "$failures" -eq 0 ]
