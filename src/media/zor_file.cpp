@@ -140,16 +140,23 @@ std::optional<fs::path> ResolveDataPathForWrite(std::string_view name) {
     return platform::ResolveForWrite(RootPath(DataRoot()), InsideRoot(name, DataRoot()));
 }
 
-std::string FoldArchiveName(std::string_view name) {
-    std::string out(name);
-    for (size_t i = 0; i < out.size(); ++i) {
+namespace {
+// Folds `out`'s bytes in place (see FoldArchiveName).
+void FoldInPlace(char* out, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
         auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < out.size()) {
+        if (c >= 0x81 && c <= 0xFE && i + 1 < size) {
             ++i;  // the trail byte of a double-byte character is not a letter
         } else if (c >= 'A' && c <= 'Z') {
             out[i] = static_cast<char>(c - 'A' + 'a');
         }
     }
+}
+}  // namespace
+
+std::string FoldArchiveName(std::string_view name) {
+    std::string out(name);
+    FoldInPlace(out.data(), out.size());
     return out;
 }
 
@@ -275,9 +282,21 @@ void Tzor_MrgFile::Load() {
 }
 
 int32_t Tzor_MrgFile::IndexOf(std::string_view name) const {
-    std::string key = FoldArchiveName(name);
+    // Windows look their pictures up by name every frame: a short name is folded on the stack, so a
+    // lookup allocates nothing.
+    char buffer[64];
+    std::string longName;
+    std::string_view key;
+    if (name.size() <= sizeof buffer) {
+        if (!name.empty()) std::memcpy(buffer, name.data(), name.size());
+        FoldInPlace(buffer, name.size());
+        key = std::string_view(buffer, name.size());
+    } else {
+        longName = FoldArchiveName(name);
+        key = longName;
+    }
     auto it = std::lower_bound(sortedKeys_.begin(), sortedKeys_.end(), key,
-                               [](const auto& e, const std::string& k) { return e.first < k; });
+                               [](const auto& e, std::string_view k) { return std::string_view(e.first) < k; });
     // A name past the last index record has no entry; its position would be taken for another entry
     // number by callers that number the entries of several archives in one range.
     if (it == sortedKeys_.end() || it->first != key || it->second >= entryCount_) return -1;

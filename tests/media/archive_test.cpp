@@ -76,9 +76,15 @@ TEST_F(ArchiveTest, LooksNamesUpIgnoringCaseOfLettersOnly) {
     // 0xC4 0x41 and 0xC4 0x61 are two different double-byte characters whose trail bytes look like A and a.
     std::string gbkUpper = "\xC4\x41x", gbkLower = "\xC4\x61x";
     Write(root / "share" / "Pic" / "Menu.mrg",
-          BuildMrg({{"Cwugon2", "one"}, {"alpha", "two"}, {gbkUpper, "three"}, {gbkLower, "four"}}));
+          BuildMrg({{"Cwugon2", "one"}, {"alpha", "two"}, {gbkUpper, "three"}, {gbkLower, "four"},
+                    {std::string(64, 'k'), "five"}, {std::string(65, 'm') + "Z", "six"}}));
     Tzor_MrgFile a("pic\\MENU.MRG");
-    ASSERT_EQ(a.EntryCount(), 4);
+    ASSERT_EQ(a.EntryCount(), 6);
+    // Names as long as the lookup folds on the stack and longer.
+    EXPECT_EQ(a.ReadEntry(a.IndexOf(std::string(64, 'K'))), "five");
+    EXPECT_EQ(a.ReadEntry(a.IndexOf(std::string(65, 'M') + "z")), "six");
+    EXPECT_EQ(a.IndexOf(std::string(65, 'm')), -1);
+    EXPECT_EQ(a.IndexOf(""), -1);
     EXPECT_EQ(a.ReadEntry(a.IndexOf("CWUGON2")), "one");
     EXPECT_EQ(a.ReadEntry(a.IndexOf("ALPHA")), "two");
     EXPECT_EQ(a.ReadEntry(a.IndexOf(gbkUpper)), "three");
