@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "base/filelog.h"
 
@@ -9,7 +10,9 @@ namespace {
 struct Registry {
     std::vector<HookSlot*> live;
     std::vector<std::string> noted;
-    std::vector<std::string> everSet;
+    // A set, not a list: some thousand slots are given their functions at start-up, and a search of a
+    // list for each made that quadratic.
+    std::unordered_set<std::string> everSet;
 };
 Registry& Reg() {
     // Made on the first slot's registration, so it outlives every static holder of slots.
@@ -43,8 +46,7 @@ void HookSlot::ResetAll() {
 
 void HookSlot::MarkEverSet() {
     everSet_ = true;
-    auto& names = Reg().everSet;
-    if (std::find(names.begin(), names.end(), name_) == names.end()) names.emplace_back(name_);
+    Reg().everSet.emplace(name_);
 }
 
 std::string HookSlot::Report() {

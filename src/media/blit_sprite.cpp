@@ -168,7 +168,12 @@ void Tsernmem8bit::SetCapacity(int32_t width, int32_t height) {
     const int64_t bytes = int64_t(capacityWidth_) * capacityHeight_ * 2 + 8;
     if (bytes == bufferBytes_ && pixels_) return;
     bufferBytes_ = bytes;
-    pixels_ = std::make_unique<uint16_t[]>(size_t(bytes / 2));
+    // Left unwritten: every expansion writes the pixels it then reports, and the buffer (some 1 MB for the
+    // figures' 700 x 700) is made at start-up, long before the first figure. Zeroing it there only
+    // touched every page ahead of use. The slack past the last pixel is zeroed, for reads that run over.
+    const size_t count = size_t(bytes / 2);
+    pixels_.reset(new uint16_t[count]);
+    std::fill_n(pixels_.get() + (count - 4), 4, uint16_t(0));
     width_ = height_ = 0;
 }
 

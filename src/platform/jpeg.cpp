@@ -53,6 +53,17 @@ void LimitScans(j_common_ptr cinfo) {
     std::longjmp(mgr->jump, 1);
 }
 
+// Blue, green, red and a filler byte per pixel to 5-6-5 pixels, top bits kept. The target of a 16-bit
+// picture need not be aligned, so both sides go through memcpy; the loop still vectorises.
+void PackRgb565(const uint8_t* from, uint8_t* to, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t v;
+        std::memcpy(&v, from + 4 * i, 4);
+        const auto packed = static_cast<uint16_t>(((v >> 8) & 0xF800u) | ((v >> 5) & 0x07E0u) | ((v >> 3) & 0x001Fu));
+        std::memcpy(to + 2 * i, &packed, 2);
+    }
+}
+
 // Everything the library may jump over lives on the heap, so a jump leaves nothing half-made on the stack.
 struct Session {
     jpeg_decompress_struct cinfo{};
@@ -190,8 +201,10 @@ bool JpegImage::Decode(int left, int top, int right, int bottom, bool rgb565, ui
     jpeg_mem_src(&s->cinfo, reinterpret_cast<const unsigned char*>(data_.data()),
                  static_cast<unsigned long>(data_.size()));
     jpeg_read_header(&s->cinfo, TRUE);
-    s->cinfo.out_color_space = rgb565 ? JCS_RGB565 : JCS_EXT_BGR;
-    // Plain truncation to 5-6-5 bits, the same as converting the 24-bit pixels afterwards.
+    // 16-bit pictures are decoded to 32-bit rows and packed here: the library's own 5-6-5 output takes
+    // its plain C colour conversion, its 32-bit output the vector one, and the packing is the same plain
+    // truncation to 5-6-5 bits either way.
+    s->cinfo.out_color_space = rgb565 ? JCS_EXT_BGRX : JCS_EXT_BGR;
     s->cinfo.dither_mode = JDITHER_NONE;
     jpeg_start_decompress(&s->cinfo);
 
@@ -203,14 +216,17 @@ bool JpegImage::Decode(int left, int top, int right, int bottom, bool rgb565, ui
     JDIMENSION xoff = static_cast<JDIMENSION>(wl), cw = static_cast<JDIMENSION>(wr - wl);
     jpeg_crop_scanline(&s->cinfo, &xoff, &cw);
     if (ct > 0) jpeg_skip_scanlines(&s->cinfo, static_cast<JDIMENSION>(ct));
-    s->row.resize(static_cast<size_t>(s->cinfo.output_width) * bpp);
-    const size_t from = (static_cast<size_t>(cl) - xoff) * bpp;
-    const size_t bytes = static_cast<size_t>(cr - cl) * bpp;
+    const size_t rowBpp = rgb565 ? 4 : 3;
+    s->row.resize(static_cast<size_t>(s->cinfo.output_width) * rowBpp);
+    const size_t from = (static_cast<size_t>(cl) - xoff) * rowBpp;
+    const size_t count = static_cast<size_t>(cr - cl);
     const size_t column = static_cast<size_t>(cl - left) * bpp;
     for (int y = ct; y < cb; ++y) {
         JSAMPROW rows[1] = {s->row.data()};
         if (jpeg_read_scanlines(&s->cinfo, rows, 1) != 1) break;
-        std::memcpy(out + static_cast<size_t>(y - top) * strideBytes + column, s->row.data() + from, bytes);
+        uint8_t* target = out + static_cast<size_t>(y - top) * strideBytes + column;
+        if (rgb565) PackRgb565(s->row.data() + from, target, count);
+        else std::memcpy(target, s->row.data() + from, count * bpp);
     }
     return true;
 }

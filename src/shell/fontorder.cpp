@@ -43,16 +43,32 @@ std::string Format(const char* pattern, const char* file, int64_t line = 0, int6
     return buffer;
 }
 
+// Calls each(line) for every line of text: CR LF, CR or LF end a line, and a break after the last line
+// adds none. A plain scan for the two bytes: looking each byte up in a set of breaks was most of the
+// tables' load.
+template <class Each>
+void ForEachLine(std::string_view text, Each each) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* stop = p;
+        while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+        each(std::string_view(p, static_cast<size_t>(stop - p)));
+        if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n') ++stop;
+        p = stop < end ? stop + 1 : end;
+    }
+}
+
 template <class Add>
 void LoadOrderFile(const std::string& bytes, const char* file, const char* refusal, Add add) {
     int64_t lineNumber = 0;
-    for (std::string_view raw : SplitTextLines(bytes)) {
+    ForEachLine(bytes, [&](std::string_view raw) {
         ++lineNumber;
         const std::string line = UnscrambleFontOrderLine(raw);
         const size_t comma = line.find(',');
         if (comma == std::string::npos) {
             LogError(Format("Kesh_Read(%s) SpitCount > 2", file));
-            continue;
+            return;
         }
         const size_t next = line.find(',', comma + 1);
         const std::string_view first(line.data(), comma);
@@ -63,7 +79,7 @@ void LoadOrderFile(const std::string& bytes, const char* file, const char* refus
         // A field that is no number is refused like an entry outside the table.
         if (!position || !code || position > INT32_MAX || !add(static_cast<int32_t>(*position), *code))
             LogError(Format(refusal, file, lineNumber, position.value_or(-1), code.value_or(-1)));
-    }
+    });
 }
 
 }  // namespace

@@ -41,6 +41,19 @@ void Overwrite(std::string& secret) {
 
 StageHost& Host() { return StageHostSlot().Get(); }
 
+// The picture a stage's background is decoded into. The splash's picture is kept when the splash is
+// left, and the login background, a picture of the same size, is decoded into it: its pages are already
+// there, where a new buffer would fault in and zero every page again. A picture of another size, one
+// with a key or a borrowed one gives way to a new picture.
+std::unique_ptr<Tzor_PlainPic> BackgroundPicture(std::unique_ptr<Tzor_PlainPic> kept, const TIJL_JpgToBmp& jpeg) {
+    if (kept && kept->Loaded && !kept->BorrowedPixels && !kept->KeyFlag && kept->Width == jpeg.Width() &&
+        kept->Height == jpeg.Height() && kept->Pitch == 2 * kept->Width) {
+        kept->DropRunForm();
+        return kept;
+    }
+    return std::make_unique<Tzor_PlainPic>(jpeg.Width(), jpeg.Height());
+}
+
 }  // namespace
 
 HostSlot<StageHost>& StageHostSlot() {
@@ -226,12 +239,14 @@ void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
 // ---- stage pieces ----
 
 bool Tzor_StageCtrl::LoadBackgroundJpeg(const fs::path& file) {
+    // The splash's picture kept for this decode is not shown again, whatever the outcome.
+    std::unique_ptr<Tzor_PlainPic> kept = std::move(keptSplashPicture);
     std::string bytes;
     if (!platform::ReadWholeFile(file, bytes)) return false;
     TIJL_JpgToBmp jpeg;
     jpeg.OpenFromBytes(bytes);
     if (!jpeg.Loaded() || jpeg.Width() <= 0 || jpeg.Height() <= 0) return false;
-    auto pic = std::make_unique<Tzor_PlainPic>(jpeg.Width(), jpeg.Height());
+    auto pic = BackgroundPicture(std::move(kept), jpeg);
     jpeg.DecodeRect(*pic, pic->Bounds());
     stageBackground = std::move(pic);
     return true;
@@ -263,6 +278,7 @@ void Tzor_StageCtrl::EnterLoginStage() {
         auto file = platform::ResolveExisting(programRoot, LoginBackgroundFileName(languageType));
         if (!file || !LoadBackgroundJpeg(*file)) LogError("login background not found");
     });
+    keptSplashPicture.reset();
     Host().EnterLoginWindows();
 }
 
@@ -279,7 +295,10 @@ void Tzor_StageCtrl::ReloadStageBackground() {
     }
 }
 
-void Tzor_StageCtrl::FreeSplash() { stageBackground.reset(); }
+void Tzor_StageCtrl::FreeSplash() {
+    // Not shown from here on; the login stage entered next decodes its background into it.
+    keptSplashPicture = std::move(stageBackground);
+}
 
 void Tzor_StageCtrl::FreeStageBackground() { stageBackground.reset(); }
 

@@ -158,6 +158,8 @@ public:
     int32_t gatewayPort = 0;
     int32_t linkErrorCount = 0;
     std::unique_ptr<Tzor_PlainPic> stageBackground;
+    // The splash's picture from leaving the splash until the login background is decoded into it.
+    std::unique_ptr<Tzor_PlainPic> keptSplashPicture;
     uint8_t playCounterRunning = 0;
     uint32_t playMark = 0;
     uint32_t playUnits = 0;

@@ -18,6 +18,8 @@
 #include "base/global.h"
 #include "base/nowms.h"
 #include "base/settings.h"
+#include "media/zor_graph.h"
+#include "media/zor_jil.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -25,6 +27,7 @@
 #include "platform/files.h"
 #include "shell/contract.h"
 #include "shell/zor_gameset.h"
+#include "shell/zor_stagectrl.h"
 #include "support/client_folders.h"
 #include "support/font_writer.h"
 #include "support/jpeg_writer.h"
@@ -129,6 +132,64 @@ TEST_F(ClientFolders, LauncherStartShowsSplashThenLoginAndShutdownWritesOtherDat
     // The shutdown freed the options with the main window.
     EXPECT_EQ(find<Tzor_GameSet>(), nullptr);
     EXPECT_NE(dir.Read(program / "GameSetting.ini").find("ChineseType=0"), std::string::npos);
+}
+
+// Leaving the splash, the login background is decoded into the splash's picture when both have the same
+// size; another size takes a picture of its own, and a missing background leaves none. Either way the
+// first login frame holds exactly the login background's pixels and the splash's picture is let go.
+TEST_F(ClientFolders, TheLoginBackgroundTakesOverTheSplashPicture) {
+    struct Case {
+        const char* what;
+        int width, height;  // 0: no login background
+        bool sameBuffer;
+    };
+    const Case cases[] = {{"same size", 800, 600, true}, {"other size", 640, 480, false}, {"missing", 0, 0, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        std::string jpeg;
+        if (c.width > 0) {
+            jpeg = fixtures::EncodeJpeg(fixtures::GradientPicture(c.width, c.height, 5), c.width, c.height, 3,
+                                        {.fullColour = false});
+            dir.Write("vizud/backpic.jpg", jpeg);
+        } else {
+            std::filesystem::remove(program / "backpic.jpg");
+        }
+        Tzor_PlainPic expected;
+        if (c.width > 0) {
+            TIJL_JpgToBmp decoder;
+            decoder.OpenFromBytes(jpeg);
+            expected.SetSize(c.width, c.height);
+            decoder.DecodeRect(expected, expected.Bounds());
+        }
+        const uint16_t* splashPixels = nullptr;
+        bool sawLogin = false, matches = false, sameBuffer = false, keptLetGo = false, none = false;
+        ClientRunOptions o;
+        o.exitAtLogin = true;
+        o.headlessFrames = 1000;
+        o.afterFrame = [&](int64_t) {
+            const auto* stage = find<Tzor_StageCtrl>();
+            if (!stage) return;
+            const Tzor_PlainPic* shown = stage->stageBackground.get();
+            if (stage->currentStage == Tzor_StageCtrl::Splash && shown) splashPixels = shown->Pixels;
+            if (stage->currentStage != Tzor_StageCtrl::Login || sawLogin) return;
+            sawLogin = true;
+            keptLetGo = stage->keptSplashPicture == nullptr;
+            none = shown == nullptr;
+            if (!shown || !shown->Loaded || shown->Width != expected.Width || shown->Height != expected.Height) return;
+            sameBuffer = shown->Pixels == splashPixels;
+            matches = std::memcmp(shown->Pixels, expected.Pixels, size_t(expected.Width) * expected.Height * 2) == 0;
+        };
+        EXPECT_EQ(Run(Launcher(), o), 0) << c.what;
+        ASSERT_NE(splashPixels, nullptr) << c.what;
+        ASSERT_TRUE(sawLogin) << c.what;
+        EXPECT_TRUE(keptLetGo) << c.what;
+        if (c.width > 0) {
+            EXPECT_TRUE(matches) << c.what;
+            EXPECT_EQ(sameBuffer, c.sameBuffer) << c.what;
+        } else {
+            EXPECT_TRUE(none) << c.what;
+        }
+    }
 }
 
 TEST_F(ClientFolders, ShutdownFreesTheGlyphFilesTheStartUpRead) {

@@ -64,6 +64,30 @@ TEST_F(FontOrder, LinesFillTheTablesAndRefusalsAreLogged) {
         EXPECT_NE(log.find(expected), std::string::npos) << expected << "\nin:\n" << log;
 }
 
+// CR LF, a lone CR and a lone LF each end a line; an empty line between counts as a line (refused), and a
+// break after the last line adds none. The line numbers of the refusals show where each line was cut.
+TEST_F(FontOrder, EveryKindOfLineBreakEndsALine) {
+    const uint8_t key = TheSharedKeys().fontOrderKey;
+    const auto scrambled = [key](std::string text) {
+        for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+        return text;
+    };
+    const std::string gb = scrambled("1,A141") + "\r\n" + scrambled("2,A142") + "\r" + scrambled("3,A143") + "\n" +
+                           "\n" + scrambled("13001,1") + "\n" + scrambled("4,A144") + "\r\n";
+    root.Write("dat\\FontAr.dat", gb);
+    root.Write("dat\\FontAr_BIG5.dat", scrambled("5,B0A1"));
+    LoadFontOrderTables();
+    EXPECT_EQ(GBOrderAt(1), 0xA141);
+    EXPECT_EQ(GBOrderAt(2), 0xA142);
+    EXPECT_EQ(GBOrderAt(3), 0xA143);
+    EXPECT_EQ(GBOrderAt(4), 0xA144);
+    EXPECT_EQ(BIG5OrderAt(5), 0xB0A1);
+    const std::string log = ErrorLog();
+    EXPECT_NE(log.find("Kesh_Read(dat\\FontAr.dat) SpitCount > 2"), std::string::npos) << log;
+    EXPECT_NE(log.find("AddGBOrder is Error!(fileindex=5, GBOrder[13001]=1)"), std::string::npos) << log;
+    EXPECT_EQ(log.find("fileindex=7"), std::string::npos) << log;
+}
+
 TEST_F(FontOrder, AMissingFileLoadsNothing) {
     Write("dat\\FontAr.dat", {"0,A140"});
     LoadFontOrderTables();
