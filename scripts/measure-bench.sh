@@ -189,15 +189,24 @@ def growth(prog, c, variant, args_list, label):
     slope = math.log(t1 / t0) / math.log(n1 / n0) if n1 != n0 else 0
     return f"×{t1 / t0:.3g} (n^{slope:.2f})"
 
+# References that are floors (the least any code must do: a copy, a read, one pass over the records)
+# rather than another competent way of doing the same work; ours is expected above them.
+floors = {"memcpy", "memcpy_runs", "floor", "bin_true", "parse", "touch", "lines", "cut_once", "read"}
+# Variants that measure one part of ours alone rather than a way of doing the same work.
+parts = {"texts", "scored", "worker"}
+
 rows, alone = [], []
 sized = {}
 for (prog, c, args) in groups:
     if size_of(args) is not None:
         sized.setdefault((prog, c), []).append(args)
 for (prog, c, args), variants in sorted(groups.items(), key=lambda g: (g[0][0], g[0][1], size_of(g[0][2]) or 0, g[0][2])):
-    ours = sorted(v for v in variants if v.startswith("ours"))
-    refs = sorted(v for v in variants if not v.startswith("ours"))
     name = lambda v: "/".join(x for x in (c, v, args) if x)
+    ours = sorted(v for v in variants if v.startswith("ours"))
+    refs = sorted(v for v in variants if not v.startswith("ours") and v not in parts)
+    for v in sorted(variants & parts):
+        alone.append((prog, name(v), med("before", prog, name(v)), med("after", prog, name(v))))
+    variants = variants - parts
     if not ours or not refs:
         for v in sorted(variants):
             alone.append((prog, name(v), med("before", prog, name(v)), med("after", prog, name(v))))
@@ -222,13 +231,16 @@ def r(x):
 
 print("## Pairs (median real time per iteration; ratio = ours / reference)")
 print()
-print("| program | case | reference | ours before | ref before | ratio before | ours after | ref after | ratio after | spread | growth (after) |")
-print("|---|---|---|---|---|---|---|---|---|---|---|")
+print("| program | case | reference | kind | ours before | ref before | ratio before | ours after | ref after | ratio after | spread | growth (after) |")
+print("|---|---|---|---|---|---|---|---|---|---|---|---|")
 for prog, case, ref, rb, ratio_b, ra, ratio_a, noise, grow in rows:
-    flag = " **>1**" if ratio_a is not None and ratio_a > 1.0 else ""
-    print(f"| {prog} | {case} | {ref} | {fmt_t(rb[0])} | {fmt_t(rb[1])} | {r(ratio_b)} | {fmt_t(ra[0])} | {fmt_t(ra[1])} | "
+    kind = "floor" if ref in floors else "ref"
+    flag = " **>1**" if kind == "ref" and ratio_a is not None and ratio_a > 1.0 else ""
+    print(f"| {prog} | {case} | {ref} | {kind} | {fmt_t(rb[0])} | {fmt_t(rb[1])} | {r(ratio_b)} | {fmt_t(ra[0])} | {fmt_t(ra[1])} | "
           f"{r(ratio_a)}{flag} | {noise * 100:.0f} % | {grow} |")
 print()
+print("kind: ref = another competent way of doing the same work (**>1** marks ours slower after);")
+print("floor = the least any code must do (a copy, one read, one pass), which ours is expected to exceed.")
 print("spread: (max - min) / median of ours over the rounds, the larger of the two builds.")
 print()
 if alone:
