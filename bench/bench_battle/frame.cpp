@@ -12,6 +12,11 @@
 // The recording is one frame drawn with a blit observer set on the picture class; blits into pictures
 // other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. "blits"
 // counts the recorded blits of a frame; blits that do not go through Tzor_PlainPic (text) are not in it.
+// Why battle/ours/2 stays far over its SDL side: a two-fighter frame makes only 6 recorded blits, while
+// BattleFrameDraw still walks every one of the field's 251 cells (their overlays and cell effects; a
+// profile of the case puts CellOverlayDraws, BattleDrawCellEffects and the trigonometry beside them well
+// above the blits). That walk is no blit, so the replay leaves it out; from 25 combatants on the blits
+// dominate and ours is ahead.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

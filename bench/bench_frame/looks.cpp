@@ -5,6 +5,10 @@
 //               back surface and Tzor_MapCtrl::DrawOverlays (the signs: board and text), labels off
 //   looks/sdl   the same pictures through SDL: the ground as one 800 × 600 surface, each character's form,
 //               action and side figure frames and the boards as RGB565 surfaces with colour key and RLE
+// The two sides differ in work: ours also writes the signs' text, copies the frame to the back surface and
+// runs each figure through its pose and correction tables and the composed-picture lookup (as in
+// bench_sprite's figures case, where the run blit alone is under the SDL side's whole); the SDL side only
+// blits. A ratio a little over 1.0 here is that work, not the blits.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

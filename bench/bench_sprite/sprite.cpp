@@ -7,7 +7,14 @@
 //                           through its palette straight into the frame.
 //   characters/sdl          SDL's best path: every layer frame pre-converted to an RGB565 surface with
 //                           colour key 0 and RLE acceleration, one SDL_BlitSurface per layer.
-//   figures/ours, figures/sdl  N monster figures (one frame each, no shadow) the same two ways.
+//   figures/ours, figures/sdl  N monster figures (one frame each, no shadow) the same two ways. The two
+//                           sides do not do the same work: ours is Tmainrole::DrawFigure, which also
+//                           poses each figure (its correction and placement tables, the frame's kind
+//                           fallbacks), finds its composed picture and hit-tests the blit for the mouse;
+//                           the SDL side only blits a surface chosen by index. The run blit alone costs
+//                           less than the SDL side's whole (a profile puts the blit at some 70 % of
+//                           ours, the rest being that bookkeeping), so a ratio a little over 1.0 here
+//                           is the price of the figure logic, not of the blit.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
