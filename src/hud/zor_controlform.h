@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "hud/picture_numbers.h"
 #include "base/hook.h"
 
 #include "ui/zor_menu.h"
@@ -153,6 +154,8 @@ public:
     std::string mapCaption;
 
 private:
+    // The pictures drawn every frame, by name.
+    PictureNumbers pictureNumbers_;
     void BuildLayoutControls();
     void PlaceLayoutButtons();
     void PlaceShortcutRows();

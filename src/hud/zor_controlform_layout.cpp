@@ -233,26 +233,26 @@ void Tzor_ControlForm::Draw() {
     const char* qiUnderStatus = Status(23) != 0 ? "yu048" : Status(27) != 0 ? "yu055" : nullptr;
     const std::array<PanelValues::Bar, 4> values = VitalBars();
     auto barPicture = [&](int32_t i) {
-        return paint.FindPic(i == 1 && qiUnderStatus ? qiUnderStatus : (tall ? tallBars : shortBars)[i]);
+        return pictureNumbers_.Find(paint, i == 1 && qiUnderStatus ? qiUnderStatus : (tall ? tallBars : shortBars)[i]);
     };
     if (tall) {
-        paint.DrawPic(paint.FindPic("yu009"), x0, y0 - 108, true);
-        paint.DrawPic(paint.FindPic("yu010"), x0, y0 - 174, true);
-        for (int32_t i = 0; i < 4; ++i) paint.DrawPic(paint.FindPic("yu022"), x0 + 8, y0 - 100 + 23 * i, true);
+        paint.DrawPic(pictureNumbers_.Find(paint, "yu009"), x0, y0 - 108, true);
+        paint.DrawPic(pictureNumbers_.Find(paint, "yu010"), x0, y0 - 174, true);
+        for (int32_t i = 0; i < 4; ++i) paint.DrawPic(pictureNumbers_.Find(paint, "yu022"), x0 + 8, y0 - 100 + 23 * i, true);
         static constexpr int32_t iconXs[7] = {5, 28, 50, 71, 94, 115, 138};
         for (int32_t i = 0; i < 7; ++i) {
             const std::string name = "yu04" + std::to_string(i + 1);
-            paint.DrawPic(paint.FindPic(name), x0 + iconXs[i], y0 - 131, true);
+            paint.DrawPic(pictureNumbers_.Find(paint, name), x0 + iconXs[i], y0 - 131, true);
         }
         for (int32_t i = 0; i < 4; ++i) {
             const int32_t fill = BarFill(values[i].current, values[i].maximum, 136);
             paint.DrawPicRect(barPicture(i), x0 + 13, y0 - 97 + 23 * i, {136 - fill, 0, 136, 15}, true);
         }
     } else {
-        paint.DrawPic(paint.FindPic("yu010"), x0, y0 - 66, true);
+        paint.DrawPic(pictureNumbers_.Find(paint, "yu010"), x0, y0 - 66, true);
         static constexpr int32_t xs[4] = {6, 46, 85, 124};
         for (int32_t i = 0; i < 4; ++i) {
-            paint.DrawPic(paint.FindPic("yu023"), x0 + 2 + 39 * i, y0 - 27, true);
+            paint.DrawPic(pictureNumbers_.Find(paint, "yu023"), x0 + 2 + 39 * i, y0 - 27, true);
             const int32_t fill = BarFill(values[i].current, values[i].maximum, 31);
             paint.DrawPicRect(barPicture(i), x0 + xs[i], y0 - 24, {31 - fill, 0, 31, 18}, true);
         }
@@ -260,17 +260,17 @@ void Tzor_ControlForm::Draw() {
     // 2. Shortcut-row frames and the command page.
     const bool rowsShown = shortcutRowsState == 0;
     if (rowsShown) {
-        paint.DrawPic(paint.FindPic("yu002"), x0 + 162, y0 - 139, true);
-        paint.DrawPic(paint.FindPic("yu003"), x0 + 162, y0 - 108, true);
+        paint.DrawPic(pictureNumbers_.Find(paint, "yu002"), x0 + 162, y0 - 139, true);
+        paint.DrawPic(pictureNumbers_.Find(paint, "yu003"), x0 + 162, y0 - 108, true);
         Text(x0 + 169, y0 - 96, 0xFFFF, 0x0841, 15, std::to_string(hotKeyPage), true, 16);
     } else {
-        paint.DrawPic(paint.FindPic("yu002"), x0 + 162, y0 - 53, true);
+        paint.DrawPic(pictureNumbers_.Find(paint, "yu002"), x0 + 162, y0 - 53, true);
     }
-    paint.DrawPic(paint.FindPic("yu001"), x0 + 162, y0 - 22, true);
+    paint.DrawPic(pictureNumbers_.Find(paint, "yu001"), x0 + 162, y0 - 22, true);
     const int32_t v = rowsShown ? 0 : 86;
     // 3. Clock, 4. position.
     const int32_t clockY = layoutState == 1 || layoutState == 2 ? y0 : SecondWindowTop();
-    paint.DrawPic(paint.FindPic("yu008"), x0 + 548, clockY - 66, true);
+    paint.DrawPic(pictureNumbers_.Find(paint, "yu008"), x0 + 548, clockY - 66, true);
     {
         // The computer's time of day, "hh:mm".
         const platform::LocalDateTime now = platform::LocalNow();

@@ -390,7 +390,7 @@ void Tzor_NoteForm::Draw() {
     if (framed) {
         // The 368-row background fitted to the height: its top band and lower part after a drag of the
         // top edge, its upper part and bottom band otherwise.
-        const int32_t bg = paint.FindPic("add015");
+        const int32_t bg = pictureNumbers_.Find(paint, "add015");
         if (dragEdge == 1) {
             paint.DrawPicRect(bg, left, top, {0, 0, width, 10}, false);
             paint.DrawPicRect(bg, left, top + 10, {0, std::max(0, 378 - height), width, 368}, false);
@@ -400,7 +400,7 @@ void Tzor_NoteForm::Draw() {
             paint.DrawPicRect(bg, left, top + keep, {0, 358, width, 368}, false);
         }
     }
-    const int32_t track = paint.FindPic("scr004");
+    const int32_t track = pictureNumbers_.Find(paint, "scr004");
     paint.DrawPicRect(track, left + 1, top + 44, {0, 0, 10, std::max(0, height - 80)}, true);
     paint.DrawPicRect(track, left + 1, top + height - 36, {0, 288, 10, 296}, true);
     if (framed) StepTicker(FrameTick);

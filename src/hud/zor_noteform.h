@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "hud/picture_numbers.h"
 #include "base/hook.h"
 
 #include "base/notices.h"
@@ -164,6 +165,8 @@ public:
     static constexpr uint32_t ReminderMs = 60'000;
 
 private:
+    // The pictures drawn every frame, by name.
+    PictureNumbers pictureNumbers_;
     void AppendRow(std::string row, int32_t kind, int32_t senderId, bool check);
     std::string ConvertRowLinks(std::string row, bool check, std::array<LinkRecord, LinksPerRow>& out) const;
     void DrawLog();

@@ -110,10 +110,10 @@ void Tzor_NoteForm2::DragTopTo(int32_t y) {
 void Tzor_NoteForm2::Draw() {
     UiPainter& paint = Painter();
     lastTick = FrameTick;
-    const int32_t bg = paint.FindPic("yu005");
+    const int32_t bg = pictureNumbers_.Find(paint, "yu005");
     paint.DrawPic(bg, left, 492, false);
     paint.DrawPicRect(bg, left, top, {0, 0, width, 98}, false);
-    const int32_t track = paint.FindPic("scr004");
+    const int32_t track = pictureNumbers_.Find(paint, "scr004");
     paint.DrawPicRect(track, 779, top + 44, {0, 0, 10, std::max(0, height - 80)}, true);
     paint.DrawPicRect(track, 779, top + height - 36, {0, 288, 10, 296}, true);
     ticker.Step(FrameTick);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "hud/picture_numbers.h"
 #include "hud/notice_ticker.h"
 #include "ui/zor_menu.h"
 
@@ -62,6 +63,8 @@ public:
     uint32_t lastTick = 0;
 
 private:
+    // The pictures drawn every frame, by name.
+    PictureNumbers pictureNumbers_;
     void AppendRow(std::string row, int32_t kind, int32_t senderId);
     Tzor_Button* downButton_ = nullptr;
 };

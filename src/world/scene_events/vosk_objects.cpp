@@ -297,22 +297,24 @@ int32_t TVosk_EventPack::FindObjects(int32_t ownX, int32_t ownY, std::vector<int
     if (!objects) return -1;
     auto& hooks = TheEventWorldHooks();
     int32_t result = -1;
-    auto pointerTest = [&] {
-        for (const TVosk_Object& o : objects->items)
-            if (o.InUse() && o.objType == 0 && o.HitTest(pointerX, pointerY)) result = 1;
-    };
+    bool pointerTest = false;
     if (!interior) {
         const int32_t map = ObjAsk(hooks.ownMap);
         auto* role = find<Tzor_Role>();
         const bool sailing = map / 100 == 98 && role && role->shipId != 0;
         // Aboard on a sea map the pointer off the sea finds doors; anywhere else an open walk cell does.
-        if (sailing && !(hooks.seaAt && hooks.seaAt(pointerX, pointerY))) pointerTest();
-        else if (!(hooks.cellBlocked && hooks.cellBlocked(pointerX / 16, pointerY / 16))) pointerTest();
+        if (sailing && !(hooks.seaAt && hooks.seaAt(pointerX, pointerY))) pointerTest = true;
+        else if (!(hooks.cellBlocked && hooks.cellBlocked(pointerX / 16, pointerY / 16))) pointerTest = true;
     } else if (!(hooks.interiorBlocked && hooks.interiorBlocked(pointerY / 20, pointerX / 20))) {
-        pointerTest();
+        pointerTest = true;
     }
-    for (const TVosk_Object& o : objects->items)
-        if (o.InUse() && o.HitTest(ownX, ownY)) hits.push_back(int32_t(&o - objects->items.data()));
+    // One walk over the slots serves both tests: the table holds thousands of mostly free slots, and
+    // each tick reads every one of them.
+    for (const TVosk_Object& o : objects->items) {
+        if (!o.InUse()) continue;
+        if (pointerTest && o.objType == 0 && o.HitTest(pointerX, pointerY)) result = 1;
+        if (o.HitTest(ownX, ownY)) hits.push_back(int32_t(&o - objects->items.data()));
+    }
     return result;
 }
 
