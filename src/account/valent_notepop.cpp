@@ -156,8 +156,8 @@ std::vector<std::string> CutConfessionLines(std::string_view text) {
         piece.append(text.substr(at, n));
         at += n;
         if (piece.size() >= LineBytes) {
-            out.push_back(piece);
-            piece.clear();
+            out.push_back(std::move(piece));
+            piece.clear();  // a moved-from string is valid but unspecified: start the next line empty
         }
     }
     if (!piece.empty()) out.push_back(std::move(piece));
