@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "media/sprite_buffer.h"
+#include "platform/written_rows.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ void DrawFrameDirect(Tzor_PlainPic& target, int32_t x, int32_t y, const FrameVie
     if (clip.Empty()) return;
     uint16_t* px = target.Pixels;
     const int32_t pitch = target.Pitch / 2;
+    platform::NoteWrite(px, target.Pitch, x + clip.Left, y + clip.Top, clip.Width(), clip.Height());
     if (table)
         (stipple ? DrawRows<true, true> : DrawRows<true, false>)(f, px, pitch, x, y, clip, palette, table);
     else

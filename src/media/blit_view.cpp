@@ -44,7 +44,8 @@ void FillView(const PixelView& dst, const PicRect& rect, uint16_t colour) {
     if (dst.Empty()) return;
     const int32_t left = std::max(rect.Left, 0), right = std::min(rect.Right, dst.width);
     const int32_t top = std::max(rect.Top, 0), bottom = std::min(rect.Bottom, dst.height);
-    if (left >= right) return;
+    if (left >= right || top >= bottom) return;
+    platform::NoteWrite(dst.pixels, dst.pitch, left, top, right - left, bottom - top);
     for (int32_t y = top; y < bottom; ++y)
         std::fill(dst.Row(y) + left, dst.Row(y) + right, colour);
 }

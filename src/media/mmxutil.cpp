@@ -5,6 +5,7 @@
 #include "media/mmxutil.h"
 
 #include "media/blit_runs.h"
+#include "platform/written_rows.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -40,6 +41,7 @@ inline void WalkRows(const u16* src, u16* dst, const PicRect& r, int32_t dx, int
                      int32_t dstPitch, const Op& op) {
     const int32_t w = r.Right - r.Left, h = r.Bottom - r.Top;
     if (w <= 0 || h <= 0) return;
+    platform::NoteWrite(dst, dstPitch, dx, dy, w, h);
     const auto* s =
         reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(r.Top) * srcPitch + ptrdiff_t(r.Left) * 2;
     auto* d = reinterpret_cast<uint8_t*>(dst) + ptrdiff_t(dy) * dstPitch + ptrdiff_t(dx) * 2;
@@ -379,6 +381,7 @@ __attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, co
     const int32_t clipLeft = r.Left, clipRight = r.Right;
     const int32_t top = std::max(r.Top, runs.FirstRow()), bottom = std::min(r.Bottom, runs.EndRow());
     if (clipRight <= clipLeft || bottom <= top) return;
+    platform::NoteWrite(dst, dstPitch, dx, dy + top - r.Top, clipRight - clipLeft, bottom - top);
     const uint32_t* const starts = runs.RowStarts();
     const PixelRun* const all = runs.Runs();
     const auto* s = reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(top) * srcPitch;
@@ -576,6 +579,7 @@ __attribute__((always_inline)) inline void Stretch(const u16* src, u16* dst, con
 PIXEL_ROUTINE void BlitStretch(const u16* src, u16* dst, const PicRect& r, const PicRect& d, const PicRect& v,
                                bool keyed, bool to555, int32_t srcPitch, int32_t dstPitch) {
     if (v.Empty() || r.Empty() || d.Empty()) return;
+    platform::NoteWrite(dst, dstPitch, v.Left, v.Top, v.Width(), v.Height());
     if (keyed)
         to555 ? Stretch<true, true>(src, dst, r, d, v, srcPitch, dstPitch)
               : Stretch<true, false>(src, dst, r, d, v, srcPitch, dstPitch);
@@ -599,6 +603,7 @@ VECTOR_INLINE V LitV(const V& c, const V& hi, const V& lo) {
 template <bool To555Out, bool Uniform>
 __attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 level,
                                                    u16 tint, int32_t rows, int32_t surfacePitch) {
+    if (rows > 0) platform::NoteWrite(surface, surfacePitch, 0, 0, ScreenRowPixels, rows);
     const u16 greenMax = To555Out ? 31 : 63;
     const V tr = Splat(Red(tint)), tg = Splat(To555Out ? u16(Green(tint) >> 1) : Green(tint)),
             tb = Splat(Blue(tint));
@@ -643,6 +648,7 @@ PIXEL_ROUTINE void ComposeLitFrame555(const u16* scene, u16* surface, const u16*
 PIXEL_ROUTINE void ComposeEvenlyLitFrame(const u16* scene, u16* surface, u16 light, u16 tint, int32_t rows,
                                          int32_t surfacePitch) {
     if (light == 64 && tint == 0) {
+        if (rows > 0) platform::NoteWrite(surface, surfacePitch, 0, 0, ScreenRowPixels, rows);
         // Daylight: the lit frame is the scene itself.
         auto* out = reinterpret_cast<uint8_t*>(surface);
         for (int32_t row = 0; row < rows; ++row, out += surfacePitch)
@@ -653,12 +659,15 @@ PIXEL_ROUTINE void ComposeEvenlyLitFrame(const u16* scene, u16* surface, u16 lig
 }
 
 void FillRows800(u16* buffer, u16 colour, int32_t rows) {
-    if (rows > 0) std::fill_n(buffer, ptrdiff_t(rows) * ScreenRowPixels, colour);
+    if (rows <= 0) return;
+    platform::NoteWrite(buffer, ScreenRowPixels * 2, 0, 0, ScreenRowPixels, rows);
+    std::fill_n(buffer, ptrdiff_t(rows) * ScreenRowPixels, colour);
 }
 
 void FillLightPattern800(u16* buffer, int16_t value, int32_t rows) {
     const u16 v = u16(value), h = u16(int16_t(value / 2));
     const u16 pattern[4] = {v, h, h, 0};
+    if (rows > 0) platform::NoteWrite(buffer, ScreenRowPixels * 2, 0, 0, ScreenRowPixels, rows);
     for (int32_t row = 0; row < rows; ++row) {
         u16* d = buffer + ptrdiff_t(row) * ScreenRowPixels;
         // Column j holds pattern[(j - row) mod 4].

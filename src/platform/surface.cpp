@@ -21,7 +21,14 @@ Surface::Surface(int32_t width, int32_t height) {
     pixels_ = storage_.get();
 }
 
-Surface::~Surface() = default;
+Surface::~Surface() {
+    Untrack(writes_);
+}
+
+void Surface::TrackWrites() {
+    writes_.Place(pixels_, pitch_, width_, height_);
+    Track(writes_);
+}
 
 void Surface::Fill(uint16_t colour) {
     const PixelView v = View();
@@ -34,6 +41,7 @@ void Surface::Fill(uint16_t colour) {
         else
             std::fill_n(v.Row(y), width_, colour);
     }
+    NoteWrite(pixels_, pitch_, 0, 0, width_, height_);
 }
 
 LockedPixels Surface::Lock() {
@@ -51,7 +59,11 @@ uint16_t Surface::PixelAt(int32_t x, int32_t y) const {
 }
 
 Surface& BackSurface() {
-    static Surface back(ScreenWidth, ScreenHeight);
+    static Surface& back = [] () -> Surface& {
+        static Surface s(ScreenWidth, ScreenHeight);
+        s.TrackWrites();
+        return s;
+    }();
     return back;
 }
 

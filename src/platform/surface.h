@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/written_rows.h"
+
 namespace platform {
 
 constexpr int32_t ScreenWidth = 800;
@@ -59,6 +61,11 @@ class Surface {
     // 0 outside the surface.
     uint16_t PixelAt(int32_t x, int32_t y) const;
 
+    // From now on every write to the pixels is noted (platform/written_rows.h); the marks start full.
+    void TrackWrites();
+    TrackedBuffer& Writes() { return writes_; }
+    const TrackedBuffer& Writes() const { return writes_; }
+
   private:
     int32_t width_ = 0;
     int32_t height_ = 0;
@@ -66,10 +73,11 @@ class Surface {
     bool locked_ = false;
     std::unique_ptr<uint16_t[]> storage_;
     uint16_t* pixels_ = nullptr;
+    TrackedBuffer writes_;
 };
 
-// The back surface: 800 × 600, made on first use and kept for the life of the program. The window layer
-// presents BackSurface().View() (pitch in bytes).
+// The back surface: 800 × 600, made on first use and kept for the life of the program, its writes
+// tracked. The window layer presents BackSurface().View() (pitch in bytes), the rows its marks name.
 Surface& BackSurface();
 
 } // namespace platform

@@ -1,0 +1,110 @@
+#pragma once
+// What a frame wrote, for the buffers that are drawn again every 20 ms (the back surface, the scene
+// picture): per row a mask of column chunks that some writer touched. A frame then copies, composes and
+// presents only those parts, not 960 KB of unchanged pixels: at idle most of the screen stands still.
+//
+// Every blit routine of media/mmxutil.h and every fill of a surface reports what it wrote through
+// NoteWrite(); a writer that stores pixels itself (through a lock, a row pointer) calls it too, for the
+// rectangle it wrote. NoteWrite finds the tracked buffer that holds the address and marks the rectangle;
+// an untracked buffer costs a compare or two.
+//
+// Each tracked buffer keeps two sets of marks:
+//  - `changed`: written since its consumer (the present, the lit composition) last took them;
+//  - `covered`: written since the buffer was last restored from what lies under everything (the login
+//    background, the kept ground): a restore rewrites only these, and writes made while restoring mark
+//    `changed` but not `covered`.
+//
+// Under QL_VERIFY_ROWS=1 in the environment (every test sets it) the consumers check their shortcut
+// against the whole buffer and stop the program on a row that changed without a mark.
+//
+// Drawing happens on the main thread only; nothing here is locked.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Per row a 16-bit mask; bit c covers columns [c << ChunkShift(), (c + 1) << ChunkShift()).
+class WrittenMarks {
+  public:
+    static constexpr int32_t Chunks = 16;
+
+    // width × height pixels, nothing marked. A width of up to 1,024 pixels has chunks of 64.
+    void Reset(int32_t width, int32_t height);
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    int32_t ChunkShift() const { return shift_; }
+
+    // The part of the rectangle inside the buffer.
+    void Mark(int32_t x, int32_t y, int32_t w, int32_t h);
+    void MarkAll();
+    void MarkRow(int32_t y, uint16_t chunks) {
+        if (y >= 0 && y < height_) rows_[size_t(y)] |= chunks;
+    }
+    void Clear();
+    // this |= other, for marks of the same size (others are taken as all marked).
+    void Merge(const WrittenMarks& other);
+    bool Any() const { return any_; }
+    bool All() const { return all_; }
+    uint16_t Row(int32_t y) const { return y >= 0 && y < height_ ? rows_[size_t(y)] : uint16_t{0}; }
+    // The pixel columns [first, end) that the chunks of a row's mask cover, clipped to the width:
+    // from the lowest marked chunk to the end of the highest.
+    void Span(uint16_t chunks, int32_t& first, int32_t& end) const;
+
+  private:
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    int32_t shift_ = 6;
+    bool any_ = false;
+    bool all_ = false;
+    std::vector<uint16_t> rows_;
+};
+
+// A buffer whose writes are noted. Its holder registers it while the pixels stay where they are and
+// says again where they are after it moves them.
+struct TrackedBuffer {
+    const uint8_t* base = nullptr;
+    int32_t pitch = 0; // bytes
+    int32_t width = 0;
+    int32_t height = 0;
+    bool restoring = false; // writes now put back what lies under everything: `changed` only
+    WrittenMarks changed;
+    WrittenMarks covered;
+
+    // Points at new pixels (the marks say everything changed) or, with the same, keeps the marks.
+    void Place(const void* pixels, int32_t pitchBytes, int32_t widthPixels, int32_t heightPixels);
+    bool Holds(const void* p) const {
+        const auto* b = static_cast<const uint8_t*>(p);
+        return base && b >= base && b < base + size_t(pitch) * size_t(height);
+    }
+};
+
+// Registers and unregisters a buffer (at most eight at a time; more are refused, and a refused buffer
+// is simply not tracked: its consumers then take every row).
+bool Track(TrackedBuffer& buffer);
+void Untrack(TrackedBuffer& buffer);
+// The tracked buffer that holds this address, or null.
+TrackedBuffer* TrackedAt(const void* pixels);
+
+// A write of w × h pixels at (x, y) relative to `dst`, whose rows are dstPitch bytes apart.
+void NoteWrite(const void* dst, int32_t dstPitch, int32_t x, int32_t y, int32_t w, int32_t h);
+
+// Marks writes to the buffer as restoring for the life of the scope.
+class RestoringScope {
+  public:
+    explicit RestoringScope(TrackedBuffer& buffer) : buffer_(buffer), was_(buffer.restoring) { buffer.restoring = true; }
+    ~RestoringScope() { buffer_.restoring = was_; }
+    RestoringScope(const RestoringScope&) = delete;
+    RestoringScope& operator=(const RestoringScope&) = delete;
+
+  private:
+    TrackedBuffer& buffer_;
+    bool was_;
+};
+
+// QL_VERIFY_ROWS=1: consumers check their shortcuts against whole buffers (read once).
+bool VerifyWrittenRows();
+// A consumer found a row that changed without a mark: says where and stops the program.
+[[noreturn]] void UnmarkedWrite(const char* where, int32_t row);
+
+} // namespace platform
