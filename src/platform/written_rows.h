@@ -70,6 +70,18 @@ struct TrackedBuffer {
     bool restoring = false; // writes now put back what lies under everything: `changed` only
     WrittenMarks changed;
     WrittenMarks covered;
+    // What the layer under everything was when it was last laid (the login background, the lit scene;
+    // its owner's key for the picture and what it was drawn with).
+    uint64_t bottomKey = 0;
+
+    // True when the layer under everything can be laid again only where `covered` says: the same key
+    // as the last laying and the buffer not wholly covered. Records the key either way; the caller then
+    // lays it (only the covered parts, or whole) inside a RestoringScope and clears `covered`.
+    bool SameBottom(uint64_t key) {
+        const bool same = key != 0 && key == bottomKey && !covered.All();
+        bottomKey = key;
+        return same;
+    }
 
     // Points at new pixels (the marks say everything changed) or, with the same, keeps the marks.
     void Place(const void* pixels, int32_t pitchBytes, int32_t widthPixels, int32_t heightPixels);
