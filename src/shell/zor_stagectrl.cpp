@@ -1,6 +1,8 @@
 #include "shell/zor_stagectrl.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -22,6 +24,7 @@
 #include "net/zor_comm.h"
 #include "platform/files.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 #include "shell/launcher.h"
 #include "shell/startup_files.h"
 #include "base/settings.h"
@@ -52,6 +55,89 @@ std::unique_ptr<Tzor_PlainPic> BackgroundPicture(std::unique_ptr<Tzor_PlainPic> 
         return kept;
     }
     return std::make_unique<Tzor_PlainPic>(jpeg.Width(), jpeg.Height());
+}
+
+// Each decode into a stage background takes the next number, so that a picture decoded again into the
+// same pixels (the login background into the splash's picture, a reload) is never taken for the last.
+uint64_t backgroundLoads = 0;
+
+// What a stage's background is laid as: the picture (its pixels, size and load) and the stage, so that
+// another picture, a new decode or a stage switch lays it whole.
+uint64_t BackgroundKey(const Tzor_PlainPic* picture, uint64_t generation, uint8_t stage) {
+    uint64_t h = 0x5354414745424B47ull;
+    const auto mix = [&h](uint64_t v) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+    };
+    mix(reinterpret_cast<uintptr_t>(picture ? picture->Pixels : nullptr));
+    if (picture) {
+        mix(uint64_t(uint32_t(picture->Width)) << 32 | uint32_t(picture->Height));
+        mix(uint64_t(uint32_t(picture->Pitch)) << 32 | uint64_t(picture->KeyFlag) << 16 | picture->KeyColour);
+    }
+    mix(generation);
+    mix(stage);
+    return h ? h : 1;
+}
+
+// The background laid whole: black first unless it covers the surface unkeyed (it then overwrites every
+// pixel, and clearing would cost a pass over the picture).
+void LayWhole(platform::Surface& back, const Tzor_PlainPic* picture, bool covers) {
+    if (!covers) back.Fill(0);
+    if (!picture) return;
+    platform::LockedPixels px = back.Lock();
+    Tzor_PlainPic target;
+    target.Borrow(px.pixels, px.width, px.height, px.pitch);
+    target.Draw(0, 0, *picture, true);
+    back.Unlock();
+    platform::NoteWrite(px.pixels, px.pitch, 0, 0, std::min(picture->Width, px.width), std::min(picture->Height, px.height));
+}
+
+// Only what was drawn over the background since it was last laid: the covered span of each row, copied
+// from the picture. Rows of one span are noted together.
+void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture, const platform::WrittenMarks& covered) {
+    if (!covered.Any()) return;
+    platform::LockedPixels px = back.Lock();
+    int32_t runTop = 0, runFirst = 0, runEnd = 0;
+    const auto note = [&](int32_t bottom) {
+        if (runEnd > runFirst) platform::NoteWrite(px.pixels, px.pitch, runFirst, runTop, runEnd - runFirst, bottom - runTop);
+    };
+    for (int32_t y = 0; y < px.height; ++y) {
+        int32_t first = 0, end = 0;
+        covered.Span(covered.Row(y), first, end);
+        if (first != runFirst || end != runEnd) {
+            note(y);
+            runTop = y;
+            runFirst = first;
+            runEnd = end;
+        }
+        if (end > first) std::memcpy(px.Row(y) + first, picture.Row(y) + first, size_t(end - first) * 2);
+    }
+    note(px.height);
+    back.Unlock();
+}
+
+// A stage's layer under everything. On the tracked back surface it is laid again only where the frame
+// drew over it since the last laying of the same key, else whole; either way as a restoring write, after
+// which nothing counts as drawn over it. Any other surface takes it whole.
+void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64_t key) {
+    const bool covers = picture && !picture->KeyFlag && picture->Width >= back.Width() && picture->Height >= back.Height();
+    platform::TrackedBuffer& writes = back.Writes();
+    if (platform::TrackedAt(back.Pixels()) != &writes) {
+        LayWhole(back, picture, covers);
+        return;
+    }
+    const bool same = writes.SameBottom(key);
+    {
+        platform::RestoringScope restoring(writes);
+        if (same && covers) LayCovered(back, *picture, writes.covered);
+        else LayWhole(back, picture, covers);
+    }
+    writes.covered.Clear();
+    if (covers && platform::VerifyWrittenRows()) {
+        const platform::PixelView v = back.View();
+        for (int32_t y = 0; y < v.height; ++y)
+            if (std::memcmp(v.Row(y), picture->Row(y), size_t(v.width) * 2) != 0) platform::UnmarkedWrite("stage background", y);
+    }
 }
 
 }  // namespace
@@ -215,17 +301,8 @@ void Tzor_StageCtrl::Tick() {
 void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
     Host().FireEnterLeave();
     if (currentStage <= NewRole) {
-        // A background that covers the view unkeyed overwrites every pixel: clearing first would only
-        // cost a pass over the picture each frame of a still screen.
-        const bool covers = stageBackground && stageBackground->Loaded && !stageBackground->KeyFlag &&
-                            stageBackground->Width >= back.Width() && stageBackground->Height >= back.Height();
-        if (!covers) back.Fill(0);
-        if (!stageBackground || !stageBackground->Loaded) return;
-        platform::LockedPixels px = back.Lock();
-        Tzor_PlainPic target;
-        target.Borrow(px.pixels, px.width, px.height, px.pitch);
-        target.Draw(0, 0, *stageBackground, true);
-        back.Unlock();
+        const Tzor_PlainPic* picture = stageBackground && stageBackground->Loaded ? stageBackground.get() : nullptr;
+        LayBackground(back, picture, BackgroundKey(picture, backgroundGeneration, currentStage));
     } else {
         const bool game = currentStage == Game;
         if (!game || !Host().SceneCoversBack(back)) back.Fill(0);
@@ -249,6 +326,7 @@ bool Tzor_StageCtrl::LoadBackgroundJpeg(const fs::path& file) {
     auto pic = BackgroundPicture(std::move(kept), jpeg);
     jpeg.DecodeRect(*pic, pic->Bounds());
     stageBackground = std::move(pic);
+    backgroundGeneration = ++backgroundLoads;
     return true;
 }
 
@@ -264,6 +342,7 @@ bool Tzor_StageCtrl::LoadSplashPicture() {
     auto pic = std::make_unique<Tzor_PlainPic>(jpeg.Width(), jpeg.Height());
     jpeg.DecodeRect(*pic, pic->Bounds());
     stageBackground = std::move(pic);
+    backgroundGeneration = ++backgroundLoads;
     return true;
 }
 

@@ -192,6 +192,8 @@ public:
     // The whole normal send list leaves each frame, so that a battle's messages keep pace with the
     // battle: while a battle is in progress, and while the own character is in the ship state.
     bool SendsUnpaced() const;
+    // The stage's bottom layer: up to the new-character stage the background (on the tracked back
+    // surface laid again only where the last frame drew over it), in the game stage the scene.
     void DrawStage(platform::Surface& back);
 
     // ---- connection ----
@@ -336,6 +338,9 @@ private:
     Tzor_MsgSender& MakeBuilder();
     bool LoadBackgroundJpeg(const std::filesystem::path& file);
     bool LoadSplashPicture();
+    // The number of the decode that filled stageBackground: part of what the back surface remembers
+    // the background was laid as.
+    uint64_t backgroundGeneration = 0;
     // Runs a step and writes what it throws to the error log.
     void Guarded(const char* what, const std::function<void()>& step);
 
