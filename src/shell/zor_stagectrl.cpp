@@ -89,17 +89,20 @@ void LayWhole(platform::Surface& back, const Tzor_PlainPic* picture, bool covers
     target.Borrow(px.pixels, px.width, px.height, px.pitch);
     target.Draw(0, 0, *picture, true);
     back.Unlock();
-    platform::NoteWrite(px.pixels, px.pitch, 0, 0, std::min(picture->Width, px.width), std::min(picture->Height, px.height));
+    platform::NoteWrite(px.pixels, px.pitch, 0, 0, std::min(picture->Width, px.width),
+                        std::min(picture->Height, px.height));
 }
 
 // Only what was drawn over the background since it was last laid: the covered span of each row, copied
 // from the picture. Rows of one span are noted together.
-void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture, const platform::WrittenMarks& covered) {
+void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture,
+                const platform::WrittenMarks& covered) {
     if (!covered.Any()) return;
     platform::LockedPixels px = back.Lock();
     int32_t runTop = 0, runFirst = 0, runEnd = 0;
     const auto note = [&](int32_t bottom) {
-        if (runEnd > runFirst) platform::NoteWrite(px.pixels, px.pitch, runFirst, runTop, runEnd - runFirst, bottom - runTop);
+        if (runEnd > runFirst)
+            platform::NoteWrite(px.pixels, px.pitch, runFirst, runTop, runEnd - runFirst, bottom - runTop);
     };
     for (int32_t y = 0; y < px.height; ++y) {
         int32_t first = 0, end = 0;
@@ -120,7 +123,8 @@ void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture, const pla
 // drew over it since the last laying of the same key, else whole; either way as a restoring write, after
 // which nothing counts as drawn over it. Any other surface takes it whole.
 void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64_t key) {
-    const bool covers = picture && !picture->KeyFlag && picture->Width >= back.Width() && picture->Height >= back.Height();
+    const bool covers = picture && !picture->KeyFlag && picture->Width >= back.Width() &&
+                        picture->Height >= back.Height();
     platform::TrackedBuffer& writes = back.Writes();
     if (platform::TrackedAt(back.Pixels()) != &writes) {
         LayWhole(back, picture, covers);
@@ -136,7 +140,8 @@ void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64
     if (covers && platform::VerifyWrittenRows()) {
         const platform::PixelView v = back.View();
         for (int32_t y = 0; y < v.height; ++y)
-            if (std::memcmp(v.Row(y), picture->Row(y), size_t(v.width) * 2) != 0) platform::UnmarkedWrite("stage background", y);
+            if (std::memcmp(v.Row(y), picture->Row(y), size_t(v.width) * 2) != 0)
+                platform::UnmarkedWrite("stage background", y);
     }
 }
 
@@ -301,7 +306,8 @@ void Tzor_StageCtrl::Tick() {
 void Tzor_StageCtrl::DrawStage(platform::Surface& back) {
     Host().FireEnterLeave();
     if (currentStage <= NewRole) {
-        const Tzor_PlainPic* picture = stageBackground && stageBackground->Loaded ? stageBackground.get() : nullptr;
+        const Tzor_PlainPic* picture =
+            stageBackground && stageBackground->Loaded ? stageBackground.get() : nullptr;
         LayBackground(back, picture, BackgroundKey(picture, backgroundGeneration, currentStage));
     } else {
         const bool game = currentStage == Game;

@@ -25,7 +25,7 @@
 
 namespace {
 
-// A window's picture and where it lies this frame.
+// Where the window over the stage lies this frame.
 struct LaidWindow {
     int32_t x = 0, y = 0;
 };
@@ -44,7 +44,8 @@ struct StageBackgroundFixture : ::testing::Test {
     void SetUp() override {
         SetRoots(dir.path(), dir.path());
         FrameTick = 500'000;
-        fixtures::WriteMrg(dir.path() / "pic" / "newinfo.mrg", {{"ver001", Jpeg800(7)}, {"ver001s", Jpeg800(8)}});
+        fixtures::WriteMrg(dir.path() / "pic" / "newinfo.mrg",
+                           {{"ver001", Jpeg800(7)}, {"ver001s", Jpeg800(8)}});
         WriteLoginBackground(3);
         // A window with something of its own in every row, so that a row it leaves shows if not laid again.
         for (int32_t y = 0; y < window.Height; ++y)
@@ -141,7 +142,9 @@ TEST_F(StageBackgroundFixture, AWindowThatMovesOrClosesLeavesTheFrameALayingWhol
         if (!c.tracked) continue;
         // Only the rows either window lay on were written again.
         for (int32_t y = 0; y < 600; ++y) {
-            const auto on = [y](const std::optional<LaidWindow>& w) { return w && y >= w->y && y < w->y + 90; };
+            const auto on = [y](const std::optional<LaidWindow>& w) {
+                return w && y >= w->y && y < w->y + 90;
+            };
             EXPECT_EQ(changed.Row(y) != 0, on(c.first) || on(c.second)) << "row " << y;
         }
     }
