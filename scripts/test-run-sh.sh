@@ -12,8 +12,9 @@ if [ -n "$made" ]; then
 fi
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 log="$work/run.log"
-# No display: the client plays the road into the game itself, as the README says.
-if ! (cd "$src" && env -u DISPLAY -u WAYLAND_DISPLAY QL_PRESET="$preset" QL_DATA="$work/data" QL_PORT="$port" \
+# No display: the client plays the road into the game itself, as the README says, checking its frames'
+# shortcuts against whole pictures as every test does.
+if ! (cd "$src" && env -u DISPLAY -u WAYLAND_DISPLAY QL_VERIFY_ROWS=1 QL_PRESET="$preset" QL_DATA="$work/data" QL_PORT="$port" \
       SDL_AUDIODRIVER=dummy ./run.sh) >"$log" 2>&1; then
   echo "run.sh failed:"; tail -n 40 "$log"; exit 1
 fi

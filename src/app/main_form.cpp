@@ -197,7 +197,10 @@ void TForm1::DXTimer1Timer() {
         DrawCarriedItem(back);
         // Keep the picture caches: pictures not drawn for a while may give their room to new ones.
         if (auto* pictures = find<Tzor_CachePicDB>()) pictures->Upkeep();
-        display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());
+        // Only what the frame wrote is compared with what the window shows; the marks then start over.
+        platform::WrittenMarks& written = back.Writes().changed;
+        display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height(), &written);
+        written.Clear();
         // After the picture is shown the pointer follows what now lies under it.
         if (auto* cursor = find<Tzor_Cursor>()) cursor->Tick();
         // A battle the server runs keeps every drawn frame at least 25 ms long.

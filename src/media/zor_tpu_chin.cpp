@@ -11,6 +11,7 @@
 #include "media/zor_graph.h"
 #include "platform/files.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 #include "base/errors.h"
 #include "text/display.h"
 #include "base/settings.h"
@@ -494,9 +495,12 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
         BlitKeyedTo555(from.pixels, out, part, dx, dy, key, from.pitch, outPitch);
     else if (convert)
         BlitCopyTo555(from.pixels, out, part, dx, dy, from.pitch, outPitch);
-    else if (transparent)
+    else if (transparent) {
+        // The keyed glyph rows are written here, not by a blit routine: the frame's marks need them.
         GlyphRowsKeyed(from.Row(part.Top) + part.Left, from.pitch, target.view.Row(dy) + dx, outPitch, part.Width(),
                        part.Height(), key);
+        platform::NoteWrite(out, outPitch, dx, dy, part.Width(), part.Height());
+    }
     else
         BlitCopy(from.pixels, out, part, dx, dy, from.pitch, outPitch);
 }

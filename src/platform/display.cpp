@@ -13,6 +13,7 @@
 
 #include "platform/codepage.h"
 #include "platform/png.h"
+#include "platform/written_rows.h"
 
 namespace platform {
 
@@ -203,6 +204,26 @@ void AddRow(std::vector<std::pair<int32_t, int32_t>>& bands, int32_t y) {
     else bands.emplace_back(y, y + 1);
 }
 
+// Brings one row of what the window holds (`held`) up to the picture's row (`row`, w pixels) and says
+// whether it changed. With marks only the marked span is compared and copied; under verification the
+// rest of the row is first checked to be the same.
+bool UpdateRow(uint8_t* held, const uint8_t* row, int32_t w, int32_t y, const WrittenMarks* marks) {
+    if (!marks) {
+        if (std::memcmp(held, row, size_t(w) * 2) == 0) return false;
+        std::memcpy(held, row, size_t(w) * 2);
+        return true;
+    }
+    int32_t first = 0, end = 0;
+    marks->Span(marks->Row(y), first, end);
+    if (VerifyWrittenRows() && (std::memcmp(held, row, size_t(first) * 2) != 0 ||
+                                std::memcmp(held + size_t(end) * 2, row + size_t(end) * 2, size_t(w - end) * 2) != 0))
+        UnmarkedWrite("present", y);
+    const size_t at = size_t(first) * 2, bytes = size_t(end - first) * 2;
+    if (bytes == 0 || std::memcmp(held + at, row + at, bytes) == 0) return false;
+    std::memcpy(held + at, row + at, bytes);
+    return true;
+}
+
 }  // namespace
 
 SDL_Surface* Display::DirectSurface() const {
@@ -211,12 +232,20 @@ SDL_Surface* Display::DirectSurface() const {
     return surface && surface->w == ViewWidth && surface->h == ViewHeight && !SDL_MUSTLOCK(surface) ? surface : nullptr;
 }
 
-void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width, int32_t height) {
+void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width, int32_t height,
+                      const WrittenMarks* changed) {
     if (!pixels || width <= 0 || height <= 0 || pitchBytes < 2 * width) return;
     const int32_t w = std::min(width, ViewWidth), h = std::min(height, ViewHeight);
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
     const auto srcRow = [&](int32_t y) { return src + size_t(y) * size_t(pitchBytes); };
     ++presented_;
+    // Marks say what changed since these same pixels were last presented: after another picture (the
+    // modal page's) or with marks of another size, or when everything is marked, every row is compared.
+    const bool samePixels = pixels == presentedPixels_ && pitchBytes == presentedPitch_;
+    presentedPixels_ = pixels;
+    presentedPitch_ = pitchBytes;
+    if (changed && (!samePixels || changed->All() || changed->Width() != w || changed->Height() != h))
+        changed = nullptr;
     // The changed rows as bands of rows [first, end): a figure walking at the top and another at the
     // bottom send two small bands, not the whole screen between them.
     bands_.clear();
@@ -224,13 +253,14 @@ void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width,
     if (surface && surface->format->format == SDL_PIXELFORMAT_RGB565) {
         // A window of the picture's size and format is its own copy of the last picture: each row is
         // compared with what the window holds and only a changed one is written, so no second copy of
-        // the picture is kept and none is converted. A window that lost its contents, or was drawn by
-        // the scaled path last, takes every row.
-        const bool whole = windowStale_ || !shownDirect_;
+        // the picture is kept and none is converted. A window that lost its contents, was drawn by
+        // the scaled path last or has a new buffer takes every row.
+        const bool whole = windowStale_ || !shownDirect_ || surface->pixels != directPixels_;
+        directPixels_ = surface->pixels;
         for (int32_t y = 0; y < h; ++y) {
             auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
-            if (!whole && std::memcmp(row, srcRow(y), size_t(w) * 2) == 0) continue;
-            std::memcpy(row, srcRow(y), size_t(w) * 2);
+            if (whole) std::memcpy(row, srcRow(y), size_t(w) * 2);
+            else if (!UpdateRow(row, srcRow(y), w, y, changed)) continue;
             AddRow(bands_, y);
         }
         if (whole) bands_.assign(1, {0, ViewHeight});
@@ -241,14 +271,17 @@ void Display::Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width,
         SendBands();
         return;
     }
+    directPixels_ = nullptr;
     // Otherwise the last picture is kept here: the comparison needs it, a headless view's screenshot
-    // reads it, and a scaled window is drawn again whole from it.
+    // reads it, and a scaled window is drawn again whole from it. The scaled path sends the whole
+    // picture anyway and compares every row.
     const bool fresh = !lastCurrent_;
+    if (sdl_ && !surface) changed = nullptr;
     if (last_.empty()) last_.assign(size_t(ViewWidth) * ViewHeight, 0);
     for (int32_t y = 0; y < h; ++y) {
-        uint16_t* row = &last_[size_t(y) * ViewWidth];
-        if (!fresh && std::memcmp(row, srcRow(y), size_t(w) * 2) == 0) continue;
-        std::memcpy(row, srcRow(y), size_t(w) * 2);
+        auto* row = reinterpret_cast<uint8_t*>(&last_[size_t(y) * ViewWidth]);
+        if (fresh) std::memcpy(row, srcRow(y), size_t(w) * 2);
+        else if (!UpdateRow(row, srcRow(y), w, y, changed)) continue;
         AddRow(bands_, y);
     }
     lastCurrent_ = true;

@@ -18,6 +18,7 @@ struct SDL_Surface;
 namespace platform {
 
 struct CursorFrame;
+class WrittenMarks;
 
 constexpr int32_t ViewWidth = 800;
 constexpr int32_t ViewHeight = 600;
@@ -76,7 +77,12 @@ public:
     bool FullScreen() const { return fullScreen_; }
     void SetTitle(std::string_view utf8);
     // Presents width × height pixels whose rows lie pitchBytes apart (only the view's size is shown).
-    void Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width, int32_t height);
+    // With `changed`, the marks of what was written into these pixels since they were last presented
+    // (platform/written_rows.h), a window that still holds that last picture compares and copies only
+    // the marked parts of the marked rows; without them, or when the window must be drawn again anyway,
+    // every row is compared.
+    void Present(const uint16_t* pixels, int32_t pitchBytes, int32_t width, int32_t height,
+                 const WrittenMarks* changed = nullptr);
     int64_t PresentedFrames() const { return presented_; }
     // The last presented picture as a PNG; false when nothing was presented or the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file) const;
@@ -114,6 +120,11 @@ private:
     bool lastCurrent_ = false;    // last_ holds the last presented picture
     bool shownDirect_ = false;    // the last picture went straight into the window's buffer
     bool windowStale_ = true;     // the window must be drawn again even if the picture is unchanged
+    // The pixels of the last present and the window buffer they went to: marks only say what changed
+    // since these pixels were last presented into this buffer.
+    const uint16_t* presentedPixels_ = nullptr;
+    int32_t presentedPitch_ = 0;
+    const void* directPixels_ = nullptr;
     std::vector<std::pair<int32_t, int32_t>> bands_;  // the rows changed by the last frame, [first, end)
     std::deque<InputEvent> pushed_;
     uint8_t buttons_ = 0;         // mouse buttons held, as shift-state bits

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "media/pixelview.h"
 #include "platform/display.h"
 #include "platform/png.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -145,6 +147,38 @@ TEST_F(WindowPresentTest, AGrownWindowShowsThePictureScaledAndAShrunkOneOneToOne
     for (int32_t x = 0; x < ViewWidth; ++x) next[size_t(100) * ViewWidth + x] ^= 0x5555;
     Present(next);
     EXPECT_EQ(Shown(window), next);
+}
+
+TEST_F(WindowPresentTest, FramesWithMarksReachTheWindowAndAWindowThatLostItsContentsTakesEveryRow) {
+    // The main window's way: a tracked back surface, presented with what the frame wrote.
+    platform::Surface back(ViewWidth, ViewHeight);
+    back.TrackWrites();
+    const auto start = Picture(9);
+    for (int32_t y = 0; y < ViewHeight; ++y) std::memcpy(back.View().Row(y), &start[size_t(y) * ViewWidth], ViewWidth * 2);
+    const auto frame = [&] {
+        display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height(), &back.Writes().changed);
+        back.Writes().changed.Clear();
+    };
+    const auto shownBack = [&] {
+        std::vector<uint16_t> p(size_t(ViewWidth) * ViewHeight);
+        for (int32_t y = 0; y < ViewHeight; ++y) std::memcpy(&p[size_t(y) * ViewWidth], back.View().Row(y), ViewWidth * 2);
+        return p;
+    };
+    frame();
+    EXPECT_EQ(Shown(window), shownBack());
+    // A blit at the bottom right corner is marked and shown.
+    platform::Surface figure(30, 20);
+    figure.Fill(0x001F);
+    DrawView(back.View(), 780, 590, figure.View(), false);
+    frame();
+    EXPECT_EQ(Shown(window), shownBack());
+
+    // The window is resized away and back: its buffer is new, and the next frame, which drew nothing,
+    // still brings the whole picture.
+    if (!Resize(ViewWidth + 64, ViewHeight + 64)) GTEST_SKIP() << "the X server kept the window's size";
+    ASSERT_TRUE(Resize(ViewWidth, ViewHeight));
+    frame();
+    EXPECT_EQ(Shown(window), shownBack());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "media/zor_jil.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 #include "player/zor_role.h"
 #include "world/games_services.h"
 
@@ -232,11 +233,15 @@ void TDask_Jigsaw::DrawGrid(const platform::PixelView& screen) const {
     auto hline = [&](int32_t x0, int32_t x1, int32_t y, uint16_t c) {
         if (y < 0 || y >= screen.height) return;
         uint16_t* row = screen.Row(y);
-        for (int32_t x = std::max(x0, 0); x < std::min(x1, screen.width); ++x) row[x] = c;
+        const int32_t left = std::max(x0, 0), right = std::min(x1, screen.width);
+        for (int32_t x = left; x < right; ++x) row[x] = c;
+        platform::NoteWrite(screen.pixels, screen.pitch, left, y, right - left, 1);
     };
     auto vline = [&](int32_t x, int32_t y0, int32_t y1, uint16_t c) {
         if (x < 0 || x >= screen.width) return;
-        for (int32_t y = std::max(y0, 0); y < std::min(y1, screen.height); ++y) screen.Row(y)[x] = c;
+        const int32_t top = std::max(y0, 0), bottom = std::min(y1, screen.height);
+        for (int32_t y = top; y < bottom; ++y) screen.Row(y)[x] = c;
+        platform::NoteWrite(screen.pixels, screen.pitch, x, top, 1, bottom - top);
     };
     const int32_t bottom = Top + PictureHeight;
     for (int32_t a = 0; a <= Rows; ++a) {

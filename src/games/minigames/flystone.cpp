@@ -12,6 +12,7 @@
 #include "games/minigames/minigame_host.h"
 #include "media/zor_file.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 #include "world/games_services.h"
 
 const MiniGameClass LightJumpClass = MiniGameClassOf<TLightJump>("TFlyStone");
@@ -45,6 +46,8 @@ void FillRect(Tzor_PlainPic& screen, int32_t left, int32_t top, int32_t right, i
     right = std::min(right, screen.Width), bottom = std::min(bottom, screen.Height);
     if (!screen.Pixels) return;
     for (int32_t y = top; y < bottom; ++y) std::fill(screen.Row(y) + left, screen.Row(y) + std::max(left, right), colour);
+    // The screen may be the back surface itself (the life bar): the frame's marks need the bar.
+    platform::NoteWrite(screen.Pixels, screen.Pitch, left, top, right - left, bottom - top);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "media/zor_db_cachepic.h"
 #include "media/zor_tpu_chin.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 #include "ui/uipaint.h"
 
 namespace {
@@ -141,8 +142,10 @@ bool TDask_Casino::DrawRetainedPage(int32_t px, int32_t py) {
     }
     const platform::PixelView from = layer_->View();
     const platform::PixelView to = platform::BackSurface().View();
-    for (const HallLayerRun& r : layerRuns_)
+    for (const HallLayerRun& r : layerRuns_) {
         std::memcpy(to.Row(r.y) + r.x, from.Row(r.y) + r.x, static_cast<size_t>(r.count) * sizeof(uint16_t));
+        platform::NoteWrite(to.pixels, to.pitch, r.x, r.y, r.count, 1);
+    }
     return true;
 }
 

@@ -1,0 +1,191 @@
+// What a frame wrote, per row and column chunk: the marks the present and the compositions skip by.
+#include "platform/written_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace {
+
+using platform::WrittenMarks;
+
+TEST(WrittenMarks, ARectangleMarksTheChunksItTouchesClippedToTheBuffer) {
+    struct Case {
+        int32_t x, y, w, h;
+        int32_t row;
+        uint16_t chunks;  // expected mask of `row`
+    };
+    // 800 × 600: chunks of 64 columns, the thirteenth (768..799) the last.
+    const Case cases[] = {
+        {63, 5, 1, 1, 5, 0x0001},      // the last column of the first chunk
+        {64, 5, 1, 1, 5, 0x0002},      // the first column of the second
+        {63, 5, 2, 1, 5, 0x0003},      // across the edge
+        {799, 0, 1, 1, 0, 0x1000},     // the last column of 800
+        {700, 0, 500, 1, 0, 0x1C00},   // past the right edge: clipped at the last chunk
+        {-10, 3, 20, 1, 3, 0x0001},    // left of the buffer: clipped to column 0
+        {0, -5, 64, 6, 0, 0x0001},     // above the buffer: row 0 is marked
+        {0, 599, 64, 10, 599, 0x0001}, // below the buffer: the last row only
+        {0, 0, 800, 1, 0, 0x1FFF},     // a whole row
+    };
+    for (const Case& c : cases) {
+        WrittenMarks m;
+        m.Reset(800, 600);
+        m.Mark(c.x, c.y, c.w, c.h);
+        EXPECT_EQ(m.Row(c.row), c.chunks) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        EXPECT_TRUE(m.Any());
+        EXPECT_FALSE(m.All());
+        if (c.row > 0) {
+            EXPECT_EQ(m.Row(c.row - 1), c.y < c.row ? c.chunks : uint16_t{0});
+        }
+    }
+    // Empty or wholly outside: nothing marked.
+    for (const Case& c : {Case{10, 10, 0, 5, 10, 0}, Case{10, 10, 5, -1, 10, 0}, Case{800, 0, 10, 10, 0, 0},
+                          Case{0, 600, 10, 10, 599, 0}, Case{-20, 0, 20, 5, 0, 0}}) {
+        WrittenMarks m;
+        m.Reset(800, 600);
+        m.Mark(c.x, c.y, c.w, c.h);
+        EXPECT_FALSE(m.Any()) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        EXPECT_EQ(m.Row(c.row), 0);
+    }
+}
+
+TEST(WrittenMarks, ASpanRunsFromTheLowestMarkedChunkToTheEndOfTheHighestClippedToTheWidth) {
+    WrittenMarks m;
+    m.Reset(800, 600);
+    struct Case {
+        uint16_t chunks;
+        int32_t first, end;
+    };
+    for (const Case& c : {Case{0x0001, 0, 64}, Case{0x0002, 64, 128}, Case{0x0012, 64, 320}, Case{0x1000, 768, 800},
+                          Case{0x1FFF, 0, 800}, Case{0, 0, 0}}) {
+        int32_t first = -1, end = -1;
+        m.Span(c.chunks, first, end);
+        EXPECT_EQ(first, c.first) << std::hex << c.chunks;
+        EXPECT_EQ(end, c.end) << std::hex << c.chunks;
+    }
+    // All marked: every row's span is the whole width, as the last chunk is clipped.
+    m.MarkAll();
+    int32_t first = -1, end = -1;
+    m.Span(m.Row(599), first, end);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(end, 800);
+    EXPECT_TRUE(m.All());
+    m.Clear();
+    EXPECT_FALSE(m.Any());
+    EXPECT_EQ(m.Row(599), 0);
+}
+
+TEST(WrittenMarks, WiderBuffersHaveWiderChunks) {
+    WrittenMarks m;
+    m.Reset(1600, 10);
+    EXPECT_EQ(m.ChunkShift(), 7);
+    m.Mark(127, 0, 2, 1);
+    EXPECT_EQ(m.Row(0), 0x0003);
+    m.Reset(1024, 10);
+    EXPECT_EQ(m.ChunkShift(), 6);
+}
+
+TEST(WrittenMarks, MergingMarksOfTheSameSizeJoinsThemAndOfAnotherSizeMarksAll) {
+    WrittenMarks a, b;
+    a.Reset(800, 600);
+    b.Reset(800, 600);
+    a.Mark(0, 1, 1, 1);
+    b.Mark(100, 1, 1, 1);
+    b.Mark(0, 7, 1, 1);
+    a.Merge(b);
+    EXPECT_EQ(a.Row(1), 0x0003);
+    EXPECT_EQ(a.Row(7), 0x0001);
+    EXPECT_FALSE(a.All());
+
+    WrittenMarks none;
+    none.Reset(400, 600);
+    a.Merge(none);  // nothing marked there: nothing to join
+    EXPECT_FALSE(a.All());
+
+    for (auto [w, h] : {std::pair{400, 600}, std::pair{800, 300}}) {
+        WrittenMarks other, into;
+        other.Reset(w, h);
+        other.Mark(0, 0, 1, 1);
+        into.Reset(800, 600);
+        into.Merge(other);
+        EXPECT_TRUE(into.All()) << w << "x" << h;
+        EXPECT_EQ(into.Row(599), 0x1FFF);
+    }
+}
+
+class TrackedSurface : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        surface.TrackWrites();
+        ASSERT_EQ(platform::TrackedAt(surface.Pixels()), &surface.Writes());
+        // A new buffer starts wholly changed and covered.
+        EXPECT_TRUE(surface.Writes().changed.All());
+        EXPECT_TRUE(surface.Writes().covered.All());
+        surface.Writes().changed.Clear();
+        surface.Writes().covered.Clear();
+    }
+    platform::Surface surface{800, 600};
+};
+
+TEST_F(TrackedSurface, AWriteThroughAViewOfPartOfTheBufferIsPlacedByItsOffset) {
+    const platform::PixelView v = surface.View();
+    // A window's own rectangle at (130, 40): its (5, 2) is the buffer's (135, 42).
+    const uint16_t* windowCorner = v.Row(40) + 130;
+    platform::NoteWrite(windowCorner, v.pitch, 5, 2, 3, 2);
+    const auto& w = surface.Writes();
+    EXPECT_EQ(w.changed.Row(41), 0);
+    EXPECT_EQ(w.changed.Row(42), 0x0004);
+    EXPECT_EQ(w.changed.Row(43), 0x0004);
+    EXPECT_EQ(w.changed.Row(44), 0);
+    EXPECT_EQ(w.covered.Row(42), 0x0004);
+    // An address outside every tracked buffer marks nothing.
+    platform::Surface other(800, 600);
+    platform::NoteWrite(other.Pixels(), other.Pitch(), 0, 0, 800, 600);
+    EXPECT_FALSE(w.changed.All());
+}
+
+TEST_F(TrackedSurface, AWriteWithAnotherPitchMarksEverything) {
+    platform::NoteWrite(surface.Pixels(), surface.Pitch() / 2, 0, 0, 1, 1);
+    EXPECT_TRUE(surface.Writes().changed.All());
+    EXPECT_TRUE(surface.Writes().covered.All());
+}
+
+TEST_F(TrackedSurface, WritesWhileRestoringMarkChangedButNotCovered) {
+    auto& w = surface.Writes();
+    {
+        platform::RestoringScope restore(w);
+        {
+            platform::RestoringScope inner(w);
+        }
+        EXPECT_TRUE(w.restoring);  // the inner scope puts back what the outer one set
+        platform::NoteWrite(surface.Pixels(), surface.Pitch(), 0, 10, 800, 1);
+    }
+    EXPECT_FALSE(w.restoring);
+    EXPECT_EQ(w.changed.Row(10), 0x1FFF);
+    EXPECT_EQ(w.covered.Row(10), 0);
+    surface.Fill(0x1234);  // a fill is a write like any other
+    EXPECT_EQ(w.covered.Row(10), 0x1FFF);
+}
+
+TEST_F(TrackedSurface, TheBottomLayerIsTheSameOnlyForTheSameKeyAndAPartlyCoveredBuffer) {
+    auto& w = surface.Writes();
+    EXPECT_FALSE(w.SameBottom(7));  // first laying
+    EXPECT_TRUE(w.SameBottom(7));
+    EXPECT_FALSE(w.SameBottom(8));  // another picture
+    EXPECT_TRUE(w.SameBottom(8));
+    w.covered.MarkAll();
+    EXPECT_FALSE(w.SameBottom(8));  // wholly covered: laid whole
+    w.covered.Clear();
+    EXPECT_FALSE(w.SameBottom(0));  // no key never matches
+    EXPECT_FALSE(w.SameBottom(0));
+    // A moved buffer starts over: everything changed and covered again.
+    platform::Surface moved(800, 600);
+    w.Place(moved.Pixels(), moved.Pitch(), 800, 600);
+    EXPECT_TRUE(w.changed.All());
+    EXPECT_TRUE(w.covered.All());
+    w.Place(surface.Pixels(), surface.Pitch(), 800, 600);
+}
+
+}  // namespace
