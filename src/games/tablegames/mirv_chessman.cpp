@@ -1,4 +1,5 @@
 #include "games/tablegames/mirv_chessman.h"
+#include "platform/written_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +86,7 @@ void ChessFill(int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, SceneFramePic.Width), bottom = std::min(bottom, SceneFramePic.Height);
     for (int32_t y = top; y < bottom; ++y) std::fill(SceneFramePic.Row(y) + left, SceneFramePic.Row(y) + std::max(left, right), colour);
+    platform::NoteWrite(SceneFramePic.Pixels, SceneFramePic.Pitch, left, top, right - left, bottom - top);
 }
 
 }  // namespace
