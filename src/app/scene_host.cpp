@@ -1,4 +1,5 @@
 #include "app/scene_host.h"
+#include "platform/written_rows.h"
 #include "app/arts_slots_wiring.h"  // the main window's fast-practice flag
 #include "housing/house_editor_scene.h"
 #include "crafts/life_tools.h"
@@ -304,9 +305,11 @@ public:
         // The mini-game host: a game draws over the plain screen, the dice tables over theirs.
         if (kind == 3 || kind == 4) {
             auto* scene = find<Tzor_SceneCtrl>();
-            if (kind == 3 && SceneFramePic.Loaded)
+            if (kind == 3 && SceneFramePic.Loaded) {
                 for (int32_t y = 0; y < SceneFramePic.Height; ++y)
                     std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{64});
+                platform::NoteWrite(SceneFramePic.Pixels, SceneFramePic.Pitch, 0, 0, SceneFramePic.Width, SceneFramePic.Height);
+            }
             if (scene && kind == 3) scene->DrawMiniGame();
             if (scene && kind == 4) scene->DrawDiceGame();
             return;

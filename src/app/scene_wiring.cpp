@@ -15,11 +15,13 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/notices.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 
 #include "account/zor_dialogs.h"
 #include "crafts/gathering_work.h"  // the gathering work and farm plots
@@ -94,6 +96,125 @@ bool ComposesWholeBack(const platform::PixelView& to) {
 // The stage left the back surface as the last frame left it, counting on the composite to cover it.
 bool backUncleared = false;
 
+// What the frame wrote into the scene picture, while it is the screen (a resized one is not tracked).
+platform::TrackedBuffer& SceneWrites() {
+    static auto* writes = new platform::TrackedBuffer;
+    return *writes;
+}
+bool sceneTracked = false;
+
+// The scene picture is tracked where it now is, before the frame draws into it: a moved or resized
+// picture counts as wholly written.
+void PlaceScenePicture() {
+    platform::TrackedBuffer& writes = SceneWrites();
+    if (SceneScreenSized()) {
+        writes.Place(SceneFramePic.Pixels, SceneFramePic.Pitch, SceneFramePic.Width, SceneFramePic.Height);
+        if (!sceneTracked) sceneTracked = platform::Track(writes);
+        return;
+    }
+    if (sceneTracked) platform::Untrack(writes);
+    sceneTracked = false;
+    writes.Place(nullptr, 0, 0, 0);
+}
+
+// The back surface's tracked writes, when the view is the whole of what is tracked.
+platform::TrackedBuffer* TrackedBack(platform::Surface& back, const platform::PixelView& to) {
+    platform::TrackedBuffer& writes = back.Writes();
+    const bool whole = platform::TrackedAt(to.pixels) == &writes &&
+                       writes.base == reinterpret_cast<const uint8_t*>(to.pixels) && writes.pitch == to.pitch &&
+                       writes.width == to.width && writes.height == to.height;
+    return whole ? &writes : nullptr;
+}
+
+// What the lit scene on the back surface is composed from: the scene picture, the one light word, the
+// tint, the display's format, the scene and its view (never 0). A light picture with glows combined
+// into it has no key and is composed whole.
+uint64_t LitSceneKey(const Tzor_SceneCtrl& scene, const Tzor_MapCtrl& map, std::optional<uint16_t> even, uint16_t tint) {
+    if (!even) return 0;
+    uint64_t h = 0x6c69742073636e65ull;
+    const auto mix = [&h](uint64_t v) {
+        h = (h ^ v) * 0x100000001b3ull;
+        h ^= h >> 29;
+    };
+    mix(reinterpret_cast<uintptr_t>(SceneFramePic.Pixels));
+    mix(*even);
+    mix(tint);
+    mix(Rgb555Display ? 1 : 0);
+    mix(scene.sceneKind);
+    mix(static_cast<uint32_t>(scene.sceneNumber));
+    mix(uint64_t(static_cast<uint32_t>(map.viewX)) << 32 | static_cast<uint32_t>(map.viewY));
+    return h | 1;
+}
+
+// `rows` rows of the lit scene from row `first` on, as the whole composite draws them.
+void ComposeRows(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
+                 int32_t first, int32_t rows) {
+    const ptrdiff_t offset = ptrdiff_t(first) * Tzor_SceneCtrl::ViewWidth;
+    const uint16_t* light = Tzor_SceneCtrl::LightPicture();
+    // An RGB555 back surface takes the scene converted in the same pass that lights it.
+    if (Rgb555Display)
+        ComposeLitFrame555(scene + offset, to.Row(first), light + offset, tint, rows, to.pitch);
+    else if (even)
+        ComposeEvenlyLitFrame(scene + offset, to.Row(first), *even, tint, rows, to.pitch);
+    else
+        ComposeLitFrame(scene + offset, to.Row(first), light + offset, tint, rows, to.pitch);
+}
+
+// Only the rows that changed in the scene or were drawn over on the back surface since the last
+// composite, in runs of whole rows.
+void ComposeChanged(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
+                    const platform::WrittenMarks& sceneChanged, const platform::WrittenMarks& backCovered) {
+    int32_t run = -1;
+    for (int32_t y = 0; y <= to.height; ++y) {
+        const bool written = y < to.height && (sceneChanged.Row(y) | backCovered.Row(y)) != 0;
+        if (written && run < 0) {
+            run = y;
+        } else if (!written && run >= 0) {
+            ComposeRows(scene, to, even, tint, run, y - run);
+            run = -1;
+        }
+    }
+}
+
+// The check of the shortcut: the whole composite, made apart, equals the back surface row by row.
+void VerifyComposed(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint) {
+    static std::vector<uint16_t> whole;
+    whole.resize(size_t(to.width) * size_t(to.height));
+    const platform::PixelView apart{whole.data(), to.width * 2, to.width, to.height};
+    ComposeRows(scene, apart, even, tint, 0, to.height);
+    for (int32_t y = 0; y < to.height; ++y)
+        if (!std::equal(apart.Row(y), apart.Row(y) + to.width, to.Row(y))) platform::UnmarkedWrite("compose", y);
+}
+
+// The lit scene onto the back surface: where the back is tracked and the scene was composed with the
+// same key last time, only what changed or was covered since; else whole. Either way the composite is
+// the back's bottom layer: it marks `changed` only, and nothing covers it yet.
+void ComposeLitScene(platform::Surface& back, const platform::PixelView& to, const Tzor_SceneCtrl& scene,
+                     const Tzor_MapCtrl& map) {
+    const auto* pixels = static_cast<const uint16_t*>(SceneFramePic.Pixels);
+    const auto tint = static_cast<uint16_t>(scene.tint);
+    const std::optional<uint16_t> even = Tzor_SceneCtrl::EvenLight();
+    platform::TrackedBuffer* backWrites = TrackedBack(back, to);
+    if (!backWrites) {
+        // An untracked surface takes the whole composite and leaves the scene's marks to the back
+        // surface that consumes them.
+        ComposeRows(pixels, to, even, tint, 0, to.height);
+        return;
+    }
+    // The scene's marks tell what changed since the last composite onto this surface only.
+    static const platform::TrackedBuffer* composedInto = nullptr;
+    const bool sameBack = std::exchange(composedInto, backWrites) == backWrites;
+    const bool same = backWrites->SameBottom(sceneTracked ? LitSceneKey(scene, map, even, tint) : 0) && sameBack;
+    {
+        const platform::RestoringScope restoring(*backWrites);
+        if (same) ComposeChanged(pixels, to, even, tint, SceneWrites().changed, backWrites->covered);
+        else ComposeRows(pixels, to, even, tint, 0, to.height);
+    }
+    backWrites->covered.Clear();
+    if (sceneTracked) SceneWrites().changed.Clear();
+    if (platform::VerifyWrittenRows()) VerifyComposed(pixels, to, even, tint);
+}
+
 }  // namespace
 
 bool SceneCoversBack(platform::Surface& back) {
@@ -108,8 +229,10 @@ void DrawSceneOnStage(platform::Surface& back) {
         if (uncleared) back.Fill(0);
         return;
     }
+    PlaceScenePicture();
     // Under the world map's ground the scene picture is not cleared: the ground covers it, and clears
-    // itself what its tiles leave uncovered.
+    // itself what its tiles leave uncovered. Elsewhere the clear stays whole: it is the bottom of a
+    // scene that is drawn whole every frame.
     const auto* map = find<Tzor_MapCtrl>();
     if (SceneScreenSized() && !(map && map->GroundClearsScene(scene->sceneKind)))
         FillRows800(static_cast<uint16_t*>(SceneFramePic.Pixels), 0, Tzor_SceneCtrl::ViewHeight);
@@ -120,23 +243,20 @@ void DrawSceneOnStage(platform::Surface& back) {
     const platform::PixelView to = back.View();
     // Drawing the scene seldom changes what it is drawn with; where it did, the stage's clear is owed.
     if (uncleared && !(find<Tzor_MapCtrl>() && ComposesWholeBack(to))) back.Fill(0);
-    if (find<Tzor_MapCtrl>()) {
-        const auto* pixels = static_cast<const uint16_t*>(SceneFramePic.Pixels);
-        const auto tint = static_cast<uint16_t>(scene->tint);
+    if (const auto* drawn = find<Tzor_MapCtrl>()) {
         if (ComposesWholeBack(to)) {
-            // An RGB555 back surface takes the scene converted in the same pass that lights it.
-            if (Rgb555Display)
-                ComposeLitFrame555(pixels, to.pixels, Tzor_SceneCtrl::LightPicture(), tint, to.height, to.pitch);
-            else if (const std::optional<uint16_t> even = Tzor_SceneCtrl::EvenLight())
-                ComposeEvenlyLitFrame(pixels, to.pixels, *even, tint, to.height, to.pitch);
-            else
-                ComposeLitFrame(pixels, to.pixels, Tzor_SceneCtrl::LightPicture(), tint, to.height, to.pitch);
-        } else if (SceneFramePic.Pixels && !to.Empty()) {
-            for (int32_t y = 0, h = std::min(to.height, SceneFramePic.Height), w = std::min(to.width, SceneFramePic.Width);
-                 y < h; ++y)
-                std::copy_n(reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(SceneFramePic.Pixels) +
-                                                               static_cast<ptrdiff_t>(y) * SceneFramePic.Pitch),
-                            w, to.Row(y));
+            ComposeLitScene(back, to, *scene, *drawn);
+        } else {
+            // The unlit copy is no lit composite: the next one is made whole.
+            if (platform::TrackedBuffer* backWrites = TrackedBack(back, to)) backWrites->SameBottom(0);
+            if (SceneFramePic.Pixels && !to.Empty()) {
+                const int32_t h = std::min(to.height, SceneFramePic.Height), w = std::min(to.width, SceneFramePic.Width);
+                for (int32_t y = 0; y < h; ++y)
+                    std::copy_n(reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(SceneFramePic.Pixels) +
+                                                                   static_cast<ptrdiff_t>(y) * SceneFramePic.Pitch),
+                                w, to.Row(y));
+                platform::NoteWrite(to.pixels, to.pitch, 0, 0, w, h);
+            }
         }
     }
     scene->DrawOverlays(back);

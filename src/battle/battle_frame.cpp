@@ -1,4 +1,5 @@
 #include "battle/battle_frame.h"
+#include "platform/written_rows.h"
 
 #include <algorithm>
 #include <exception>
@@ -127,6 +128,7 @@ void TKesh::DrawMapGround() {
         // was loaded before.
         for (int32_t y = 0; y < SceneFramePic.Height; ++y)
             std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, PlainGroundColour);
+        platform::NoteWrite(SceneFramePic.Pixels, SceneFramePic.Pitch, 0, 0, SceneFramePic.Width, SceneFramePic.Height);
         BattleSceneElements().clear();
         fight->sceneElementCount = 0;
         return;

@@ -344,4 +344,7 @@ private:
     Tzor_PlainPic keptGround_;
     GroundKey lastGround_;  // the target and view the ground was last drawn whole for
     bool groundKept_ = false;  // keptGround_ holds what lastGround_'s draw left
+    // Names keptGround_'s content among every kept picture made (never 0): the key a tracked target's
+    // bottom was laid with, so that a still frame puts back only what was drawn over it since.
+    uint64_t keptGeneration_ = 0;
 };

@@ -3,9 +3,11 @@
 // and mountain pieces on top.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "base/frametick.h"
+#include "platform/written_rows.h"
 #include "world/vosk_draw.h"
 
 namespace {
@@ -145,6 +147,7 @@ void ClearUncoveredRows(Tzor_PlainPic& target, int32_t top, int32_t left, const 
         from = std::max(from, 0);
         to = std::min(to, target.Height);
         for (int32_t y = from; y < to; ++y) std::fill_n(target.Row(y), target.Width, uint16_t{0});
+        if (to > from) platform::NoteWrite(target.Pixels, target.Pitch, 0, from, target.Width, to - from);
     };
     const bool spansWidth = left <= 0 && left + ViewCacheColumns * size >= target.Width;
     clear(0, top);
@@ -163,12 +166,43 @@ void ClearUncoveredRows(Tzor_PlainPic& target, int32_t top, int32_t left, const 
 // Copies a picture row by row into another of the same size (one copy where both are unpadded).
 void CopyPicture(const Tzor_PlainPic& from, Tzor_PlainPic& to) {
     const size_t rowBytes = static_cast<size_t>(to.Width) * sizeof(uint16_t);
+    platform::NoteWrite(to.Pixels, to.Pitch, 0, 0, to.Width, to.Height);
     if (from.Pitch == to.Pitch && static_cast<size_t>(to.Pitch) == rowBytes) {
         std::memcpy(to.Row(0), from.Row(0), rowBytes * static_cast<size_t>(to.Height));
         return;
     }
     for (int32_t y = 0; y < to.Height; ++y) std::memcpy(to.Row(y), from.Row(y), rowBytes);
 }
+
+// The tracked buffer that is exactly this picture (not a part of a larger one), or null.
+platform::TrackedBuffer* TrackedPicture(const Tzor_PlainPic& picture) {
+    platform::TrackedBuffer* writes = platform::TrackedAt(picture.Pixels);
+    const bool same = writes && writes->base == reinterpret_cast<const uint8_t*>(picture.Pixels) &&
+                      writes->pitch == picture.Pitch && writes->width == picture.Width && writes->height == picture.Height;
+    return same ? writes : nullptr;
+}
+
+// Puts back from the kept ground only what was drawn over the target since its ground was laid: per row
+// the columns from the first to the last chunk written.
+void RestoreCovered(const Tzor_PlainPic& from, Tzor_PlainPic& to, const platform::TrackedBuffer& writes) {
+    for (int32_t y = 0; y < to.Height; ++y) {
+        const uint16_t chunks = writes.covered.Row(y);
+        if (chunks == 0) continue;
+        int32_t first = 0, end = 0;
+        writes.covered.Span(chunks, first, end);
+        std::memcpy(to.Row(y) + first, from.Row(y) + first, static_cast<size_t>(end - first) * sizeof(uint16_t));
+        platform::NoteWrite(to.Pixels, to.Pitch, first, y, end - first, 1);
+    }
+}
+
+// The check of the shortcut: after the restore the target holds the kept ground, every row of it.
+void VerifyRestoredGround(const Tzor_PlainPic& kept, const Tzor_PlainPic& target) {
+    const size_t rowBytes = static_cast<size_t>(target.Width) * sizeof(uint16_t);
+    for (int32_t y = 0; y < target.Height; ++y)
+        if (std::memcmp(kept.Row(y), target.Row(y), rowBytes) != 0) platform::UnmarkedWrite("ground", y);
+}
+
+uint64_t keptGroundsMade = 0;
 
 }  // namespace
 
@@ -197,22 +231,39 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
         // target held keeps part of that.
         const GroundKey key{target.Pixels, target.Width, target.Height, target.Pitch, x, y};
         const bool still = clearUncovered && !tilesChanged && key == lastGround_;
+        // A tracked target (the screen's scene picture) says what the frame drew over its ground: laying
+        // the ground puts back what lies under everything, so it marks the target changed, not covered.
+        platform::TrackedBuffer* writes = clearUncovered ? TrackedPicture(target) : nullptr;
         if (still && groundKept_) {
-            CopyPicture(keptGround_, target);
-        } else {
-            if (clearUncovered)
-                ClearUncoveredRows(target, viewRow_ * CellSize - y, viewColumn_ * CellSize - x, [this](int32_t i, int32_t j) {
-                    const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
-                    return tile ? &tile->Frames[static_cast<size_t>(tile->Index)] : nullptr;
-                });
-            for (int32_t j = 1; j <= ViewCacheRows; ++j)
-                for (int32_t i = 1; i <= ViewCacheColumns; ++i) {
-                    const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
-                    target.Draw((viewColumn_ + i - 1) * CellSize - x, (viewRow_ + j - 1) * CellSize - y,
-                                tile->Frames[static_cast<size_t>(tile->Index)], false);
+            if (writes) {
+                {
+                    const platform::RestoringScope restoring(*writes);
+                    if (writes->SameBottom(keptGeneration_)) RestoreCovered(keptGround_, target, *writes);
+                    else CopyPicture(keptGround_, target);
                 }
-            DrawCoastLayer(target);
-            DrawMountainLayer(target);
+                writes->covered.Clear();
+                if (platform::VerifyWrittenRows()) VerifyRestoredGround(keptGround_, target);
+            } else {
+                CopyPicture(keptGround_, target);
+            }
+        } else {
+            {
+                std::optional<platform::RestoringScope> restoring;
+                if (writes) restoring.emplace(*writes);
+                if (clearUncovered)
+                    ClearUncoveredRows(target, viewRow_ * CellSize - y, viewColumn_ * CellSize - x, [this](int32_t i, int32_t j) {
+                        const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
+                        return tile ? &tile->Frames[static_cast<size_t>(tile->Index)] : nullptr;
+                    });
+                for (int32_t j = 1; j <= ViewCacheRows; ++j)
+                    for (int32_t i = 1; i <= ViewCacheColumns; ++i) {
+                        const TVosk_CahPic* tile = tileCache_.GetCell(i, j).Object;
+                        target.Draw((viewColumn_ + i - 1) * CellSize - x, (viewRow_ + j - 1) * CellSize - y,
+                                    tile->Frames[static_cast<size_t>(tile->Index)], false);
+                    }
+                DrawCoastLayer(target);
+                DrawMountainLayer(target);
+            }
             groundKept_ = false;
             lastGround_ = clearUncovered ? key : GroundKey{};
             // The second frame of a still view keeps what it drew for the frames after it.
@@ -221,6 +272,13 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
                     keptGround_.SetSize(target.Width, target.Height);
                 CopyPicture(target, keptGround_);
                 groundKept_ = true;
+                keptGeneration_ = ++keptGroundsMade;
+            }
+            // The whole ground was laid: nothing lies over it yet, and the next still frame may put back
+            // only what is drawn over it from here on, when it was kept.
+            if (writes) {
+                writes->covered.Clear();
+                writes->SameBottom(groundKept_ ? keptGeneration_ : 0);
             }
         }
         DrawGroundComponents(target);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/frametick.h"
+#include "platform/written_rows.h"
 #include "world/worldmap_fixture.h"
 
 namespace {
@@ -275,6 +276,68 @@ TEST(WorldGround, AStillGroundIsCopiedAndShowsWhatADrawWould) {
     kept.draw->ReleaseMapPictures();
     fresh.ReleaseMapPictures();
     for (int n = 0; n < 4; ++n) frame(40, 20, i++);
+}
+
+// On a tracked target (the screen's scene picture) a still ground puts back only what the frame drew over
+// it since it was laid; every frame still shows what a fresh draw of the ground and the same figure shows,
+// as the figure walks across, stops, the view moves and the target is made again.
+TEST(WorldGround, ATrackedStillGroundPutsBackOnlyWhatWasDrawnOverIt) {
+    WorldMapWriter m(40, 30);
+    m.SetGround(2, 1, 44);
+    m.SetLayer(1, 1, 4, 49);  // a coast piece
+    m.SetLayer(2, 4, 3, 4);   // a mountain piece
+    GroundScene kept("1001", m);
+    TVosk_Draw fresh;
+    ASSERT_TRUE(fresh.LoadMap("1001"));
+    Tzor_PlainPic freshTarget{800, 600};
+    std::vector<int32_t> freshVisible;
+    Tzor_PlainPic figure{40, 70};
+    std::fill_n(figure.Row(0), 40 * 70, uint16_t{0xF81F});
+    platform::TrackedBuffer writes;
+    const auto place = [&] { writes.Place(kept.target.Pixels, kept.target.Pitch, kept.target.Width, kept.target.Height); };
+    place();
+    ASSERT_TRUE(platform::Track(writes));
+    const auto pixels = [](const Tzor_PlainPic& p) { return std::vector<uint16_t>(p.Row(0), p.Row(0) + 800 * 600); };
+    const auto rowsChanged = [&] {
+        int rows = 0;
+        for (int32_t y = 0; y < 600; ++y) rows += writes.changed.Row(y) != 0;
+        return rows;
+    };
+    // One frame: the ground, then the figure over it; returns how many rows the ground wrote.
+    const auto frame = [&](int32_t x, int32_t y, int32_t figureX, int32_t figureY) {
+        writes.changed.Clear();
+        kept.draw->DrawGroundInto(kept.target, x, y, kept.visible, true);
+        const int rows = rowsChanged();
+        kept.target.Draw(figureX, figureY, figure, false);
+        std::fill_n(freshTarget.Row(0), 800 * 600, uint16_t(0xA5A5));
+        fresh.DrawGroundInto(freshTarget, x, y, freshVisible, true);
+        freshTarget.Draw(figureX, figureY, figure, false);
+        EXPECT_EQ(pixels(kept.target), pixels(freshTarget)) << "view " << x << "," << y << " figure " << figureX;
+        return rows;
+    };
+    EXPECT_EQ(frame(30, 20, 100, 100), 600);  // laid whole, then kept on the next still frame
+    EXPECT_EQ(frame(30, 20, 100, 100), 600);
+    // Walking across a still view: the rows the figure stood on last frame are put back, no others.
+    for (int32_t n = 1; n <= 6; ++n) EXPECT_EQ(frame(30, 20, 100 + 30 * n, 100 + 5 * n), 70) << n;
+    // It stops; its rows are still drawn over every frame.
+    EXPECT_EQ(frame(30, 20, 280, 130), 70);
+    EXPECT_EQ(frame(30, 20, 280, 130), 70);
+    // The view moves: laid whole again; then still again and kept anew.
+    EXPECT_EQ(frame(42, 20, 280, 130), 600);
+    EXPECT_EQ(frame(42, 20, 280, 130), 600);
+    EXPECT_EQ(frame(42, 20, 300, 130), 70);
+    // Everything of the target counts as written (a new buffer, a window that lost its contents).
+    writes.covered.MarkAll();
+    EXPECT_EQ(frame(42, 20, 300, 130), 600);
+    EXPECT_EQ(frame(42, 20, 330, 130), 70);
+    // The target made again: its new pixels hold nothing of the ground until it is laid.
+    kept.target.SetSize(800, 600);
+    std::fill_n(kept.target.Row(0), 800 * 600, uint16_t{0x1234});
+    place();
+    EXPECT_EQ(frame(42, 20, 330, 130), 600);
+    EXPECT_EQ(frame(42, 20, 330, 130), 600);
+    EXPECT_EQ(frame(42, 20, 360, 130), 70);
+    platform::Untrack(writes);
 }
 
 }  // namespace

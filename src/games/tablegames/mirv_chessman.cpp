@@ -1,4 +1,5 @@
 #include "games/tablegames/mirv_chessman.h"
+#include "platform/written_rows.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "media/zor_db_cachepic.h"
+#include "platform/written_rows.h"
 #include "world/shows/dask_letcharfire.h"
 
 void TDask_CharFire::Fly(uint32_t now) {
@@ -246,6 +247,7 @@ void CharacterFireworks::Compose(DotLayer& layer) {
 }
 
 void CharacterFireworks::DrawComposed(const DotLayer& layer, const platform::PixelView& target) const {
+    platform::NoteWrite(target.pixels, target.pitch, layer.left, layer.top, layer.width, layer.height);
     for (int32_t y = 0; y < layer.height; ++y) {
         const auto [first, end] = layer.spans[static_cast<size_t>(y)];
         const uint16_t* from = layer.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(layer.width);

@@ -5,6 +5,7 @@
 
 #include "media/zor_graph.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 
 void ShowCellSheet::Reset() {
     ready_ = false;
@@ -75,6 +76,7 @@ void ShowCellSheet::DrawClipped(const platform::PixelView& dst, int32_t x, int32
     const uint16_t* from = blocks_.data() + size_t(cell.first) * 8;
     const int32_t stride = cell.blocks * 8;
     const int32_t left = x + cell.left;
+    platform::NoteWrite(dst.pixels, dst.pitch, left, y + cell.top, stride, cell.end - cell.top);
     // Blocks past the cell's last opaque column hold 0 and leave the destination as it was, but they must
     // lie inside the destination's row.
     if (left >= 0 && y >= 0 && left + stride <= dst.width && y + cell.end <= dst.height) {

@@ -11,6 +11,7 @@
 #include "media/mmxutil.h"
 #include "media/zor_db_cachepic.h"
 #include "platform/surface.h"
+#include "platform/written_rows.h"
 
 // Eight pixels: the source's non-zero pixels over the destination's (a keyed draw of eight pixels at once).
 // Drawing the same eight again changes nothing, so blocks may overlap.
@@ -51,6 +52,7 @@ public:
         if (cell.blocks <= 2 && left >= 0 && y >= 0 && left + 8 * cell.blocks <= target.width &&
             y + cell.end <= target.height) {
             const uint16_t* from = blocks_.data() + size_t(cell.first) * 8;
+            platform::NoteWrite(target.pixels, target.pitch, left, y + cell.top, 8 * cell.blocks, cell.end - cell.top);
             if (cell.blocks == 1) {
                 for (int32_t dy = cell.top; dy < cell.end; ++dy, from += 8)
                     BlendShowBlock(target.Row(y + dy) + left, from);
