@@ -1,5 +1,4 @@
 #include "games/tablegames/mirv_chessman.h"
-#include "platform/written_rows.h"
 
 #include <algorithm>
 #include <cstdio>
