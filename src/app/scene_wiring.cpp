@@ -146,34 +146,40 @@ uint64_t LitSceneKey(const Tzor_SceneCtrl& scene, const Tzor_MapCtrl& map, std::
     return h | 1;
 }
 
-// `rows` rows of the lit scene from row `first` on, as the whole composite draws them.
+// `rows` rows of the lit scene from row `top` on, columns [left, right), as the whole composite draws them.
 void ComposeRows(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
-                 int32_t first, int32_t rows) {
-    const ptrdiff_t offset = ptrdiff_t(first) * Tzor_SceneCtrl::ViewWidth;
+                 int32_t top, int32_t rows, int32_t left = 0, int32_t right = ScreenRowPixels) {
+    const ptrdiff_t offset = ptrdiff_t(top) * Tzor_SceneCtrl::ViewWidth;
     const uint16_t* light = Tzor_SceneCtrl::LightPicture();
     // An RGB555 back surface takes the scene converted in the same pass that lights it.
     if (Rgb555Display)
-        ComposeLitFrame555(scene + offset, to.Row(first), light + offset, tint, rows, to.pitch);
+        ComposeLitFrame555(scene + offset, to.Row(top), light + offset, tint, rows, to.pitch, left, right);
     else if (even)
-        ComposeEvenlyLitFrame(scene + offset, to.Row(first), *even, tint, rows, to.pitch);
+        ComposeEvenlyLitFrame(scene + offset, to.Row(top), *even, tint, rows, to.pitch, left, right);
     else
-        ComposeLitFrame(scene + offset, to.Row(first), light + offset, tint, rows, to.pitch);
+        ComposeLitFrame(scene + offset, to.Row(top), light + offset, tint, rows, to.pitch, left, right);
 }
 
-// Only the rows that changed in the scene or were drawn over on the back surface since the last
-// composite, in runs of whole rows.
+// Only what changed in the scene or was drawn over on the back surface since the last composite: rows
+// with the same chunks marked make one band, and each run of marked chunks of a band is composed apart
+// (the hud's windows at both edges leave the still middle alone).
 void ComposeChanged(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
                     const platform::WrittenMarks& sceneChanged, const platform::WrittenMarks& backCovered) {
-    int32_t run = -1;
-    for (int32_t y = 0; y <= to.height; ++y) {
-        const bool written = y < to.height && (sceneChanged.Row(y) | backCovered.Row(y)) != 0;
-        if (written && run < 0) {
-            run = y;
-        } else if (!written && run >= 0) {
-            ComposeRows(scene, to, even, tint, run, y - run);
-            run = -1;
-        }
+    int32_t top = 0;
+    uint16_t band = 0;
+    const auto compose = [&](int32_t bottom) {
+        sceneChanged.ForEachRun(band, [&](int32_t left, int32_t right) {
+            ComposeRows(scene, to, even, tint, top, bottom - top, left, right);
+        });
+    };
+    for (int32_t y = 0; y < to.height; ++y) {
+        const uint16_t chunks = static_cast<uint16_t>(sceneChanged.Row(y) | backCovered.Row(y));
+        if (chunks == band) continue;
+        compose(y);
+        top = y;
+        band = chunks;
     }
+    compose(to.height);
 }
 
 // The check of the shortcut: the whole composite, made apart, equals the back surface row by row.

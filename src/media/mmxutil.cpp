@@ -602,8 +602,13 @@ VECTOR_INLINE V LitV(const V& c, const V& hi, const V& lo) {
 // fill wherever no glow was combined, and reading it cost a third of the composite's memory traffic.
 template <bool To555Out, bool Uniform>
 __attribute__((always_inline)) inline void Compose(const u16* scene, u16* surface, const u16* light, u16 level,
-                                                   u16 tint, int32_t rows, int32_t surfacePitch) {
-    if (rows > 0) platform::NoteWrite(surface, surfacePitch, 0, 0, ScreenRowPixels, rows);
+                                                   u16 tint, int32_t rows, int32_t surfacePitch, int32_t first,
+                                                   int32_t end) {
+    // Columns in whole vector groups: a wider span composes the same pixels the whole frame would.
+    first = std::clamp(first, 0, ScreenRowPixels) & ~(Lanes - 1);
+    end = std::min((std::clamp(end, 0, ScreenRowPixels) + Lanes - 1) & ~(Lanes - 1), ScreenRowPixels);
+    if (rows <= 0 || end <= first) return;
+    platform::NoteWrite(surface, surfacePitch, first, 0, end - first, rows);
     const u16 greenMax = To555Out ? 31 : 63;
     const V tr = Splat(Red(tint)), tg = Splat(To555Out ? u16(Green(tint) >> 1) : Green(tint)),
             tb = Splat(Blue(tint));
@@ -614,7 +619,7 @@ __attribute__((always_inline)) inline void Compose(const u16* scene, u16* surfac
         const u16* s = scene + ptrdiff_t(row) * ScreenRowPixels;
         const u16* l = Uniform ? nullptr : light + ptrdiff_t(row) * ScreenRowPixels;
         u16* d = reinterpret_cast<u16*>(out);
-        for (int32_t i = 0; i < ScreenRowPixels; i += Lanes) { // 800 is a whole number of groups
+        for (int32_t i = first; i < end; i += Lanes) { // 800 is a whole number of groups
             const V sv = Load(s + i);
             V hi = uniformHi, lo = uniformLo;
             if constexpr (!Uniform) {
@@ -636,26 +641,29 @@ __attribute__((always_inline)) inline void Compose(const u16* scene, u16* surfac
 } // namespace
 
 PIXEL_ROUTINE void ComposeLitFrame(const u16* scene, u16* surface, const u16* light, u16 tint, int32_t rows,
-                                   int32_t surfacePitch) {
-    Compose<false, false>(scene, surface, light, 0, tint, rows, surfacePitch);
+                                   int32_t surfacePitch, int32_t first, int32_t end) {
+    Compose<false, false>(scene, surface, light, 0, tint, rows, surfacePitch, first, end);
 }
 
 PIXEL_ROUTINE void ComposeLitFrame555(const u16* scene, u16* surface, const u16* light, u16 tint,
-                                      int32_t rows, int32_t surfacePitch) {
-    Compose<true, false>(scene, surface, light, 0, tint, rows, surfacePitch);
+                                      int32_t rows, int32_t surfacePitch, int32_t first, int32_t end) {
+    Compose<true, false>(scene, surface, light, 0, tint, rows, surfacePitch, first, end);
 }
 
 PIXEL_ROUTINE void ComposeEvenlyLitFrame(const u16* scene, u16* surface, u16 light, u16 tint, int32_t rows,
-                                         int32_t surfacePitch) {
+                                         int32_t surfacePitch, int32_t first, int32_t end) {
     if (light == 64 && tint == 0) {
-        if (rows > 0) platform::NoteWrite(surface, surfacePitch, 0, 0, ScreenRowPixels, rows);
         // Daylight: the lit frame is the scene itself.
-        auto* out = reinterpret_cast<uint8_t*>(surface);
+        first = std::clamp(first, 0, ScreenRowPixels);
+        end = std::clamp(end, 0, ScreenRowPixels);
+        if (rows <= 0 || end <= first) return;
+        platform::NoteWrite(surface, surfacePitch, first, 0, end - first, rows);
+        auto* out = reinterpret_cast<uint8_t*>(surface) + ptrdiff_t(first) * 2;
         for (int32_t row = 0; row < rows; ++row, out += surfacePitch)
-            std::memcpy(out, scene + ptrdiff_t(row) * ScreenRowPixels, ScreenRowPixels * sizeof(u16));
+            std::memcpy(out, scene + ptrdiff_t(row) * ScreenRowPixels + first, size_t(end - first) * sizeof(u16));
         return;
     }
-    Compose<false, true>(scene, surface, nullptr, light, tint, rows, surfacePitch);
+    Compose<false, true>(scene, surface, nullptr, light, tint, rows, surfacePitch, first, end);
 }
 
 void FillRows800(u16* buffer, u16 colour, int32_t rows) {

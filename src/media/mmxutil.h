@@ -96,15 +96,17 @@ void BlitStretch(const uint16_t* src, uint16_t* dst, const PicRect& r, const Pic
 constexpr int32_t ScreenRowPixels = 800;
 
 // For each pixel: channel c := min(max, ((S.c * L) >> 6) + T.c), L the light word at the same place
-// (64 = unchanged, 0 = black, 128 = doubled), taken as unsigned. Every pixel is written.
+// (64 = unchanged, 0 = black, 128 = doubled), taken as unsigned. Every pixel of columns [first, end) of
+// each row is written (widened to whole groups of 16 columns; the scene, light and surface pointers are
+// those of the rows' first column).
 void ComposeLitFrame(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
-                     int32_t rows, int32_t surfacePitch);
+                     int32_t rows, int32_t surfacePitch, int32_t first = 0, int32_t end = ScreenRowPixels);
 // The same with RGB555 output: green = min(31, ((S.g * L) >> 7) + (T.g >> 1)) from the six-bit greens.
 void ComposeLitFrame555(const uint16_t* scene, uint16_t* surface, const uint16_t* light, uint16_t tint,
-                        int32_t rows, int32_t surfacePitch);
+                        int32_t rows, int32_t surfacePitch, int32_t first = 0, int32_t end = ScreenRowPixels);
 // ComposeLitFrame with every light word equal to `light`, without a light picture to read.
 void ComposeEvenlyLitFrame(const uint16_t* scene, uint16_t* surface, uint16_t light, uint16_t tint, int32_t rows,
-                           int32_t surfacePitch);
+                           int32_t surfacePitch, int32_t first = 0, int32_t end = ScreenRowPixels);
 // rows × 800 pixels of one colour.
 void FillRows800(uint16_t* buffer, uint16_t colour, int32_t rows);
 // rows × 800 light words: in row i, column j, v when (j - i) mod 4 = 0, v / 2 (toward zero) when it is

@@ -205,23 +205,30 @@ void AddRow(std::vector<std::pair<int32_t, int32_t>>& bands, int32_t y) {
 }
 
 // Brings one row of what the window holds (`held`) up to the picture's row (`row`, w pixels) and says
-// whether it changed. With marks only the marked span is compared and copied; under verification the
-// rest of the row is first checked to be the same.
+// whether it changed. With marks only the marked runs of the row are compared and copied; under
+// verification the columns between them are first checked to be the same.
 bool UpdateRow(uint8_t* held, const uint8_t* row, int32_t w, int32_t y, const WrittenMarks* marks) {
     if (!marks) {
         if (std::memcmp(held, row, size_t(w) * 2) == 0) return false;
         std::memcpy(held, row, size_t(w) * 2);
         return true;
     }
-    int32_t first = 0, end = 0;
-    marks->Span(marks->Row(y), first, end);
-    if (VerifyWrittenRows() && (std::memcmp(held, row, size_t(first) * 2) != 0 ||
-                                std::memcmp(held + size_t(end) * 2, row + size_t(end) * 2, size_t(w - end) * 2) != 0))
-        UnmarkedWrite("present", y);
-    const size_t at = size_t(first) * 2, bytes = size_t(end - first) * 2;
-    if (bytes == 0 || std::memcmp(held + at, row + at, bytes) == 0) return false;
-    std::memcpy(held + at, row + at, bytes);
-    return true;
+    const bool verify = VerifyWrittenRows();
+    const auto same = [&](int32_t first, int32_t end) {
+        return end <= first || std::memcmp(held + size_t(first) * 2, row + size_t(first) * 2, size_t(end - first) * 2) == 0;
+    };
+    bool changed = false;
+    int32_t checked = 0;
+    marks->ForEachRun(marks->Row(y), [&](int32_t first, int32_t end) {
+        end = std::min(end, w);
+        if (verify && !same(checked, std::min(first, w))) UnmarkedWrite("present", y);
+        checked = std::max(checked, end);
+        if (same(first, end)) return;
+        std::memcpy(held + size_t(first) * 2, row + size_t(first) * 2, size_t(end - first) * 2);
+        changed = true;
+    });
+    if (verify && !same(checked, w)) UnmarkedWrite("present", y);
+    return changed;
 }
 
 }  // namespace

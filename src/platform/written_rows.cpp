@@ -39,25 +39,6 @@ void WrittenMarks::Clear() {
     any_ = all_ = false;
 }
 
-void WrittenMarks::Merge(const WrittenMarks& other) {
-    if (!other.any_ || all_) return;
-    if (other.width_ != width_ || other.height_ != height_ || other.all_) {
-        MarkAll();
-        return;
-    }
-    for (size_t i = 0; i < rows_.size(); ++i) rows_[i] |= other.rows_[i];
-    any_ = true;
-}
-
-void WrittenMarks::Span(uint16_t chunks, int32_t& first, int32_t& end) const {
-    if (chunks == 0) {
-        first = end = 0;
-        return;
-    }
-    first = std::min(__builtin_ctz(chunks) << shift_, width_);
-    end = std::min((32 - __builtin_clz(uint32_t(chunks))) << shift_, width_);
-}
-
 void TrackedBuffer::Place(const void* pixels, int32_t pitchBytes, int32_t widthPixels, int32_t heightPixels) {
     const auto* b = static_cast<const uint8_t*>(pixels);
     if (b == base && pitchBytes == pitch && widthPixels == width && heightPixels == height) return;

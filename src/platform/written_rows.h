@@ -18,6 +18,7 @@
 // against the whole buffer and stop the program on a row that changed without a mark.
 //
 // Drawing happens on the main thread only; nothing here is locked.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,14 +43,22 @@ class WrittenMarks {
         if (y >= 0 && y < height_) rows_[size_t(y)] |= chunks;
     }
     void Clear();
-    // this |= other, for marks of the same size (others are taken as all marked).
-    void Merge(const WrittenMarks& other);
     bool Any() const { return any_; }
     bool All() const { return all_; }
     uint16_t Row(int32_t y) const { return y >= 0 && y < height_ ? rows_[size_t(y)] : uint16_t{0}; }
-    // The pixel columns [first, end) that the chunks of a row's mask cover, clipped to the width:
-    // from the lowest marked chunk to the end of the highest.
-    void Span(uint16_t chunks, int32_t& first, int32_t& end) const;
+    // Calls fn(first, end) for each run of consecutive marked chunks of a row's mask, left to right, in
+    // pixel columns [first, end) clipped to the width: windows at both edges of a row are two runs, and
+    // the still middle between them is left alone.
+    template <class F> void ForEachRun(uint16_t chunks, F&& fn) const {
+        uint32_t m = chunks;
+        while (m != 0) {
+            const int32_t low = __builtin_ctz(m);
+            const int32_t length = __builtin_ctz(~(m >> low));
+            const int32_t first = std::min(low << shift_, width_), end = std::min((low + length) << shift_, width_);
+            if (first < end) fn(first, end);
+            m &= ~(((1u << length) - 1) << low);
+        }
+    }
 
   private:
     int32_t width_ = 0;

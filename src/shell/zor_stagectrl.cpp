@@ -93,29 +93,17 @@ void LayWhole(platform::Surface& back, const Tzor_PlainPic* picture, bool covers
                         std::min(picture->Height, px.height));
 }
 
-// Only what was drawn over the background since it was last laid: the covered span of each row, copied
-// from the picture. Rows of one span are noted together.
+// Only what was drawn over the background since it was last laid: each run of covered chunks of each
+// row, copied from the picture.
 void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture,
                 const platform::WrittenMarks& covered) {
     if (!covered.Any()) return;
     platform::LockedPixels px = back.Lock();
-    int32_t runTop = 0, runFirst = 0, runEnd = 0;
-    const auto note = [&](int32_t bottom) {
-        if (runEnd > runFirst)
-            platform::NoteWrite(px.pixels, px.pitch, runFirst, runTop, runEnd - runFirst, bottom - runTop);
-    };
-    for (int32_t y = 0; y < px.height; ++y) {
-        int32_t first = 0, end = 0;
-        covered.Span(covered.Row(y), first, end);
-        if (first != runFirst || end != runEnd) {
-            note(y);
-            runTop = y;
-            runFirst = first;
-            runEnd = end;
-        }
-        if (end > first) std::memcpy(px.Row(y) + first, picture.Row(y) + first, size_t(end - first) * 2);
-    }
-    note(px.height);
+    for (int32_t y = 0; y < px.height; ++y)
+        covered.ForEachRun(covered.Row(y), [&](int32_t first, int32_t end) {
+            std::memcpy(px.Row(y) + first, picture.Row(y) + first, size_t(end - first) * 2);
+            platform::NoteWrite(px.pixels, px.pitch, first, y, end - first, 1);
+        });
     back.Unlock();
 }
 

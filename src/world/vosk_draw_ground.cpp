@@ -183,15 +183,15 @@ platform::TrackedBuffer* TrackedPicture(const Tzor_PlainPic& picture) {
 }
 
 // Puts back from the kept ground only what was drawn over the target since its ground was laid: per row
-// the columns from the first to the last chunk written.
+// each run of written chunks.
 void RestoreCovered(const Tzor_PlainPic& from, Tzor_PlainPic& to, const platform::TrackedBuffer& writes) {
     for (int32_t y = 0; y < to.Height; ++y) {
         const uint16_t chunks = writes.covered.Row(y);
         if (chunks == 0) continue;
-        int32_t first = 0, end = 0;
-        writes.covered.Span(chunks, first, end);
-        std::memcpy(to.Row(y) + first, from.Row(y) + first, static_cast<size_t>(end - first) * sizeof(uint16_t));
-        platform::NoteWrite(to.Pixels, to.Pitch, first, y, end - first, 1);
+        writes.covered.ForEachRun(chunks, [&](int32_t first, int32_t end) {
+            std::memcpy(to.Row(y) + first, from.Row(y) + first, static_cast<size_t>(end - first) * sizeof(uint16_t));
+            platform::NoteWrite(to.Pixels, to.Pitch, first, y, end - first, 1);
+        });
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -51,26 +53,26 @@ TEST(WrittenMarks, ARectangleMarksTheChunksItTouchesClippedToTheBuffer) {
     }
 }
 
-TEST(WrittenMarks, ASpanRunsFromTheLowestMarkedChunkToTheEndOfTheHighestClippedToTheWidth) {
+TEST(WrittenMarks, EachRunOfMarkedChunksIsOneSpanClippedToTheWidth) {
     WrittenMarks m;
     m.Reset(800, 600);
+    using Spans = std::vector<std::pair<int32_t, int32_t>>;
     struct Case {
         uint16_t chunks;
-        int32_t first, end;
+        Spans spans;
     };
-    for (const Case& c : {Case{0x0001, 0, 64}, Case{0x0002, 64, 128}, Case{0x0012, 64, 320}, Case{0x1000, 768, 800},
-                          Case{0x1FFF, 0, 800}, Case{0, 0, 0}}) {
-        int32_t first = -1, end = -1;
-        m.Span(c.chunks, first, end);
-        EXPECT_EQ(first, c.first) << std::hex << c.chunks;
-        EXPECT_EQ(end, c.end) << std::hex << c.chunks;
+    for (const Case& c : {Case{0x0001, {{0, 64}}}, Case{0x0002, {{64, 128}}}, Case{0x0006, {{64, 192}}},
+                          Case{0x1001, {{0, 64}, {768, 800}}}, Case{0x0A05, {{0, 64}, {128, 192}, {576, 640}, {704, 768}}},
+                          Case{0x1FFF, {{0, 800}}}, Case{0xFFFF, {{0, 800}}}, Case{0, {}}}) {
+        Spans got;
+        m.ForEachRun(c.chunks, [&got](int32_t first, int32_t end) { got.emplace_back(first, end); });
+        EXPECT_EQ(got, c.spans) << std::hex << c.chunks;
     }
-    // All marked: every row's span is the whole width, as the last chunk is clipped.
+    // All marked: every row is one run over the whole width, as the last chunk is clipped.
     m.MarkAll();
-    int32_t first = -1, end = -1;
-    m.Span(m.Row(599), first, end);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(end, 800);
+    Spans got;
+    m.ForEachRun(m.Row(599), [&got](int32_t first, int32_t end) { got.emplace_back(first, end); });
+    EXPECT_EQ(got, (Spans{{0, 800}}));
     EXPECT_TRUE(m.All());
     m.Clear();
     EXPECT_FALSE(m.Any());
@@ -85,34 +87,6 @@ TEST(WrittenMarks, WiderBuffersHaveWiderChunks) {
     EXPECT_EQ(m.Row(0), 0x0003);
     m.Reset(1024, 10);
     EXPECT_EQ(m.ChunkShift(), 6);
-}
-
-TEST(WrittenMarks, MergingMarksOfTheSameSizeJoinsThemAndOfAnotherSizeMarksAll) {
-    WrittenMarks a, b;
-    a.Reset(800, 600);
-    b.Reset(800, 600);
-    a.Mark(0, 1, 1, 1);
-    b.Mark(100, 1, 1, 1);
-    b.Mark(0, 7, 1, 1);
-    a.Merge(b);
-    EXPECT_EQ(a.Row(1), 0x0003);
-    EXPECT_EQ(a.Row(7), 0x0001);
-    EXPECT_FALSE(a.All());
-
-    WrittenMarks none;
-    none.Reset(400, 600);
-    a.Merge(none);  // nothing marked there: nothing to join
-    EXPECT_FALSE(a.All());
-
-    for (auto [w, h] : {std::pair{400, 600}, std::pair{800, 300}}) {
-        WrittenMarks other, into;
-        other.Reset(w, h);
-        other.Mark(0, 0, 1, 1);
-        into.Reset(800, 600);
-        into.Merge(other);
-        EXPECT_TRUE(into.All()) << w << "x" << h;
-        EXPECT_EQ(into.Row(599), 0x1FFF);
-    }
 }
 
 class TrackedSurface : public ::testing::Test {

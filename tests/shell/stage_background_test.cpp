@@ -96,9 +96,9 @@ std::vector<uint16_t> Pixels(const platform::Surface& s) {
 // Every pixel of the surface was written.
 bool EveryPixel(const platform::WrittenMarks& m) {
     for (int32_t y = 0; y < m.Height(); ++y) {
-        int32_t first = 0, end = 0;
-        m.Span(m.Row(y), first, end);
-        if (first != 0 || end != m.Width()) return false;
+        int32_t runs = 0, first = -1, end = -1;
+        m.ForEachRun(m.Row(y), [&](int32_t f, int32_t e) { ++runs, first = f, end = e; });
+        if (runs != 1 || first != 0 || end != m.Width()) return false;
     }
     return m.Height() > 0;
 }
