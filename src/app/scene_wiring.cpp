@@ -131,19 +131,15 @@ platform::TrackedBuffer* TrackedBack(platform::Surface& back, const platform::Pi
 // into it has no key and is composed whole.
 uint64_t LitSceneKey(const Tzor_SceneCtrl& scene, const Tzor_MapCtrl& map, std::optional<uint16_t> even, uint16_t tint) {
     if (!even) return 0;
-    uint64_t h = 0x6c69742073636e65ull;
-    const auto mix = [&h](uint64_t v) {
-        h = (h ^ v) * 0x100000001b3ull;
-        h ^= h >> 29;
-    };
-    mix(reinterpret_cast<uintptr_t>(SceneFramePic.Pixels));
-    mix(*even);
-    mix(tint);
-    mix(Rgb555Display ? 1 : 0);
-    mix(scene.sceneKind);
-    mix(static_cast<uint32_t>(scene.sceneNumber));
-    mix(uint64_t(static_cast<uint32_t>(map.viewX)) << 32 | static_cast<uint32_t>(map.viewY));
-    return h | 1;
+    return platform::BottomKeyMix()
+        .Add(reinterpret_cast<uintptr_t>(SceneFramePic.Pixels))
+        .Add(*even)
+        .Add(tint)
+        .Add(Rgb555Display ? 1 : 0)
+        .Add(scene.sceneKind)
+        .Add(static_cast<uint32_t>(scene.sceneNumber))
+        .Add(uint64_t(static_cast<uint32_t>(map.viewX)) << 32 | static_cast<uint32_t>(map.viewY))
+        .Key();
 }
 
 // `rows` rows of the lit scene from row `top` on, columns [left, right), as the whole composite draws them.

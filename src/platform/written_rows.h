@@ -39,9 +39,6 @@ class WrittenMarks {
     // The part of the rectangle inside the buffer.
     void Mark(int32_t x, int32_t y, int32_t w, int32_t h);
     void MarkAll();
-    void MarkRow(int32_t y, uint16_t chunks) {
-        if (y >= 0 && y < height_) rows_[size_t(y)] |= chunks;
-    }
     void Clear();
     bool Any() const { return any_; }
     bool All() const { return all_; }
@@ -98,6 +95,21 @@ struct TrackedBuffer {
         const auto* b = static_cast<const uint8_t*>(p);
         return base && b >= base && b < base + size_t(pitch) * size_t(height);
     }
+};
+
+// The key of a bottom layer, mixed from what it was laid with (its picture's address and size, a
+// generation, the light and the view...); never 0, so it never reads as "no key".
+class BottomKeyMix {
+  public:
+    BottomKeyMix& Add(uint64_t v) {
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 31;
+        return *this;
+    }
+    uint64_t Key() const { return h_ | 1; }
+
+  private:
+    uint64_t h_ = 0x626F74746F6D6B79ull;
 };
 
 // Registers and unregisters a buffer (at most eight at a time; more are refused, and a refused buffer

@@ -1,6 +1,5 @@
 #include "shell/zor_stagectrl.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -64,19 +63,13 @@ uint64_t backgroundLoads = 0;
 // What a stage's background is laid as: the picture (its pixels, size and load) and the stage, so that
 // another picture, a new decode or a stage switch lays it whole.
 uint64_t BackgroundKey(const Tzor_PlainPic* picture, uint64_t generation, uint8_t stage) {
-    uint64_t h = 0x5354414745424B47ull;
-    const auto mix = [&h](uint64_t v) {
-        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 31;
-    };
-    mix(reinterpret_cast<uintptr_t>(picture ? picture->Pixels : nullptr));
+    platform::BottomKeyMix key;
+    key.Add(reinterpret_cast<uintptr_t>(picture ? picture->Pixels : nullptr));
     if (picture) {
-        mix(uint64_t(uint32_t(picture->Width)) << 32 | uint32_t(picture->Height));
-        mix(uint64_t(uint32_t(picture->Pitch)) << 32 | uint64_t(picture->KeyFlag) << 16 | picture->KeyColour);
+        key.Add(uint64_t(uint32_t(picture->Width)) << 32 | uint32_t(picture->Height));
+        key.Add(uint64_t(uint32_t(picture->Pitch)) << 32 | uint64_t(picture->KeyFlag) << 16 | picture->KeyColour);
     }
-    mix(generation);
-    mix(stage);
-    return h ? h : 1;
+    return key.Add(generation).Add(stage).Key();
 }
 
 // The background laid whole: black first unless it covers the surface unkeyed (it then overwrites every
@@ -87,10 +80,8 @@ void LayWhole(platform::Surface& back, const Tzor_PlainPic* picture, bool covers
     platform::LockedPixels px = back.Lock();
     Tzor_PlainPic target;
     target.Borrow(px.pixels, px.width, px.height, px.pitch);
-    target.Draw(0, 0, *picture, true);
+    target.Draw(0, 0, *picture, true);  // a blit: it notes what it wrote
     back.Unlock();
-    platform::NoteWrite(px.pixels, px.pitch, 0, 0, std::min(picture->Width, px.width),
-                        std::min(picture->Height, px.height));
 }
 
 // Only what was drawn over the background since it was last laid: each run of covered chunks of each
