@@ -74,6 +74,27 @@ TEST_F(MarkedPresent, WhatAFrameBlitsReachesTheViewAndTheRestStays) {
     EXPECT_EQ(Shown(), Back());
 }
 
+TEST_F(MarkedPresent, EveryChangeReachesTheViewWhereverItFallsInAChunk) {
+    // Writes one pixel at a time through the blit routines: at both edges of chunks, at the row's end,
+    // back to the value shown two frames ago, and again with what the view already shows.
+    struct Edit {
+        int32_t x, y;
+        uint16_t colour;
+    };
+    const uint16_t was = back.View().Row(10)[63];
+    const Edit edits[] = {{63, 10, 0x1234}, {64, 10, 0x1234}, {799, 599, 0xFFFF}, {0, 0, 0x0001},
+                          {63, 10, was},    {63, 10, was},    {640, 300, 0x8000}, {767, 300, 0x8001}};
+    for (const Edit& e : edits) {
+        FillView(back.View(), PicRect{e.x, e.y, e.x + 1, e.y + 1}, e.colour);
+        Frame();
+        ASSERT_EQ(Shown(), Back()) << "after writing " << e.colour << " at " << e.x << "," << e.y;
+    }
+    // Without marks every chunk of every row is looked at: a change anywhere is still found.
+    back.View().Row(451)[200] ^= 0x0F0F;
+    display->Present(back.Pixels(), back.Pitch(), back.Width(), back.Height());
+    EXPECT_EQ(Shown(), Back());
+}
+
 TEST_F(MarkedPresent, AnotherPictureBetweenFramesMakesTheNextFrameCompareEveryRow) {
     // A modal page is presented from pixels of its own, without marks.
     std::vector<uint16_t> page(size_t(ViewWidth) * ViewHeight, 0xF800);
