@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/global.h"
 #include "media/zor_file.h"
+#include "platform/written_rows.h"
 #include "world/children/child_manager.h"
 #include "world/vosk_draw.h"
 #include "world/zor_man.h"
@@ -52,6 +53,8 @@ uint16_t CompPixel(const Tzor_Mem8bit& picture, int32_t x, int32_t y) {
     if (!picture.Loaded || x < 0 || y < 0 || x >= picture.Width || y >= picture.Height) return 0;
     return picture.Row(y)[x];
 }
+
+uint64_t compPictureLoads = 0;
 
 }  // namespace
 
@@ -174,7 +177,8 @@ void TVosk_Draw::DrawWorkState(TVosk_Com& com, int32_t X, int32_t Y, Tzor_PlainP
     }
 }
 
-bool TVosk_Draw::DrawComponent(TVosk_Com& com, int32_t X, int32_t Y, int32_t instance, Tzor_PlainPic& target) {
+bool TVosk_Draw::DrawComponent(TVosk_Com& com, int32_t X, int32_t Y, int32_t instance, Tzor_PlainPic& target,
+                               bool blit) {
     pickedComponentId = -1;
     com.Hidden = false;
     if (com.FrameCount != 255) AdvanceFrame(com, instance);
@@ -191,6 +195,7 @@ bool TVosk_Draw::DrawComponent(TVosk_Com& com, int32_t X, int32_t Y, int32_t ins
         loaded = true;
         TVosk_ComSlot& slot = comCache_[static_cast<size_t>(s)];
         slot.Id = com.Id;
+        slot.Load = ++compPictureLoads;
         bool found = false;
         for (auto& archive : componentArchives_)
             if (!com.Name.empty() && archive->IndexOf(com.Name) >= 0) {
@@ -201,7 +206,7 @@ bool TVosk_Draw::DrawComponent(TVosk_Com& com, int32_t X, int32_t Y, int32_t ins
         if (!found) LoadEntryPicture(slot.Picture, *componentArchives_.back(), {});
     }
     TVosk_ComSlot& slot = comCache_[static_cast<size_t>(s)];
-    if (!com.Hidden && slot.Picture.Loaded) target.DrawRect(X, Y, slot.Picture, com.SourceRect, true);
+    if (blit && !com.Hidden && slot.Picture.Loaded) target.DrawRect(X, Y, slot.Picture, com.SourceRect, true);
     if (loaded) {
         TrimPictureCache();
         comCursor_ = (comCursor_ + 1) % ComponentSlots;
@@ -252,7 +257,7 @@ void TVosk_Draw::ComponentScreenPoint(const TVosk_MapComponent& m, const TVosk_C
     y = (m.Row - viewRow_) * CellSize - com.AnchorY - scrollY_;
 }
 
-void TVosk_Draw::DrawListComponents(int32_t list, Tzor_PlainPic& target) {
+void TVosk_Draw::DrawListComponents(int32_t list, Tzor_PlainPic& target, bool blit) {
     const auto& records = lists_[static_cast<size_t>(list)];
     int32_t instance = 0;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -265,8 +270,24 @@ void TVosk_Draw::DrawListComponents(int32_t list, Tzor_PlainPic& target) {
         int32_t x = 0, y = 0;
         ComponentScreenPoint(m, com, x, y);
         if (list == 0) groundIndex_ = static_cast<int32_t>(i) + 1;
-        if (DrawComponent(com, x, y, instance++, target) && list == 0) pickedGroundIndex = static_cast<int32_t>(i) + 1;
+        if (DrawComponent(com, x, y, instance++, target, blit) && list == 0) pickedGroundIndex = static_cast<int32_t>(i) + 1;
     }
+}
+
+uint64_t TVosk_Draw::StillGroundComponentsKey() const {
+    platform::BottomKeyMix key;
+    for (const TVosk_MapComponent& m : lists_[0]) {
+        if (!ComponentInView(m)) continue;
+        const int32_t slot = CatalogueSlotOf(m.Number);
+        if (slot < 0 || catalogue_[static_cast<size_t>(slot)].Id == -1) continue;
+        const TVosk_Com& com = catalogue_[static_cast<size_t>(slot)];
+        // An animated component changes its frame, a work spot shows its state: drawn every frame.
+        if (com.FrameCount != 255 || CompBetween(com.Id, 3544, 3571)) return 0;
+        const auto cached = std::find_if(comCache_.begin(), comCache_.end(), [&](const TVosk_ComSlot& c) { return c.Id == com.Id; });
+        if (cached == comCache_.end() || !cached->Picture.Loaded) return 0;
+        key.Add(static_cast<uint64_t>(slot)).Add(cached->Load);
+    }
+    return key.Key();
 }
 
 void TVosk_Draw::DrawGroundComponents(Tzor_PlainPic& target) { DrawListComponents(0, target); }

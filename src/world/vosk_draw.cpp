@@ -360,6 +360,7 @@ void TVosk_Draw::InstallMap(WorldMapData& data) {
     std::memcpy(walkMask_.data(), data.WalkMask.data(), WalkMaskBytes);
     BuildTextureSet();
     tileCache_.ResetClearing(viewColumn_ - 1, viewRow_ - 1);
+    UnsettleTiles();
 }
 
 void TVosk_Draw::MakeEmptyMap() {
@@ -370,6 +371,7 @@ void TVosk_Draw::MakeEmptyMap() {
 
 void TVosk_Draw::ResetView() {
     ForgetKeptGround();
+    UnsettleTiles();
     visibleColumns_ = (800 - scrollX_) / CellSize + 2;
     visibleRows_ = (512 - scrollY_) / CellSize + 2;
     lastViewColumn_ = lastViewRow_ = -1;

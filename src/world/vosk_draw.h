@@ -100,6 +100,7 @@ struct ComponentHooks {
 struct TVosk_ComSlot {
     int32_t Id = -1;  // -1: free
     Tzor_Mem8bit Picture;
+    uint64_t Load = 0;  // which load put the picture here, among every load made (never 0 once loaded)
     int64_t Bytes() const { return Id == -1 ? 0 : int64_t(Picture.Width) * Picture.Height * 2; }
 };
 
@@ -158,6 +159,7 @@ public:
     // records taken.
     static int32_t ReadCatalogue(std::string_view positions, std::string_view records, std::vector<TVosk_Com>& catalogue);
     int32_t ReadCatalogue(std::string_view positions, std::string_view records) {
+        ForgetKeptGround();
         return ReadCatalogue(positions, records, catalogue_);
     }
     // A sea mask from a file or an archive entry: at most SeaMaskBytes, else refused (false, mask clear).
@@ -216,8 +218,10 @@ public:
     // One list-1 record for the view at (x, y), its draw-list position the animation instance.
     void DrawStandingComponent(int32_t x, int32_t y, int32_t index, int32_t position, Tzor_PlainPic& target = SceneFramePic);
     // Draws the catalogue entry at the screen point as animation instance `instance`; true when it was
-    // picked under the pointer.
-    bool DrawComponent(TVosk_Com& com, int32_t screenX, int32_t screenY, int32_t instance, Tzor_PlainPic& target);
+    // picked under the pointer. Without `blit` everything but the picture's own blit happens (its frame,
+    // the cache, the pick tests): the picture already lies in the target with the kept ground.
+    bool DrawComponent(TVosk_Com& com, int32_t screenX, int32_t screenY, int32_t instance, Tzor_PlainPic& target,
+                       bool blit = true);
     void AdvanceFrame(TVosk_Com& com, int32_t instance);
     void TrimPictureCache();
     const TVosk_ComSlot& ComponentSlot(int32_t i) const { return comCache_[static_cast<size_t>(i)]; }
@@ -260,7 +264,10 @@ private:
     void ResetView();
     void LoadWorkPictures();
     void DrawWorkState(TVosk_Com& com, int32_t screenX, int32_t screenY, Tzor_PlainPic& target);
-    void DrawListComponents(int32_t list, Tzor_PlainPic& target);
+    void DrawListComponents(int32_t list, Tzor_PlainPic& target, bool blit = true);
+    // The flat components (list 0) in view when each of them draws the same picture every frame (no
+    // animation, no work state, its picture cached): the key of those pictures, else 0.
+    uint64_t StillGroundComponentsKey() const;
     void ComponentScreenPoint(const TVosk_MapComponent& m, const TVosk_Com& com, int32_t& x, int32_t& y) const;
     bool ComponentInView(const TVosk_MapComponent& m) const;
     bool LoadSheet(Tzor_Mem8bit& sheet, Tzor_MrgFile& archive, std::string_view name);
@@ -280,6 +287,8 @@ private:
 
     // Brings the cached tiles up to the view; true when any tile was drawn or changed its frame.
     bool FillTileCache();
+    // The tile cache's contents changed under the last walk's answer (a reset, a scroll, a new map).
+    void UnsettleTiles() { tilesSettled_ = false; }
     void DrawTileEdges(TVosk_CahPic& tile, int32_t column, int32_t row);
     void DrawEdgePiece(Tzor_PlainPic& tile, int32_t column, int32_t row, uint8_t code, int32_t direction, uint8_t style);
     void DrawCoastLayer(Tzor_PlainPic& target);
@@ -327,11 +336,16 @@ private:
     int32_t waterFrame_ = 0;
     uint32_t lastWaterChange_ = 0;
     int32_t mazeScrollX_ = 0, mazeScrollY_ = 0;
+    // The last walk of the view's cells found every tile drawn, no animated water and no maze: while the
+    // view stays on those cells and the cache is neither reset nor scrolled, another walk changes nothing.
+    bool tilesSettled_ = false;
+    int32_t settledColumn_ = -1, settledRow_ = -1;
 
-    // The drawn ground (tiles, coast and mountains, before the flat components) of a view that stood
-    // still, kept so that the next frames of that view copy it instead of drawing every tile again. It is
-    // made on the second frame of a still view (a walk never pays for the copy) and forgotten when the
-    // view moves, a tile is drawn or changes its frame, or the map's pictures change.
+    // The drawn ground (tiles, coast and mountains, and the flat components when none of them can change)
+    // of a view that stood still, kept so that the next frames of that view copy it instead of drawing
+    // every tile again. It is made on the second frame of a still view (a walk never pays for the copy)
+    // and forgotten when the view moves, a tile is drawn or changes its frame, the map's pictures change
+    // or a flat component's picture is loaded again.
     struct GroundKey {
         const uint16_t* pixels = nullptr;
         int32_t width = 0, height = 0, pitch = 0, x = 0, y = 0;
@@ -344,6 +358,9 @@ private:
     Tzor_PlainPic keptGround_;
     GroundKey lastGround_;  // the target and view the ground was last drawn whole for
     bool groundKept_ = false;  // keptGround_ holds what lastGround_'s draw left
+    // keptGround_ holds the flat components too, drawn from the pictures this key names.
+    bool keptWithComponents_ = false;
+    uint64_t keptComponentsKey_ = 0;
     // Names keptGround_'s content among every kept picture made (never 0): the key a tracked target's
     // bottom was laid with, so that a still frame puts back only what was drawn over it since.
     uint64_t keptGeneration_ = 0;

@@ -213,8 +213,14 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
     scrollX_ = x % CellSize;
     scrollY_ = y % CellSize;
     pickedWorkKind = -1;
-    if (lastViewColumn_ == -1) tileCache_.ResetClearing(viewColumn_ - 1, viewRow_ - 1);
-    if (viewColumn_ != lastViewColumn_ || viewRow_ != lastViewRow_) tileCache_.ScrollClearing(viewColumn_ - 1, viewRow_ - 1);
+    if (lastViewColumn_ == -1) {
+        tileCache_.ResetClearing(viewColumn_ - 1, viewRow_ - 1);
+        UnsettleTiles();
+    }
+    if (viewColumn_ != lastViewColumn_ || viewRow_ != lastViewRow_) {
+        tileCache_.ScrollClearing(viewColumn_ - 1, viewRow_ - 1);
+        UnsettleTiles();
+    }
 
     if (seaCoast_) {
         if (FrameTick - lastWaterChange_ > static_cast<uint32_t>(WaterPeriodMs)) {
@@ -230,7 +236,18 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
         // Only a ground that writes every pixel of its target can stand for it: one drawn over what the
         // target held keeps part of that.
         const GroundKey key{target.Pixels, target.Width, target.Height, target.Pitch, x, y};
-        const bool still = clearUncovered && !tilesChanged && key == lastGround_;
+        // The flat components lie under everything else: while none of them can change they are kept with
+        // the ground, and a kept ground that holds other pictures of them than the cache now has is drawn
+        // again.
+        const uint64_t componentsKey = clearUncovered ? StillGroundComponentsKey() : 0;
+        bool still = clearUncovered && !tilesChanged && key == lastGround_;
+        if (still && groundKept_ && keptWithComponents_ && componentsKey != keptComponentsKey_) {
+            groundKept_ = false;
+            still = false;
+        }
+        // Where the flat components stand this frame: already in the target with the kept ground, drawn
+        // into it with the ground that is kept now, or drawn over the ground as usual.
+        bool componentsInGround = false;
         // A tracked target (the screen's scene picture) says what the frame drew over its ground: laying
         // the ground puts back what lies under everything, so it marks the target changed, not covered.
         platform::TrackedBuffer* writes = clearUncovered ? TrackedPicture(target) : nullptr;
@@ -245,6 +262,10 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
                 if (platform::VerifyWrittenRows()) VerifyRestoredGround(keptGround_, target);
             } else {
                 CopyPicture(keptGround_, target);
+            }
+            if (keptWithComponents_) {
+                DrawListComponents(0, target, false);
+                componentsInGround = true;
             }
         } else {
             {
@@ -263,6 +284,10 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
                     }
                 DrawCoastLayer(target);
                 DrawMountainLayer(target);
+                if (still && componentsKey != 0) {
+                    DrawGroundComponents(target);
+                    componentsInGround = true;
+                }
             }
             groundKept_ = false;
             lastGround_ = clearUncovered ? key : GroundKey{};
@@ -272,6 +297,8 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
                     keptGround_.SetSize(target.Width, target.Height);
                 CopyPicture(target, keptGround_);
                 groundKept_ = true;
+                keptWithComponents_ = componentsInGround;
+                keptComponentsKey_ = componentsKey;
                 keptGeneration_ = ++keptGroundsMade;
             }
             // The whole ground was laid: nothing lies over it yet, and the next still frame may put back
@@ -281,7 +308,7 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
                 writes->SameBottom(groundKept_ ? keptGeneration_ : 0);
             }
         }
-        DrawGroundComponents(target);
+        if (!componentsInGround) DrawGroundComponents(target);
     }
 
     visible.clear();
@@ -299,20 +326,30 @@ void TVosk_Draw::DrawGroundInto(Tzor_PlainPic& target, int32_t x, int32_t y, std
 }
 
 bool TVosk_Draw::FillTileCache() {
+    // A still view of drawn, unchanging tiles: the walk below would find nothing to do.
+    if (tilesSettled_ && viewColumn_ == settledColumn_ && viewRow_ == settledRow_) return false;
     bool changed = false;
+    // A maze redraws every tile each frame (its textures scroll); water changes its frame; a tile whose
+    // texture was missing is tried again. Any of them keeps the walk running.
+    bool settled = !maze_;
     for (int32_t r = viewRow_; r < viewRow_ + ViewCacheRows; ++r)
         for (int32_t c = viewColumn_; c < viewColumn_ + ViewCacheColumns; ++c) {
             // A skipped cell's tile keeps whatever it showed.
             if (CellLayer(c, r, 2) != 0) continue;
             TVosk_CahPic& tile = *tileCache_.GetCell(c - viewColumn_ + 1, r - viewRow_ + 1).Object;
             const uint8_t code = GroundCodeAt(c, r);
-            const int32_t index = IsAnimatedWater(code) ? waterFrame_ : 0;
+            const bool water = IsAnimatedWater(code);
+            settled &= !water;
+            const int32_t index = water ? waterFrame_ : 0;
             changed |= tile.Index != index;
             tile.Index = index;
             const auto frame = static_cast<size_t>(tile.Index);
             if (!maze_ && tile.States[frame] != 0) continue;
             const Tzor_PlainPic* texture = TexturePictureOf(code);
-            if (!texture) continue;
+            if (!texture) {
+                settled = false;
+                continue;
+            }
             int32_t tx = 0, ty = 0;
             TextureOffset(c, r, code, tx, ty);
             tile.Frame(frame).DrawRect(0, 0, *texture, PicRect{tx, ty, tx + CellSize, ty + CellSize}, false);
@@ -320,6 +357,9 @@ bool TVosk_Draw::FillTileCache() {
             DrawTileEdges(tile, c, r);
             changed = true;
         }
+    tilesSettled_ = settled;
+    settledColumn_ = viewColumn_;
+    settledRow_ = viewRow_;
     return changed;
 }
 

@@ -1,11 +1,16 @@
 // Scene objects: the entry format, hit tests, the NPC and monster lists, and NPCs the server adds.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/global.h"
+#include "media/zor_file.h"
 #include "player/zor_role.h"
 #include "support/event_writer.h"
+#include "support/mrg_writer.h"
+#include "support/tempdir.h"
 #include "world/scene_events/vosk_event.h"
 
 using namespace fixtures;
@@ -147,6 +152,58 @@ TEST_F(SceneObjects, ServerNpcTakesTheFirstFreeSlot) {
     pack->ReadServerNpc(42, body);  // other sub-codes add nothing
     EXPECT_EQ(objects->At(2).npcNumber, -1);
     EXPECT_THROW(pack->ReadServerNpc(41, body.substr(0, 12)), RangeError);
+}
+
+// The tick's walk over the objects visits only slots that may be taken: as scenes are entered and left
+// and the server adds NPCs, it finds exactly what a walk over every slot finds, in slot order.
+TEST_F(SceneObjects, TheTickFindsWhatAWalkOverEverySlotFinds) {
+    TempDir dir;
+    const auto at = [](uint16_t slot, uint8_t type) {
+        return ObjectSpec{.slot = slot, .x = 2, .y = 3, .npcNumber = 1, .type = type, .width = 96, .height = 96};
+    };
+    fixtures::WriteMrg(dir / "pic" / "NpcMrg3.mrg",
+                       {{EventSceneKey(501), PackedObjectEntry("WorldMap", {at(3199, 3), at(0, 0), at(7, 1), at(3150, 0)})},
+                        {EventSceneKey(502), PackedObjectEntry("WorldMap", {at(2, 0)})}});
+    SetRoots(dir.path(), dir.path());
+    destroy<TVosk_objArray>();
+    objects = &make<TVosk_objArray>();
+    // Own character and pointer on the objects' cell (2, 3): each of them is hit.
+    const auto tick = [&] {
+        std::vector<int32_t> hits;
+        const int32_t result = pack->FindObjects(100, 150, hits, 150, 100);
+        return std::pair{result, hits};
+    };
+    const auto everySlot = [&] {
+        std::vector<int32_t> hits;
+        int32_t result = -1;
+        const TVosk_objArray& table = *objects;
+        for (int32_t slot = 0; slot < TVosk_objArray::Capacity; ++slot) {
+            const TVosk_Object& o = table.At(slot);
+            if (!o.InUse()) continue;
+            if (o.objType == 0 && o.HitTest(100, 150)) result = 1;
+            if (o.HitTest(100, 150)) hits.push_back(slot);
+        }
+        return std::pair{result, hits};
+    };
+    std::string npc(1, '\0');
+    for (uint16_t v : {0, 77, 2, 3}) bytes::PutU16(npc, v);
+    bytes::PutU8(npc, 1);
+    bytes::PutU16(npc, 0);
+    npc += std::string(1, char(3)) + "Bob";
+    bytes::PutU8(npc, 0);
+    objects->LoadScene(501);
+    EXPECT_EQ(tick(), std::pair(1, std::vector<int32_t>{0, 7, 3150, 3199}));
+    pack->ReadServerNpc(41, npc);
+    EXPECT_EQ(std::as_const(*objects).At(1).npcNumber, 77);
+    EXPECT_EQ(tick(), everySlot());
+    objects->LoadScene(502);
+    EXPECT_EQ(tick(), std::pair(1, std::vector<int32_t>{2}));
+    pack->ReadServerNpc(41, npc);
+    EXPECT_EQ(tick(), everySlot());
+    objects->LoadScene(501);
+    EXPECT_EQ(tick(), std::pair(1, std::vector<int32_t>{0, 7, 3150, 3199}));
+    EXPECT_EQ(tick(), everySlot());
+    SetRoots(".", ".");
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include "base/frametick.h"
 #include "platform/written_rows.h"
+#include "support/mrg_writer.h"
+#include "support/picture_writer.h"
 #include "world/worldmap_fixture.h"
+#include "world/zor_mapctrl.h"
 
 namespace {
 
@@ -160,6 +163,41 @@ TEST(WorldGround, WaterFramesFollowTheDrawCountOrTheClockOnCoasts) {
         EXPECT_EQ(s.draw->WaterFrame(), 2);
         FrameTick = 0;
     }
+}
+
+// A still view whose tiles are all drawn needs no walk over its cells; a new map under the same view
+// and water coming into view must still reach the picture.
+TEST(WorldGround, AStillViewStillTakesANewMapAndAnimatesWaterItMovesOnto) {
+    WorldMapWriter grass(40, 20), road(40, 20);
+    grass.FillGround(44);
+    road.FillGround(20);
+    road.SetGround(30, 2, 80);
+    WorldMapFolder folder;
+    TVosk_Draw& draw = folder.Make({{"1001", grass.Packed()}, {"1002", road.Packed()}});
+    Tzor_PlainPic target{800, 600};
+    std::vector<int32_t> visible;
+    const auto shows = [&](int32_t x, int32_t y, const char* texture) {
+        return NearColour(target.PixelAt(x, y), TextureRgb565(texture));
+    };
+    ASSERT_TRUE(draw.LoadMap("1001"));
+    for (int i = 0; i < 3; ++i) draw.DrawGroundInto(target, 0, 0, visible, true);
+    EXPECT_TRUE(shows(100, 100, "Grass1"));
+    ASSERT_TRUE(draw.LoadMap("1002"));
+    for (int i = 0; i < 2; ++i) {
+        draw.DrawGroundInto(target, 0, 0, visible, true);
+        EXPECT_TRUE(shows(100, 100, "Road1")) << i;
+    }
+    // The water cell (30, 2) lands at (100, 96) of a view at 1,340.
+    const char* const waterTextures[] = {"Water1", "Water2", "Water3"};
+    std::vector<int32_t> framesSeen(3, 0);
+    for (int i = 0; i < 21; ++i) {
+        draw.DrawGroundInto(target, 1340, 0, visible, true);
+        const int32_t frame = draw.WaterFrame();
+        ++framesSeen[static_cast<size_t>(frame)];
+        EXPECT_TRUE(shows(100 + 24, 96 + 24, waterTextures[frame])) << i;
+        EXPECT_TRUE(shows(300, 300, "Road1")) << i;
+    }
+    for (int32_t seen : framesSeen) EXPECT_GT(seen, 0);
 }
 
 TEST(WorldGround, CoastAndMountainPieces) {
@@ -338,6 +376,86 @@ TEST(WorldGround, ATrackedStillGroundPutsBackOnlyWhatWasDrawnOverIt) {
     EXPECT_EQ(frame(42, 20, 330, 130), 600);
     EXPECT_EQ(frame(42, 20, 360, 130), 70);
     platform::Untrack(writes);
+}
+
+// The flat components of a still view are kept with its ground when none of them can change: every
+// frame still shows what a fresh draw shows, as a figure walks over them, and the pick under the
+// pointer still follows the pointer; an animated one in view keeps them drawn every frame.
+TEST(WorldGround, StillFlatComponentsAreKeptWithTheGroundAndStillPicked) {
+    const auto picture = [](int32_t w, int32_t h, int32_t frames, bool halfClear) {
+        std::vector<uint8_t> idx(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                idx[static_cast<size_t>(y * w + x)] = halfClear && x < w / 2 ? 0 : static_cast<uint8_t>(1 + y / (h / frames));
+        const std::vector<uint16_t> palette{0, 0xF800, 0x07E0, 0x001F, 0xFFE0};
+        return fixtures::RlePictureEntry(w, h, 0, 0, palette, idx);
+    };
+    WorldMapFolder folder;
+    fixtures::WriteMrg(folder.dir.path() / "pic/Vosk_Com3.mrg", {{"tree01", picture(96, 144, 1, true)},
+                                                                 {"house02", picture(144, 144, 1, false)},
+                                                                 {"stele", picture(48, 384, 4, false)}});
+    WorldMapWriter still(40, 30), animated(40, 30);
+    still.SetGround(2, 1, 44);
+    // At the view (30, 20): the tree at (90, 52), its right half opaque; the house at (306, 172).
+    still.lists[0] = {{700, 3, 4}, {1200, 8, 6}};
+    animated.lists[0] = {{700, 3, 4}, {1200, 8, 6}, {3290, 12, 8}};  // the stele at (546, 316), 4 frames
+    TVosk_Draw& kept = folder.Make({{"1001", still.Packed()}, {"1002", animated.Packed()}});
+    TVosk_Draw fresh;
+    ASSERT_TRUE(kept.LoadMap("1001"));
+    ASSERT_TRUE(fresh.LoadMap("1001"));
+    kept.workPickMode = fresh.workPickMode = true;
+    std::pair<int32_t, int32_t> pointer{306 + 70, 172 + 70};
+    Tzor_MapCtrl::Hooks().pointer = [&] { return pointer; };
+
+    Tzor_PlainPic target{800, 600}, freshOne{800, 600}, freshTwo{800, 600};
+    std::vector<int32_t> visible;
+    Tzor_PlainPic figure{40, 70};
+    std::fill_n(figure.Row(0), 40 * 70, uint16_t{0xF81F});
+    platform::TrackedBuffer writes;
+    writes.Place(target.Pixels, target.Pitch, target.Width, target.Height);
+    ASSERT_TRUE(platform::Track(writes));
+    struct ComponentBlits final : BlitObserver {
+        int count = 0;
+        void OnBlit(const Tzor_PlainPic&, const BlitEvent& b) override { count += b.rect.Width() != 48 ? 1 : 0; }
+    } blits;
+    const auto pixels = [](const Tzor_PlainPic& p) { return std::vector<uint16_t>(p.Row(0), p.Row(0) + 800 * 600); };
+    // One frame of both: the ground, then the figure over it; returns the kept draw's component blits.
+    int i = 0;
+    const auto frame = [&](int32_t figureX) {
+        blits.count = 0;
+        Tzor_PlainPic::Observer = &blits;
+        kept.DrawGroundInto(target, 30, 20, visible, true);
+        Tzor_PlainPic::Observer = nullptr;
+        target.Draw(figureX, 80, figure, false);
+        Tzor_PlainPic& to = i++ % 2 ? freshTwo : freshOne;
+        std::fill_n(to.Row(0), 800 * 600, uint16_t(0xA5A5));
+        fresh.DrawGroundInto(to, 30, 20, visible, true);
+        to.Draw(figureX, 80, figure, false);
+        EXPECT_EQ(pixels(target), pixels(to)) << "frame " << i << " figure at " << figureX;
+        EXPECT_EQ(kept.pickedGroundIndex, fresh.pickedGroundIndex) << "frame " << i;
+        return blits.count;
+    };
+    for (int32_t n = 0; n < 8; ++n) {
+        if (n == 4) pointer = {90 + 70, 52 + 70};
+        const int componentBlits = frame(60 + 15 * n);
+        EXPECT_EQ(kept.pickedGroundIndex, n < 4 ? 2 : 1) << n;
+        if (n >= 2) {
+            EXPECT_EQ(componentBlits, 0) << n;
+        }
+    }
+    ASSERT_TRUE(kept.LoadMap("1002"));
+    ASSERT_TRUE(fresh.LoadMap("1002"));
+    // A map's animation phases are drawn at random: both draws take the same.
+    fresh.FrameVariants() = kept.FrameVariants();
+    fresh.DelayVariants() = kept.DelayVariants();
+    std::vector<uint16_t> steleShown;
+    for (int32_t n = 0; n < 12; ++n) {
+        EXPECT_EQ(frame(60 + 15 * n), 2) << n;  // the tree and the house (the stele is as wide as a tile)
+        steleShown.push_back(target.PixelAt(546 + 24, 316 + 48));
+    }
+    EXPECT_NE(std::count(steleShown.begin(), steleShown.end(), steleShown.front()), 12) << "the stele animates";
+    platform::Untrack(writes);
+    Tzor_MapCtrl::Hooks().pointer = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -125,7 +126,7 @@ bool TVosk_Object::CanTrigger() const {
     return true;
 }
 
-TVosk_objArray::TVosk_objArray(NoArchives) : items(Capacity) {}
+TVosk_objArray::TVosk_objArray(NoArchives) : items_(Capacity) {}
 
 TVosk_objArray::TVosk_objArray() : TVosk_objArray(NoArchives{}) {
     npc2_ = std::make_unique<Tzor_MrgFile>("pic\\NpcMrg2.mrg");
@@ -136,11 +137,28 @@ TVosk_objArray::~TVosk_objArray() = default;
 
 TVosk_Object& TVosk_objArray::At(int32_t slot) {
     if (slot < 0 || slot >= Capacity) throw RangeError();
-    return items[size_t(slot)];
+    NoteMaybeTaken(slot);
+    return items_[size_t(slot)];
+}
+
+const TVosk_Object& TVosk_objArray::At(int32_t slot) const {
+    if (slot < 0 || slot >= Capacity) throw RangeError();
+    return items_[size_t(slot)];
+}
+
+int32_t TVosk_objArray::NextMaybeTaken(int32_t slot) const {
+    if (slot < 0) slot = 0;
+    for (size_t w = size_t(slot) / 64; slot < Capacity; slot = int32_t(++w * 64)) {
+        const uint64_t bits = maybeTaken_[w] & (~uint64_t{0} << (slot % 64));
+        if (bits != 0) return std::min(int32_t(w * 64) + __builtin_ctzll(bits), Capacity);
+    }
+    return Capacity;
 }
 
 void TVosk_objArray::ClearSlot(int32_t slot) {
-    TVosk_Object& o = At(slot);
+    if (slot < 0 || slot >= Capacity) throw RangeError();
+    TVosk_Object& o = items_[size_t(slot)];
+    maybeTaken_[size_t(slot) / 64] &= ~(uint64_t{1} << (slot % 64));
     o.npcNumber = -1;
     o.name.clear();
     o.x = o.y = 0;
@@ -158,7 +176,7 @@ void TVosk_objArray::ClearAll() {
 
 int32_t TVosk_objArray::FindFreeSlot() const {
     for (int32_t i = 0; i < Capacity; ++i)
-        if (items[size_t(i)].npcNumber == -1) return i;
+        if (items_[size_t(i)].npcNumber == -1) return i;
     return -1;
 }
 
@@ -178,7 +196,8 @@ bool TVosk_objArray::ReadObjects(std::string_view unpacked) {
     for (uint32_t i = 0; i < n; ++i) {
         const uint16_t slot = c.U16();
         if (c.Overrun() || slot >= Capacity) return false;
-        TVosk_Object& o = items[slot];
+        TVosk_Object& o = items_[slot];
+        NoteMaybeTaken(slot);
         o.slot = slot;
         o.x = c.I32();
         o.y = c.I32();
@@ -242,7 +261,8 @@ void TVosk_objArray::LoadScene(int32_t map) {
 bool TVosk_EventPack::AddListEntry(int32_t slot) {
     auto* objects = find<TVosk_objArray>();
     if (!objects) return false;
-    const TVosk_Object& o = objects->At(slot);
+    // Read through the const table: building the lists walks every slot and takes none of them.
+    const TVosk_Object& o = std::as_const(*objects).At(slot);
     if (!o.InUse()) return true;
     if (o.objType == 2) {
         NpcListEntry& e = npcList[size_t(npcCount)];
@@ -308,12 +328,14 @@ int32_t TVosk_EventPack::FindObjects(int32_t ownX, int32_t ownY, std::vector<int
     } else if (!(hooks.interiorBlocked && hooks.interiorBlocked(pointerY / 20, pointerX / 20))) {
         pointerTest = true;
     }
-    // One walk over the slots serves both tests: the table holds thousands of mostly free slots, and
-    // each tick reads every one of them.
-    for (const TVosk_Object& o : objects->items) {
+    // One walk over the slots serves both tests, and it visits only the slots that may be in use: the
+    // table holds thousands of mostly free slots, and this runs every tick.
+    const TVosk_objArray& table = *objects;
+    for (int32_t slot = table.NextMaybeTaken(0); slot < TVosk_objArray::Capacity; slot = table.NextMaybeTaken(slot + 1)) {
+        const TVosk_Object& o = table.At(slot);
         if (!o.InUse()) continue;
         if (pointerTest && o.objType == 0 && o.HitTest(pointerX, pointerY)) result = 1;
-        if (o.HitTest(ownX, ownY)) hits.push_back(int32_t(&o - objects->items.data()));
+        if (o.HitTest(ownX, ownY)) hits.push_back(slot);
     }
     return result;
 }

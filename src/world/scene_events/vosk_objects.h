@@ -2,6 +2,7 @@
 // The event objects of a scene: trigger and encounter areas, NPCs and roaming monsters, each with its
 // area and the events it fires, read per scene from the object archives. The NPC and monster lists the
 // character managers make their figures from are built from them by the event pack.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -119,13 +120,24 @@ public:
     void ClearAll();
     void ClearSlot(int32_t slot);
     int32_t FindFreeSlot() const;
-    TVosk_Object& At(int32_t slot);  // RangeError outside 0..3199
+    // RangeError outside 0..3199. A slot handed out for writing may be taken through it, so it counts
+    // as possibly taken until it is cleared; reading through a const array leaves the slot as it was.
+    TVosk_Object& At(int32_t slot);
+    const TVosk_Object& At(int32_t slot) const;
+    // The first slot from `slot` on that may be in use (every slot in use is one), or Capacity: the
+    // tick's walk over the objects visits these in slot order instead of thousands of free slots.
+    int32_t NextMaybeTaken(int32_t slot) const;
 
     int32_t count = 0;
-    std::vector<TVosk_Object> items;
     TVosk_Object spare;
 
 private:
+    void NoteMaybeTaken(int32_t slot) { maybeTaken_[size_t(slot) / 64] |= uint64_t{1} << (slot % 64); }
+
+    std::vector<TVosk_Object> items_;
+    // One bit per slot: set wherever a slot was read in, handed out for writing or given to a server
+    // NPC; cleared only with the slot itself.
+    std::array<uint64_t, (Capacity + 63) / 64> maybeTaken_{};
     std::unique_ptr<Tzor_MrgFile> npc2_, npc3_;
 };
 
