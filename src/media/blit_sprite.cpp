@@ -270,11 +270,13 @@ void Tsernmem8bit::DrawTo(int32_t x, int32_t y, Tzor_PlainPic& target, bool keyF
     if (width_ > 0 && height_ > 0) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, picture_, keyFlag);
 }
 
-bool Tsernmem8bit::CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed) const {
-    if (!bitmap.Loaded || bitmap.Width < width_ || bitmap.Height < height_) return false;
+bool Tsernmem8bit::CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed, int32_t left, int32_t top) const {
+    if (!bitmap.Loaded || left < 0 || top < 0 || int64_t(bitmap.Width) - left < width_ ||
+        int64_t(bitmap.Height) - top < height_)
+        return false;
     for (int32_t i = 0; i < height_; ++i) {
         const uint16_t* src = pixels_.get() + size_t(i) * size_t(width_);
-        uint16_t* dst = bitmap.Row(i);
+        uint16_t* dst = bitmap.Row(top + i) + left;
         if (!keyed) {
             std::memcpy(dst, src, size_t(width_) * 2);
             continue;
@@ -282,4 +284,19 @@ bool Tsernmem8bit::CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed) const {
         for (int32_t j = 0; j < width_; ++j) dst[j] = src[j] ? src[j] : dst[j];
     }
     return true;
+}
+
+int64_t Tsernmem8bit::KeepAsPicture(Tzor_PlainPic& picture) const {
+    if (width_ <= 0 || height_ <= 0) return 0;
+    picture.SetSize(width_, height_);
+    CopyToBitmap(picture, false);
+    return ReadyKeyedPicture(picture);
+}
+
+int64_t ReadyKeyedPicture(Tzor_PlainPic& picture) {
+    picture.SetKeyFlag(true);
+    picture.SetKeyColour(0);
+    picture.MakeRunForm();
+    const PixelRuns* runs = picture.RunForm(0);
+    return (runs ? int64_t(runs->MemoryBytes()) : 0) + int64_t(picture.Width) * picture.Height * 2;
 }
