@@ -124,6 +124,7 @@ void Tmainrole::LoadEquipmentCodes(std::span<const std::string> itemRecords) {
     composed_.clear();
     ForgetComposedMemo();
     composedBytes_ = 0;
+    smallKeptBytes_ = 0;
     codes_.Clear();
     if (!ResolveDataPath("dat\\item3.dat")) {
         platform::ShowMessageBox(DataRoot() + "dat\\item3.dat not found!", "", platform::MessageButtons::Ok);
@@ -352,9 +353,25 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
     return Keep(k, std::move(c));
 }
 
+bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || k.v[0] == -4 || (k.v[0] > 0 && (k.v[8] & 4)); }
+
 const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr<Composed> c) {
     c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));
     c->lastUse = ++composedClock_;
+    if (IsSmallKept(k)) {
+        // Their share full, the small pictures all go at once: the ones still in use are made again on
+        // their next draw, and one pass over the kept pictures serves a few hundred KB of new ones.
+        if (smallKeptBytes_ + c->bytes > SmallKeptBudget) {
+            std::erase_if(composed_, [this](const auto& e) {
+                if (!IsSmallKept(e.first)) return false;
+                composedBytes_ -= e.second->bytes;
+                return true;
+            });
+            smallKeptBytes_ = 0;
+            ForgetComposedMemo();
+        }
+        smallKeptBytes_ += c->bytes;
+    }
     composedBytes_ += c->bytes;
     // Over the budget, the pictures used longest ago go first.
     while (composedBytes_ > ComposedBudget && !composed_.empty()) {
@@ -362,6 +379,7 @@ const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr
             return a.second->lastUse < b.second->lastUse;
         });
         composedBytes_ -= oldest->second->bytes;
+        if (IsSmallKept(oldest->first)) smallKeptBytes_ -= oldest->second->bytes;
         composed_.erase(oldest);
         ForgetComposedMemo();
     }

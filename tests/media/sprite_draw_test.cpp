@@ -382,30 +382,39 @@ TEST(SpriteGolden, EquippedCharacterAndNpcInTwoDirectionsAtBothSizes) {
 // Three-quarter-size characters and figures are kept as pictures (the layers merged, stippled frames once
 // per parity of the place they land on): whatever the place, tint or stipple, they draw what the frames
 // drawn one by one draw, and the pointer finds the owner on exactly the same pixels.
-TEST(SpriteSmall, KeptPicturesDrawWhatTheFramesDrawOneByOne) {
+// The art frames of a character with its layers and shadow, and two NPC figures with their shadows.
+struct SmallWorld {
     spritefix::SpriteData data;
-    using fixtures::ArtFrames;
-    using fixtures::ArtPart;
-    auto pack = [](ArtPart part, int frames, uint32_t hue) {
-        return fixtures::BuildFramePack(ArtFrames(part, frames), fixtures::ArtPalette(hue));
-    };
-    data.Archive("role/boy01.mrg", {{"role\\m10000.cp1", pack(ArtPart::Body, 8, 0)},
-                                    {"role\\b10s.cp1", pack(ArtPart::Shadow, 8, 0)},
-                                    {"role\\m1MA01.cp1", pack(ArtPart::Robe, 8, 0)},
-                                    {"role\\m1WA01.cp1", pack(ArtPart::Weapon, 8, 0)},
-                                    {"role\\m1HA01.cp1", pack(ArtPart::Hat, 8, 0)}});
-    data.Archive("role/npc11.mrg", {{"role\\10010w.cp", pack(ArtPart::Monster, 8, 3)},
-                                    {"role\\20484w.cp", pack(ArtPart::Monster, 8, 1)},
-                                    {"role\\65005.cp", pack(ArtPart::Shadow, 1, 0)}});
-    std::array<fixtures::SpritePalette, 6> variants;
-    for (int v = 0; v < 6; ++v) variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
-    std::string boy;
-    for (const char* name : {"M1MA01", "M1WA01", "M1HA01"}) boy += fixtures::RolePaletteRecord(name, variants);
-    data.dir.Write("share/role/boy01.pal", boy);
-    const std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
-                                            fixtures::ItemSpriteRecord(22, "", "wa0100"),
-                                            fixtures::ItemSpriteRecord(23, "", "ha0104")};
-    Tmainrole role(items);
+    std::unique_ptr<Tmainrole> role;
+    SmallWorld() {
+        using fixtures::ArtFrames;
+        using fixtures::ArtPart;
+        auto pack = [](ArtPart part, int frames, uint32_t hue) {
+            return fixtures::BuildFramePack(ArtFrames(part, frames), fixtures::ArtPalette(hue));
+        };
+        data.Archive("role/boy01.mrg", {{"role\\m10000.cp1", pack(ArtPart::Body, 8, 0)},
+                                        {"role\\b10s.cp1", pack(ArtPart::Shadow, 8, 0)},
+                                        {"role\\m1MA01.cp1", pack(ArtPart::Robe, 8, 0)},
+                                        {"role\\m1WA01.cp1", pack(ArtPart::Weapon, 8, 0)},
+                                        {"role\\m1HA01.cp1", pack(ArtPart::Hat, 8, 0)}});
+        data.Archive("role/npc11.mrg", {{"role\\10010w.cp", pack(ArtPart::Monster, 8, 3)},
+                                        {"role\\20484w.cp", pack(ArtPart::Monster, 8, 1)},
+                                        {"role\\65005.cp", pack(ArtPart::Shadow, 1, 0)}});
+        std::array<fixtures::SpritePalette, 6> variants;
+        for (int v = 0; v < 6; ++v) variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
+        std::string boy;
+        for (const char* name : {"M1MA01", "M1WA01", "M1HA01"}) boy += fixtures::RolePaletteRecord(name, variants);
+        data.dir.Write("share/role/boy01.pal", boy);
+        const std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
+                                                fixtures::ItemSpriteRecord(22, "", "wa0100"),
+                                                fixtures::ItemSpriteRecord(23, "", "ha0104")};
+        role = std::make_unique<Tmainrole>(items);
+    }
+};
+
+TEST(SpriteSmall, KeptPicturesDrawWhatTheFramesDrawOneByOne) {
+    SmallWorld world;
+    Tmainrole& role = *world.role;
     int owner = 0;
     struct Case {
         int tint;
@@ -462,6 +471,33 @@ TEST(SpriteSmall, KeptPicturesDrawWhatTheFramesDrawOneByOne) {
     const size_t count = role.ComposedCount();
     draw(cases[0], places[1], 3, kept);
     EXPECT_EQ(role.ComposedCount(), count);
+}
+
+// The kept small pictures have a share of their own: a crowd of poses and tints beyond it clears them and
+// keeps drawing the same pixels.
+TEST(SpriteSmall, ManyPosesStayWithinTheSmallShareAndDrawTheSame) {
+    SmallWorld world;
+    Tmainrole& role = *world.role;
+    Tzor_PlainPic kept(160, 160), direct(160, 160);
+    int drawn = 0;
+    for (int tint : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+        for (int pose = 0; pose < 64; ++pose) {
+            RoleLooks looks;
+            looks.model = 1, looks.action = 1, looks.frame = pose % 8, looks.direction = pose / 8;
+            looks.items = {21, 22, 23}, looks.tint = tint;
+            RoleDrawing d;
+            d.x = 80 + pose % 2, d.y = 140, d.drawShadow = true;
+            for (bool composing : {true, false}) {
+                Tzor_PlainPic& scene = composing ? kept : direct;
+                std::fill(scene.Pixels, scene.Pixels + 160 * 160, uint16_t(0x0841));
+                role.SetComposing(composing);
+                role.DrawRoleSmall(d, looks, scene, nullptr);
+            }
+            ASSERT_TRUE(std::equal(kept.Pixels, kept.Pixels + 160 * 160, direct.Pixels)) << tint << " " << pose;
+            drawn += 2; // the character and its shadow
+        }
+    EXPECT_GT(spritefix::CountNonZero(kept), 0);
+    EXPECT_LT(role.ComposedCount(), size_t(drawn) / 4) << role.ComposedCount();
 }
 
 } // namespace
