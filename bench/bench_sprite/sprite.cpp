@@ -7,6 +7,9 @@
 //                           through its palette straight into the frame.
 //   characters/sdl          SDL's best path: every layer frame pre-converted to an RGB565 surface with
 //                           colour key 0 and RLE acceleration, one SDL_BlitSurface per layer.
+//   characters_small/ours, figures_small/ours  the same characters (with their stippled ground shadow)
+//                           and figures (with their common shadow) at three-quarter size, as a zoomed-out
+//                           map draws them: Tmainrole::DrawRoleSmall and DrawFigureSmall.
 //   figures/ours, figures/sdl  N monster figures (one frame each, no shadow) the same two ways. The two
 //                           sides do not do the same work: ours is Tmainrole::DrawFigure, which also
 //                           poses each figure (its correction and placement tables, the frame's kind
@@ -72,10 +75,14 @@ struct World {
         for (int p = 0; p < 4; ++p)
             entries.push_back(
                 {names[p], fixtures::BuildFramePack(fixtures::ArtFrames(Parts[p], Frames), fixtures::ArtPalette(0))});
+        entries.push_back({"role\\b10s.cp1", fixtures::BuildFramePack(fixtures::ArtFrames(ArtPart::Shadow, Frames),
+                                                                       fixtures::ArtPalette(0))});
         fixtures::WriteMrg(root / "role/boy01.mrg", std::move(entries));
         fixtures::WriteMrg(root / "role/npc11.mrg",
                            {{"role\\10001w.cp", fixtures::BuildFramePack(fixtures::ArtFrames(ArtPart::Monster, Frames),
-                                                                          fixtures::ArtPalette(2))}});
+                                                                          fixtures::ArtPalette(2))},
+                            {"role\\65005.cp", fixtures::BuildFramePack(fixtures::ArtFrames(ArtPart::Shadow, 1),
+                                                                         fixtures::ArtPalette(0))}});
         SetRoots(root, root);
         const std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
                                                 fixtures::ItemSpriteRecord(22, "", "wa0100"),
@@ -187,6 +194,42 @@ void FiguresOurs(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+void CharactersSmallOurs(benchmark::State& state) {
+    World& w = TheWorld();
+    w.role->SetComposing(true);
+    Tzor_PlainPic frame(FrameW, FrameH);
+    const auto crowd = Crowd(state.range(0));
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            RoleDrawing d;
+            d.x = p.x;
+            d.y = p.y;
+            d.drawShadow = true;
+            w.role->DrawRoleSmall(d, Looks(p), frame, nullptr);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+void FiguresSmallOurs(benchmark::State& state) {
+    World& w = TheWorld();
+    w.role->SetComposing(true);
+    Tzor_PlainPic frame(FrameW, FrameH);
+    const auto crowd = Crowd(state.range(0));
+    for (auto _ : state) {
+        for (const Placement& p : crowd) {
+            FigureDrawing f;
+            f.x = p.x, f.y = p.y, f.figure = 10001, f.kind = 1, f.frame = p.frame, f.direction = p.direction;
+            w.role->DrawFigureSmall(f, frame, nullptr);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
 void FiguresSdl(benchmark::State& state) {
     std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> frames;
     const fixtures::SpritePalette pal = fixtures::ArtPalette(2);
@@ -226,6 +269,8 @@ BENCHMARK(CharactersOurs)->Name("characters/ours")->Arg(30)->Arg(300)->Arg(3000)
 BENCHMARK(CharactersOursLayers)->Name("characters/ours_layers")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(CharactersSdl)->Name("characters/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(FiguresOurs)->Name("figures/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK(CharactersSmallOurs)->Name("characters_small/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK(FiguresSmallOurs)->Name("figures_small/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(FiguresSdl)->Name("figures/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();

@@ -104,6 +104,43 @@ void DrawRows(const FrameView& f, uint16_t* target, int32_t pitchPixels, int32_t
     }
 }
 
+enum class ShrinkColours { Plain, Tinted, Stippled };
+
+// The three-quarter-size expansion: of every 4 source rows and of every 4 source columns the first is
+// left out. A stippled output pixel (k, m) keeps its colour when k + m + x + y is odd; phase is x + y.
+template <ShrinkColours Colours>
+void ShrinkRows(uint16_t* __restrict out, const uint8_t* __restrict pixels, int32_t width, int32_t height,
+                const uint16_t* __restrict palette, const uint16_t* __restrict table, uint32_t phase) {
+    const size_t pitch = size_t(width);
+    const int32_t wholeGroups = width / 4, rest = width % 4;
+    uint32_t k = 0; // output row
+    for (int32_t top = 0; top < height; top += 4) {
+        const int32_t rows = std::min(4, height - top);
+        const uint8_t* row = pixels + size_t(top) * pitch;
+        for (int32_t r = 1; r < rows; ++r, ++k) {
+            row += pitch;
+            // Stippling: all ones on the pixels kept; it flips with every output column.
+            uint16_t keep = ((k + phase) & 1) ? 0xFFFF : 0;
+            auto colour = [&](uint8_t index) {
+                uint16_t c = palette[index];
+                if constexpr (Colours == ShrinkColours::Tinted) c = table[c];
+                if constexpr (Colours == ShrinkColours::Stippled) {
+                    c &= keep;
+                    keep = uint16_t(~keep);
+                }
+                return c;
+            };
+            const uint8_t* s = row;
+            for (int32_t g = 0; g < wholeGroups; ++g, s += 4, out += 3) {
+                out[0] = colour(s[1]);
+                out[1] = colour(s[2]);
+                out[2] = colour(s[3]);
+            }
+            for (int32_t j = 1; j < rest; ++j) *out++ = colour(s[j]);
+        }
+    }
+}
+
 } // namespace
 
 const uint16_t* TintTable(int32_t number) {
@@ -210,24 +247,13 @@ bool Tsernmem8bit::ExpandSmall(int32_t x, int32_t y, int32_t tintCode, const uin
     if (!Fits(width, height)) return false;
     const bool stippled = stipple || tintCode == 10;
     const uint16_t* table = !stippled && tintCode >= 1 && tintCode <= TintTableCount ? TintTable(tintCode) : nullptr;
-    uint16_t* out = pixels_.get();
-    int32_t k = 0;
-    for (int32_t i = 0; i < height; ++i) {
-        if (i % 4 == 0) continue;
-        const uint8_t* row = pixels + size_t(i) * size_t(width);
-        int32_t m = 0;
-        for (int32_t j = 0; j < width; ++j) {
-            if (j % 4 == 0) continue;
-            uint16_t c = palette[row[j]];
-            if (stippled)
-                c = ((k + m + x + y) & 1) ? c : 0;
-            else if (table)
-                c = table[c];
-            *out++ = c;
-            ++m;
-        }
-        ++k;
-    }
+    if (stippled)
+        ShrinkRows<ShrinkColours::Stippled>(pixels_.get(), pixels, width, height, palette, nullptr,
+                                            uint32_t(x) + uint32_t(y));
+    else if (table)
+        ShrinkRows<ShrinkColours::Tinted>(pixels_.get(), pixels, width, height, palette, table, 0);
+    else
+        ShrinkRows<ShrinkColours::Plain>(pixels_.get(), pixels, width, height, palette, nullptr, 0);
     width_ = width - (width + 3) / 4;
     height_ = height - (height + 3) / 4;
     return true;
@@ -244,11 +270,13 @@ void Tsernmem8bit::DrawTo(int32_t x, int32_t y, Tzor_PlainPic& target, bool keyF
     if (width_ > 0 && height_ > 0) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, picture_, keyFlag);
 }
 
-bool Tsernmem8bit::CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed) const {
-    if (!bitmap.Loaded || bitmap.Width < width_ || bitmap.Height < height_) return false;
+bool Tsernmem8bit::CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed, int32_t left, int32_t top) const {
+    if (!bitmap.Loaded || left < 0 || top < 0 || int64_t(bitmap.Width) - left < width_ ||
+        int64_t(bitmap.Height) - top < height_)
+        return false;
     for (int32_t i = 0; i < height_; ++i) {
         const uint16_t* src = pixels_.get() + size_t(i) * size_t(width_);
-        uint16_t* dst = bitmap.Row(i);
+        uint16_t* dst = bitmap.Row(top + i) + left;
         if (!keyed) {
             std::memcpy(dst, src, size_t(width_) * 2);
             continue;
@@ -256,4 +284,19 @@ bool Tsernmem8bit::CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed) const {
         for (int32_t j = 0; j < width_; ++j) dst[j] = src[j] ? src[j] : dst[j];
     }
     return true;
+}
+
+int64_t Tsernmem8bit::KeepAsPicture(Tzor_PlainPic& picture) const {
+    if (width_ <= 0 || height_ <= 0) return 0;
+    picture.SetSize(width_, height_);
+    CopyToBitmap(picture, false);
+    return ReadyKeyedPicture(picture);
+}
+
+int64_t ReadyKeyedPicture(Tzor_PlainPic& picture) {
+    picture.SetKeyFlag(true);
+    picture.SetKeyColour(0);
+    picture.MakeRunForm();
+    const PixelRuns* runs = picture.RunForm(0);
+    return (runs ? int64_t(runs->MemoryBytes()) : 0) + int64_t(picture.Width) * picture.Height * 2;
 }

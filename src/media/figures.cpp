@@ -455,10 +455,21 @@ void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t
     else if (figure == 10677) x -= 5, y += 10;
     else if (figure == 42103) y += 32;
     else if (figure == 42105) y += 13;
-    if (!stipple && tint != 10 && composing_) {
-        // An unstippled small frame looks the same wherever it stands: expanded once, drawn by its runs.
-        const ComposedKey key{{-2, figure, kind, direction, frame, tint, 0, 0, 0}};
+    if (composing_) {
+        // A small frame looks the same wherever it stands but for its stipple, which follows only the
+        // parity of x + y: expanded once (per parity when stippled), drawn by its runs.
+        const bool stippled = stipple || tint == 10;
+        const int32_t parity = int32_t((uint32_t(x) + uint32_t(y)) & 1);
+        const ComposedKey key = stippled ? ComposedKey{{-3, figure, kind, direction, frame, parity, 0, 0, 0}}
+                                         : ComposedKey{{-2, figure, kind, direction, frame, tint, 0, 0, 0}};
         const Composed* c = FindComposed(key);
+        if (!c && stippled) {
+            auto made = std::make_unique<Composed>();
+            // Stippled, the tint's table is not used: code 10 stipples with the palette's own colours.
+            if (buffer_.ExpandSmall(parity, 0, 10, frames->palette.data(), f.pixels, f.width, f.height, false))
+                made->bytes = buffer_.KeepAsPicture(made->picture);
+            c = Keep(key, std::move(made));
+        }
         if (!c) c = SmallFrame(key, f, frames->palette.data(), tint);
         if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
         return;
@@ -471,18 +482,8 @@ const Tmainrole::Composed* Tmainrole::SmallFrame(const ComposedKey& key, const F
                                                  int32_t tint) {
     auto c = std::make_unique<Composed>();
     // Unstippled, the expansion does not depend on where the frame stands.
-    if (buffer_.ExpandSmall(0, 0, tint, palette, f.pixels, f.width, f.height, false) && buffer_.Width() > 0 &&
-        buffer_.Height() > 0) {
-        const int32_t w = buffer_.Width(), h = buffer_.Height();
-        c->picture.SetSize(w, h);
-        for (int32_t row = 0; row < h; ++row)
-            std::memcpy(c->picture.Row(row), buffer_.Pixels() + size_t(row) * size_t(w), size_t(w) * 2);
-        c->picture.SetKeyFlag(true);
-        c->picture.SetKeyColour(0);
-        c->picture.MakeRunForm();
-        if (const PixelRuns* runs = c->picture.RunForm(0)) c->bytes = int64_t(runs->MemoryBytes());
-        c->bytes += int64_t(w) * h * 2;
-    }
+    if (buffer_.ExpandSmall(0, 0, tint, palette, f.pixels, f.width, f.height, false))
+        c->bytes = buffer_.KeepAsPicture(c->picture);
     return Keep(key, std::move(c));
 }
 

@@ -124,6 +124,7 @@ void Tmainrole::LoadEquipmentCodes(std::span<const std::string> itemRecords) {
     composed_.clear();
     ForgetComposedMemo();
     composedBytes_ = 0;
+    smallKeptBytes_ = 0;
     codes_.Clear();
     if (!ResolveDataPath("dat\\item3.dat")) {
         platform::ShowMessageBox(DataRoot() + "dat\\item3.dat not found!", "", platform::MessageButtons::Ok);
@@ -256,8 +257,23 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
         const FrameInfo& info = frames.info[size_t(t)];
         if (small) {
             const int32_t x = d.x + ThreeQuarters(info.x), y = anchorY + ThreeQuarters(info.y) + lift;
-            if (buffer_.ExpandSmall(x, y, looks.tint, frames.palette.data(), f.pixels, f.width, f.height, true))
-                buffer_.DrawTo(x, y, target, true, owner);
+            if (!composing_) {
+                if (buffer_.ExpandSmall(x, y, looks.tint, frames.palette.data(), f.pixels, f.width, f.height, true))
+                    buffer_.DrawTo(x, y, target, true, owner);
+                return;
+            }
+            // The stippled shadow follows only the parity of x + y (the tint's table is not used there):
+            // expanded once per parity, drawn by its runs.
+            const int32_t parity = int32_t((uint32_t(x) + uint32_t(y)) & 1);
+            const ComposedKey key{{-4, model, action, direction, t, parity, 0, 0, 0}};
+            const Composed* c = FindComposed(key);
+            if (!c) {
+                auto made = std::make_unique<Composed>();
+                if (buffer_.ExpandSmall(parity, 0, 10, frames.palette.data(), f.pixels, f.width, f.height, false))
+                    made->bytes = buffer_.KeepAsPicture(made->picture);
+                c = Keep(key, std::move(made));
+            }
+            if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
             return;
         }
         const int32_t x = d.x + info.x, y = anchorY + info.y + lift;
@@ -337,9 +353,25 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
     return Keep(k, std::move(c));
 }
 
+bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || k.v[0] == -4 || (k.v[0] > 0 && (k.v[8] & 4)); }
+
 const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr<Composed> c) {
     c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));
     c->lastUse = ++composedClock_;
+    if (IsSmallKept(k)) {
+        // Their share full, the small pictures all go at once: the ones still in use are made again on
+        // their next draw, and one pass over the kept pictures serves a few hundred KB of new ones.
+        if (smallKeptBytes_ + c->bytes > SmallKeptBudget) {
+            std::erase_if(composed_, [this](const auto& e) {
+                if (!IsSmallKept(e.first)) return false;
+                composedBytes_ -= e.second->bytes;
+                return true;
+            });
+            smallKeptBytes_ = 0;
+            ForgetComposedMemo();
+        }
+        smallKeptBytes_ += c->bytes;
+    }
     composedBytes_ += c->bytes;
     // Over the budget, the pictures used longest ago go first.
     while (composedBytes_ > ComposedBudget && !composed_.empty()) {
@@ -347,6 +379,7 @@ const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr
             return a.second->lastUse < b.second->lastUse;
         });
         composedBytes_ -= oldest->second->bytes;
+        if (IsSmallKept(oldest->first)) smallKeptBytes_ -= oldest->second->bytes;
         composed_.erase(oldest);
         ForgetComposedMemo();
     }
@@ -409,6 +442,51 @@ void Tmainrole::DrawRoleSmall(const RoleDrawing& d, const RoleLooks& looks, Tzor
     const int32_t anchorY = d.y - 42 + AnchorLift(model, true);
     const int32_t direction = NormalDirection(looks.direction);
     if (d.drawShadow) DrawRoleShadow(d, looks, action, direction, anchorY, true, target, owner);
+    // Tint code 10 stipples the layers by where they stand; any other leaves them looking the same
+    // wherever the character stands: the expanded layers are merged once, in their order.
+    if (looks.tint != 10 && composing_) {
+        // Layers are expanded twice, once for the box they cover and once into it: only on the first draw.
+        auto merge = [&] {
+            auto c = std::make_unique<Composed>();
+            std::array<Layer, 4> layers;
+            const int32_t n = CollectLayers(looks, d.skipBody, d.drawLayers, layers);
+            std::array<bool, 4> drawn{};
+            PicRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+            for (int32_t i = 0; i < n; ++i) {
+                const Layer& l = layers[size_t(i)];
+                if (!buffer_.ExpandSmall(0, 0, looks.tint, l.palette, l.frame.pixels, l.frame.width,
+                                         l.frame.height, false) ||
+                    buffer_.Width() <= 0 || buffer_.Height() <= 0)
+                    continue;
+                drawn[size_t(i)] = true;
+                box.Left = std::min(box.Left, ThreeQuarters(l.x));
+                box.Top = std::min(box.Top, ThreeQuarters(l.y));
+                box.Right = std::max(box.Right, ThreeQuarters(l.x) + buffer_.Width());
+                box.Bottom = std::max(box.Bottom, ThreeQuarters(l.y) + buffer_.Height());
+            }
+            if (box.Empty()) return c;
+            c->x = box.Left;
+            c->y = box.Top;
+            c->picture.SetSize(box.Width(), box.Height());
+            std::memset(c->picture.Pixels, 0, size_t(box.Width()) * size_t(box.Height()) * 2);
+            for (int32_t i = 0; i < n; ++i) {
+                if (!drawn[size_t(i)]) continue;
+                const Layer& l = layers[size_t(i)];
+                buffer_.ExpandSmall(0, 0, looks.tint, l.palette, l.frame.pixels, l.frame.width, l.frame.height,
+                                    false);
+                buffer_.CopyToBitmap(c->picture, true, ThreeQuarters(l.x) - box.Left, ThreeQuarters(l.y) - box.Top);
+            }
+            c->bytes = ReadyKeyedPicture(c->picture);
+            return c;
+        };
+        const ComposedKey k{{looks.model, action, direction, looks.frame, looks.items[0], looks.items[1],
+                             looks.items[2], looks.tint, (d.skipBody ? 1 : 0) | (d.drawLayers ? 2 : 0) | 4}};
+        const Composed* c = FindComposed(k);
+        if (!c) c = Keep(k, merge());
+        if (c->picture.Loaded)
+            target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, d.x + c->x, anchorY + c->y, c->picture, true);
+        return;
+    }
     std::array<Layer, 4> layers;
     const int32_t n = CollectLayers(looks, d.skipBody, d.drawLayers, layers);
     for (int32_t i = 0; i < n; ++i) {

@@ -199,6 +199,11 @@ class Tmainrole {
     std::unique_ptr<ComposedMemo[]> composedMemo_ = std::make_unique<ComposedMemo[]>(ComposedMemoSlots);
     void ForgetComposedMemo();
     int64_t composedBytes_ = 0;
+    // The three-quarter-size characters and stippled small frames kept (their own share of the budget):
+    // a crowd walking by makes new ones every frame, and a few hundred KB hold the scene's steady ones.
+    static constexpr int64_t SmallKeptBudget = 256 << 10;
+    static bool IsSmallKept(const ComposedKey& key);
+    int64_t smallKeptBytes_ = 0;
     uint64_t composedClock_ = 0;
     bool composing_ = true;
 };

@@ -54,6 +54,10 @@ struct FrameView {
 void DrawFrameDirect(Tzor_PlainPic& target, int32_t x, int32_t y, const FrameView& frame, const uint16_t* palette,
                      const uint16_t* table, bool stipple, void* owner);
 
+// Readies a picture made of expanded frames for its keyed draws: key colour 0 and its run form. Its bytes
+// (pixels and runs).
+int64_t ReadyKeyedPicture(Tzor_PlainPic& picture);
+
 // ---- the 8-bit frame buffer --------------------------------------------------------------------------
 
 class Tsernmem8bit {
@@ -77,9 +81,13 @@ class Tsernmem8bit {
                      int32_t width, int32_t height, bool stipple);
     // Blits the current frame keyed (key 0 when keyFlag) into the target with the sprite hit test.
     void DrawTo(int32_t x, int32_t y, Tzor_PlainPic& target, bool keyFlag, void* owner);
-    // Copies the current frame into the bitmap's top-left corner; keyed: 0 pixels leave the bitmap alone.
-    // False, nothing copied, when the bitmap is smaller than the frame.
-    bool CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed) const;
+    // Copies the current frame into the bitmap with its top-left at (left, top) (the corner by default);
+    // keyed: 0 pixels leave the bitmap alone. False, nothing copied, when the frame does not fit there.
+    bool CopyToBitmap(Tzor_PlainPic& bitmap, bool keyed, int32_t left = 0, int32_t top = 0) const;
+
+    // Makes the picture a copy of the current frame, keyed on 0 and with its run form, for a frame that is
+    // drawn again and again. Its bytes (pixels and runs); 0, the picture left alone, for an empty frame.
+    int64_t KeepAsPicture(Tzor_PlainPic& picture) const;
 
     int32_t CapacityWidth() const { return capacityWidth_; }
     int32_t CapacityHeight() const { return capacityHeight_; }

@@ -379,4 +379,125 @@ TEST(SpriteGolden, EquippedCharacterAndNpcInTwoDirectionsAtBothSizes) {
     EXPECT_TRUE(std::equal(scene.Pixels, scene.Pixels + 320 * 200, direct.Pixels));
 }
 
+// Three-quarter-size characters and figures are kept as pictures (the layers merged, stippled frames once
+// per parity of the place they land on): whatever the place, tint or stipple, they draw what the frames
+// drawn one by one draw, and the pointer finds the owner on exactly the same pixels.
+// The art frames of a character with its layers and shadow, and two NPC figures with their shadows.
+struct SmallWorld {
+    spritefix::SpriteData data;
+    std::unique_ptr<Tmainrole> role;
+    SmallWorld() {
+        using fixtures::ArtFrames;
+        using fixtures::ArtPart;
+        auto pack = [](ArtPart part, int frames, uint32_t hue) {
+            return fixtures::BuildFramePack(ArtFrames(part, frames), fixtures::ArtPalette(hue));
+        };
+        data.Archive("role/boy01.mrg", {{"role\\m10000.cp1", pack(ArtPart::Body, 8, 0)},
+                                        {"role\\b10s.cp1", pack(ArtPart::Shadow, 8, 0)},
+                                        {"role\\m1MA01.cp1", pack(ArtPart::Robe, 8, 0)},
+                                        {"role\\m1WA01.cp1", pack(ArtPart::Weapon, 8, 0)},
+                                        {"role\\m1HA01.cp1", pack(ArtPart::Hat, 8, 0)}});
+        data.Archive("role/npc11.mrg", {{"role\\10010w.cp", pack(ArtPart::Monster, 8, 3)},
+                                        {"role\\20484w.cp", pack(ArtPart::Monster, 8, 1)},
+                                        {"role\\65005.cp", pack(ArtPart::Shadow, 1, 0)}});
+        std::array<fixtures::SpritePalette, 6> variants;
+        for (int v = 0; v < 6; ++v) variants[size_t(v)] = fixtures::ArtPalette(uint32_t(v));
+        std::string boy;
+        for (const char* name : {"M1MA01", "M1WA01", "M1HA01"}) boy += fixtures::RolePaletteRecord(name, variants);
+        data.dir.Write("share/role/boy01.pal", boy);
+        const std::vector<std::string> items = {fixtures::ItemSpriteRecord(21, "", "ma0102"),
+                                                fixtures::ItemSpriteRecord(22, "", "wa0100"),
+                                                fixtures::ItemSpriteRecord(23, "", "ha0104")};
+        role = std::make_unique<Tmainrole>(items);
+    }
+};
+
+TEST(SpriteSmall, KeptPicturesDrawWhatTheFramesDrawOneByOne) {
+    SmallWorld world;
+    Tmainrole& role = *world.role;
+    int owner = 0;
+    struct Case {
+        int tint;
+        bool stipple;
+        std::array<int16_t, 3> items;
+    } cases[] = {{0, false, {21, 22, 23}}, {7, false, {21, 22, 23}}, {10, false, {21, 22, 23}},
+                 {0, true, {-2, 22, 0}},   {43, false, {0, 0, 23}}};
+    const std::pair<int, int> places[] = {{60, 120}, {61, 120}, {60, 121}, {-5, 40}, {315, 199}};
+    auto draw = [&](const Case& c, std::pair<int, int> at, int frame, Tzor_PlainPic& scene, bool clear = true) {
+        for (int y = 0; clear && y < 200; ++y)
+            for (int x = 0; x < 320; ++x) scene.Row(y)[x] = uint16_t(0x3186 + ((x / 16 + y / 16) % 2) * 0x0841);
+        RoleLooks looks;
+        looks.model = 1, looks.action = 1, looks.frame = frame, looks.direction = frame % 8;
+        looks.items = c.items, looks.tint = c.tint;
+        RoleDrawing d;
+        d.x = at.first, d.y = at.second, d.drawShadow = true;
+        role.DrawRoleSmall(d, looks, scene, &owner);
+        for (int figure : {10010, 20484}) {
+            FigureDrawing npc;
+            npc.figure = figure, npc.kind = 1, npc.frame = frame, npc.direction = frame % 8;
+            npc.x = at.first + 70, npc.y = at.second, npc.tint = c.tint, npc.stipple = c.stipple;
+            role.DrawFigureSmall(npc, scene, &owner);
+        }
+    };
+    Tzor_PlainPic kept(320, 200), direct(320, 200);
+    for (const Case& c : cases)
+        for (auto at : places)
+            for (int frame : {0, 3}) {
+                role.SetComposing(true);
+                draw(c, at, frame, kept);
+                role.SetComposing(false);
+                draw(c, at, frame, direct);
+                ASSERT_TRUE(std::equal(kept.Pixels, kept.Pixels + 320 * 200, direct.Pixels))
+                    << "tint " << c.tint << " stipple " << c.stipple << " at " << at.first << "," << at.second;
+                if (frame != 0 || at.first < 0 || at.first > 100) continue;
+                // The pointer on a grid of places around the drawings, both parities among them.
+                for (int hy = at.second - 100; hy < at.second + 6; hy += 4)
+                    for (int hx = at.first - 40; hx < at.first + 110; hx += 5) {
+                        SpriteHitX = hx, SpriteHitY = hy + (hx & 1);
+                        void* found[2];
+                        for (bool composing : {true, false}) {
+                            role.SetComposing(composing);
+                            ObjectUnderPointer = nullptr;
+                            draw(c, at, frame, kept, false);
+                            found[composing] = ObjectUnderPointer;
+                        }
+                        ASSERT_EQ(found[0], found[1]) << "tint " << c.tint << " hit " << hx << "," << SpriteHitY;
+                    }
+            }
+    ObjectUnderPointer = nullptr;
+    SpriteHitX = SpriteHitY = 0;
+    // Drawn again, the kept pictures are found: nothing more is kept.
+    role.SetComposing(true);
+    const size_t count = role.ComposedCount();
+    draw(cases[0], places[1], 3, kept);
+    EXPECT_EQ(role.ComposedCount(), count);
+}
+
+// The kept small pictures have a share of their own: a crowd of poses and tints beyond it clears them and
+// keeps drawing the same pixels.
+TEST(SpriteSmall, ManyPosesStayWithinTheSmallShareAndDrawTheSame) {
+    SmallWorld world;
+    Tmainrole& role = *world.role;
+    Tzor_PlainPic kept(160, 160), direct(160, 160);
+    int drawn = 0;
+    for (int tint : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+        for (int pose = 0; pose < 64; ++pose) {
+            RoleLooks looks;
+            looks.model = 1, looks.action = 1, looks.frame = pose % 8, looks.direction = pose / 8;
+            looks.items = {21, 22, 23}, looks.tint = tint;
+            RoleDrawing d;
+            d.x = 80 + pose % 2, d.y = 140, d.drawShadow = true;
+            for (bool composing : {true, false}) {
+                Tzor_PlainPic& scene = composing ? kept : direct;
+                std::fill(scene.Pixels, scene.Pixels + 160 * 160, uint16_t(0x0841));
+                role.SetComposing(composing);
+                role.DrawRoleSmall(d, looks, scene, nullptr);
+            }
+            ASSERT_TRUE(std::equal(kept.Pixels, kept.Pixels + 160 * 160, direct.Pixels)) << tint << " " << pose;
+            drawn += 2; // the character and its shadow
+        }
+    EXPECT_GT(spritefix::CountNonZero(kept), 0);
+    EXPECT_LT(role.ComposedCount(), size_t(drawn) / 4) << role.ComposedCount();
+}
+
 } // namespace

@@ -321,6 +321,63 @@ TEST_F(FrameBuffer, ThreeQuarterSizeDropsEveryFourthRowAndColumn) {
     EXPECT_EQ(buffer.PixelAt(0, 0), TintTable(7)[palette[6]]);
 }
 
+// The three-quarter expansion walks whole groups of four columns and rows; every size remainder, tint
+// code and stipple phase must give what a pixel-by-pixel walk gives, with nothing written past the frame.
+TEST_F(FrameBuffer, ThreeQuarterSizeMatchesAPixelByPixelWalk) {
+    auto reference = [&](int x, int y, int tint, const std::vector<uint8_t>& px, int w, int h, bool stipple) {
+        const bool stippled = stipple || tint == 10;
+        const uint16_t* table = !stippled && tint >= 1 && tint <= TintTableCount ? TintTable(tint) : nullptr;
+        std::vector<uint16_t> out;
+        int k = 0;
+        for (int i = 0; i < h; ++i) {
+            if (i % 4 == 0) continue;
+            int m = 0;
+            for (int j = 0; j < w; ++j) {
+                if (j % 4 == 0) continue;
+                uint16_t c = palette[px[size_t(i * w + j)]];
+                if (stippled) c = ((k + m + x + y) & 1) ? c : 0;
+                else if (table) c = table[c];
+                out.push_back(c);
+                ++m;
+            }
+            ++k;
+        }
+        return out;
+    };
+    std::mt19937 rng(5);
+    struct Place {
+        int x, y;
+    };
+    const Place places[] = {{0, 0}, {1, 0}, {0, 1}, {-3, 2}, {-7, -8}, {399, 250}};
+    const int tints[] = {-4, 0, 1, 7, 9, 10, 15, 21, 28, 31, 40, 41, 255};
+    for (int w = 0; w <= 11; ++w)
+        for (int h = 0; h <= 9; ++h) {
+            std::vector<uint8_t> px(size_t(w * h));
+            for (uint8_t& v : px) v = uint8_t(rng() % 4 == 0 ? 0 : rng());
+            for (int tint : tints)
+                for (bool stipple : {false, true})
+                    for (const Place& p : places) {
+                        // A marker past the frame's last pixel shows an overrun.
+                        const size_t outCount = size_t(w - (w + 3) / 4) * size_t(h - (h + 3) / 4);
+                        const_cast<uint16_t*>(buffer.Pixels())[outCount] = 0xBEEF;
+                        ASSERT_TRUE(buffer.ExpandSmall(p.x, p.y, tint, palette.data(), px.data(), w, h, stipple));
+                        ASSERT_EQ(Pixels(), reference(p.x, p.y, tint, px, w, h, stipple))
+                            << w << " x " << h << " tint " << tint << " stipple " << stipple << " at " << p.x << ","
+                            << p.y;
+                        ASSERT_EQ(buffer.Pixels()[outCount], 0xBEEF) << w << " x " << h;
+                    }
+        }
+    // The capacity bounds the source frame: exactly full fits, one pixel more does not.
+    std::vector<uint8_t> full(size_t(700) * 700, 3);
+    EXPECT_TRUE(buffer.ExpandSmall(1, 0, 0, palette.data(), full.data(), 700, 700, true));
+    EXPECT_EQ(buffer.Width(), 525);
+    EXPECT_EQ(buffer.PixelAt(0, 0), palette[3]);
+    EXPECT_EQ(buffer.PixelAt(524, 524), palette[3]);
+    EXPECT_FALSE(buffer.ExpandSmall(0, 0, 0, palette.data(), full.data(), 701, 700, false) ||
+                 buffer.ExpandSmall(0, 0, 0, palette.data(), full.data(), -4, -4, false));
+    EXPECT_EQ(buffer.Width() * buffer.Height(), 0);
+}
+
 TEST_F(FrameBuffer, CopyToBitmapKeyedKeepsTheBackground) {
     const uint8_t px[4] = {1, 0, 0, 2};
     buffer.Expand(0, 0, 0, palette.data(), px, 2, 2, false);
