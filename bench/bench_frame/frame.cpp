@@ -8,11 +8,10 @@
 //                character's shadow and body as pre-converted RGB565 surfaces with colour key and RLE,
 //                drawn in depth order (the characters sorted by feet, then x, every frame, as a map whose
 //                people move must), then the frame blitted to the back surface. No text: SDL has none.
-// Where ours is over 1.0 (100 and 1,000 characters): Tsernmem8bit::ExpandSmall's share of ours grows with
-// the characters (5 % at 10, 11 % at 100, 16 % at 1,000 in a profile): the three-quarter-size expansion
-// runs on every draw of a stippled frame (a stipple depends on where it stands, so it is never kept
-// composed), while the SDL side draws every frame as a plain keyed copy. The rest of the gap is not yet
-// explained.
+// Where ours is over 1.0: the three-quarter-size expansion used to run on every draw of a small frame;
+// small characters and stippled small frames (kept per parity of their place, the only part of where they
+// stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. What is left of the
+// gap is not yet explained.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

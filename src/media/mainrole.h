@@ -125,8 +125,8 @@ class Tmainrole {
                              const platform::PixelView& surface, int32_t frame, int32_t direction, int32_t kind,
                              int32_t figure);
 
-    // The merged pictures (whole characters, unstippled figure frames; see DrawRole): how many are kept and
-    // their bytes; the budget is fixed.
+    // The merged pictures (whole characters at both sizes, unstippled figure frames, stippled small frames
+    // per parity of their place; see DrawRole): how many are kept and their bytes; the budget is fixed.
     size_t ComposedCount() const;
     // Off: characters are drawn layer by layer and figures straight from their frames (for memory-tight
     // runs and for measuring).
