@@ -108,26 +108,46 @@ RoleLooks Looks(const Placement& p) {
     return l;
 }
 
-void DrawCrowd(benchmark::State& state, bool composing) {
+// Draws the crowd once per iteration through `draw(placement, frame)`, with composing on or off.
+template <class Draw> void DrawCrowd(benchmark::State& state, bool composing, Draw draw) {
     World& w = TheWorld();
     w.role->SetComposing(composing);
     Tzor_PlainPic frame(FrameW, FrameH);
     const auto crowd = Crowd(state.range(0));
     for (auto _ : state) {
-        for (const Placement& p : crowd) {
-            RoleDrawing d;
-            d.x = p.x;
-            d.y = p.y;
-            w.role->DrawRole(d, Looks(p), frame, nullptr);
-        }
+        for (const Placement& p : crowd) draw(p, frame);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
 }
 
-void CharactersOurs(benchmark::State& state) { DrawCrowd(state, true); }
-void CharactersOursLayers(benchmark::State& state) { DrawCrowd(state, false); }
+void DrawCharacters(benchmark::State& state, bool composing, bool small) {
+    DrawCrowd(state, composing, [small](const Placement& p, Tzor_PlainPic& frame) {
+        RoleDrawing d;
+        d.x = p.x;
+        d.y = p.y;
+        d.drawShadow = small;
+        if (small) TheWorld().role->DrawRoleSmall(d, Looks(p), frame, nullptr);
+        else TheWorld().role->DrawRole(d, Looks(p), frame, nullptr);
+    });
+}
+
+void DrawFigures(benchmark::State& state, bool small) {
+    DrawCrowd(state, true, [small](const Placement& p, Tzor_PlainPic& frame) {
+        FigureDrawing f;
+        f.x = p.x, f.y = p.y, f.figure = 10001, f.kind = 1, f.frame = p.frame, f.direction = p.direction;
+        if (small) TheWorld().role->DrawFigureSmall(f, frame, nullptr);
+        else {
+            f.drawShadow = false;
+            TheWorld().role->DrawFigure(f, frame, nullptr);
+        }
+    });
+}
+
+void CharactersOurs(benchmark::State& state) { DrawCharacters(state, true, false); }
+void CharactersOursLayers(benchmark::State& state) { DrawCharacters(state, false, false); }
+void CharactersSmallOurs(benchmark::State& state) { DrawCharacters(state, true, true); }
 
 // SDL: each layer frame as its own RGB565 surface, converted through its palette beforehand.
 void CharactersSdl(benchmark::State& state) {
@@ -176,59 +196,8 @@ void CharactersSdl(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 
-void FiguresOurs(benchmark::State& state) {
-    World& w = TheWorld();
-    w.role->SetComposing(true);
-    Tzor_PlainPic frame(FrameW, FrameH);
-    const auto crowd = Crowd(state.range(0));
-    for (auto _ : state) {
-        for (const Placement& p : crowd) {
-            FigureDrawing f;
-            f.x = p.x, f.y = p.y, f.figure = 10001, f.kind = 1, f.frame = p.frame, f.direction = p.direction;
-            f.drawShadow = false;
-            w.role->DrawFigure(f, frame, nullptr);
-        }
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
-}
-
-void CharactersSmallOurs(benchmark::State& state) {
-    World& w = TheWorld();
-    w.role->SetComposing(true);
-    Tzor_PlainPic frame(FrameW, FrameH);
-    const auto crowd = Crowd(state.range(0));
-    for (auto _ : state) {
-        for (const Placement& p : crowd) {
-            RoleDrawing d;
-            d.x = p.x;
-            d.y = p.y;
-            d.drawShadow = true;
-            w.role->DrawRoleSmall(d, Looks(p), frame, nullptr);
-        }
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
-}
-
-void FiguresSmallOurs(benchmark::State& state) {
-    World& w = TheWorld();
-    w.role->SetComposing(true);
-    Tzor_PlainPic frame(FrameW, FrameH);
-    const auto crowd = Crowd(state.range(0));
-    for (auto _ : state) {
-        for (const Placement& p : crowd) {
-            FigureDrawing f;
-            f.x = p.x, f.y = p.y, f.figure = 10001, f.kind = 1, f.frame = p.frame, f.direction = p.direction;
-            w.role->DrawFigureSmall(f, frame, nullptr);
-        }
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
-}
+void FiguresOurs(benchmark::State& state) { DrawFigures(state, false); }
+void FiguresSmallOurs(benchmark::State& state) { DrawFigures(state, true); }
 
 void FiguresSdl(benchmark::State& state) {
     std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> frames;

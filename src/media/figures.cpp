@@ -463,14 +463,7 @@ void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t
         const ComposedKey key = stippled ? ComposedKey{{-3, figure, kind, direction, frame, parity, 0, 0, 0}}
                                          : ComposedKey{{-2, figure, kind, direction, frame, tint, 0, 0, 0}};
         const Composed* c = FindComposed(key);
-        if (!c && stippled) {
-            auto made = std::make_unique<Composed>();
-            // Stippled, the tint's table is not used: code 10 stipples with the palette's own colours.
-            if (buffer_.ExpandSmall(parity, 0, 10, frames->palette.data(), f.pixels, f.width, f.height, false))
-                made->bytes = buffer_.KeepAsPicture(made->picture);
-            c = Keep(key, std::move(made));
-        }
-        if (!c) c = SmallFrame(key, f, frames->palette.data(), tint);
+        if (!c) c = SmallFrame(key, f, frames->palette.data(), tint, stippled, parity);
         if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
         return;
     }
@@ -479,10 +472,9 @@ void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t
 }
 
 const Tmainrole::Composed* Tmainrole::SmallFrame(const ComposedKey& key, const FrameView& f, const uint16_t* palette,
-                                                 int32_t tint) {
+                                                 int32_t tint, bool stippled, int32_t parity) {
     auto c = std::make_unique<Composed>();
-    // Unstippled, the expansion does not depend on where the frame stands.
-    if (buffer_.ExpandSmall(0, 0, tint, palette, f.pixels, f.width, f.height, false))
+    if (buffer_.ExpandSmall(stippled ? parity : 0, 0, tint, palette, f.pixels, f.width, f.height, stippled))
         c->bytes = buffer_.KeepAsPicture(c->picture);
     return Keep(key, std::move(c));
 }

@@ -267,12 +267,7 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
             const int32_t parity = int32_t((uint32_t(x) + uint32_t(y)) & 1);
             const ComposedKey key{{-4, model, action, direction, t, parity, 0, 0, 0}};
             const Composed* c = FindComposed(key);
-            if (!c) {
-                auto made = std::make_unique<Composed>();
-                if (buffer_.ExpandSmall(parity, 0, 10, frames.palette.data(), f.pixels, f.width, f.height, false))
-                    made->bytes = buffer_.KeepAsPicture(made->picture);
-                c = Keep(key, std::move(made));
-            }
+            if (!c) c = SmallFrame(key, f, frames.palette.data(), looks.tint, true, parity);
             if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
             return;
         }
@@ -353,7 +348,7 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
     return Keep(k, std::move(c));
 }
 
-bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || k.v[0] == -4 || (k.v[0] > 0 && (k.v[8] & 4)); }
+bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || k.v[0] == -4 || (k.v[0] >= 0 && (k.v[8] & 4)); }
 
 const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr<Composed> c) {
     c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));

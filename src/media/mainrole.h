@@ -173,9 +173,10 @@ class Tmainrole {
     // Merges the layers collect gives, in order, and keeps the picture under the key.
     using LayerSource = std::function<int32_t(std::array<Layer, 4>&)>;
     const Composed* Merged(const ComposedKey& key, const LayerSource& collect, int32_t tintCode);
-    // The three-quarter expansion of an unstippled frame, kept under the key.
+    // The three-quarter expansion of a frame, kept under the key. Unstippled it does not depend on where the
+    // frame stands; stippled (the tint's table then unused) only on the parity of x + y, which the key holds.
     const Composed* SmallFrame(const ComposedKey& key, const FrameView& frame, const uint16_t* palette,
-                               int32_t tintCode);
+                               int32_t tintCode, bool stippled = false, int32_t parity = 0);
     // Keeps the picture under the key within the budget, dropping the pictures used longest ago.
     const Composed* Keep(const ComposedKey& key, std::unique_ptr<Composed> composed);
 
