@@ -9,7 +9,9 @@
 //                           colour key 0 and RLE acceleration, one SDL_BlitSurface per layer.
 //   characters_small/ours, figures_small/ours  the same characters (with their stippled ground shadow)
 //                           and figures (with their common shadow) at three-quarter size, as a zoomed-out
-//                           map draws them: Tmainrole::DrawRoleSmall and DrawFigureSmall.
+//                           map draws them: Tmainrole::DrawRoleSmall and DrawFigureSmall. The 64 poses
+//                           of 300 and 3,000 characters, with their shadows, need more than the kept
+//                           small pictures' share: those past it are drawn layer by layer on every pass.
 //   figures/ours, figures/sdl  N monster figures (one frame each, no shadow) the same two ways. The two
 //                           sides do not do the same work: ours is Tmainrole::DrawFigure, which also
 //                           poses each figure (its correction and placement tables, the frame's kind

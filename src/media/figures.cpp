@@ -463,9 +463,11 @@ void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t
         const ComposedKey key = stippled ? ComposedKey{{-3, figure, kind, direction, frame, parity, 0, 0, 0}}
                                          : ComposedKey{{-2, figure, kind, direction, frame, tint, 0, 0, 0}};
         const Composed* c = FindComposed(key);
-        if (!c) c = SmallFrame(key, f, frames->palette.data(), tint, stippled, parity);
-        if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
-        return;
+        if (!c && (!stippled || SmallShareHasRoom())) c = SmallFrame(key, f, frames->palette.data(), tint, stippled, parity);
+        if (c) {
+            if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
+            return;
+        }
     }
     if (buffer_.ExpandSmall(x, y, tint, frames->palette.data(), f.pixels, f.width, f.height, stipple))
         buffer_.DrawTo(x, y, target, true, owner);

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/filelog.h"
+#include "base/frametick.h"
 #include "base/global.h"
 #include "media/pixelview.h"
 #include "media/zor_file.h"
@@ -257,18 +258,21 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
         const FrameInfo& info = frames.info[size_t(t)];
         if (small) {
             const int32_t x = d.x + ThreeQuarters(info.x), y = anchorY + ThreeQuarters(info.y) + lift;
-            if (!composing_) {
-                if (buffer_.ExpandSmall(x, y, looks.tint, frames.palette.data(), f.pixels, f.width, f.height, true))
-                    buffer_.DrawTo(x, y, target, true, owner);
-                return;
+            if (composing_) {
+                // The stippled shadow follows only the parity of x + y (the tint's table is not used there):
+                // expanded once per parity, drawn by its runs.
+                const int32_t parity = int32_t((uint32_t(x) + uint32_t(y)) & 1);
+                const ComposedKey key{{-4, model, action, direction, t, parity, 0, 0, 0}};
+                const Composed* c = FindComposed(key);
+                if (!c && SmallShareHasRoom()) c = SmallFrame(key, f, frames.palette.data(), looks.tint, true, parity);
+                if (c) {
+                    if (c->picture.Loaded)
+                        target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
+                    return;
+                }
             }
-            // The stippled shadow follows only the parity of x + y (the tint's table is not used there):
-            // expanded once per parity, drawn by its runs.
-            const int32_t parity = int32_t((uint32_t(x) + uint32_t(y)) & 1);
-            const ComposedKey key{{-4, model, action, direction, t, parity, 0, 0, 0}};
-            const Composed* c = FindComposed(key);
-            if (!c) c = SmallFrame(key, f, frames.palette.data(), looks.tint, true, parity);
-            if (c->picture.Loaded) target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
+            if (buffer_.ExpandSmall(x, y, looks.tint, frames.palette.data(), f.pixels, f.width, f.height, true))
+                buffer_.DrawTo(x, y, target, true, owner);
             return;
         }
         const int32_t x = d.x + info.x, y = anchorY + info.y + lift;
@@ -298,11 +302,13 @@ const Tmainrole::Composed* Tmainrole::FindComposed(const ComposedKey& k) {
     ComposedMemo& memo = composedMemo_[(hash ^ (hash >> 32)) % ComposedMemoSlots];
     if (memo.composed && memo.key == k) {
         memo.composed->lastUse = ++composedClock_;
+        memo.composed->lastTick = FrameTick;
         return memo.composed;
     }
     auto it = composed_.find(k);
     if (it == composed_.end()) return nullptr;
     it->second->lastUse = ++composedClock_;
+    it->second->lastTick = FrameTick;
     memo = {k, it->second.get()};
     return it->second.get();
 }
@@ -350,23 +356,29 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
 
 bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || k.v[0] == -4 || (k.v[0] >= 0 && (k.v[8] & 4)); }
 
+bool Tmainrole::SmallShareHasRoom() {
+    if (smallKeptBytes_ < SmallKeptBudget) return true;
+    if (smallSwept_ && FrameTick - smallSweepTick_ < SmallSweepMs) return false;
+    smallSwept_ = true;
+    smallSweepTick_ = FrameTick;
+    bool freed = false;
+    std::erase_if(composed_, [&](const auto& e) {
+        if (!IsSmallKept(e.first) || FrameTick - e.second->lastTick < SmallStaleMs) return false;
+        composedBytes_ -= e.second->bytes;
+        smallKeptBytes_ -= e.second->bytes;
+        freed = true;
+        return true;
+    });
+    if (freed) ForgetComposedMemo();
+    return smallKeptBytes_ < SmallKeptBudget;
+}
+
 const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr<Composed> c) {
     c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));
     c->lastUse = ++composedClock_;
-    if (IsSmallKept(k)) {
-        // Their share full, the small pictures all go at once: the ones still in use are made again on
-        // their next draw, and one pass over the kept pictures serves a few hundred KB of new ones.
-        if (smallKeptBytes_ + c->bytes > SmallKeptBudget) {
-            std::erase_if(composed_, [this](const auto& e) {
-                if (!IsSmallKept(e.first)) return false;
-                composedBytes_ -= e.second->bytes;
-                return true;
-            });
-            smallKeptBytes_ = 0;
-            ForgetComposedMemo();
-        }
-        smallKeptBytes_ += c->bytes;
-    }
+    c->lastTick = FrameTick;
+    // The callers ask SmallShareHasRoom first: the share overshoots by at most one picture.
+    if (IsSmallKept(k)) smallKeptBytes_ += c->bytes;
     composedBytes_ += c->bytes;
     // Over the budget, the pictures used longest ago go first.
     while (composedBytes_ > ComposedBudget && !composed_.empty()) {
@@ -438,7 +450,8 @@ void Tmainrole::DrawRoleSmall(const RoleDrawing& d, const RoleLooks& looks, Tzor
     const int32_t direction = NormalDirection(looks.direction);
     if (d.drawShadow) DrawRoleShadow(d, looks, action, direction, anchorY, true, target, owner);
     // Tint code 10 stipples the layers by where they stand; any other leaves them looking the same
-    // wherever the character stands: the expanded layers are merged once, in their order.
+    // wherever the character stands: the expanded layers are merged once, in their order, while the
+    // small pictures' share has room (else they are drawn layer by layer, as below).
     if (looks.tint != 10 && composing_) {
         // Layers are expanded twice, once for the box they cover and once into it: only on the first draw.
         auto merge = [&] {
@@ -477,10 +490,12 @@ void Tmainrole::DrawRoleSmall(const RoleDrawing& d, const RoleLooks& looks, Tzor
         const ComposedKey k{{looks.model, action, direction, looks.frame, looks.items[0], looks.items[1],
                              looks.items[2], looks.tint, (d.skipBody ? 1 : 0) | (d.drawLayers ? 2 : 0) | 4}};
         const Composed* c = FindComposed(k);
-        if (!c) c = Keep(k, merge());
-        if (c->picture.Loaded)
-            target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, d.x + c->x, anchorY + c->y, c->picture, true);
-        return;
+        if (!c && SmallShareHasRoom()) c = Keep(k, merge());
+        if (c) {
+            if (c->picture.Loaded)
+                target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, d.x + c->x, anchorY + c->y, c->picture, true);
+            return;
+        }
     }
     std::array<Layer, 4> layers;
     const int32_t n = CollectLayers(looks, d.skipBody, d.drawLayers, layers);

@@ -151,6 +151,7 @@ class Tmainrole {
         int32_t y = 0;
         int64_t bytes = 0;
         uint64_t lastUse = 0;
+        uint32_t lastTick = 0; // the frame tick of its last draw
     };
     struct ComposedKey {
         std::array<int32_t, 9> v{};
@@ -202,9 +203,18 @@ class Tmainrole {
     int64_t composedBytes_ = 0;
     // The three-quarter-size characters and stippled small frames kept (their own share of the budget):
     // a crowd walking by makes new ones every frame, and a few hundred KB hold the scene's steady ones.
+    // A new one is kept only while the share has room; a full share first gives up the ones not drawn
+    // for a while. Emptying a full share instead would make a crowd that needs more than the share
+    // merge its pictures again every few draws, slower than drawing them layer by layer.
     static constexpr int64_t SmallKeptBudget = 256 << 10;
+    static constexpr uint32_t SmallStaleMs = 1000; // not drawn for this long: no longer the scene's
+    static constexpr uint32_t SmallSweepMs = 250;  // a full share is looked over at most this often
     static bool IsSmallKept(const ComposedKey& key);
+    // Whether a new small picture may be kept now.
+    bool SmallShareHasRoom();
     int64_t smallKeptBytes_ = 0;
+    uint32_t smallSweepTick_ = 0;
+    bool smallSwept_ = false;
     uint64_t composedClock_ = 0;
     bool composing_ = true;
 };

@@ -3,6 +3,7 @@
 // merged character pictures, and a golden picture of an equipped character and an NPC.
 #include <gtest/gtest.h>
 
+#include "base/frametick.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "sprite_fixture.h"
@@ -473,8 +474,8 @@ TEST(SpriteSmall, KeptPicturesDrawWhatTheFramesDrawOneByOne) {
     EXPECT_EQ(role.ComposedCount(), count);
 }
 
-// The kept small pictures have a share of their own: a crowd of poses and tints beyond it clears them and
-// keeps drawing the same pixels.
+// The kept small pictures have a share of their own: a crowd of poses and tints beyond it is drawn
+// layer by layer past the share, with the same pixels.
 TEST(SpriteSmall, ManyPosesStayWithinTheSmallShareAndDrawTheSame) {
     SmallWorld world;
     Tmainrole& role = *world.role;
@@ -498,6 +499,52 @@ TEST(SpriteSmall, ManyPosesStayWithinTheSmallShareAndDrawTheSame) {
         }
     EXPECT_GT(spritefix::CountNonZero(kept), 0);
     EXPECT_LT(role.ComposedCount(), size_t(drawn) / 4) << role.ComposedCount();
+}
+
+// A full share keeps what it holds while the frames go on; the pictures not drawn for a second give
+// their room to new ones, and the one drawn on every frame stays.
+TEST(SpriteSmall, AFullShareGivesUpOnlyThePicturesNotDrawnForASecond) {
+    SmallWorld world;
+    Tmainrole& role = *world.role;
+    const uint32_t tick = FrameTick;
+    Tzor_PlainPic kept(160, 160), direct(160, 160);
+    const auto draw = [&](int tint, int pose) {
+        RoleLooks looks;
+        looks.model = 1, looks.action = 1, looks.frame = pose % 8, looks.direction = pose / 8;
+        looks.items = {21, 22, 23}, looks.tint = tint;
+        RoleDrawing d;
+        d.x = 80, d.y = 140, d.drawShadow = true;
+        for (bool composing : {true, false}) {
+            Tzor_PlainPic& scene = composing ? kept : direct;
+            std::fill(scene.Pixels, scene.Pixels + 160 * 160, uint16_t(0x0841));
+            role.SetComposing(composing);
+            role.DrawRoleSmall(d, looks, scene, nullptr);
+        }
+        role.SetComposing(true);
+        return std::equal(kept.Pixels, kept.Pixels + 160 * 160, direct.Pixels);
+    };
+    const auto crowd = [&] {
+        for (int tint = 0; tint < 10; ++tint)
+            for (int pose = 0; pose < 64; ++pose) ASSERT_TRUE(draw(tint, pose)) << tint << " " << pose;
+    };
+    FrameTick = 5000;
+    crowd();
+    const size_t full = role.ComposedCount();
+    ASSERT_GT(full, 4u);
+    crowd(); // the same crowd on the next frame: nothing is dropped, nothing more kept
+    EXPECT_EQ(role.ComposedCount(), full);
+    for (int step = 0; step < 6; ++step) {
+        FrameTick += 250;
+        ASSERT_TRUE(draw(0, 0)); // the steady character, drawn on every frame
+    }
+    // A pose past the share: the stale ones go; the steady character, its shadow and the new pose's
+    // character and shadow are what is kept.
+    ASSERT_TRUE(draw(9, 63));
+    EXPECT_EQ(role.ComposedCount(), 4u);
+    ASSERT_TRUE(draw(0, 0));
+    ASSERT_TRUE(draw(9, 63));
+    EXPECT_EQ(role.ComposedCount(), 4u);
+    FrameTick = tick;
 }
 
 } // namespace
