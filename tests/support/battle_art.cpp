@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "support/fixture_cache.h"
 #include "support/picture_writer.h"
 
 namespace fixtures {
@@ -359,7 +360,9 @@ std::vector<MrgEntry> BattleArtTwelveEntries() {
 }
 
 void WriteBattleArt(const std::filesystem::path& dataRoot, bool withTwelve) {
-    for (auto& archive : BattleArtArchives(withTwelve)) WriteMrg(dataRoot / archive.path, std::move(archive.entries));
+    WriteCached(dataRoot, withTwelve ? "battle art with twelve" : "battle art", [withTwelve](const std::filesystem::path& into) {
+        for (auto& archive : BattleArtArchives(withTwelve)) WriteMrg(into / archive.path, std::move(archive.entries));
+    });
 }
 
 }  // namespace fixtures
