@@ -115,7 +115,9 @@ void AddFigure(std::vector<MrgEntry>& out, int figure, const std::string& walk, 
 
 }  // namespace
 
-std::vector<MrgEntry> FollowerFigureEntries() {
+namespace {
+
+std::vector<MrgEntry> DrawFollowerFigureEntries() {
     std::vector<MrgEntry> entries;
     for (const bool convoy : {false, true}) {
         const std::string pack = FollowerPack([convoy](int d, int fr) { return CartFrame(d, fr, convoy); }, convoy ? 2 : 1);
@@ -139,6 +141,14 @@ std::vector<MrgEntry> FollowerFigureEntries() {
                                               uint32_t(variety % 6));
         AddFigure(entries, figure, pack, pack);
     }
+    return entries;
+}
+
+}  // namespace
+
+// Drawn once per program: several road tests write the figures into their own folders.
+std::vector<MrgEntry> FollowerFigureEntries() {
+    static const std::vector<MrgEntry> entries = DrawFollowerFigureEntries();
     return entries;
 }
 
