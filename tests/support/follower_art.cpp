@@ -129,12 +129,19 @@ std::vector<MrgEntry> DrawFollowerFigureEntries() {
         const std::string pack = BuildFramePack(ArtFrames(ArtPart::Body, 8), ArtPalette(hue++ % 6));
         AddFigure(entries, figure, pack, pack);
     }
-    for (int kind = 0; kind < 6; ++kind)
-        for (const int figure : {20581 + kind, 20587 + kind}) {
-            const uint32_t h = uint32_t(kind);
-            AddFigure(entries, figure, FollowerPack([](int d, int fr) { return HorseFrame(d, fr, false); }, h),
-                      FollowerPack([](int d, int fr) { return HorseFrame(d, fr, true); }, h));
+    // The mounts differ only in their hue: the frames are drawn once and each hue's packs serve the
+    // kind's two figures.
+    std::vector<PackFrame> walking, standing;
+    for (int d = 0; d < 8; ++d)
+        for (int f = 0; f < 8; ++f) {
+            walking.push_back(HorseFrame(d, f, false));
+            standing.push_back(HorseFrame(d, f, true));
         }
+    for (int kind = 0; kind < 6; ++kind) {
+        const SpritePalette palette = ArtPalette(uint32_t(kind));
+        const std::string walk = BuildFramePack(walking, palette), stand = BuildFramePack(standing, palette);
+        for (const int figure : {20581 + kind, 20587 + kind}) AddFigure(entries, figure, walk, stand);
+    }
     for (int figure = 20500; figure <= 20518; ++figure) {
         const int variety = figure - 20500;
         const std::string pack = FollowerPack([variety](int d, int fr) { return PetFrame(d, fr, variety); },
