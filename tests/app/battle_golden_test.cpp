@@ -57,6 +57,7 @@
 #include "support/battle_figures.h"
 #include "support/font_writer.h"
 #include "support/event_writer.h"
+#include "support/fixture_cache.h"
 #include "support/golden.h"
 #include "support/kf_writer.h"
 #include "support/mrg_writer.h"
@@ -74,7 +75,7 @@ std::string BgTalkLine() { return "来得正好,看招!"_gbk; }
 
 // What the battle screen draws from: the UI archives (with the strip's buttons, the menu frame and the
 // talk window), the fonts, the battle pictures and figures, the character models and the NPC figures.
-void WriteBattleScreenData(const std::filesystem::path& root) {
+void WriteBattleScreenDataNow(const std::filesystem::path& root) {
     fixtures::WriteUiArchives(root);
     fixtures::WriteFontFiles(root, TheSharedKeys().fontKey);
     fixtures::WriteFontOrderFiles(root, TheSharedKeys().fontOrderKey);
@@ -110,6 +111,15 @@ void WriteBattleScreenData(const std::filesystem::path& root) {
         bytes::PutI32(places, y);
     }
     screenmodels::WriteFile(root / "FightDat" / "BtDefine.dat", places);
+}
+
+// Every case draws from the same data, so it is written once for the program and copied.
+void WriteBattleScreenData(const std::filesystem::path& root) {
+    const SharedKeys& keys = TheSharedKeys();
+    fixtures::WriteCached(root,
+                          "battle screen data, keys " + std::to_string(keys.fontKey) + " " +
+                              std::to_string(keys.fontOrderKey) + " " + std::to_string(keys.eventTextKey),
+                          WriteBattleScreenDataNow);
 }
 
 struct BattleGolden : StreamRoad {

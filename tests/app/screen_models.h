@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture_cache.h"
 #include "support/mrg_writer.h"
 #include "support/practice_items.h"
 #include "support/sprite_writer.h"
@@ -46,15 +47,17 @@ inline std::string Palettes(const std::string& prefix) {
 
 // The girl's model and the three boys' models under role/.
 inline void WriteRoleModels(const std::filesystem::path& root) {
-    const auto role = root / "role";
-    WriteFile(role / "girl.pal", Palettes("G1"));
-    fixtures::WriteMrg(role / "girl.mrg", Model("role\\g10000.cp", "role\\g10s.cp", "role\\g1", 1));
-    for (const int model : {1, 2, 3}) {
-        const std::string n = std::to_string(model);
-        WriteFile(role / ("boy0" + n + ".pal"), Palettes("M" + n));
-        fixtures::WriteMrg(role / ("boy0" + n + ".mrg"), Model("role\\m" + n + "0000.cp", "role\\b" + n + "0s.cp",
-                                                               "role\\m" + n, uint32_t(model == 1 ? 0 : model + 1)));
-    }
+    fixtures::WriteCached(root, "character models", [](const std::filesystem::path& into) {
+        const auto role = into / "role";
+        WriteFile(role / "girl.pal", Palettes("G1"));
+        fixtures::WriteMrg(role / "girl.mrg", Model("role\\g10000.cp", "role\\g10s.cp", "role\\g1", 1));
+        for (const int model : {1, 2, 3}) {
+            const std::string n = std::to_string(model);
+            WriteFile(role / ("boy0" + n + ".pal"), Palettes("M" + n));
+            fixtures::WriteMrg(role / ("boy0" + n + ".mrg"), Model("role\\m" + n + "0000.cp", "role\\b" + n + "0s.cp",
+                                                                   "role\\m" + n, uint32_t(model == 1 ? 0 : model + 1)));
+        }
+    });
 }
 
 }  // namespace screenmodels

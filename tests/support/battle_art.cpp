@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "support/fixture_cache.h"
 #include "support/picture_writer.h"
 
 namespace fixtures {
@@ -173,12 +174,26 @@ uint8_t BaFirePixel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t frame) {
     return r < 0.15 ? 3 : r < 0.45 ? 2 : r < 1.0 ? 1 : 0;
 }
 
+// The centres of a frame's smoke puffs or flying planks, worked out once per frame rather than per pixel.
+struct BaBurst {
+    int32_t frame = -1;
+    double cx[12] = {}, cy[12] = {};
+};
+
 // Smoke: puffs that spread from the middle.
-uint8_t BaSmokePixel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t frame) {
+void BaSmokeCentres(BaBurst& b, int32_t w, int32_t h, int32_t frame) {
     const double spread = 0.15 + 0.05 * frame;
+    for (int32_t k = 0; k < 5; ++k) {
+        b.cx[k] = w * (0.5 + spread * std::cos(k * 1.2566));
+        b.cy[k] = h * (0.5 + spread * std::sin(k * 1.2566));
+    }
+    b.frame = frame;
+}
+
+uint8_t BaSmokePixel(const BaBurst& b, int32_t x, int32_t y, int32_t w, int32_t h, int32_t frame) {
     uint8_t best = 0;
     for (int32_t k = 0; k < 5; ++k) {
-        const double cx = w * (0.5 + spread * std::cos(k * 1.2566)), cy = h * (0.5 + spread * std::sin(k * 1.2566));
+        const double cx = b.cx[k], cy = b.cy[k];
         const double r = std::hypot(x - cx, y - cy) / (std::min(w, h) * (0.12 + 0.02 * frame));
         const uint8_t v = r < 0.5 ? 3 : r < 0.8 ? 2 : r < 1.0 ? 1 : 0;
         best = std::max(best, v);
@@ -187,10 +202,18 @@ uint8_t BaSmokePixel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t frame) 
 }
 
 // Wood: twelve planks flying out of the middle, farther each step.
-uint8_t BaWoodPixel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t frame) {
+void BaWoodCentres(BaBurst& b, int32_t w, int32_t h, int32_t frame) {
     for (int32_t k = 0; k < 12; ++k) {
         const double angle = k * 0.5236 + frame * 0.1, reach = (0.08 + 0.055 * frame);
-        const double cx = w * (0.5 + reach * std::cos(angle)), cy = h * (0.5 + reach * std::sin(angle));
+        b.cx[k] = w * (0.5 + reach * std::cos(angle));
+        b.cy[k] = h * (0.5 + reach * std::sin(angle));
+    }
+    b.frame = frame;
+}
+
+uint8_t BaWoodPixel(const BaBurst& b, int32_t x, int32_t y, int32_t frame) {
+    for (int32_t k = 0; k < 12; ++k) {
+        const double cx = b.cx[k], cy = b.cy[k];
         const bool across = (k + frame) % 2 == 0;
         const double hw = across ? 45 : 12, hh = across ? 12 : 45;
         if (std::abs(x - cx) < hw && std::abs(y - cy) < hh)
@@ -221,12 +244,19 @@ BaArt BaDraw(const std::string& name, int32_t width, int32_t height, int32_t cel
     case BaShape::Fire:
     case BaShape::Smoke:
     case BaShape::Wood: {
-        auto pixel = shape == BaShape::Fire ? BaFirePixel : shape == BaShape::Smoke ? BaSmokePixel : BaWoodPixel;
         art.palette = shape == BaShape::Fire    ? std::vector<uint16_t>{0, 0x8000, 0xFC00, 0xFFE0}
                       : shape == BaShape::Smoke ? std::vector<uint16_t>{0, BaGrey(6), BaGrey(11), BaGrey(16)}
                                                 : std::vector<uint16_t>{0, 0x3100, 0x8A22, 0xB386};
-        for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x) at(x, y) = pixel(x, y % cellHeight, cellWidth, cellHeight, y / cellHeight);
+        BaBurst burst;
+        for (int32_t y = 0; y < height; ++y) {
+            const int32_t frame = y / cellHeight, cy = y % cellHeight;
+            if (shape == BaShape::Smoke && burst.frame != frame) BaSmokeCentres(burst, cellWidth, cellHeight, frame);
+            if (shape == BaShape::Wood && burst.frame != frame) BaWoodCentres(burst, cellWidth, cellHeight, frame);
+            for (int32_t x = 0; x < width; ++x)
+                at(x, y) = shape == BaShape::Fire    ? BaFirePixel(x, cy, cellWidth, cellHeight, frame)
+                           : shape == BaShape::Smoke ? BaSmokePixel(burst, x, cy, cellWidth, cellHeight, frame)
+                                                     : BaWoodPixel(burst, x, cy, frame);
+        }
         return art;
     }
     case BaShape::Buttons: {
@@ -359,7 +389,9 @@ std::vector<MrgEntry> BattleArtTwelveEntries() {
 }
 
 void WriteBattleArt(const std::filesystem::path& dataRoot, bool withTwelve) {
-    for (auto& archive : BattleArtArchives(withTwelve)) WriteMrg(dataRoot / archive.path, std::move(archive.entries));
+    WriteCached(dataRoot, withTwelve ? "battle art with twelve" : "battle art", [withTwelve](const std::filesystem::path& into) {
+        for (auto& archive : BattleArtArchives(withTwelve)) WriteMrg(into / archive.path, std::move(archive.entries));
+    });
 }
 
 }  // namespace fixtures

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "support/fixture_cache.h"
 #include "support/sprite_writer.h"
 
 namespace fixtures {
@@ -106,7 +107,9 @@ std::vector<MrgEntry> BattleFigureEntries() {
 }
 
 void WriteBattleFigures(const std::filesystem::path& dataRoot) {
-    WriteMrg(dataRoot / "role" / "npc13.mrg", BattleFigureEntries());
+    WriteCached(dataRoot, "battle figures", [](const std::filesystem::path& into) {
+        WriteMrg(into / "role" / "npc13.mrg", BattleFigureEntries());
+    });
 }
 
 }  // namespace fixtures

@@ -1,8 +1,10 @@
 #include "support/client_folders.h"
 
+#include <fstream>
 #include <string>
 #include <utility>
 
+#include "support/fixture_cache.h"
 #include "support/jpeg_writer.h"
 #include "support/ui_art.h"
 
@@ -21,7 +23,11 @@ ClientFolderPaths WriteMinimalClientFolders(const TempDir& dir) {
     dir.Write("share/Dat/Npc3.Dat", std::string(237, '\0'));
     dir.Write("share/Dat/Npc4.Dat", std::string(237, '\0'));
     WriteUiArchives(p.data);
-    dir.Write("vizud/backpic.jpg", EncodeJpeg(GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 80}));
+    WriteCached(dir.path(), "login background", [](const std::filesystem::path& into) {
+        std::filesystem::create_directories(into / "vizud");
+        std::ofstream(into / "vizud" / "backpic.jpg", std::ios::binary)
+            << EncodeJpeg(GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 80});
+    });
     dir.Write("vizud/Other.dat", std::string("\1\1", 2));
     dir.Write("vizud/GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");
     return p;

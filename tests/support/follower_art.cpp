@@ -115,7 +115,9 @@ void AddFigure(std::vector<MrgEntry>& out, int figure, const std::string& walk, 
 
 }  // namespace
 
-std::vector<MrgEntry> FollowerFigureEntries() {
+namespace {
+
+std::vector<MrgEntry> DrawFollowerFigureEntries() {
     std::vector<MrgEntry> entries;
     for (const bool convoy : {false, true}) {
         const std::string pack = FollowerPack([convoy](int d, int fr) { return CartFrame(d, fr, convoy); }, convoy ? 2 : 1);
@@ -127,18 +129,33 @@ std::vector<MrgEntry> FollowerFigureEntries() {
         const std::string pack = BuildFramePack(ArtFrames(ArtPart::Body, 8), ArtPalette(hue++ % 6));
         AddFigure(entries, figure, pack, pack);
     }
-    for (int kind = 0; kind < 6; ++kind)
-        for (const int figure : {20581 + kind, 20587 + kind}) {
-            const uint32_t h = uint32_t(kind);
-            AddFigure(entries, figure, FollowerPack([](int d, int fr) { return HorseFrame(d, fr, false); }, h),
-                      FollowerPack([](int d, int fr) { return HorseFrame(d, fr, true); }, h));
+    // The mounts differ only in their hue: the frames are drawn once and each hue's packs serve the
+    // kind's two figures.
+    std::vector<PackFrame> walking, standing;
+    for (int d = 0; d < 8; ++d)
+        for (int f = 0; f < 8; ++f) {
+            walking.push_back(HorseFrame(d, f, false));
+            standing.push_back(HorseFrame(d, f, true));
         }
+    for (int kind = 0; kind < 6; ++kind) {
+        const SpritePalette palette = ArtPalette(uint32_t(kind));
+        const std::string walk = BuildFramePack(walking, palette), stand = BuildFramePack(standing, palette);
+        for (const int figure : {20581 + kind, 20587 + kind}) AddFigure(entries, figure, walk, stand);
+    }
     for (int figure = 20500; figure <= 20518; ++figure) {
         const int variety = figure - 20500;
         const std::string pack = FollowerPack([variety](int d, int fr) { return PetFrame(d, fr, variety); },
                                               uint32_t(variety % 6));
         AddFigure(entries, figure, pack, pack);
     }
+    return entries;
+}
+
+}  // namespace
+
+// Drawn once per program: several road tests write the figures into their own folders.
+std::vector<MrgEntry> FollowerFigureEntries() {
+    static const std::vector<MrgEntry> entries = DrawFollowerFigureEntries();
     return entries;
 }
 

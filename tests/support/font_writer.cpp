@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "base/errors.h"
+#include "support/fixture_cache.h"
 #include "text/gbbig5.h"
 
 namespace fixtures {
@@ -253,7 +254,9 @@ void WriteFontSet(const std::filesystem::path& dataRoot, uint8_t key, const Font
 }
 
 void WriteFontFiles(const std::filesystem::path& dataRoot, uint8_t key) {
-    WriteFontSet(dataRoot, key, RenderBig5Fonts(true), RenderBig5Fonts(false));
+    WriteCached(dataRoot, "font files, key " + std::to_string(key), [key](const std::filesystem::path& into) {
+        WriteFontSet(into, key, RenderBig5Fonts(true), RenderBig5Fonts(false));
+    }, CachedPlacing::MatchingCase);
 }
 
 std::string ScrambledLines(const std::vector<std::string>& lines, uint8_t key) {
@@ -302,8 +305,10 @@ std::string FontOrderBig5File(uint8_t key) {
 }
 
 void WriteFontOrderFiles(const std::filesystem::path& dataRoot, uint8_t key) {
-    WriteDataFile(dataRoot, "dat\\FontAr.dat", FontOrderGbFile(key));
-    WriteDataFile(dataRoot, "dat\\FontAr_BIG5.dat", FontOrderBig5File(key));
+    WriteCached(dataRoot, "font order files, key " + std::to_string(key), [key](const std::filesystem::path& into) {
+        WriteDataFile(into, "dat\\FontAr.dat", FontOrderGbFile(key));
+        WriteDataFile(into, "dat\\FontAr_BIG5.dat", FontOrderBig5File(key));
+    }, CachedPlacing::MatchingCase);
 }
 
 TempDataRoot::TempDataRoot() : oldData_(DataRoot()), oldProgram_(ProgramRoot()) {

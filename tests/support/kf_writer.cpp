@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/codepage.h"
+#include "support/fixture_cache.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 
@@ -248,7 +249,9 @@ std::vector<KfLearnSpec> KfStandardLearn() {
     return out;
 }
 
-void WriteKfData(const std::filesystem::path& dataRoot) {
+namespace {
+
+void WriteKfDataNow(const std::filesystem::path& dataRoot) {
     std::vector<std::string> names, attrs, learn;
     for (const auto& n : KfStandardNames()) names.push_back(KfNameRecord(n.Number, n.Name));
     for (const auto& a : KfStandardAttrs()) attrs.push_back(KfAttrRecord(a));
@@ -311,5 +314,9 @@ void WriteKfData(const std::filesystem::path& dataRoot) {
                                    {"1090", KfGlowPicture(350, 12, 0x40FF80)}});
     WriteMrg(pic / "KongFu9.mrg", CatchManKongFuEntries());  // the third catch game's figures
 }
+
+}  // namespace
+
+void WriteKfData(const std::filesystem::path& dataRoot) { WriteCached(dataRoot, "martial-art data", WriteKfDataNow); }
 
 }  // namespace fixtures

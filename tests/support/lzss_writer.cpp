@@ -23,18 +23,33 @@ unsigned Hash3(const unsigned char* p) {
 
 std::string PackLzss(std::string_view data, bool withHeader) {
     std::string out;
+    out.reserve(8 + data.size() + data.size() / 8 + 1);
     if (withHeader) {
         out.append("\x56\x8D\x0F\x20", 4);
         PutInt32(out, static_cast<int32_t>(data.size()));
     }
     const auto* d = reinterpret_cast<const unsigned char*>(data.data());
     const int size = static_cast<int>(data.size());
-    std::vector<int> head(1u << HashBits, -1), prev(static_cast<size_t>(size), -1);
+    // The chains' heads outlive the call: a sprite's frames are packed one small block at a time, and
+    // clearing 16K heads for each cost more than packing it. A head counts only when stamped with this
+    // call's number; any other reads as empty, as a fresh table would.
+    thread_local std::vector<int> head(1u << HashBits, -1);
+    thread_local std::vector<uint32_t> stamp(1u << HashBits, 0);
+    thread_local uint32_t call = 0;
+    if (++call == 0) {
+        std::fill(stamp.begin(), stamp.end(), 0);
+        call = 1;
+    }
+    auto headOf = [&](unsigned h) { return stamp[h] == call ? head[h] : -1; };
+    // Every link read was written by this call's inserts, so the links need no clearing either.
+    thread_local std::vector<int> prev;
+    if (prev.size() < static_cast<size_t>(size)) prev.resize(static_cast<size_t>(size));
     auto insert = [&](int pos) {
         if (pos + MinMatch > size) return;
         unsigned h = Hash3(d + pos);
-        prev[static_cast<size_t>(pos)] = head[h];
+        prev[static_cast<size_t>(pos)] = headOf(h);
         head[h] = pos;
+        stamp[h] = call;
     };
 
     size_t flagAt = 0;
@@ -55,7 +70,7 @@ std::string PackLzss(std::string_view data, bool withHeader) {
         if (pos + MinMatch <= size) {
             int limit = std::min(MaxMatch, size - pos);
             int chain = 64;
-            for (int cand = head[Hash3(d + pos)]; cand >= 0 && pos - cand <= MaxDistance && chain-- > 0;
+            for (int cand = headOf(Hash3(d + pos)); cand >= 0 && pos - cand <= MaxDistance && chain-- > 0;
                  cand = prev[static_cast<size_t>(cand)]) {
                 int len = 0;
                 while (len < limit && d[cand + len] == d[pos + len]) ++len;

@@ -18,6 +18,16 @@ void PutUInt16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v >> 8));
 }
 
+void PutUInt16s(std::string& out, std::span<const uint16_t> words) {
+    const size_t at = out.size();
+    out.resize(at + words.size() * 2);
+    char* p = out.data() + at;
+    for (uint16_t w : words) {
+        *p++ = static_cast<char>(w & 0xFF);
+        *p++ = static_cast<char>(w >> 8);
+    }
+}
+
 std::string BuildMrg(std::vector<MrgEntry> entries, MrgOptions options) {
     if (options.sortNames) {
         std::stable_sort(entries.begin(), entries.end(), [](const MrgEntry& a, const MrgEntry& b) {

@@ -3,6 +3,7 @@
 // records (size, offset from the data area, cursor, reserved), the names one per CR LF line, then the data.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,7 @@ void WriteMrg(const std::filesystem::path& file, std::vector<MrgEntry> entries, 
 // Little-endian helpers shared by the fixture writers.
 void PutInt32(std::string& out, int32_t v);
 void PutUInt16(std::string& out, uint16_t v);
+// Many 16-bit words at once (a picture's rows, a palette): the string grows once, not once a byte.
+void PutUInt16s(std::string& out, std::span<const uint16_t> words);
 
 }  // namespace fixtures

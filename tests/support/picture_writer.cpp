@@ -6,20 +6,20 @@ namespace fixtures {
 
 std::string RawPictureEntry(int32_t width, int32_t height, std::span<const uint16_t> pixels) {
     std::string out;
+    out.reserve(8 + pixels.size() * 2);
     PutInt32(out, width);
     PutInt32(out, height);
-    for (uint16_t p : pixels)
-        PutUInt16(out, p);
+    PutUInt16s(out, pixels);
     return out;
 }
 
 std::string UiPictureEntry(int32_t width, int32_t height, std::span<const uint16_t> pixels) {
     std::string out;
+    out.reserve(12 + pixels.size() * 2);
     PutInt32(out, width);
     PutInt32(out, height);
     PutInt32(out, static_cast<int32_t>(pixels.size() * 2));
-    for (uint16_t p : pixels)
-        PutUInt16(out, p);
+    PutUInt16s(out, pixels);
     return out;
 }
 
@@ -51,8 +51,7 @@ std::string PackRuns(int32_t width, int32_t height, std::span<const uint8_t> ind
 std::string RlePictureEntry(int32_t width, int32_t height, int32_t offsetX, int32_t offsetY,
                             std::span<const uint16_t> palette, std::span<const uint8_t> indices) {
     std::string paletteBytes;
-    for (uint16_t p : palette)
-        PutUInt16(paletteBytes, p);
+    PutUInt16s(paletteBytes, palette);
     const std::string packed = PackRuns(width, height, indices);
     return RlePictureEntryRaw(width, height, offsetX, offsetY, paletteBytes, int32_t(paletteBytes.size()),
                               packed, int32_t(packed.size()));
@@ -62,6 +61,7 @@ std::string RlePictureEntryRaw(int32_t width, int32_t height, int32_t offsetX, i
                                std::string_view paletteBytes, int32_t paletteLength, std::string_view packed,
                                int32_t packedLength) {
     std::string out;
+    out.reserve(24 + paletteBytes.size() + packed.size());
     PutInt32(out, width);
     PutInt32(out, height);
     PutInt32(out, offsetX);

@@ -12,7 +12,7 @@ namespace fixtures {
 std::string BuildFramePack(const std::vector<PackFrame>& frames, const SpritePalette& palette) {
     std::string out, packed;
     PutInt32(out, int32_t(frames.size()));
-    for (uint16_t c : palette) PutUInt16(out, c);
+    PutUInt16s(out, palette);
     for (const PackFrame& f : frames) {
         packed += PackLzss(f.indices);
         PutUInt16(out, uint16_t(f.x));
@@ -31,7 +31,7 @@ std::string RolePaletteRecord(const std::string& name, const std::array<SpritePa
     out += cut;
     out.append(6 - cut.size(), '\0');
     for (const SpritePalette& p : variants)
-        for (uint16_t c : p) PutUInt16(out, c);
+        PutUInt16s(out, p);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "media/zor_db.h"
 #include "media/zor_db_itempic.h"
 #include "support/battle_art.h"
+#include "support/fixture_cache.h"
 #include "support/font_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
@@ -462,7 +463,9 @@ std::vector<std::pair<std::string, Canvas>> SystemMenuPictures() {
     return out;
 }
 
-void WriteUiArchives(const std::filesystem::path& dataRoot) {
+namespace {
+
+void WriteUiArchivesNow(const std::filesystem::path& dataRoot) {
     const std::filesystem::path pic = dataRoot / "pic";
     auto entries = [](const std::vector<UiArtEntry>& list) {
         std::vector<MrgEntry> out;
@@ -491,6 +494,10 @@ void WriteUiArchives(const std::filesystem::path& dataRoot) {
     WriteMrg(pic / "newinfo.mrg", {{"ver001", EncodeJpeg(splash, 800, 600, 3, {.quality = 85})},
                                    {"ver001s", EncodeJpeg(GradientPicture(800, 600, 8), 800, 600, 3, {.quality = 85})}});
 }
+
+}  // namespace
+
+void WriteUiArchives(const std::filesystem::path& dataRoot) { WriteCached(dataRoot, "ui archives", WriteUiArchivesNow); }
 
 std::string IconEntryName(int pictureNumber) { return Numbered("bm%.5d", pictureNumber); }
 std::string ItemPictureEntryName(int pictureNumber) { return Numbered("jg%.5d", pictureNumber); }
