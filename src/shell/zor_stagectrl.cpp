@@ -85,31 +85,38 @@ void LayWhole(platform::Surface& back, const Tzor_PlainPic* picture, bool covers
     back.Unlock();
 }
 
-// Only what was drawn over the background since it was last laid: each run of covered chunks of each
-// row, copied from the picture.
-void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture,
-                const platform::WrittenMarks& covered) {
-    if (!covered.Any()) return;
+// The background copied from the picture on each run of the chunks `chunksOf(y)` names in each row y.
+template <class Chunks>
+void LayChunks(platform::Surface& back, const Tzor_PlainPic& picture, const platform::WrittenMarks& marks,
+               Chunks chunksOf) {
     platform::LockedPixels px = back.Lock();
     for (int32_t y = 0; y < px.height; ++y)
-        covered.ForEachRun(covered.Row(y), [&](int32_t first, int32_t end) {
+        marks.ForEachRun(chunksOf(y), [&](int32_t first, int32_t end) {
             std::memcpy(px.Row(y) + first, picture.Row(y) + first, size_t(end - first) * 2);
             platform::NoteWrite(px.pixels, px.pitch, first, y, end - first, 1);
         });
     back.Unlock();
 }
 
+// Only what was drawn over the background since it was last laid: each run of covered chunks of each
+// row, copied from the picture.
+void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture,
+                const platform::WrittenMarks& covered) {
+    if (!covered.Any()) return;
+    LayChunks(back, picture, covered, [&](int32_t y) { return covered.Row(y); });
+}
+
 // Lays the background on the covered chunks of the set, as restoring writes, and takes them out of
 // `covered`: the late laying under windows that are drawn again.
 void LayChunksCovered(platform::Surface& back, const Tzor_PlainPic& picture, const platform::WrittenMarks& chunks) {
     platform::TrackedBuffer& writes = back.Writes();
-    platform::WrittenMarks todo = chunks;
-    todo.KeepOnly(writes.covered);
+    if (!chunks.Any() || !writes.covered.Any()) return;
     {
         platform::RestoringScope restoring(writes);
-        LayCovered(back, picture, todo);
+        LayChunks(back, picture, writes.covered,
+                  [&](int32_t y) { return static_cast<uint16_t>(writes.covered.Row(y) & chunks.Row(y)); });
     }
-    writes.covered.Remove(todo);
+    writes.covered.Remove(chunks);
 }
 
 // A stage's layer under everything. On the tracked back surface it is laid again only where the frame
@@ -128,9 +135,14 @@ void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64
     const bool keep = windows && covers && windows->keeper.CanKeep(writes);
     const bool same = writes.SameBottom(key);
     if (same && keep) {
-        platform::WrittenMarks now = writes.covered;
-        now.Remove(windows->keeper.Covering());
-        LayChunksCovered(back, *picture, now);
+        // Covered outside last frame's windows: laid now; under them: left for the window pass.
+        const platform::WrittenMarks& windowed = windows->keeper.Covering();
+        {
+            platform::RestoringScope restoring(writes);
+            LayChunks(back, *picture, writes.covered,
+                      [&](int32_t y) { return static_cast<uint16_t>(writes.covered.Row(y) & ~windowed.Row(y)); });
+        }
+        writes.covered.KeepOnly(windowed);
         windows->keeper.Keep([&back, picture](const platform::WrittenMarks& chunks) {
             LayChunksCovered(back, *picture, chunks);
         });

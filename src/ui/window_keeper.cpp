@@ -267,10 +267,10 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
 
     std::vector<char> redraw(used_, keeping ? 0 : 1);
     if (keeping && !broken_) {
-        platform::WrittenMarks under;
-        under.Reset(back.Width(), back.Height());
-        Decide(redraw, under);
-        lay(under);
+        if (under_.Width() != back.Width() || under_.Height() != back.Height()) under_.Reset(back.Width(), back.Height());
+        else under_.Clear();
+        Decide(redraw, under_);
+        lay(under_);
     } else if (keeping) {
         std::fill(redraw.begin(), redraw.end(), 1);
         lay(covering_);

@@ -95,6 +95,7 @@ private:
     std::vector<Drawing> now_;
     size_t used_ = 0;
     platform::WrittenMarks covering_;
+    platform::WrittenMarks under_;  // this frame's chunks to lay late
     bool valid_ = false;       // last_ and covering_ describe what the surface shows after the windows
     uint64_t cleanNotes_ = 0;  // the surface's write count when the windows were done
     bool broken_ = false;      // a window drew on the surface while it was recorded: never record again
