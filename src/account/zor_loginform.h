@@ -15,6 +15,7 @@
 
 class Tzor_LoginForm : public Tzor_Form {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_LoginForm>(*this); }
     Tzor_LoginForm();
     ~Tzor_LoginForm() override;
 

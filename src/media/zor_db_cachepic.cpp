@@ -365,6 +365,15 @@ void Tzor_CachePicDB::DrawPic(int32_t pic, platform::Surface& target, int32_t x,
         DrawView(target.View(), x, y, surface->View(), false);
 }
 
+bool Tzor_CachePicDB::UseForSize(int32_t pic, int32_t& width, int32_t& height) {
+    CheckNumber(pic);
+    const int32_t slot = Use(pic);
+    if (slot < 0) return false;
+    width = slots_[static_cast<size_t>(slot)].width;
+    height = slots_[static_cast<size_t>(slot)].height;
+    return true;
+}
+
 void Tzor_CachePicDB::DrawPicRect(int32_t pic, platform::Surface& target, int32_t x, int32_t y, const PicRect& src,
                                   bool transparent) {
     if (pic < 0) return;

@@ -70,6 +70,10 @@ public:
     void DrawPicRect(int32_t pic, platform::Surface& target, int32_t x, int32_t y, const PicRect& src, bool transparent);
     void DrawPicScaled(int32_t pic, platform::Surface& target, const PicRect& dest, const PicRect& src, bool transparent);
 
+    // The size a draw of the picture covers, read as a draw reads it: the same RangeError for a number out
+    // of range, the same load and use. False (nothing would be drawn) when it cannot be loaded.
+    bool UseForSize(int32_t pic, int32_t& width, int32_t& height);
+
     // ---- drawing into a picture (key colour 0 when keyed) ----
     void DrawPicToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, bool keyed);
     void DrawPicRectToPic(int32_t pic, Tzor_PlainPic& target, int32_t x, int32_t y, const PicRect& src, bool keyed);

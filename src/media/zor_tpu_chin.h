@@ -172,6 +172,15 @@ public:
     int32_t DrawText24ToPic(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
                             int32_t wrapWidth, int32_t lineStep, std::string_view text, Tzor_PlainPic& target,
                             bool transparent);
+    // Where a draw of the text would put its glyphs, without drawing: the box they cover (left and top
+    // inside, right and bottom outside; empty for no glyph) and the y the draw returns. fontSize 0, 1 or 2
+    // is the 16-, 20- or 24-pixel text.
+    struct TextBox {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        int32_t nextY = 0;
+    };
+    TextBox LayOutText(int32_t fontSize, int32_t x, int32_t y, int32_t style, int32_t wrapWidth, int32_t lineStep,
+                       std::string_view text) const;
     // The width of the text on one line: the advances of the glyphs drawing would use.
     int32_t TextWidth16(std::string_view text, int32_t style) const;
     int32_t TextWidth20(std::string_view text, int32_t style) const;

@@ -146,6 +146,43 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
     return static_cast<int32_t>(cy + lineStep);
 }
 
+Tzor_Chinese::TextBox Tzor_Chinese::LayOutText(int32_t fontSize, int32_t x, int32_t y, int32_t style,
+                                               int32_t wrapWidth, int32_t lineStep, std::string_view text) const {
+    // The same walk as DrawText: the same advances, the same line breaks, the glyph sizes of its caches.
+    const int size = std::clamp(fontSize, 0, 2);
+    const SizeInfo info = AdvanceOf(size);
+    const int64_t a = style == 1 ? info.outlined : info.half;
+    const int32_t full = size == 2 ? LoadedFullGlyphs24() : LoadedFullGlyphs16();
+    static constexpr int HalfCache[3] = {CacheA, CacheB, CacheC}, FullCache[3] = {CacheD, CacheE, CacheF};
+    const GlyphCacheShape& half = ShapeOfCache(HalfCache[size]);
+    const GlyphCacheShape& wide = ShapeOfCache(FullCache[size]);
+    int64_t cx = x, cy = y;
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+    auto place = [&](int64_t advance, const GlyphCacheShape& s) {
+        if (cx - x + advance > wrapWidth) {
+            cx = x;
+            cy += lineStep;
+        }
+        const int64_t w = style == 1 ? s.outlinedWidth : s.drawnWidth;
+        left = std::min(left, cx);
+        top = std::min(top, cy);
+        right = std::max(right, cx + w);
+        bottom = std::max(bottom, cy + int64_t(s.drawnHeight));
+        cx += advance;
+    };
+    for (size_t p = 0; p < text.size();) {
+        const Step s = NextStep(text, p, full);
+        if (s.kind == StepKind::Full) place(2 * a, wide);
+        else place(a, half);
+        p += s.consumed;
+    }
+    const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    TextBox box;
+    box.nextY = clamp(cy + lineStep);
+    if (left <= right) box = {clamp(left), clamp(top), clamp(right), clamp(bottom), box.nextY};
+    return box;
+}
+
 int32_t Tzor_Chinese::DrawTextToSurface(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
                                         int32_t wrapWidth, int32_t lineStep, std::string_view text,
                                         platform::Surface& target, bool transparent) {

@@ -39,9 +39,49 @@ void WrittenMarks::Clear() {
     any_ = all_ = false;
 }
 
+void WrittenMarks::Recount() {
+    const int32_t chunks = width_ > 0 ? ((width_ - 1) >> shift_) + 1 : 0;
+    const auto full = static_cast<uint16_t>((1u << chunks) - 1);
+    any_ = false;
+    all_ = height_ > 0 && width_ > 0;
+    for (uint16_t r : rows_) {
+        any_ |= r != 0;
+        all_ &= r == full;
+    }
+}
+
+void WrittenMarks::Add(const WrittenMarks& other) {
+    if (!SameShape(other)) return MarkAll();
+    if (!other.any_ || all_) return;
+    for (size_t y = 0; y < rows_.size(); ++y) rows_[y] |= other.rows_[y];
+    Recount();
+}
+
+void WrittenMarks::KeepOnly(const WrittenMarks& other) {
+    if (!SameShape(other) || !any_) return;
+    for (size_t y = 0; y < rows_.size(); ++y) rows_[y] &= other.rows_[y];
+    Recount();
+}
+
+void WrittenMarks::Remove(const WrittenMarks& other) {
+    if (!SameShape(other)) return Clear();
+    if (!other.any_ || !any_) return;
+    for (size_t y = 0; y < rows_.size(); ++y) rows_[y] &= static_cast<uint16_t>(~other.rows_[y]);
+    Recount();
+}
+
+bool WrittenMarks::Overlaps(const WrittenMarks& other) const {
+    if (!any_ || !other.any_) return false;
+    if (!SameShape(other)) return true;
+    for (size_t y = 0; y < rows_.size(); ++y)
+        if (rows_[y] & other.rows_[y]) return true;
+    return false;
+}
+
 void TrackedBuffer::Place(const void* pixels, int32_t pitchBytes, int32_t widthPixels, int32_t heightPixels) {
     const auto* b = static_cast<const uint8_t*>(pixels);
     if (b == base && pitchBytes == pitch && widthPixels == width && heightPixels == height) return;
+    ++notes;
     base = b;
     pitch = pitchBytes;
     width = widthPixels;
@@ -83,6 +123,7 @@ TrackedBuffer* TrackedAt(const void* pixels) {
 void NoteWrite(const void* dst, int32_t dstPitch, int32_t x, int32_t y, int32_t w, int32_t h) {
     TrackedBuffer* buffer = TrackedAt(dst);
     if (!buffer || w <= 0 || h <= 0) return;
+    ++buffer->notes;
     // A writer that sees the buffer through a view of part of it (a window's own rectangle) hands the
     // view's first pixel; the offset from the buffer's first pixel places the rectangle.
     const ptrdiff_t offset = static_cast<const uint8_t*>(dst) - buffer->base;

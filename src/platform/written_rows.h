@@ -40,6 +40,13 @@ class WrittenMarks {
     void Mark(int32_t x, int32_t y, int32_t w, int32_t h);
     void MarkAll();
     void Clear();
+    // Row by row with another set of the same size: its chunks added, only its chunks kept, its chunks
+    // taken away. A set of another size counts as everything.
+    void Add(const WrittenMarks& other);
+    void KeepOnly(const WrittenMarks& other);
+    void Remove(const WrittenMarks& other);
+    // True when the two sets share a chunk of some row.
+    bool Overlaps(const WrittenMarks& other) const;
     bool Any() const { return any_; }
     bool All() const { return all_; }
     uint16_t Row(int32_t y) const { return y >= 0 && y < height_ ? rows_[size_t(y)] : uint16_t{0}; }
@@ -58,6 +65,8 @@ class WrittenMarks {
     }
 
   private:
+    bool SameShape(const WrittenMarks& other) const { return other.width_ == width_ && other.height_ == height_; }
+    void Recount();
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t shift_ = 6;
@@ -79,6 +88,9 @@ struct TrackedBuffer {
     // What the layer under everything was when it was last laid (the login background, the lit scene;
     // its owner's key for the picture and what it was drawn with).
     uint64_t bottomKey = 0;
+    // Counts the writes noted (and each Place): a reader that saw the same count later knows that nothing
+    // was written in between.
+    uint64_t notes = 0;
 
     // True when the layer under everything can be laid again only where `covered` says: the same key
     // as the last laying and the buffer not wholly covered. Records the key either way; the caller then

@@ -27,6 +27,7 @@
 #include "shell/launcher.h"
 #include "shell/startup_files.h"
 #include "base/settings.h"
+#include "ui/zor_menuhandler.h"
 #include "player/battle_services.h"
 #include "world/zor_manmanager.h"
 
@@ -84,23 +85,44 @@ void LayWhole(platform::Surface& back, const Tzor_PlainPic* picture, bool covers
     back.Unlock();
 }
 
-// Only what was drawn over the background since it was last laid: each run of covered chunks of each
-// row, copied from the picture.
-void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture,
-                const platform::WrittenMarks& covered) {
-    if (!covered.Any()) return;
+// The background copied from the picture on each run of the chunks `chunksOf(y)` names in each row y.
+template <class Chunks>
+void LayChunks(platform::Surface& back, const Tzor_PlainPic& picture, const platform::WrittenMarks& marks,
+               Chunks chunksOf) {
     platform::LockedPixels px = back.Lock();
     for (int32_t y = 0; y < px.height; ++y)
-        covered.ForEachRun(covered.Row(y), [&](int32_t first, int32_t end) {
+        marks.ForEachRun(chunksOf(y), [&](int32_t first, int32_t end) {
             std::memcpy(px.Row(y) + first, picture.Row(y) + first, size_t(end - first) * 2);
             platform::NoteWrite(px.pixels, px.pitch, first, y, end - first, 1);
         });
     back.Unlock();
 }
 
+// Only what was drawn over the background since it was last laid: each run of covered chunks of each
+// row, copied from the picture.
+void LayCovered(platform::Surface& back, const Tzor_PlainPic& picture,
+                const platform::WrittenMarks& covered) {
+    if (!covered.Any()) return;
+    LayChunks(back, picture, covered, [&](int32_t y) { return covered.Row(y); });
+}
+
+// Lays the background on the covered chunks of the set, as restoring writes, and takes them out of
+// `covered`: the late laying under windows that are drawn again.
+void LayChunksCovered(platform::Surface& back, const Tzor_PlainPic& picture, const platform::WrittenMarks& chunks) {
+    platform::TrackedBuffer& writes = back.Writes();
+    if (!chunks.Any() || !writes.covered.Any()) return;
+    {
+        platform::RestoringScope restoring(writes);
+        LayChunks(back, picture, writes.covered,
+                  [&](int32_t y) { return static_cast<uint16_t>(writes.covered.Row(y) & chunks.Row(y)); });
+    }
+    writes.covered.Remove(chunks);
+}
+
 // A stage's layer under everything. On the tracked back surface it is laid again only where the frame
 // drew over it since the last laying of the same key, else whole; either way as a restoring write, after
-// which nothing counts as drawn over it. Any other surface takes it whole.
+// which nothing counts as drawn over it. Where last frame's windows alone drew, and they may be kept, it
+// is left for the window pass to lay under the windows it draws again. Any other surface takes it whole.
 void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64_t key) {
     const bool covers = picture && !picture->KeyFlag && picture->Width >= back.Width() &&
                         picture->Height >= back.Height();
@@ -109,18 +131,43 @@ void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64
         LayWhole(back, picture, covers);
         return;
     }
+    Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
+    const bool keep = windows && covers && windows->keeper.CanKeep(writes);
     const bool same = writes.SameBottom(key);
-    {
-        platform::RestoringScope restoring(writes);
-        if (same && covers) LayCovered(back, *picture, writes.covered);
-        else LayWhole(back, picture, covers);
+    if (same && keep) {
+        // Covered outside last frame's windows: laid now; under them: left for the window pass.
+        const platform::WrittenMarks& windowed = windows->keeper.Covering();
+        {
+            platform::RestoringScope restoring(writes);
+            LayChunks(back, *picture, writes.covered,
+                      [&](int32_t y) { return static_cast<uint16_t>(writes.covered.Row(y) & ~windowed.Row(y)); });
+        }
+        writes.covered.KeepOnly(windowed);
+        windows->keeper.Keep([&back, picture](const platform::WrittenMarks& chunks) {
+            LayChunksCovered(back, *picture, chunks);
+        });
+    } else {
+        {
+            platform::RestoringScope restoring(writes);
+            if (same && covers) LayCovered(back, *picture, writes.covered);
+            else LayWhole(back, picture, covers);
+        }
+        writes.covered.Clear();
     }
-    writes.covered.Clear();
+    // What is still covered is left for the window pass.
     if (covers && platform::VerifyWrittenRows()) {
         const platform::PixelView v = back.View();
-        for (int32_t y = 0; y < v.height; ++y)
-            if (std::memcmp(v.Row(y), picture->Row(y), size_t(v.width) * 2) != 0)
-                platform::UnmarkedWrite("stage background", y);
+        for (int32_t y = 0; y < v.height; ++y) {
+            const uint16_t left = writes.covered.Row(y);
+            int32_t x = 0;
+            const auto check = [&](int32_t first, int32_t end) {
+                if (first > x && std::memcmp(v.Row(y) + x, picture->Row(y) + x, size_t(first - x) * 2) != 0)
+                    platform::UnmarkedWrite("stage background", y);
+                x = end;
+            };
+            writes.covered.ForEachRun(left, check);
+            check(v.width, v.width);
+        }
     }
 }
 

@@ -75,6 +75,9 @@ UiPainter* installed = nullptr;
 
 }  // namespace
 
+UiPainter& EngineUiPainter() { return Engine(); }
+bool EnginePainterInForce() { return installed == nullptr; }
+
 UiPainter& Painter() { return installed ? *installed : Engine(); }
 
 UiPainter* SetPainter(UiPainter* painter) {

@@ -53,3 +53,7 @@ UiPainter& Painter();
 // Installs a painter for the window layer (null: back to the one over the caches and the text renderer);
 // returns the one it replaces.
 UiPainter* SetPainter(UiPainter* painter);
+// The painter over the caches and the text renderer on the back surface, and whether it is the one in
+// force (no other painter installed).
+UiPainter& EngineUiPainter();
+bool EnginePainterInForce();

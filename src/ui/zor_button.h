@@ -11,6 +11,7 @@
 
 class Tzor_Button : public Tzor_GrBasic {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_Button>(*this); }
     static constexpr uint32_t PressedFrameMs = 250;
 
     explicit Tzor_Button(Tzor_GrBasic* parent);
@@ -56,6 +57,7 @@ protected:
 // Hides its window when the pressed frame ends, and only then fires OnClick.
 class Tzor_DoCloseButton : public Tzor_Button {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_DoCloseButton>(*this); }
     using Tzor_Button::Tzor_Button;
     void Draw() override;
     void MouseDown(uint8_t shift, int32_t x, int32_t y) override;

@@ -24,6 +24,7 @@
 
 class Tzor_Editor : public Tzor_GrBasic {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_Editor>(*this); }
     static constexpr int32_t MaxLinks = 5;
     static constexpr int32_t LinkCodeLength = 6;
     static constexpr uint32_t CaretBlinkMs = 250;
@@ -153,6 +154,7 @@ protected:
 // Shows one star per stored byte; its caret blinks every six frames.
 class Tzor_PasswdEditor : public Tzor_Editor {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_PasswdEditor>(*this); }
     using Tzor_Editor::Tzor_Editor;
     void Draw() override;
 

@@ -190,6 +190,15 @@ void Tzor_GrBasic::RecordWhenUnderPointer(Tzor_MenuHandler& manager) {
     if (ScreenRect().Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
 }
 
+bool Tzor_GrBasic::TreeDrawsThroughPainterOnly() const {
+    if (!DrawsThroughPainterOnly()) return false;
+    for (int32_t i = 0; i < children_.Count(); ++i) {
+        const Tzor_GrBasic* child = children_.Items(i);
+        if (child && !child->TreeDrawsThroughPainterOnly()) return false;
+    }
+    return true;
+}
+
 // ---- Tzor_Form ----------------------------------------------------------------------------------------
 
 namespace {

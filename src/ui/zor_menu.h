@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "media/zor_util.h"
 #include "ui/uipaint.h"
@@ -112,6 +113,10 @@ public:
     // Another window takes the modal state this one holds. A dialog that must not stay open unanswered
     // hides itself and answers its own Cancel; the default keeps the window as it is.
     virtual void GiveWayToModal(Tzor_MenuHandler& /*manager*/) {}
+    // True when this control's pass draws through the painter only (never on a surface itself) and leaves
+    // the same picture for the same calls: its drawing may then be recorded and kept. A kind says so only
+    // for itself (see OnlyKind); a kind derived from it draws its own way until it says so too.
+    virtual bool DrawsThroughPainterOnly() const { return false; }
 
     // ---- plain operations ----
     void RemoveChild(Tzor_GrBasic* child);
@@ -140,6 +145,8 @@ public:
     UiRect ScreenRect() const;
     // Makes this control the manager's control under the pointer when the pointer lies in its rectangle.
     void RecordWhenUnderPointer(Tzor_MenuHandler& manager);
+    // This control and every child, however deep, draw through the painter only.
+    bool TreeDrawsThroughPainterOnly() const;
 
     // ---- fields ----
     int32_t picture = 0;      // UI picture number; -1 (a missing name) means no picture
@@ -175,6 +182,9 @@ private:
     Tzor_GrBasic* parent_ = nullptr;
     friend class Tzor_MenuHandler;
 };
+
+// For DrawsThroughPainterOnly: true for the kind K itself, false for any kind derived from it.
+template <class K> bool OnlyKind(const Tzor_GrBasic& control) { return typeid(control) == typeid(K); }
 
 // Frame pieces by style; the names are looked up in the UI picture cache.
 class Tzor_Form : public Tzor_GrBasic {

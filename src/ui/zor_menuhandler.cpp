@@ -202,8 +202,7 @@ void Tzor_MenuHandler::ProcessQueues() {
 }
 
 void Tzor_MenuHandler::DrawAll() {
-    for (int32_t i = 0; i < windows.Count(); ++i)
-        if (Tzor_GrBasic* w = windows.Items(i)) w->Update(*this);
+    keeper.DrawWindows(*this);
 
     if (drawOverlay) drawOverlay();
 

@@ -20,6 +20,7 @@
 #include "base/hook.h"
 
 #include "media/zor_util.h"
+#include "ui/window_keeper.h"
 #include "ui/zor_menu.h"
 
 class Tzor_MenuHandler {
@@ -115,6 +116,8 @@ public:
     uint8_t gmFunction = 0;
     uint8_t gmByte = 0;
     uint32_t draggedIcon = 0;
+    // Keeps the pixels of windows that draw the same as last frame (see ui/window_keeper.h).
+    WindowKeeper keeper;
 
     // The main window's input, forwarded by the stage controller (zor_menuhandler_input.cpp).
     void KeyDown(uint16_t& key, uint8_t shift);

@@ -60,6 +60,8 @@ struct XvfbRoad : ::testing::Test {
     std::function<void()> eachFrame;
     // Every line the practice server logged, in order: the steps check the exact requests it read.
     std::vector<std::string> serverLog;
+    // False: the script starts in the login window, where the player has not pressed Enter yet.
+    bool enterAtLogin = true;
 
     void SetUp() override {
         const bool required = std::getenv("QL_XVFB_REQUIRED") != nullptr;
@@ -108,7 +110,7 @@ struct XvfbRoad : ::testing::Test {
         for (auto& a : args) argv.push_back(a.data());
         // A key leaves the splash; Enter in the login window sends the launcher's account.
         steps.push_front({"the login window", [] { return StageIs(Tzor_StageCtrl::Login); },
-                          [] { PushKey(SDLK_RETURN); }});
+                          [this] { if (enterAtLogin) PushKey(SDLK_RETURN); }});
         steps.push_front({"the splash", [] { return StageIs(Tzor_StageCtrl::Splash); },
                           [] { PushKey(SDLK_SPACE); }});
         ClientRunOptions o;
