@@ -13,9 +13,12 @@
 // other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. "blits"
 // counts the recorded blits of a frame; blits that do not go through Tzor_PlainPic (text) are not in it.
 // Why battle/ours/2 stays far over its SDL side: a two-fighter frame makes only 6 recorded blits, while
-// BattleFrameDraw still walks every one of the field's 251 cells (their overlays and cell effects; a
-// profile of the case puts CellOverlayDraws, BattleDrawCellEffects and the trigonometry beside them well
-// above the blits). That walk is no blit, so the replay leaves it out; from 25 combatants on the blits
+// BattleFrameDraw still walks the whole 251 x 251 field each frame, as the client must: the cell overlay
+// stores every usable cell's screen position and on-screen flag for the hit tests and works out its
+// markers (the walk skips unusable stretches sixteen cells at a time, yet reads the 252 KB deployment
+// map), and the cell effects' table (189 KB) is read for running effects. A profile of the case puts
+// CellOverlayDraws (about 30 %) and BattleDrawCellEffects (about 17 %) beside the blits (BlitRuns, about
+// 24 %). Those walks are no blit, so the replay leaves them out; from 25 combatants on the blits
 // dominate and ours is ahead.
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -247,7 +247,11 @@ void BM_ParticlesList(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(ps.list.size());
 }
 
-// The update step alone (no drawing): the two lists without the pictures.
+// The update step alone (no drawing): the two lists without the pictures. The sides do not do the same
+// work here: ours's update also notes every spark's and shell's rounded screen point, column and row for
+// the draw (the projection, rounding and clamping the list's side does in its Draw, and the frame needs
+// once either way), so this pair may sit a little over 1.0; particles/ours against particles/list is the
+// like-for-like frame.
 void BM_ParticleUpdateOurs(benchmark::State& state) {
     ShowRandom random(1);
     TParticleSystem ps(random);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/bytes.h"
@@ -52,9 +53,9 @@ void ShipsOurs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Ships);
 }
 
-// The same records and the same steps: read (the name copied out, the quay checked), looked up once in
-// the hash map, the picture refreshed and the owner's figure marked as sailing it, as the handler
-// does for a ship already afloat.
+// The same records and the same steps: read (the name only viewed, as a ship already afloat keeps its
+// own; the quay checked), looked up once in the hash map, the picture refreshed and the owner's figure
+// marked as sailing it, as the handler does for a ship already afloat.
 void ShipsHashMap(benchmark::State& state) {
     SeaBenchField field;
     TDask_BoatManager& boats = *field.boats;
@@ -69,7 +70,7 @@ void ShipsHashMap(benchmark::State& state) {
         while (!c.AtEnd()) {
             const int32_t id = c.I32();
             c.U8();
-            const std::string name(c.Text8());
+            const std::string_view name = c.Text8();
             const uint16_t maxHull = c.U16(), hull = c.U16(), x = c.U16(), y = c.U16();
             c.Require();
             benchmark::DoNotOptimize(name.data());

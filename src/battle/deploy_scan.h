@@ -7,16 +7,23 @@
 #include "battle/kesh_fight.h"
 
 // The first usable cell of a deployment row at or after `from`, or `end` when none is before it. The row
-// is tested eight cells (32 bytes, the usable flag at byte 0 of each) at a time before the cells are
-// looked at one by one.
+// is tested sixteen cells (64 bytes, the usable flag at byte 0 of each) at a time, in 16-byte vector
+// lanes, before the cells are looked at one by one: read as eight-byte words through a copy on the
+// stack, each step waited on its own stores.
 inline int32_t BattleNextUsableCell(const TKesh_Fight::DeployCell* row, int32_t from, int32_t end) {
     static_assert(sizeof(TKesh_Fight::DeployCell) == 4, "four bytes per deployment cell, the usable flag first");
+    typedef uint64_t Words __attribute__((vector_size(16)));
     constexpr uint64_t UsableBytes = 0x000000FF000000FFull;  // byte 0 of both cells of a little-endian word
+    const Words usable = {UsableBytes, UsableBytes};
     int32_t j = from;
-    for (; j + 8 <= end; j += 8) {
-        uint64_t w[4];
-        std::memcpy(w, row + j, sizeof w);
-        if (((w[0] | w[1] | w[2] | w[3]) & UsableBytes) != 0) break;
+    for (; j + 16 <= end; j += 16) {
+        Words a, b, c, d;
+        std::memcpy(&a, row + j, sizeof a);
+        std::memcpy(&b, row + j + 4, sizeof b);
+        std::memcpy(&c, row + j + 8, sizeof c);
+        std::memcpy(&d, row + j + 12, sizeof d);
+        const Words any = (a | b | c | d) & usable;
+        if ((any[0] | any[1]) != 0) break;
     }
     while (j < end && row[j].usable == 0) ++j;
     return j;

@@ -1,6 +1,8 @@
 // The bag pages: which page an item takes, counting, weight and carrying capacity, packing, the request
 // quota, and adding and removing items.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -156,12 +158,42 @@ int32_t Tzor_Role::CountBagItemsExceptFifth() const {
 
 int32_t Tzor_Role::CountAllItems() const { return CountBagItemsExceptFifth() + Page(5).count; }
 
+namespace {
+// Slots holding the item among the first n of a page. The item number is the first word of each 12-byte
+// slot record, so a 16-byte block read at every second record holds two item words, at word lanes 0 and 6:
+// each block is compared whole with the item and counted per lane, and only those two lanes are summed at
+// the end. Four blocks take eight records; a page's 515 slots keep every lane's count far inside a word.
+int32_t CountItemWords(const InventorySlot* slots, int32_t n, uint16_t item) {
+    static_assert(sizeof(InventorySlot) == 12 && offsetof(InventorySlot, item) == 0);
+    static_assert(BagPage::Slots / 8 < 0x10000);
+    typedef uint16_t Lanes __attribute__((vector_size(16)));
+    const Lanes key = Lanes{} + item;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(slots);
+    const auto hit = [key](const unsigned char* at) {
+        Lanes block;
+        std::memcpy(&block, at, 16);
+        return reinterpret_cast<Lanes>(block == key);  // a match is all ones: taking it away counts one
+    };
+    Lanes h0{}, h1{}, h2{}, h3{};
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8, bytes += 96) {
+        h0 -= hit(bytes);
+        h1 -= hit(bytes + 24);
+        h2 -= hit(bytes + 48);
+        h3 -= hit(bytes + 72);
+    }
+    const Lanes all = h0 + h1 + h2 + h3;
+    int32_t count = all[0] + all[6];
+    for (; i < n; ++i) count += slots[static_cast<size_t>(i)].item == item;
+    return count;
+}
+}  // namespace
+
 int32_t Tzor_Role::CountItemSlots(uint16_t item) const {
     const int32_t page = PageOfItem(item);
     if (page == 0) return 0;
     const BagPage& p = Page(page);
-    return static_cast<int32_t>(std::count_if(p.slots.begin(), p.slots.begin() + p.length,
-                                              [&](const InventorySlot& s) { return s.item == item; }));
+    return CountItemWords(p.slots.data(), p.length, item);
 }
 
 namespace {

@@ -237,7 +237,10 @@ private:
     void LoadPictures();
     // Ids to slots of the player ships: a ship list of 2,400 records looks each id up at once instead of
     // scanning every slot. Open addressing in one flat table, twice the ships' capacity rounded up to a
-    // power of two, so a probe stays on one or two cache lines and no node is allocated per ship.
+    // power of two, so a probe stays on one or two cache lines and no node is allocated per ship. An id's
+    // home keeps its low bits, with the higher bits folded in: near ids land in near entries, so a list
+    // in id order walks the 64 KB table forward instead of missing the cache at every record, and ids
+    // a whole table apart still land apart.
     class SlotIndex {
     public:
         int32_t Find(int32_t id) const {
@@ -274,7 +277,10 @@ private:
         struct Entry {
             int32_t id = 0, slot = -1;
         };
-        static uint32_t Home(int32_t id) { return (static_cast<uint32_t>(id) * 0x9E3779B1u) >> 19; }
+        static uint32_t Home(int32_t id) {
+            const auto u = static_cast<uint32_t>(id);
+            return (u ^ (u >> 13) ^ (u >> 26)) & Mask;
+        }
         std::vector<Entry> entries_ = std::vector<Entry>(Size);
     };
     SlotIndex boatSlots_;

@@ -19,7 +19,7 @@ Row Cluttered() {
 
 TEST(DeployScan, FindsEachUsableCellWhereverItFallsInTheBlock) {
     const int32_t end = TKesh_Fight::DeploySide;
-    for (int32_t at : {0, 1, 7, 8, 9, 15, 16, 63, 64, 247, 248, 249, 250}) {
+    for (int32_t at : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 239, 240, 247, 248, 249, 250}) {
         Row row = Cluttered();
         row[static_cast<size_t>(at)].usable = 1;
         EXPECT_EQ(BattleNextUsableCell(row.data(), 0, end), at) << at;

@@ -202,6 +202,28 @@ TEST_F(RoleFixture, RemovingAndCounting) {
     EXPECT_EQ(role->GetWearLevel(40331), -1);
 }
 
+// The count reads eight slot records at a time: lengths around its steps of eight and a full page, with
+// the item at every position of a step and in the remainder, and other slots carrying the item's number as
+// their value, which must not count.
+TEST_F(RoleFixture, SlotCountsFollowTheBagTheEntryMessageSent) {
+    for (int32_t n : {0, 1, 7, 8, 9, 15, 16, 17, 100, 513, 515}) {
+        PracticeRole sent;
+        int32_t expected = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const bool ring = i % 3 == 1;
+            expected += ring;
+            sent.bag.push_back(ring ? PracticeRole::Item{40331, static_cast<uint16_t>(i), 1}
+                                    : PracticeRole::Item{45001, 40331, static_cast<uint8_t>(i)});
+        }
+        Tzor_Role fresh;
+        fresh.ReadEnterGame(EnterWorldBagPart(sent) + EnterWorldStatsPart(sent));
+        ASSERT_EQ(fresh.Page(3).length, n);
+        EXPECT_EQ(fresh.CountItemSlots(40331), expected) << n;
+        EXPECT_EQ(fresh.CountItemSlots(45001), n - expected) << n;
+        EXPECT_EQ(fresh.CountItemSlots(34001), 0) << n;
+    }
+}
+
 TEST_F(RoleFixture, PackingMovesSlotsAndTheirShortcutLinks) {
     std::vector<uint8_t> saved(50 * 8 * 10, 0);
     host.savedShortcuts = [&] { return &saved; };

@@ -39,11 +39,13 @@ TEST_F(BoatManagerTest, The2401stShipIsRefusedAndNothingChanges) {
 }
 
 TEST_F(BoatManagerTest, EveryShipAfloatIsFoundAfterRemovalsInAnyOrder) {
-    // Ids spread over the whole range and ids a table stride apart (the same home in the id index), a
-    // full manager, then half of them gone in a shuffled order: each survivor keeps its slot, each
-    // removed id is gone, and the freed slots take new ships that are found too.
+    // Ids spread over the whole range and a third that share one home in the id index (the low bits of
+    // the id with the block of 8,192 it lies in folded in), a full manager, then half of them gone in a
+    // shuffled order: each survivor keeps its slot, each removed id is gone, and the freed slots take new
+    // ships that are found too.
     std::vector<int32_t> ids;
-    for (int32_t i = 0; i < TDask_BoatManager::BoatCapacity; ++i) ids.push_back(i % 3 == 0 ? 1 + i * 8192 : 7 + i * 40'009);
+    for (int32_t i = 0; i < TDask_BoatManager::BoatCapacity; ++i)
+        ids.push_back(i % 3 == 0 ? (5 ^ i) + i * 8192 : 7 + i * 40'009);
     std::vector<int32_t> slots;
     for (const int32_t id : ids) slots.push_back(boats->AddBoat(id, 1, "s", 0, 0, 1, 1));
     std::vector<size_t> order(ids.size());

@@ -17,7 +17,11 @@ SharkSheets::~SharkSheets() = default;
 
 std::shared_ptr<const Tzor_Mem8bit> SharkSheets::Get(std::string_view entry) {
     if (auto it = cache_.find(entry); it != cache_.end()) return it->second;
-    std::shared_ptr<const Tzor_Mem8bit> picture = BolkSheet(archive_.get(), entry);
+    std::unique_ptr<Tzor_Mem8bit> loaded = BolkSheet(archive_.get(), entry);
+    // The cache hands the picture out unchangeable from here on, so its keyed draws (the race's strips
+    // and sharks cover most of the playfield every frame) walk only its opaque runs.
+    loaded->MakeRunForm();
+    std::shared_ptr<const Tzor_Mem8bit> picture = std::move(loaded);
     cache_.emplace(std::string(entry), picture);
     return picture;
 }

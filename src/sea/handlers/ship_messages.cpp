@@ -261,7 +261,9 @@ void ShipShotLanded(bytes::Cursor& c) {
     }
 }
 
-void ShipsInView(bytes::Cursor& c) {
+// Kept out of the message switch: a full view runs this loop 2,400 times, and folded into the switch's
+// one large body its values lived on the stack instead of in registers.
+[[gnu::noinline]] void ShipsInView(bytes::Cursor& c) {
     TDask_BoatManager& boats = EnsureBoatManager();
     const auto* scene = find<Tzor_SceneCtrl>();
     const int32_t map = scene ? scene->sceneNumber : 0;
@@ -271,7 +273,7 @@ void ShipsInView(bytes::Cursor& c) {
     while (!c.AtEnd()) {
         const int32_t id = c.I32();
         const uint8_t type = c.U8();
-        const std::string name(c.Text8());
+        const std::string_view name = c.Text8();  // kept only by a ship not yet afloat
         const uint16_t maxHull = c.U16(), hull = c.U16(), x = c.U16(), y = c.U16();
         c.Require();
         // Ships lying at the quay are not shown.
@@ -290,7 +292,7 @@ void ShipsInView(bytes::Cursor& c) {
             if (men)
                 if (Tzor_Man* owner = men->FindMan(id)) owner->ship = id;
         } else {
-            boats.AddBoat(id, type, name, x, y, hull, maxHull);
+            boats.AddBoat(id, type, std::string(name), x, y, hull, maxHull);
         }
         lastId = id;
     }

@@ -51,6 +51,7 @@ TParticleSystem::TParticleSystem(ShowRandom& random) : random_(&random) {
     }
     // A few more than the capacity: an emission at capacity still adds its one spark.
     nodes_.reserve(static_cast<size_t>(Capacity) + 256);
+    links_.reserve(static_cast<size_t>(Capacity) + 256);
     drawItems_.resize(static_cast<size_t>(Capacity) + 256);
 }
 
@@ -59,17 +60,19 @@ TParticleSystem::~TParticleSystem() { forget<TParticleSystem>(this); }
 int32_t TParticleSystem::TakeNode() {
     int32_t index = free_;
     if (index >= 0) {
-        free_ = nodes_[static_cast<size_t>(index)].next;
+        free_ = links_[static_cast<size_t>(index)];
         nodes_[static_cast<size_t>(index)] = FireParticle{};
+        links_[static_cast<size_t>(index)] = -1;
     } else {
         index = static_cast<int32_t>(nodes_.size());
         nodes_.emplace_back();
+        links_.push_back(-1);
     }
     return index;
 }
 
 void TParticleSystem::ReleaseNode(int32_t index) {
-    nodes_[static_cast<size_t>(index)].next = free_;
+    links_[static_cast<size_t>(index)] = free_;
     free_ = index;
     --count_;
 }
@@ -91,7 +94,7 @@ void TParticleSystem::AddRocket(uint16_t colour, uint16_t burstKind, float gx, f
     p.vz = RocketRise;
     p.stateTime = start;
     p.burstHeight = burstHeight;
-    if (tail_ >= 0) nodes_[static_cast<size_t>(tail_)].next = index;
+    if (tail_ >= 0) links_[static_cast<size_t>(tail_)] = index;
     else head_ = index;
     tail_ = index;
     ++count_;
@@ -157,9 +160,8 @@ int32_t TParticleSystem::Emit(const FireParticle& shell, int32_t after, double n
         s.vy = d[1] * f;
         s.vz = -f;
         NoteSpark(ox, oy, oz, colour, 0.0, s.row);
-        FireParticle& p = nodes_[static_cast<size_t>(previous)];
-        s.next = p.next;
-        p.next = index;
+        links_[static_cast<size_t>(index)] = links_[static_cast<size_t>(previous)];
+        links_[static_cast<size_t>(previous)] = index;
         if (previous == tail_) tail_ = index;
         previous = index;
         ++count_;
@@ -174,13 +176,24 @@ void TParticleSystem::Update(uint32_t tick) {
     shellBursts_.clear();
     int32_t previous = -1;
     int32_t i = head_;
+    // The nodes lie about the pool in no order: a second walk along the links runs a few nodes ahead and
+    // fetches each node it passes, so that node is at hand when the update reaches it. Nodes ahead are
+    // neither unlinked nor relinked before the update reaches them, so that walk stays on the chain.
+    constexpr int32_t FetchAhead = 8;
+    int32_t ahead = head_;
+    for (int32_t k = 0; k < FetchAhead && ahead >= 0; ++k) {
+        __builtin_prefetch(&nodes_[static_cast<size_t>(ahead)]);
+        ahead = links_[static_cast<size_t>(ahead)];
+    }
     while (i >= 0) {
         bool removed = false, emits = false;
         int32_t lastThrown = -1;  // sparks thrown this step follow the shell and wait for the next update
+        if (ahead >= 0) {
+            __builtin_prefetch(&nodes_[static_cast<size_t>(ahead)]);
+            ahead = links_[static_cast<size_t>(ahead)];
+        }
         {
             FireParticle& p = nodes_[static_cast<size_t>(i)];
-            // the nodes lie about the pool in no order: fetch the next while this one is worked on
-            if (p.next >= 0) __builtin_prefetch(&nodes_[static_cast<size_t>(p.next)]);
             if (p.state == FireParticle::Waiting && now > p.stateTime) {
                 p.state = FireParticle::Rising;
                 p.stateTime = now;
@@ -223,9 +236,9 @@ void TParticleSystem::Update(uint32_t tick) {
         if (!removed && p.state == FireParticle::Shell) NoteShell(p);
         if (emits) lastThrown = Emit(p, i, now);
         // (p may have moved if the pool grew: only indexes from here on)
-        const int32_t next = nodes_[static_cast<size_t>(i)].next;
+        const int32_t next = links_[static_cast<size_t>(i)];
         if (removed) {
-            if (previous >= 0) nodes_[static_cast<size_t>(previous)].next = next;
+            if (previous >= 0) links_[static_cast<size_t>(previous)] = next;
             else head_ = next;
             ReleaseNode(i);
             if (lastThrown == i) lastThrown = -1;
@@ -233,7 +246,7 @@ void TParticleSystem::Update(uint32_t tick) {
             previous = i;
         }
         if (lastThrown >= 0) previous = lastThrown;
-        i = previous >= 0 ? nodes_[static_cast<size_t>(previous)].next : head_;
+        i = previous >= 0 ? links_[static_cast<size_t>(previous)] : head_;
     }
     tail_ = previous;
 }
@@ -279,6 +292,7 @@ void TParticleSystem::Draw(int32_t viewLeft, int32_t viewTop, uint32_t tick, pla
 
 void TParticleSystem::Clear() {
     nodes_.clear();
+    links_.clear();
     free_ = head_ = tail_ = -1;
     count_ = 0;
     drawCount_ = 0;

@@ -32,7 +32,7 @@ struct FireParticle {
     double stateTime = 0;          // time units
     double age = 0;                // sparks: age in 100-ms steps; shells: the time of the burst
     float burstHeight = 0;
-    int32_t next = -1;  // the next node in drawing order
+    // The next particle is the system's to keep (TParticleSystem's links), beside the particles.
 };
 
 class TParticleSystem {
@@ -68,7 +68,7 @@ public:
     int32_t Count() const { return count_; }
     // Walks the particles in drawing order (tests and the benchmark look at them).
     template <class F> void ForEach(F f) const {
-        for (int32_t i = head_; i >= 0; i = nodes_[static_cast<size_t>(i)].next) f(nodes_[static_cast<size_t>(i)]);
+        for (int32_t i = head_; i >= 0; i = links_[static_cast<size_t>(i)]) f(nodes_[static_cast<size_t>(i)]);
     }
     // The node count the pool has grown to (it never shrinks).
     size_t PoolSize() const { return nodes_.size(); }
@@ -91,6 +91,10 @@ private:
 
     ShowRandom* random_;
     std::vector<FireParticle> nodes_;
+    // links_[i]: the node after node i in drawing order (or in the free list), -1 at the end. Kept apart
+    // from the 72-byte nodes, the chain of 5,000 links fits a few cache lines, so the update can walk it
+    // ahead and fetch the nodes it will reach instead of waiting on each one in turn.
+    std::vector<int32_t> links_;
     int32_t free_ = -1;
     int32_t head_ = -1, tail_ = -1;
     int32_t count_ = 0;
