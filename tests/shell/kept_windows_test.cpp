@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "support/jpeg_writer.h"
 #include "support/test_stage_host.h"
 #include "support/ui_art.h"
+#include "support/window_picture.h"
 #include "support/wire_fake_socket.h"
 #include "ui/zor_menuhandler.h"
 
@@ -78,21 +80,12 @@ struct KeptWindowsFixture : ::testing::Test {
     Tzor_MenuHandler* manager = nullptr;
     Tzor_StageCtrl* stage = nullptr;
     std::vector<Tzor_Form*> made;
+    std::optional<fixtures::WindowPictureStage> pictures;
 
     void SetUp() override {
-        fixtures::WriteUiArchives(root.path());
+        pictures.emplace(root.path());
         root.Write("backpic.jpg",
                    fixtures::EncodeJpeg(fixtures::GradientPicture(800, 600, 3), 800, 600, 3, {.quality = 85}));
-        const fixtures::FontPair fonts = fixtures::RenderBig5Fonts(true);
-        fixtures::WriteFontSet(root.path(), TheSharedKeys().fontKey, fonts, fonts);
-        FontKind = 0;
-        LoadFontFiles();
-        SetUpGlyphCaches(0);
-        make<Tzor_Chinese>();
-        PixelBudget = PixelBudgetForTier(0);
-        make<Tzor_CachePicDB>("pic\\menu.mrg").SetVideoTier(0);
-        StartNowMs();
-        FrameTick = static_cast<uint32_t>(NowMs());
         manager = &make<Tzor_MenuHandler>();
         make<Tzor_Commute>(link.Factory());
         stage = &make<Tzor_StageCtrl>();
@@ -107,11 +100,7 @@ struct KeptWindowsFixture : ::testing::Test {
             delete w;
         }
         destroy<Tzor_MenuHandler>();
-        destroy<Tzor_CachePicDB>();
-        destroy<Tzor_Chinese>();
-        FreeGlyphAtlases();
-        FreeFontFiles();
-        FrameTick = 0;
+        pictures.reset();
     }
     template <class W = Window> W& Open(const char* picture, int32_t x, int32_t y, int32_t w, int32_t h) {
         auto* window = new W;
