@@ -345,11 +345,7 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
         }
         SpriteHitX = hitX;
         ObjectUnderPointer = under;
-        c->picture.SetKeyFlag(true);
-        c->picture.SetKeyColour(0);
-        c->picture.MakeRunForm();
-        if (const PixelRuns* runs = c->picture.RunForm(0)) c->bytes = int64_t(runs->MemoryBytes());
-        c->bytes += int64_t(box.Width()) * box.Height() * 2;
+        c->bytes = ReadyKeyedPicture(c->picture);
     }
     return Keep(k, std::move(c));
 }

@@ -40,6 +40,27 @@ Step NextStep(std::string_view text, size_t p, int32_t fullGlyphs) {
     return {StepKind::Half, lead, 0, 1};
 }
 
+// The walk drawing and laying out share: each glyph's step at its place (x, y of its cell), the line
+// broken before a glyph whose advance would pass the wrap width. Returns the y a draw returns: one line
+// step below the last line.
+template <class Glyph>
+int64_t WalkText(std::string_view text, int32_t fullGlyphs, int64_t halfAdvance, int32_t x, int32_t y,
+                 int32_t wrapWidth, int32_t lineStep, Glyph glyph) {
+    int64_t cx = x, cy = y;
+    for (size_t p = 0; p < text.size();) {
+        const Step s = NextStep(text, p, fullGlyphs);
+        const int64_t advance = s.kind == StepKind::Full ? 2 * halfAdvance : halfAdvance;
+        if (cx - x + advance > wrapWidth) {
+            cx = x;
+            cy += lineStep;
+        }
+        glyph(s, cx, cy);
+        cx += advance;
+        p += s.consumed;
+    }
+    return cy + lineStep;
+}
+
 struct SizeInfo {
     int32_t half;      // half-width advance plain or shadowed
     int32_t outlined;  // half-width advance outlined
@@ -123,32 +144,18 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
                               : size == Size::Px20 ? &Tzor_Chinese::DrawFullGlyph20
                                                    : &Tzor_Chinese::DrawFullGlyph24;
 
-    int64_t cx = x, cy = y;
-    auto fit = [&](int64_t advance) {
-        if (cx - x + advance > wrapWidth) {
-            cx = x;
-            cy += lineStep;
-        }
-    };
-    for (size_t p = 0; p < text.size();) {
-        const Step s = NextStep(text, p, full);
-        if (s.kind == StepKind::Full) {
-            fit(2 * a);
+    const int64_t below = WalkText(text, full, a, x, y, wrapWidth, lineStep, [&](const Step& s, int64_t cx, int64_t cy) {
+        if (s.kind == StepKind::Full)
             (this->*drawFull)(static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target, 1, s.index);
-            cx += 2 * a;
-        } else {
-            fit(a);
+        else
             (this->*drawHalf)(static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target, s.byte);
-            cx += a;
-        }
-        p += s.consumed;
-    }
-    return static_cast<int32_t>(cy + lineStep);
+    });
+    return static_cast<int32_t>(below);
 }
 
 Tzor_Chinese::TextBox Tzor_Chinese::LayOutText(int32_t fontSize, int32_t x, int32_t y, int32_t style,
                                                int32_t wrapWidth, int32_t lineStep, std::string_view text) const {
-    // The same walk as DrawText: the same advances, the same line breaks, the glyph sizes of its caches.
+    // The walk of DrawText with the glyph sizes of its caches in place of the glyphs.
     const int size = std::clamp(fontSize, 0, 2);
     const SizeInfo info = AdvanceOf(size);
     const int64_t a = style == 1 ? info.outlined : info.half;
@@ -156,29 +163,17 @@ Tzor_Chinese::TextBox Tzor_Chinese::LayOutText(int32_t fontSize, int32_t x, int3
     static constexpr int HalfCache[3] = {CacheA, CacheB, CacheC}, FullCache[3] = {CacheD, CacheE, CacheF};
     const GlyphCacheShape& half = ShapeOfCache(HalfCache[size]);
     const GlyphCacheShape& wide = ShapeOfCache(FullCache[size]);
-    int64_t cx = x, cy = y;
     int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-    auto place = [&](int64_t advance, const GlyphCacheShape& s) {
-        if (cx - x + advance > wrapWidth) {
-            cx = x;
-            cy += lineStep;
-        }
-        const int64_t w = style == 1 ? s.outlinedWidth : s.drawnWidth;
+    const int64_t below = WalkText(text, full, a, x, y, wrapWidth, lineStep, [&](const Step& s, int64_t cx, int64_t cy) {
+        const GlyphCacheShape& shape = s.kind == StepKind::Full ? wide : half;
         left = std::min(left, cx);
         top = std::min(top, cy);
-        right = std::max(right, cx + w);
-        bottom = std::max(bottom, cy + int64_t(s.drawnHeight));
-        cx += advance;
-    };
-    for (size_t p = 0; p < text.size();) {
-        const Step s = NextStep(text, p, full);
-        if (s.kind == StepKind::Full) place(2 * a, wide);
-        else place(a, half);
-        p += s.consumed;
-    }
+        right = std::max(right, cx + (style == 1 ? shape.outlinedWidth : shape.drawnWidth));
+        bottom = std::max(bottom, cy + int64_t(shape.drawnHeight));
+    });
     const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     TextBox box;
-    box.nextY = clamp(cy + lineStep);
+    box.nextY = clamp(below);
     if (left <= right) box = {clamp(left), clamp(top), clamp(right), clamp(bottom), box.nextY};
     return box;
 }
