@@ -9,6 +9,10 @@
 
 #include <jpeglib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -54,9 +58,28 @@ void LimitScans(j_common_ptr cinfo) {
 }
 
 // Blue, green, red and a filler byte per pixel to 5-6-5 pixels, top bits kept. The target of a 16-bit
-// picture need not be aligned, so both sides go through memcpy; the loop still vectorises.
+// picture need not be aligned. Eight pixels at a time where the vector unit is there (the compiler leaves
+// the plain loop scalar at the build's optimisation level, and a whole login picture is packed at start),
+// the rest one by one; both give the same bits.
 void PackRgb565(const uint8_t* from, uint8_t* to, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i red = _mm_set1_epi32(0xF800), green = _mm_set1_epi32(0x07E0), blue = _mm_set1_epi32(0x001F);
+    // The signed pack to 16 bits saturates above 0x7FFF: shifted down by 0x8000 first, back up after.
+    const __m128i bias32 = _mm_set1_epi32(0x8000), bias16 = _mm_set1_epi16(static_cast<short>(0x8000));
+    const auto pack4 = [&](const uint8_t* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i packed = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 8), red),
+                                                         _mm_and_si128(_mm_srli_epi32(v, 5), green)),
+                                            _mm_and_si128(_mm_srli_epi32(v, 3), blue));
+        return _mm_sub_epi32(packed, bias32);
+    };
+    for (; i + 8 <= count; i += 8) {
+        const __m128i eight = _mm_add_epi16(_mm_packs_epi32(pack4(from + 4 * i), pack4(from + 4 * i + 16)), bias16);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i), eight);
+    }
+#endif
+    for (; i < count; ++i) {
         uint32_t v;
         std::memcpy(&v, from + 4 * i, 4);
         const auto packed = static_cast<uint16_t>(((v >> 8) & 0xF800u) | ((v >> 5) & 0x07E0u) | ((v >> 3) & 0x001Fu));
