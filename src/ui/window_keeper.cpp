@@ -234,16 +234,24 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
                              writes.covered.Width() == covering_.Width() && writes.covered.Height() == covering_.Height();
     shownValid_ = false;
     if (over) {
+        // What may differ under the windows: the chunks whose composite may differ, and what was drawn
+        // over it this frame or last. Where last frame's windows were, each of those is compared with
+        // last frame's bottom: the scene puts its ground back every frame, mostly the same.
+        platform::WrittenMarks maybe = overChanged_;
+        maybe.Add(drawnOver_);
+        maybe.Add(writes.covered);
+        if (!overKeeping || bottomKnown_.Width() != back.Width() || bottomKnown_.Height() != back.Height())
+            bottomKnown_.Reset(back.Width(), back.Height());
+        SettleBottom(maybe);
         if (overKeeping) {
-            composed_ = overChanged_;
-            composed_.Add(drawnOver_);
-            composed_.Add(writes.covered);
             composedGiven_ = true;
             // The bottom is already under every window: nothing is laid late.
             lay = [](const platform::WrittenMarks&) {};
         }
         drawnOver_ = writes.covered;
         drawnOverKnown_ = true;
+    } else {
+        bottomKnown_.Clear();
     }
     // Under QL_VERIFY_ROWS=1 a kept frame is held against the windows drawn whole over this bottom.
     std::vector<uint16_t> bottom;
@@ -344,6 +352,37 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
         shownValid_ = true;
     }
     cleanNotes_ = writes.notes;
+}
+
+void WindowKeeper::SettleBottom(const platform::WrittenMarks& maybe) {
+    const platform::PixelView v = platform::BackSurface().View();
+    bottomSeen_.resize(size_t(v.width) * size_t(v.height));
+    platform::WrittenMarks same;
+    same.Reset(v.width, v.height);
+    const int32_t shift = covering_.ChunkShift();
+    for (int32_t y = 0; y < v.height; ++y) {
+        const uint16_t windowed = covering_.Row(y);
+        if (windowed == 0) continue;
+        uint16_t* seen = bottomSeen_.data() + size_t(y) * size_t(v.width);
+        const uint16_t* now = v.Row(y);
+        // Known and perhaps changed: compared; not known: taken as changed and kept from now on.
+        uint32_t check = windowed & bottomKnown_.Row(y) & maybe.Row(y);
+        uint16_t take = static_cast<uint16_t>(windowed & ~bottomKnown_.Row(y));
+        while (check != 0) {
+            const int32_t c = __builtin_ctz(check);
+            check &= check - 1;
+            const int32_t first = std::min(c << shift, v.width), end = std::min((c + 1) << shift, v.width);
+            if (first >= end) continue;
+            if (std::memcmp(seen + first, now + first, size_t(end - first) * 2) == 0) same.Mark(first, y, end - first, 1);
+            else take = static_cast<uint16_t>(take | (1u << c));
+        }
+        covering_.ForEachRun(take, [&](int32_t first, int32_t end) {
+            std::memcpy(seen + first, now + first, size_t(end - first) * 2);
+        });
+    }
+    composed_ = maybe;
+    composed_.Remove(same);
+    bottomKnown_.Add(covering_);
 }
 
 void WindowKeeper::PutBack(const platform::WrittenMarks& chunks) {

@@ -99,6 +99,9 @@ private:
     // Composed-under frames: last frame's pixels of the chunks put back, and the chunks kept for the
     // next frame from what the surface now shows.
     void PutBack(const platform::WrittenMarks& chunks);
+    // Of the chunks that may differ under last frame's windows, those that do (and every chunk whose
+    // bottom was not kept) become `composed_`; this frame's bottom there is kept for the next one.
+    void SettleBottom(const platform::WrittenMarks& maybe);
     void KeepShown(const platform::WrittenMarks& chunks, const platform::WrittenMarks& except);
 
     LayChunks lay_;
@@ -124,4 +127,6 @@ private:
     std::vector<uint16_t> shown_;         // the surface after last frame's windows, in Covering()'s chunks
     platform::WrittenMarks putBack_;      // this frame's chunks given last frame's pixels back
     bool shownValid_ = false;
+    std::vector<uint16_t> bottomSeen_;    // the bottom under last frame's windows, in bottomKnown_'s chunks
+    platform::WrittenMarks bottomKnown_;
 };
