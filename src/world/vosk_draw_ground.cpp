@@ -182,17 +182,34 @@ platform::TrackedBuffer* TrackedPicture(const Tzor_PlainPic& picture) {
     return same ? writes : nullptr;
 }
 
-// Puts back from the kept ground only what was drawn over the target since its ground was laid: per row
-// each run of written chunks.
+// Puts back from the kept ground only what was drawn over the target since its ground was laid: rows
+// with the same chunks written make one band, and each run of written chunks of a band is one copy and
+// one mark, not one per row.
 void RestoreCovered(const Tzor_PlainPic& from, Tzor_PlainPic& to, const platform::TrackedBuffer& writes) {
+    const size_t rowBytes = static_cast<size_t>(to.Width) * sizeof(uint16_t);
+    const bool packed = from.Pitch == to.Pitch && static_cast<size_t>(to.Pitch) == rowBytes;
+    int32_t top = 0;
+    uint16_t band = 0;
+    const auto restore = [&](int32_t bottom) {
+        if (band == 0 || bottom <= top) return;
+        writes.covered.ForEachRun(band, [&](int32_t first, int32_t end) {
+            const size_t bytes = static_cast<size_t>(end - first) * sizeof(uint16_t);
+            // A band of whole rows of two unpadded pictures is one stretch of memory.
+            if (packed && first == 0 && end == to.Width)
+                std::memcpy(to.Row(top), from.Row(top), rowBytes * static_cast<size_t>(bottom - top));
+            else
+                for (int32_t y = top; y < bottom; ++y) std::memcpy(to.Row(y) + first, from.Row(y) + first, bytes);
+            platform::NoteWrite(to.Pixels, to.Pitch, first, top, end - first, bottom - top);
+        });
+    };
     for (int32_t y = 0; y < to.Height; ++y) {
         const uint16_t chunks = writes.covered.Row(y);
-        if (chunks == 0) continue;
-        writes.covered.ForEachRun(chunks, [&](int32_t first, int32_t end) {
-            std::memcpy(to.Row(y) + first, from.Row(y) + first, static_cast<size_t>(end - first) * sizeof(uint16_t));
-            platform::NoteWrite(to.Pixels, to.Pitch, first, y, end - first, 1);
-        });
+        if (chunks == band) continue;
+        restore(y);
+        top = y;
+        band = chunks;
     }
+    restore(to.Height);
 }
 
 // The check of the shortcut: after the restore the target holds the kept ground, every row of it.

@@ -16,6 +16,8 @@
 #include "media/b_musicctrl.h"
 #include "media/mmxutil.h"
 #include "media/zor_graph.h"
+#include "platform/consumed_copy.h"
+#include "platform/written_rows.h"
 #include "player/zor_role.h"
 #include "ui/zor_cursor.h"
 #include "world/children/child_manager.h"
@@ -334,6 +336,34 @@ std::optional<uint16_t> Tzor_SceneCtrl::EvenLight() {
     return evenFill.value;
 }
 
+namespace {
+
+// The scene picture as the lit composite last read it.
+platform::ConsumedCopy& LastComposedScene() {
+    static auto* copy = new platform::ConsumedCopy;
+    return *copy;
+}
+
+// The frame draws again much that comes out as it was (a standing figure over the ground put back
+// under it): of what the scene picture marks as written, only what differs from what the lit composite
+// last read stays marked, and the composite and the present do the work of the real changes only.
+void KeepOnlySceneChanges() {
+    platform::TrackedBuffer* writes = platform::TrackedAt(SceneFramePic.Pixels);
+    const bool exact = writes && writes->base == reinterpret_cast<const uint8_t*>(SceneFramePic.Pixels) &&
+                       writes->pitch == SceneFramePic.Pitch && writes->width == SceneFramePic.Width &&
+                       writes->height == SceneFramePic.Height;
+    if (!exact) {
+        LastComposedScene().Forget();
+        return;
+    }
+    LastComposedScene().KeepOnlyDiffering(*writes);
+    if (platform::VerifyWrittenRows())
+        if (const int32_t row = LastComposedScene().FirstRowDiffering(*writes); row >= 0)
+            platform::UnmarkedWrite("scene kept as composed", row);
+}
+
+}  // namespace
+
 void Tzor_SceneCtrl::DrawScene() {
     FillLightMask();
     SceneHost& h = TheSceneHost();
@@ -342,6 +372,7 @@ void Tzor_SceneCtrl::DrawScene() {
     // --- weather: over the map, under its decorations and everything drawn on the back surface ---
     DrawSceneWeather(sceneKind, battleWeather != 0);
     h.DrawOverMap(sceneKind);
+    KeepOnlySceneChanges();
 }
 
 void Tzor_SceneCtrl::DrawOverlays(platform::Surface& back) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "platform/consumed_copy.h"
 #include "platform/surface.h"
 
 namespace {
@@ -160,6 +162,112 @@ TEST_F(TrackedSurface, TheBottomLayerIsTheSameOnlyForTheSameKeyAndAPartlyCovered
     EXPECT_TRUE(w.changed.All());
     EXPECT_TRUE(w.covered.All());
     w.Place(surface.Pixels(), surface.Pitch(), 800, 600);
+}
+
+// A consumer that reads only the marked chunks of a tracked picture (as the lit composite reads the scene
+// picture) and the copy that keeps only real changes marked for it: after every frame the consumer's
+// picture is the frame's, and what was drawn again as it was is not marked.
+struct ConsumedScene : ::testing::Test {
+    void SetUp() override {
+        surface.TrackWrites();
+        Fill(0x0101);
+        Consume();
+    }
+    void Fill(uint16_t v) { surface.Fill(v); }
+    void Put(int32_t x, int32_t y, uint16_t v) {
+        surface.View().Row(y)[x] = v;
+        platform::NoteWrite(surface.Pixels(), surface.Pitch(), x, y, 1, 1);
+    }
+    int ChunkRowsMarked() const {
+        int n = 0;
+        for (int32_t y = 0; y < 600; ++y) n += __builtin_popcount(surface.Writes().changed.Row(y));
+        return n;
+    }
+    // The consumer reads the marked runs and takes the marks.
+    void Consume() {
+        auto& marks = surface.Writes().changed;
+        const platform::PixelView v = surface.View();
+        for (int32_t y = 0; y < 600; ++y)
+            marks.ForEachRun(marks.Row(y), [&](int32_t first, int32_t end) {
+                std::copy(v.Row(y) + first, v.Row(y) + end, shown.begin() + y * 800 + first);
+            });
+        marks.Clear();
+    }
+    void ExpectShownIsThePicture(const char* step) {
+        const platform::PixelView v = surface.View();
+        for (int32_t y = 0; y < 600; ++y)
+            ASSERT_TRUE(std::equal(v.Row(y), v.Row(y) + 800, shown.begin() + y * 800)) << step << ": row " << y;
+        EXPECT_EQ(copy.FirstRowDiffering(surface.Writes()), -1) << step;
+    }
+    platform::Surface surface{800, 600};
+    std::vector<uint16_t> shown = std::vector<uint16_t>(800 * 600, 0);
+    platform::ConsumedCopy copy;
+};
+
+TEST_F(ConsumedScene, OnlyChunksThatDifferFromWhatTheConsumerLastReadStayMarked) {
+    // The first frame keeps every mark: the copy is made whole.
+    Fill(0x0202);
+    copy.KeepOnlyDiffering(surface.Writes());
+    EXPECT_EQ(ChunkRowsMarked(), 13 * 600);
+    Consume();
+    ExpectShownIsThePicture("first");
+    // The whole picture drawn again as it was, and one pixel drawn otherwise: only its chunk is marked.
+    Fill(0x0202);
+    Put(130, 77, 0xF800);
+    copy.KeepOnlyDiffering(surface.Writes());
+    EXPECT_EQ(ChunkRowsMarked(), 1);
+    EXPECT_EQ(surface.Writes().changed.Row(77), 0x0004);
+    Consume();
+    ExpectShownIsThePicture("one pixel");
+    // It goes back: that chunk again; then the same frame once more: nothing.
+    Fill(0x0202);
+    copy.KeepOnlyDiffering(surface.Writes());
+    EXPECT_EQ(ChunkRowsMarked(), 1);
+    Consume();
+    Fill(0x0202);
+    copy.KeepOnlyDiffering(surface.Writes());
+    EXPECT_FALSE(surface.Writes().changed.Any());
+    Consume();
+    ExpectShownIsThePicture("still");
+}
+
+TEST_F(ConsumedScene, MarksNotTakenRightAfterTheCompareKeepEverythingMarked) {
+    copy.KeepOnlyDiffering(surface.Writes());
+    Consume();
+    struct Case {
+        const char* name;
+        uint16_t drawn;     // what the frames draw at (300, 200)
+        bool take;          // the consumer takes the marks after the compare
+        bool writeBetween;  // a write there after the compare, before the consumer takes them
+    };
+    // The next frame draws the pixel as the copy holds it: were that unmarked, the consumer would keep
+    // what it showed (the last frame before the missed one, or what was written after the compare).
+    for (const Case c : {Case{"a frame not consumed", 0xF800, false, false},
+                         Case{"written after the compare", 0x0101, true, true}}) {
+        Fill(0x0101);
+        Put(300, 200, c.drawn);
+        copy.KeepOnlyDiffering(surface.Writes());
+        if (c.writeBetween) Put(300, 200, 0x07E0);
+        if (c.take) Consume();
+        Fill(0x0101);
+        Put(300, 200, c.drawn);
+        copy.KeepOnlyDiffering(surface.Writes());
+        EXPECT_EQ(ChunkRowsMarked(), 13 * 600) << c.name;
+        Consume();
+        ExpectShownIsThePicture(c.name);
+        // Back in step: only real changes again.
+        Fill(0x0101);
+        Put(300, 200, c.drawn);
+        copy.KeepOnlyDiffering(surface.Writes());
+        EXPECT_FALSE(surface.Writes().changed.Any()) << c.name;
+        Consume();
+    }
+    // A moved picture is copied whole.
+    platform::Surface moved(800, 600);
+    surface.Writes().Place(moved.Pixels(), moved.Pitch(), 800, 600);
+    copy.KeepOnlyDiffering(surface.Writes());
+    EXPECT_TRUE(surface.Writes().changed.All());
+    surface.Writes().Place(surface.Pixels(), surface.Pitch(), 800, 600);
 }
 
 }  // namespace
