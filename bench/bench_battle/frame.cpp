@@ -12,14 +12,13 @@
 // The recording is one frame drawn with a blit observer set on the picture class; blits into pictures
 // other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. "blits"
 // counts the recorded blits of a frame; blits that do not go through Tzor_PlainPic (text) are not in it.
-// Why battle/ours/2 stays far over its SDL side: a two-fighter frame makes only 6 recorded blits, while
-// BattleFrameDraw still walks the whole 251 x 251 field each frame, as the client must: the cell overlay
-// stores every usable cell's screen position and on-screen flag for the hit tests and works out its
-// markers (the walk skips unusable stretches sixteen cells at a time, yet reads the 252 KB deployment
-// map), and the cell effects' table (189 KB) is read for running effects. A profile of the case puts
-// CellOverlayDraws (about 30 %) and BattleDrawCellEffects (about 17 %) beside the blits (BlitRuns, about
-// 24 %). Those walks are no blit, so the replay leaves them out; from 25 combatants on the blits
-// dominate and ours is ahead.
+// The client walks the whole 251 x 251 field each frame, as it must: the cell overlay stores every usable
+// cell's screen position and on-screen flag for the hit tests, and the cell effects' table is read for
+// running effects. Both tables note the rows written since a walk last found them empty, and the walks
+// pass over the other rows unread, so on this field (no usable cell, no effect) the walks cost next to
+// nothing. What keeps battle/ours/2 over its SDL side is then the frame's own bookkeeping (the depth,
+// overlay and panel lists, about a third of the frame in a profile) beside the same 6 blits, which the
+// replay carries out alone; the blits (BlitRuns, about two thirds) take about what SDL's replay does.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

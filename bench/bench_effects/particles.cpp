@@ -8,11 +8,14 @@
 // particles/texts measures them alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <list>
 #include <memory>
 #include <numbers>
+#include <vector>
+#include <xmmintrin.h>
 
 #include "base/global.h"
 #include "media/zor_db_cachepic.h"
@@ -122,6 +125,32 @@ struct ListParticles {
     std::list<std::unique_ptr<FireParticle>> list;
     ShowRandom& random;
     explicit ListParticles(ShowRandom& r) : random(r) {}
+    // With `notePoints` on, the update also notes where each spark and shell it keeps is drawn (the
+    // rounded projected point, the strip, column and row, and a shell's burst time), as ours's update
+    // does for its draw; the whole frame's case leaves it off and projects in Draw instead.
+    struct Point {
+        int32_t x, y;
+        int8_t set;
+        uint8_t column, row;
+    };
+    // Nearest, halves to even, as std::lrint rounds, in one instruction as ours's update rounds (the library
+    // call would cost about as much as the rest of a spark's step).
+    static int32_t Round(float v) { return _mm_cvtss_si32(_mm_set_ss(v)); }
+    bool notePoints = false;
+    std::vector<Point> points;
+    std::vector<double> shellBursts;
+    void NoteSpark(float x, float y, float z, uint16_t set, double age, uint16_t row) {
+        if (set < 1 || set > 5) return;
+        const float my = 0.5f * y + 0.866f * z;
+        points.push_back({Round(x) - 6, Round(my) - 6,
+                          static_cast<int8_t>(set - 1), static_cast<uint8_t>(std::min(static_cast<int32_t>(age), 19)),
+                          static_cast<uint8_t>(std::min<uint16_t>(row, 255))});
+    }
+    void NoteShell(const FireParticle& p) {
+        const float my = 0.5f * p.y + 0.866f * p.z;
+        points.push_back({Round(p.x) - 18, Round(my) - 18, -1, 0, 0});
+        shellBursts.push_back(p.age);
+    }
 
     void Burst(int32_t x, int32_t y, int32_t count, double now) {
         for (int32_t j = 1; j <= count && list.size() < TParticleSystem::Capacity; ++j) {
@@ -155,11 +184,14 @@ struct ListParticles {
             p->vx = static_cast<float>(std::cos(a)) * f;
             p->vy = static_cast<float>(std::sin(a)) * f;
             p->vz = -f;
+            if (notePoints) NoteSpark(s.originX, s.originY, s.burstHeight, s.row, 0.0, p->row);
             list.insert(at, std::move(p));
             if (list.size() >= TParticleSystem::Capacity) break;
         }
     }
     void Update(double now) {
+        points.clear();
+        shellBursts.clear();
         for (auto it = list.begin(); it != list.end();) {
             FireParticle& p = **it;
             if (p.state == FireParticle::Waiting && now > p.stateTime) {
@@ -177,18 +209,22 @@ struct ListParticles {
                     p.x = p.originX;
                     p.y = p.originY;
                     p.z = p.burstHeight;
+                    if (notePoints) NoteShell(p);
                     const size_t before = list.size();
                     Emit(it, now);
                     thrown = list.size() - before;
                 }
             } else if (p.state == FireParticle::Shell) {
-                if (t > 20.0) {
-                    p.stateTime = now;
+                const bool emits = t > 20.0;
+                if (emits) p.stateTime = now;
+                removed = now - p.age > 400.0;
+                // a shell is drawn before the sparks it throws
+                if (notePoints && !removed) NoteShell(p);
+                if (emits) {
                     const size_t before = list.size();
                     Emit(it, now);
                     thrown = list.size() - before;
                 }
-                removed = now - p.age > 400.0;
             } else {
                 const float ft = static_cast<float>(t);
                 p.age = 0.1 * t;
@@ -196,6 +232,7 @@ struct ListParticles {
                 p.y = p.originY + p.vy * ft;
                 p.z = p.originZ + p.vz * ft + 0.004f * ft * ft;
                 removed = p.z > -100.0f || p.age > 20.0;
+                if (notePoints && !removed) NoteSpark(p.x, p.y, p.z, p.pictureSet, p.age, p.row);
             }
             it = removed ? list.erase(it) : std::next(it);
             std::advance(it, static_cast<std::ptrdiff_t>(thrown));
@@ -247,11 +284,10 @@ void BM_ParticlesList(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(ps.list.size());
 }
 
-// The update step alone (no drawing): the two lists without the pictures. The sides do not do the same
-// work here: ours's update also notes every spark's and shell's rounded screen point, column and row for
-// the draw (the projection, rounding and clamping the list's side does in its Draw, and the frame needs
-// once either way), so this pair may sit a little over 1.0; particles/ours against particles/list is the
-// like-for-like frame.
+// The update step alone (no drawing): the two lists without the pictures. Ours's update also notes every
+// spark's and shell's rounded screen point, strip, column and row for its draw (the projection, rounding
+// and clamping the frame needs once either way), so the list's side notes the same points in its update
+// here (`notePoints`): both sides do the same work.
 void BM_ParticleUpdateOurs(benchmark::State& state) {
     ShowRandom random(1);
     TParticleSystem ps(random);
@@ -269,6 +305,8 @@ void BM_ParticleUpdateOurs(benchmark::State& state) {
 void BM_ParticleUpdateList(benchmark::State& state) {
     ShowRandom random(1);
     ListParticles ps(random);
+    ps.notePoints = true;
+    ps.points.reserve(TParticleSystem::Capacity + 256);
     uint32_t tick = 10'000;
     for (int k = 0; k < 40; ++k) ps.Burst(400 + k * 13 % 300, 300, 3, TParticleSystem::Now(tick));
     while (ps.list.size() < 4'900) ps.Update(TParticleSystem::Now(tick += FrameMs));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -135,8 +136,9 @@ size_t ActiveGroups(const DecoGroup (&table)[N], uint8_t mode, int32_t battleNum
 template <class Draw> void WalkCells(TKesh_Fight& f, Draw&& draw) {
     const int32_t last = f.highestCell;
     const int32_t dy = f.battleKind == 19 ? 24 : 15;
-    for (int32_t r = 0; r <= last; ++r) {
-        const TKesh_Fight::DeployCell* row = f.Deploy(r, 0);
+    for (int32_t r = BattleNextUsableRow(f.deployment, 0, last + 1); r <= last;
+         r = BattleNextUsableRow(f.deployment, r + 1, last + 1)) {
+        const TKesh_Fight::DeployCell* row = f.deployment.Row(r);
         for (int32_t c = BattleNextUsableCell(row, 0, last + 1); c <= last; c = BattleNextUsableCell(row, c + 1, last + 1)) {
             BattleCell* cell = f.CellAt(r, c);
             cell->screenX = cell->baseX + f.viewX;
@@ -185,31 +187,18 @@ bool ListMatches(const BattleMarkedCells::List& list, int32_t row, int32_t colum
     return false;
 }
 
-// No byte of the first `count` effects is set.
-bool AllZero(const TKesh_Fight::CellEffect* effects, int32_t count) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(effects);
-    const size_t n = static_cast<size_t>(count) * sizeof(TKesh_Fight::CellEffect);
-    // Two 16-byte lanes a step: the whole field is read every frame, and one chain of eight-byte ors
-    // would bind the walk to its own latency.
-    typedef uint64_t Words __attribute__((vector_size(16)));
-    Words a{}, b{};
-    size_t k = 0;
-    for (; k + 2 * sizeof(Words) <= n; k += 2 * sizeof(Words)) {
-        Words u, v;
-        std::memcpy(&u, bytes + k, sizeof u);
-        std::memcpy(&v, bytes + k + sizeof u, sizeof v);
-        a |= u;
-        b |= v;
+// The first row of the cell-effect table at or after `from` with a running effect, or `end`. Rows not
+// written to since this walk found none there are passed over unread; a noted row is read whole (whatever
+// part of it the battlefield uses) and its note cleared when none of its effects runs.
+int32_t NextRowWithRunningEffect(RowNotedCells<TKesh_Fight::CellEffect, TKesh_Fight::DeploySide>& effects,
+                                 int32_t from, int32_t end) {
+    for (int32_t r = effects.NextNotedRow(from, end); r < end; r = effects.NextNotedRow(r + 1, end)) {
+        const TKesh_Fight::CellEffect* row = effects.Row(r);
+        for (int32_t c = 0; c < TKesh_Fight::DeploySide; ++c)
+            if (row[c].active != 0) return r;
+        effects.ClearNote(r);
     }
-    a |= b;
-    uint64_t any = a[0] | a[1];
-    for (; k + 8 <= n; k += 8) {
-        uint64_t w;
-        std::memcpy(&w, bytes + k, sizeof w);
-        any |= w;
-    }
-    for (; k < n; ++k) any |= bytes[k];
-    return any == 0;
+    return end;
 }
 
 }  // namespace
@@ -239,10 +228,10 @@ void BattleDrawCellEffects() {
     TKesh_Fight* f = find<TKesh_Fight>();
     if (!f) return;
     const int32_t last = f->highestCell;
-    for (int32_t r = 0; r <= last; ++r) {
+    // Effects are few: a row without a running one is passed over whole.
+    for (int32_t r = NextRowWithRunningEffect(f->cellEffects, 0, last + 1); r <= last;
+         r = NextRowWithRunningEffect(f->cellEffects, r + 1, last + 1)) {
         TKesh_Fight::CellEffect* row = &f->cellEffects[static_cast<size_t>(r * TKesh_Fight::DeploySide)];
-        // Effects are few: a row whose bytes are all zero holds no running one and is passed over whole.
-        if (AllZero(row, last + 1)) continue;
         for (int32_t c = 0; c <= last; ++c) {
             TKesh_Fight::CellEffect& e = row[c];
             if (e.active == 0) continue;
@@ -272,7 +261,7 @@ void BattleDrawCellEffectPattern(uint8_t kind, int32_t row, int32_t column) {
     CellDecorationCanvas& out = Canvas();
     const auto cell = [&](int32_t r, int32_t c) {
         if (r < 0 || c < 0 || r > PatternLimit || c > PatternLimit || r >= PatternRowEnd) return;
-        const TKesh_Fight::DeployCell* dc = f->Deploy(r, c);
+        const TKesh_Fight::DeployCell* dc = std::as_const(*f).Deploy(r, c);
         if (!dc || dc->usable != 1 || !f->MarkCellOnScreen(r, c)) return;
         const BattleCell& b = f->Cell(r, c);
         out.DrawFigure(StillFigure(b.baseX + f->viewX + 50, b.baseY + f->viewY + 50, EffectFigure));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 #include "base/gbk.h"
 #include "base/global.h"
@@ -121,12 +122,13 @@ public:
         Human& own = f_.fighters[0];
         serverStarted_ = IsServerStartedBattle();
         // The walk runs every frame over up to 251 x 251 cells, most of them unusable or off the screen:
-        // it reads the deployment map and the grid by row, in place, and leaves the marker rules to the
-        // cells on the screen. Rows and columns stay within 0..250, inside both grids.
+        // it passes over the rows the deployment map has not noted as holding a usable cell, reads the
+        // others and the grid by row, in place, and leaves the marker rules to the cells on the screen. Rows and columns stay within 0..250, inside both grids.
         const int32_t vx = f_.viewX, vy = f_.viewY;
-        for (int32_t i = 0; i <= last; ++i) {
+        for (int32_t i = BattleNextUsableRow(f_.deployment, 0, last + 1); i <= last;
+             i = BattleNextUsableRow(f_.deployment, i + 1, last + 1)) {
             const auto at = static_cast<size_t>(i * TKesh_Fight::DeploySide);
-            const TKesh_Fight::DeployCell* deployRow = &f_.deployment[at];
+            const TKesh_Fight::DeployCell* deployRow = f_.deployment.Row(i);
             TKesh_Fight::CellPoint* pointRow = &f_.cellScreen[at];
             BattleCell* cellRow = &f_.cells[static_cast<size_t>((i + 1) * TKesh_Fight::CellSide + 1)];
             for (int32_t j = BattleNextUsableCell(deployRow, 0, last + 1); j <= last;
@@ -380,7 +382,7 @@ std::vector<CellOverlayDraw> PointerCellDraws(TKesh& /*screen*/, TKesh_Fight& f)
         if (own.row == a && own.column == b) cell(f.animationCycle + 4, 49, 33);
         return out;
     }
-    const TKesh_Fight::DeployCell* d = f.Deploy(a, b);
+    const TKesh_Fight::DeployCell* d = std::as_const(f).Deploy(a, b);
     if (!d || !d->usable || f.buttonDragging) return out;
     cell(5, 0, 38);
     if (c->item != 0 && c->onScreen) name(c->item);

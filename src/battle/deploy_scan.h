@@ -28,3 +28,15 @@ inline int32_t BattleNextUsableCell(const TKesh_Fight::DeployCell* row, int32_t 
     while (j < end && row[j].usable == 0) ++j;
     return j;
 }
+
+// The first deployment row at or after `from` that holds a usable cell, or `end` when none is before it.
+// Rows not written to since a walk found them without one are passed over unread; a noted row is read
+// whole (all its cells, whatever part of it the battlefield uses) and its note cleared when it holds none.
+inline int32_t BattleNextUsableRow(RowNotedCells<TKesh_Fight::DeployCell, TKesh_Fight::DeploySide>& map, int32_t from,
+                                   int32_t end) {
+    for (int32_t r = map.NextNotedRow(from, end); r < end; r = map.NextNotedRow(r + 1, end)) {
+        if (BattleNextUsableCell(map.Row(r), 0, TKesh_Fight::DeploySide) < TKesh_Fight::DeploySide) return r;
+        map.ClearNote(r);
+    }
+    return end;
+}

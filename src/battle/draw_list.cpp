@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "base/frametick.h"
 #include "base/global.h"
@@ -154,7 +155,7 @@ void BattleBuildDrawList() {
         const int32_t extent = std::min<int32_t>(fight->highestCell, TKesh_Fight::HighestCell);
         for (int32_t row = 0; row <= extent; ++row)
             for (int32_t column = 0; column <= extent; ++column) {
-                const TKesh_Fight::DeployCell* d = fight->Deploy(row, column);
+                const TKesh_Fight::DeployCell* d = std::as_const(*fight).Deploy(row, column);
                 const BattleCell* c = fight->CellAt(row, column);
                 if (!d || !c || !d->usable || !c->onScreen) continue;
                 DepthListInput::Cell cell{row, column, c->baseX, c->baseY, c->objectVariant, c->objectKind, false};

@@ -1,6 +1,7 @@
 #include "battle/ground_layer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/gbk.h"
 #include "base/global.h"
@@ -61,7 +62,7 @@ bool GlIsBomb(uint16_t item) { return item >= 58027 && item <= 58030; }
 
 // A usable, on-screen cell, or null.
 BattleCell* GlShownCell(TKesh_Fight& fight, int32_t row, int32_t column) {
-    const TKesh_Fight::DeployCell* d = fight.Deploy(row, column);
+    const TKesh_Fight::DeployCell* d = std::as_const(fight).Deploy(row, column);
     BattleCell* c = fight.CellAt(row, column);
     if (!d || !c || row < 0 || column < 0 || !d->usable || !c->onScreen) return nullptr;
     return c;

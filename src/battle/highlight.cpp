@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "base/errors.h"
 #include "battle/formations.h"
@@ -23,7 +24,7 @@ bool HlIn(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.
 bool HlAims(int32_t command) { return HlIn(command, {2, 3, 4, 5, 6, 17, 19, 20, 27}); }
 
 bool HlExists(TKesh_Fight& fight, int32_t row, int32_t column) {
-    const TKesh_Fight::DeployCell* d = fight.Deploy(row, column);
+    const TKesh_Fight::DeployCell* d = std::as_const(fight).Deploy(row, column);
     return d && d->usable;
 }
 

@@ -130,3 +130,8 @@ TKesh_Fight::DeployCell* TKesh_Fight::Deploy(int32_t row, int32_t column) {
     if (row < 0 || row >= DeploySide || column < 0 || column >= DeploySide) return nullptr;
     return &deployment[static_cast<size_t>(row * DeploySide + column)];
 }
+
+const TKesh_Fight::DeployCell* TKesh_Fight::Deploy(int32_t row, int32_t column) const {
+    if (row < 0 || row >= DeploySide || column < 0 || column >= DeploySide) return nullptr;
+    return &deployment[static_cast<size_t>(row * DeploySide + column)];
+}

@@ -13,6 +13,7 @@
 #include "battle/cell_grid.h"
 #include "battle/battle_side_marks.h"
 #include "battle/kesh_time.h"
+#include "battle/row_noted_cells.h"
 #include "battle/npc_ctrl.h"
 #include "battle/siege_records.h"
 #include "battle/structures.h"
@@ -552,8 +553,13 @@ public:
     struct DeployCell {
         uint8_t usable = 0, campArea = 0, exit = 0, moveCost = 0;
     };
-    std::vector<DeployCell> deployment = std::vector<DeployCell>(DeploySide * DeploySide);
+    // Row-major, 0..250 each way; the rows written since a frame's walk last found them without a usable
+    // cell are noted (row_noted_cells.h).
+    RowNotedCells<DeployCell, DeploySide> deployment{};
+    // Reaching a cell through the first form notes its row as written (row_noted_cells.h); readers that
+    // run every frame take the second, so that the frame's walks keep passing over unusable rows.
     DeployCell* Deploy(int32_t row, int32_t column);
+    const DeployCell* Deploy(int32_t row, int32_t column) const;
     // The largest cell coordinate of this battlefield (every cell loop runs 0..it).
     uint8_t highestCell = 0;
     // The battle's layer holds no battlefield: a plain field of usable cells stands in, drawn on a plain
@@ -1170,7 +1176,8 @@ public:
     struct CellEffect {
         uint8_t kind = 0, active = 0, age = 0;
     };
-    std::vector<CellEffect> cellEffects = std::vector<CellEffect>(DeploySide * DeploySide);
+    // The rows written since the frame's walk last found them without a running effect are noted.
+    RowNotedCells<CellEffect, DeploySide> cellEffects{};
 
     // --- the cell overlay (battle/cell_overlay.cpp) ---
     // Battle mode 26: the two lists of eight object positions (row, column; both non-zero when set).

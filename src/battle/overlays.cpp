@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/frametick.h"
 #include "base/gbk.h"
@@ -443,7 +444,7 @@ struct Pass {
 
     void MarkCell(int32_t row, int32_t column) {
         if (row == 0 && column == 0) return;
-        const TKesh_Fight::DeployCell* deploy = fight.Deploy(row, column);
+        const TKesh_Fight::DeployCell* deploy = std::as_const(fight).Deploy(row, column);
         const BattleCell* cell = row >= 0 && column >= 0 ? fight.CellAt(row, column) : nullptr;
         if (!deploy || !cell || !deploy->usable || !cell->onScreen || cell->item == 0) return;
         Marker(cell->baseX + fight.viewX + 33, cell->baseY + fight.viewY - 50);
