@@ -13,9 +13,9 @@ sanitizers. Warnings are left to the real builds.
 
 Most of a unit's cost is parsing the headers it shares with the other units of its target, so unity
 batches with the same options are checked several to one clang run (--together), each batch included as
-a whole in turn. Where such a run fails, each of its batches is checked again on its own and only those
-verdicts count: two batches may declare the same file-local name, which fails them together and neither
-alone. Units are put together only where the names they declare at file scope differ (as unity-clashes.py
+a whole in turn. Where such a run fails, its two halves are checked again the same way, down to a batch on its
+own where need be, and only those verdicts count: two batches may declare the same file-local name, which
+fails them together and neither alone, and halving parts them in a few smaller runs. Units are put together only where the names they declare at file scope differ (as unity-clashes.py
 reads them), so such a failure is rare and a file the build compiles on its own can join a run too.
 
 In the syntax mode every run starts from a clang precompiled header of the standard library headers the
@@ -135,10 +135,12 @@ def unit_names(path, reader, header_names):
         text = open(path, errors="replace").read()
     except OSError:
         return None
+    renamed = set()
     if os.path.basename(os.path.dirname(path)) == "Unity" or re.search(r"_batches/[^/]+_batch_[0-9]+\.cpp$", path):
         wrapped = set(re.findall(r'^namespace ql_batch_\w+ \{\n#include "([^"]+)"', text, re.M))
         files = [f for f in re.findall(r'^#include "([^"]+\.(?:cpp|cc|cxx))"', text, re.M) if f not in wrapped]
-        if re.search(r"^#define ", text, re.M):
+        renamed = confined_macros(text)
+        if renamed is None:
             return None
         files.append(path)  # and what the batch file itself declares
     else:
@@ -148,10 +150,28 @@ def unit_names(path, reader, header_names):
         if not os.path.isfile(f):
             return None
         declared, local, uses = reader.declared(f)
-        if uses or local & header_names:
+        if uses or (local - renamed) & header_names:
             return None
-        names |= declared
+        names |= declared - renamed
     return names
+
+
+def confined_macros(text):
+    """The macros a batch file defines around its files, when each is undefined again before the next
+    definition and by the batch's end (the prologue and epilogue CMakeLists.txt writes: `registered`
+    becomes registered_<file> around each data kit file): the names they rename are the file's own and
+    clash with no other unit, and nothing of them reaches the next unit of a run. None when a macro is
+    left defined, or redefined while defined, which could change what a later unit means."""
+    defined, renamed = set(), set()
+    for kind, name in re.findall(r"^\s*#\s*(define|undef)\s+([A-Za-z_]\w*)", text, re.M):
+        if kind == "define":
+            if name in defined:
+                return None
+            defined.add(name)
+            renamed.add(name)
+        else:
+            defined.discard(name)
+    return None if defined else renamed
 
 
 def runs_of(units, commands, together):
@@ -222,6 +242,7 @@ def main():
     commands = [clang_command(e, opts.compiler, opts.mode) for e in units]
     work = tempfile.TemporaryDirectory(prefix="clang-check-")
     alone_again = 0
+    halved = 0
     unprefixed_again = 0
     prefixes = {}
 
@@ -248,18 +269,29 @@ def main():
         return check(list(options) + [file], directory)
 
     def run(item):
-        nonlocal alone_again
         index, (options, directory, entries) = item
+        return settle(f"{index}", options, directory, entries)
+
+    def settle(name, options, directory, entries):
+        """The verdicts of units checked together, or, where that run fails, of its two halves, each
+        settled the same way: a run that fails on two units' local names costs a few smaller runs
+        instead of one per unit, and every unit that clang rejects still ends in a run of its own."""
+        nonlocal alone_again, halved
         if len(entries) > 1:
-            together = os.path.join(work.name, f"together_{index}.cpp")
+            together = os.path.join(work.name, f"together_{name}.cpp")
             with open(together, "w") as f:
                 f.write("".join(f'#include "{os.path.join(directory, e["file"])}"\n' for e in entries))
-            # A failure together is settled by the checks alone, each with its own retry without the prefix.
+            # A unit alone has its own retry without the prefix; a run together only the halving.
             pch = prefixes.get(prefix_key(options))
             if check(list(options) + (["-Xclang", "-include-pch", "-Xclang", pch] if pch else []) + [together],
                      directory).returncode == 0:
                 return []
-            alone_again += len(entries)
+            halved += 1
+            half = len(entries) // 2
+            if half == 1 or len(entries) - half == 1:
+                alone_again += (half == 1) + (len(entries) - half == 1)
+            return (settle(f"{name}a", options, directory, entries[:half])
+                    + settle(f"{name}b", options, directory, entries[half:]))
         verdicts = []
         for e in entries:
             r = prefixed(options, e["file"], directory)
@@ -297,7 +329,8 @@ def main():
     print(f"clang check ({opts.mode}): {len(units)} units in {len(runs)} runs ({alone_again} checked alone "
           f"again), {len(failed)} failed, "
           f"{time.monotonic() - start:.0f} s, {cpu.children_user + cpu.children_system:.0f} CPU s; "
-          f"{sum(1 for p in prefixes.values() if p)} prefixes ({unprefixed_again} runs again without)")
+          f"{sum(1 for p in prefixes.values() if p)} prefixes ({unprefixed_again} runs again without); "
+          f"{halved} runs halved")
     for file in failed:
         print("  failed:", file)
     return 1 if failed else 0

@@ -108,6 +108,12 @@ _declared = {}
 _repeatable = collections.defaultdict(dict)
 
 
+def enumerators(body):
+    """The enumerator names in a piece of an enum's body (`A, B = 2, C` up to its closing brace)."""
+    body = body.split('}')[0]
+    return [m.group(1) for part in body.split(',') for m in [re.match(r'\s*([A-Za-z_]\w*)', part)] if m]
+
+
 def declared(path):
     """(names declared at file scope, names local to the file, whether it has a `using namespace`)."""
     if path in _declared:
@@ -115,9 +121,18 @@ def declared(path):
     names, local, uses = set(), set(), False
     depth, opened = 0, []
     continued = None  # the names of a declaration that runs on over the following lines
+    enum_open = None  # whether the enumerators of an unscoped enum still to come are file-local
     for raw in open(path, errors='replace'):
         code = code_of(raw)
         in_anonymous = any(kind == 'anon' for kind, _ in opened)
+        if enum_open is not None:
+            # the enumerators of an unscoped enum are names of the scope the enum is declared in
+            more = enumerators(code.strip().lstrip('{'))
+            names.update(more)
+            if enum_open:
+                local.update(more)
+            if '}' in code:
+                enum_open = None
         if continued is not None and depth == continued[1]:
             more = more_declarators(code.strip(), True)
             names.update(more)
@@ -153,6 +168,11 @@ def declared(path):
             m = pattern.match(code)
             if m:
                 found.append(m.group(1))
+                if pattern is TYPE and re.match(r'enum\s+(?!class\b|struct\b)', code) and not code.endswith(';' if '{' not in code else '\0'):
+                    body = code.split('{', 1)[1] if '{' in code else ''
+                    found += enumerators(body)
+                    if '}' not in body:
+                        enum_open = is_local
                 if pattern is ALIAS:
                     _repeatable[path][m.group(1)] = ' '.join(code.split())
         if not found and not code.startswith(('#', 'namespace', 'using', 'typedef', 'extern', 'friend')):
