@@ -121,9 +121,9 @@ inline void TParticleSystem::NoteSpark(float x, float y, float z, uint16_t pictu
     Project(x, y, z, mx, my);
     d.x = PsRound(mx) - 6;
     d.y = PsRound(my) - 6;
-    d.set = static_cast<int8_t>(pictureSet - 1);
-    d.column = static_cast<uint8_t>(std::min(static_cast<int32_t>(age), 19));
-    d.row = static_cast<uint8_t>(std::min<uint16_t>(row, 255));
+    d.set = static_cast<int16_t>(pictureSet - 1);
+    d.column = static_cast<uint16_t>(std::min(static_cast<int32_t>(age), 19));
+    d.row = std::min<uint16_t>(row, 255);
 }
 
 void TParticleSystem::NoteShell(const FireParticle& p) {
@@ -211,6 +211,7 @@ void TParticleSystem::Update(uint32_t tick) {
                 p.y = p.originY;
                 p.z = p.burstHeight;
                 emits = true;
+                NoteShell(p);  // a shell is drawn before the sparks it throws
             }
         } else if (p.state == FireParticle::Shell) {
             const double burst = p.age;
@@ -219,6 +220,7 @@ void TParticleSystem::Update(uint32_t tick) {
                 emits = true;
             }
             removed = now - burst > ShellLifeUnits;
+            if (!removed) NoteShell(p);
         } else if (p.state >= FireParticle::Spark1 && p.state <= FireParticle::Spark4) {
             const float ft = static_cast<float>(t);
             const double age = 0.1 * t;
@@ -232,8 +234,6 @@ void TParticleSystem::Update(uint32_t tick) {
             removed = z > FloorHeight || age > SparkLifeSteps;
             if (!removed) NoteSpark(x, y, z, p.pictureSet, age, p.row);
         }
-        // a shell is drawn before the sparks it throws
-        if (!removed && p.state == FireParticle::Shell) NoteShell(p);
         if (emits) lastThrown = Emit(p, i, now);
         // (p may have moved if the pool grew: only indexes from here on)
         const int32_t next = links_[static_cast<size_t>(i)];
