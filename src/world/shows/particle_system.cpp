@@ -27,15 +27,16 @@ constexpr const char* ShellPicture = "cfb002";
 
 // Nearest integer, halves to even (the current rounding mode, as lrint); one instruction where the
 // library call would cost as much as drawing a spark. Held within ±2^28, far off any screen, so that
-// taking the view's corner off cannot overflow.
+// taking the view's corner off cannot overflow; the point is held there before it is converted (two
+// instructions, where holding the converted number takes six), and not a number goes to the far left.
 inline int32_t PsRound(float v) {
-    constexpr int32_t Far = 1 << 28;
+    constexpr float Far = 268'435'456.0f;  // 2^28
+    v = std::min(std::max(-Far, v), Far);
 #if defined(__SSE__)
-    const int32_t r = _mm_cvtss_si32(_mm_set_ss(v));  // INT32_MIN when out of range or not a number
+    return _mm_cvtss_si32(_mm_set_ss(v));
 #else
-    const int32_t r = v > -2.0e9f && v < 2.0e9f ? static_cast<int32_t>(std::lrint(v)) : INT32_MIN;
+    return static_cast<int32_t>(std::lrint(v));
 #endif
-    return std::clamp(r, -Far, Far);
 }
 
 float PsUnitRandom(ShowRandom& r) { return static_cast<float>(r.Next(65536)) / 65536.0f; }
