@@ -21,9 +21,11 @@
 // cell's screen position and on-screen flag for the hit tests, and the cell effects' table is read for
 // running effects. Both tables note the rows written since a walk last found them empty, and the walks
 // pass over the other rows unread, so on this field (no usable cell, no effect) the walks cost next to
-// nothing. What keeps battle/ours/2 over its SDL side is then the frame's own bookkeeping (the depth,
-// overlay and panel lists, about a third of the frame in a profile) beside the same 6 blits, which the
-// replay carries out alone; the blits (BlitRuns, about two thirds) take about what SDL's replay does.
+// nothing. At 2 combatants (6 blits, one of them the 269 x 384 giant, and the fighter's shadow) the
+// frame's own bookkeeping, which the replay has done for it once (the depth, overlay and panel lists,
+// about a quarter of the frame in a profile), weighs as much as the blits ours does faster than SDL
+// (BlitRuns is about seven tenths of the frame), so the pair sits near 1; from 25 combatants up the
+// blits decide it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
