@@ -10,15 +10,22 @@
 //                blits with SDL_BLENDMODE_ADD, alpha blits with the surface's alpha, tints and the
 //                brightness blit as keyed copies (SDL has no saturating tint), stipples as keyed copies.
 // The recording is one frame drawn with a blit observer set on the picture class; blits into pictures
-// other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. "blits"
-// counts the recorded blits of a frame; blits that do not go through Tzor_PlainPic (text) are not in it.
+// other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. The draws
+// that do not go through the picture class (the figures' stippled ground shadows drawn straight from
+// their frames, texts) are replayed too, so the SDL side draws all the frame shows: each patch of pixels
+// the frame set where none of the recorded blits wrote becomes one keyed RLE surface drawn in place, as
+// an SDL program keeps a shadow or a text ready to blit (pixels such a draw left under a later blit are
+// not in the patch, which only spares the SDL side work). "blits" counts the recorded blits and
+// "direct" those patches.
 // The client walks the whole 251 x 251 field each frame, as it must: the cell overlay stores every usable
 // cell's screen position and on-screen flag for the hit tests, and the cell effects' table is read for
 // running effects. Both tables note the rows written since a walk last found them empty, and the walks
 // pass over the other rows unread, so on this field (no usable cell, no effect) the walks cost next to
-// nothing. What keeps battle/ours/2 over its SDL side is then the frame's own bookkeeping (the depth,
-// overlay and panel lists, about a third of the frame in a profile) beside the same 6 blits, which the
-// replay carries out alone; the blits (BlitRuns, about two thirds) take about what SDL's replay does.
+// nothing. At 2 combatants (6 blits, one of them the 269 x 384 giant, and the fighter's shadow) the
+// frame's own bookkeeping, which the replay has done for it once (the depth, overlay and panel lists,
+// about a quarter of the frame in a profile), weighs as much as the blits ours does faster than SDL
+// (BlitRuns is about seven tenths of the frame), so the pair sits near 1; from 25 combatants up the
+// blits decide it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -207,6 +214,49 @@ class FrRecorder final : public BlitObserver {
     }
 };
 
+// The patches of `drawn` (the frame's pixels) that `blitted` (the same frame through the recorded blits
+// alone, both over black) leaves black: 8-connected pixels, with gaps of up to two pixels bridged (a
+// stipple's holes, the space between glyphs), each patch the box around its pixels with everything
+// else black (the key).
+struct FrPatch {
+    int32_t left, top, width, height;
+    std::vector<uint16_t> pixels;
+};
+std::vector<FrPatch> DirectPatches(const std::vector<uint16_t>& drawn, const std::vector<uint16_t>& blitted,
+                                   int32_t width, int32_t height) {
+    const auto at = [width](int32_t x, int32_t y) { return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x); };
+    std::vector<uint8_t> mask(drawn.size()), seen(drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) mask[i] = drawn[i] != 0 && blitted[i] == 0;
+    std::vector<FrPatch> patches;
+    std::vector<std::pair<int32_t, int32_t>> stack, members;
+    for (int32_t y0 = 0; y0 < height; ++y0)
+        for (int32_t x0 = 0; x0 < width; ++x0) {
+            if (!mask[at(x0, y0)] || seen[at(x0, y0)]) continue;
+            int32_t left = x0, right = x0, top = y0, bottom = y0;
+            members.clear();
+            stack.assign(1, {x0, y0});
+            seen[at(x0, y0)] = 1;
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                members.push_back({x, y});
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+                for (int32_t ny = std::max(y - 3, 0); ny <= std::min(y + 3, height - 1); ++ny)
+                    for (int32_t nx = std::max(x - 3, 0); nx <= std::min(x + 3, width - 1); ++nx)
+                        if (mask[at(nx, ny)] && !seen[at(nx, ny)]) {
+                            seen[at(nx, ny)] = 1;
+                            stack.push_back({nx, ny});
+                        }
+            }
+            FrPatch p{left, top, right - left + 1, bottom - top + 1, {}};
+            p.pixels.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0);
+            for (const auto& [x, y] : members)
+                p.pixels[static_cast<size_t>((y - top) * p.width + (x - left))] = drawn[at(x, y)];
+            patches.push_back(std::move(p));
+        }
+    return patches;
+}
+
 // One frame with every blit recorded.
 std::vector<FrBlit> RecordFrame() {
     FrRecorder recorder;
@@ -235,7 +285,18 @@ void BattleOurs(benchmark::State& state) {
 void BattleSdl(benchmark::State& state) {
     FrBattle(int32_t(state.range(0)));
     FrEnterScene();
+    // Recorded over black, so that the direct draws' patches can be told from what the blits wrote.
+    const auto frameSize = static_cast<size_t>(SceneFramePic.Width) * static_cast<size_t>(SceneFramePic.Height);
+    const auto framePixels = [] {
+        std::vector<uint16_t> pixels;
+        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+            pixels.insert(pixels.end(), SceneFramePic.Row(y), SceneFramePic.Row(y) + SceneFramePic.Width);
+        return pixels;
+    };
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
     const std::vector<FrBlit> recorded = RecordFrame();
+    const std::vector<uint16_t> drawn = framePixels();
+    if (drawn.size() != frameSize) state.SkipWithError("the frame picture changed size");
     // One keyed RLE surface per source picture and way of drawing it (blend mode, alpha, brightness),
     // each set up once, as an SDL program keeps them: changing a surface's mode between blits makes SDL
     // throw away its blit map and RLE form, and one surface drawn two ways would pay that every frame.
@@ -286,6 +347,28 @@ void BattleSdl(benchmark::State& state) {
             SDL_BlitSurface(r.surface, &r.from, r.target, &to);
         }
     };
+    // The recorded blits alone over black show which of the frame's pixels came from its direct draws.
+    auto& frameTarget = targets[&SceneFramePic];
+    if (!frameTarget)
+        frameTarget = SDL_CreateRGBSurfaceWithFormat(0, SceneFramePic.Width, SceneFramePic.Height, 16, SDL_PIXELFORMAT_RGB565);
+    for (auto& [picture, target] : targets) SDL_FillRect(target, nullptr, 0);
+    replay();
+    std::vector<uint16_t> blitted(frameSize);
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+        std::memcpy(&blitted[static_cast<size_t>(y) * static_cast<size_t>(SceneFramePic.Width)],
+                    static_cast<const uint8_t*>(frameTarget->pixels) + y * frameTarget->pitch, size_t(SceneFramePic.Width) * 2);
+    std::vector<SDL_Surface*> patchSurfaces;
+    if (drawn.size() == frameSize)
+        for (const FrPatch& p : DirectPatches(drawn, blitted, SceneFramePic.Width, SceneFramePic.Height)) {
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 16, SDL_PIXELFORMAT_RGB565);
+            for (int32_t y = 0; y < p.height; ++y)
+                std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                            &p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width)], size_t(p.width) * 2);
+            SDL_SetColorKey(surface, SDL_TRUE, 0);
+            SDL_SetSurfaceRLE(surface, 1);
+            patchSurfaces.push_back(surface);
+            list.push_back({surface, frameTarget, {0, 0, p.width, p.height}, {p.left, p.top, 0, 0}});
+        }
     // Warmed as ours is (its recording frame): SDL builds each surface's blit map and RLE form on its
     // first blit, a set-up the steady frame never pays again.
     for (int i = 0; i < 3; ++i) replay();
@@ -293,10 +376,12 @@ void BattleSdl(benchmark::State& state) {
         replay();
         benchmark::ClobberMemory();
     }
-    state.counters["blits"] = double(list.size());
+    state.counters["blits"] = double(list.size() - patchSurfaces.size());
+    state.counters["direct"] = double(patchSurfaces.size());
     state.counters["targets"] = double(targets.size());
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (SDL_Surface* surface : patchSurfaces) SDL_FreeSurface(surface);
     for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
     for (auto& [key, surface] : targets) SDL_FreeSurface(surface);
     state.SetComplexityN(state.range(0));

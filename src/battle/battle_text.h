@@ -1,6 +1,8 @@
 #pragma once
 // How the battle's text, bar and hit-number painters (TKesh::DrawBattleText, DrawBar, DrawHitNumber)
 // lay out what they draw: each painter first works out its plan here, then carries it out.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,7 +34,16 @@ struct BattleBarCell {
 };
 // The bar's length for value out of maximum: 0..35 pixels.
 int32_t BattleBarLength(int32_t maximum, int32_t value);
-std::vector<BattleBarCell> BattleBarCells(int32_t maximum, uint8_t barKind, int32_t value, int32_t y, int32_t x);
+// One or two cells, held in place: every bar of every participant asks for them each frame.
+struct BattleBarCellList {
+    std::array<BattleBarCell, 2> cells{};
+    size_t count = 0;
+    size_t size() const { return count; }
+    const BattleBarCell& operator[](size_t i) const { return cells[i]; }
+    const BattleBarCell* begin() const { return cells.data(); }
+    const BattleBarCell* end() const { return cells.data() + count; }
+};
+BattleBarCellList BattleBarCells(int32_t maximum, uint8_t barKind, int32_t value, int32_t y, int32_t x);
 
 // One mark of a hit number: a text in the colour, a 15 x 15 row of the style's digit picture, or the
 // style's whole picture, at (x, y).

@@ -70,12 +70,12 @@ int32_t BattleBarLength(int32_t maximum, int32_t value) {
     return std::min(value / scale, 35);
 }
 
-std::vector<BattleBarCell> BattleBarCells(int32_t maximum, uint8_t barKind, int32_t value, int32_t y, int32_t x) {
+BattleBarCellList BattleBarCells(int32_t maximum, uint8_t barKind, int32_t value, int32_t y, int32_t x) {
     const int32_t w = BattleBarLength(maximum, value);
     switch (barKind) {
-        case 0: return {{Chip2Slot, 799, 11, w, 3, x - 18, y - 116}};
-        case 1: return {{Chip2Slot, 799, 15, w, 3, x - 18, y - 112}};
-        default: return {{Bar1Slot, 0, 9, 46, 10, x - 22, y - 115}, {Bar1Slot, 5, 0, w + 1, 6, x - 17, y - 113}};
+        case 0: return {{{{Chip2Slot, 799, 11, w, 3, x - 18, y - 116}}}, 1};
+        case 1: return {{{{Chip2Slot, 799, 15, w, 3, x - 18, y - 112}}}, 1};
+        default: return {{{{Bar1Slot, 0, 9, 46, 10, x - 22, y - 115}, {Bar1Slot, 5, 0, w + 1, 6, x - 17, y - 113}}}, 2};
     }
 }
 

@@ -61,6 +61,12 @@ CellAnimationFrame DepthCellAnimationFrame(int32_t value) {
 
 DepthList BuildDepthList(const DepthListInput& in) {
     DepthList list;
+    BuildDepthList(in, list);
+    return list;
+}
+
+void BuildDepthList(const DepthListInput& in, DepthList& list) {
+    list.objects.clear();
     int32_t objects = in.objectCount;
     if (DepthUsesPlacedPieces(in.mode, in.battleNumber))
         objects = (in.mode == 13 && in.battleNumber == 136) ? 0 : static_cast<int32_t>(in.placedPieces.size());
@@ -118,16 +124,33 @@ DepthList BuildDepthList(const DepthListInput& in) {
     // Everything past the records stays empty.
     list.entries[static_cast<size_t>(objects + records)] = DepthEntry{};
     list.objectCount = objects;
-    return list;
 }
 
 std::vector<int32_t> DepthDrawOrder(const std::vector<DepthEntry>& entries) {
-    std::vector<int32_t> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-        return entries[static_cast<size_t>(a)].key < entries[static_cast<size_t>(b)].key;
-    });
+    std::vector<int32_t> order;
+    DepthDrawOrder(entries, order);
     return order;
+}
+
+void DepthDrawOrder(const std::vector<DepthEntry>& entries, std::vector<int32_t>& order) {
+    order.resize(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto before = [&](int32_t a, int32_t b) {
+        return entries[static_cast<size_t>(a)].key < entries[static_cast<size_t>(b)].key;
+    };
+    // A few entries (a small fight) are put in place one by one, which keeps equal keys in list order as
+    // the merge sort does, without the buffer the merge sort takes from the heap on every call.
+    constexpr size_t FewEntries = 32;
+    if (order.size() > FewEntries) {
+        std::stable_sort(order.begin(), order.end(), before);
+        return;
+    }
+    for (size_t i = 1; i < order.size(); ++i) {
+        const int32_t e = order[i];
+        size_t j = i;
+        for (; j > 0 && before(e, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = e;
+    }
 }
 
 DepthList& BattleDepthList() {
@@ -138,7 +161,12 @@ DepthList& BattleDepthList() {
 void BattleBuildDrawList() {
     TKesh_Fight* fight = find<TKesh_Fight>();
     if (!fight) return;
-    DepthListInput in;
+    // Kept from frame to frame with its room, as the list it builds is.
+    static DepthListInput in;
+    in.sceneElements.clear();
+    in.placedPieces.clear();
+    in.records.clear();
+    in.cells.clear();
     in.mode = fight->battleKind;
     in.battleNumber = fight->setup.battleNumber;
     in.viewX = fight->viewX;
@@ -166,7 +194,7 @@ void BattleBuildDrawList() {
                 in.cells.push_back(cell);
             }
     }
-    BattleDepthList() = BuildDepthList(in);
+    BuildDepthList(in, BattleDepthList());
     fight->sceneElementCount = BattleDepthList().objectCount;
 }
 
@@ -197,7 +225,8 @@ void BattleDrawSortedList() {
     const uint8_t mode = fight->battleKind;
     const int32_t number = fight->setup.battleNumber;
     const bool t3 = FrameTick % 3 == 0;
-    const std::vector<int32_t> order = DepthDrawOrder(list.entries);
+    static std::vector<int32_t> order;
+    DepthDrawOrder(list.entries, order);
     for (size_t k = 0; k < order.size(); ++k) {
         const int32_t e = order[k];
         const DepthEntry& entry = list.entries[static_cast<size_t>(e)];

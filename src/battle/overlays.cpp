@@ -104,38 +104,33 @@ struct Pass {
 
     // ---- draws ----
     void Text(int32_t x, int32_t y, uint16_t colour, std::string text, uint8_t kind = 1) {
-        OverlayDraw d;
+        OverlayDraw& d = out.emplace_back();
         d.kind = OverlayDraw::Text, d.x = x, d.y = y, d.colour = colour, d.text = std::move(text), d.textKind = kind;
-        out.push_back(std::move(d));
     }
     void Centred(int32_t ax, int32_t y, uint16_t colour, std::string text) {
         const int32_t x = ax - 4 * Len(text);
         Text(x, y, colour, std::move(text));
     }
     void PicText(int32_t x, int32_t y, uint16_t colour, uint16_t second, int32_t step, int32_t wrap, std::string text) {
-        OverlayDraw d;
+        OverlayDraw& d = out.emplace_back();
         d.kind = OverlayDraw::PicText, d.x = x, d.y = y, d.colour = colour, d.secondColour = second;
         d.lineStep = step, d.wrapWidth = wrap, d.text = std::move(text);
-        out.push_back(std::move(d));
     }
     void Cell(int32_t slot, int32_t row, int32_t column, int32_t ox, int32_t w, int32_t h, int32_t x, int32_t y,
               bool additive = false) {
-        OverlayDraw d;
+        OverlayDraw& d = out.emplace_back();
         d.kind = additive ? OverlayDraw::AdditiveCell : OverlayDraw::Cell;
         d.slot = slot, d.row = row, d.column = column, d.originX = ox, d.width = w, d.height = h, d.x = x, d.y = y;
-        out.push_back(std::move(d));
     }
     void Marker(int32_t x, int32_t y) { Cell(Tiger, 0, fight.frameCounter % 3, 0, 29, 33, x, y); }
     void Badge(int32_t badge, int32_t ax, int32_t ly) { Cell(Beast1, 0, badge, 0, 36, 36, ax - 18, ly - 75, true); }
     void Bar(int32_t maximum, uint8_t kind, int32_t value, int32_t y, int32_t x) {
-        OverlayDraw d;
+        OverlayDraw& d = out.emplace_back();
         d.kind = OverlayDraw::Bar, d.maximum = maximum, d.barKind = kind, d.value = value, d.x = x, d.y = y;
-        out.push_back(std::move(d));
     }
     void Panel(FighterPanel panel, int32_t p, int32_t ax, int32_t ly) {
-        OverlayDraw d;
+        OverlayDraw& d = out.emplace_back();
         d.kind = OverlayDraw::Panel, d.panel = panel, d.index = p, d.x = ax, d.y = ly;
-        out.push_back(std::move(d));
     }
     int32_t PictureFrame(int32_t slot) const {
         const uint16_t* frame = battlepictures::Frame(screen, slot);
@@ -173,9 +168,8 @@ struct Pass {
         Bars(i, r, ax, ly, by);
         Arrows(i, r, ax, ly);
         CampBadge(r, ax, ly);
-        OverlayDraw d;
+        OverlayDraw& d = out.emplace_back();
         d.kind = OverlayDraw::NumbersAndTexts, d.index = i, d.x = ax, d.y = ly;
-        out.push_back(std::move(d));
     }
 
     void NameTags(int32_t i, const Human& r, int32_t ax, int32_t ly) {
@@ -340,9 +334,8 @@ struct Pass {
                 Panel(FighterPanel::Organisation, o, ax, ly);
                 Panel(status, o, ax, ly);
                 if (r.kind == DoubleUnit) {
-                    OverlayDraw d;
+                    OverlayDraw& d = out.emplace_back();
                     d.kind = OverlayDraw::CompanionLine, d.index = i, d.owner = o, d.x = ax, d.y = ly;
-                    out.push_back(std::move(d));
                 } else if (life) {
                     Panel(FighterPanel::Life, o, ax, ly);
                 }

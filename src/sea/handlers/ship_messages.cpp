@@ -262,8 +262,10 @@ void ShipShotLanded(bytes::Cursor& c) {
 }
 
 // Kept out of the message switch: a full view runs this loop 2,400 times, and folded into the switch's
-// one large body its values lived on the stack instead of in registers.
-[[gnu::noinline]] void ShipsInView(bytes::Cursor& c) {
+// one large body its values lived on the stack instead of in registers. The cursor comes by value for
+// the same reason: one the caller owns could be reached from the calls in the loop, so every read would
+// write its place back to memory and read it again after each call; nothing reads it after the list.
+[[gnu::noinline]] void ShipsInView(bytes::Cursor c) {
     TDask_BoatManager& boats = EnsureBoatManager();
     const auto* scene = find<Tzor_SceneCtrl>();
     const int32_t map = scene ? scene->sceneNumber : 0;

@@ -27,15 +27,16 @@ constexpr const char* ShellPicture = "cfb002";
 
 // Nearest integer, halves to even (the current rounding mode, as lrint); one instruction where the
 // library call would cost as much as drawing a spark. Held within ±2^28, far off any screen, so that
-// taking the view's corner off cannot overflow.
+// taking the view's corner off cannot overflow; the point is held there before it is converted (two
+// instructions, where holding the converted number takes six), and not a number goes to the far left.
 inline int32_t PsRound(float v) {
-    constexpr int32_t Far = 1 << 28;
+    constexpr float Far = 268'435'456.0f;  // 2^28
+    v = std::min(std::max(-Far, v), Far);
 #if defined(__SSE__)
-    const int32_t r = _mm_cvtss_si32(_mm_set_ss(v));  // INT32_MIN when out of range or not a number
+    return _mm_cvtss_si32(_mm_set_ss(v));
 #else
-    const int32_t r = v > -2.0e9f && v < 2.0e9f ? static_cast<int32_t>(std::lrint(v)) : INT32_MIN;
+    return static_cast<int32_t>(std::lrint(v));
 #endif
-    return std::clamp(r, -Far, Far);
 }
 
 float PsUnitRandom(ShowRandom& r) { return static_cast<float>(r.Next(65536)) / 65536.0f; }
@@ -121,9 +122,9 @@ inline void TParticleSystem::NoteSpark(float x, float y, float z, uint16_t pictu
     Project(x, y, z, mx, my);
     d.x = PsRound(mx) - 6;
     d.y = PsRound(my) - 6;
-    d.set = static_cast<int8_t>(pictureSet - 1);
-    d.column = static_cast<uint8_t>(std::min(static_cast<int32_t>(age), 19));
-    d.row = static_cast<uint8_t>(std::min<uint16_t>(row, 255));
+    d.set = static_cast<int16_t>(pictureSet - 1);
+    d.column = static_cast<uint16_t>(std::min(static_cast<int32_t>(age), 19));
+    d.row = std::min<uint16_t>(row, 255);
 }
 
 void TParticleSystem::NoteShell(const FireParticle& p) {
@@ -211,6 +212,7 @@ void TParticleSystem::Update(uint32_t tick) {
                 p.y = p.originY;
                 p.z = p.burstHeight;
                 emits = true;
+                NoteShell(p);  // a shell is drawn before the sparks it throws
             }
         } else if (p.state == FireParticle::Shell) {
             const double burst = p.age;
@@ -219,6 +221,7 @@ void TParticleSystem::Update(uint32_t tick) {
                 emits = true;
             }
             removed = now - burst > ShellLifeUnits;
+            if (!removed) NoteShell(p);
         } else if (p.state >= FireParticle::Spark1 && p.state <= FireParticle::Spark4) {
             const float ft = static_cast<float>(t);
             const double age = 0.1 * t;
@@ -232,8 +235,6 @@ void TParticleSystem::Update(uint32_t tick) {
             removed = z > FloorHeight || age > SparkLifeSteps;
             if (!removed) NoteSpark(x, y, z, p.pictureSet, age, p.row);
         }
-        // a shell is drawn before the sparks it throws
-        if (!removed && p.state == FireParticle::Shell) NoteShell(p);
         if (emits) lastThrown = Emit(p, i, now);
         // (p may have moved if the pool grew: only indexes from here on)
         const int32_t next = links_[static_cast<size_t>(i)];

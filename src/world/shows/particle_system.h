@@ -75,12 +75,14 @@ public:
 
 private:
     // Where a spark or a shell is drawn: its projected map pixel, rounded, at the cell's top-left corner.
+    // No byte-wide fields: a store through a char type may alias anything, so the update would read the
+    // system's own members and the node in hand again after noting each spark.
     struct DrawItem {
         int32_t x = 0, y = 0;
-        int8_t set = 0;  // the spark strip 0..4, or ShellItem
-        uint8_t column = 0, row = 0;
+        int16_t set = 0;  // the spark strip 0..4, or ShellItem
+        uint16_t column = 0, row = 0;
     };
-    static constexpr int8_t ShellItem = -1;
+    static constexpr int16_t ShellItem = -1;
     void NoteSpark(float x, float y, float z, uint16_t pictureSet, double age, uint16_t row);
     void NoteShell(const FireParticle& p);
 
