@@ -64,9 +64,11 @@ TEST(ComposeCacheTest, AWindowOpenedByAnOrdinaryUserLeavesTheParsedTableInTheCli
         fs::create_directories(home);
         ::setenv(HomeVariable, home.c_str(), 1);
     }
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // 2: no window; 3: the user could not be changed; 4: the cache's name stayed in the environment.
     EXPECT_EXIT(OpenTheWindowAsAnOrdinaryUser(home), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
     const fs::path folder = home / ".cache" / "qinglan" / "compose";
     int tables = 0;
     std::error_code ec;
