@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "platform/files.h"
 
@@ -177,9 +179,13 @@ bool PointerSlots::Load(int32_t slot, const std::filesystem::path& root, std::st
     const auto file = ResolveExisting(root, windowsName);
     if (!file) return false;
     std::ifstream in(*file, std::ios::binary);
-    // A pointer file is a few kilobytes; anything far larger is no pointer.
+    // A pointer file is a few kilobytes; anything far larger is no pointer. The buffer takes the file's
+    // own size: the client loads a dozen pointers at start, and a megabyte cleared for each is wasted.
+    constexpr uintmax_t MostRead = 1 << 20;
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(*file, ec);
     std::string bytes;
-    bytes.resize(1 << 20);
+    bytes.resize(static_cast<size_t>(ec ? MostRead : std::min(size, MostRead)));
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(in.gcount()));
     CursorPicture picture;

@@ -3,10 +3,14 @@
 #include "platform/cursorfile.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -93,6 +97,40 @@ bool CpuDrawnGl(SDL_Renderer* renderer) {
     return false;
 }
 
+// X's input method reads the locale's table of compose sequences whenever the video starts: some 6,000
+// lines, which cost a window's start more CPU than anything else the client does before its first frame.
+// libX11 keeps the parsed table in a cache folder, for any user but root, yet only when that folder is
+// there (~/.compose-cache) or named (XCOMPOSECACHE). When neither is, the client's own cache folder is
+// named for the video's start, so that every start after the first maps the table instead of parsing it;
+// the name leaves the environment again afterwards, so nothing the client starts later inherits it.
+class ComposeCacheLoan {
+  public:
+    ComposeCacheLoan() {
+        if (::geteuid() == 0 || ::getuid() != ::geteuid() || ::getgid() != ::getegid()) return;
+        const char* home = std::getenv("HOME");
+        if (std::getenv("XCOMPOSECACHE") || !home || home[0] != '/') return;
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        if (fs::is_directory(fs::path(home) / ".compose-cache", ec)) return;
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        const fs::path folder =
+            (cache && cache[0] == '/' ? fs::path(cache) : fs::path(home) / ".cache") / "qinglan" / "compose";
+        // The variable reads "folder[=name]"; libX11 takes no folder that others may write to.
+        if (folder.native().find('=') != std::string::npos) return;
+        fs::create_directories(folder, ec);
+        if (ec || ::chmod(folder.c_str(), 0700) != 0) return;
+        lent_ = ::setenv("XCOMPOSECACHE", folder.c_str(), 0) == 0;
+    }
+    ~ComposeCacheLoan() {
+        if (lent_) ::unsetenv("XCOMPOSECACHE");
+    }
+    ComposeCacheLoan(const ComposeCacheLoan&) = delete;
+    ComposeCacheLoan& operator=(const ComposeCacheLoan&) = delete;
+
+  private:
+    bool lent_ = false;
+};
+
 }  // namespace
 
 uint16_t VirtualKeyOf(int32_t k) {
@@ -111,7 +149,10 @@ std::unique_ptr<Display> Display::Open(const Options& options) {
     if (options.headless || (driver && std::strcmp(driver, "dummy") == 0)) return d;
 
     auto sdl = std::make_unique<Sdl>();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return d;
+    {
+        const ComposeCacheLoan composeCache;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return d;
+    }
     sdl->videoInit = true;
     // Without a display SDL may still pick a driver that draws nowhere a player can see (offscreen,
     // a bare console): nobody could press a key there, so such a run is a headless one.

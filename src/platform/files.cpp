@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -74,9 +76,32 @@ std::unordered_map<std::string, Listing> listings;
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-// A listing is kept only for a folder last changed a few seconds before it was read: a change made within
-// the tick of a coarse file-system clock could otherwise leave the time as it was.
-constexpr time_t SettledSeconds = 3;
+// A listing is kept only for a folder last changed a while before it was read: a change made within the
+// same tick of the file system's clock as the listing would leave the folder's time as it was. Local Linux
+// file systems stamp times from the kernel's coarse clock (a tick of a few milliseconds) to the nanosecond,
+// so a folder is settled a few ticks after its last change, and a client started right after its data was
+// unpacked or updated keeps its listings from the first frame. Any other file system (two seconds apart
+// on FAT, another machine's clock over a network, a user-space one's own) gets seconds.
+constexpr long long FineSettledNs = 50'000'000;
+constexpr long long CoarseSettledNs = 3'000'000'000;
+
+long long SettledNs(const fs::path& folder) {
+    struct statfs info {};
+    if (::statfs(folder.c_str(), &info) != 0) return CoarseSettledNs;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case EXT4_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+        return FineSettledNs;
+    default:
+        return CoarseSettledNs;
+    }
+}
+
+long long Ns(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 // The entry of folder whose name matches part: the exact name first, else any case.
 std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& part) {
@@ -104,7 +129,7 @@ std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& par
         listing.byLower.try_emplace(Lowered(name), std::move(name));
     }
     timespec now{};
-    if (!ec && clock_gettime(CLOCK_REALTIME, &now) == 0 && info.st_mtim.tv_sec + SettledSeconds < now.tv_sec) {
+    if (!ec && clock_gettime(CLOCK_REALTIME, &now) == 0 && Ns(now) - Ns(info.st_mtim) > SettledNs(folder)) {
         std::lock_guard<std::mutex> hold(listingsLock);
         listings[key] = std::move(listing);
     }

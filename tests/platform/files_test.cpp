@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <linux/magic.h>
 #include <signal.h>
+#include <sys/statfs.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -68,6 +70,28 @@ TEST_F(FilesTest, AFolderChangedAfterALookupIsReadAgain) {
     EXPECT_FALSE(platform::FileExists(root, "pic\\ITEM.dat"));
     // A name written afresh goes beside the others under the case it was given.
     EXPECT_EQ(platform::ResolveForWrite(root, "pic\\Item.dat")->filename(), "Item.dat");
+}
+
+// A folder changed a moment before the start (data unpacked or updated just then) is listed once on a local
+// disk, as a settled one is; its next change is seen all the same, however soon.
+TEST_F(FilesTest, AFolderChangedMomentsAgoIsListedOnceOnALocalDisk) {
+    const fs::path pic = root / "Pic";
+    struct statfs disk {};
+    ASSERT_EQ(::statfs(pic.c_str(), &disk), 0);
+    if (disk.f_type != EXT4_SUPER_MAGIC && disk.f_type != TMPFS_MAGIC && disk.f_type != XFS_SUPER_MAGIC &&
+        disk.f_type != BTRFS_SUPER_MAGIC)
+        GTEST_SKIP() << "the temporary folder is not on a local Linux file system";
+    const auto before = fs::file_time_type::clock::now() - std::chrono::milliseconds(200);
+    fs::last_write_time(pic, before);
+    EXPECT_FALSE(platform::ResolveExisting(root, "pic\\item.dat"));
+    // Made with the folder's time put back: only a listing kept from the lookup before still misses it.
+    std::ofstream(pic / "Item.DAT") << "z";
+    fs::last_write_time(pic, before);
+    EXPECT_FALSE(platform::ResolveExisting(root, "pic\\item.dat"));
+    // Made a moment later, the time moving on: both are found.
+    std::ofstream(pic / "Note.TXT") << "n";
+    EXPECT_TRUE(platform::ResolveExisting(root, "pic\\note.txt"));
+    EXPECT_TRUE(platform::ResolveExisting(root, "pic\\item.dat"));
 }
 
 TEST_F(FilesTest, RefusesNamesThatLeaveTheRoot) {
