@@ -1,8 +1,8 @@
-# The fuzz build compiles the sources with clang 14, CI builds them with GCC only: this CTest entry runs
-# the translation units of this build that the fuzz build compiles too (the game code, the practice server,
-# the data kit, the fixture writers and the fuzz harnesses; not the test programs and benchmarks, which only
-# GCC builds) through clang 14 (parse and semantic checks, constant evaluation included), so code that
-# clang 14 rejects or crashes on fails CI and not a later fuzz run.
+# The fuzz build compiles the sources with clang 14, CI builds the game code and the tools with GCC: this
+# CTest entry runs the translation units of this build that the fuzz build compiles too (the game code, the
+# practice server, the data kit, the fixture writers, and the fuzz harnesses unless this build compiles
+# them with clang itself, QL_TEST_CXX) through clang 14 (parse and semantic checks, constant evaluation
+# included), so code that clang 14 rejects or crashes on fails CI and not a later fuzz run.
 # scripts/clang-check.py says what it runs; QL_CLANG_CHECK=OFF leaves it out.
 option(QL_CLANG_CHECK "CTest entry compiling the fuzz build's sources with clang 14 too" ON)
 if(QL_CLANG_CHECK AND BUILD_TESTING AND NOT QL_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -98,6 +98,20 @@ def clang_command(entry, compiler, mode):
     return out + ["-w"] + MODES[mode]
 
 
+def test_compiler(build_dir):
+    """The compiler the build gives the test programs' and fuzz harnesses' bodies (QL_TEST_CXX in its
+    CMakeCache.txt), or "" where they compile with the build's own compiler: compile_commands.json names
+    the build's compiler for them either way."""
+    try:
+        with open(os.path.join(build_dir, "CMakeCache.txt"), errors="replace") as f:
+            for line in f:
+                if line.startswith("QL_TEST_CXX:"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    return ""
+
+
 def object_of(entry):
     """The object the build writes for the unit (CMake's compile_commands.json names it with -o only)."""
     if "output" in entry:
@@ -225,11 +239,14 @@ def main():
             seen.add(e["file"])
             units.append(e)
     if not opts.all:
-        # The fuzz build compiles the game code, the tools, the test support and the fuzz targets; the
-        # test programs and benchmarks are GCC's alone, and checking them would double the cost.
+        # The fuzz build compiles the game code, the tools, the test support and the fuzz targets; it never
+        # compiles the test programs and benchmarks, and checking them would double the cost.
         # A unit is told by its object: the batches CMakeLists.txt writes itself lie outside CMakeFiles/
         # (<build>/test_hud_batches/...), and their objects inside their target's folder.
         skip = ("CMakeFiles/test_", "CMakeFiles/bench_", "CMakeFiles/ql_test_pch")
+        # Where the build compiles the fuzz harnesses with clang itself (QL_TEST_CXX), they need no check.
+        if test_compiler(opts.build_dir):
+            skip += ("CMakeFiles/ql-fuzz",)
         units = [e for e in units if not any(t in object_of(e) for t in skip)]
     if opts.only:
         units = [e for e in units if opts.only in e["file"]]

@@ -77,4 +77,16 @@ json.dump([{"directory": work, "file": f"src/{n}", "command": f"g++ -std=c++20 -
 PY
 expect prefix-clash-passes 0 "0 failed"
 if ! grep -qF "1 prefixes (1 runs again without)" <<<"$out"; then echo "FAIL the prefix is used and retried:"; echo "$out"; failures=$((failures + 1)); fi
+# A build that compiles the fuzz harnesses with clang itself (QL_TEST_CXX in its cache) leaves their units
+# out; without that setting they are checked like the rest.
+printf '%s\n' 'int K() { return undeclared_name; }' >"$work/src/fuzz_k.cpp"
+python3 - "$work" <<'PY'
+import json, sys
+work = sys.argv[1]
+json.dump([{"directory": work, "file": f"src/{n}", "command": f"g++ -std=c++20 -o CMakeFiles/{t}.dir/{n}.o -c src/{n}"}
+           for n, t in (("b.cpp", "ql_base"), ("fuzz_k.cpp", "ql-fuzz"))], open(f"{work}/compile_commands.json", "w"))
+PY
+expect fuzz-harness-checked 1 "failed: src/fuzz_k.cpp"
+echo "QL_TEST_CXX:STRING=/usr/bin/clang++-14" >"$work/CMakeCache.txt"
+expect fuzz-harness-left-to-the-build 0 "1 units in 1 runs (0 checked alone again), 0 failed"
 [ "$failures" -eq 0 ]

@@ -144,7 +144,7 @@ TEST_F(ContestRoad, TheEventBattleReachesTheBattleState) {
         ASSERT_GE(m, 0);
         Human& record = f.merged[static_cast<size_t>(m)];
         const std::vector<OverlayNumberDraw> draws = OverlayNumberDraws(f, record, 0, 0, false);
-        EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&](const OverlayNumberDraw& d) {
+        EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&, text = text](const OverlayNumberDraw& d) {
             return d.kind == OverlayNumberDraw::Text && d.text == text && d.x == record.labelX + f.viewX &&
                    d.y == record.labelY + f.viewY;
         })) << id;

@@ -205,7 +205,7 @@ TEST_F(RangeBench, EffectAreaByCommandAndShape) {
         Give(c.table, c.reach, c.size, c.shape, c.kind);
         const auto [ar, ac] = c.aim;
         const std::string got = Picture(
-            [&](int32_t r, int32_t col) {
+            [&, ar = ar, ac = ac](int32_t r, int32_t col) {
                 return BattleInEffectArea(*fight, r, col, RtCentre, RtCentre, ar, ac, c.command, c.table, 3);
             },
             c.aim);

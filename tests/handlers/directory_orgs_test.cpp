@@ -95,11 +95,12 @@ TEST_F(OrgCommands, SetRankAcceptsTwoToFiveForMembersAndAbsentNames) {
         std::string answer;
         std::string notice; // empty: sent
     };
-    for (const Case& c : {Case{"0@#@ 5", "姓名不能空白"_gbk}, Case{"4@#@mate", "位阶不能空白"_gbk},
+    const Case cases[] = {Case{"0@#@ 5", "姓名不能空白"_gbk}, Case{"4@#@mate", "位阶不能空白"_gbk},
                           Case{"4@#@mate6", "请输入2~5数字"_gbk}, Case{"4@#@mate1", "请输入2~5数字"_gbk},
                           Case{"4@#@mate 25", "请输入2~5数字"_gbk}, Case{"99@#@mate5", "姓名不能空白"_gbk},
                           Case{"2@#@me3", "帮主可以让位，位阶不能改变"_gbk},
-                          Case{"8@#@stranger3", "此人不是帮内人"_gbk}}) {
+                          Case{"8@#@stranger3", "此人不是帮内人"_gbk}};
+    for (const Case& c : cases) {
         the<Tzor_NoteForm>().notices.clear();
         orgs().OnSetRank(true, c.answer);
         EXPECT_EQ(Notices(), std::vector<std::string>{c.notice}) << c.answer;
@@ -138,14 +139,15 @@ TEST_F(OrgCommands, NameCommandsCheckTheDirectoryBeforeSending) {
         std::string notice;  // empty: none
         size_t sent;
     };
-    for (const Case& c : {Case{&Tzor_OrgManager::OnNominate, "ghost", "此人目前不在线上"_gbk, 0},
+    const Case cases[] = {Case{&Tzor_OrgManager::OnNominate, "ghost", "此人目前不在线上"_gbk, 0},
                           Case{&Tzor_OrgManager::OnAbdicate, "me", "你已经是帮主了"_gbk, 0},
                           Case{&Tzor_OrgManager::OnAbdicate, "ghost", "此人目前不在线上"_gbk, 0},
                           Case{&Tzor_OrgManager::OnRecruit, "mate", "此人已被招收"_gbk, 0},
                           Case{&Tzor_OrgManager::OnRecruit, "free", "招收讯息已送出"_gbk, 1},
                           Case{&Tzor_OrgManager::OnAbdicate, "mate", "", 1},
                           Case{&Tzor_OrgManager::OnNominate, "mate", "", 1},
-                          Case{&Tzor_OrgManager::OnJoinAnswer, "ghost", "", 0}}) {
+                          Case{&Tzor_OrgManager::OnJoinAnswer, "ghost", "", 0}};
+    for (const Case& c : cases) {
         the<Tzor_NoteForm>().notices.clear();
         const size_t before = Sent().size();
         (orgs().*c.command)(true, c.name);

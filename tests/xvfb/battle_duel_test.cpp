@@ -322,11 +322,11 @@ TEST_F(BattleDuel, TheDuelOpensTheStripAndHotKeysChooseAndAWatcherEntersIt) {
     });
     // The pointer names the cell it rests on: the targeting reads the same cell geometry the drawing uses.
     for (auto [row, column] : {std::pair{20, 18}, std::pair{16, 16}, std::pair{18, 22}}) {
-        Do("point at a cell", [row, column] {
+        Do("point at a cell", [row = row, column = column] {
             const auto [x, y] = DuCellPoint(row, column);
             PushMove(x, y);
         });
-        Then("the cell hovered", [row, column] {
+        Then("the cell hovered", [row = row, column = column] {
             TKesh_Fight* f = DuFight();
             return f->hoverRow == row && f->hoverColumn == column;
         });
