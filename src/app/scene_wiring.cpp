@@ -207,16 +207,11 @@ void ComposeLitScene(platform::Surface& back, const platform::PixelView& to, con
     static const platform::TrackedBuffer* composedInto = nullptr;
     const bool sameBack = std::exchange(composedInto, backWrites) == backWrites;
     const bool same = backWrites->SameBottom(sceneTracked ? LitSceneKey(scene, map, even, tint) : 0) && sameBack;
-    // The hud's windows lie over the composite, and so do the overlays drawn next: last frame's windows
-    // may be given their pixels back where nothing under them changed. Asked before anything is written.
-    Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
-    const bool keepable = same && windows && windows->keeper.CanKeep(*backWrites);
     {
         const platform::RestoringScope restoring(*backWrites);
         if (same) ComposeChanged(pixels, to, even, tint, SceneWrites().changed, backWrites->covered);
         else ComposeRows(pixels, to, even, tint, 0, to.height);
     }
-    if (windows) windows->keeper.ComposedUnder(keepable, SceneWrites().changed);
     backWrites->covered.Clear();
     if (sceneTracked) SceneWrites().changed.Clear();
     if (platform::VerifyWrittenRows()) VerifyComposed(pixels, to, even, tint);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <utility>
 
 #include "base/filelog.h"
 #include "base/global.h"
@@ -134,12 +133,6 @@ void WindowKeeper::Keep(LayChunks lay, const platform::WrittenMarks* composed) {
     if (composed) composed_ = *composed;
 }
 
-void WindowKeeper::ComposedUnder(bool keepable, const platform::WrittenMarks& changed) {
-    over_ = true;
-    overKeepable_ = keepable;
-    overChanged_ = changed;
-}
-
 bool WindowKeeper::Recordable(const Tzor_MenuHandler& manager) const {
     if (broken_ || !EnginePainterInForce()) return false;
     platform::Surface& back = platform::BackSurface();
@@ -223,49 +216,6 @@ void WindowKeeper::Decide(std::vector<char>& redraw, platform::WrittenMarks& lay
 void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
     LayChunks lay = std::move(lay_);
     lay_ = nullptr;
-    platform::Surface& back = platform::BackSurface();
-    platform::TrackedBuffer& writes = back.Writes();
-    // Composed under: what covers the composite now was drawn over it this frame before the windows.
-    // A chunk is the same under the windows as last frame when its composite is the same and nothing
-    // was drawn over that, this frame or last.
-    const bool over = std::exchange(over_, false);
-    const bool overBeforeKnown = std::exchange(drawnOverKnown_, false);
-    const bool overKeeping = over && overKeepable_ && overBeforeKnown && shownValid_ && valid_ && !broken_ &&
-                             writes.covered.Width() == covering_.Width() && writes.covered.Height() == covering_.Height();
-    shownValid_ = false;
-    if (over) {
-        // What may differ under the windows: the chunks whose composite may differ, and what was drawn
-        // over it this frame or last. Where last frame's windows were, each of those is compared with
-        // last frame's bottom: the scene puts its ground back every frame, mostly the same.
-        platform::WrittenMarks maybe = overChanged_;
-        maybe.Add(drawnOver_);
-        maybe.Add(writes.covered);
-        if (!overKeeping || bottomKnown_.Width() != back.Width() || bottomKnown_.Height() != back.Height())
-            bottomKnown_.Reset(back.Width(), back.Height());
-        SettleBottom(maybe);
-        if (overKeeping) {
-            composedGiven_ = true;
-            // The bottom is already under every window: nothing is laid late.
-            lay = [](const platform::WrittenMarks&) {};
-        }
-        drawnOver_ = writes.covered;
-        drawnOverKnown_ = true;
-    } else {
-        bottomKnown_.Clear();
-    }
-    // Under QL_VERIFY_ROWS=1 a kept frame is held against the windows drawn whole over this bottom.
-    std::vector<uint16_t> bottom;
-    LayChunks layWhole = lay;
-    if (overKeeping && platform::VerifyWrittenRows()) {
-        const platform::PixelView v = back.View();
-        bottom.resize(size_t(v.width) * size_t(v.height));
-        for (int32_t y = 0; y < v.height; ++y)
-            std::memcpy(bottom.data() + size_t(y) * size_t(v.width), v.Row(y), size_t(v.width) * 2);
-        layWhole = [&bottom, v](const platform::WrittenMarks&) {
-            for (int32_t y = 0; y < v.height; ++y)
-                std::memcpy(v.Row(y), bottom.data() + size_t(y) * size_t(v.width), size_t(v.width) * 2);
-        };
-    }
     const bool keeping = static_cast<bool>(lay) && valid_;
     drawn_ = kept_ = 0;
     if (lay && !keeping) {
@@ -281,6 +231,8 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
             if (Tzor_GrBasic* w = manager.windows.Items(i)) w->Update(manager);
         return;
     }
+    platform::Surface& back = platform::BackSurface();
+    platform::TrackedBuffer& writes = back.Writes();
     UiPainter& engine = EngineUiPainter();
     used_ = 0;
     valid_ = false;
@@ -319,12 +271,6 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
         else under_.Clear();
         Decide(redraw, under_);
         lay(under_);
-        if (overKeeping) {
-            // Where only kept windows are, last frame's pixels come back.
-            putBack_ = covering_;
-            putBack_.Remove(under_);
-            PutBack(putBack_);
-        }
     } else if (keeping) {
         std::fill(redraw.begin(), redraw.end(), 1);
         lay(covering_);
@@ -337,7 +283,7 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
         ++drawn_;
         for (const UiDrawCall& c : now_[i].calls) Replay(engine, c);
     }
-    if (keeping && platform::VerifyWrittenRows()) VerifyKept(layWhole);
+    if (keeping && platform::VerifyWrittenRows()) VerifyKept(lay);
 
     if (covering_.Width() != back.Width() || covering_.Height() != back.Height())
         covering_.Reset(back.Width(), back.Height());
@@ -346,67 +292,7 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
     for (const Drawing& d : now_) covering_.Add(d.extent);
     std::swap(last_, now_);
     valid_ = !broken_;
-    if (over && valid_) {
-        if (!overKeeping) putBack_.Reset(back.Width(), back.Height());
-        KeepShown(covering_, putBack_);
-        shownValid_ = true;
-    }
     cleanNotes_ = writes.notes;
-}
-
-void WindowKeeper::SettleBottom(const platform::WrittenMarks& maybe) {
-    const platform::PixelView v = platform::BackSurface().View();
-    bottomSeen_.resize(size_t(v.width) * size_t(v.height));
-    platform::WrittenMarks same;
-    same.Reset(v.width, v.height);
-    const int32_t shift = covering_.ChunkShift();
-    for (int32_t y = 0; y < v.height; ++y) {
-        const uint16_t windowed = covering_.Row(y);
-        if (windowed == 0) continue;
-        uint16_t* seen = bottomSeen_.data() + size_t(y) * size_t(v.width);
-        const uint16_t* now = v.Row(y);
-        // Known and perhaps changed: compared; not known: taken as changed and kept from now on.
-        uint32_t check = windowed & bottomKnown_.Row(y) & maybe.Row(y);
-        uint16_t take = static_cast<uint16_t>(windowed & ~bottomKnown_.Row(y));
-        while (check != 0) {
-            const int32_t c = __builtin_ctz(check);
-            check &= check - 1;
-            const int32_t first = std::min(c << shift, v.width), end = std::min((c + 1) << shift, v.width);
-            if (first >= end) continue;
-            if (std::memcmp(seen + first, now + first, size_t(end - first) * 2) == 0) same.Mark(first, y, end - first, 1);
-            else take = static_cast<uint16_t>(take | (1u << c));
-        }
-        covering_.ForEachRun(take, [&](int32_t first, int32_t end) {
-            std::memcpy(seen + first, now + first, size_t(end - first) * 2);
-        });
-    }
-    composed_ = maybe;
-    composed_.Remove(same);
-    bottomKnown_.Add(covering_);
-}
-
-void WindowKeeper::PutBack(const platform::WrittenMarks& chunks) {
-    if (!chunks.Any()) return;
-    platform::Surface& back = platform::BackSurface();
-    const platform::PixelView v = back.View();
-    for (int32_t y = 0; y < v.height; ++y)
-        chunks.ForEachRun(chunks.Row(y), [&](int32_t first, int32_t end) {
-            std::memcpy(v.Row(y) + first, shown_.data() + size_t(y) * size_t(v.width) + size_t(first),
-                        size_t(end - first) * 2);
-            platform::NoteWrite(v.pixels, v.pitch, first, y, end - first, 1);
-        });
-    // What was put back is what the window shows already: the present need not look at it.
-    back.Writes().changed.Remove(chunks);
-}
-
-void WindowKeeper::KeepShown(const platform::WrittenMarks& chunks, const platform::WrittenMarks& except) {
-    const platform::PixelView v = platform::BackSurface().View();
-    shown_.resize(size_t(v.width) * size_t(v.height));
-    for (int32_t y = 0; y < v.height; ++y)
-        chunks.ForEachRun(static_cast<uint16_t>(chunks.Row(y) & ~except.Row(y)), [&](int32_t first, int32_t end) {
-            std::memcpy(shown_.data() + size_t(y) * size_t(v.width) + size_t(first), v.Row(y) + first,
-                        size_t(end - first) * 2);
-        });
 }
 
 void WindowKeeper::VerifyKept(const LayChunks& lay) {

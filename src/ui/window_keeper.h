@@ -64,15 +64,6 @@ public:
     // this frame; `composed`, when given, names the chunks the stage wrote anew under the windows.
     void Keep(LayChunks lay, const platform::WrittenMarks* composed = nullptr);
 
-    // The stage composed its bottom layer wherever the surface was drawn over (the game stage: the lit
-    // scene), and what it draws next over it (the scene's speech and labels) lies under the windows too.
-    // Called right after the composite; `keepable` is CanKeep asked before it, `changed` the chunks
-    // whose composite may differ from last frame's. There last frame's windows were composed over: a
-    // window whose calls are the same, over chunks where nothing under it differs from last frame's,
-    // gets last frame's pixels back (the same as shown, so not handed to the present) instead of being
-    // drawn again.
-    void ComposedUnder(bool keepable, const platform::WrittenMarks& changed);
-
     // The windows' pass of the window manager's DrawAll: every window's Update bottom to top.
     void DrawWindows(Tzor_MenuHandler& manager);
 
@@ -96,13 +87,6 @@ private:
     void Decide(std::vector<char>& redraw, platform::WrittenMarks& lay) const;
     // A kept frame's picture against the bottom laid whole with every window drawn over it.
     void VerifyKept(const LayChunks& lay);
-    // Composed-under frames: last frame's pixels of the chunks put back, and the chunks kept for the
-    // next frame from what the surface now shows.
-    void PutBack(const platform::WrittenMarks& chunks);
-    // Of the chunks that may differ under last frame's windows, those that do (and every chunk whose
-    // bottom was not kept) become `composed_`; this frame's bottom there is kept for the next one.
-    void SettleBottom(const platform::WrittenMarks& maybe);
-    void KeepShown(const platform::WrittenMarks& chunks, const platform::WrittenMarks& except);
 
     LayChunks lay_;
     platform::WrittenMarks composed_;
@@ -117,16 +101,4 @@ private:
     bool broken_ = false;      // a window drew on the surface while it was recorded: never record again
     int32_t drawn_ = 0;
     int32_t kept_ = 0;
-
-    // Composed-under frames (the game stage). `over_` is set by ComposedUnder for the pass that follows.
-    bool over_ = false;
-    bool overKeepable_ = false;
-    platform::WrittenMarks overChanged_;  // chunks whose composite may differ from last frame's
-    platform::WrittenMarks drawnOver_;    // what was drawn over the composite before the windows, this frame
-    bool drawnOverKnown_ = false;         // drawnOver_ was taken after a composite
-    std::vector<uint16_t> shown_;         // the surface after last frame's windows, in Covering()'s chunks
-    platform::WrittenMarks putBack_;      // this frame's chunks given last frame's pixels back
-    bool shownValid_ = false;
-    std::vector<uint16_t> bottomSeen_;    // the bottom under last frame's windows, in bottomKnown_'s chunks
-    platform::WrittenMarks bottomKnown_;
 };
