@@ -52,7 +52,7 @@ fixtures::WsgSceneSpec WolfField() {
     area.farY = 220;
     area.size = FieldSide;
     area.cells.assign(FieldSide * FieldSide * 4, 0);
-    auto cell = [&area](int32_t row, int32_t column) { return static_cast<size_t>(column * FieldSide + row) * 4; };
+    auto cell = [](int32_t row, int32_t column) { return static_cast<size_t>(column * FieldSide + row) * 4; };
     // Open ground between the lines, so the wolf can walk toward the own fighter.
     for (int32_t r = OwnLine + 1; r < WolfLine; ++r)
         for (int32_t c = FirstColumn; c <= LastColumn; ++c) area.cells[cell(r, c)] = 1;

@@ -24,7 +24,8 @@ std::filesystem::path GoldenPath(std::string_view name) {
     return SourceDir() / "tests" / "golden" / (std::string(name) + ".png");
 }
 
-GoldenResult CompareToGolden(std::string_view name, const uint16_t* pixels, int width, int height, int pitchBytes) {
+GoldenResult CompareToGolden(std::string_view name, const uint16_t* pixels, int width, int height, int pitchBytes,
+                             const GoldenSkip& skip) {
     GoldenResult r;
     std::filesystem::path golden = GoldenPath(name);
     std::error_code ec;
@@ -41,8 +42,11 @@ GoldenResult CompareToGolden(std::string_view name, const uint16_t* pixels, int 
         const auto* base = reinterpret_cast<const uint8_t*>(pixels);
         for (int y = 0; y < height; ++y) {
             const auto* row = reinterpret_cast<const uint16_t*>(base + static_cast<ptrdiff_t>(y) * pitchBytes);
+            const bool skipped = y >= skip.y && y < skip.y + skip.height;
             for (int x = 0; x < width; ++x)
-                if (row[x] != expected.pixels[static_cast<size_t>(y) * width + x]) ++r.differing;
+                if (!(skipped && x >= skip.x && x < skip.x + skip.width) &&
+                    row[x] != expected.pixels[static_cast<size_t>(y) * width + x])
+                    ++r.differing;
         }
         if (r.differing == 0) {
             r.ok = true;
@@ -64,10 +68,10 @@ GoldenResult CompareToGolden(std::string_view name, const uint16_t* pixels, int 
     return r;
 }
 
-GoldenResult CompareBackSurfaceToGolden(std::string_view name) {
+GoldenResult CompareBackSurfaceToGolden(std::string_view name, const GoldenSkip& skip) {
     platform::Surface& back = platform::BackSurface();
     const platform::LockedPixels px = back.Lock();
-    GoldenResult result = CompareToGolden(name, px.pixels, px.width, px.height, px.pitch);
+    GoldenResult result = CompareToGolden(name, px.pixels, px.width, px.height, px.pitch, skip);
     back.Unlock();
     return result;
 }

@@ -24,15 +24,22 @@ struct GoldenResult {
     explicit operator bool() const { return ok; }
 };
 
-GoldenResult CompareToGolden(std::string_view name, const uint16_t* pixels, int width, int height, int pitchBytes);
+// A part of the picture left out of the comparison: what moves with real time rather than with the
+// road's steps (the notice ticker's line), so a picture taken a few milliseconds later still matches.
+struct GoldenSkip {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+GoldenResult CompareToGolden(std::string_view name, const uint16_t* pixels, int width, int height, int pitchBytes,
+                             const GoldenSkip& skip = {});
 
 // Anything with Width, Height, Pitch (bytes) and Pixels, such as a picture or a surface.
 template <class Picture> GoldenResult CompareToGolden(std::string_view name, const Picture& pic) {
     return CompareToGolden(name, pic.Pixels, pic.Width, pic.Height, pic.Pitch);
 }
 
-// The whole back surface (the screen as last drawn).
-GoldenResult CompareBackSurfaceToGolden(std::string_view name);
+// The whole back surface (the screen as last drawn), but for `skip`.
+GoldenResult CompareBackSurfaceToGolden(std::string_view name, const GoldenSkip& skip = {});
 
 // tests/golden/<name>.png in the source tree.
 std::filesystem::path GoldenPath(std::string_view name);

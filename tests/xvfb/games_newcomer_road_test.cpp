@@ -145,11 +145,11 @@ TEST_F(GamesNewcomer, TheHallAndTheBoardItStartsAreDrawnOverTheSideButtonsColumn
         const int32_t x = 7, y = 5 + move;
         Click("a stone on 7," + std::to_string(y), TB_BoardTable::HitLeft + TB_BoardTable::HitStep * x + 10,
               TB_BoardTable::HitTop + TB_BoardTable::HitStep * y + 10);
-        Then("the server's seat answers stone " + std::to_string(move + 1), [x, y, move] {
+        Then("the server's seat answers stone " + std::to_string(move + 1), [y, move] {
             const auto* five = find<TB_GoBang>();
             return five && five->At(x, y).stone == 1 && StonesOf(2) == move + 1 && five->TurnTimers[0].Running;
         });
-        Do("both stones drawn on their points", [empty, x, y] {
+        Do("both stones drawn on their points", [empty, y] {
             const auto square = [&](int32_t px, int32_t py) { return (*empty)[size_t(px * TB_BoardTable::Size + py)]; };
             EXPECT_GT(NcChanged(square(x, y), PointSquare(x, y)), 0.3) << "the player's stone is not drawn";
             const auto& five = the<TB_GoBang>();

@@ -10,6 +10,7 @@
 #include "base/frametick.h"
 #include "sea/build_ship.h"
 #include "hud/zor_controlform.h"
+#include "hud/zor_noteform.h"
 #include "net/msgsender.h"
 #include "platform/surface.h"
 #include "support/golden.h"
@@ -64,7 +65,11 @@ TEST_F(XvfbShipyard, TheCaptainMakesAPartAndInstallsAStockPart) {
     Then("installed", [this] { return Model()->Ship(2).partId == 12 && Model()->StockCount() == 3 && ServerLogged("shipyard: [156][6]"); });
     Then("a few frames drawn", [n = 10]() mutable { return --n <= 0; });
     Do("the scene as drawn", [] {
-        auto r = fixtures::CompareBackSurfaceToGolden("shipyard_scene");
+        // The ticker's notice scrolls with the clock, not with the road's frames.
+        const auto* notes = find<Tzor_NoteForm>();
+        ASSERT_NE(notes, nullptr);
+        const fixtures::GoldenSkip ticker{notes->left, notes->top + 10, notes->width, Tzor_NoteForm::LineHeight};
+        auto r = fixtures::CompareBackSurfaceToGolden("shipyard_scene", ticker);
         EXPECT_TRUE(r.ok) << r.message;
     });
     EXPECT_EQ(Run(), 0);

@@ -141,7 +141,7 @@ TEST_F(StorageTwoClients, StrongBoxStoreAndTakeBackThenAConsignmentTheOtherColle
     auto units = std::make_shared<int32_t>(0);
     // The practice character's purse is far above what the messages' signed money can carry: both books
     // and the client start from a purse below it, with 300 herbs more in the bag.
-    Do("the purse and the herbs", [this, units] {
+    Do("the purse and the herbs", [units] {
         Tzor_Role& role = the<Tzor_Role>();
         for (int i = 0; i < 300; ++i) role.AddItem(StHerb, 0, 0, 0);
         *units = StHerbs();

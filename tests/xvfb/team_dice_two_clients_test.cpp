@@ -81,7 +81,7 @@ TEST_F(TeamDiceTwoClients, TheLeaderSetsTheStakeTheMemberConfirmsBothThrowAndThe
         return InState(TdtTable::AwaitStart) && Table()->Pot == 1000 && SecondGot(Raw({1}, TdtId(first)));
     });
     Do("the leader throws", [this] { second.link.QueueMessage(Raw({135, 3})); });
-    Then("the leader's throw animates and ends", [this] {
+    Then("the leader's throw animates and ends", [] {
         return InState(TdtTable::AwaitThrows) && Table()->Seats[0].total > 0;
     });
     Do("the leader's animation ends", [this] { second.link.QueueMessage(Raw({135, 4})); });
