@@ -59,12 +59,6 @@ CellAnimationFrame DepthCellAnimationFrame(int32_t value) {
     return {7, value - 22};
 }
 
-DepthList BuildDepthList(const DepthListInput& in) {
-    DepthList list;
-    BuildDepthList(in, list);
-    return list;
-}
-
 void BuildDepthList(const DepthListInput& in, DepthList& list) {
     list.objects.clear();
     int32_t objects = in.objectCount;
@@ -124,12 +118,6 @@ void BuildDepthList(const DepthListInput& in, DepthList& list) {
     // Everything past the records stays empty.
     list.entries[static_cast<size_t>(objects + records)] = DepthEntry{};
     list.objectCount = objects;
-}
-
-std::vector<int32_t> DepthDrawOrder(const std::vector<DepthEntry>& entries) {
-    std::vector<int32_t> order;
-    DepthDrawOrder(entries, order);
-    return order;
 }
 
 void DepthDrawOrder(const std::vector<DepthEntry>& entries, std::vector<int32_t>& order) {

@@ -43,13 +43,10 @@ struct DepthList {
     std::vector<DepthObject> objects;
     int32_t objectCount = 0;
 };
-// Builds the list; the object count and the records are cut so that the list stays within its capacity.
-DepthList BuildDepthList(const DepthListInput& in);
-// The same into `list`, whose room is kept: the battle builds its list every frame.
+// Builds the list into `list`, whose room is kept (the battle builds it every frame); the object count and
+// the records are cut so that the list stays within its capacity.
 void BuildDepthList(const DepthListInput& in, DepthList& list);
-// The entry numbers in draw order: ascending key, equal keys in list order.
-std::vector<int32_t> DepthDrawOrder(const std::vector<DepthEntry>& entries);
-// The same into `order`, whose room is kept.
+// The entry numbers in draw order into `order`, whose room is kept: ascending key, equal keys in list order.
 void DepthDrawOrder(const std::vector<DepthEntry>& entries, std::vector<int32_t>& order);
 // The battle modes whose objects are the headquarters drawer's pieces (with the battle number).
 bool DepthUsesPlacedPieces(uint8_t mode, int32_t battleNumber);

@@ -8,6 +8,18 @@
 
 namespace {
 
+DepthList Built(const DepthListInput& in) {
+    DepthList list;
+    BuildDepthList(in, list);
+    return list;
+}
+
+std::vector<int32_t> Order(const std::vector<DepthEntry>& entries) {
+    std::vector<int32_t> order;
+    DepthDrawOrder(entries, order);
+    return order;
+}
+
 TEST(DepthList, RecordKeysDependOnTheBattleMode) {
     struct Case {
         uint8_t mode;
@@ -18,7 +30,7 @@ TEST(DepthList, RecordKeysDependOnTheBattleMode) {
         in.mode = c.mode;
         in.battleNumber = c.battleNumber;
         in.records = {{10, 300}};
-        const DepthList list = BuildDepthList(in);
+        const DepthList list = Built(in);
         ASSERT_EQ(list.entries.size(), 2u) << int(c.mode);
         EXPECT_EQ(list.entries[0].key, c.key) << int(c.mode);
         EXPECT_EQ(list.entries[0].value, 0);
@@ -33,11 +45,11 @@ TEST(DepthList, EqualKeysDrawObjectsFirstThenRecordsInTableOrder) {
     in.objectCount = 2;
     in.sceneElements = {{3, 450}, {4, 100}, {5, 0}};  // only the counted two are read
     in.records = {{0, 307}, {0, 307}, {0, 10}};      // keys 457, 457, 160
-    const DepthList list = BuildDepthList(in);
+    const DepthList list = Built(in);
     ASSERT_EQ(list.objectCount, 2);
     EXPECT_EQ(list.entries[0].key, 457);
     EXPECT_EQ(list.entries[0].value, 1000);
-    const std::vector<int32_t> order = DepthDrawOrder(list.entries);
+    const std::vector<int32_t> order = Order(list.entries);
     // Entry 5 (empty, key 0) first, then keys 107, 160, and the three of key 457 in list order.
     EXPECT_EQ(order, (std::vector<int32_t>{5, 1, 4, 0, 2, 3}));
 }
@@ -48,7 +60,7 @@ TEST(DepthList, OpenFieldTakesOnlyStandingFieldObjects) {
     in.objectCount = 9;  // the scene count does not apply on the open field
     in.viewX = 5;
     for (uint8_t kind : {1, 2, 3, 9, 2}) in.cells.push_back({0, kind, 100, 200, 7, kind, false});
-    const DepthList list = BuildDepthList(in);
+    const DepthList list = Built(in);
     ASSERT_EQ(list.objectCount, 2);
     ASSERT_EQ(list.objects.size(), 2u);
     EXPECT_EQ(list.objects[0].x, 105);
@@ -62,9 +74,9 @@ TEST(DepthList, HeadquartersModesCountPlacedPieces) {
     in.mode = 13;
     in.objectCount = 40;
     in.placedPieces = {{1, 2}, {3, 4}};
-    EXPECT_EQ(BuildDepthList(in).objectCount, 2);
+    EXPECT_EQ(Built(in).objectCount, 2);
     in.battleNumber = 136;
-    EXPECT_EQ(BuildDepthList(in).objectCount, 0);
+    EXPECT_EQ(Built(in).objectCount, 0);
 }
 
 TEST(DepthList, NeverPassesItsCapacityAndKeepsObjectsFirst) {
@@ -73,7 +85,7 @@ TEST(DepthList, NeverPassesItsCapacityAndKeepsObjectsFirst) {
     in.objectCount = 2700;
     in.sceneElements.assign(2700, {0, 1});
     in.records.assign(250, {0, 0});
-    const DepthList list = BuildDepthList(in);
+    const DepthList list = Built(in);
     EXPECT_EQ(list.entries.size(), static_cast<size_t>(DepthListCapacity));
     EXPECT_EQ(list.objectCount, 2700);
     EXPECT_EQ(list.entries[2749].value, 49);  // 50 records fit
@@ -81,8 +93,35 @@ TEST(DepthList, NeverPassesItsCapacityAndKeepsObjectsFirst) {
     // A scene count above what the scene handed back reads only the elements there are.
     in.objectCount = 5000;
     in.sceneElements.assign(3, {0, 1});
-    EXPECT_EQ(BuildDepthList(in).objectCount, 3);
-    EXPECT_TRUE(BuildDepthList(DepthListInput{}).entries.size() == 1u);  // empty field: one empty entry
+    EXPECT_EQ(Built(in).objectCount, 3);
+    EXPECT_TRUE(Built(DepthListInput{}).entries.size() == 1u);  // empty field: one empty entry
+}
+
+TEST(DepthList, ABuildIntoLastFramesListHoldsOnlyThisFrames) {
+    DepthListInput big;
+    big.mode = 1;
+    big.objectCount = 2700;
+    big.sceneElements.assign(2700, {0, 1});
+    big.records.assign(250, {0, 0});
+    DepthListInput small;
+    small.mode = 5;
+    small.records = {{10, 300}, {20, 100}};
+    DepthList list;
+    BuildDepthList(big, list);
+    std::vector<int32_t> order;
+    DepthDrawOrder(list.entries, order);
+    BuildDepthList(small, list);
+    DepthDrawOrder(list.entries, order);
+    const DepthList fresh = Built(small);
+    EXPECT_EQ(list.objectCount, fresh.objectCount);
+    EXPECT_EQ(list.objects.size(), fresh.objects.size());
+    ASSERT_EQ(list.entries.size(), fresh.entries.size());
+    for (size_t i = 0; i < fresh.entries.size(); ++i) {
+        EXPECT_EQ(list.entries[i].x, fresh.entries[i].x) << i;
+        EXPECT_EQ(list.entries[i].key, fresh.entries[i].key) << i;
+        EXPECT_EQ(list.entries[i].value, fresh.entries[i].value) << i;
+    }
+    EXPECT_EQ(order, Order(fresh.entries));
 }
 
 TEST(DepthList, EventBattlesAnimateMarkedCells) {
@@ -92,7 +131,7 @@ TEST(DepthList, EventBattlesAnimateMarkedCells) {
     in.objectCount = 1;
     in.sceneElements = {{0, 0}};
     in.cells = {{2, 3, 10, 20, 0, 0, true}, {2, 4, 10, 20, 0, 0, false}};
-    const DepthList list = BuildDepthList(in);
+    const DepthList list = Built(in);
     ASSERT_EQ(list.objectCount, 1);
     EXPECT_EQ(list.objects[0].a, 3);  // column, row
     EXPECT_EQ(list.objects[0].b, 2);
