@@ -123,7 +123,8 @@ public:
         serverStarted_ = IsServerStartedBattle();
         // The walk runs every frame over up to 251 x 251 cells, most of them unusable or off the screen:
         // it passes over the rows the deployment map has not noted as holding a usable cell, reads the
-        // others and the grid by row, in place, and leaves the marker rules to the cells on the screen. Rows and columns stay within 0..250, inside both grids.
+        // others and the grid by row, in place, and leaves the marker rules to the cells on the screen.
+        // Rows and columns stay within 0..250, inside both grids.
         const int32_t vx = f_.viewX, vy = f_.viewY;
         for (int32_t i = BattleNextUsableRow(f_.deployment, 0, last + 1); i <= last;
              i = BattleNextUsableRow(f_.deployment, i + 1, last + 1)) {

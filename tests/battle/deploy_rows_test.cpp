@@ -127,18 +127,19 @@ TEST_F(DeployRowsBench, ARowsCellsBeyondTheFieldCountWhenTheFieldGrows) {
     // once a larger field takes it in.
     // The event scene's map covers the whole layer; the field laid out over it is smaller.
     BattleEventSceneLayer(fight, DrLayer(61, 60, [](int32_t r, int32_t c) { return (r == 5 && c == 40) || (r == 6 && c == 6); }));
-    fight.fieldHeight = 16 * 20;
-    fight.LayOutCells();
-    ASSERT_EQ(fight.highestCell, 20);
-    fight.viewX = 5;
-    FrameMatchesThePlainWalk("the small field");
-    EXPECT_NE(fight.Cell(5, 40).screenX, fight.Cell(5, 40).baseX + 5);
-    fight.fieldHeight = 16 * 60;
-    fight.LayOutCells();
-    ASSERT_EQ(fight.highestCell, 60);
-    fight.viewX = 11;
-    FrameMatchesThePlainWalk("the field grown");
-    EXPECT_EQ(fight.Cell(5, 40).screenX, fight.Cell(5, 40).baseX + 11);
+    const struct Step {
+        const char* what;
+        int32_t lastCell, viewX;
+        bool reachesRow5;
+    } steps[] = {{"the small field", 20, 5, false}, {"the field grown", 60, 11, true}};
+    for (const Step& s : steps) {
+        fight.fieldHeight = 16 * s.lastCell;
+        fight.LayOutCells();
+        ASSERT_EQ(fight.highestCell, s.lastCell);
+        fight.viewX = s.viewX;
+        FrameMatchesThePlainWalk(s.what);
+        EXPECT_EQ(fight.Cell(5, 40).screenX == fight.Cell(5, 40).baseX + s.viewX, s.reachesRow5) << s.what;
+    }
 }
 
 struct DrEffectRecorder : CellDecorationCanvas {

@@ -14,6 +14,16 @@ DepthList Built(const DepthListInput& in) {
     return list;
 }
 
+// A field holding more than the list's capacity: 2,700 scene objects and 250 records.
+DepthListInput OverfullField() {
+    DepthListInput in;
+    in.mode = 1;
+    in.objectCount = 2700;
+    in.sceneElements.assign(2700, {0, 1});
+    in.records.assign(250, {0, 0});
+    return in;
+}
+
 std::vector<int32_t> Order(const std::vector<DepthEntry>& entries) {
     std::vector<int32_t> order;
     DepthDrawOrder(entries, order);
@@ -80,11 +90,7 @@ TEST(DepthList, HeadquartersModesCountPlacedPieces) {
 }
 
 TEST(DepthList, NeverPassesItsCapacityAndKeepsObjectsFirst) {
-    DepthListInput in;
-    in.mode = 1;
-    in.objectCount = 2700;
-    in.sceneElements.assign(2700, {0, 1});
-    in.records.assign(250, {0, 0});
+    DepthListInput in = OverfullField();
     const DepthList list = Built(in);
     EXPECT_EQ(list.entries.size(), static_cast<size_t>(DepthListCapacity));
     EXPECT_EQ(list.objectCount, 2700);
@@ -98,11 +104,7 @@ TEST(DepthList, NeverPassesItsCapacityAndKeepsObjectsFirst) {
 }
 
 TEST(DepthList, ABuildIntoLastFramesListHoldsOnlyThisFrames) {
-    DepthListInput big;
-    big.mode = 1;
-    big.objectCount = 2700;
-    big.sceneElements.assign(2700, {0, 1});
-    big.records.assign(250, {0, 0});
+    const DepthListInput big = OverfullField();
     DepthListInput small;
     small.mode = 5;
     small.records = {{10, 300}, {20, 100}};
