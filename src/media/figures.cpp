@@ -3,7 +3,6 @@
 // numbers are data tables; the code only says when each table applies.
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -97,6 +96,7 @@ const Shift* FindPlainShift(int32_t figure) {
         std::sort(v.begin(), v.end(), [](const Shift& a, const Shift& b) { return a.first < b.first; });
         return v;
     }();
+    if (figure < sorted.front().first) return nullptr; // below the first row (the first monsters): no search
     auto it = std::upper_bound(sorted.begin(), sorted.end(), figure,
                                [](int32_t f, const Shift& s) { return f < s.first; });
     if (it == sorted.begin()) return nullptr;
@@ -260,13 +260,21 @@ struct FigurePose {
     bool shadowed; // may get a ground shadow
 };
 
-std::optional<FigurePose> PoseFigure(const FigureDrawing& in, bool small) {
-    FigurePose p{in.x, in.y, 0, 0, in.figure, in.figure, 0, in.direction, in.kind, false};
+// False when the kind is none a figure is drawn in. The pose is filled field by field and read the
+// same way, never copied whole: the drawing's fields were just stored one by one, and wide loads over
+// them (or over the pose's) wait for those stores to reach the cache instead of taking them directly.
+__attribute__((optimize("no-tree-slp-vectorize"))) bool PoseFigure(const FigureDrawing& in, bool small,
+                                                                   FigurePose& p) {
+    p.x = in.x;
+    p.y = in.y;
+    p.figure = p.original = in.figure;
+    p.direction = in.direction;
+    p.kind = in.kind;
     if (!small && p.figure == 10549) p.y -= 110;
     else if (!small && p.figure == 10717) p.x -= 7, p.y += 4;
     CorrectFigure(p.figure, p.x, p.y, p.kind, p.direction, small);
     p.frame = NormaliseFigureFrame(p.figure, p.kind, in.frame);
-    if (p.kind < 1 || p.kind > 3) return std::nullopt;
+    if (p.kind < 1 || p.kind > 3) return false;
     p.direction = NormalDirection(p.direction);
     if (p.kind == 2 && p.figure != 44093) p.frame /= 2;
     p.bodyX = p.x;
@@ -274,7 +282,7 @@ std::optional<FigurePose> PoseFigure(const FigureDrawing& in, bool small) {
     const bool noShadow =
         AdjustFigurePlacement(p.bodyX, p.bodyY, p.figure, !small, p.frame, p.direction, p.kind);
     p.shadowed = !noShadow && !In(NeverShadowed, p.original);
-    return p;
+    return true;
 }
 
 } // namespace
@@ -482,9 +490,9 @@ const Tmainrole::Composed* Tmainrole::SmallFrame(const ComposedKey& key, const F
 }
 
 void Tmainrole::DrawFigure(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {
-    const auto pose = PoseFigure(in, false);
-    if (!pose) return;
-    auto [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = *pose;
+    FigurePose pose;
+    if (!PoseFigure(in, false, pose)) return;
+    auto& [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = pose;
     if (in.drawShadow && shadowed) {
         const int32_t style = in.shadowStyle;
         if (style >= 1 && style <= 3) {
@@ -523,9 +531,9 @@ void Tmainrole::DrawFigure(const FigureDrawing& in, Tzor_PlainPic& target, void*
 }
 
 void Tmainrole::DrawFigureSmall(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {
-    const auto pose = PoseFigure(in, true);
-    if (!pose) return;
-    auto [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = *pose;
+    FigurePose pose;
+    if (!PoseFigure(in, true, pose)) return;
+    auto& [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = pose;
     if (in.drawShadow && shadowed) {
         const int32_t style = in.shadowStyle;
         if (style >= 1 && style <= 3) {

@@ -298,19 +298,18 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
 }
 
 const Tmainrole::Composed* Tmainrole::FindComposed(const ComposedKey& k) {
-    const size_t hash = ComposedKeyHash{}(k);
+    const uint64_t hash = ComposedKeyHash{}(k);
     ComposedMemo& memo = composedMemo_[(hash ^ (hash >> 32)) % ComposedMemoSlots];
-    if (memo.composed && memo.key == k) {
-        memo.composed->lastUse = ++composedClock_;
-        memo.composed->lastTick = FrameTick;
-        return memo.composed;
+    Composed* c = memo.composed;
+    if (!(c && memo.hash == hash && c->key.Same(k))) {
+        auto it = composed_.find(k);
+        if (it == composed_.end()) return nullptr;
+        c = it->second.get();
+        memo = {hash, c};
     }
-    auto it = composed_.find(k);
-    if (it == composed_.end()) return nullptr;
-    it->second->lastUse = ++composedClock_;
-    it->second->lastTick = FrameTick;
-    memo = {k, it->second.get()};
-    return it->second.get();
+    c->lastUse = ++composedClock_;
+    c->lastTick = FrameTick;
+    return c;
 }
 
 void Tmainrole::ForgetComposedMemo() {
@@ -321,12 +320,17 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
     std::array<Layer, 4> layers;
     const int32_t n = collect(layers);
     auto c = std::make_unique<Composed>();
+    // The picture spans only what the layers can show: a frame's transparent margins would be kept,
+    // and walked past on every draw, for nothing.
     PicRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (int32_t i = 0; i < n; ++i) {
-        box.Left = std::min(box.Left, layers[size_t(i)].x);
-        box.Top = std::min(box.Top, layers[size_t(i)].y);
-        box.Right = std::max(box.Right, layers[size_t(i)].x + layers[size_t(i)].frame.width);
-        box.Bottom = std::max(box.Bottom, layers[size_t(i)].y + layers[size_t(i)].frame.height);
+        const Layer& l = layers[size_t(i)];
+        const PicRect shown = ShownPart(l.frame, l.palette);
+        if (shown.Empty()) continue;
+        box.Left = std::min(box.Left, l.x + shown.Left);
+        box.Top = std::min(box.Top, l.y + shown.Top);
+        box.Right = std::max(box.Right, l.x + shown.Right);
+        box.Bottom = std::max(box.Bottom, l.y + shown.Bottom);
     }
     if (n > 0 && !box.Empty()) {
         c->x = box.Left;
@@ -370,6 +374,7 @@ bool Tmainrole::SmallShareHasRoom() {
 }
 
 const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr<Composed> c) {
+    c->key = k;
     c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));
     c->lastUse = ++composedClock_;
     c->lastTick = FrameTick;
@@ -398,9 +403,26 @@ const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_
         k, [&](std::array<Layer, 4>& out) { return CollectLayers(looks, skipBody, drawLayers, out); }, looks.tint);
 }
 
-size_t Tmainrole::ComposedKeyHash::operator()(const ComposedKey& k) const {
-    uint64_t h = 1469598103934665603ull;
-    for (int32_t v : k.v) h = (h ^ uint32_t(v)) * 1099511628211ull;
+// Both read the key a word at a time, as it was just stored (wider loads over several fresh stores
+// wait for them to reach the cache, which cost more than the whole lookup).
+__attribute__((optimize("no-tree-slp-vectorize"))) bool Tmainrole::ComposedKey::Same(const ComposedKey& o) const {
+    uint32_t diff = 0;
+    for (size_t i = 0; i < v.size(); ++i) diff |= uint32_t(v[i] ^ o.v[i]);
+    return diff == 0;
+}
+
+__attribute__((optimize("no-tree-slp-vectorize"))) size_t
+Tmainrole::ComposedKeyHash::operator()(const ComposedKey& k) const {
+    // Each word by its own odd constant (the products independent of one another, not one long chain),
+    // then folded so that every input bit reaches the low bits the tables index by.
+    static constexpr uint64_t Factors[9] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                            0xD6E8FEB86659FD93ull, 0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull,
+                                            0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull, 0x2545F4914F6CDD1Dull};
+    uint64_t h = 0;
+    for (size_t i = 0; i < k.v.size(); ++i) h += uint64_t(uint32_t(k.v[i])) * Factors[i];
+    h ^= h >> 32;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
     return size_t(h);
 }
 

@@ -145,17 +145,20 @@ class Tmainrole {
     };
     // A merged picture (a character's body and layers in their order, or one figure frame): the same
     // pixels the entries would draw one over the other, drawn with one keyed blit through its run form.
+    struct ComposedKey {
+        std::array<int32_t, 9> v{};
+        friend bool operator==(const ComposedKey&, const ComposedKey&) = default;
+        // The same test inline, in wide words: it runs on every kept-picture lookup.
+        bool Same(const ComposedKey& o) const;
+    };
     struct Composed {
+        ComposedKey key; // what it is kept under, so that a memo slot can be checked against it
         Tzor_PlainPic picture;
         int32_t x = 0; // its top-left relative to the anchor
         int32_t y = 0;
         int64_t bytes = 0;
         uint64_t lastUse = 0;
         uint32_t lastTick = 0; // the frame tick of its last draw
-    };
-    struct ComposedKey {
-        std::array<int32_t, 9> v{};
-        friend bool operator==(const ComposedKey&, const ComposedKey&) = default;
     };
     struct ComposedKeyHash {
         size_t operator()(const ComposedKey& k) const;
@@ -191,10 +194,12 @@ class Tmainrole {
     std::unordered_map<std::string, Tzor_MrgFile*> archiveByName_;
     std::unordered_map<ComposedKey, std::unique_ptr<Composed>, ComposedKeyHash> composed_;
     // A direct-mapped front of composed_: a frame asks for the same few hundred pictures again and
-    // again, and one compact slot is cheaper to reach than the map's bucket and node. Emptied whenever
-    // composed_ loses an entry, so a slot never points at a freed picture.
+    // again, and one compact slot is cheaper to reach than the map's bucket and node. A slot holds the
+    // key's hash and the picture, whose own key confirms a hit: 16 bytes a slot keep the memo within
+    // the first-level cache, where slots holding whole keys did not fit. Emptied whenever composed_
+    // loses an entry, so a slot never points at a freed picture.
     struct ComposedMemo {
-        ComposedKey key;
+        uint64_t hash = 0;
         Composed* composed = nullptr;
     };
     static constexpr size_t ComposedMemoSlots = 1024;

@@ -47,6 +47,10 @@ struct FrameView {
     const IndexRuns* runs = nullptr; // may be null: every pixel is walked
 };
 
+// The part of the frame that DrawFrameDirect can write, in frame pixels: the bounds of its runs where
+// index 0 is transparent (palette[0] is 0), else the whole frame; empty when nothing shows.
+PicRect ShownPart(const FrameView& frame, const uint16_t* palette);
+
 // Draws the frame with its top-left at (x, y) into the target, colours through palette and (when not
 // null) the recolour table, stippled when asked; pixels that come out 0 are left alone. When the sprite
 // hit point falls on a pixel this draw wrote, ObjectUnderPointer := owner. The same result as

@@ -8,6 +8,7 @@
 #include "media/zor_graph.h"
 #include "sprite_fixture.h"
 #include "support/golden.h"
+#include "support/sprite_writer.h"
 
 namespace {
 
@@ -378,6 +379,60 @@ TEST(SpriteGolden, EquippedCharacterAndNpcInTwoDirectionsAtBothSizes) {
     role.SetComposing(false);
     draw(direct);
     EXPECT_TRUE(std::equal(scene.Pixels, scene.Pixels + 320 * 200, direct.Pixels));
+}
+
+// A merged figure frame is kept only as large as what it shows: the frame's transparent margins are left
+// out, but where index 0 has a colour of its own the whole frame shows. Either way it draws, and finds
+// the owner on, exactly the pixels the frame drawn directly does.
+TEST(SpriteMerged, FigureFramesKeepWhatTheyShowAndDrawTheSame) {
+    const fixtures::SpritePalette clear = fixtures::ArtPalette(3);
+    fixtures::SpritePalette coloured = clear;
+    coloured[0] = 0x1234;
+    const auto frames = fixtures::ArtFrames(fixtures::ArtPart::Monster, 8);
+    spritefix::SpriteData data;
+    data.Archive("role/npc11.mrg", {{"role\\10010w.cp", fixtures::BuildFramePack(frames, clear)},
+                                    {"role\\10011w.cp", fixtures::BuildFramePack(frames, coloured)}});
+    Tmainrole role({});
+    const fixtures::PackFrame& art = frames[2 * 8 + 1];
+    const auto background = [](int32_t k) { return uint16_t(0x0841 * (k % 7)); };
+    for (const int32_t figure : {10010, 10011}) {
+        FigureDrawing f;
+        f.figure = figure, f.kind = 1, f.frame = 1, f.direction = 2, f.x = 40, f.y = 60, f.drawShadow = false;
+        // Every pixel of the frame's rectangle as the hit point, once merged and once drawn directly.
+        for (int32_t row = 0; row < art.height; ++row)
+            for (int32_t col = 0; col < art.width; ++col) {
+                void* hit[2];
+                Tzor_PlainPic scene[2] = {Tzor_PlainPic(80, 80), Tzor_PlainPic(80, 80)};
+                for (int i = 0; i < 2; ++i) {
+                    for (int32_t k = 0; k < 80 * 80; ++k) scene[i].Pixels[k] = background(k);
+                    role.SetComposing(i == 0);
+                    SpriteHitX = f.x + art.x + col;
+                    SpriteHitY = f.y - 52 + art.y + row;
+                    ObjectUnderPointer = nullptr;
+                    role.DrawFigure(f, scene[i], &role);
+                    hit[i] = ObjectUnderPointer;
+                }
+                ASSERT_TRUE(std::equal(scene[0].Pixels, scene[0].Pixels + 80 * 80, scene[1].Pixels))
+                    << figure << " at " << col << ", " << row;
+                ASSERT_EQ(hit[0], hit[1]) << figure << " at " << col << ", " << row;
+            }
+        // The frame did draw; the coloured index 0 shows (and is hit) in the corner, which the art leaves
+        // transparent.
+        Tzor_PlainPic scene(80, 80);
+        for (int32_t k = 0; k < 80 * 80; ++k) scene.Pixels[k] = background(k);
+        SpriteHitX = f.x + art.x;
+        SpriteHitY = f.y - 52 + art.y;
+        ObjectUnderPointer = nullptr;
+        role.SetComposing(true);
+        role.DrawFigure(f, scene, &role);
+        int32_t drawn = 0;
+        for (int32_t k = 0; k < 80 * 80; ++k) drawn += scene.Pixels[k] != background(k);
+        EXPECT_GT(drawn, 500) << figure;
+        EXPECT_EQ(scene.PixelAt(SpriteHitX, SpriteHitY) == 0x1234, figure == 10011);
+        EXPECT_EQ(ObjectUnderPointer != nullptr, figure == 10011);
+    }
+    ObjectUnderPointer = nullptr;
+    SpriteHitX = SpriteHitY = 0;
 }
 
 // Three-quarter-size characters and figures are kept as pictures (the layers merged, stippled frames once
