@@ -3,29 +3,35 @@
 //   characters/ours         Tmainrole::DrawRole: frames decoded once into index runs, each character's
 //                           layers merged once into a keyed picture with its run form, then one run blit
 //                           per character (the merged pictures are kept, as the frame caches are).
-//   characters/ours_layers  the same drawing with merging off: each layer walked from its index runs
-//                           through its palette straight into the frame.
 //   characters/sdl          SDL's best path: every layer frame pre-converted to an RGB565 surface with
 //                           colour key 0 and RLE acceleration, one SDL_BlitSurface per layer.
+//   character_layers/ours   the same drawing with merging off: each layer walked from its index runs
+//                           through its palette straight into the frame. This is the path the client
+//                           takes when the merged pictures' share is used up, i.e. when no converted
+//                           copy of the layers may be kept; so its reference keeps none either:
+//   character_layers/sdl    every layer frame an 8-bit surface with its palette (index 0 the colour key),
+//                           one SDL_BlitSurface per layer into the RGB565 frame, SDL converting through
+//                           the palette as it blits (SDL keeps no RLE form across formats).
 //   characters_small/ours, figures_small/ours  the same characters (with their stippled ground shadow)
 //                           and figures (with their common shadow) at three-quarter size, as a zoomed-out
 //                           map draws them: Tmainrole::DrawRoleSmall and DrawFigureSmall. The 64 poses
 //                           of 300 and 3,000 characters, with their shadows, need more than the kept
 //                           small pictures' share: those past it are drawn layer by layer on every pass.
-//   figures/ours, figures/sdl  N monster figures (one frame each, no shadow) the same two ways. The two
-//                           sides do not do the same work: ours is Tmainrole::DrawFigure, which also
-//                           poses each figure (its correction and placement tables, the frame's kind
-//                           fallbacks), finds its composed picture and hit-tests the blit for the mouse;
-//                           the SDL side only blits a surface chosen by index. The run blit alone costs
-//                           less than the SDL side's whole (a profile puts the blit at some 70 % of
-//                           ours, the rest being that bookkeeping), so a ratio a little over 1.0 here
-//                           is the price of the figure logic, not of the blit.
+//   figures/ours, figures/sdl  N monster figures (one frame each, no shadow) the same two ways. Ours is
+//                           Tmainrole::DrawFigure: it poses each figure (its correction and placement
+//                           tables, the frame's kind fallbacks), finds its composed picture and
+//                           hit-tests the blit for the mouse. The SDL side does what any client drawing
+//                           figures by number must: it looks up the figure's record (animation length,
+//                           placement shift), finds the frame's surface among those loaded, blits it and
+//                           tests the mouse against the pixel under it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "media/mainrole.h"
@@ -151,8 +157,39 @@ void CharactersOurs(benchmark::State& state) { DrawCharacters(state, true, false
 void CharactersOursLayers(benchmark::State& state) { DrawCharacters(state, false, false); }
 void CharactersSmallOurs(benchmark::State& state) { DrawCharacters(state, true, true); }
 
-// SDL: each layer frame as its own RGB565 surface, converted through its palette beforehand.
-void CharactersSdl(benchmark::State& state) {
+// An RGB565 surface of the frame, converted through its palette, keyed on 0 and RLE accelerated.
+SDL_Surface* ConvertedSurface(const fixtures::PackFrame& f, const fixtures::SpritePalette& pal) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
+    for (int y = 0; y < f.height; ++y) {
+        auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
+    }
+    SDL_SetColorKey(s, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(s, 1);
+    return s;
+}
+
+// An 8-bit surface of the frame's indices with the palette's colours, keyed on index 0. The RGB565
+// colours widen to eight bits per channel so that SDL maps each back onto the same RGB565 colour.
+SDL_Surface* PalettedSurface(const fixtures::PackFrame& f, const fixtures::SpritePalette& pal) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 8, SDL_PIXELFORMAT_INDEX8);
+    for (int y = 0; y < f.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, f.indices.data() + size_t(y * f.width),
+                    size_t(f.width));
+    SDL_Color colours[256];
+    for (int i = 0; i < 256; ++i) {
+        const int r = pal[size_t(i)] >> 11, g = (pal[size_t(i)] >> 5) & 63, b = pal[size_t(i)] & 31;
+        colours[i] = {uint8_t(r << 3 | r >> 2), uint8_t(g << 2 | g >> 4), uint8_t(b << 3 | b >> 2), 255};
+    }
+    SDL_SetPaletteColors(s->format->palette, colours, 0, 256);
+    SDL_SetColorKey(s, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(s, 1); // SDL takes it only where source and frame share a format
+    return s;
+}
+
+// SDL: one surface per layer frame, made by `make` from the frame and the palette that colours it.
+void CharactersSdl(benchmark::State& state, SDL_Surface* (*make)(const fixtures::PackFrame&,
+                                                                 const fixtures::SpritePalette&)) {
     struct Frame {
         SDL_Surface* surface;
         int x, y;
@@ -162,22 +199,14 @@ void CharactersSdl(benchmark::State& state) {
     const int variants[4] = {0, 2, 0, 4}; // the role palette variants the items choose
     for (int p = 0; p < 4; ++p) {
         const fixtures::SpritePalette pal = p == 0 ? body : fixtures::ArtPalette(uint32_t(variants[p]));
-        for (const fixtures::PackFrame& f : fixtures::ArtFrames(Parts[p], Frames)) {
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
-            for (int y = 0; y < f.height; ++y) {
-                auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-                for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
-            }
-            SDL_SetColorKey(s, SDL_TRUE, 0);
-            SDL_SetSurfaceRLE(s, 1);
-            frames[p].push_back({s, f.x, f.y});
-        }
+        for (const fixtures::PackFrame& f : fixtures::ArtFrames(Parts[p], Frames))
+            frames[p].push_back({make(f, pal), f.x, f.y});
     }
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, FrameW, FrameH, 16, SDL_PIXELFORMAT_RGB565);
     for (auto& part : frames)
         for (Frame& f : part) {
             SDL_Rect at{0, 0, 0, 0};
-            SDL_BlitSurface(f.surface, nullptr, target, &at); // builds the RLE form once
+            SDL_BlitSurface(f.surface, nullptr, target, &at); // builds the RLE form or colour map once
         }
     const auto crowd = Crowd(state.range(0));
     for (auto _ : state) {
@@ -201,44 +230,71 @@ void CharactersSdl(benchmark::State& state) {
 void FiguresOurs(benchmark::State& state) { DrawFigures(state, false); }
 void FiguresSmallOurs(benchmark::State& state) { DrawFigures(state, true); }
 
+// What an SDL client keeps per figure number: the animation length of each kind and the placement
+// shift, one record looked up per drawing.
+struct FigureRecord {
+    int32_t frames[4];
+    int32_t dx, dy;
+};
+
 void FiguresSdl(benchmark::State& state) {
-    std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> frames;
+    // The surfaces by (figure, kind, direction, frame): a client meets figures by number, so it keeps
+    // what it has loaded in a map rather than a table indexed by frame alone.
+    auto keyOf = [](int32_t figure, int32_t kind, int32_t direction, int32_t frame) {
+        return uint64_t(uint32_t(figure)) << 32 | uint64_t(kind) << 16 | uint64_t(direction) << 8 | uint64_t(frame);
+    };
+    std::unordered_map<uint64_t, std::pair<SDL_Surface*, fixtures::PackFrame>> frames;
     const fixtures::SpritePalette pal = fixtures::ArtPalette(2);
-    for (const fixtures::PackFrame& f : fixtures::ArtFrames(ArtPart::Monster, Frames)) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
-        for (int y = 0; y < f.height; ++y) {
-            auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
-        }
-        SDL_SetColorKey(s, SDL_TRUE, 0);
-        SDL_SetSurfaceRLE(s, 1);
-        frames.emplace_back(s, f);
-    }
+    const auto art = fixtures::ArtFrames(ArtPart::Monster, Frames);
+    for (size_t i = 0; i < art.size(); ++i)
+        frames.emplace(keyOf(10001, 1, int32_t(i) / Frames, int32_t(i) % Frames), std::pair{ConvertedSurface(art[i], pal), art[i]});
+    const std::unordered_map<int32_t, FigureRecord> records = {
+        {10001, {{8, 8, 20, 8}, 0, 0}}, {10052, {{8, 8, 8, 8}, 0, -10}}, {10524, {{8, 8, 8, 8}, 0, -20}}};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, FrameW, FrameH, 16, SDL_PIXELFORMAT_RGB565);
-    for (auto& [s, f] : frames) {
+    for (auto& [key, sf] : frames) {
         SDL_Rect at{0, 0, 0, 0};
-        SDL_BlitSurface(s, nullptr, target, &at);
+        SDL_BlitSurface(sf.first, nullptr, target, &at);
     }
     const auto crowd = Crowd(state.range(0));
+    const int32_t hitX = SpriteHitX, hitY = SpriteHitY;
+    const Placement* under = nullptr;
     for (auto _ : state) {
         for (const Placement& p : crowd) {
-            auto& [s, f] = frames[size_t(p.direction * Frames + p.frame)];
-            SDL_Rect at{p.x + f.x, p.y - 52 + f.y, 0, 0};
+            const int32_t figure = 10001, kind = 1;
+            const auto record = records.find(figure);
+            int32_t x = p.x, y = p.y - 52, length = 8;
+            if (record != records.end()) {
+                x += record->second.dx;
+                y += record->second.dy;
+                length = record->second.frames[kind];
+            }
+            const auto it = frames.find(keyOf(figure, kind, p.direction, p.frame % length));
+            if (it == frames.end()) continue;
+            auto& [s, f] = it->second;
+            SDL_Rect at{x + f.x, y + f.y, 0, 0};
+            const int32_t left = at.x, top = at.y;
             SDL_BlitSurface(s, nullptr, target, &at);
+            // The pointer on an opaque pixel of the figure finds it.
+            if (hitX >= left && hitX < left + s->w && hitY >= top && hitY < top + s->h &&
+                reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                  (hitY - top) * s->pitch)[hitX - left] != 0)
+                under = &p;
         }
+        benchmark::DoNotOptimize(under);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
-    for (auto& [s, f] : frames) SDL_FreeSurface(s);
+    for (auto& [key, sf] : frames) SDL_FreeSurface(sf.first);
     SDL_FreeSurface(target);
 }
 
 } // namespace
 
 BENCHMARK(CharactersOurs)->Name("characters/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
-BENCHMARK(CharactersOursLayers)->Name("characters/ours_layers")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
-BENCHMARK(CharactersSdl)->Name("characters/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CharactersSdl, converted, ConvertedSurface)->Name("characters/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK(CharactersOursLayers)->Name("character_layers/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CharactersSdl, paletted, PalettedSurface)->Name("character_layers/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(FiguresOurs)->Name("figures/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(CharactersSmallOurs)->Name("characters_small/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(FiguresSmallOurs)->Name("figures_small/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
