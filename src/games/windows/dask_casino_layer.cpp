@@ -3,6 +3,11 @@
 // when what it shows changes (a new revision from any of the hall's operations, a figure's blink, the
 // pointer moving onto or off one of the page's live areas, or a field other code sets directly).
 //
+// Composing costs more than drawing the page once (the picture is cleared, drawn and searched for its
+// stretches), and pays only over the frames the page then stands still. A page that changes on one frame
+// after another (a pointer sweeping over the tables, messages arriving frame after frame) is drawn call by
+// call instead, and composed on the first frame it shows what the frame before showed.
+//
 // Every call of the page draws with the colour key, and the page is composed onto a picture of 0s at the
 // back surface's own coordinates and size, so copying its non-0 pixels gives the frame the calls would
 // have drawn, clipped the same way.
@@ -136,8 +141,12 @@ bool TDask_Casino::DrawRetainedPage(int32_t px, int32_t py) {
     SetPainter(installed);
     if (installed) return false;
     HallViewKey key = ViewKey(px, py);
+    const bool changed = !(key == lastKey_);
+    const bool streak = changed && lastChanged_;
+    lastChanged_ = changed;
+    if (changed) lastKey_ = key;
     if (!layerValid_ || pictureMisses_ != 0 || !(key == layerKey_)) {
-        if (!ComposePage(px, py)) return false;
+        if (streak || !ComposePage(px, py)) return false;
         layerKey_ = std::move(key);
     }
     const platform::PixelView from = layer_->View();
