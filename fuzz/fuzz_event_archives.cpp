@@ -14,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pack.ReadPackedEntry(bytes);
     TVosk_TextBlock block;
     if (block.Load(bytes)) {
-        std::string_view stored;
         std::string text;
-        for (int64_t n = 0; n < 8; ++n)
-            if (block.Find(n, stored)) UnscrambleInto(stored, 0x5C, text);
+        for (int64_t n = 0; n < 8; ++n) block.Find(n, 0x5C, text);
     }
     return 0;
 }

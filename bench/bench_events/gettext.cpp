@@ -1,5 +1,6 @@
-// Scene text lookup: GetText over a 50,000-entry index, unscramble included (gettext/ours), beside a
-// std::unordered_map from number to the already plain text (gettext/map).
+// Scene text lookup: GetText over a 50,000-entry index whose texts were unscrambled in place when the
+// block was read, the copy into the caller's text included (gettext/ours), beside a std::unordered_map
+// from number to the already plain text (gettext/map).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -2,8 +2,12 @@
 // every seat taken (32 blinking figures), the own table's players, six rows of the hall's player list and
 // the pointer over a table, so its information panel shows too (hall/ours: the window manager drawing the
 // hall onto the 800 x 600 back surface; the page is copied from its retained picture, as on every frame
-// in which nothing it shows changed; hall/ours_changed: every frame after a change, so the page is
-// composed again before it is copied). The reference (hall/sdl) replays the same frame through SDL2's
+// in which nothing it shows changed; hall/ours_changed: a page that changes on every frame, as while the
+// pointer sweeps over the tables or messages arrive frame after frame, which the hall draws call by call
+// rather than composing a retained picture the next frame throws away; hall/ours_compose: the frame of a
+// change after the page stood still, which composes the retained picture before copying it: that costs
+// more than one frame drawn call by call, and is won back over the still frames after it, each copied
+// at the cost of hall/ours). The reference (hall/sdl) replays the same frame through SDL2's
 // SDL_BlitSurface into an 800 x 600 RGB565 surface: every picture the frame drew, and every text the
 // frame drew as one blit of its drawn pixels (SDL has no text of its own; one blit per text is less work
 // than the glyph-by-glyph drawing ours does). Each source is an RGB565 surface with colour key 0 and RLE
@@ -293,6 +297,22 @@ void HallOursChanged(benchmark::State& state) {
     }
 }
 
+void HallOursCompose(benchmark::State& state) {
+    HallBenchScene scene;
+    platform::Surface& back = platform::BackSurface();
+    scene.Frame();
+    for (auto _ : state) {
+        // The still frame that makes the next change compose, left out of the time.
+        state.PauseTiming();
+        scene.Frame();
+        state.ResumeTiming();
+        scene.hall->Changed();
+        scene.Frame();
+        benchmark::DoNotOptimize(back.Pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
 void HallSdl(benchmark::State& state) {
     HallBenchScene scene;
     scene.Frame();
@@ -321,6 +341,7 @@ void HallMemcpy(benchmark::State& state) {
 
 BENCHMARK(HallOurs)->Name("hall/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallOursChanged)->Name("hall/ours_changed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HallOursCompose)->Name("hall/ours_compose")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallSdl)->Name("hall/sdl")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallMemcpy)->Name("hall/memcpy")->Unit(benchmark::kMicrosecond);
 

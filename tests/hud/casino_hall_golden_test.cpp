@@ -157,7 +157,9 @@ std::vector<uint16_t> HallScreenCallByCall(const TDask_Casino& hall, int32_t pla
 }
 
 // Every change of what the page shows is in the very next frame, and that frame is the one the page
-// drawn call by call gives.
+// drawn call by call gives: changes one at a time, each followed by a still frame (the retained page is
+// composed on the change and copied on the still frame), and changes on frame after frame (the page is
+// drawn call by call while it keeps changing, and composed once it stands still).
 TEST(CasinoHallPicture, AChangeShowsInTheNextFrame) {
     HallPageStage staged;
     TDask_Casino& hall = staged.hall();
@@ -189,13 +191,27 @@ TEST(CasinoHallPicture, AChangeShowsInTheNextFrame) {
     };
     std::vector<uint16_t> before = HallScreen(hall, 3);
     ASSERT_EQ(before, HallScreenCallByCall(hall, 3));
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        const std::vector<uint16_t> after = HallScreen(hall, step.place);
-        EXPECT_NE(after, before);
-        EXPECT_EQ(after, HallScreenCallByCall(hall, step.place));
-        before = after;
+    int32_t place = 3;
+    for (const bool stillBetween : {true, false}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.what) + (stillBetween ? ", a still frame after it" : ", frame after frame"));
+            step.change();
+            place = step.place;
+            const std::vector<uint16_t> after = HallScreen(hall, place);
+            EXPECT_NE(after, before);
+            EXPECT_EQ(after, HallScreenCallByCall(hall, place));
+            if (stillBetween) EXPECT_EQ(HallScreen(hall, place), after);
+            before = after;
+        }
+        // Back to the first page as it was, so the second round's steps change it again.
+        hall.idle = true;
+        hall.currentNames[1].clear();
+        hall.AddHallPlayers(bytes::Of({5}) + HallPageI32(9));
+        hall.ShowPage(1);
+        hall.ReadTableList(entry(1, 2, 7, "abc", {7, 8, 0, 0}));
+        before = HallScreen(hall, place);
+        EXPECT_EQ(before, HallScreenCallByCall(hall, place));
+        EXPECT_EQ(HallScreen(hall, place), before);
     }
 }
 

@@ -165,6 +165,42 @@ TEST(EventTexts, BadBlocksAreRefused) {
     EXPECT_TRUE(block.Load(good));
 }
 
+// Texts whose index entries share bytes: an entry placed inside another text's bytes, and one naming the
+// same place as another. Each reads as its own stored bytes unscrambled, with the key at load and after the
+// key changed, through the direct table (dense numbers) and the sorted one (sparse numbers).
+TEST(EventTexts, TextsSharingBytesReadAsTheirOwnStoredBytes) {
+    const std::string first = "abcdefgh", second = "xyz";
+    for (const uint32_t inside : {2u, 5'000'000u}) {
+        SharedKeys keys;
+        keys.eventTextKey = 0x33;
+        SetSharedKeysForTest(keys);
+        std::string entry = TextBlockEntry({{1, first}, {inside, second}, {7, "klm"}, {8, "sole"}}, 0x33, true);
+        bytes::SetLE(entry, 12 + 10 + 6, 2, 4);  // the second text lies at bytes 2..4 of the first
+        bytes::SetLE(entry, 12 + 20 + 4, 4, 2);  // the third names the fourth's place
+        bytes::SetLE(entry, 12 + 20 + 6, first.size() + second.size() + 3, 4);
+        TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+        ASSERT_TRUE(pack.TextBlock().Load(entry));
+        const std::string stored = ScrambleEventText(first, 0x33);
+        for (const uint8_t key : {uint8_t(0x33), uint8_t(0x41)}) {
+            keys.eventTextKey = key;
+            SetSharedKeysForTest(keys);
+            std::string text, expected;
+            UnscrambleInto(stored, key, expected);
+            pack.GetText(1, text);
+            EXPECT_EQ(text, expected) << inside << " key " << int(key);
+            UnscrambleInto(std::string_view(stored).substr(2, 3), key, expected);
+            pack.GetText(int32_t(inside), text);
+            EXPECT_EQ(text, expected) << inside << " key " << int(key);
+            UnscrambleInto(ScrambleEventText("sole", 0x33), key, expected);
+            for (const int32_t n : {7, 8}) {
+                pack.GetText(n, text);
+                EXPECT_EQ(text, expected) << inside << " key " << int(key) << " text " << n;
+            }
+        }
+    }
+    SetSharedKeysForTest(SharedKeys{});
+}
+
 TEST(EffectQueue, EndingTheOnlyEffectEmptiesTheQueue) {
     Tzor_SceneCtrl scene;
     scene.AddEffect(nullptr).kind = 3;

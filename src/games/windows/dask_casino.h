@@ -172,7 +172,8 @@ private:
     void DrawPage(int32_t px, int32_t py);
     HallViewKey ViewKey(int32_t px, int32_t py) const;
     // Copies the retained page onto the back surface, composing it first when the key moved; false when
-    // the page has to be drawn call by call (another painter is installed, or composing failed).
+    // the page has to be drawn call by call (another painter is installed, composing failed, or the page
+    // changed on the frame before too).
     bool DrawRetainedPage(int32_t px, int32_t py);
     bool ComposePage(int32_t px, int32_t py);
 
@@ -181,6 +182,9 @@ private:
     uint32_t pictureMisses_ = 0;
     bool layerValid_ = false;
     HallViewKey layerKey_;
+    // The key of the frame before and whether that frame changed what the page shows.
+    HallViewKey lastKey_;
+    bool lastChanged_ = true;
     std::unique_ptr<platform::Surface> layer_;
     std::vector<HallLayerRun> layerRuns_;
     // The number of a picture the window draws, by a name of static storage.

@@ -3,12 +3,21 @@
 // when what it shows changes (a new revision from any of the hall's operations, a figure's blink, the
 // pointer moving onto or off one of the page's live areas, or a field other code sets directly).
 //
+// Composing costs more than drawing the page once (the picture is cleared, drawn and searched for its
+// stretches), and pays only over the frames the page then stands still. A page that changes on one frame
+// after another (a pointer sweeping over the tables, messages arriving frame after frame) is drawn call by
+// call instead, and composed on the first frame it shows what the frame before showed.
+//
 // Every call of the page draws with the colour key, and the page is composed onto a picture of 0s at the
 // back surface's own coordinates and size, so copying its non-0 pixels gives the frame the calls would
 // have drawn, clipped the same way.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/global.h"
 #include "games/windows/casino_hall_rules.h"
@@ -73,32 +82,83 @@ struct HallPainterRestore {
     ~HallPainterRestore() { SetPainter(nullptr); }
 };
 
-// Four pixels at a time: the page's rows are long stretches of all 0s or of no 0 at all.
-uint64_t HallFour(const uint16_t* p) {
-    uint64_t q;
-    std::memcpy(&q, p, sizeof q);
-    return q;
+// Bit i set when pixel i of the 32 at p is 0: the page's rows are long stretches of all 0s or of no 0 at
+// all, so a row is searched 32 pixels a step.
+uint32_t HallZeros32(const uint16_t* p) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto eq = [&](int32_t i) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), zero);
+    };
+    const uint32_t low = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(eq(0), eq(8))));
+    const uint32_t high = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(eq(16), eq(24))));
+    return low | high << 16;
+#else
+    uint32_t m = 0;
+    for (uint32_t i = 0; i < 32; ++i) m |= uint32_t(p[i] == 0) << i;
+    return m;
+#endif
 }
-bool HallFourHasZero(uint64_t q) { return ((q - 0x0001000100010001ULL) & ~q & 0x8000800080008000ULL) != 0; }
 
-// The stretches of non-0 pixels of each row, in order.
-void HallFindRuns(const platform::PixelView& v, std::vector<HallLayerRun>& runs) {
-    runs.clear();
-    const int32_t w = v.width;
-    for (int32_t y = 0; y < v.height; ++y) {
-        const uint16_t* row = v.Row(y);
-        int32_t x = 0;
-        while (x < w) {
-            while (x + 4 <= w && HallFour(row + x) == 0) x += 4;
-            while (x < w && row[x] == 0) ++x;
-            if (x >= w) break;
-            const int32_t start = x;
-            while (x + 4 <= w && !HallFourHasZero(HallFour(row + x))) x += 4;
-            while (x < w && row[x] != 0) ++x;
-            runs.push_back({y, start, x - start});
+// The stretches of non-0 pixels of columns [from, to) of row y, in order.
+void HallRowRuns(const uint16_t* row, int32_t y, int32_t from, int32_t to, std::vector<HallLayerRun>& runs) {
+    bool in = false;
+    int32_t start = 0, x = from;
+    for (; x + 32 <= to; x += 32) {
+        const uint32_t zeros = HallZeros32(row + x);
+        uint32_t bit = 0;
+        while (bit < 32) {
+            // The next pixel from `bit` on that ends the stretch (a 0) or starts one (not 0).
+            const uint32_t look = (in ? zeros : ~zeros) >> bit;
+            if (look == 0) break;
+            bit += static_cast<uint32_t>(__builtin_ctz(look));
+            if (in) runs.push_back({y, start, x + int32_t(bit) - start});
+            else start = x + int32_t(bit);
+            in = !in;
         }
     }
+    for (; x < to; ++x) {
+        if ((row[x] != 0) == in) continue;
+        if (in) runs.push_back({y, start, x - start});
+        else start = x;
+        in = !in;
+    }
+    if (in) runs.push_back({y, start, to - start});
 }
+
+// The stretches of non-0 pixels of each row, in order: of the columns `written` marks, or of whole rows
+// without it.
+void HallFindRuns(const platform::PixelView& v, const platform::WrittenMarks* written, std::vector<HallLayerRun>& runs) {
+    runs.clear();
+    for (int32_t y = 0; y < v.height; ++y) {
+        if (!written) {
+            HallRowRuns(v.Row(y), y, 0, v.width, runs);
+            continue;
+        }
+        written->ForEachRun(written->Row(y), [&](int32_t first, int32_t end) { HallRowRuns(v.Row(y), y, first, end, runs); });
+    }
+}
+
+bool operator==(const HallLayerRun& a, const HallLayerRun& b) { return a.y == b.y && a.x == b.x && a.count == b.count; }
+
+// Notes the writes to the retained picture while the page is composed into it.
+class HallWriteWatch {
+public:
+    explicit HallWriteWatch(const platform::PixelView& v) {
+        buffer_.Place(v.pixels, v.pitch, v.width, v.height);
+        buffer_.changed.Clear();
+        tracked_ = platform::Track(buffer_);
+    }
+    ~HallWriteWatch() { platform::Untrack(buffer_); }
+    HallWriteWatch(const HallWriteWatch&) = delete;
+    HallWriteWatch& operator=(const HallWriteWatch&) = delete;
+    // What was written, or null when the picture could not be watched (every row is searched then).
+    const platform::WrittenMarks* Written() const { return tracked_ ? &buffer_.changed : nullptr; }
+
+private:
+    platform::TrackedBuffer buffer_;
+    bool tracked_ = false;
+};
 
 }  // namespace
 
@@ -136,8 +196,12 @@ bool TDask_Casino::DrawRetainedPage(int32_t px, int32_t py) {
     SetPainter(installed);
     if (installed) return false;
     HallViewKey key = ViewKey(px, py);
+    const bool changed = !(key == lastKey_);
+    const bool streak = changed && lastChanged_;
+    lastChanged_ = changed;
+    if (changed) lastKey_ = key;
     if (!layerValid_ || pictureMisses_ != 0 || !(key == layerKey_)) {
-        if (!ComposePage(px, py)) return false;
+        if (streak || !ComposePage(px, py)) return false;
         layerKey_ = std::move(key);
     }
     const platform::PixelView from = layer_->View();
@@ -163,6 +227,8 @@ bool TDask_Casino::ComposePage(int32_t px, int32_t py) {
     layerRuns_.clear();
     pictureMisses_ = 0;
     HallLayerPainter painter(Painter(), *layer_, *pictures, find<Tzor_Chinese>());
+    // Only the columns the page wrote are searched for its stretches.
+    HallWriteWatch watch(v);
     {
         HallPainterRestore restore;
         SetPainter(&painter);
@@ -173,7 +239,14 @@ bool TDask_Casino::ComposePage(int32_t px, int32_t py) {
             throw;
         }
     }
-    HallFindRuns(v, layerRuns_);
+    HallFindRuns(v, watch.Written(), layerRuns_);
+    if (watch.Written() && platform::VerifyWrittenRows()) {
+        std::vector<HallLayerRun> whole;
+        HallFindRuns(v, nullptr, whole);
+        for (size_t i = 0; i < std::max(whole.size(), layerRuns_.size()); ++i)
+            if (i >= whole.size() || i >= layerRuns_.size() || !(whole[i] == layerRuns_[i]))
+                platform::UnmarkedWrite("hall page", i < whole.size() ? whole[i].y : layerRuns_[i].y);
+    }
     if (painter.failed) return false;
     layerValid_ = true;
     return true;

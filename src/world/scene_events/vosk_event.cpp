@@ -94,9 +94,9 @@ bool InflateTextBlock(std::string_view packed, uint32_t size, std::string& out) 
 void TVosk_TextBlock::Clear() {
     index_.clear();
     data_.clear();
+    storedEntry_.clear();
     direct_.clear();
     sorted_.clear();
-    plain_.clear();
 }
 
 bool TVosk_TextBlock::Load(std::string_view entry) {
@@ -121,13 +121,17 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
         if (uint64_t(e.offset) + e.length > data.size() || e.offset == TextSpan::None) return false;
     index_ = std::move(index);
     data_ = std::move(data);
+    plainKey_ = TheSharedKeys().eventTextKey;
+    UnscrambleInPlace();
     uint32_t highest = 0;
     for (const auto& e : index_) highest = std::max(highest, e.number);
     // A direct table costs 8 bytes a number; it is taken while it stays within a few times the index.
     if (!index_.empty() && uint64_t(highest) < 8ull * index_.size() + 65536) {
         direct_.assign(size_t(highest) + 1, TextSpan{});
-        for (const auto& e : index_)
-            if (direct_[e.number].offset == TextSpan::None) direct_[e.number] = {e.offset, e.length};
+        for (size_t i = 0; i < index_.size(); ++i) {
+            const TextIndexEntry& e = index_[i];
+            if (direct_[e.number].offset == TextSpan::None) direct_[e.number] = {e.offset, e.length, storedEntry_[i]};
+        }
     } else {
         sorted_.reserve(index_.size());
         for (uint32_t i = 0; i < index_.size(); ++i) sorted_.emplace_back(index_[i].number, i);
@@ -135,14 +139,41 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
         std::stable_sort(sorted_.begin(), sorted_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    plainKey_ = TheSharedKeys().eventTextKey;
-    plain_.resize(data_.size());
-    std::string one;
-    for (const auto& e : index_) {
-        UnscrambleInto(std::string_view(data_).substr(e.offset, e.length), plainKey_, one);
-        std::copy(one.begin(), one.end(), plain_.begin() + ptrdiff_t(e.offset));
-    }
     return true;
+}
+
+void TVosk_TextBlock::UnscrambleInPlace() {
+    storedEntry_.assign(index_.size(), false);
+    // The entries by place; texts that overlap, chained, form a run. A run of more than one distinct
+    // place has no single plain form of its bytes: its texts stay as stored. Empty texts hold no bytes.
+    std::vector<uint32_t> order;
+    order.reserve(index_.size());
+    for (uint32_t i = 0; i < index_.size(); ++i)
+        if (index_[i].length > 0) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const TextIndexEntry &x = index_[a], &y = index_[b];
+        return x.offset != y.offset ? x.offset < y.offset : x.length < y.length;
+    });
+    std::string one;
+    for (size_t first = 0; first < order.size();) {
+        const TextIndexEntry& head = index_[order[first]];
+        uint64_t end = uint64_t(head.offset) + head.length;
+        bool shared = false;
+        size_t last = first + 1;
+        for (; last < order.size() && index_[order[last]].offset < end; ++last) {
+            const TextIndexEntry& e = index_[order[last]];
+            shared |= e.offset != head.offset || e.length != head.length;
+            end = std::max(end, uint64_t(e.offset) + e.length);
+        }
+        if (shared) {
+            for (size_t k = first; k < last; ++k) storedEntry_[order[k]] = true;
+        } else {
+            // One place (named by one or more entries): unscrambled once.
+            UnscrambleInto(std::string_view(data_).substr(head.offset, head.length), plainKey_, one);
+            std::copy(one.begin(), one.end(), data_.begin() + ptrdiff_t(head.offset));
+        }
+        first = last;
+    }
 }
 
 TVosk_TextBlock::TextSpan TVosk_TextBlock::SortedSpan(int64_t number) const {
@@ -151,13 +182,23 @@ TVosk_TextBlock::TextSpan TVosk_TextBlock::SortedSpan(int64_t number) const {
                                [](const auto& a, uint32_t n) { return a.first < n; });
     if (it == sorted_.end() || it->first != number) return {};
     const TextIndexEntry& e = index_[it->second];
-    return {e.offset, e.length};
+    return {e.offset, e.length, storedEntry_[it->second]};
 }
 
-bool TVosk_TextBlock::Find(int64_t number, std::string_view& stored) const {
+bool TVosk_TextBlock::Find(int64_t number, uint8_t key, std::string& text) const {
     const TextSpan span = Span(number);
     if (span.offset == TextSpan::None) return false;
-    stored = std::string_view(data_.data() + span.offset, span.length);
+    const std::string_view kept(data_.data() + span.offset, span.length);
+    if (span.stored) {
+        UnscrambleInto(kept, key, text);
+    } else if (key == plainKey_) {
+        text.assign(kept);
+    } else {
+        // Kept plain for another key (the setting changed since): scrambled back first.
+        std::string stored;
+        UnscrambleInto(kept, plainKey_, stored);
+        UnscrambleInto(stored, key, text);
+    }
     return true;
 }
 
@@ -193,22 +234,10 @@ void TVosk_EventPack::ClearTables() {
 }
 
 void TVosk_EventPack::GetTextSlow(int32_t number, std::string& text) const {
-    const uint8_t key = TheSharedKeys().eventTextKey;
-    std::string_view found;
+    const uint8_t key = keys_.eventTextKey;
     for (const TVosk_TextBlock* block : {&text2_, &text_}) {
         // Most scenes have no Text2 block: it costs no lookup then.
-        if (block->Empty()) continue;
-        if (block->FindPlain(number, key, found)) {
-            // clear + append reuses the caller's storage without assign's overlap handling.
-            text.clear();
-            text.append(found.data(), found.size());
-            return;
-        }
-        // Unscrambled at load with another key (the setting changed since): the slow road.
-        if (block->Find(number, found)) {
-            UnscrambleInto(found, key, text);
-            return;
-        }
+        if (!block->Empty() && block->Find(number, key, text)) return;
     }
 }
 

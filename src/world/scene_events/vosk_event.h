@@ -115,7 +115,9 @@ struct TextIndexEntry {
 };
 
 // One text block (the "Text" or "Text2" entry): its index, the unpacked bytes and a lookup by number
-// that finds the first index entry of that number.
+// that finds the first index entry of that number. The texts are unscrambled once at load, in place, so
+// the block keeps one copy of its bytes; a text whose bytes overlap another text's differently cannot be
+// kept plain in place and stays as stored, unscrambled when it is asked for.
 class TVosk_TextBlock {
 public:
     // Replaces the block by an entry's bytes; false (and the block empty) when the entry is malformed:
@@ -123,25 +125,30 @@ public:
     // index entry pointing outside the unpacked bytes.
     bool Load(std::string_view entry);
     void Clear();
-    // The stored (still scrambled) bytes of a text; false when the number is not indexed.
-    bool Find(int64_t number, std::string_view& stored) const;
-    // The plain text of a number, unscrambled once at load with `key`; false when the number is not
-    // indexed or the block was unscrambled with another key. Inline: dialogues and NPC lines ask per frame.
+    // The plain text of a number as `key` unscrambles it into text; false (text untouched) when the
+    // number is not indexed.
+    bool Find(int64_t number, uint8_t key, std::string& text) const;
+    // The plain text of a number, kept from the load when it was unscrambled with `key`; false when the
+    // number is not indexed or its text is not kept plain for that key (Find gives it then). Inline:
+    // dialogues and NPC lines ask per frame.
     bool FindPlain(int64_t number, uint8_t key, std::string_view& plain) const {
         if (key != plainKey_) return false;
         const TextSpan span = Span(number);
-        if (span.offset == TextSpan::None) return false;
-        plain = std::string_view(plain_.data() + span.offset, span.length);
+        if (span.offset == TextSpan::None || span.stored) return false;
+        plain = std::string_view(data_.data() + span.offset, span.length);
         return true;
     }
     size_t Count() const { return index_.size(); }
     bool Empty() const { return index_.empty(); }
 
 private:
-    // Where a text lies in the unpacked bytes (the same place in the plain copy); offset None: absent.
+    // Where a text lies in the unpacked bytes; offset None: absent. stored: the bytes are still as the
+    // file has them (they overlap another text's).
     struct TextSpan {
         static constexpr uint32_t None = UINT32_MAX;
-        uint32_t offset = None, length = 0;
+        uint32_t offset = None;
+        uint16_t length = 0;
+        bool stored = false;
     };
     // The span of a number (the first index entry of a repeated number). Spans were checked against the
     // unpacked size at load.
@@ -151,13 +158,17 @@ private:
         return SortedSpan(number);
     }
     TextSpan SortedSpan(int64_t number) const;
+    // Unscrambles, in place, every text that shares its bytes with no differently placed text, and
+    // marks the others as stored.
+    void UnscrambleInPlace();
     std::vector<TextIndexEntry> index_;
+    // Whether each index entry's text stayed as stored (by index position).
+    std::vector<bool> storedEntry_;
     std::string data_;
     // Looked up per frame by dialogues: a direct table of spans by number when the numbers are dense
     // enough, else (number, entry) pairs sorted by number.
     std::vector<TextSpan> direct_;
     std::vector<std::pair<uint32_t, uint32_t>> sorted_;
-    std::string plain_;
     uint8_t plainKey_ = 0;
 };
 
@@ -200,7 +211,7 @@ public:
     // The common case (no Text2 block, texts unscrambled with the current key) is inline.
     void GetText(int32_t number, std::string& text) const {
         std::string_view found;
-        if (text2_.Empty() && text_.FindPlain(number, TheSharedKeys().eventTextKey, found)) {
+        if (text2_.Empty() && text_.FindPlain(number, keys_.eventTextKey, found)) {
             // clear + append reuses the caller's storage without assign's overlap handling.
             text.clear();
             text.append(found.data(), found.size());
@@ -301,4 +312,7 @@ private:
     void MakeTables();
     std::unique_ptr<Tzor_MrgFile> evt2_, evt3_;
     TVosk_TextBlock text_, text2_;
+    // The settings' keys, read on every text lookup (the key can change when the settings are read
+    // again); the reference outlives the pack.
+    const SharedKeys& keys_ = TheSharedKeys();
 };
