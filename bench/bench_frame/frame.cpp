@@ -140,8 +140,10 @@ Scene& TheScene(int32_t people = 300) {
     return s;
 }
 
-void FrameOurs(benchmark::State& state) {
+// The scene's set-up turns every label on, so the label option is set after it.
+void FrameDraw(benchmark::State& state, bool labels) {
     TheScene(int32_t(state.range(0)));
+    TheClientOptions().values[ShowAllLabelsOption] = labels ? 1 : 0;
     Tzor_MapCtrl& view = the<Tzor_MapCtrl>();
     platform::Surface back(800, 600);
     const platform::PixelView to = back.View();
@@ -157,7 +159,10 @@ void FrameOurs(benchmark::State& state) {
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
+    TheClientOptions().values[ShowAllLabelsOption] = 1;
 }
+
+void FrameOurs(benchmark::State& state) { FrameDraw(state, true); }
 
 void FrameSdl(benchmark::State& state) {
     TheScene(int32_t(state.range(0)));
@@ -236,12 +241,7 @@ void FrameSdl(benchmark::State& state) {
 // The looks cases (looks.cpp) draw on this scene.
 void UseFrameScene() { TheScene(); }
 
-void FrameNoLabels(benchmark::State& state) {
-    TheScene();
-    TheClientOptions().values[ShowAllLabelsOption] = 0;
-    FrameOurs(state);
-    TheClientOptions().values[ShowAllLabelsOption] = 1;
-}
+void FrameNoLabels(benchmark::State& state) { FrameDraw(state, false); }
 
 // --- shows: 700 snow flakes, 500 sky lanterns and 100 ground-firework bursts over one 800 x 600 frame ---
 //   shows/ours  the weather manager's step and draw, the lanterns' step and figure draw (full size), the
