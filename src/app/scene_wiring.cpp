@@ -58,6 +58,8 @@
 #include "world/zor_mapctrl.h"
 #include "world/zor_npc.h"
 #include "world/zor_scene.h"
+#include "games/minigames/minigame_host.h"
+#include "world/games_services.h"
 
 namespace {
 
@@ -156,36 +158,90 @@ void ComposeRows(const uint16_t* scene, const platform::PixelView& to, std::opti
         ComposeLitFrame(scene + offset, to.Row(top), light + offset, tint, rows, to.pitch, left, right);
 }
 
-// Only what changed in the scene or was drawn over on the back surface since the last composite: rows
-// with the same chunks marked make one band, and each run of marked chunks of a band is composed apart
-// (the hud's windows at both edges leave the still middle alone).
-void ComposeChanged(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
-                    const platform::WrittenMarks& sceneChanged, const platform::WrittenMarks& backCovered) {
+// The chunks `chunks(y)` of each row of the lit scene: rows with the same chunks make one band, and each
+// run of chunks of a band is composed apart (the hud's windows at both edges leave the still middle alone).
+template <class Chunks>
+void ComposeChunks(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
+                   const platform::WrittenMarks& shape, Chunks&& chunks) {
     int32_t top = 0;
     uint16_t band = 0;
     const auto compose = [&](int32_t bottom) {
-        sceneChanged.ForEachRun(band, [&](int32_t left, int32_t right) {
+        shape.ForEachRun(band, [&](int32_t left, int32_t right) {
             ComposeRows(scene, to, even, tint, top, bottom - top, left, right);
         });
     };
     for (int32_t y = 0; y < to.height; ++y) {
-        const uint16_t chunks = static_cast<uint16_t>(sceneChanged.Row(y) | backCovered.Row(y));
-        if (chunks == band) continue;
+        const uint16_t row = chunks(y);
+        if (row == band) continue;
         compose(y);
         top = y;
-        band = chunks;
+        band = row;
     }
     compose(to.height);
 }
 
-// The check of the shortcut: the whole composite, made apart, equals the back surface row by row.
-void VerifyComposed(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint) {
+// The check of the shortcut: the whole composite, made apart, equals the back surface row by row, but
+// for the chunks of `owed` (left for the window pass, see LateComposite).
+void VerifyComposed(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
+                    const platform::WrittenMarks& owed) {
     static std::vector<uint16_t> whole;
     whole.resize(size_t(to.width) * size_t(to.height));
     const platform::PixelView apart{whole.data(), to.width * 2, to.width, to.height};
     ComposeRows(scene, apart, even, tint, 0, to.height);
-    for (int32_t y = 0; y < to.height; ++y)
-        if (!std::equal(apart.Row(y), apart.Row(y) + to.width, to.Row(y))) platform::UnmarkedWrite("compose", y);
+    for (int32_t y = 0; y < to.height; ++y) {
+        int32_t x = 0;
+        const auto check = [&](int32_t first, int32_t end) {
+            if (first > x && !std::equal(apart.Row(y) + x, apart.Row(y) + first, to.Row(y) + x))
+                platform::UnmarkedWrite("compose", y);
+            x = end;
+        };
+        owed.ForEachRun(owed.Row(y), check);
+        check(to.width, to.width);
+    }
+}
+
+// The lit scene under the hud's windows, composed late. At idle the windows cover most of what the
+// composite would redo each frame (they were drawn over it), and they draw the same again: where last
+// frame's windows lie, the composite is owed instead, and the window pass composes only the chunks under
+// the windows it draws again (see WindowKeeper). What the scene draws over the composite before the
+// windows (speech, labels) must lie over a finished composite: chunks it drew on last frame are composed
+// at once, and a frame whose overlays reach an owed chunk anyway composes the chunks they drew on and
+// draws them again over it.
+struct LateComposite {
+    platform::WrittenMarks owed;       // chunks under last frame's windows still showing them
+    platform::WrittenMarks drawnOver;  // chunks the scene's overlays drew on, this frame (last frame's until then)
+    platform::WrittenMarks underWindows;  // chunks of last frame's windows whose bottom is written anew
+    platform::WrittenMarks scratch;
+    const uint16_t* scene = nullptr;
+    platform::PixelView to;
+    std::optional<uint16_t> even;
+    uint16_t tint = 0;
+    std::vector<uint16_t> bottom;  // QL_VERIFY_ROWS=1: the bottom laid whole, for the kept windows' check
+
+    bool Owes() const { return owed.Any(); }
+    // Composes the owed chunks of `chunks` and takes them out of what is owed and covered.
+    void Pay(platform::TrackedBuffer& writes, const platform::WrittenMarks& chunks) {
+        if (!owed.Any()) return;
+        {
+            const platform::RestoringScope restoring(writes);
+            ComposeChunks(scene, to, even, tint, owed, [&](int32_t y) { return static_cast<uint16_t>(owed.Row(y) & chunks.Row(y)); });
+        }
+        platform::WrittenMarks& paid = scratch;
+        paid = owed;
+        paid.KeepOnly(chunks);
+        writes.covered.Remove(paid);
+        owed.Remove(chunks);
+    }
+};
+LateComposite& Late() {
+    static auto* late = new LateComposite;
+    return *late;
+}
+
+// A minigame draws its bars over the scene after the overlays: no window is kept over an owed chunk then.
+bool MiniGameDrawsOverScene() {
+    const auto* host = dynamic_cast<const MiniGameHost*>(GamesServicesSlot().Installed());
+    return host && host->Running();
 }
 
 // The lit scene onto the back surface: where the back is tracked and the scene was composed with the
@@ -196,6 +252,8 @@ void ComposeLitScene(platform::Surface& back, const platform::PixelView& to, con
     const auto* pixels = static_cast<const uint16_t*>(SceneFramePic.Pixels);
     const auto tint = static_cast<uint16_t>(scene.tint);
     const std::optional<uint16_t> even = Tzor_SceneCtrl::EvenLight();
+    LateComposite& late = Late();
+    late.owed.Clear();
     platform::TrackedBuffer* backWrites = TrackedBack(back, to);
     if (!backWrites) {
         // An untracked surface takes the whole composite and leaves the scene's marks to the back
@@ -207,14 +265,105 @@ void ComposeLitScene(platform::Surface& back, const platform::PixelView& to, con
     static const platform::TrackedBuffer* composedInto = nullptr;
     const bool sameBack = std::exchange(composedInto, backWrites) == backWrites;
     const bool same = backWrites->SameBottom(sceneTracked ? LitSceneKey(scene, map, even, tint) : 0) && sameBack;
+    // Asked before anything is written: last frame's windows still lie untouched on the surface.
+    const Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
+    const bool lateCompose = same && sceneTracked && windows && windows->keeper.CanKeep(*backWrites) && !MiniGameDrawsOverScene();
+    const platform::WrittenMarks& sceneChanged = SceneWrites().changed;
+    if (lateCompose) {
+        // Owed: last frame's windows' chunks but where the overlays drew last frame.
+        const platform::WrittenMarks& windowed = windows->keeper.Covering();
+        late.owed = windowed;
+        late.owed.KeepOnly(backWrites->covered);
+        if (late.drawnOver.Width() == to.width && late.drawnOver.Height() == to.height) late.owed.Remove(late.drawnOver);
+        else late.owed.Clear();
+        late.scene = pixels;
+        late.to = to;
+        late.even = even;
+        late.tint = tint;
+    }
     {
         const platform::RestoringScope restoring(*backWrites);
-        if (same) ComposeChanged(pixels, to, even, tint, SceneWrites().changed, backWrites->covered);
+        if (same)
+            ComposeChunks(pixels, to, even, tint, backWrites->covered, [&](int32_t y) {
+                return static_cast<uint16_t>((sceneChanged.Row(y) | backWrites->covered.Row(y)) & ~late.owed.Row(y));
+            });
         else ComposeRows(pixels, to, even, tint, 0, to.height);
     }
+    if (late.Owes()) {
+        // Under the windows the bottom is new wherever it was composed, or is owed where its scene changed:
+        // of the chunks composed or owed, all but the owed ones whose scene stood still.
+        platform::WrittenMarks& under = late.underWindows;
+        under = sceneChanged;
+        under.Add(backWrites->covered);
+        under.KeepOnly(windows->keeper.Covering());
+        platform::WrittenMarks& still = late.scratch;
+        still = late.owed;
+        still.Remove(sceneChanged);
+        under.Remove(still);
+    }
+    // What stays covered is what is owed; the overlays' writes are told apart from it until they are done.
     backWrites->covered.Clear();
     if (sceneTracked) SceneWrites().changed.Clear();
-    if (platform::VerifyWrittenRows()) VerifyComposed(pixels, to, even, tint);
+    if (platform::VerifyWrittenRows()) VerifyComposed(pixels, to, even, tint, late.owed);
+}
+
+// After the scene's overlays: hands what is owed to the window pass; where an overlay drew on an owed
+// chunk, that chunk is composed first and the overlays are drawn again over a finished composite.
+void SettleLateComposite(platform::Surface& back, Tzor_SceneCtrl& scene) {
+    LateComposite& late = Late();
+    platform::TrackedBuffer& writes = back.Writes();
+    Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
+    const bool owes = late.Owes();
+    if (!owes) {
+        if (windows) windows->keeper.Keep(nullptr);
+        late.drawnOver = writes.covered;
+        return;
+    }
+    for (bool whole = false; writes.covered.Overlaps(late.owed); whole = true) {
+        // The overlays drew over last frame's windows. What they drew on is composed and they are drawn
+        // again over it, which is then owed no more; should they reach an owed chunk once more, all that
+        // is owed is composed with it, they are drawn a last time and the windows are drawn whole.
+        platform::WrittenMarks& again = late.scratch;
+        again = writes.covered;
+        if (whole) again.Add(late.owed);
+        {
+            const platform::RestoringScope restoring(writes);
+            ComposeChunks(late.scene, late.to, late.even, late.tint, again, [&](int32_t y) { return again.Row(y); });
+        }
+        late.owed.Remove(again);
+        late.underWindows.Add(again);
+        writes.covered.Clear();
+        scene.DrawOverlays(back);
+        if (whole) {
+            late.drawnOver = writes.covered;
+            windows->keeper.Keep(nullptr);
+            return;
+        }
+    }
+    late.drawnOver = writes.covered;
+    // What the overlays drew lies over a finished composite: no kept window's pixels are under it.
+    if (platform::VerifyWrittenRows() && late.drawnOver.Overlaps(late.owed))
+        platform::UnmarkedWrite("scene overlays over last frame's windows", -1);
+    late.underWindows.Add(writes.covered);
+    // Still covered: the owed chunks, which show last frame's windows.
+    writes.covered.Add(late.owed);
+    WindowKeeper::LayChunks layWhole = nullptr;
+    if (platform::VerifyWrittenRows()) {
+        // The bottom whole as the windows find it: the surface now, with what is owed composed.
+        const platform::PixelView& v = late.to;
+        late.bottom.resize(size_t(v.width) * size_t(v.height));
+        const platform::PixelView copy{late.bottom.data(), v.width * 2, v.width, v.height};
+        for (int32_t y = 0; y < v.height; ++y) std::copy_n(v.Row(y), v.width, copy.Row(y));
+        ComposeChunks(late.scene, copy, late.even, late.tint, late.owed, [&](int32_t y) { return late.owed.Row(y); });
+        layWhole = [](const platform::WrittenMarks&) {
+            LateComposite& l = Late();
+            const platform::PixelView& to = l.to;
+            for (int32_t y = 0; y < to.height; ++y) std::copy_n(l.bottom.data() + size_t(y) * size_t(to.width), to.width, to.Row(y));
+            platform::NoteWrite(to.pixels, to.pitch, 0, 0, to.width, to.height);
+        };
+    }
+    windows->keeper.Keep([&back](const platform::WrittenMarks& chunks) { Late().Pay(back.Writes(), chunks); },
+                         &late.underWindows, std::move(layWhole));
 }
 
 }  // namespace
@@ -226,6 +375,8 @@ bool SceneCoversBack(platform::Surface& back) {
 
 void DrawSceneOnStage(platform::Surface& back) {
     const bool uncleared = std::exchange(backUncleared, false);
+    // Owed chunks are of the composite of this frame only.
+    Late().owed.Clear();
     auto* scene = find<Tzor_SceneCtrl>();
     if (!scene) {
         if (uncleared) back.Fill(0);
@@ -262,6 +413,7 @@ void DrawSceneOnStage(platform::Surface& back) {
         }
     }
     scene->DrawOverlays(back);
+    SettleLateComposite(back, *scene);
 }
 
 namespace {

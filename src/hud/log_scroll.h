@@ -26,6 +26,7 @@ struct LogScroll {
 // current lowest top, and reports a drag to the window.
 class LogThumb : public Tzor_ScrollButton {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<LogThumb>(*this); }
     LogThumb(Tzor_GrBasic* parent, int32_t x, const int32_t& thumbTop, std::function<int32_t()> lowest,
              std::function<void(int32_t top)> moved, Event released);
     void Update(Tzor_MenuHandler& manager) override;

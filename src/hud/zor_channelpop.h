@@ -29,6 +29,7 @@ public:
 // the mail list or opens a new letter.
 class Tzor_BirdButton : public Tzor_GrBasic {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_BirdButton>(*this); }
     static constexpr uint32_t FrameMs = 120;
 
     explicit Tzor_BirdButton(Tzor_GrBasic* parent = nullptr);

@@ -81,6 +81,7 @@ int32_t PanelGameYear();
 
 class Tzor_ControlForm : public Tzor_Form {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_ControlForm>(*this); }
     static constexpr uint32_t ChatPaceMs = 2000;
     static constexpr size_t HistorySize = 20;
     static constexpr int32_t ChatMaxLength = 84;

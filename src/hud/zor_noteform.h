@@ -26,6 +26,7 @@ class TDask_NotePop;
 
 class Tzor_NoteForm : public Tzor_Form, public NoticeSink {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_NoteForm>(*this); }
     static constexpr size_t RingSize = 200;
     static constexpr size_t MessageBytes = 90;
     static constexpr size_t LinksPerRow = 4;

@@ -15,6 +15,7 @@ class Tzor_Button;
 
 class Tzor_NoteForm2 : public Tzor_Form {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_NoteForm2>(*this); }
     static constexpr size_t RingSize = 100;
     static constexpr int32_t LineHeight = 15;
 

@@ -9,6 +9,7 @@
 
 class Tzor_TagSlotButton : public Tzor_GrBasic {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_TagSlotButton>(*this); }
     static constexpr int32_t Size = 36;
     Tzor_TagSlotButton(Tzor_GrBasic* parent, int32_t aSlot);
 
@@ -26,6 +27,7 @@ public:
 
 class Tzor_ShortCutImage : public Tzor_GrBasic {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_ShortCutImage>(*this); }
     static constexpr int32_t Size = 36;
     static constexpr uint32_t TooltipDelayMs = 400;
     Tzor_ShortCutImage(Tzor_GrBasic* parent, int32_t aSlot);

@@ -18,6 +18,7 @@ class Tzor_SysButton;
 
 class Tzor_PanelSysButton : public Tzor_Button {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_PanelSysButton>(*this); }
     static constexpr int32_t Count = 6;
     static constexpr int32_t SlideButton = 5;
     static constexpr int32_t AwayOffset = -309;

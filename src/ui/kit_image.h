@@ -10,6 +10,7 @@
 
 class TB_Image : public Tzor_GrBasic {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<TB_Image>(*this); }
     explicit TB_Image(Tzor_GrBasic* parent = nullptr);
 
     // Takes effect at the next SetText.

@@ -127,10 +127,11 @@ bool WindowKeeper::CanKeep(const platform::TrackedBuffer& back) const {
     return valid_ && !broken_ && back.notes == cleanNotes_ && &back == &platform::BackSurface().Writes();
 }
 
-void WindowKeeper::Keep(LayChunks lay, const platform::WrittenMarks* composed) {
+void WindowKeeper::Keep(LayChunks lay, const platform::WrittenMarks* composed, LayChunks layWhole) {
     lay_ = std::move(lay);
-    composedGiven_ = composed != nullptr;
-    if (composed) composed_ = *composed;
+    layWhole_ = lay_ ? std::move(layWhole) : nullptr;
+    composedGiven_ = lay_ && composed != nullptr;
+    if (composedGiven_) composed_ = *composed;
 }
 
 bool WindowKeeper::Recordable(const Tzor_MenuHandler& manager) const {
@@ -144,28 +145,43 @@ bool WindowKeeper::Recordable(const Tzor_MenuHandler& manager) const {
     return true;
 }
 
-int32_t WindowKeeper::Record(Tzor_MenuHandler& manager, int32_t width, int32_t height) {
+void WindowKeeper::RecordInto(Drawing& d, int32_t width, int32_t height, const Tzor_GrBasic* key) {
+    d.window = key;
+    d.calls.clear();
+    if (d.extent.Width() != width || d.extent.Height() != height) d.extent.Reset(width, height);
+    else d.extent.Clear();
+}
+
+int32_t WindowKeeper::Record(Tzor_MenuHandler& manager, int32_t width, int32_t height,
+                             const std::function<void()>& overlay) {
     Recorder recorder(EngineUiPainter());
     struct Installed {
         UiPainter* previous;
         ~Installed() { SetPainter(previous); }
     } installed{SetPainter(&recorder)};
     // The same walk as a whole pass: the list is read again at each step, as a pass may change it.
-    int32_t i = 0;
-    for (; i < manager.windows.Count(); ++i) {
+    for (int32_t i = 0; i < manager.windows.Count(); ++i) {
         Tzor_GrBasic* w = manager.windows.Items(i);
         if (!w) continue;
         // A window shown by one drawn before it, of a kind that draws its own way: the rest is drawn whole.
         if (w->visible && !w->TreeDrawsThroughPainterOnly()) return i;
         if (used_ == now_.size()) now_.emplace_back();
         Drawing& d = now_[used_++];
-        d.window = w;
-        d.calls.clear();
-        if (d.extent.Width() != width || d.extent.Height() != height) d.extent.Reset(width, height);
-        else d.extent.Clear();
+        RecordInto(d, width, height, w);
         recorder.Into(&d);
         w->Update(manager);
         // A window that drew nothing keeps no record: it is as if it were not there.
+        if (d.calls.empty()) --used_;
+    }
+    if (overlay) {
+        // The overlay draws through the painter too: it is one more window, over all the others, known
+        // by a key no window has.
+        static const char overlayKey = 0;
+        if (used_ == now_.size()) now_.emplace_back();
+        Drawing& d = now_[used_++];
+        RecordInto(d, width, height, reinterpret_cast<const Tzor_GrBasic*>(&overlayKey));
+        recorder.Into(&d);
+        overlay();
         if (d.calls.empty()) --used_;
     }
     return -1;
@@ -173,8 +189,10 @@ int32_t WindowKeeper::Record(Tzor_MenuHandler& manager, int32_t width, int32_t h
 
 void WindowKeeper::Decide(std::vector<char>& redraw, platform::WrittenMarks& lay) const {
     const size_t n = used_;
-    std::vector<int32_t> match(n, -1);
-    std::vector<char> matched(last_.size(), 0);
+    std::vector<int32_t>& match = match_;
+    std::vector<char>& matched = matched_;
+    match.assign(n, -1);
+    matched.assign(last_.size(), 0);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < last_.size(); ++j)
             if (!matched[j] && last_[j].window == now_[i].window) {
@@ -196,7 +214,8 @@ void WindowKeeper::Decide(std::vector<char>& redraw, platform::WrittenMarks& lay
         if (!matched[j]) lay.Add(last_[j].extent);
     // Close over the windows: each window drawn lays where it was and where it is, and a kept window
     // that shares a chunk with what is laid is drawn too.
-    std::vector<char> added(n, 0);
+    std::vector<char>& added = added_;
+    added.assign(n, 0);
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t i = 0; i < n; ++i) {
@@ -213,9 +232,11 @@ void WindowKeeper::Decide(std::vector<char>& redraw, platform::WrittenMarks& lay
     }
 }
 
-void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
+void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager, const std::function<void()>& overlay) {
     LayChunks lay = std::move(lay_);
     lay_ = nullptr;
+    const LayChunks layWhole = std::move(layWhole_);
+    layWhole_ = nullptr;
     const bool keeping = static_cast<bool>(lay) && valid_;
     drawn_ = kept_ = 0;
     if (lay && !keeping) {
@@ -229,6 +250,7 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
         valid_ = false;
         for (int32_t i = 0; i < manager.windows.Count(); ++i)
             if (Tzor_GrBasic* w = manager.windows.Items(i)) w->Update(manager);
+        if (overlay) overlay();
         return;
     }
     platform::Surface& back = platform::BackSurface();
@@ -239,7 +261,7 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
     const uint64_t before = writes.notes;
     int32_t stoppedAt = -1;
     try {
-        stoppedAt = Record(manager, back.Width(), back.Height());
+        stoppedAt = Record(manager, back.Width(), back.Height(), overlay);
     } catch (...) {
         // What was recorded is drawn over a whole bottom; the next frame is a whole frame.
         if (keeping) lay(covering_);
@@ -261,11 +283,13 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
         drawn_ = int32_t(used_);
         for (int32_t i = stoppedAt; i < manager.windows.Count(); ++i)
             if (Tzor_GrBasic* w = manager.windows.Items(i)) w->Update(manager);
+        if (overlay) overlay();
         return;
     }
     now_.resize(used_);
 
-    std::vector<char> redraw(used_, keeping ? 0 : 1);
+    std::vector<char>& redraw = redraw_;
+    redraw.assign(used_, keeping ? 0 : 1);
     if (keeping && !broken_) {
         if (under_.Width() != back.Width() || under_.Height() != back.Height()) under_.Reset(back.Width(), back.Height());
         else under_.Clear();
@@ -283,7 +307,7 @@ void WindowKeeper::DrawWindows(Tzor_MenuHandler& manager) {
         ++drawn_;
         for (const UiDrawCall& c : now_[i].calls) Replay(engine, c);
     }
-    if (keeping && platform::VerifyWrittenRows()) VerifyKept(lay);
+    if (keeping && platform::VerifyWrittenRows()) VerifyKept(layWhole ? layWhole : lay);
 
     if (covering_.Width() != back.Width() || covering_.Height() != back.Height())
         covering_.Reset(back.Width(), back.Height());

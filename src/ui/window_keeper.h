@@ -10,9 +10,10 @@
 // the bottom layer laid late under where they were and where they are.
 //
 // Every side effect of a window's pass (hit tests, blinking, pressed frames) runs as before, in the same
-// order: only where the pixels go changes. A frame in which anything else draws over the windows (a hint,
-// the battle's panels, the carried item) is followed by a whole frame, and so is any frame that cannot
-// be recorded.
+// order: only where the pixels go changes. The manager's overlay (the notice ticker) is recorded as the
+// topmost window, so a frame whose ticker scrolls still keeps the windows away from its line. A frame in
+// which anything else draws over the windows (a hint, the battle's panels, the carried item) is followed
+// by a whole frame, and so is any frame that cannot be recorded.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,11 +62,14 @@ public:
     // The chunks last frame's windows drew on.
     const platform::WrittenMarks& Covering() const { return covering_; }
     // The stage left the covered chunks of Covering() as they were. `lay` lays them (or some) later in
-    // this frame; `composed`, when given, names the chunks the stage wrote anew under the windows.
-    void Keep(LayChunks lay, const platform::WrittenMarks* composed = nullptr);
+    // this frame; `composed`, when given, names the chunks the stage wrote anew under the windows. Under
+    // QL_VERIFY_ROWS=1 the kept frame is checked against the bottom laid whole by `layWhole` when given
+    // (a stage whose bottom has more over it than `lay` lays), else by `lay`. A null `lay` keeps nothing.
+    void Keep(LayChunks lay, const platform::WrittenMarks* composed = nullptr, LayChunks layWhole = nullptr);
 
-    // The windows' pass of the window manager's DrawAll: every window's Update bottom to top.
-    void DrawWindows(Tzor_MenuHandler& manager);
+    // The windows' pass of the window manager's DrawAll: every window's Update bottom to top, then the
+    // overlay, when given, over all of them.
+    void DrawWindows(Tzor_MenuHandler& manager, const std::function<void()>& overlay = nullptr);
 
     // Of the last pass: windows drawn, and windows whose pixels were kept.
     int32_t LastDrawn() const { return drawn_; }
@@ -82,13 +86,15 @@ private:
     bool Recordable(const Tzor_MenuHandler& manager) const;
     // Records the windows' passes in order; the index of a window that cannot be recorded (its pass and
     // those above it are then still to run), or -1 when all were.
-    int32_t Record(Tzor_MenuHandler& manager, int32_t width, int32_t height);
+    int32_t Record(Tzor_MenuHandler& manager, int32_t width, int32_t height, const std::function<void()>& overlay);
+    void RecordInto(Drawing& d, int32_t width, int32_t height, const Tzor_GrBasic* key);
     // Which of this frame's windows are drawn and which chunks are laid under them.
     void Decide(std::vector<char>& redraw, platform::WrittenMarks& lay) const;
     // A kept frame's picture against the bottom laid whole with every window drawn over it.
     void VerifyKept(const LayChunks& lay);
 
     LayChunks lay_;
+    LayChunks layWhole_;
     platform::WrittenMarks composed_;
     bool composedGiven_ = false;
     std::vector<Drawing> last_;
@@ -101,4 +107,9 @@ private:
     bool broken_ = false;      // a window drew on the surface while it was recorded: never record again
     int32_t drawn_ = 0;
     int32_t kept_ = 0;
+    // The pass's decisions, kept so that a frame allocates nothing.
+    std::vector<char> redraw_;
+    mutable std::vector<int32_t> match_;
+    mutable std::vector<char> matched_;
+    mutable std::vector<char> added_;
 };

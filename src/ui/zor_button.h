@@ -81,6 +81,7 @@ public:
 // controller registers it as a top-level control, so its left and top are screen coordinates.
 class Tzor_DragButton : public Tzor_GrBasic {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_DragButton>(*this); }
     explicit Tzor_DragButton(Tzor_GrBasic* parent = nullptr);
 
     void Draw() override;

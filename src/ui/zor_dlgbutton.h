@@ -25,6 +25,7 @@ struct ChannelButtonServices {
 // index as the channel of the next chat line (and may set index and caption itself).
 class Tzor_DlgButton : public Tzor_Button {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tzor_DlgButton>(*this); }
     static constexpr int32_t NameCount = 9;
     static ChannelButtonServices services;
 

@@ -202,9 +202,9 @@ void Tzor_MenuHandler::ProcessQueues() {
 }
 
 void Tzor_MenuHandler::DrawAll() {
-    keeper.DrawWindows(*this);
-
-    if (drawOverlay) drawOverlay();
+    // The overlay lies over every window and draws through the painter: the keeper records it with them.
+    if (drawOverlay) keeper.DrawWindows(*this, [this] { drawOverlay(); });
+    else keeper.DrawWindows(*this);
 
     auto* cursor = find<Tzor_Cursor>();
     const bool carrying = cursor && cursor->carrying;

@@ -13,6 +13,7 @@
 
 class Tmirv_ImportantMes : public Tmirv_FloatForm {
 public:
+    bool DrawsThroughPainterOnly() const override { return OnlyKind<Tmirv_ImportantMes>(*this); }
     Tmirv_ImportantMes();
     ~Tmirv_ImportantMes() override;
 
