@@ -239,7 +239,11 @@ LateComposite& Late() {
 }
 
 // A minigame draws its bars over the scene after the overlays: no window is kept over an owed chunk then.
-bool MiniGameDrawsOverScene() {
+// Nor while a show is on that steps as the overlays draw it: a frame whose overlays reach an owed chunk
+// draws them a second time, which would launch its bursts and move its gifts twice.
+bool SomethingDrawsOverScene() {
+    const auto* map = find<Tzor_MapCtrl>();
+    if (map && map->ShowsStepWhenDrawn()) return true;
     const auto* host = dynamic_cast<const MiniGameHost*>(GamesServicesSlot().Installed());
     return host && host->Running();
 }
@@ -267,7 +271,7 @@ void ComposeLitScene(platform::Surface& back, const platform::PixelView& to, con
     const bool same = backWrites->SameBottom(sceneTracked ? LitSceneKey(scene, map, even, tint) : 0) && sameBack;
     // Asked before anything is written: last frame's windows still lie untouched on the surface.
     const Tzor_MenuHandler* windows = find<Tzor_MenuHandler>();
-    const bool lateCompose = same && sceneTracked && windows && windows->keeper.CanKeep(*backWrites) && !MiniGameDrawsOverScene();
+    const bool lateCompose = same && sceneTracked && windows && windows->keeper.CanKeep(*backWrites) && !SomethingDrawsOverScene();
     const platform::WrittenMarks& sceneChanged = SceneWrites().changed;
     if (lateCompose) {
         // Owed: last frame's windows' chunks but where the overlays drew last frame.

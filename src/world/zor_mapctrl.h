@@ -108,6 +108,9 @@ public:
     // The show step and the bursts, the sky lanterns' wishes, the money shower and the wedding show, over
     // the map's labels.
     void DrawShows(platform::Surface& back);
+    // Whether a show is on that steps as it is drawn (the show's launches, the falling gifts, the wedding's
+    // phases): the overlays of such a frame must be drawn once, or the show would step twice.
+    bool ShowsStepWhenDrawn() const;
     // The celebration show from a step (0 a full show with its fixed first burst, 65 and 70 shorter
     // ones); `wedding` also starts the wedding show.
     void StartCelebration(int32_t step, bool wedding);

@@ -64,6 +64,10 @@ void Tzor_MapCtrl::LaunchWeddingText() {
     if (auto& text = Hooks().weddingText) text(viewX, viewY);
 }
 
+bool Tzor_MapCtrl::ShowsStepWhenDrawn() const {
+    return fireworkShowOn != 0 || weddingShowOn != 0 || find<TDask_LetCashGift>() != nullptr;
+}
+
 void Tzor_MapCtrl::DrawShows(platform::Surface& back) {
     if (fireworkShowOn && fireworkShowCounter < ShowSteps) {
         if (fireworkTheme >= 1 && fireworkTheme <= 3) LaunchThemedFirework(fireworkTheme);

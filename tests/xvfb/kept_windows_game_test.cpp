@@ -10,6 +10,7 @@
 #include "hud/zor_controlform.h"
 #include "itemwin/zor_itemform.h"
 #include "ui/zor_menuhandler.h"
+#include "world/zor_mapctrl.h"
 
 namespace {
 
@@ -93,6 +94,43 @@ TEST_F(XvfbRoad, TheHudIsKeptStandingStillAndDrawnAgainAroundTheBag) {
     });
     ASSERT_NE(closed, frames.end());
     EXPECT_EQ(closed->kept, 0);
+}
+
+// A show that steps as it is drawn (its bursts launch in the overlays' pass) keeps no window: a kept frame
+// may draw the overlays twice, which would launch its bursts twice.
+TEST_F(XvfbRoad, NoWindowIsKeptWhileAShowSteppingInTheOverlaysIsOn) {
+    int32_t showFrames = 0, keptInShow = 0, keptBefore = 0;
+    bool asked = false;
+    eachFrame = [&] {
+        auto* windows = find<Tzor_MenuHandler>();
+        const auto* map = find<Tzor_MapCtrl>();
+        if (!windows || !map || !StageIs(Tzor_StageCtrl::Game)) return;
+        if (map->ShowsStepWhenDrawn()) {
+            ++showFrames;
+            keptInShow += windows->keeper.LastKept() > 0 ? 1 : 0;
+        } else if (!asked) {
+            keptBefore += windows->keeper.LastKept() > 0 ? 1 : 0;
+        }
+    };
+    InGame();
+    auto left = std::make_shared<int32_t>(60);
+    Then("standing", [left] { return --*left <= 0; });
+    Do("world channel", [] { the<Tzor_ControlForm>().SetChatChannel(0, ""); });
+    ClickLive("the chat line", [] {
+        const UiRect r = the<Tzor_ControlForm>().chatEditor->ScreenRect();
+        return std::pair<int32_t, int32_t>{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    });
+    Do("type the show's command", [] { PushText("#fireworks"); });
+    Do("enter", [&asked] {
+        asked = true;
+        PushKey(SDLK_RETURN);
+    });
+    auto during = std::make_shared<int32_t>(60);
+    Then("the show on", [&showFrames, during] { return showFrames > 0 && --*during <= 0; });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GT(keptBefore, 0);
+    EXPECT_GE(showFrames, 60);
+    EXPECT_EQ(keptInShow, 0);
 }
 
 }  // namespace
