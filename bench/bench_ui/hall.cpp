@@ -4,15 +4,19 @@
 // hall onto the 800 x 600 back surface; the page is copied from its retained picture, as on every frame
 // in which nothing it shows changed; hall/ours_changed: a page that changes on every frame, as while the
 // pointer sweeps over the tables or messages arrive frame after frame, which the hall draws call by call
-// rather than composing a retained picture the next frame throws away; hall/ours_compose: the frame of a
-// change after the page stood still, which composes the retained picture before copying it: that costs
-// more than one frame drawn call by call, and is won back over the still frames after it, each copied
-// at the cost of hall/ours). The reference (hall/sdl) replays the same frame through SDL2's
-// SDL_BlitSurface into an 800 x 600 RGB565 surface: every picture the frame drew, and every text the
-// frame drew as one blit of its drawn pixels (SDL has no text of its own; one blit per text is less work
-// than the glyph-by-glyph drawing ours does). Each source is an RGB565 surface with colour key 0 and RLE
-// acceleration on, in the order the frame drew them. hall/memcpy copies only the background's rows: the
-// floor both sides share.
+// rather than composing a retained picture the next frame throws away). The reference (hall/sdl) replays
+// the same frame through SDL2's SDL_BlitSurface into an 800 x 600 RGB565 surface: every picture the frame
+// drew, and every text the frame drew as one blit of its drawn pixels (SDL has no text of its own; one
+// blit per text is less work than the glyph-by-glyph drawing ours does). Each source is an RGB565 surface
+// with colour key 0 and RLE acceleration on, in the order the frame drew them. hall/memcpy copies only
+// the background's rows: the floor both sides share.
+//
+// hall_compose/ours is the frame of a change after the page stood still, which composes the retained
+// picture before copying it: that costs more than one frame drawn call by call, and is won back over the
+// still frames after it, each copied at the cost of hall/ours. Its reference (hall_compose/sdl) is the
+// SDL program that keeps the page the same way, as a keyed RLE surface blitted whole on still frames: on
+// a change it clears the page surface, replays the frame's blits into it and blits it, which builds the
+// page's RLE form again.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -191,7 +195,12 @@ private:
 class HallSdlReplay {
 public:
     explicit HallSdlReplay(HallBenchScene& scene)
-        : target_(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565)) {
+        : target_(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565)),
+          canvas_(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565)),
+          page_(SDL_CreateRGBSurfaceWithFormatFrom(canvas_->pixels, 800, 600, 16, canvas_->pitch,
+                                                   SDL_PIXELFORMAT_RGB565)) {
+        SDL_SetColorKey(page_, SDL_TRUE, 0);
+        SDL_SetSurfaceRLE(page_, 1);
         UiPainter& real = Painter();
         HallRecordingPainter recorder(real);
         SetPainter(&recorder);
@@ -218,19 +227,30 @@ public:
     HallSdlReplay& operator=(const HallSdlReplay&) = delete;
     ~HallSdlReplay() {
         for (const Step& s : order_) SDL_FreeSurface(s.surface);
+        SDL_FreeSurface(page_);
+        SDL_FreeSurface(canvas_);
         SDL_FreeSurface(target_);
     }
 
-    void Play() {
-        for (const Step& s : order_) {
-            if (!s.surface) {
-                SDL_Rect r = fills_[s.fill].first;
-                SDL_FillRect(target_, &r, fills_[s.fill].second);
-                continue;
-            }
-            SDL_Rect to = s.to;  // SDL writes the clipped rectangle back
-            SDL_BlitSurface(s.surface, nullptr, target_, &to);
-        }
+    void Play() { PlayOnto(target_); }
+    // The frame of a program that keeps the page as a retained surface, after a change: the page surface
+    // cleared, the frame's calls replayed into it, and the page blitted keyed onto the back surface, which
+    // makes SDL build the page's RLE form again (the search for its stretches).
+    void Compose() {
+        // The page is drawn into a plain surface whose pixels the keyed one shares: SDL decodes and encodes
+        // an RLE surface again on every lock, so on every blit into it. Turning RLE off and on drops the
+        // page's old RLE form, and the blit builds the new one.
+        SDL_FillRect(canvas_, nullptr, 0);
+        PlayOnto(canvas_);
+        SDL_SetSurfaceRLE(page_, 0);
+        SDL_SetSurfaceRLE(page_, 1);
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_BlitSurface(page_, nullptr, target_, &at);
+    }
+    // A frame of that program while the page stands still: the retained page blitted as it is.
+    void Still() {
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_BlitSurface(page_, nullptr, target_, &at);
     }
     SDL_Surface* Target() const { return target_; }
     size_t Blits() const { return order_.size(); }
@@ -242,6 +262,17 @@ private:
         SDL_Rect to;
         size_t fill;
     };
+    void PlayOnto(SDL_Surface* onto) {
+        for (const Step& s : order_) {
+            if (!s.surface) {
+                SDL_Rect r = fills_[s.fill].first;
+                SDL_FillRect(onto, &r, fills_[s.fill].second);
+                continue;
+            }
+            SDL_Rect to = s.to;  // SDL writes the clipped rectangle back
+            SDL_BlitSurface(s.surface, nullptr, onto, &to);
+        }
+    }
     void Capture(const platform::Surface& back) {
         const platform::PixelView v = back.View();
         int32_t left = v.width, top = v.height, right = -1, bottom = -1;
@@ -267,6 +298,8 @@ private:
     }
 
     SDL_Surface* target_;
+    SDL_Surface* canvas_;  // the page of Compose, drawn into
+    SDL_Surface* page_;    // the same pixels, keyed and RLE-accelerated, blitted onto the frame
     std::vector<Step> order_;
     std::vector<std::pair<SDL_Rect, uint32_t>> fills_;
     size_t texts_ = 0;
@@ -326,6 +359,30 @@ void HallSdl(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(replay.Texts());
 }
 
+void HallSdlCompose(benchmark::State& state) {
+    HallBenchScene scene;
+    scene.Frame();
+    HallSdlReplay replay(scene);
+    // The composed page must give the frame the calls give.
+    SDL_Surface* t = replay.Target();
+    const size_t bytes = static_cast<size_t>(t->pitch) * static_cast<size_t>(t->h);
+    SDL_FillRect(t, nullptr, 0);
+    replay.Play();
+    const std::vector<uint8_t> played(static_cast<uint8_t*>(t->pixels), static_cast<uint8_t*>(t->pixels) + bytes);
+    SDL_FillRect(t, nullptr, 0);
+    replay.Compose();
+    if (std::memcmp(played.data(), t->pixels, bytes) != 0) state.SkipWithError("the composed page differs");
+    for (auto _ : state) {
+        // The still frame before the change, left out of the time as in hall_compose/ours.
+        state.PauseTiming();
+        replay.Still();
+        state.ResumeTiming();
+        replay.Compose();
+        benchmark::DoNotOptimize(replay.Target()->pixels);
+        benchmark::ClobberMemory();
+    }
+}
+
 // The floor: one memcpy per row of the hall's 538 x 507 background into an 800 x 600 RGB565 buffer, the
 // copy every hall frame starts with on either side.
 void HallMemcpy(benchmark::State& state) {
@@ -341,7 +398,8 @@ void HallMemcpy(benchmark::State& state) {
 
 BENCHMARK(HallOurs)->Name("hall/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallOursChanged)->Name("hall/ours_changed")->Unit(benchmark::kMicrosecond);
-BENCHMARK(HallOursCompose)->Name("hall/ours_compose")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HallOursCompose)->Name("hall_compose/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HallSdlCompose)->Name("hall_compose/sdl")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallSdl)->Name("hall/sdl")->Unit(benchmark::kMicrosecond);
 BENCHMARK(HallMemcpy)->Name("hall/memcpy")->Unit(benchmark::kMicrosecond);
 

@@ -326,6 +326,9 @@ struct Tzor_Chinese::GlyphCell {
     bool filled = false;
     uint64_t key = 0;  // CellKey of what the cell holds, when filled
     Tzor_PlainPic picture;
+    // The rows [inkTop, inkBottom) of the cell's atlas copy that hold a pixel other than 0: a keyed glyph
+    // drawn from the atlas writes nothing outside them.
+    int32_t inkTop = 0, inkBottom = INT32_MAX;
 };
 
 struct Tzor_Chinese::Cache {
@@ -434,10 +437,13 @@ int32_t Tzor_Chinese::CellFor(int cache, uint16_t code, bool fullWidth) {
 void Tzor_Chinese::CopyCellToAtlas(int cache, int32_t slot) {
     if (cache < 0 || cache >= GlyphCacheCount) return;
     platform::Surface* atlas = Atlases[cache].get();
-    const Cache& c = *caches_[static_cast<size_t>(cache)];
+    Cache& c = *caches_[static_cast<size_t>(cache)];
     if (!atlas || slot < 0 || slot >= static_cast<int32_t>(c.cells.size())) return;
     const GlyphCacheShape& s = Shapes[cache];
-    const Tzor_PlainPic& pic = c.cells[static_cast<size_t>(slot)].picture;
+    GlyphCell& cell = c.cells[static_cast<size_t>(slot)];
+    // Until the copy is searched for ink, every row counts as inked: the slot may have held another glyph.
+    cell.inkTop = 0, cell.inkBottom = INT32_MAX;
+    const Tzor_PlainPic& pic = cell.picture;
     const int32_t ax = (slot % AtlasColumns) * s.cellWidth, ay = (slot / AtlasColumns) * s.cellHeight;
     const PicRect part = ClipToDestination(ax, ay, pic.Width, pic.Height, atlas->Width(), atlas->Height());
     if (part.Empty()) return;
@@ -447,9 +453,28 @@ void Tzor_Chinese::CopyCellToAtlas(int cache, int32_t slot) {
     else
         BlitCopy(pic.Pixels, lock.pixels, part, ax + part.Left, ay + part.Top, pic.Pitch, lock.pitch);
     atlas->Unlock();
+    const platform::PixelView v = atlas->View();
+    const int32_t right = std::min(ax + s.cellWidth, v.width), bottom = std::min(ay + s.cellHeight, v.height);
+    const auto inked = [&](int32_t y) {
+        return std::any_of(v.Row(y) + ax, v.Row(y) + right, [](uint16_t p) { return p != 0; });
+    };
+    int32_t top = ay, end = bottom;
+    while (top < end && !inked(top)) ++top;
+    while (end > top && !inked(end - 1)) --end;
+    cell.inkTop = top - ay, cell.inkBottom = end - ay;
 }
 
 Tzor_Chinese::GlyphTarget::GlyphTarget(Tzor_PlainPic& picture) : view(picture.View()), loaded(picture.Loaded) {}
+
+Tzor_Chinese::GlyphTarget::~GlyphTarget() {
+    if (left_ < right_ && top_ < bottom_)
+        platform::NoteWrite(view.pixels, view.pitch, left_, top_, right_ - left_, bottom_ - top_);
+}
+
+void Tzor_Chinese::GlyphTarget::Wrote(int32_t x, int32_t y, int32_t w, int32_t h) const {
+    left_ = std::min(left_, x), top_ = std::min(top_, y);
+    right_ = std::max(right_, x + w), bottom_ = std::max(bottom_, y + h);
+}
 
 void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x, int32_t y, bool transparent,
                              const GlyphTarget& target) {
@@ -466,9 +491,18 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
         const int32_t ax = (slot % AtlasColumns) * s.cellWidth, ay = (slot / AtlasColumns) * s.cellHeight;
         const platform::Surface* atlas = Atlases[cache].get();
         if (atlas && ax + s.cellWidth <= atlas->Width() && ay + s.cellHeight <= atlas->Height()) {
-            // The atlas copy of the cell, already in the display's pixel format.
+            // The atlas copy of the cell, already in the display's pixel format; keyed, only its inked
+            // rows are gone through.
             from = atlas->View();
             src = {ax, ay, ax + w, ay + s.drawnHeight};
+            if (transparent) {
+                const GlyphCell& cell = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)];
+                const int32_t inkTop = std::min(cell.inkTop, s.drawnHeight);
+                src.Top = ay + inkTop;
+                src.Bottom = ay + std::clamp(cell.inkBottom, inkTop, s.drawnHeight);
+                y += inkTop;
+                if (src.Bottom <= src.Top) return;  // a blank glyph
+            }
         } else {
             // No atlas place for this cell: copy from the cell itself.
             convert = Rgb555Display;
@@ -496,10 +530,11 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
     else if (convert)
         BlitCopyTo555(from.pixels, out, part, dx, dy, from.pitch, outPitch);
     else if (transparent) {
-        // The keyed glyph rows are written here, not by a blit routine: the frame's marks need them.
+        // The keyed glyph rows are written here, not by a blit routine: the frame's marks need them, and
+        // get them with the text's other glyphs when the target goes.
         GlyphRowsKeyed(from.Row(part.Top) + part.Left, from.pitch, target.view.Row(dy) + dx, outPitch, part.Width(),
                        part.Height(), key);
-        platform::NoteWrite(out, outPitch, dx, dy, part.Width(), part.Height());
+        target.Wrote(dx, dy, part.Width(), part.Height());
     }
     else
         BlitCopy(from.pixels, out, part, dx, dy, from.pitch, outPitch);

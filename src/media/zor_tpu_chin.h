@@ -128,6 +128,15 @@ public:
         bool loaded = true;   // false for a picture with no buffer, which raises as its blits do
         GlyphTarget(Tzor_PlainPic& picture);
         GlyphTarget(platform::Surface& surface) : view(surface.View()), display(true) {}
+        // Notes the box around the keyed glyphs written through it: a text's glyphs are noted once, when
+        // the text's target goes, not glyph by glyph.
+        ~GlyphTarget();
+        GlyphTarget(const GlyphTarget&) = delete;
+        GlyphTarget& operator=(const GlyphTarget&) = delete;
+        void Wrote(int32_t x, int32_t y, int32_t w, int32_t h) const;
+
+      private:
+        mutable int32_t left_ = INT32_MAX, top_ = INT32_MAX, right_ = INT32_MIN, bottom_ = INT32_MIN;
     };
 
     // One glyph in the current colours and style, keyed (background left out) when transparent. Half-width
