@@ -490,20 +490,15 @@ VECTOR_INLINE void RunCopy(const u16* __restrict s, u16* __restrict d, int32_t w
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void BlitRuns(RunMode mode, const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
                             const PixelRuns& runs, u16 tint, int32_t param, int32_t srcPitch, int32_t dstPitch,
                             int32_t phase) {
-    auto walk = [&](const auto& op) __attribute__((always_inline)) { WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch, op); };
-    // The keyed copy, most draws and mostly small ones, first and without the other modes' constants:
-    // the AVX2 clone builds each of those vectors lane by lane, some forty instructions before the
-    // first pixel.
-    if (mode == RunMode::Keyed) {
-        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) { RunCopy(s, d, w); });
-        return;
-    }
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
     const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
     const u16 amount = u16(Clamp256(param)), quarter = u16(amount >> 2);
     const V va = Splat(amount), vq = Splat(quarter);
+    auto walk = [&](const auto& op) __attribute__((always_inline)) { WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch, op); };
     switch (mode) {
-    case RunMode::Keyed: break;
+    case RunMode::Keyed:
+        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) { RunCopy(s, d, w); });
+        break;
     case RunMode::Tinted:
         walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(
