@@ -23,7 +23,10 @@
 //                           hit-tests the blit for the mouse. The SDL side does what any client drawing
 //                           figures by number must: it looks up the figure's record (animation length,
 //                           placement shift), finds the frame's surface among those loaded, blits it and
-//                           tests the mouse against the pixel under it.
+//                           tests the mouse against the pixel under it. Ours stays some 20-30 % above it:
+//                           the run blit itself is about two thirds of ours and costs what SDL's RLE
+//                           blit does; the rest is the pose tables walked range by range, the kind
+//                           fallbacks, the kept-picture lookup and the written-rows note of every blit.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
