@@ -23,7 +23,10 @@
 //                           hit-tests the blit for the mouse. The SDL side does what any client drawing
 //                           figures by number must: it looks up the figure's record (animation length,
 //                           placement shift), finds the frame's surface among those loaded, blits it and
-//                           tests the mouse against the pixel under it.
+//                           tests the mouse against the pixel under it. Ours stays a few per cent above it:
+//                           the run blit itself is about two thirds of ours and costs what SDL's RLE
+//                           blit does; the rest is the pose tables walked range by range, the kind
+//                           fallbacks, the kept-picture lookup and the written-rows note of every blit.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -241,13 +244,15 @@ void FiguresSdl(benchmark::State& state) {
     // The surfaces by (figure, kind, direction, frame): a client meets figures by number, so it keeps
     // what it has loaded in a map rather than a table indexed by frame alone.
     auto keyOf = [](int32_t figure, int32_t kind, int32_t direction, int32_t frame) {
-        return uint64_t(uint32_t(figure)) << 32 | uint64_t(kind) << 16 | uint64_t(direction) << 8 | uint64_t(frame);
+        return uint64_t(uint32_t(figure)) << 32 | uint64_t(kind) << 16 | uint64_t(direction) << 8 |
+               uint64_t(frame);
     };
     std::unordered_map<uint64_t, std::pair<SDL_Surface*, fixtures::PackFrame>> frames;
     const fixtures::SpritePalette pal = fixtures::ArtPalette(2);
     const auto art = fixtures::ArtFrames(ArtPart::Monster, Frames);
     for (size_t i = 0; i < art.size(); ++i)
-        frames.emplace(keyOf(10001, 1, int32_t(i) / Frames, int32_t(i) % Frames), std::pair{ConvertedSurface(art[i], pal), art[i]});
+        frames.emplace(keyOf(10001, 1, int32_t(i) / Frames, int32_t(i) % Frames),
+                       std::pair{ConvertedSurface(art[i], pal), art[i]});
     const std::unordered_map<int32_t, FigureRecord> records = {
         {10001, {{8, 8, 20, 8}, 0, 0}}, {10052, {{8, 8, 8, 8}, 0, -10}}, {10524, {{8, 8, 8, 8}, 0, -20}}};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, FrameW, FrameH, 16, SDL_PIXELFORMAT_RGB565);

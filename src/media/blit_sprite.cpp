@@ -61,9 +61,7 @@ uint16_t zeroTable[65536];
 
 // One row of a frame drawn straight into the target: columns [from, to) of the frame row land at dst[from]
 // onward. Stippled rows write only the columns whose target parity is odd (keepParity).
-// Opaque: every column given is an index whose colour is not 0 (a run, through a palette that gives no
-// index but 0 the colour 0), so each pixel is stored without looking at the one beneath.
-template <bool Tinted, bool Stippled, bool Opaque = false>
+template <bool Tinted, bool Stippled>
 __attribute__((always_inline)) inline void DrawSpan(const uint8_t* __restrict src, uint16_t* __restrict dst,
                                                     int32_t from, int32_t to, const uint16_t* __restrict palette,
                                                     const uint16_t* __restrict table, int32_t keepParity) {
@@ -74,10 +72,6 @@ __attribute__((always_inline)) inline void DrawSpan(const uint8_t* __restrict sr
             if constexpr (Tinted) c = table[c];
             if (c) dst[j] = c;
         }
-    } else if constexpr (Opaque) {
-        // Runs are short: a plain loop, not a vector one whose set-up the run would not repay.
-#pragma GCC unroll 4
-        for (int32_t j = from; j < to; ++j) dst[j] = palette[src[j]];
     } else {
         for (int32_t j = from; j < to; ++j) {
             uint16_t c = palette[src[j]];
@@ -87,20 +81,11 @@ __attribute__((always_inline)) inline void DrawSpan(const uint8_t* __restrict sr
     }
 }
 
-// True when only index 0 of the palette has the colour 0.
-bool OnlyIndexZeroIsBlack(const uint16_t* palette) {
-    uint16_t all = 0xFFFF;
-    for (int32_t i = 1; i < 256; ++i) all &= palette[i] ? 0xFFFF : 0;
-    return all != 0;
-}
-
 template <bool Tinted, bool Stippled>
 void DrawRows(const FrameView& f, uint16_t* target, int32_t pitchPixels, int32_t x, int32_t y, const PicRect& clip,
               const uint16_t* palette, const uint16_t* table) {
     // A frame's index 0 is transparent only while its colour is 0; otherwise every pixel is walked.
     const bool useRuns = f.runs && palette[0] == 0;
-    // Untinted runs through a palette without another black store each colour as it is.
-    const bool opaqueRuns = !Tinted && !Stippled && useRuns && OnlyIndexZeroIsBlack(palette);
     for (int32_t row = clip.Top; row < clip.Bottom; ++row) {
         const uint8_t* src = f.pixels + size_t(row) * size_t(f.width);
         uint16_t* dst = target + ptrdiff_t(y + row) * pitchPixels + x; // dst[j] is frame column j
@@ -112,13 +97,6 @@ void DrawRows(const FrameView& f, uint16_t* target, int32_t pitchPixels, int32_t
         }
         const PixelRun* run = f.runs->runs.data() + f.runs->rowStart[size_t(row)];
         const PixelRun* end = f.runs->runs.data() + f.runs->rowStart[size_t(row) + 1];
-        if (opaqueRuns) {
-            for (; run != end; ++run) {
-                const int32_t from = std::max(run->left, clip.Left), to = std::min(run->right, clip.Right);
-                if (from < to) DrawSpan<false, false, true>(src, dst, from, to, palette, table, keepParity);
-            }
-            continue;
-        }
         for (; run != end; ++run) {
             const int32_t from = std::max(run->left, clip.Left), to = std::min(run->right, clip.Right);
             if (from < to) DrawSpan<Tinted, Stippled>(src, dst, from, to, palette, table, keepParity);

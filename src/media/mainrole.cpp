@@ -403,9 +403,10 @@ const Tmainrole::Composed* Tmainrole::ComposeRole(const RoleLooks& looks, int32_
         k, [&](std::array<Layer, 4>& out) { return CollectLayers(looks, skipBody, drawLayers, out); }, looks.tint);
 }
 
-// Both read the key a word at a time, as it was just stored (wider loads over several fresh stores
-// wait for them to reach the cache, which cost more than the whole lookup).
-__attribute__((optimize("no-tree-slp-vectorize"))) bool Tmainrole::ComposedKey::Same(const ComposedKey& o) const {
+// Both read the key a word at a time, as it was just stored: wider loads over several fresh stores wait
+// for them to reach the cache, a stall the profile showed in every lookup.
+__attribute__((optimize("no-tree-slp-vectorize"))) bool
+Tmainrole::ComposedKey::Same(const ComposedKey& o) const {
     uint32_t diff = 0;
     for (size_t i = 0; i < v.size(); ++i) diff |= uint32_t(v[i] ^ o.v[i]);
     return diff == 0;
@@ -415,9 +416,10 @@ __attribute__((optimize("no-tree-slp-vectorize"))) size_t
 Tmainrole::ComposedKeyHash::operator()(const ComposedKey& k) const {
     // Each word by its own odd constant (the products independent of one another, not one long chain),
     // then folded so that every input bit reaches the low bits the tables index by.
-    static constexpr uint64_t Factors[9] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                                            0xD6E8FEB86659FD93ull, 0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull,
-                                            0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull, 0x2545F4914F6CDD1Dull};
+    static constexpr uint64_t Factors[9] = {
+        0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0xD6E8FEB86659FD93ull,
+        0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull, 0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull,
+        0x2545F4914F6CDD1Dull};
     uint64_t h = 0;
     for (size_t i = 0; i < k.v.size(); ++i) h += uint64_t(uint32_t(k.v[i])) * Factors[i];
     h ^= h >> 32;

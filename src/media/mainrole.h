@@ -148,7 +148,7 @@ class Tmainrole {
     struct ComposedKey {
         std::array<int32_t, 9> v{};
         friend bool operator==(const ComposedKey&, const ComposedKey&) = default;
-        // The same test inline, in wide words: it runs on every kept-picture lookup.
+        // The same test, a word at a time (mainrole.cpp says why): it runs on every kept-picture lookup.
         bool Same(const ComposedKey& o) const;
     };
     struct Composed {

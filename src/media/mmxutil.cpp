@@ -484,26 +484,31 @@ VECTOR_INLINE void RunCopy(const u16* __restrict s, u16* __restrict d, int32_t w
     if (w == 1) d[0] = s[0];
 }
 
+// The keyed walk in a function of its own: it builds none of the other modes' constants, and its row
+// loop is laid out and given registers apart from theirs. Inside BlitRuns with them, a lone 64 × 96
+// sprite drew about a quarter slower.
+__attribute__((noinline, optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void
+KeyedRuns(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, const PixelRuns& runs,
+          int32_t srcPitch, int32_t dstPitch) {
+    WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch,
+             [](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) { RunCopy(s, d, w); });
+}
+
 } // namespace
 
 // Runs are short: a library call per run costs more than the copy, so copy loops stay loops.
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void BlitRuns(RunMode mode, const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
                             const PixelRuns& runs, u16 tint, int32_t param, int32_t srcPitch, int32_t dstPitch,
                             int32_t phase) {
-    auto walk = [&](const auto& op) __attribute__((always_inline)) { WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch, op); };
-    // The keyed copy, most draws and mostly small ones, first and without the other modes' constants:
-    // the AVX2 clone builds each of those vectors lane by lane, some forty instructions before the
-    // first pixel.
-    if (mode == RunMode::Keyed) {
-        walk([](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) { RunCopy(s, d, w); });
-        return;
-    }
+    if (mode == RunMode::Keyed) return KeyedRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch);
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
     const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
     const u16 amount = u16(Clamp256(param)), quarter = u16(amount >> 2);
     const V va = Splat(amount), vq = Splat(quarter);
+    auto walk = [&](const auto& op) __attribute__((always_inline)) { WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch, op); };
     switch (mode) {
-    case RunMode::Keyed: break;
+    case RunMode::Keyed:
+        break;
     case RunMode::Tinted:
         walk([&](const u16* s, u16* d, int32_t w, int32_t, int32_t) __attribute__((always_inline)) {
             RunSpan(

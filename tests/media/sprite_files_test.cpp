@@ -395,8 +395,7 @@ TEST_F(FrameBuffer, CopyToBitmapKeyedKeepsTheBackground) {
 }
 
 // The direct run draw writes the pixels, and finds the owner, that Expand + DrawTo do, for random frames,
-// palettes (index 0 sometimes coloured; in half the rounds no other index black, in the others some),
-// tint codes, stippling, places and hit points.
+// palettes (index 0 sometimes coloured), tint codes, stippling, places and hit points.
 TEST_F(FrameBuffer, DirectDrawEqualsExpandAndKeyedBlit) {
     std::mt19937 rng(7);
     for (int round = 0; round < 300; ++round) {
@@ -404,8 +403,7 @@ TEST_F(FrameBuffer, DirectDrawEqualsExpandAndKeyedBlit) {
         std::vector<uint8_t> px(size_t(w * h));
         for (auto& p : px) p = rng() % 3 == 0 ? 0 : uint8_t(rng() % 8);
         Palette565 pal{};
-        const bool blacks = rng() % 2;
-        for (auto& c : pal) c = blacks && rng() % 5 == 0 ? 0 : uint16_t(1 + rng() % 0xFFFF);
+        for (auto& c : pal) c = rng() % 5 == 0 ? 0 : uint16_t(rng());
         if (rng() % 2) pal[0] = 0;
         IndexRuns runs;
         runs.Build(px.data(), w, h);
