@@ -10,8 +10,11 @@
 //                people move must), then the frame blitted to the back surface. No text: SDL has none.
 // Where ours is over 1.0: the three-quarter-size expansion used to run on every draw of a small frame;
 // small characters and stippled small frames (kept per parity of their place, the only part of where they
-// stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. What is left of the
-// gap is not yet explained.
+// stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. The depth list used
+// to insert each entry into a sorted array (half the list moved per character); it now sorts once, as the
+// SDL side does. What is left at 1000: the 128 poses' shadows overflow the composer's 256 KB share of
+// kept small frames, so the shadows past it are expanded on every draw (about a seventh of the frame),
+// and frame/ours writes 1000 name labels, which frame/sdl has no counterpart for.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
