@@ -10,8 +10,11 @@
 //                people move must), then the frame blitted to the back surface. No text: SDL has none.
 // Where ours is over 1.0: the three-quarter-size expansion used to run on every draw of a small frame;
 // small characters and stippled small frames (kept per parity of their place, the only part of where they
-// stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. What is left of the
-// gap is not yet explained.
+// stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. The depth list used
+// to insert each entry into a sorted array (half the list moved per character); it now sorts once, as the
+// SDL side does. What is left at 1000: the 128 poses' shadows overflow the composer's 256 KB share of
+// kept small frames, so the shadows past it are expanded on every draw (about a seventh of the frame),
+// and frame/ours writes 1000 name labels, which frame/sdl has no counterpart for.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -140,8 +143,10 @@ Scene& TheScene(int32_t people = 300) {
     return s;
 }
 
-void FrameOurs(benchmark::State& state) {
+// The scene's set-up turns every label on, so the label option is set after it.
+void FrameDraw(benchmark::State& state, bool labels) {
     TheScene(int32_t(state.range(0)));
+    TheClientOptions().values[ShowAllLabelsOption] = labels ? 1 : 0;
     Tzor_MapCtrl& view = the<Tzor_MapCtrl>();
     platform::Surface back(800, 600);
     const platform::PixelView to = back.View();
@@ -157,7 +162,10 @@ void FrameOurs(benchmark::State& state) {
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
+    TheClientOptions().values[ShowAllLabelsOption] = 1;
 }
+
+void FrameOurs(benchmark::State& state) { FrameDraw(state, true); }
 
 void FrameSdl(benchmark::State& state) {
     TheScene(int32_t(state.range(0)));
@@ -236,12 +244,7 @@ void FrameSdl(benchmark::State& state) {
 // The looks cases (looks.cpp) draw on this scene.
 void UseFrameScene() { TheScene(); }
 
-void FrameNoLabels(benchmark::State& state) {
-    TheScene();
-    TheClientOptions().values[ShowAllLabelsOption] = 0;
-    FrameOurs(state);
-    TheClientOptions().values[ShowAllLabelsOption] = 1;
-}
+void FrameNoLabels(benchmark::State& state) { FrameDraw(state, false); }
 
 // --- shows: 700 snow flakes, 500 sky lanterns and 100 ground-firework bursts over one 800 x 600 frame ---
 //   shows/ours  the weather manager's step and draw, the lanterns' step and figure draw (full size), the

@@ -22,10 +22,14 @@ void Tzor_FindPath::SetSize(int32_t columns, int32_t rows) {
     rows_ = std::max(rows, 0);
     if (columns_ == 0 || rows_ == 0) columns_ = rows_ = 0;
     const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-    grid_.assign(cells, Free);
-    // Each cell joins a front once; the walker's cell once per front cell next to it.
-    waveA_.assign(cells + 8, GridCell{});
-    waveB_.assign(cells + 8, GridCell{});
+    grid_.clear();
+    if (cells > 0) {
+        grid_.assign(static_cast<size_t>(columns_ + 2) * static_cast<size_t>(rows_ + 2), Blocked);
+        for (int32_t r = 0; r < rows_; ++r) std::fill_n(&Cell(0, r), columns_, Free);
+    }
+    // Each cell joins a front once, the walker's cell too; the front's last write may land one past it.
+    waveA_.assign(cells + 1, 0);
+    waveB_.assign(cells + 1, 0);
     pathLength_ = 0;
     turnCount_ = 0;
 }
@@ -41,7 +45,7 @@ void Tzor_FindPath::SetMaxPathLength(int32_t n) {
 
 int16_t Tzor_FindPath::GetCell(int32_t column, int32_t row) const {
     if (!Inside(column, row)) return Blocked;
-    return grid_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+    return grid_[Index(column, row)];
 }
 
 bool Tzor_FindPath::Fail() {
@@ -56,57 +60,62 @@ bool Tzor_FindPath::Search(int32_t fromColumn, int32_t fromRow, int32_t toColumn
 
     const GridCell from{fromColumn, fromRow};
     const auto maxLength = static_cast<int32_t>(path_.size());
-    Cell(toColumn, toRow) = 1;
-    int32_t reached = (from == GridCell{toColumn, toRow}) ? 1 : 0;
-
-    // Locals, so that writing a front entry cannot make the compiler read the sizes again.
-    const int32_t columns = columns_, rows = rows_;
+    const auto stride = columns_ + 2;
     std::array<int32_t, 8> offsets{};
-    for (size_t k = 0; k < SquareSteps.size(); ++k) offsets[k] = SquareSteps[k].Row * columns + SquareSteps[k].Column;
-    const int32_t walker = fromRow * columns + fromColumn;
+    for (size_t k = 0; k < SquareSteps.size(); ++k) offsets[k] = SquareSteps[k].Row * stride + SquareSteps[k].Column;
     int16_t* grid = grid_.data();
-    GridCell* front = waveA_.data();
-    GridCell* next = waveB_.data();
+    const auto walker = static_cast<int32_t>(Index(fromColumn, fromRow));
+    const auto target = static_cast<int32_t>(Index(toColumn, toRow));
+    // The walker's cell is entered whatever it holds, so a walker standing on a blocked cell still finds
+    // its way off it: it reads as free during the waves and gets its old value back if no wave reaches it.
+    const int16_t walkerValue = grid[walker];
+    grid[walker] = Free;
+    grid[target] = 1;
+    int32_t reached = (walker == target) ? 1 : 0;
+
+    int32_t* front = waveA_.data();
+    int32_t* next = waveB_.data();
     size_t frontCount = 1;
-    front[0] = {toColumn, toRow};
+    front[0] = target;
     for (int32_t w = 2; reached == 0 && w <= maxLength; ++w) {
+        const auto wave = static_cast<int16_t>(w);
         size_t nextCount = 0;
-        for (size_t i = frontCount; i-- > 0;) {
-            const GridCell at = front[i];
-            const int32_t base = at.Row * columns + at.Column;
-            // Unrolled, the eight neighbour steps become constants: the search then beats a plain
-            // breadth-first search on the benchmark's grid instead of trailing it.
+        for (size_t i = 0; i < frontCount; ++i) {
+            const int32_t base = front[i];
+            // Without branches: every neighbour's index is written to the next front and its cell written
+            // back, and only a free cell moves the count on and takes the wave number. Which neighbours
+            // are free follows the walls, which no branch predictor guesses.
 #pragma GCC unroll 8
             for (size_t k = 0; k < SquareSteps.size(); ++k) {
-                const int32_t c = at.Column + SquareSteps[k].Column, r = at.Row + SquareSteps[k].Row;
-                if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(columns) ||
-                    static_cast<uint32_t>(r) >= static_cast<uint32_t>(rows))
-                    continue;
                 const int32_t index = base + offsets[k];
-                // The walker's cell is entered whatever it holds, so a walker standing on a blocked cell
-                // still finds its way off it.
-                if (grid[index] != Free && index != walker) continue;
-                grid[index] = static_cast<int16_t>(w);
-                next[nextCount++] = {c, r};
-                if (index == walker) reached = w;
+                const int16_t value = grid[index];
+                const bool free = value == Free;
+                grid[index] = free ? wave : value;
+                next[nextCount] = index;
+                nextCount += free ? 1 : 0;
             }
         }
+        if (grid[walker] != Free) reached = w;
         if (nextCount == 0) break;
         std::swap(front, next);
         frontCount = nextCount;
     }
-    if (reached == 0) return false;
+    if (reached == 0) {
+        grid[walker] = walkerValue;
+        return false;
+    }
 
-    // Walk back down the wave numbers from the walker.
+    // Walk back down the wave numbers from the walker; the frame never holds a wave number.
     path_[0] = from;
     GridCell at = from;
+    int32_t atIndex = walker;
     for (int32_t v = reached - 1; v >= 1; --v) {
         bool stepped = false;
-        for (const GridCell& d : SquareSteps) {
-            const GridCell n{at.Column + d.Column, at.Row + d.Row};
-            if (Inside(n.Column, n.Row) && Cell(n.Column, n.Row) == v) {
-                path_[static_cast<size_t>(reached - v)] = n;
-                at = n;
+        for (size_t k = 0; k < SquareSteps.size(); ++k) {
+            if (grid[atIndex + offsets[k]] == v) {
+                atIndex += offsets[k];
+                at = {at.Column + SquareSteps[k].Column, at.Row + SquareSteps[k].Row};
+                path_[static_cast<size_t>(reached - v)] = at;
                 stepped = true;
                 break;
             }

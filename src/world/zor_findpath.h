@@ -7,6 +7,9 @@
 // allocates nothing. The buffers are sized so that no layout can outgrow them: a wave front can hold the
 // whole grid, the turn list holds an int per path cell, and a diamond route with more turns than its
 // turn-point capacity is reported as not found rather than cut short.
+//
+// The square grid keeps a frame of blocked cells around the caller's cells, so the wave and the walk back
+// look at a neighbour without asking whether it lies inside.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -55,13 +58,15 @@ private:
     bool Inside(int32_t column, int32_t row) const {
         return column >= 0 && column < columns_ && row >= 0 && row < rows_;
     }
-    int16_t& Cell(int32_t column, int32_t row) {
-        return grid_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+    // The index in the framed grid: one blocked row above, one blocked column to the left.
+    size_t Index(int32_t column, int32_t row) const {
+        return static_cast<size_t>(row + 1) * static_cast<size_t>(columns_ + 2) + static_cast<size_t>(column + 1);
     }
+    int16_t& Cell(int32_t column, int32_t row) { return grid_[Index(column, row)]; }
     bool Fail();
 
-    std::vector<int16_t> grid_;
-    std::vector<GridCell> waveA_, waveB_;
+    std::vector<int16_t> grid_;  // (columns_ + 2) × (rows_ + 2), the frame Blocked
+    std::vector<int32_t> waveA_, waveB_;  // framed grid indexes
     int32_t columns_ = 0, rows_ = 0;
     int32_t pathLength_ = 0;
     std::vector<GridCell> path_;

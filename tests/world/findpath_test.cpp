@@ -47,6 +47,10 @@ TEST(SquareSearch, EndsAndBlockedCells) {
         auto f = Square({"..#..", "..#..", "..#.."});
         EXPECT_FALSE(f.Search(0, 1, 4, 1));
         EXPECT_EQ(f.PathLength(), 0);
+        // A blocked walker's cell the waves never reach keeps what the caller put there.
+        auto g = Square({"#.#..", "..#..", "..#.."});
+        EXPECT_FALSE(g.Search(0, 0, 4, 1));
+        EXPECT_EQ(g.GetCell(0, 0), Tzor_FindPath::Blocked);
     }
     {
         // Cells outside the grid are no search at all.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,53 @@ TEST(MapDrawList, SortsByDepthThenXWithTheMapsOrderForEqualKeys) {
     middle.AddPiece(3, 9, 9);
     middle.AddPiece(4, 5, 5);
     EXPECT_EQ(Values(middle), (std::vector<int32_t>{1, 4, 2, 3}));
+}
+
+// The map's order as one insertion per entry by bisection into the sorted list gives it: the list sorts
+// once when read, and must come out the same for any run of entries, ties and reads in the middle.
+TEST(MapDrawList, SortsOnceIntoTheOrderOfInsertingEachEntry) {
+    struct Key {
+        int32_t primary, secondary, value;
+    };
+    auto insert = [](std::vector<Key>& v, Key e) {
+        auto before = [](const Key& a, const Key& b) {
+            return a.primary < b.primary || (a.primary == b.primary && a.secondary < b.secondary);
+        };
+        size_t at = 0;
+        if (v.empty() || before(e, v[0])) at = 0;
+        else if (before(v.back(), e)) at = v.size();
+        else {
+            size_t lo = 0, hi = v.size() - 1;
+            while (lo + 1 < hi) {
+                const size_t mid = (lo + hi) / 2;
+                (before(v[mid], e) ? lo : hi) = mid;
+            }
+            at = lo + 1;
+        }
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), e);
+    };
+    std::mt19937 rng(11);
+    for (int32_t round = 0; round < 300; ++round) {
+        // Few distinct keys, so that groups of equal entries form, lead the list and lose the lead.
+        const auto spread = static_cast<uint32_t>(1 + round % 4);
+        const size_t count = 1 + rng() % 60;
+        MapDrawList list;
+        std::vector<Key> model;
+        for (size_t i = 0; i < count; ++i) {
+            const Key k{static_cast<int32_t>(rng() % (spread + 1)), static_cast<int32_t>(rng() % spread),
+                        static_cast<int32_t>(i)};
+            list.AddPiece(k.value, k.secondary, k.primary);
+            insert(model, k);
+            if (rng() % 8 == 0) {
+                std::vector<int32_t> want;
+                for (const Key& m : model) want.push_back(m.value);
+                ASSERT_EQ(Values(list), want) << "round " << round << " after " << i + 1 << " entries";
+            }
+        }
+        std::vector<int32_t> want;
+        for (const Key& m : model) want.push_back(m.value);
+        ASSERT_EQ(Values(list), want) << "round " << round;
+    }
 }
 
 TEST(MapDrawList, ComponentRowsAndElementsSortAgainstFigures) {
