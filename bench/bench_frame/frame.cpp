@@ -10,8 +10,13 @@
 //                people move must), then the frame blitted to the back surface. No text: SDL has none.
 // Where ours is over 1.0: the three-quarter-size expansion used to run on every draw of a small frame;
 // small characters and stippled small frames (kept per parity of their place, the only part of where they
-// stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. What is left of the
-// gap is not yet explained.
+// stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. The depth list used
+// to insert each entry into a sorted array (half the list moved per character); it now sorts once, as the
+// SDL side does. The 128 poses' shadows used to overflow the composer's 256 KB share of kept small frames
+// (filled by the characters' many looks) and be expanded on every draw, about a seventh of the frame: they
+// now have a share of their own, one per pose and stipple parity for every character.
+// frame/ours against frame/sdl is not a fair pair: frame/ours writes 1000 name labels, and SDL has no
+// text to draw them with; frame/ours_without_labels is the pair to judge.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -125,7 +125,7 @@ void Tmainrole::LoadEquipmentCodes(std::span<const std::string> itemRecords) {
     composed_.clear();
     ForgetComposedMemo();
     composedBytes_ = 0;
-    smallKeptBytes_ = 0;
+    smallShare_.bytes = shadowShare_.bytes = 0;
     codes_.Clear();
     if (!ResolveDataPath("dat\\item3.dat")) {
         platform::ShowMessageBox(DataRoot() + "dat\\item3.dat not found!", "", platform::MessageButtons::Ok);
@@ -153,16 +153,26 @@ int32_t Tmainrole::FindLayerPalette(std::string_view name) const {
 
 // ---- cache loads -----------------------------------------------------------------------------------------
 
+namespace {
+// The cache takes its loader as a std::function, built on every lookup though called only on a miss: a
+// loader that captures its many locals by reference would be allocated each time. One reference to it
+// fits the function's own storage.
+template <class Decode> auto InPlace(const Decode& decode) {
+    return [&decode]() -> std::optional<DecodedFrames> { return decode(); };
+}
+} // namespace
+
 int32_t Tmainrole::LoadBodyFrames(int32_t model, int32_t action, bool shadow, int32_t direction) {
     const ModelFiles* files = FindModelFiles(model);
     if (!files || direction < 0 || direction > 7 || action < 0 || action > 255) return -1;
     const SlotKey key{model, uint8_t(action), uint8_t(direction), uint8_t(shadow ? 1 : 0), 0};
-    return body_.Load(key, [&]() -> std::optional<DecodedFrames> {
+    const auto decode = [&]() -> std::optional<DecodedFrames> {
         Tzor_MrgFile& archive = Archive(RidesFromHorseArchive(model, action) ? HorseArchive : files->archive);
         const int32_t entry = archive.IndexOf(PackEntryName(shadow ? files->shadowPack : files->bodyPack, action));
         if (entry < 0) return std::nullopt;
         return DecodePackDirection(archive, entry, direction, RoleFramesPerSlot);
-    });
+    };
+    return body_.Load(key, InPlace(decode));
 }
 
 int32_t Tmainrole::LoadLayerFrames(int32_t model, int32_t action, uint16_t item, int32_t direction,
@@ -177,13 +187,14 @@ int32_t Tmainrole::LoadLayerFrames(int32_t model, int32_t action, uint16_t item,
     if (action < 0 || action > 255) return -1;
     const SlotKey key{model, uint8_t(action), uint8_t(direction), 0, PackLayerName(code.layer)};
     bool loaded = false;
-    const int32_t slot = layers_.Load(key, [&]() -> std::optional<DecodedFrames> {
+    const auto decode = [&]() -> std::optional<DecodedFrames> {
         Tzor_MrgFile& archive = Archive(RidesFromHorseArchive(model, action) ? HorseArchive : files->archive);
         const int32_t entry = archive.IndexOf(LayerEntryName(files->layerPrefix, code.layer, action));
         if (entry < 0) return std::nullopt;
         loaded = true;
         return DecodePackDirection(archive, entry, direction, RoleFramesPerSlot);
-    });
+    };
+    const int32_t slot = layers_.Load(key, InPlace(decode));
     if (slot >= 0 && loaded) {
         // The purge may have moved the new slot; it is the one with our key.
         const int32_t at = layers_.Slot(slot).key == key ? slot : layers_.Find(key);
@@ -195,7 +206,7 @@ int32_t Tmainrole::LoadLayerFrames(int32_t model, int32_t action, uint16_t item,
 int32_t Tmainrole::LoadFigureFrames(int32_t figure, int32_t kind, int32_t direction) {
     if (figure <= 0 || kind < 1 || kind > 6 || direction < 0 || direction > 7) return -1;
     const SlotKey key{figure, uint8_t(kind), uint8_t(direction), 0, 0};
-    return figures_.Load(key, [&]() -> std::optional<DecodedFrames> {
+    const auto decode = [&]() -> std::optional<DecodedFrames> {
         const std::string name = FigureEntryName(figure, kind);
         for (const char* archiveName : FigureSearchOrder()) {
             Tzor_MrgFile& archive = Archive(archiveName);
@@ -203,7 +214,8 @@ int32_t Tmainrole::LoadFigureFrames(int32_t figure, int32_t kind, int32_t direct
             if (entry >= 0) return DecodePackDirection(archive, entry, direction, FigureFramesPerSlot);
         }
         return std::nullopt;
-    });
+    };
+    return figures_.Load(key, InPlace(decode));
 }
 
 // ---- character drawing -----------------------------------------------------------------------------------
@@ -264,7 +276,8 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
                 const int32_t parity = int32_t((uint32_t(x) + uint32_t(y)) & 1);
                 const ComposedKey key{{-4, model, action, direction, t, parity, 0, 0, 0}};
                 const Composed* c = FindComposed(key);
-                if (!c && SmallShareHasRoom()) c = SmallFrame(key, f, frames.palette.data(), looks.tint, true, parity);
+                if (!c && ShareHasRoom(shadowShare_))
+                    c = SmallFrame(key, f, frames.palette.data(), looks.tint, true, parity);
                 if (c) {
                     if (c->picture.Loaded)
                         target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, c->picture, true);
@@ -354,23 +367,30 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
     return Keep(k, std::move(c));
 }
 
-bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || k.v[0] == -4 || (k.v[0] >= 0 && (k.v[8] & 4)); }
+bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || (k.v[0] >= 0 && (k.v[8] & 4)); }
 
-bool Tmainrole::SmallShareHasRoom() {
-    if (smallKeptBytes_ < SmallKeptBudget) return true;
-    if (smallSwept_ && FrameTick - smallSweepTick_ < SmallSweepMs) return false;
-    smallSwept_ = true;
-    smallSweepTick_ = FrameTick;
+bool Tmainrole::IsShadowKept(const ComposedKey& k) { return k.v[0] == -4; }
+
+Tmainrole::KeptShare* Tmainrole::ShareOf(const ComposedKey& k) {
+    if (IsShadowKept(k)) return &shadowShare_;
+    return IsSmallKept(k) ? &smallShare_ : nullptr;
+}
+
+bool Tmainrole::ShareHasRoom(KeptShare& share) {
+    if (share.bytes < share.budget) return true;
+    if (share.swept && FrameTick - share.sweepTick < SmallSweepMs) return false;
+    share.swept = true;
+    share.sweepTick = FrameTick;
     bool freed = false;
     std::erase_if(composed_, [&](const auto& e) {
-        if (!IsSmallKept(e.first) || FrameTick - e.second->lastTick < SmallStaleMs) return false;
+        if (ShareOf(e.first) != &share || FrameTick - e.second->lastTick < SmallStaleMs) return false;
         composedBytes_ -= e.second->bytes;
-        smallKeptBytes_ -= e.second->bytes;
+        share.bytes -= e.second->bytes;
         freed = true;
         return true;
     });
     if (freed) ForgetComposedMemo();
-    return smallKeptBytes_ < SmallKeptBudget;
+    return share.bytes < share.budget;
 }
 
 const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr<Composed> c) {
@@ -378,8 +398,8 @@ const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr
     c->bytes += int64_t(sizeof(Composed) + sizeof(ComposedKey));
     c->lastUse = ++composedClock_;
     c->lastTick = FrameTick;
-    // The callers ask SmallShareHasRoom first: the share overshoots by at most one picture.
-    if (IsSmallKept(k)) smallKeptBytes_ += c->bytes;
+    // The callers ask ShareHasRoom first: a share overshoots by at most one picture.
+    if (KeptShare* share = ShareOf(k)) share->bytes += c->bytes;
     composedBytes_ += c->bytes;
     // Over the budget, the pictures used longest ago go first.
     while (composedBytes_ > ComposedBudget && !composed_.empty()) {
@@ -387,7 +407,7 @@ const Tmainrole::Composed* Tmainrole::Keep(const ComposedKey& k, std::unique_ptr
             return a.second->lastUse < b.second->lastUse;
         });
         composedBytes_ -= oldest->second->bytes;
-        if (IsSmallKept(oldest->first)) smallKeptBytes_ -= oldest->second->bytes;
+        if (KeptShare* share = ShareOf(oldest->first)) share->bytes -= oldest->second->bytes;
         composed_.erase(oldest);
         ForgetComposedMemo();
     }
@@ -429,6 +449,12 @@ Tmainrole::ComposedKeyHash::operator()(const ComposedKey& k) const {
 }
 
 size_t Tmainrole::ComposedCount() const { return composed_.size(); }
+
+std::pair<size_t, int64_t> Tmainrole::KeptShadows() const {
+    size_t n = 0;
+    for (const auto& e : composed_) n += IsShadowKept(e.first);
+    return {n, shadowShare_.bytes};
+}
 
 void Tmainrole::DrawRole(const RoleDrawing& d, const RoleLooks& looks, Tzor_PlainPic& target, void* owner) {
     const int32_t model = looks.model;

@@ -128,6 +128,8 @@ class Tmainrole {
     // The merged pictures (whole characters at both sizes, unstippled figure frames, stippled small frames
     // per parity of their place; see DrawRole): how many are kept and their bytes; the budget is fixed.
     size_t ComposedCount() const;
+    // How many small shadows are kept, and their bytes.
+    std::pair<size_t, int64_t> KeptShadows() const;
     // Off: characters are drawn layer by layer and figures straight from their frames (for memory-tight
     // runs and for measuring).
     void SetComposing(bool on) { composing_ = on; }
@@ -211,15 +213,26 @@ class Tmainrole {
     // A new one is kept only while the share has room; a full share first gives up the ones not drawn
     // for a while. Emptying a full share instead would make a crowd that needs more than the share
     // merge its pictures again every few draws, slower than drawing them layer by layer.
-    static constexpr int64_t SmallKeptBudget = 256 << 10;
+    // The small shadows have a share apart: one per pose and stipple parity serves every character in
+    // that pose whatever its looks, so a crowd of looks filling the characters' share must not leave
+    // them to be expanded again on every draw.
+    struct KeptShare {
+        int64_t budget = 0;
+        int64_t bytes = 0;
+        uint32_t sweepTick = 0;
+        bool swept = false;
+    };
     static constexpr uint32_t SmallStaleMs = 1000; // not drawn for this long: no longer the scene's
     static constexpr uint32_t SmallSweepMs = 250;  // a full share is looked over at most this often
     static bool IsSmallKept(const ComposedKey& key);
-    // Whether a new small picture may be kept now.
-    bool SmallShareHasRoom();
-    int64_t smallKeptBytes_ = 0;
-    uint32_t smallSweepTick_ = 0;
-    bool smallSwept_ = false;
+    static bool IsShadowKept(const ComposedKey& key);
+    // The share the key's picture counts against, null for none.
+    KeptShare* ShareOf(const ComposedKey& key);
+    // Whether a new picture of the share may be kept now.
+    bool ShareHasRoom(KeptShare& share);
+    bool SmallShareHasRoom() { return ShareHasRoom(smallShare_); }
+    KeptShare smallShare_{256 << 10};
+    KeptShare shadowShare_{128 << 10};
     uint64_t composedClock_ = 0;
     bool composing_ = true;
 };

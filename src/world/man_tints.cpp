@@ -12,6 +12,8 @@ int32_t TintCandidates(uint8_t flags1, uint8_t flags2, uint8_t extraFlags, bool 
     static constexpr Source Sources[] = {{2, 0, 2},  {2, 1, 7},  {2, 2, 3},  {2, 3, 5},  {2, 5, 1},  {2, 6, 10},
                                          {2, 7, 4},  {1, 6, 6},  {1, 7, 9},  {3, 0, 28}, {3, 1, 24}, {3, 2, 7},
                                          {3, 3, 1},  {3, 4, 26}, {3, 5, 27}, {3, 6, 25}};
+    // Most characters show no tint at all: none of the bits read below is set.
+    if ((flags1 & 0xC0u) == 0 && (flags2 & 0xEFu) == 0 && (extraFlags & (body ? 0x7Fu : 0x7Eu)) == 0) return 0;
     int32_t n = 0;
     for (const Source& s : Sources) {
         if (s.which == 3 && s.bit == 0 && !body) continue;

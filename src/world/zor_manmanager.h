@@ -417,7 +417,14 @@ public:
     // The character in the slot, null outside the table or for an empty slot.
     Tzor_Man* GetMan(int32_t index) const;
     Tzor_Man* FindMan(int32_t id) const { return GetMan(IndexOfId(id)); }
-    Tzor_Man* OwnCharacter() const { return FindMan(ownId); }
+    // Asked several times for each character drawn: the own slot is remembered, and checked on each use
+    // like the id hints.
+    Tzor_Man* OwnCharacter() const {
+        if (ownSlot_ < slots.size() && slots[ownSlot_] && slots[ownSlot_]->id == ownId) return slots[ownSlot_].get();
+        const int32_t at = IndexOfId(ownId);
+        if (at >= 0) ownSlot_ = static_cast<size_t>(at);
+        return GetMan(at);
+    }
     // The own character has its horse out on the map (the horse message made it; riding or not).
     bool OwnHasMount() const {
         const Tzor_Man* own = OwnCharacter();
@@ -519,4 +526,5 @@ private:
     // Where each id was last found: a hint checked against the slot on every use, so that a character
     // whose id changed, or a slot reused, is found again by a scan and the hint corrected.
     mutable std::unordered_map<int32_t, int32_t> slotOfId_;
+    mutable size_t ownSlot_ = 0;
 };

@@ -592,14 +592,52 @@ TEST(SpriteSmall, AFullShareGivesUpOnlyThePicturesNotDrawnForASecond) {
         FrameTick += 250;
         ASSERT_TRUE(draw(0, 0)); // the steady character, drawn on every frame
     }
-    // A pose past the share: the stale ones go; the steady character, its shadow and the new pose's
-    // character and shadow are what is kept.
+    // A pose past the share: the stale ones go; the steady character and the new pose's
+    // character are what the characters' share keeps (the shadows have their own share, not full here).
+    const auto characters = [&] { return role.ComposedCount() - role.KeptShadows().first; };
     ASSERT_TRUE(draw(9, 63));
-    EXPECT_EQ(role.ComposedCount(), 4u);
+    EXPECT_EQ(characters(), 2u);
     ASSERT_TRUE(draw(0, 0));
     ASSERT_TRUE(draw(9, 63));
-    EXPECT_EQ(role.ComposedCount(), 4u);
+    EXPECT_EQ(characters(), 2u);
     FrameTick = tick;
+}
+
+// A crowd of looks fills the characters' share pose after pose; the shadows, one per pose and stipple
+// parity whatever the looks, stay kept past it (within their own bounded share) and draw the same.
+TEST(SpriteSmall, ShadowsStayKeptPastAFullCharactersShare) {
+    SmallWorld world;
+    Tmainrole& role = *world.role;
+    Tzor_PlainPic kept(160, 160), direct(160, 160);
+    const auto crowd = [&] {
+        for (int pose = 0; pose < 32; ++pose)
+            for (int tint = 0; tint < 10; ++tint)
+                for (int dx : {0, 1}) {
+                    RoleLooks looks;
+                    looks.model = 1, looks.action = 1, looks.frame = pose % 8, looks.direction = pose / 8;
+                    looks.items = {21, 22, 23}, looks.tint = tint;
+                    RoleDrawing d;
+                    d.x = 80 + dx, d.y = 140, d.drawShadow = true;
+                    for (bool composing : {true, false}) {
+                        Tzor_PlainPic& scene = composing ? kept : direct;
+                        std::fill(scene.Pixels, scene.Pixels + 160 * 160, uint16_t(0x0841));
+                        role.SetComposing(composing);
+                        role.DrawRoleSmall(d, looks, scene, nullptr);
+                    }
+                    ASSERT_TRUE(std::equal(kept.Pixels, kept.Pixels + 160 * 160, direct.Pixels))
+                        << pose << " " << tint << " " << dx;
+                }
+        role.SetComposing(true);
+    };
+    crowd();
+    const auto [shadows, bytes] = role.KeptShadows();
+    EXPECT_EQ(shadows, 64u) << "every pose at both parities";
+    EXPECT_LE(bytes, 144 << 10);
+    const size_t count = role.ComposedCount();
+    EXPECT_LT(count - shadows, 32u * 10u) << "the characters' share is full";
+    crowd(); // the next frame finds them all
+    EXPECT_EQ(role.KeptShadows().first, shadows);
+    EXPECT_EQ(role.ComposedCount(), count);
 }
 
 } // namespace

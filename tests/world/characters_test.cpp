@@ -6,6 +6,7 @@
 #include "base/global.h"
 #include "base/settings.h"
 #include "player/zor_role.h"
+#include "world/man_tints.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
 #include "world/zor_manmanager.h"
@@ -104,3 +105,29 @@ TEST(CharacterTable, StaffCharactersWalkAtTopSpeedOnlyInGameMasterMode) {
 }
 
 }  // namespace
+
+// Each status bit alone gives its own tint, bit 4 of the second flags none, and extra flag 1 only the
+// body; with two the shown tint moves on after 2000 ms.
+TEST(CharacterTint, EachStatusBitGivesItsTint) {
+    struct Case {
+        uint8_t flags1, flags2, extra;
+        bool body;
+        int32_t tint;
+    };
+    const Case cases[] = {{0, 0, 0, true, 0},       {0, 0x10, 0, true, 0},     {0, 0x01, 0, true, 2},
+                          {0, 0x02, 0, true, 7},    {0, 0x04, 0, true, 3},     {0, 0x08, 0, true, 5},
+                          {0, 0x20, 0, true, 1},    {0, 0x40, 0, true, 10},    {0, 0x80, 0, true, 4},
+                          {0x40, 0, 0, true, 6},    {0x80, 0, 0, true, 9},     {0x3F, 0, 0, true, 0},
+                          {0, 0, 0x01, true, 28},   {0, 0, 0x01, false, 0},    {0, 0, 0x02, false, 24},
+                          {0, 0, 0x40, false, 25},  {0, 0, 0x80, true, 0}};
+    for (const Case& c : cases) {
+        ManTintState state;
+        state.extraFlags = c.extra;
+        EXPECT_EQ(ChooseTint(state, c.flags1, c.flags2, c.body, 1000), c.tint)
+            << int(c.flags1) << " " << int(c.flags2) << " " << int(c.extra) << " " << c.body;
+    }
+    ManTintState two;
+    EXPECT_EQ(ChooseTint(two, 0x40, 0x01, true, 1000), 2);
+    EXPECT_EQ(ChooseTint(two, 0x40, 0x01, true, 2999), 2);
+    EXPECT_EQ(ChooseTint(two, 0x40, 0x01, true, 3001), 6);
+}
