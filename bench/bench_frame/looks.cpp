@@ -25,6 +25,7 @@
 #include "media/zor_file.h"
 #include "platform/surface.h"
 #include "support/looks_art.h"
+#include "sdl_sprite_surface.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
 #include "world/action_looks.h"
@@ -106,17 +107,6 @@ void LooksOurs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * the<Tzor_ManManager>().UsedCount());
 }
 
-SDL_Surface* LooksSurface(const fixtures::PackFrame& f, const fixtures::SpritePalette& pal) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
-    for (int y = 0; y < f.height; ++y) {
-        auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
-    }
-    SDL_SetColorKey(s, SDL_TRUE, 0);
-    SDL_SetSurfaceRLE(s, 1);
-    return s;
-}
-
 void LooksSdl(benchmark::State& state) {
     LooksOn on;
     // Every figure's 64 frames, made once.
@@ -125,7 +115,7 @@ void LooksSdl(benchmark::State& state) {
         for (int d = 0; d < 8; ++d)
             for (int fr = 0; fr < 8; ++fr) {
                 const fixtures::PackFrame f = fixtures::LooksFigureFrame(figure, d, fr);
-                figures[figure].emplace_back(LooksSurface(f, fixtures::LooksFigurePalette(figure)), f);
+                figures[figure].emplace_back(SdlSpriteSurface(f, fixtures::LooksFigurePalette(figure)), f);
             }
     std::array<SDL_Surface*, 2> boards{};
     {

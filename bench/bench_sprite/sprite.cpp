@@ -42,6 +42,7 @@
 #include "media/zor_graph.h"
 #include "support/mrg_writer.h"
 #include "support/sprite_writer.h"
+#include "sdl_sprite_surface.h"
 
 namespace {
 
@@ -160,18 +161,6 @@ void CharactersOurs(benchmark::State& state) { DrawCharacters(state, true, false
 void CharactersOursLayers(benchmark::State& state) { DrawCharacters(state, false, false); }
 void CharactersSmallOurs(benchmark::State& state) { DrawCharacters(state, true, true); }
 
-// An RGB565 surface of the frame, converted through its palette, keyed on 0 and RLE accelerated.
-SDL_Surface* ConvertedSurface(const fixtures::PackFrame& f, const fixtures::SpritePalette& pal) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 16, SDL_PIXELFORMAT_RGB565);
-    for (int y = 0; y < f.height; ++y) {
-        auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < f.width; ++x) row[x] = pal[uint8_t(f.indices[size_t(y * f.width + x)])];
-    }
-    SDL_SetColorKey(s, SDL_TRUE, 0);
-    SDL_SetSurfaceRLE(s, 1);
-    return s;
-}
-
 // An 8-bit surface of the frame's indices with the palette's colours, keyed on index 0. The RGB565
 // colours widen to eight bits per channel so that SDL maps each back onto the same RGB565 colour.
 SDL_Surface* PalettedSurface(const fixtures::PackFrame& f, const fixtures::SpritePalette& pal) {
@@ -252,7 +241,7 @@ void FiguresSdl(benchmark::State& state) {
     const auto art = fixtures::ArtFrames(ArtPart::Monster, Frames);
     for (size_t i = 0; i < art.size(); ++i)
         frames.emplace(keyOf(10001, 1, int32_t(i) / Frames, int32_t(i) % Frames),
-                       std::pair{ConvertedSurface(art[i], pal), art[i]});
+                       std::pair{SdlSpriteSurface(art[i], pal), art[i]});
     const std::unordered_map<int32_t, FigureRecord> records = {
         {10001, {{8, 8, 20, 8}, 0, 0}}, {10052, {{8, 8, 8, 8}, 0, -10}}, {10524, {{8, 8, 8, 8}, 0, -20}}};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, FrameW, FrameH, 16, SDL_PIXELFORMAT_RGB565);
@@ -297,7 +286,7 @@ void FiguresSdl(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(CharactersOurs)->Name("characters/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(CharactersSdl, converted, ConvertedSurface)->Name("characters/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CharactersSdl, converted, SdlSpriteSurface)->Name("characters/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(CharactersOursLayers)->Name("character_layers/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(CharactersSdl, paletted, PalettedSurface)->Name("character_layers/sdl")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
 BENCHMARK(FiguresOurs)->Name("figures/ours")->Arg(30)->Arg(300)->Arg(3000)->Complexity(benchmark::oN);
