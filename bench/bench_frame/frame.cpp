@@ -1,13 +1,19 @@
 // One whole world frame: the ground of a 20 × 15-cell map, 20 corpses, N characters (the case's argument:
 // 10, 100, 1000) in depth order through the sprite composer, as the game stage draws it each tick.
+// Two cases, each a fair pair:
 //   frame/ours   Tzor_MapCtrl::DrawMap (list, ground, corpses, figures), the copy to the back surface and
 //                Tzor_MapCtrl::DrawOverlays (every character's name label); "tick_share" is the part of
 //                the 20 ms tick it takes.
-//   frame/ours_without_labels  the same with the labels off: the part frame/sdl does.
 //   frame/sdl    the same frame through SDL: the ground as one 800 × 600 surface, the corpses and each
 //                character's shadow and body as pre-converted RGB565 surfaces with colour key and RLE,
 //                drawn in depth order (the characters sorted by feet, then x, every frame, as a map whose
-//                people move must), then the frame blitted to the back surface. No text: SDL has none.
+//                people move must), the frame blitted to the back surface, then every character's label
+//                blitted over it at the label's place. SDL has no text of its own: each label is drawn once
+//                beforehand by our own label drawing into a scratch surface and the box of its drawn
+//                pixels cut out as a keyed RLE surface, one per character, as a client keeps its rendered
+//                names ("labels" counts them; "label_pixels_off" counts the pixels in which one frame of
+//                these labels differs from the labels ours draws, 0 when their places match).
+//   frame_without_labels/ours, frame_without_labels/sdl  the same two with the labels off.
 // Where ours is over 1.0: the three-quarter-size expansion used to run on every draw of a small frame;
 // small characters and stippled small frames (kept per parity of their place, the only part of where they
 // stand a stipple depends on) are now kept merged, as the SDL side keeps its surfaces. The depth list used
@@ -15,8 +21,6 @@
 // SDL side does. The 128 poses' shadows used to overflow the composer's 256 KB share of kept small frames
 // (filled by the characters' many looks) and be expanded on every draw, about a seventh of the frame: they
 // now have a share of their own, one per pose and stipple parity for every character.
-// frame/ours against frame/sdl is not a fair pair: frame/ours writes 1000 name labels, and SDL has no
-// text to draw them with; frame/ours_without_labels is the pair to judge.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -24,6 +28,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "base/client_options.h"
@@ -52,6 +57,7 @@
 #include "world/shows/show_random.h"
 #include "world/shows/sky_lanterns.h"
 #include "world/shows/weather.h"
+#include "world/man_draw.h"
 #include "world/vosk_draw.h"
 #include "world/zor_directory.h"
 #include "world/zor_man.h"
@@ -169,8 +175,79 @@ void FrameDraw(benchmark::State& state, bool labels) {
 
 void FrameOurs(benchmark::State& state) { FrameDraw(state, true); }
 
-void FrameSdl(benchmark::State& state) {
+// A character's label as the SDL side keeps it: the drawn pixels' box and where it stands from the feet.
+struct SdlLabel {
+    SDL_Surface* surface = nullptr;
+    int32_t dx = 0, dy = 0;
+};
+struct SdlLabels {
+    std::vector<SdlLabel> bySlot;  // by the character's slot; no surface where nothing is drawn
+    int32_t count = 0, pixelsOff = 0;
+};
+
+// Each character's label drawn alone by our label drawing into a scratch surface, with the character's feet
+// at a fixed point of it, and cut out. Kept per scene size for the program's run, as names stay rendered.
+const SdlLabels& LabelsFor(int32_t people) {
+    static std::map<int32_t, SdlLabels> kept;
+    if (auto it = kept.find(people); it != kept.end()) return it->second;
+    SdlLabels& out = kept[people];
+    constexpr int32_t FeetX = 48, FeetY = 136;  // the label starts 40 left of and 118 above the feet
+    platform::Surface scratch(256, 192);
+    scratch.Fill(0);
+    const platform::PixelView v = scratch.View();
+    const Tzor_ManManager& men = the<Tzor_ManManager>();
+    Tzor_MapCtrl& view = the<Tzor_MapCtrl>();
+    out.bySlot.resize(size_t(men.UsedCount()));
+    for (int32_t i = 0; i < men.UsedCount(); ++i) {
+        const Tzor_Man* m = men.GetMan(i);
+        if (!m) continue;
+        DrawManLabels(*m, m->x - FeetX, m->y - FeetY, scratch);
+        int32_t left = v.width, top = v.height, right = -1, bottom = -1;
+        for (int32_t y = 0; y < v.height; ++y)
+            for (int32_t x = 0; x < v.width; ++x)
+                if (v.Row(y)[x] != 0) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        if (right < 0) continue;
+        const int32_t w = right - left + 1, h = bottom - top + 1;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 16, SDL_PIXELFORMAT_RGB565);
+        for (int32_t y = 0; y < h; ++y)
+            std::copy_n(v.Row(top + y) + left, w, reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch));
+        SDL_SetColorKey(s, SDL_TRUE, 0);
+        SDL_SetSurfaceRLE(s, 1);
+        out.bySlot[size_t(i)] = {s, left - FeetX, top - FeetY};
+        ++out.count;
+        scratch.Fill(0);
+    }
+    // One frame of these labels against the labels ours draws over a cleared back surface.
+    TheClientOptions().values[ShowAllLabelsOption] = 1;
+    view.DrawMap(0);
+    platform::Surface ours(800, 600);
+    ours.Fill(0);
+    view.DrawOverlays(ours);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    SDL_FillRect(sdl, nullptr, 0);
+    for (const MapDrawItem& e : view.drawList.Items())
+        if (e.kind == MapDrawKind::Man && e.man)
+            for (int32_t i = 0; i < men.UsedCount(); ++i)
+                if (men.GetMan(i) == e.man && out.bySlot[size_t(i)].surface) {
+                    const SdlLabel& l = out.bySlot[size_t(i)];
+                    SDL_Rect at{e.man->x - view.viewX + l.dx, e.man->y - view.viewY + l.dy, 0, 0};
+                    SDL_BlitSurface(l.surface, nullptr, sdl, &at);
+                }
+    for (int32_t y = 0; y < 600; ++y) {
+        const auto* row = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(sdl->pixels) + y * sdl->pitch);
+        for (int32_t x = 0; x < 800; ++x) out.pixelsOff += row[x] != ours.View().Row(y)[x];
+    }
+    SDL_FreeSurface(sdl);
+    return out;
+}
+
+void FrameSdl(benchmark::State& state, bool labels) {
     TheScene(int32_t(state.range(0)));
+    const SdlLabels* names = labels ? &LabelsFor(int32_t(state.range(0))) : nullptr;
+    const Tzor_MapCtrl& view = the<Tzor_MapCtrl>();
     std::vector<std::pair<SDL_Surface*, fixtures::PackFrame>> bodies, shadows;
     for (auto [part, out] : {std::pair{ArtPart::Body, &bodies}, std::pair{ArtPart::Shadow, &shadows}}) {
         const fixtures::SpritePalette pal = fixtures::ArtPalette(0);
@@ -205,6 +282,7 @@ void FrameSdl(benchmark::State& state) {
     struct Key {
         int32_t y, x;
         const Tzor_Man* man;
+        size_t slot;
     };
     std::vector<Key> order;
     for (auto _ : state) {
@@ -213,7 +291,7 @@ void FrameSdl(benchmark::State& state) {
         order.clear();
         for (int32_t i = 0; i < men.UsedCount(); ++i) {
             const Tzor_Man* m = men.GetMan(i);
-            order.push_back({m->y, m->x, m});
+            order.push_back({m->y, m->x, m, size_t(i)});
         }
         std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
         for (const Key& key : order) {
@@ -226,12 +304,22 @@ void FrameSdl(benchmark::State& state) {
             }
         }
         SDL_BlitSurface(target, nullptr, back, nullptr);
+        if (names)
+            for (const Key& key : order)
+                if (const SdlLabel& l = names->bySlot[key.slot]; l.surface) {
+                    SDL_Rect at{key.x - view.viewX + l.dx, key.y - view.viewY + l.dy, 0, 0};
+                    SDL_BlitSurface(l.surface, nullptr, back, &at);
+                }
         benchmark::ClobberMemory();
     }
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
+    if (names) {
+        state.counters["labels"] = names->count;
+        state.counters["label_pixels_off"] = names->pixelsOff;
+    }
     SDL_FreeSurface(bones);
     SDL_FreeSurface(back);
     for (auto* set : {&shadows, &bodies})
@@ -247,6 +335,8 @@ void FrameSdl(benchmark::State& state) {
 void UseFrameScene() { TheScene(); }
 
 void FrameNoLabels(benchmark::State& state) { FrameDraw(state, false); }
+void FrameSdlLabels(benchmark::State& state) { FrameSdl(state, true); }
+void FrameSdlNoLabels(benchmark::State& state) { FrameSdl(state, false); }
 
 // --- shows: 700 snow flakes, 500 sky lanterns and 100 ground-firework bursts over one 800 x 600 frame ---
 //   shows/ours  the weather manager's step and draw, the lanterns' step and figure draw (full size), the
@@ -402,7 +492,8 @@ void ShowsSdl(benchmark::State& state) {
 BENCHMARK(ShowsOurs)->Name("shows/ours");
 BENCHMARK(ShowsSdl)->Name("shows/sdl");
 BENCHMARK(FrameOurs)->Name("frame/ours")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
-BENCHMARK(FrameNoLabels)->Name("frame/ours_without_labels")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
-BENCHMARK(FrameSdl)->Name("frame/sdl")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(FrameSdlLabels)->Name("frame/sdl")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(FrameNoLabels)->Name("frame_without_labels/ours")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(FrameSdlNoLabels)->Name("frame_without_labels/sdl")->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();
