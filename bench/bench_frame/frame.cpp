@@ -50,6 +50,7 @@
 #include "support/scene_data.h"
 #include "support/shows_art.h"
 #include "support/sprite_writer.h"
+#include "sdl_sprite_surface.h"
 #include "support/worldmap_writer.h"
 #include "text/gbbig5.h"
 #include "world/shows/dask_fire.h"
@@ -202,20 +203,9 @@ const SdlLabels& LabelsFor(int32_t people) {
         const Tzor_Man* m = men.GetMan(i);
         if (!m) continue;
         DrawManLabels(*m, m->x - FeetX, m->y - FeetY, scratch);
-        int32_t left = v.width, top = v.height, right = -1, bottom = -1;
-        for (int32_t y = 0; y < v.height; ++y)
-            for (int32_t x = 0; x < v.width; ++x)
-                if (v.Row(y)[x] != 0) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        if (right < 0) continue;
-        const int32_t w = right - left + 1, h = bottom - top + 1;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 16, SDL_PIXELFORMAT_RGB565);
-        for (int32_t y = 0; y < h; ++y)
-            std::copy_n(v.Row(top + y) + left, w, reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch));
-        SDL_SetColorKey(s, SDL_TRUE, 0);
-        SDL_SetSurfaceRLE(s, 1);
+        int32_t left = 0, top = 0;
+        SDL_Surface* s = SdlSurfaceOfDrawn(v, true, left, top);
+        if (!s) continue;
         out.bySlot[size_t(i)] = {s, left - FeetX, top - FeetY};
         ++out.count;
         scratch.Fill(0);

@@ -24,6 +24,7 @@
 #include "support/picture_writer.h"
 #include "support/ui_art.h"
 #include "support/window_picture.h"
+#include "sdl_sprite_surface.h"
 #include "ui/form_instance.h"
 #include "ui/uipaint.h"
 #include "ui/zor_menuhandler.h"
@@ -147,22 +148,9 @@ private:
         back.Fill(0);
         draw();
         const platform::PixelView v = back.View();
-        int32_t left = v.width, top = v.height, right = -1, bottom = -1;
-        for (int32_t y = 0; y < v.height; ++y)
-            for (int32_t x = 0; x < v.width; ++x)
-                if (v.Row(y)[x] != 0) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        if (right < 0) return;
-        const int32_t w = right - left + 1, h = bottom - top + 1;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 16, SDL_PIXELFORMAT_RGB565);
-        for (int32_t y = 0; y < h; ++y)
-            std::copy_n(v.Row(top + y) + left, w, reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch));
-        if (keyed) {
-            SDL_SetColorKey(s, SDL_TRUE, 0);
-            SDL_SetSurfaceRLE(s, 1);
-        }
+        int32_t left = 0, top = 0;
+        SDL_Surface* s = SdlSurfaceOfDrawn(v, keyed, left, top);
+        if (!s) return;
         blits_.push_back({s, SDL_Rect{left, top, 0, 0}});
     }
 
