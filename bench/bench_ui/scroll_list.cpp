@@ -71,8 +71,12 @@ struct Scene {
     }
 };
 
+// The hall's cases make a window manager and a text renderer of their own and destroy them when they end:
+// with the cases run interleaved, those this scene draws with are made again when one of them took them.
 Scene& TheScene() {
     static Scene scene;
+    if (!find<Tzor_Chinese>()) make<Tzor_Chinese>();
+    if (!find<Tzor_MenuHandler>()) make<Tzor_MenuHandler>();
     return scene;
 }
 
