@@ -153,15 +153,6 @@ int32_t Tmainrole::FindLayerPalette(std::string_view name) const {
 
 // ---- cache loads -----------------------------------------------------------------------------------------
 
-namespace {
-// The cache takes its loader as a std::function, built on every lookup though called only on a miss: a
-// loader that captures its many locals by reference would be allocated each time. One reference to it
-// fits the function's own storage.
-template <class Decode> auto InPlace(const Decode& decode) {
-    return [&decode]() -> std::optional<DecodedFrames> { return decode(); };
-}
-} // namespace
-
 int32_t Tmainrole::LoadBodyFrames(int32_t model, int32_t action, bool shadow, int32_t direction) {
     const ModelFiles* files = FindModelFiles(model);
     if (!files || direction < 0 || direction > 7 || action < 0 || action > 255) return -1;
@@ -172,7 +163,7 @@ int32_t Tmainrole::LoadBodyFrames(int32_t model, int32_t action, bool shadow, in
         if (entry < 0) return std::nullopt;
         return DecodePackDirection(archive, entry, direction, RoleFramesPerSlot);
     };
-    return body_.Load(key, InPlace(decode));
+    return body_.Load(key, decode);
 }
 
 int32_t Tmainrole::LoadLayerFrames(int32_t model, int32_t action, uint16_t item, int32_t direction,
@@ -194,7 +185,7 @@ int32_t Tmainrole::LoadLayerFrames(int32_t model, int32_t action, uint16_t item,
         loaded = true;
         return DecodePackDirection(archive, entry, direction, RoleFramesPerSlot);
     };
-    const int32_t slot = layers_.Load(key, InPlace(decode));
+    const int32_t slot = layers_.Load(key, decode);
     if (slot >= 0 && loaded) {
         // The purge may have moved the new slot; it is the one with our key.
         const int32_t at = layers_.Slot(slot).key == key ? slot : layers_.Find(key);
@@ -215,7 +206,7 @@ int32_t Tmainrole::LoadFigureFrames(int32_t figure, int32_t kind, int32_t direct
         }
         return std::nullopt;
     };
-    return figures_.Load(key, InPlace(decode));
+    return figures_.Load(key, decode);
 }
 
 // ---- character drawing -----------------------------------------------------------------------------------

@@ -88,7 +88,7 @@ int32_t SpriteFrameCache::SlotsInUse() const {
     return n;
 }
 
-int32_t SpriteFrameCache::Load(const SlotKey& key, const Loader& load) {
+int32_t SpriteFrameCache::Load(const SlotKey& key, Loader load) {
     int32_t target = -1;
     for (int32_t i = 0; i < usable_; ++i) {
         if (!slots_[size_t(i)].InUse()) {

@@ -8,10 +8,12 @@
 // the pixels that can show.
 #include <array>
 #include <cstdint>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -70,8 +72,21 @@ class SpriteFrameCache {
     // The slot holding key, loading it on a miss with load (which returns nothing for a missing entry;
     // the slot is then left untouched). -1 when the load fails. The returned index stays valid until the
     // next load into this cache.
-    using Loader = std::function<std::optional<DecodedFrames>()>;
-    int32_t Load(const SlotKey& key, const Loader& load);
+    // A reference to the caller's callable, called at most once before Load returns: a std::function
+    // would be built, and may allocate, on every lookup, though only a miss calls it.
+    class Loader {
+      public:
+        template <class F>
+            requires(!std::same_as<std::remove_cvref_t<F>, Loader>)
+        Loader(const F& load) // implicit: the caller hands its callable as it is
+            : object_(&load), call_([](const void* o) { return (*static_cast<const F*>(o))(); }) {}
+        std::optional<DecodedFrames> operator()() const { return call_(object_); }
+
+      private:
+        const void* object_;
+        std::optional<DecodedFrames> (*call_)(const void*);
+    };
+    int32_t Load(const SlotKey& key, Loader load);
     // The slot's index when key is cached, else -1 (no load, no cursor move).
     int32_t Find(const SlotKey& key) const;
     // Marks the slot free and gives its bytes back; a free slot (or an index outside) is left alone.

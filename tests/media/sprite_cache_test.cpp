@@ -12,7 +12,7 @@ namespace {
 SlotKey Key(int id) { return SlotKey{id, 1, 0, 0, 0}; }
 
 // A loader producing frames of the given size, counting its calls.
-SpriteFrameCache::Loader Frames(int32_t size, int* calls = nullptr) {
+auto Frames(int32_t size, int* calls = nullptr) {
     return [=]() -> std::optional<DecodedFrames> {
         if (calls) ++*calls;
         DecodedFrames f;
