@@ -12,9 +12,6 @@
 #include <string>
 #include <string_view>
 
-// Every picture a test compares is drawn with the frames' shortcuts checked against whole pictures.
-#include "support/verify_rows.h"
-
 namespace fixtures {
 
 struct GoldenResult {
