@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -107,9 +108,12 @@ public:
 void BM_HouseSdl(benchmark::State& state) {
     HouseBenchFloor& f = HouseFloor();
     HouseBenchRecorder recorder;
+    // Every piece whole, in depth order: the blits a plain painter's pass makes.
+    f.engine->DrawCoveredPixels = true;
     Tzor_PlainPic::Observer = &recorder;
     f.Frame();
     Tzor_PlainPic::Observer = nullptr;
+    f.engine->DrawCoveredPixels = false;
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
     std::map<const Tzor_MemSur*, SDL_Surface*> surfaces;
     std::vector<std::pair<SDL_Surface*, SDL_Rect>> replay;
@@ -192,4 +196,12 @@ BENCHMARK(BM_CellDirect)->Name("cell/direct")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The test fixtures linked in turn on the row checks of the test programs; the client runs without
+    // them, and so does this measurement (the piece pass would otherwise draw every frame twice).
+    unsetenv("QL_VERIFY_ROWS");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
