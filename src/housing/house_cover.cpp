@@ -27,7 +27,9 @@ void KCoverMask::Reset(int32_t width, int32_t height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     words_ = (width_ + 63) >> 6;
-    bits_.assign(static_cast<size_t>((height_ + (1 << BandShift) - 1) >> BandShift) * static_cast<size_t>(words_), 0);
+    bands_ = (height_ + (1 << BandShift) - 1) >> BandShift;
+    bits_.assign(static_cast<size_t>(bands_) * static_cast<size_t>(words_), 0);
+    row_.assign(static_cast<size_t>(words_), 0);
 }
 
 PicRect KCoverMask::Clip(const PicRect& r) const {
@@ -37,20 +39,28 @@ PicRect KCoverMask::Clip(const PicRect& r) const {
 void KCoverMask::Visible(const PicRect& box, std::vector<PicRect>& out) const {
     const PicRect b = Clip(box);
     if (b.Empty()) return;
-    open_.clear();
     const size_t w0 = static_cast<size_t>(b.Left) >> 6, w1 = static_cast<size_t>(b.Right - 1) >> 6;
     const uint64_t headMask = ~uint64_t{0} << (b.Left & 63), tailMask = ~uint64_t{0} >> (63 - ((b.Right - 1) & 63));
-    for (int32_t band = b.Top >> BandShift; (band << BandShift) < b.Bottom; ++band) {
+    const auto maskOf = [&](size_t w) { return (w == w0 ? headMask : ~uint64_t{0}) & (w == w1 ? tailMask : ~uint64_t{0}); };
+    const int32_t firstBand = b.Top >> BandShift, endBand = ((b.Bottom - 1) >> BandShift) + 1;
+    // Most boxes are covered all over: the columns' bands, read in a row, answer them at once.
+    uint64_t gaps = 0;
+    for (size_t w = w0; w <= w1; ++w) {
+        const uint64_t* column = Column(w);
+        uint64_t all = ~uint64_t{0};
+        for (int32_t band = firstBand; band < endBand; ++band) all &= column[band];
+        gaps |= ~all & maskOf(w);
+    }
+    if (!gaps) return;
+    open_.clear();
+    for (int32_t band = firstBand; band < endBand; ++band) {
         const int32_t top = std::max(b.Top, band << BandShift), bottom = std::min(b.Bottom, (band + 1) << BandShift);
-        const uint64_t* words = Band(band);
-        // Most bands of most boxes are covered all along: one look at each word answers them.
-        uint64_t gaps = ~words[w0] & headMask;
-        if (w1 == w0) gaps &= tailMask;
-        else {
-            for (size_t i = w0 + 1; i < w1; ++i) gaps |= ~words[i];
-            gaps |= ~words[w1] & tailMask;
+        uint64_t bandGaps = 0;
+        for (size_t w = w0; w <= w1; ++w) {
+            row_[w] = Column(w)[band];
+            bandGaps |= ~row_[w] & maskOf(w);
         }
-        if (!gaps) {
+        if (!bandGaps) {
             if (!open_.empty()) {
                 out.insert(out.end(), open_.begin(), open_.end());
                 open_.clear();
@@ -58,8 +68,8 @@ void KCoverMask::Visible(const PicRect& box, std::vector<PicRect>& out) const {
             continue;
         }
         spans_.clear();
-        for (int32_t x = b.Left; (x = NextColumn(words, x, b.Right, false)) < b.Right;) {
-            const int32_t end = NextColumn(words, x, b.Right, true);
+        for (int32_t x = b.Left; (x = NextColumn(row_.data(), x, b.Right, false)) < b.Right;) {
+            const int32_t end = NextColumn(row_.data(), x, b.Right, true);
             spans_.push_back({x, top, end, bottom});
             x = end;
         }
@@ -79,18 +89,13 @@ void KCoverMask::Cover(const PicRect& rect) {
     if (r.Empty()) return;
     constexpr int32_t rows = 1 << BandShift;
     // Only the bands all of whose rows lie inside (the last band of the target may be shorter).
-    const int32_t first = (r.Top + rows - 1) >> BandShift, end = r.Bottom == height_ ? (height_ + rows - 1) >> BandShift : r.Bottom >> BandShift;
+    const int32_t first = (r.Top + rows - 1) >> BandShift, end = r.Bottom == height_ ? bands_ : r.Bottom >> BandShift;
     const size_t w0 = static_cast<size_t>(r.Left) >> 6, w1 = static_cast<size_t>(r.Right - 1) >> 6;
     const uint64_t headMask = ~uint64_t{0} << (r.Left & 63), tailMask = ~uint64_t{0} >> (63 - ((r.Right - 1) & 63));
-    for (int32_t band = first; band < end; ++band) {
-        uint64_t* words = Band(band);
-        if (w0 == w1) {
-            words[w0] |= headMask & tailMask;
-            continue;
-        }
-        words[w0] |= headMask;
-        for (size_t i = w0 + 1; i < w1; ++i) words[i] = ~uint64_t{0};
-        words[w1] |= tailMask;
+    for (size_t w = w0; w <= w1; ++w) {
+        const uint64_t mask = (w == w0 ? headMask : ~uint64_t{0}) & (w == w1 ? tailMask : ~uint64_t{0});
+        uint64_t* column = Column(w);
+        for (int32_t band = first; band < end; ++band) column[band] |= mask;
     }
 }
 

@@ -24,11 +24,13 @@ public:
 
 private:
     PicRect Clip(const PicRect& r) const;
-    uint64_t* Band(int32_t band) { return bits_.data() + static_cast<size_t>(band) * static_cast<size_t>(words_); }
-    const uint64_t* Band(int32_t band) const { return bits_.data() + static_cast<size_t>(band) * static_cast<size_t>(words_); }
+    // The bands of one word of columns lie next to each other: a box reads a few short runs.
+    uint64_t* Column(size_t word) { return bits_.data() + word * static_cast<size_t>(bands_); }
+    const uint64_t* Column(size_t word) const { return bits_.data() + word * static_cast<size_t>(bands_); }
 
-    int32_t width_ = 0, height_ = 0, words_ = 0;
+    int32_t width_ = 0, height_ = 0, words_ = 0, bands_ = 0;
     std::vector<uint64_t> bits_;
+    mutable std::vector<uint64_t> row_;          // scratch of Visible: one band's words
     mutable std::vector<PicRect> spans_, open_;  // scratch of Visible
 };
 
