@@ -133,6 +133,18 @@ void BM_HouseSdl(benchmark::State& state) {
         replay.push_back({s, SDL_Rect{b.x, b.y, 0, 0}});
     }
     state.counters["pieces"] = static_cast<double>(replay.size());
+    // Both ways must give the same picture from the same start.
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+    f.Frame();
+    for (auto& [surface, at] : replay) {
+        SDL_Rect to = at;
+        SDL_BlitSurface(surface, nullptr, target, &to);
+    }
+    for (int32_t y = 0; y < 600; ++y)
+        if (std::memcmp(static_cast<const uint8_t*>(target->pixels) + y * target->pitch, SceneFramePic.Row(y), 800 * 2) != 0) {
+            state.SkipWithError("the two ways draw different pictures");
+            break;
+        }
     for (auto _ : state) {
         for (auto& [surface, at] : replay) {
             SDL_Rect to = at;
