@@ -3,7 +3,7 @@
 // each drawn only where no later piece covers it with opaque pixels), against the blits of the same pass
 // drawing every piece whole, through SDL2's SDL_BlitSurface on keyed RLE surfaces (house/sdl). The floor
 // covers each screen pixel some 16 times: the painter's blits write 7.6 M pixels a frame, ours 0.73 M
-// and spend the rest of the time finding them (measured 0.62..0.69 of the reference, 0.94..1.06 before). And the cell
+// and spend the rest of the time finding them (medians 0.54..0.69 of the reference, 0.83..1.08 before). And the cell
 // under a map point: the engine's estimate and neighbour test (cell/ours) against the direct integer
 // answer of a competent grid, the point turned into the diamonds' own axes and floored, then confirmed
 // by the cells' own diamond test, whose edges (slope 0.333) are not quite the turned grid's, the
