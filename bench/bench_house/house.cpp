@@ -1,6 +1,9 @@
 // A furnished house floor: 120 placed kinds of 20 pieces each, drawn by the house engine's editing pass
-// (house/ours: the picture cache, anchoring, corrections and keyed blits of every piece in depth order),
-// against the same blits through SDL2's SDL_BlitSurface on keyed RLE surfaces (house/sdl). And the cell
+// (house/ours: the picture cache, anchoring, corrections and keyed blits of every piece in depth order,
+// each drawn only where no later piece covers it with opaque pixels), against the blits of the same pass
+// drawing every piece whole, through SDL2's SDL_BlitSurface on keyed RLE surfaces (house/sdl). The floor
+// covers each screen pixel some 16 times: the painter's blits write 7.6 M pixels a frame, ours 0.73 M
+// and spend the rest of the time finding them (medians 0.54..0.69 of the reference, 0.83..1.08 before). And the cell
 // under a map point: the engine's estimate and neighbour test (cell/ours) against the direct integer
 // answer of a competent grid, the point turned into the diamonds' own axes and floored, then confirmed
 // by the cells' own diamond test, whose edges (slope 0.333) are not quite the turned grid's, the
@@ -8,6 +11,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -107,9 +111,12 @@ public:
 void BM_HouseSdl(benchmark::State& state) {
     HouseBenchFloor& f = HouseFloor();
     HouseBenchRecorder recorder;
+    // Every piece whole, in depth order: the blits a plain painter's pass makes.
+    f.engine->DrawCoveredPixels = true;
     Tzor_PlainPic::Observer = &recorder;
     f.Frame();
     Tzor_PlainPic::Observer = nullptr;
+    f.engine->DrawCoveredPixels = false;
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
     std::map<const Tzor_MemSur*, SDL_Surface*> surfaces;
     std::vector<std::pair<SDL_Surface*, SDL_Rect>> replay;
@@ -126,6 +133,18 @@ void BM_HouseSdl(benchmark::State& state) {
         replay.push_back({s, SDL_Rect{b.x, b.y, 0, 0}});
     }
     state.counters["pieces"] = static_cast<double>(replay.size());
+    // Both ways must give the same picture from the same start.
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+    f.Frame();
+    for (auto& [surface, at] : replay) {
+        SDL_Rect to = at;
+        SDL_BlitSurface(surface, nullptr, target, &to);
+    }
+    for (int32_t y = 0; y < 600; ++y)
+        if (std::memcmp(static_cast<const uint8_t*>(target->pixels) + y * target->pitch, SceneFramePic.Row(y), 800 * 2) != 0) {
+            state.SkipWithError("the two ways draw different pictures");
+            break;
+        }
     for (auto _ : state) {
         for (auto& [surface, at] : replay) {
             SDL_Rect to = at;
@@ -192,4 +211,12 @@ BENCHMARK(BM_CellDirect)->Name("cell/direct")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The test fixtures linked in turn on the row checks of the test programs; the client runs without
+    // them, and so does this measurement (the piece pass would otherwise draw every frame twice).
+    unsetenv("QL_VERIFY_ROWS");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -180,7 +180,22 @@ void KInteriorEngine::DrawEditingScene(int32_t viewX, int32_t viewY) {
     const int32_t map = Store.scene ? Store.scene().map : 0;
     if (drawGround) drawGround(viewX, viewY + GroundShift(kind_, map));
     if (!Cache) return;
-    for (int32_t layer = 0; layer < KDrawLists::Layers; ++layer) DrawLayerInOrder(layer, viewX, viewY);
+    if (DrawCoveredPixels) {
+        for (int32_t layer = 0; layer < KDrawLists::Layers; ++layer) DrawLayerInOrder(layer, viewX, viewY);
+    } else {
+        // The pieces of all layers are drawn as one batch, skipping what later pieces cover.
+        struct Batch {
+            KPictureCache& cache;
+            bool open = true;
+            ~Batch() {
+                if (open) cache.DropBatch();
+            }
+        } batch{*Cache};
+        Cache->BeginBatch();
+        for (int32_t layer = 0; layer < KDrawLists::Layers; ++layer) DrawLayerInOrder(layer, viewX, viewY);
+        batch.open = false;
+        Cache->EndBatch();
+    }
     if (Editing) DrawPlacingCursor(viewX, viewY);
     if (OverlayOn) DrawBlockedOverlay(viewX, viewY);
 }

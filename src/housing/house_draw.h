@@ -110,6 +110,9 @@ public:
     uint8_t UpperDoorState = 0;     // houses: 2 closed
     uint8_t HouseKind = 0;          // houses: which door overlay
     int32_t StoredViewX = 0, StoredViewY = 0;
+    // The editing pass draws every piece whole, also the pixels later pieces overwrite (the reference
+    // the skipping pass is checked and measured against).
+    bool DrawCoveredPixels = false;
 
     // What the owner supplies (empty: nothing is done).
     std::function<void(int32_t viewX, int32_t viewY)> drawGround;

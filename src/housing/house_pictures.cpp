@@ -1,12 +1,15 @@
 #include "housing/house_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/errors.h"
 #include "base/filelog.h"
 #include "housing/house_kinds.h"
 #include "media/zor_file.h"
+#include "platform/written_rows.h"
 
 namespace {
 
@@ -152,8 +155,11 @@ uint16_t KPictureCache::TintColour(int32_t tint) { return tint >= 1 && tint <= 9
 
 int32_t KPictureCache::FindPicture(uint16_t picture) {
     if (const int16_t known = slotOf_[picture]; known >= 0) return known;
+    // The slot taken may hold a picture a collected draw still needs.
+    FlushBatch();
     const int32_t slot = nextSlot_;
     Slot& s = slots_[static_cast<size_t>(slot)];
+    s.opaque = {};
     if (s.number != 0 && slotOf_[s.number] == slot) slotOf_[s.number] = -1;
     s.number = picture;
     slotOf_[picture] = static_cast<int16_t>(slot);
@@ -162,7 +168,11 @@ int32_t KPictureCache::FindPicture(uint16_t picture) {
     for (auto& archive : archives_) {
         if (!archive) continue;
         const int32_t entry = archive->IndexOf(name);
-        if (entry >= 0 && LoadHousingEntry(*archive, entry, *s.picture)) return slot;
+        if (entry >= 0 && LoadHousingEntry(*archive, entry, *s.picture)) {
+            const Tzor_Mem8bit& p = *s.picture;
+            s.opaque = LargestOpaqueRect(p.Pixels, p.Width, p.Height, p.Pitch, p.KeyColour);
+            return slot;
+        }
         if (entry >= 0) break;  // a damaged entry: the slot stays empty
     }
     // Missing from every archive: the slot is emptied rather than showing its previous picture under the
@@ -172,6 +182,73 @@ int32_t KPictureCache::FindPicture(uint16_t picture) {
 }
 
 void KPictureCache::BeginPass() { beastDrawn_ = false; }
+
+void KPictureCache::BeginBatch() {
+    pending_.clear();
+    batching_ = true;
+}
+
+void KPictureCache::EndBatch() {
+    batching_ = false;
+    FlushBatch();
+}
+
+void KPictureCache::DropBatch() {
+    batching_ = false;
+    pending_.clear();
+}
+
+void KPictureCache::FlushBatch() {
+    if (pending_.empty()) return;
+    struct Forget {
+        std::vector<PendingBlit>& pending;
+        ~Forget() { pending.clear(); }
+    } forget{pending_};
+    Tzor_PlainPic& target = *batchTarget_;
+    const bool verify = platform::VerifyWrittenRows() && target.Loaded;
+    std::vector<uint16_t> before;
+    if (verify)
+        for (int32_t y = 0; y < target.Height; ++y) before.insert(before.end(), target.Row(y), target.Row(y) + target.Width);
+    // Front to back: what each draw shows is what no draw after it has covered yet.
+    const auto box = [](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+        const auto c = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30)); };
+        return PicRect{c(left), c(top), c(right), c(bottom)};
+    };
+    cover_.Reset(target.Width, target.Height);
+    visible_.clear();
+    parts_.resize(pending_.size());
+    for (size_t i = pending_.size(); i-- > 0;) {
+        const PendingBlit& b = pending_[i];
+        const uint32_t first = static_cast<uint32_t>(visible_.size());
+        cover_.Visible(box(b.left, b.top, int64_t{b.left} + b.picture->Width, int64_t{b.top} + b.picture->Height), visible_);
+        parts_[i] = {first, static_cast<uint32_t>(visible_.size())};
+        if (!b.opaque.Empty())
+            cover_.Cover(box(int64_t{b.left} + b.opaque.Left, int64_t{b.top} + b.opaque.Top, int64_t{b.left} + b.opaque.Right,
+                             int64_t{b.top} + b.opaque.Bottom));
+    }
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const PendingBlit& b = pending_[i];
+        for (uint32_t k = parts_[i].first; k < parts_[i].second; ++k) {
+            const PicRect& r = visible_[k];
+            target.DrawRect(r.Left, r.Top, *b.picture, {r.Left - b.left, r.Top - b.top, r.Right - b.left, r.Bottom - b.top}, true);
+        }
+    }
+    if (!verify) return;
+    // The row check: the same draws made whole over the same start must give the same picture.
+    BlitObserver* observer = Tzor_PlainPic::Observer;
+    Tzor_PlainPic::Observer = nullptr;
+    Tzor_PlainPic whole(target.Width, target.Height);
+    for (int32_t y = 0; y < target.Height; ++y)
+        std::copy_n(before.data() + static_cast<size_t>(y) * static_cast<size_t>(target.Width), target.Width, whole.Row(y));
+    for (const PendingBlit& b : pending_) whole.Draw(b.left, b.top, *b.picture, true);
+    Tzor_PlainPic::Observer = observer;
+    for (int32_t y = 0; y < target.Height; ++y)
+        if (!std::equal(whole.Row(y), whole.Row(y) + target.Width, target.Row(y))) {
+            std::fprintf(stderr, "interior pieces: row %d differs from the same pieces drawn whole\n", y);
+            std::fflush(stderr);
+            std::abort();
+        }
+}
 
 int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, int32_t viewY, uint8_t /*state*/,
                                  uint16_t recordIndex, bool seeThrough, int32_t tint, uint16_t picture, int32_t layer,
@@ -185,6 +262,7 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
     }
     const InteriorPoint at = InteriorCellToScreen(col, row, ctx.spanX, ctx.spanY, viewX, viewY);
     if (!house && picture >= 1001 && picture <= 1008) {
+        FlushBatch();
         beastDrawn_ = true;
         beastCol_ = col;
         beastRow_ = row;
@@ -197,7 +275,8 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
     if (!house && battle && picture == 912) shift.dy += ctx.passCounter * 10 - 180;
     uint16_t drawn = picture;
     if (attr.Frames >= 2 && ctx.phases) drawn = static_cast<uint16_t>(picture + ctx.phases->NextFrame(attr.Frames));
-    const Tzor_Mem8bit& pic = SlotPicture(FindPicture(drawn));
+    const Slot& slot = slots_[static_cast<size_t>(FindPicture(drawn))];
+    const Tzor_Mem8bit& pic = *slot.picture;
     if (!ctx.target || pic.Width <= 0 || pic.Height <= 0) return -1;
     const int32_t w = pic.Width, h = pic.Height;
     const int32_t k = w >= 97 ? w / 2 : 0;
@@ -212,6 +291,13 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
     if (editingKinds) {
         const int32_t mode = tint + 10 * (seeThrough ? 1 : 0);
         if (mode < 0 || mode > 19) return -1;
+        if (mode == 0 && batching_) {
+            if (batchTarget_ != &target) FlushBatch();
+            batchTarget_ = &target;
+            pending_.push_back({&pic, left, top, slot.opaque});
+            return -1;
+        }
+        FlushBatch();
         if (mode == 0) target.Draw(left, top, pic, true);
         else if (mode == 10) target.DrawStipple(left, top, pic);
         else if (mode < 10) target.DrawTinted(left, top, pic, TintColour(mode));
@@ -221,6 +307,7 @@ int32_t KPictureCache::DrawPiece(const KPieceDrawContext& ctx, int32_t viewX, in
 
     // The normal kinds: a standing piece that covers the own character is drawn see-through, and so are the
     // further pieces of its record drawn right after it.
+    FlushBatch();
     bool through = seeThrough || (SeeThroughOn && static_cast<int32_t>(recordIndex) == SeeThroughRecord);
     const bool exempt = !house && ((picture >= 18 && picture <= 32) || (picture >= 305 && picture <= 373) ||
                                    (picture >= 920 && picture <= 956));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "housing/house_cover.h"
 #include "housing/house_grid.h"
 #include "media/zor_graph.h"
 
@@ -82,6 +83,14 @@ public:
     // The start of a draw pass: no guardian-beast figure drawn yet.
     void BeginPass();
 
+    // From BeginBatch to EndBatch the plain draws of the editing kinds are collected, and drawn in their
+    // order at EndBatch (or before anything else draws, or a picture is loaded into a slot) only where no
+    // later one of them overwrites the pixels with opaque ones: a furnished floor covers each screen
+    // pixel many times over. DropBatch forgets the collected draws (a pass cut short).
+    void BeginBatch();
+    void EndBatch();
+    void DropBatch();
+
     // The remembered see-through record and its flag.
     int32_t SeeThroughRecord = -1;
     bool SeeThroughOn = false;
@@ -90,8 +99,15 @@ private:
     struct Slot {
         uint16_t number = 0;
         std::unique_ptr<Tzor_Mem8bit> picture;
+        PicRect opaque;  // the picture's largest rectangle of opaque pixels
+    };
+    struct PendingBlit {
+        const Tzor_Mem8bit* picture;
+        int32_t left, top;
+        PicRect opaque;
     };
     void MakeSlots();
+    void FlushBatch();
     void LoadMarker(Tzor_MrgFile* archive);
 
     InteriorKind kind_;
@@ -103,6 +119,12 @@ private:
     int32_t beastCol_ = 0, beastRow_ = 0;
     Tzor_Mem8bit marker_;
     Tzor_PlainPic blockedMark_;
+    bool batching_ = false;
+    Tzor_PlainPic* batchTarget_ = nullptr;
+    std::vector<PendingBlit> pending_;
+    std::vector<PicRect> visible_;                    // the parts each pending draw shows, front to back
+    std::vector<std::pair<uint32_t, uint32_t>> parts_;  // per pending draw, its range in visible_
+    KCoverMask cover_;
 };
 
 class TKRALD_CachePic : public KPictureCache {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "housing/house_cover.h"
 #include "housing/house_draw.h"
 #include "media/zor_file.h"
 #include "support/house_kind_files.h"
@@ -34,11 +37,13 @@ struct DrawTestKit {
 
     // Pictures t00005 (120 x 40, anchor 0), t00006 (120 x 40, anchor 1), t00031 (20 x 10), t00040 .. t00049
     // (10 x 10), t05000 (120 x 40) and the marker; attributes give picture 40 a sort lift of 3.
-    explicit DrawTestKit(InteriorKind kind = InteriorKind::House) {
+    // Extra entries are added to the archive.
+    explicit DrawTestKit(InteriorKind kind = InteriorKind::House, const std::vector<fixtures::MrgEntry>& extra = {}) {
         std::vector<fixtures::MrgEntry> entries{{"t00005", DrawTestPicture(120, 40)}, {"t00006", DrawTestPicture(120, 40)},
                                                 {"t00031", DrawTestPicture(20, 10)},  {"t05000", DrawTestPicture(120, 40)},
                                                 {"Mark12", DrawTestPicture(96, 132)}};
         for (int i = 40; i < 50; ++i) entries.push_back({KPictureCache::PictureName(static_cast<uint16_t>(i)), DrawTestPicture(10, 10)});
+        entries.insert(entries.end(), extra.begin(), extra.end());
         std::vector<std::unique_ptr<Tzor_MrgFile>> archives;
         archives.push_back(Tzor_MrgFile::FromBytes(fixtures::BuildMrg(entries)));
         engine = std::make_unique<KInteriorEngine>(kind, std::make_unique<KPictureCache>(kind, std::move(archives), 0));
@@ -297,6 +302,100 @@ TEST(HouseEngineDraw, EditingPassDrawsGroundPiecesCursorAndOverlay) {
     e.DrawEditingScene(500, 500);
     EXPECT_EQ(e.Grid.ViewX, 404);
     EXPECT_EQ(grounds.back(), (std::pair<int32_t, int32_t>{500, 535}));
+}
+
+// A keyed picture of several colours with keyed corners and a keyed hole somewhere inside.
+std::string DrawTestHoledPicture(std::mt19937& rng, int32_t w, int32_t h) {
+    std::vector<uint16_t> palette{0};
+    for (int i = 0; i < 4; ++i) palette.push_back(static_cast<uint16_t>(rng() | 1));
+    const int32_t hx = static_cast<int32_t>(rng() % static_cast<uint32_t>(w)), hy = static_cast<int32_t>(rng() % static_cast<uint32_t>(h));
+    const int32_t hw = 1 + static_cast<int32_t>(rng() % 12), hh = 1 + static_cast<int32_t>(rng() % 12);
+    std::vector<uint8_t> indices(static_cast<size_t>(w * h));
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const bool corner = std::min(x, w - 1 - x) + std::min(y, h - 1 - y) < 5;
+            const bool hole = x >= hx && x < hx + hw && y >= hy && y < hy + hh;
+            indices[static_cast<size_t>(y * w + x)] = corner || hole ? 0 : static_cast<uint8_t>(1 + (x / 3 + y) % 4);
+        }
+    return fixtures::RlePictureEntry(w, h, 0, 0, palette, indices);
+}
+
+// The editing pass skips what later pieces cover; the picture must be the one every piece drawn whole
+// in depth order gives: through holes and keyed corners, at the screen's edges, across the layers, and
+// when the pass needs more pictures than the cache has slots (a slot reused while draws are pending).
+TEST(HouseEngineDraw, EditingPassThatSkipsCoveredPixelsDrawsTheWholePassPicture) {
+    struct Case {
+        const char* name;
+        int32_t pictures, pieces, viewX, viewY;
+    };
+    for (const Case& c : {Case{"a crowded floor", 12, 600, 100, -100}, Case{"over the edges", 12, 300, 300, 100},
+                          Case{"more pictures than slots", 170, 400, 100, -100}}) {
+        std::mt19937 rng(static_cast<uint32_t>(c.pictures + c.pieces));
+        std::vector<fixtures::MrgEntry> extra;
+        for (int32_t p = 0; p < c.pictures; ++p) {
+            const int32_t w = 8 + static_cast<int32_t>(rng() % 130), h = 8 + static_cast<int32_t>(rng() % 90);
+            extra.push_back({KPictureCache::PictureName(static_cast<uint16_t>(2000 + p)), DrawTestHoledPicture(rng, w, h)});
+        }
+        std::array<DrawTestKit, 2> kits{DrawTestKit(InteriorKind::House, extra), DrawTestKit(InteriorKind::House, extra)};
+        std::vector<std::array<int32_t, 3>> pieces;  // picture, cell, layer
+        for (int32_t i = 0; i < c.pieces; ++i)
+            pieces.push_back({2000 + static_cast<int32_t>(rng() % static_cast<uint32_t>(c.pictures)), static_cast<int32_t>(rng() % 400),
+                              static_cast<int32_t>(rng() % 3)});
+        for (size_t k = 0; k < kits.size(); ++k) {
+            DrawTestKit& kit = kits[k];
+            kit.scene.sceneKind = 9;
+            std::fill_n(kit.target.Pixels, 800 * 600, uint16_t{0x5555});
+            for (const auto& [picture, cell, layer] : pieces)
+                kit.engine->AddPiece(static_cast<uint16_t>(picture), cell % 20, cell / 20, 0, layer);
+            kit.engine->DrawCoveredPixels = k == 0;
+            kit.engine->DrawEditingScene(c.viewX, c.viewY);
+        }
+        int64_t drawn = 0, differing = 0;
+        for (int32_t y = 0; y < 600; ++y)
+            for (int32_t x = 0; x < 800; ++x) {
+                drawn += kits[0].At(x, y) != 0x5555;
+                differing += kits[0].At(x, y) != kits[1].At(x, y);
+            }
+        EXPECT_GT(drawn, 50000) << c.name;  // the pieces do fill much of the screen
+        EXPECT_EQ(differing, 0) << c.name;
+        // The next pass over the pictures held now gives the same picture again.
+        kits[1].engine->DrawEditingScene(c.viewX, c.viewY);
+        EXPECT_TRUE(std::equal(kits[0].target.Pixels, kits[0].target.Pixels + 800 * 600, kits[1].target.Pixels)) << c.name;
+    }
+}
+
+TEST(HouseEngineDraw, CoverMaskAndOpaqueRectangles) {
+    // The largest opaque rectangle: rows of '#' opaque, '.' key.
+    struct RectCase {
+        std::vector<std::string> rows;
+        PicRect expected;
+    };
+    for (const RectCase& c : {RectCase{{"...", "..."}, {0, 0, 0, 0}}, RectCase{{"###", "###"}, {0, 0, 3, 2}},
+                              RectCase{{".##.", "####", "####", ".##."}, {0, 1, 4, 3}},
+                              RectCase{{"##.##", "##.##", "#####"}, {0, 0, 2, 3}},
+                              RectCase{{"#.....", ".####.", ".####.", "......"}, {1, 1, 5, 3}}}) {
+        std::vector<uint16_t> pixels;
+        for (const std::string& row : c.rows)
+            for (char ch : row) pixels.push_back(ch == '#' ? 7 : 0);
+        const int32_t w = static_cast<int32_t>(c.rows[0].size()), h = static_cast<int32_t>(c.rows.size());
+        const PicRect r = LargestOpaqueRect(pixels.data(), w, h, 2 * w, 0);
+        EXPECT_EQ(r.Width() * r.Height(), c.expected.Width() * c.expected.Height()) << c.rows[0];
+        if (!c.expected.Empty()) EXPECT_EQ(std::tie(r.Left, r.Top, r.Right, r.Bottom), std::tie(c.expected.Left, c.expected.Top, c.expected.Right, c.expected.Bottom));
+    }
+    // Coverage counts only bands of four rows covered whole; columns are exact, also across words.
+    KCoverMask mask;
+    mask.Reset(130, 10);  // three words per band, the last band two rows high
+    mask.Cover({60, 1, 70, 9});   // covers rows 4..7 only
+    mask.Cover({0, 8, 130, 10});  // the short last band
+    std::vector<PicRect> out;
+    mask.Visible({-5, -5, 200, 200}, out);
+    std::vector<std::array<int32_t, 4>> got;
+    for (const PicRect& r : out) got.push_back({r.Left, r.Top, r.Right, r.Bottom});
+    EXPECT_EQ(got, (std::vector<std::array<int32_t, 4>>{{0, 0, 130, 4}, {0, 4, 60, 8}, {70, 4, 130, 8}}));
+    out.clear();
+    mask.Visible({61, 4, 69, 8}, out);
+    mask.Visible({10, 8, 120, 10}, out);
+    EXPECT_TRUE(out.empty());
 }
 
 }  // namespace
