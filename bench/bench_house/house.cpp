@@ -11,7 +11,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -211,12 +210,4 @@ BENCHMARK(BM_CellDirect)->Name("cell/direct")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The test fixtures linked in turn on the row checks of the test programs; the client runs without
-    // them, and so does this measurement (the piece pass would otherwise draw every frame twice).
-    unsetenv("QL_VERIFY_ROWS");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
