@@ -4,7 +4,8 @@
 // places (scrolllist/plaintext): what a list that parsed its markup on adding would draw per frame. Ours
 // keeps each shown row's pieces and, per piece, where its glyphs lie in the glyph atlases, so a frame
 // with nothing changed copies the glyphs without walking the text or looking a cell up; the reference
-// walks each piece and finds each glyph's cell every frame (about 0.45 of it, interleaved, on one core).
+// walks each piece and finds each glyph's cell every frame. Interleaved on one core ours takes about 0.4
+// of the reference's time (0.35 to 0.42 by median over three runs).
 // The tick_share counter is the frame's time as a share of the 20 ms tick; the target is 0.5 ms (a
 // share of 0.025).
 #include <benchmark/benchmark.h>

@@ -553,7 +553,8 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
                        part.Height(), key);
         target.Wrote(dx, dy, part.Width(), part.Height());
         if (keeping_) {
-            keeping_->glyphs_.push_back({from.Row(part.Top) + part.Left, from.pitch, dx, dy, part.Width(), part.Height()});
+            keeping_->glyphs_.push_back({from.Row(part.Top) + part.Left, from.pitch, dx, dy,
+                                         static_cast<int16_t>(part.Width()), static_cast<int16_t>(part.Height())});
             keeping_->left_ = std::min(keeping_->left_, dx), keeping_->top_ = std::min(keeping_->top_, dy);
             keeping_->right_ = std::max(keeping_->right_, dx + part.Width());
             keeping_->bottom_ = std::max(keeping_->bottom_, dy + part.Height());

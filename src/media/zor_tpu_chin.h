@@ -201,7 +201,8 @@ public:
         struct Glyph {
             const uint16_t* from;  // the glyph's first inked row in its atlas
             int32_t fromPitch;
-            int32_t x, y, width, height;
+            int32_t x, y;
+            int16_t width, height;  // at most a cell's
         };
         std::string text_;
         int32_t style_;
