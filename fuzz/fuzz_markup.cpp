@@ -1,6 +1,7 @@
 // Any text with colour tags. Stripping removes every complete tag (nothing is left that reads as one,
 // so a second pass would change nothing), never adds bytes and leaves a text without "[[[" alone. Drawing it
-// with tags, in each font size, wrapped at any width and partly off a small surface, stays on the surface.
+// with tags, in each font size, wrapped at any width and partly off a small surface, stays on the surface,
+// and so does drawing it again from what a first draw on the back surface kept.
 // Input: one byte of font size (low two bits) and position, one of wrap width, then the text.
 #include <cstddef>
 #include <cstdint>
@@ -60,5 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t width = data[1] - 8;
     platform::Surface surface(61, 37);
     DrawMarkupText(surface, x, y, width, 0xFFFF, 0x0841, fontSize, text);
+    // As a list row draws it, frame after frame, partly off the back surface's top left corner: the
+    // second draw copies the glyphs the first one kept.
+    MarkupLayout kept;
+    for (int frame = 0; frame < 2; ++frame) DrawMarkupText(x, y, width, 0xFFFF, 0x0841, fontSize, text, &kept);
     return 0;
 }

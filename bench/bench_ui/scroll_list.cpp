@@ -1,8 +1,13 @@
 // One frame of a scroll list box: 20 lines with colour markup drawn on the 800 x 600 back surface, as
 // the card-collection window draws them every frame (scrolllist/ours), against the same lines drawn as
 // plain text, each line's four coloured pieces split out once ahead and drawn in their colours at their
-// places (scrolllist/plaintext): what a list that parsed its markup on adding would draw per frame. The tick_share counter is the frame's time as a share of
-// the 20 ms tick; the target is 0.5 ms (a share of 0.025).
+// places (scrolllist/plaintext): what a list that parsed its markup on adding would draw per frame. Ours
+// keeps each shown row's pieces and, per piece, where its glyphs lie in the glyph atlases, so a frame
+// with nothing changed copies the glyphs without walking the text or looking a cell up; the reference
+// walks each piece and finds each glyph's cell every frame. Interleaved on one core ours takes about 0.4
+// of the reference's time (0.35 to 0.42 by median over three runs).
+// The tick_share counter is the frame's time as a share of the 20 ms tick; the target is 0.5 ms (a
+// share of 0.025).
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -44,6 +44,12 @@ struct FontSet {
 
 FontSet Fonts[2];  // by kind: 0 simplified, 1 traditional
 
+// Moves on whenever what a glyph draws from may have changed: a cell built or copied to its atlas, the
+// atlases or the renderer made or freed, font files loaded or freed. A kept text is used only while the
+// state it was found in lasts; counting from 1 leaves 0 to "never found".
+uint64_t CellState = 1;
+void CellsChanged() { ++CellState; }
+
 int KindIndex(uint16_t kind) { return kind == 0 ? 0 : 1; }
 const FontSet& CurrentFonts() { return Fonts[KindIndex(FontKind)]; }
 
@@ -247,6 +253,7 @@ void StartFontModule() {
 }
 
 void LoadFontFiles() {
+    CellsChanged();
     const int kind = KindIndex(FontKind);
     Fonts[0].Release();
     Fonts[1].Release();
@@ -293,6 +300,7 @@ int32_t ToggleChineseType() {
 }
 
 void FreeFontFiles() {
+    CellsChanged();
     Fonts[0].Release();
     Fonts[1].Release();
 }
@@ -307,6 +315,7 @@ platform::Surface* GlyphAtlas(int cache) {
 }
 
 void SetUpGlyphCaches(int32_t videoTier) {
+    CellsChanged();
     const int tier = std::clamp(videoTier, 0, 2);
     for (int c = 0; c < GlyphCacheCount; ++c) {
         GlyphCellsInUse[c] = TierCells[tier][c];
@@ -317,6 +326,7 @@ void SetUpGlyphCaches(int32_t videoTier) {
 }
 
 void FreeGlyphAtlases() {
+    CellsChanged();
     for (auto& a : Atlases) a.reset();
 }
 
@@ -341,6 +351,7 @@ struct Tzor_Chinese::Cache {
 };
 
 Tzor_Chinese::Tzor_Chinese() {
+    CellsChanged();
     for (int c = 0; c < GlyphCacheCount; ++c) {
         const int32_t n = std::clamp(GlyphCellsInUse[c], 1, Shapes[c].capacity);
         auto cache = std::make_unique<Cache>(static_cast<size_t>(n));
@@ -352,7 +363,7 @@ Tzor_Chinese::Tzor_Chinese() {
     }
 }
 
-Tzor_Chinese::~Tzor_Chinese() = default;
+Tzor_Chinese::~Tzor_Chinese() { CellsChanged(); }
 
 uint16_t Tzor_Chinese::OutlineOf(uint16_t textColour) {
     switch (textColour) {
@@ -389,6 +400,7 @@ Tzor_Chinese::CellLookup Tzor_Chinese::FindCell(int cache, uint16_t code, uint8_
 }
 
 void Tzor_Chinese::BuildCell(int cache, int32_t slot, uint16_t code, bool fullWidth) {
+    CellsChanged();
     Cache& c = *caches_[static_cast<size_t>(cache)];
     GlyphCell& cell = c.cells[static_cast<size_t>(slot)];
     if (cell.filled) c.index.Erase(cell.key);
@@ -439,6 +451,7 @@ void Tzor_Chinese::CopyCellToAtlas(int cache, int32_t slot) {
     platform::Surface* atlas = Atlases[cache].get();
     Cache& c = *caches_[static_cast<size_t>(cache)];
     if (!atlas || slot < 0 || slot >= static_cast<int32_t>(c.cells.size())) return;
+    CellsChanged();
     const GlyphCacheShape& s = Shapes[cache];
     GlyphCell& cell = c.cells[static_cast<size_t>(slot)];
     // Until the copy is searched for ink, every row counts as inked: the slot may have held another glyph.
@@ -480,6 +493,8 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
                              const GlyphTarget& target) {
     const int32_t slot = CellFor(cache, code, fullWidth);
     if (!target.loaded) throw GeneralError("memory not load");
+    // Only glyphs copied from an atlas are kept; a kept text with any other is walked every time.
+    bool fromAtlas = false;
     Tzor_PlainPic& pic = caches_[static_cast<size_t>(cache)]->cells[static_cast<size_t>(slot)].picture;
     const GlyphCacheShape& s = Shapes[cache];
     const int32_t w = TextStyle == 1 ? s.outlinedWidth : s.drawnWidth;
@@ -502,6 +517,7 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
                 src.Bottom = ay + std::clamp(cell.inkBottom, inkTop, s.drawnHeight);
                 y += inkTop;
                 if (src.Bottom <= src.Top) return;  // a blank glyph
+                fromAtlas = true;
             }
         } else {
             // No atlas place for this cell: copy from the cell itself.
@@ -515,6 +531,7 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
     // The source rectangle lies inside its picture by construction; the check keeps a cache shape that
     // ever broke that from reading past the picture. Clipping against the target is done inline: it runs
     // once per glyph.
+    if (keeping_ && !fromAtlas) keeping_->keepable_ = false;
     if (from.Empty() || target.view.Empty() || src.Right > from.width || src.Bottom > from.height) return;
     const int64_t left = std::max<int64_t>(0, -int64_t(x)), top = std::max<int64_t>(0, -int64_t(y));
     const int64_t right = std::min<int64_t>(src.Width(), int64_t(target.view.width) - x);
@@ -535,9 +552,48 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
         GlyphRowsKeyed(from.Row(part.Top) + part.Left, from.pitch, target.view.Row(dy) + dx, outPitch, part.Width(),
                        part.Height(), key);
         target.Wrote(dx, dy, part.Width(), part.Height());
+        if (keeping_) {
+            keeping_->glyphs_.push_back({from.Row(part.Top) + part.Left, from.pitch, dx, dy,
+                                         static_cast<int16_t>(part.Width()), static_cast<int16_t>(part.Height())});
+            keeping_->left_ = std::min(keeping_->left_, dx), keeping_->top_ = std::min(keeping_->top_, dy);
+            keeping_->right_ = std::max(keeping_->right_, dx + part.Width());
+            keeping_->bottom_ = std::max(keeping_->bottom_, dy + part.Height());
+        }
     }
     else
         BlitCopy(from.pixels, out, part, dx, dy, from.pitch, outPitch);
+}
+
+void Tzor_Chinese::DrawKeptText(int32_t x, int32_t y, KeptText& kept, platform::Surface& target) {
+    const platform::PixelView view = target.View();
+    if (kept.cellState_ == CellState && kept.fontKind_ == FontKind && kept.x_ == x && kept.y_ == y &&
+        kept.targetWidth_ == view.width && kept.targetHeight_ == view.height) {
+        // The glyphs the walk drew, each wholly inside the target as it was then and is now.
+        for (const KeptText::Glyph& g : kept.glyphs_)
+            GlyphRowsKeyed(g.from, g.fromPitch, view.Row(g.y) + g.x, view.pitch, g.width, g.height, 0);
+        if (kept.left_ < kept.right_)
+            platform::NoteWrite(view.pixels, view.pitch, kept.left_, kept.top_, kept.right_ - kept.left_,
+                                kept.bottom_ - kept.top_);
+        return;
+    }
+    kept.cellState_ = 0;
+    kept.glyphs_.clear();
+    kept.keepable_ = true;
+    kept.left_ = INT32_MAX, kept.top_ = INT32_MAX, kept.right_ = INT32_MIN, kept.bottom_ = INT32_MIN;
+    const uint64_t before = CellState;
+    struct Keeping {
+        KeptText*& slot;
+        ~Keeping() { slot = nullptr; }
+    } keeping{keeping_ = &kept};
+    DrawText(Size::Px16, x, y, kept.style_, kept.textColour_, kept.backColour_, kept.wrapWidth_, kept.lineStep_,
+             kept.text_, target, true);
+    // A walk that built a cell may have reused the slot of a glyph it drew earlier: the next one, with
+    // every cell in place, is kept instead.
+    if (!kept.keepable_ || CellState != before) return;
+    kept.cellState_ = before;
+    kept.fontKind_ = FontKind;
+    kept.x_ = x, kept.y_ = y;
+    kept.targetWidth_ = view.width, kept.targetHeight_ = view.height;
 }
 
 void Tzor_Chinese::DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value) {

@@ -16,7 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/surface.h"
@@ -181,6 +183,43 @@ public:
     int32_t DrawText24ToPic(int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
                             int32_t wrapWidth, int32_t lineStep, std::string_view text, Tzor_PlainPic& target,
                             bool transparent);
+    // A 16-pixel keyed text its holder draws at the same place frame after frame (a row of a list): the
+    // first draw walks the text as DrawTextToSurface does and keeps where each glyph's cell lies in its
+    // atlas and where it went, so later draws only copy the glyphs. What was kept is used only while no
+    // glyph cell, atlas or font file changed since, at the same place on a target of the same size;
+    // otherwise the next draw walks the text again.
+    class KeptText {
+    public:
+        KeptText(std::string text, int32_t style, uint16_t textColour, uint16_t backColour, int32_t wrapWidth,
+                 int32_t lineStep)
+            : text_(std::move(text)), style_(style), textColour_(textColour), backColour_(backColour),
+              wrapWidth_(wrapWidth), lineStep_(lineStep) {}
+        const std::string& Text() const { return text_; }
+
+    private:
+        friend class Tzor_Chinese;
+        struct Glyph {
+            const uint16_t* from;  // the glyph's first inked row in its atlas
+            int32_t fromPitch;
+            int32_t x, y;
+            int16_t width, height;  // at most a cell's
+        };
+        std::string text_;
+        int32_t style_;
+        uint16_t textColour_, backColour_;
+        int32_t wrapWidth_, lineStep_;
+        // What the last walk found, and what it holds for: 0 is never a state of the cells.
+        std::vector<Glyph> glyphs_;
+        uint64_t cellState_ = 0;
+        uint16_t fontKind_ = 0;
+        int32_t x_ = 0, y_ = 0, targetWidth_ = 0, targetHeight_ = 0;
+        bool keepable_ = false;  // every glyph of the walk came from an atlas
+        int32_t left_ = INT32_MAX, top_ = INT32_MAX, right_ = INT32_MIN, bottom_ = INT32_MIN;
+    };
+    // Draws kept.Text() as DrawTextToSurface(x, y, style, textColour, backColour, wrapWidth, lineStep,
+    // text, target, true) with the values it was made with, and writes the same pixels.
+    void DrawKeptText(int32_t x, int32_t y, KeptText& kept, platform::Surface& target);
+
     // Where a draw of the text would put its glyphs, without drawing: the box they cover (left and top
     // inside, right and bottom outside; empty for no glyph) and the y the draw returns. fontSize 0, 1 or 2
     // is the 16-, 20- or 24-pixel text.
@@ -216,4 +255,6 @@ private:
     int32_t MeasureText(Size size, std::string_view text, int32_t style) const;
 
     std::vector<std::unique_ptr<Cache>> caches_;
+    // The kept text whose walk is under way: every glyph drawn is noted in it.
+    KeptText* keeping_ = nullptr;
 };

@@ -128,17 +128,17 @@ void LayOutMarkupText(MarkupLayout& layout, int32_t width, uint16_t fontColour, 
     layout.fontSize = fontSize;
     ForEachMarkupPiece(0, 0, width, fontColour, backColour, fontSize, text,
                        [&](std::string_view segment, uint16_t font, uint16_t back, int64_t penX, int64_t penY, int32_t lineHeight) {
-                           layout.pieces.push_back({std::string(segment), font, back, penX, penY});
-                           layout.lineHeight = lineHeight;
+                           layout.pieces.push_back({Tzor_Chinese::KeptText(std::string(segment), 0, font, back, width,
+                                                                           lineHeight),
+                                                    penX, penY});
                        });
 }
 
-void DrawMarkupLayout(platform::Surface& target, int32_t x, int32_t y, const MarkupLayout& layout) {
+void DrawMarkupLayout(platform::Surface& target, int32_t x, int32_t y, MarkupLayout& layout) {
     if (layout.pieces.empty()) return;
     Tzor_Chinese& renderer = the<Tzor_Chinese>();
-    for (const MarkupLayout::Piece& p : layout.pieces)
-        renderer.DrawTextToSurface(static_cast<int32_t>(x + p.dx), static_cast<int32_t>(y + p.dy), 0, p.font, p.back,
-                                   layout.width, layout.lineHeight, p.text, target, true);
+    for (MarkupLayout::Piece& p : layout.pieces)
+        renderer.DrawKeptText(static_cast<int32_t>(x + p.dx), static_cast<int32_t>(y + p.dy), p.drawn, target);
 }
 
 }  // namespace

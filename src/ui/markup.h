@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media/text_colours.h"
+#include "media/zor_tpu_chin.h"
 
 namespace platform {
 class Surface;
@@ -25,15 +26,14 @@ void GetFontCellSize(int32_t fontSize, int32_t& cellWidth, int32_t& lineHeight);
 
 // A line laid out as DrawMarkupText draws it: its pieces in their colours, at their offsets from the
 // line's place, with what it was laid out from. A list that draws the same lines every frame keeps one
-// per shown row, so a line's tags are read once, not once a frame.
+// per shown row, so a line's tags are read once, not once a frame, and each piece keeps the glyphs it
+// drew (Tzor_Chinese::KeptText) until the line, its look or the glyph cells change.
 struct MarkupLayout {
     struct Piece {
-        std::string text;
-        uint16_t font = 0, back = 0;
+        Tzor_Chinese::KeptText drawn;
         int64_t dx = 0, dy = 0;
     };
     std::vector<Piece> pieces;
-    int32_t lineHeight = 0;
     std::string source;
     int32_t width = -1;
     uint16_t font = 0, back = 0;

@@ -75,8 +75,7 @@ void TScrollListBox::SetVisible(bool on) {
     scrollBar->SetVisible(on);
 }
 
-UiRect TScrollListBox::RowRect(int32_t i, size_t bytes) const {
-    const UiPoint o = Origin();
+UiRect TScrollListBox::RowRect(UiPoint o, int32_t i, size_t bytes) const {
     const int32_t x = o.x + left + 20, y = o.y + top + 10 + i * RowHeight();
     const auto cells = static_cast<int32_t>(std::min<size_t>(bytes, 1u << 20));
     return {x, y, x + cells * cellWidth, y + RowHeight()};
@@ -87,29 +86,29 @@ void TScrollListBox::Update(Tzor_MenuHandler& manager) {
     const int32_t first = TopIndex();
     const int32_t shown = scrollBar->rowsShown;
     UiPainter& paint = Painter();
+    const UiPoint o = Origin();
     for (int32_t i = 0; i <= shown; ++i) {
         const int32_t e = first + i;
         if (e < 0 || e >= Count()) break;
         const std::string& line = lines[static_cast<size_t>(e)];
-        const UiRect row = RowRect(i, 0);
+        const UiRect row = RowRect(o, i, 0);
         if (e != selected) {
             if (rowLayouts_.size() <= static_cast<size_t>(i)) rowLayouts_.resize(static_cast<size_t>(i) + 1);
             DrawMarkupText(row.left, row.top, width, normalTextColor, 0, fontSize, line, &rowLayouts_[static_cast<size_t>(i)]);
         }
         // The plain text is made only for the row under the pointer: no row is wider than the widest.
-        if (hoverHighlight && RowRect(i, std::string::npos).Holds(manager.pointerX, manager.pointerY)) {
+        if (hoverHighlight && RowRect(o, i, std::string::npos).Holds(manager.pointerX, manager.pointerY)) {
             const std::string plain = StripMarkup(line);
-            if (RowRect(i, plain.size()).Holds(manager.pointerX, manager.pointerY))
+            if (RowRect(o, i, plain.size()).Holds(manager.pointerX, manager.pointerY))
                 paint.DrawText(fontSize, row.left, row.top, 0, hoverTextColor, hoverBackColor, width, cellHeight, plain,
                                true);
         }
     }
     if (selected >= first && selected <= first + shown && selected < Count()) {
-        const UiRect row = RowRect(selected - first, 0);
+        const UiRect row = RowRect(o, selected - first, 0);
         paint.DrawText(fontSize, row.left, row.top, 0, selectedTextColor, selectedBackColor, width, cellHeight,
                        StripMarkup(lines[static_cast<size_t>(selected)]), false);
     }
-    const UiPoint o = Origin();
     const UiRect box{o.x + left, o.y + top, o.x + left + width - scrollBar->width, o.y + top + height};
     if (box.Holds(manager.pointerX, manager.pointerY)) manager.SetUnderPointer(this);
 }
@@ -117,10 +116,11 @@ void TScrollListBox::Update(Tzor_MenuHandler& manager) {
 void TScrollListBox::MouseDown(uint8_t, int32_t x, int32_t y) {
     if (!clickable) return;
     const int32_t first = TopIndex();
+    const UiPoint o = Origin();
     for (int32_t i = 0; i <= scrollBar->rowsShown; ++i) {
         const int32_t e = first + i;
         if (e < 0 || e >= Count()) break;
-        if (RowRect(i, lines[static_cast<size_t>(e)].size()).Holds(x, y)) {
+        if (RowRect(o, i, lines[static_cast<size_t>(e)].size()).Holds(x, y)) {
             selected = e;
             break;
         }

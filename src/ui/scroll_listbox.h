@@ -43,6 +43,7 @@ private:
     // shown there or its look changes.
     std::vector<MarkupLayout> rowLayouts_;
     void PlaceBar();
-    // The screen rectangle of shown row i for a line of `bytes` bytes.
-    UiRect RowRect(int32_t i, size_t bytes) const;
+    // The screen rectangle of shown row i for a line of `bytes` bytes, the box's origin being o (found
+    // once per frame: finding it walks up the windows).
+    UiRect RowRect(UiPoint o, int32_t i, size_t bytes) const;
 };

@@ -243,6 +243,71 @@ TEST_F(TextDraw, RendererStateComesBack) {
     EXPECT_EQ(renderer->TextStyle, 2);
 }
 
+TEST_F(TextDraw, KeptTextDrawsWhatAWalkDrawsAfterAnyChange) {
+    // Two lines (the wrap breaks after the full-width glyphs), gold on black.
+    const std::string text = "Ab" + "中文"_gbk + " x9";
+    Tzor_Chinese::KeptText kept(text, 0, Gold, 0, 56, 16);
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+        int32_t x, y, width;  // where the second draw goes, on a target of that width
+    } cases[] = {
+        {"nothing changed", [] {}, 10, 20, 200},
+        {"its cells now hold other glyphs", [&] {
+             // As many new cells as the 16-pixel half-width cache has: every slot is built again.
+             std::string other;
+             for (int b = 1; b <= GlyphCellsInUse[CacheA]; ++b) other += static_cast<char>(b);
+             platform::Surface scratch(800, 100);
+             renderer->DrawTextToSurface(0, 0, 0, 0xF800, 0, 800, 16, other, scratch, true);
+         }, 10, 20, 200},
+        {"a new renderer with other glyphs in the first cells", [&] {
+             renderer = std::make_unique<Tzor_Chinese>();
+             platform::Surface scratch(200, 100);
+             renderer->DrawTextToSurface(0, 0, 0, Gold, 0, 200, 16, "zy" + "龍"_gbk, scratch, true);
+         }, 10, 20, 200},
+        {"another place", [] {}, 13, 21, 200},
+        {"a narrower target that cuts the text", [] {}, 10, 20, 40},
+    };
+    for (const Case& c : cases) {
+        platform::Surface first(200, 100);
+        renderer->DrawKeptText(10, 20, kept, first);
+        renderer->DrawKeptText(10, 20, kept, first);  // from what the walk kept
+        c.between();
+        // Twice again: the first walks the text once more, the second draws what that walk kept.
+        for (int round = 0; round < 2; ++round) {
+            platform::Surface drawn(c.width, 100), walked(c.width, 100);
+            renderer->DrawKeptText(c.x, c.y, kept, drawn);
+            renderer->DrawTextToSurface(c.x, c.y, 0, Gold, 0, 56, 16, text, walked, true);
+            EXPECT_EQ(CountDifferences(drawn, walked), 0) << c.what << ", draw " << round;
+        }
+    }
+    // A text with more glyphs than its cache holds takes the cells of its own first glyphs.
+    std::string many;
+    for (int b = 1; b <= GlyphCellsInUse[CacheA] + 1; ++b) many += static_cast<char>(b);
+    Tzor_Chinese::KeptText long_(many, 0, Gold, 0, 800, 16);
+    platform::Surface walked(800, 100);
+    renderer->DrawTextToSurface(0, 0, 0, Gold, 0, 800, 16, many, walked, true);
+    for (int round = 0; round < 2; ++round) {
+        platform::Surface drawn(800, 100);
+        renderer->DrawKeptText(0, 0, long_, drawn);
+        EXPECT_EQ(CountDifferences(drawn, walked), 0) << "a text longer than its cache, draw " << round;
+    }
+    // A kept draw notes the rows it writes as the walk does.
+    platform::Surface tracked(200, 100);
+    tracked.TrackWrites();
+    const auto marks = [&](const std::function<void()>& draw) {
+        tracked.Writes().changed.Clear();
+        draw();
+        std::vector<uint16_t> rows;
+        for (int32_t y = 0; y < 100; ++y) rows.push_back(tracked.Writes().changed.Row(y));
+        return rows;
+    };
+    const auto walk = marks([&] { renderer->DrawTextToSurface(30, 40, 0, Gold, 0, 56, 16, text, tracked, true); });
+    renderer->DrawKeptText(30, 40, kept, tracked);
+    EXPECT_EQ(marks([&] { renderer->DrawKeptText(30, 40, kept, tracked); }), walk);
+    EXPECT_NE(walk, std::vector<uint16_t>(100, 0));
+}
+
 TEST(TextColours, NamesAndValues) {
     EXPECT_EQ(ColorTypeByName("gold"), TColorType::Gold);
     EXPECT_EQ(ColorTypeByName("DARKGRAY"), TColorType::DarkGray);
