@@ -118,7 +118,7 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
     std::string data;
     if (!InflateTextBlock(block, unpacked, data)) return false;
     for (const auto& e : index)
-        if (uint64_t(e.offset) + e.length > data.size() || e.offset == TextSpan::None) return false;
+        if (uint64_t(e.offset) + e.length > data.size()) return false;
     index_ = std::move(index);
     data_ = std::move(data);
     plainKey_ = TheSharedKeys().eventTextKey;
@@ -130,7 +130,8 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
         direct_.assign(size_t(highest) + 1, TextSpan{});
         for (size_t i = 0; i < index_.size(); ++i) {
             const TextIndexEntry& e = index_[i];
-            if (direct_[e.number].offset == TextSpan::None) direct_[e.number] = {e.offset, e.length, storedEntry_[i]};
+            if (direct_[e.number].kept == TextSpan::Absent)
+                direct_[e.number] = {e.offset, e.length, storedEntry_[i] ? TextSpan::Stored : TextSpan::Plain};
         }
     } else {
         sorted_.reserve(index_.size());
@@ -182,14 +183,21 @@ TVosk_TextBlock::TextSpan TVosk_TextBlock::SortedSpan(int64_t number) const {
                                [](const auto& a, uint32_t n) { return a.first < n; });
     if (it == sorted_.end() || it->first != number) return {};
     const TextIndexEntry& e = index_[it->second];
-    return {e.offset, e.length, storedEntry_[it->second]};
+    return {e.offset, e.length, storedEntry_[it->second] ? TextSpan::Stored : TextSpan::Plain};
+}
+
+bool TVosk_TextBlock::CopyPlainSorted(int64_t number, std::string& text) const {
+    const TextSpan span = Span(number);
+    if (span.kept != TextSpan::Plain) return false;
+    text.assign(data_.data() + span.offset, span.length);
+    return true;
 }
 
 bool TVosk_TextBlock::Find(int64_t number, uint8_t key, std::string& text) const {
     const TextSpan span = Span(number);
-    if (span.offset == TextSpan::None) return false;
+    if (span.kept == TextSpan::Absent) return false;
     const std::string_view kept(data_.data() + span.offset, span.length);
-    if (span.stored) {
+    if (span.kept == TextSpan::Stored) {
         UnscrambleInto(kept, key, text);
     } else if (key == plainKey_) {
         text.assign(kept);

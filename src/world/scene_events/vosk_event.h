@@ -128,27 +128,34 @@ public:
     // The plain text of a number as `key` unscrambles it into text; false (text untouched) when the
     // number is not indexed.
     bool Find(int64_t number, uint8_t key, std::string& text) const;
-    // The plain text of a number, kept from the load when it was unscrambled with `key`; false when the
-    // number is not indexed or its text is not kept plain for that key (Find gives it then). Inline:
-    // dialogues and NPC lines ask per frame.
-    bool FindPlain(int64_t number, uint8_t key, std::string_view& plain) const {
+    // Copies into text the plain text of a number, kept from the load when it was unscrambled with
+    // `key`; false (text untouched) when the number is not indexed or its text is not kept plain for
+    // that key (Find gives it then). Inline: dialogues and NPC lines ask per frame.
+    bool CopyPlain(int64_t number, uint8_t key, std::string& text) const {
         if (key != plainKey_) return false;
-        const TextSpan span = Span(number);
-        if (span.offset == TextSpan::None || span.stored) return false;
-        plain = std::string_view(data_.data() + span.offset, span.length);
-        return true;
+        // A negative number wraps far past the direct table. One byte tells a plain text from an absent
+        // or stored one, read in place: the common lookup is one table read and one test.
+        if (uint64_t(number) < direct_.size()) {
+            const TextSpan& span = direct_[size_t(number)];
+            if (span.kept != TextSpan::Plain) return false;
+            // clear + append reuses the caller's storage without assign's overlap handling.
+            text.clear();
+            text.append(data_.data() + span.offset, span.length);
+            return true;
+        }
+        return direct_.empty() && CopyPlainSorted(number, text);
     }
     size_t Count() const { return index_.size(); }
     bool Empty() const { return index_.empty(); }
 
 private:
-    // Where a text lies in the unpacked bytes; offset None: absent. stored: the bytes are still as the
-    // file has them (they overlap another text's).
+    // Where a text lies in the unpacked bytes, and how it is kept there: absent, plain, or stored (the
+    // bytes are still as the file has them: they overlap another text's).
     struct TextSpan {
-        static constexpr uint32_t None = UINT32_MAX;
-        uint32_t offset = None;
+        enum Kept : uint8_t { Absent, Plain, Stored };
+        uint32_t offset = 0;
         uint16_t length = 0;
-        bool stored = false;
+        Kept kept = Absent;
     };
     // The span of a number (the first index entry of a repeated number). Spans were checked against the
     // unpacked size at load.
@@ -158,6 +165,7 @@ private:
         return SortedSpan(number);
     }
     TextSpan SortedSpan(int64_t number) const;
+    bool CopyPlainSorted(int64_t number, std::string& text) const;
     // Unscrambles, in place, every text that shares its bytes with no differently placed text, and
     // marks the others as stored.
     void UnscrambleInPlace();
@@ -210,13 +218,7 @@ public:
     // Fills text with the scene text of the number, Text2 before Text; untouched when neither has it.
     // The common case (no Text2 block, texts unscrambled with the current key) is inline.
     void GetText(int32_t number, std::string& text) const {
-        std::string_view found;
-        if (text2_.Empty() && text_.FindPlain(number, keys_.eventTextKey, found)) {
-            // clear + append reuses the caller's storage without assign's overlap handling.
-            text.clear();
-            text.append(found.data(), found.size());
-            return;
-        }
+        if (text2_.Empty() && text_.CopyPlain(number, keys_.eventTextKey, text)) return;
         GetTextSlow(number, text);
     }
     void GetTextSlow(int32_t number, std::string& text) const;
