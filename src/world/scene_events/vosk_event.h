@@ -133,14 +133,15 @@ public:
     // that key (Find gives it then). Inline: dialogues and NPC lines ask per frame.
     bool CopyPlain(int64_t number, uint8_t key, std::string& text) const {
         if (key != plainKey_) return false;
-        // A negative number wraps far past the direct table. One byte tells a plain text from an absent
-        // or stored one, read in place: the common lookup is one table read and one test.
+        // A negative number wraps far past the direct table. The offset tells a plain text from an
+        // absent or stored one: the common lookup is one table read and one test.
         if (uint64_t(number) < direct_.size()) {
             const TextSpan& span = direct_[size_t(number)];
-            if (span.kept != TextSpan::Plain) return false;
+            const uint32_t offset = span.Offset();
+            if (offset >= TextSpan::Stored) return false;
             // clear + append reuses the caller's storage without assign's overlap handling.
             text.clear();
-            text.append(data_.data() + span.offset, span.length);
+            text.append(data_.data() + offset, span.length);
             return true;
         }
         return direct_.empty() && CopyPlainSorted(number, text);
@@ -149,22 +150,24 @@ public:
     bool Empty() const { return index_.empty(); }
 
 private:
-    // Where a text lies in the unpacked bytes, and how it is kept there: absent, plain, or stored (the
-    // bytes are still as the file has them: they overlap another text's).
+    // A direct table entry: where a text lies in the unpacked bytes, or a mark for a number without a
+    // text and for a text still as the file has it (its bytes overlap another text's; its place is in
+    // sorted_ then). Six bytes, two-aligned: a dense block's table is three quarters of 8-byte entries.
     struct TextSpan {
-        enum Kept : uint8_t { Absent, Plain, Stored };
-        uint32_t offset = 0;
+        static constexpr uint32_t Absent = UINT32_MAX, Stored = UINT32_MAX - 1;
+        uint16_t offsetLow = 0xFFFF, offsetHigh = 0xFFFF;
         uint16_t length = 0;
-        Kept kept = Absent;
+        uint32_t Offset() const { return offsetLow | uint32_t(offsetHigh) << 16; }
+        void SetOffset(uint32_t offset) {
+            offsetLow = uint16_t(offset);
+            offsetHigh = uint16_t(offset >> 16);
+        }
     };
-    // The span of a number (the first index entry of a repeated number). Spans were checked against the
-    // unpacked size at load.
-    TextSpan Span(int64_t number) const {
-        if (number < 0) return {};
-        if (!direct_.empty()) return uint64_t(number) < direct_.size() ? direct_[size_t(number)] : TextSpan{};
-        return SortedSpan(number);
-    }
-    TextSpan SortedSpan(int64_t number) const;
+    static_assert(sizeof(TextSpan) == 6 && alignof(TextSpan) == 2);
+    // Where the text of a number lies (the first index entry of a repeated number) and whether it is
+    // still stored; false without a text. Places were checked against the unpacked size at load.
+    bool Locate(int64_t number, uint32_t& offset, uint16_t& length, bool& stored) const;
+    bool LocateSorted(int64_t number, uint32_t& offset, uint16_t& length, bool& stored) const;
     bool CopyPlainSorted(int64_t number, std::string& text) const;
     // Unscrambles, in place, every text that shares its bytes with no differently placed text, and
     // marks the others as stored.
@@ -174,7 +177,8 @@ private:
     std::vector<bool> storedEntry_;
     std::string data_;
     // Looked up per frame by dialogues: a direct table of spans by number when the numbers are dense
-    // enough, else (number, entry) pairs sorted by number.
+    // enough, else (number, entry) pairs sorted by number. With a direct table the pairs hold the
+    // entries of the stored texts only.
     std::vector<TextSpan> direct_;
     std::vector<std::pair<uint32_t, uint32_t>> sorted_;
     uint8_t plainKey_ = 0;
