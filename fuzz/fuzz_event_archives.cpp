@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/settings.h"
 #include "world/scene_events/vosk_event.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TVosk_TextBlock block;
     if (block.Load(bytes)) {
         std::string text;
-        for (int64_t n = 0; n < 8; ++n) block.Find(n, 0x5C, text);
+        for (int64_t n = -1; n < 8; ++n) {
+            block.Find(n, 0x5C, text);
+            block.CopyPlain(n, TheSharedKeys().eventTextKey, text);
+        }
     }
     return 0;
 }

@@ -1,6 +1,9 @@
 // Scene text lookup: GetText over a 50,000-entry index whose texts were unscrambled in place when the
 // block was read, the copy into the caller's text included (gettext/ours), beside a std::unordered_map
-// from number to the already plain text (gettext/map).
+// from number to the already plain text (gettext/map). Ours reads one 6-byte entry of a direct table
+// (300 KB less than 8-byte spans for these 150,001 numbers, and no node to follow) whose offset alone
+// tells a plain text from an absent or stored one; the copy is the same in both (medians 0.83-0.92 of
+// the map's, interleaved on one core of a loaded machine).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -85,6 +85,18 @@ public:
         return slot < 0 || slot >= BoatCapacity ? nullptr : boats[static_cast<size_t>(slot)].get();
     }
     TDask_Boat* FindBoat(int32_t id) const { return BoatAt(IndexOfBoat(id)); }
+    // The ship of the id, tried first in the slot after `slot` (a list that comes again in the order its
+    // ships were added finds each there without a probe); slot becomes the ship's slot, -1 when absent.
+    TDask_Boat* FindBoatAfter(int32_t id, int32_t& slot) const {
+        const int32_t next = slot + 1;
+        if (next >= 0 && next < BoatCapacity)
+            if (TDask_Boat* b = boats[static_cast<size_t>(next)].get(); b && b->id == id) {
+                slot = next;
+                return b;
+            }
+        slot = boatSlots_.Find(id);
+        return BoatAt(slot);
+    }
     // A player ship for ids up to 100,000,000, an NPC ship above.
     TDask_Boat* FindAnyBoat(int32_t id) const;
     void RemoveBoat(int32_t id);

@@ -154,6 +154,31 @@ TEST_F(ShipMessagesTest, ShipsInViewAddEveryRecordAndTheBoardedShipOnlyTakesItsH
     EXPECT_EQ(Boats().IndexOfBoat(4), -1);
 }
 
+// A list that comes again in another order than its ships' slots (and after a ship left and another
+// took its slot) still refreshes each ship from its own record.
+TEST_F(ShipMessagesTest, ARelistedViewRefreshesEachShipFromItsOwnRecord) {
+    HandleShipMessage(SmBody(60, SmShip60(11, 1, "", 100, 100, 10, 10) + SmShip60(12, 1, "", 100, 100, 10, 10) +
+                                     SmShip60(13, 1, "", 100, 100, 10, 10)));
+    std::string id12;
+    bytes::PutI32(id12, 12);
+    HandleShipMessage(SmBody(62, id12));
+    HandleShipMessage(SmBody(60, SmShip60(14, 1, "", 100, 100, 10, 10)));
+    ASSERT_EQ(Boats().IndexOfBoat(14), 1) << "the new ship takes the freed slot";
+    const int32_t sound = TDask_Boat::BasePictureOf(1), low = 20609;
+    struct Case {
+        std::vector<int32_t> order;
+        std::vector<uint16_t> hulls;  // by id 11, 13, 14
+    };
+    for (const Case& c : {Case{{13, 11, 14}, {100, 10, 100}}, Case{{11, 13, 14}, {10, 100, 10}}, Case{{14, 13, 11}, {100, 100, 10}}}) {
+        std::string list;
+        for (const int32_t id : c.order) list += SmShip60(id, 1, "", 100, c.hulls[id == 11 ? 0 : id == 13 ? 1 : 2], 10, 10);
+        HandleShipMessage(SmBody(60, list));
+        EXPECT_EQ(Boats().FindBoat(11)->picture, c.hulls[0] > 30 ? sound : low) << c.order[0];
+        EXPECT_EQ(Boats().FindBoat(13)->picture, c.hulls[1] > 30 ? sound : low) << c.order[0];
+        EXPECT_EQ(Boats().FindBoat(14)->picture, c.hulls[2] > 30 ? sound : low) << c.order[0];
+    }
+}
+
 TEST_F(ShipMessagesTest, SinkRecordsTakeTheirNameLength) {
     HandleShipMessage(SmBody(60, SmShip60(7, 1, "", 100, 100, 10, 10) + SmShip60(8, 1, "", 100, 100, 10, 10)));
     const std::string first = SmSink77(7, "abcd", 1000, 2000);

@@ -152,6 +152,27 @@ TEST(EventTexts, Text2WinsAndBothHeadersInflate) {
     SetSharedKeysForTest(SharedKeys{});
 }
 
+// Without a Text2 block: a number between, below or past the indexed ones leaves the caller's text as it
+// was, an empty text reads empty, and a repeated number reads its first entry, through the direct table
+// (dense numbers) and the sorted one (sparse numbers).
+TEST(EventTexts, OnlyIndexedNumbersChangeTheText) {
+    for (const uint32_t far : {9u, 5'000'000u}) {
+        TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+        ASSERT_TRUE(pack.TextBlock().Load(
+            TextBlockEntry({{2, "two"}, {4, ""}, {6, "six"}, {6, "again"}, {far, "far"}}, TheSharedKeys().eventTextKey, true)));
+        struct Case {
+            int32_t number;
+            const char* expected;
+        };
+        for (const Case& c : {Case{-1, "kept"}, Case{0, "kept"}, Case{3, "kept"}, Case{2, "two"}, Case{4, ""},
+                              Case{6, "six"}, Case{int32_t(far), "far"}, Case{int32_t(far) + 1, "kept"}}) {
+            std::string text = "kept";
+            pack.GetText(c.number, text);
+            EXPECT_EQ(text, c.expected) << far << " number " << c.number;
+        }
+    }
+}
+
 TEST(EventTexts, BadBlocksAreRefused) {
     std::string good = TextBlockEntry({{1, "one"}}, 0, true);
     std::string badOffset = good;

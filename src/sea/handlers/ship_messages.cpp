@@ -265,6 +265,8 @@ void ShipShotLanded(bytes::Cursor& c) {
 // one large body its values lived on the stack instead of in registers. The cursor comes by value for
 // the same reason: one the caller owns could be reached from the calls in the loop, so every read would
 // write its place back to memory and read it again after each call; nothing reads it after the list.
+uint16_t ListU16(const char* p) { return static_cast<uint16_t>(uint8_t(p[0]) | uint8_t(p[1]) << 8); }
+
 [[gnu::noinline]] void ShipsInView(bytes::Cursor c) {
     TDask_BoatManager& boats = EnsureBoatManager();
     const auto* scene = find<Tzor_SceneCtrl>();
@@ -272,17 +274,25 @@ void ShipShotLanded(bytes::Cursor& c) {
     // Looked up once: a full view lists every ship afloat, and adding a ship makes no figure manager.
     Tzor_ManManager* men = find<Tzor_ManManager>();
     int32_t lastId = 0;
+    // The slot of the record before: a list that comes again in the same order finds each ship after it.
+    int32_t slot = -1;
     while (!c.AtEnd()) {
-        const int32_t id = c.I32();
-        const uint8_t type = c.U8();
-        const std::string_view name = c.Text8();  // kept only by a ship not yet afloat
-        const uint16_t maxHull = c.U16(), hull = c.U16(), x = c.U16(), y = c.U16();
+        // A record is its fixed head (id, type, name length), then the name and four 16-bit fields:
+        // two range checks a record instead of one a field, with the same cut-record error.
+        const char* head = c.Bytes(6).data();
         c.Require();
+        const uint8_t nameLength = static_cast<uint8_t>(head[5]);
+        const char* tail = c.Bytes(size_t(nameLength) + 8).data();
+        c.Require();
+        const int32_t id = static_cast<int32_t>(uint32_t(ListU16(head)) | uint32_t(ListU16(head + 2)) << 16);
+        const uint8_t type = static_cast<uint8_t>(head[4]);
+        const std::string_view name(tail, nameLength);  // kept only by a ship not yet afloat
+        const char* fields = tail + nameLength;
+        const uint16_t maxHull = ListU16(fields), hull = ListU16(fields + 2), x = ListU16(fields + 4), y = ListU16(fields + 6);
         // Ships lying at the quay are not shown.
         if (((map == 9853 || map == 9854) && x == 980 && y == 1127) || ((map == 9855 || map == 9856) && x == 1056 && y == 1104))
             continue;
-        // One lookup per record: a full view lists every ship afloat every time.
-        TDask_Boat* b = boats.FindBoat(id);
+        TDask_Boat* b = boats.FindBoatAfter(id, slot);
         if (b) boats.UpdateBoatPicture(*b, hull, maxHull);
         if (id == boats.boardedShipId) {
             if (b) {
@@ -294,7 +304,7 @@ void ShipShotLanded(bytes::Cursor& c) {
             if (men)
                 if (Tzor_Man* owner = men->FindMan(id)) owner->ship = id;
         } else {
-            boats.AddBoat(id, type, std::string(name), x, y, hull, maxHull);
+            slot = boats.AddBoat(id, type, std::string(name), x, y, hull, maxHull);
         }
         lastId = id;
     }

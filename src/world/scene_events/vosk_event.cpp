@@ -117,21 +117,28 @@ bool TVosk_TextBlock::Load(std::string_view entry) {
     if (c.Overrun() || uint64_t(unpacked) > 1000ull * packed + 1024) return false;
     std::string data;
     if (!InflateTextBlock(block, unpacked, data)) return false;
+    // The two highest offsets mark the direct table's entries (and lie past any block held in memory).
     for (const auto& e : index)
-        if (uint64_t(e.offset) + e.length > data.size() || e.offset == TextSpan::None) return false;
+        if (uint64_t(e.offset) + e.length > data.size() || e.offset >= TextSpan::Stored) return false;
     index_ = std::move(index);
     data_ = std::move(data);
     plainKey_ = TheSharedKeys().eventTextKey;
     UnscrambleInPlace();
     uint32_t highest = 0;
     for (const auto& e : index_) highest = std::max(highest, e.number);
-    // A direct table costs 8 bytes a number; it is taken while it stays within a few times the index.
+    // A direct table costs 6 bytes a number; it is taken while it stays within a few times the index.
     if (!index_.empty() && uint64_t(highest) < 8ull * index_.size() + 65536) {
         direct_.assign(size_t(highest) + 1, TextSpan{});
-        for (size_t i = 0; i < index_.size(); ++i) {
+        for (uint32_t i = 0; i < index_.size(); ++i) {
             const TextIndexEntry& e = index_[i];
-            if (direct_[e.number].offset == TextSpan::None) direct_[e.number] = {e.offset, e.length, storedEntry_[i]};
+            TextSpan& span = direct_[e.number];
+            if (span.Offset() != TextSpan::Absent) continue;
+            span.length = e.length;
+            span.SetOffset(storedEntry_[i] ? TextSpan::Stored : e.offset);
+            if (storedEntry_[i]) sorted_.emplace_back(e.number, i);
         }
+        // One pair a number (its first entry, the one its table entry names), by number.
+        std::sort(sorted_.begin(), sorted_.end());
     } else {
         sorted_.reserve(index_.size());
         for (uint32_t i = 0; i < index_.size(); ++i) sorted_.emplace_back(index_[i].number, i);
@@ -176,28 +183,54 @@ void TVosk_TextBlock::UnscrambleInPlace() {
     }
 }
 
-TVosk_TextBlock::TextSpan TVosk_TextBlock::SortedSpan(int64_t number) const {
-    if (number > UINT32_MAX) return {};
+bool TVosk_TextBlock::LocateSorted(int64_t number, uint32_t& offset, uint16_t& length, bool& stored) const {
+    if (number < 0 || number > UINT32_MAX) return false;
     auto it = std::lower_bound(sorted_.begin(), sorted_.end(), uint32_t(number),
                                [](const auto& a, uint32_t n) { return a.first < n; });
-    if (it == sorted_.end() || it->first != number) return {};
+    if (it == sorted_.end() || it->first != number) return false;
     const TextIndexEntry& e = index_[it->second];
-    return {e.offset, e.length, storedEntry_[it->second]};
+    offset = e.offset;
+    length = e.length;
+    stored = storedEntry_[it->second];
+    return true;
+}
+
+bool TVosk_TextBlock::Locate(int64_t number, uint32_t& offset, uint16_t& length, bool& stored) const {
+    if (direct_.empty()) return LocateSorted(number, offset, length, stored);
+    if (number < 0 || uint64_t(number) >= direct_.size()) return false;
+    const TextSpan& span = direct_[size_t(number)];
+    offset = span.Offset();
+    if (offset == TextSpan::Absent) return false;
+    if (offset == TextSpan::Stored) return LocateSorted(number, offset, length, stored);
+    length = span.length;
+    stored = false;
+    return true;
+}
+
+bool TVosk_TextBlock::CopyPlainSorted(int64_t number, std::string& text) const {
+    uint32_t offset = 0;
+    uint16_t length = 0;
+    bool stored = false;
+    if (!LocateSorted(number, offset, length, stored) || stored) return false;
+    text.assign(data_.data() + offset, length);
+    return true;
 }
 
 bool TVosk_TextBlock::Find(int64_t number, uint8_t key, std::string& text) const {
-    const TextSpan span = Span(number);
-    if (span.offset == TextSpan::None) return false;
-    const std::string_view kept(data_.data() + span.offset, span.length);
-    if (span.stored) {
+    uint32_t offset = 0;
+    uint16_t length = 0;
+    bool stored = false;
+    if (!Locate(number, offset, length, stored)) return false;
+    const std::string_view kept(data_.data() + offset, length);
+    if (stored) {
         UnscrambleInto(kept, key, text);
     } else if (key == plainKey_) {
         text.assign(kept);
     } else {
         // Kept plain for another key (the setting changed since): scrambled back first.
-        std::string stored;
-        UnscrambleInto(kept, plainKey_, stored);
-        UnscrambleInto(stored, key, text);
+        std::string asStored;
+        UnscrambleInto(kept, plainKey_, asStored);
+        UnscrambleInto(asStored, key, text);
     }
     return true;
 }

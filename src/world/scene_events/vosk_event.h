@@ -128,36 +128,47 @@ public:
     // The plain text of a number as `key` unscrambles it into text; false (text untouched) when the
     // number is not indexed.
     bool Find(int64_t number, uint8_t key, std::string& text) const;
-    // The plain text of a number, kept from the load when it was unscrambled with `key`; false when the
-    // number is not indexed or its text is not kept plain for that key (Find gives it then). Inline:
-    // dialogues and NPC lines ask per frame.
-    bool FindPlain(int64_t number, uint8_t key, std::string_view& plain) const {
+    // Copies into text the plain text of a number, kept from the load when it was unscrambled with
+    // `key`; false (text untouched) when the number is not indexed or its text is not kept plain for
+    // that key (Find gives it then). Inline: dialogues and NPC lines ask per frame.
+    bool CopyPlain(int64_t number, uint8_t key, std::string& text) const {
         if (key != plainKey_) return false;
-        const TextSpan span = Span(number);
-        if (span.offset == TextSpan::None || span.stored) return false;
-        plain = std::string_view(data_.data() + span.offset, span.length);
-        return true;
+        // A negative number wraps far past the direct table. The offset tells a plain text from an
+        // absent or stored one: the common lookup is one table read and one test.
+        if (uint64_t(number) < direct_.size()) {
+            const TextSpan& span = direct_[size_t(number)];
+            const uint32_t offset = span.Offset();
+            if (offset >= TextSpan::Stored) return false;
+            // clear + append reuses the caller's storage without assign's overlap handling.
+            text.clear();
+            text.append(data_.data() + offset, span.length);
+            return true;
+        }
+        return direct_.empty() && CopyPlainSorted(number, text);
     }
     size_t Count() const { return index_.size(); }
     bool Empty() const { return index_.empty(); }
 
 private:
-    // Where a text lies in the unpacked bytes; offset None: absent. stored: the bytes are still as the
-    // file has them (they overlap another text's).
+    // A direct table entry: where a text lies in the unpacked bytes, or a mark for a number without a
+    // text and for a text still as the file has it (its bytes overlap another text's; its place is in
+    // sorted_ then). Six bytes, two-aligned: a dense block's table is three quarters of 8-byte entries.
     struct TextSpan {
-        static constexpr uint32_t None = UINT32_MAX;
-        uint32_t offset = None;
+        static constexpr uint32_t Absent = UINT32_MAX, Stored = UINT32_MAX - 1;
+        uint16_t offsetLow = 0xFFFF, offsetHigh = 0xFFFF;
         uint16_t length = 0;
-        bool stored = false;
+        uint32_t Offset() const { return offsetLow | uint32_t(offsetHigh) << 16; }
+        void SetOffset(uint32_t offset) {
+            offsetLow = uint16_t(offset);
+            offsetHigh = uint16_t(offset >> 16);
+        }
     };
-    // The span of a number (the first index entry of a repeated number). Spans were checked against the
-    // unpacked size at load.
-    TextSpan Span(int64_t number) const {
-        if (number < 0) return {};
-        if (!direct_.empty()) return uint64_t(number) < direct_.size() ? direct_[size_t(number)] : TextSpan{};
-        return SortedSpan(number);
-    }
-    TextSpan SortedSpan(int64_t number) const;
+    static_assert(sizeof(TextSpan) == 6 && alignof(TextSpan) == 2);
+    // Where the text of a number lies (the first index entry of a repeated number) and whether it is
+    // still stored; false without a text. Places were checked against the unpacked size at load.
+    bool Locate(int64_t number, uint32_t& offset, uint16_t& length, bool& stored) const;
+    bool LocateSorted(int64_t number, uint32_t& offset, uint16_t& length, bool& stored) const;
+    bool CopyPlainSorted(int64_t number, std::string& text) const;
     // Unscrambles, in place, every text that shares its bytes with no differently placed text, and
     // marks the others as stored.
     void UnscrambleInPlace();
@@ -166,7 +177,8 @@ private:
     std::vector<bool> storedEntry_;
     std::string data_;
     // Looked up per frame by dialogues: a direct table of spans by number when the numbers are dense
-    // enough, else (number, entry) pairs sorted by number.
+    // enough, else (number, entry) pairs sorted by number. With a direct table the pairs hold the
+    // entries of the stored texts only.
     std::vector<TextSpan> direct_;
     std::vector<std::pair<uint32_t, uint32_t>> sorted_;
     uint8_t plainKey_ = 0;
@@ -210,13 +222,7 @@ public:
     // Fills text with the scene text of the number, Text2 before Text; untouched when neither has it.
     // The common case (no Text2 block, texts unscrambled with the current key) is inline.
     void GetText(int32_t number, std::string& text) const {
-        std::string_view found;
-        if (text2_.Empty() && text_.FindPlain(number, keys_.eventTextKey, found)) {
-            // clear + append reuses the caller's storage without assign's overlap handling.
-            text.clear();
-            text.append(found.data(), found.size());
-            return;
-        }
+        if (text2_.Empty() && text_.CopyPlain(number, keys_.eventTextKey, text)) return;
         GetTextSlow(number, text);
     }
     void GetTextSlow(int32_t number, std::string& text) const;
