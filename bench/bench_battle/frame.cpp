@@ -22,10 +22,12 @@
 // running effects. Both tables note the rows written since a walk last found them empty, and the walks
 // pass over the other rows unread, so on this field (no usable cell, no effect) the walks cost next to
 // nothing. At 2 combatants (6 blits, one of them the 269 x 384 giant, and the fighter's shadow) the
-// frame's own bookkeeping, which the replay has done for it once (the depth, overlay and panel lists,
-// about a quarter of the frame in a profile), weighs as much as the blits ours does faster than SDL
-// (BlitRuns is about seven tenths of the frame), so the pair sits near 1; from 25 combatants up the
-// blits decide it.
+// giant's keyed copy alone is about two thirds of the frame (38 690 pixels in 390 runs, most of them 30
+// to 200 pixels long): it is bound by the second-level cache's bandwidth, as SDL's memcpy of the same
+// runs is, and the two take about as long. The frame's own bookkeeping, which the replay has done for
+// it once (the depth, overlay and panel lists, about a quarter of the frame in a profile, no piece of it
+// above 3 %), is what is left to tell them apart, so the pair sits between 0.9 and 1.05 on this machine;
+// from 25 combatants up the blits decide it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

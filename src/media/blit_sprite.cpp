@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "media/blit_runs.h"
 #include "media/sprite_buffer.h"
 #include "platform/written_rows.h"
 
@@ -209,9 +210,97 @@ void DrawFrameDirect(Tzor_PlainPic& target, int32_t x, int32_t y, const FrameVie
     const int64_t hx = int64_t(SpriteHitX) - x, hy = int64_t(SpriteHitY) - y;
     if (hx < clip.Left || hx >= clip.Right || hy < clip.Top || hy >= clip.Bottom) return;
     if (stipple && ((int64_t(SpriteHitX) + SpriteHitY) & 1) == 0) return;
-    uint16_t c = palette[f.pixels[size_t(hy) * size_t(f.width) + size_t(hx)]];
+    const uint8_t index = f.pixels[size_t(hy) * size_t(f.width) + size_t(hx)];
+    // Drawn by its runs, the frame leaves index 0 out whatever the table makes of colour 0.
+    if (index == 0 && f.runs && palette[0] == 0) return;
+    uint16_t c = palette[index];
     if (table) c = table[c];
     if (c) ObjectUnderPointer = owner;
+}
+
+int64_t KeepFrameColours(Tzor_PlainPic& picture, const FrameView& f, const uint16_t* palette,
+                         const uint16_t* table) {
+    if (!f.pixels || f.width <= 0 || f.height <= 0) return 0;
+    picture.SetSize(f.width, f.height);
+    if (!picture.Loaded) return 0;
+    // As DrawRows: with the runs, only their pixels count (index 0 stays out whatever the table makes of it).
+    const bool useRuns = f.runs && palette[0] == 0;
+    for (int32_t row = 0; row < f.height; ++row) {
+        const uint8_t* src = f.pixels + size_t(row) * size_t(f.width);
+        uint16_t* dst = picture.Row(row);
+        const auto colour = [&](int32_t from, int32_t to) {
+            for (int32_t j = from; j < to; ++j) {
+                const uint16_t c = palette[src[j]];
+                dst[j] = table ? table[c] : c;
+            }
+        };
+        if (!useRuns) {
+            colour(0, f.width);
+            continue;
+        }
+        std::fill_n(dst, f.width, uint16_t(0));
+        if (size_t(row) + 1 >= f.runs->rowStart.size()) continue;
+        const PixelRun* run = f.runs->runs.data() + f.runs->rowStart[size_t(row)];
+        const PixelRun* end = f.runs->runs.data() + f.runs->rowStart[size_t(row) + 1];
+        for (; run != end; ++run) colour(std::max(run->left, 0), std::min(run->right, f.width));
+    }
+    return ReadyKeyedPicture(picture);
+}
+
+namespace {
+
+// Columns [0, w) of a run land at d; the lanes kept are those of parity par (0: the first pixel).
+// A vector at a time, and one more flush with the run's end, worked out before the loop stores: read
+// after them it would straddle two stores just made and wait for them to leave the store queue. Each
+// pixel it shares with the loop gets the same value from both.
+void StippleRun(const uint16_t* __restrict s, uint16_t* __restrict d, int32_t w, int32_t par) {
+    typedef uint16_t V __attribute__((vector_size(16)));
+    constexpr int32_t Lanes = 8;
+    if (w < Lanes) {
+        for (int32_t j = par; j < w; j += 2) d[j] = s[j];
+        return;
+    }
+    const V even = {0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0};
+    const V keep = par ? ~even : even;
+    const auto blend = [&](int32_t at, const V& lanes) {
+        V sv, dv;
+        std::memcpy(&sv, s + at, sizeof sv);
+        std::memcpy(&dv, d + at, sizeof dv);
+        return (sv & lanes) | (dv & ~lanes);
+    };
+    const V last = blend(w - Lanes, ((w - Lanes) & 1) ? ~keep : keep);
+    for (int32_t i = 0; i + Lanes <= w; i += Lanes) {
+        const V out = blend(i, keep);
+        std::memcpy(d + i, &out, sizeof out);
+    }
+    std::memcpy(d + w - Lanes, &last, sizeof last);
+}
+
+} // namespace
+
+void DrawKeptStipple(Tzor_PlainPic& target, int32_t x, int32_t y, const Tzor_PlainPic& kept, void* owner) {
+    if (!target.Loaded || !target.Pixels || !kept.Loaded || !kept.Pixels) return;
+    const PixelRuns* runs = kept.RunForm(0);
+    if (!runs) return;
+    PicRect clip = ClipToDestination(x, y, kept.Width, kept.Height, target.Width, target.Height);
+    clip.Top = std::max(clip.Top, runs->FirstRow());
+    clip.Bottom = std::min(clip.Bottom, runs->EndRow());
+    if (clip.Empty()) return;
+    platform::NoteWrite(target.Pixels, target.Pitch, x + clip.Left, y + clip.Top, clip.Width(), clip.Height());
+    for (int32_t row = clip.Top; row < clip.Bottom; ++row) {
+        const uint16_t* src = kept.Row(row);
+        uint16_t* dst = target.Row(y + row) + x; // dst[j] is picture column j
+        // Target x + y of column j is x + y + row + j; the kept pixels have it odd.
+        const int32_t keepParity = (x + y + row + 1) & 1;
+        for (const PixelRun* run = runs->RowBegin(row); run != runs->RowEnd(row); ++run) {
+            const int32_t from = std::max(run->left, clip.Left), to = std::min(run->right, clip.Right);
+            if (from < to) StippleRun(src + from, dst + from, to - from, (keepParity ^ from) & 1);
+        }
+    }
+    const int64_t hx = int64_t(SpriteHitX) - x, hy = int64_t(SpriteHitY) - y;
+    if (hx < clip.Left || hx >= clip.Right || hy < clip.Top || hy >= clip.Bottom) return;
+    if (((int64_t(SpriteHitX) + SpriteHitY) & 1) == 0) return;
+    if (kept.Row(int32_t(hy))[hx]) ObjectUnderPointer = owner;
 }
 
 // ---- Tsernmem8bit --------------------------------------------------------------------------------------

@@ -125,7 +125,7 @@ void Tmainrole::LoadEquipmentCodes(std::span<const std::string> itemRecords) {
     composed_.clear();
     ForgetComposedMemo();
     composedBytes_ = 0;
-    smallShare_.bytes = shadowShare_.bytes = 0;
+    smallShare_.bytes = shadowShare_.bytes = fullShadowShare_.bytes = 0;
     codes_.Clear();
     if (!ResolveDataPath("dat\\item3.dat")) {
         platform::ShowMessageBox(DataRoot() + "dat\\item3.dat not found!", "", platform::MessageButtons::Ok);
@@ -281,8 +281,23 @@ void Tmainrole::DrawRoleShadow(const RoleDrawing& d, const RoleLooks& looks, int
         }
         const int32_t x = d.x + info.x, y = anchorY + info.y + lift;
         const TintChoice tint = DecodeTintCode(looks.tint, true);
-        DrawFrameDirect(target, x, y, f, frames.palette.data(), tint.table ? TintTable(tint.table) : nullptr, true,
-                        owner);
+        const uint16_t* table = tint.table ? TintTable(tint.table) : nullptr;
+        if (composing_) {
+            // The full-size shadow's colours are the same wherever it stands; only its stipple follows
+            // the target's x + y, and the draw applies it. Kept once per pose and recolour table.
+            const ComposedKey key{{-6, model, action, direction, t, tint.table, 0, 0, 0}};
+            const Composed* c = FindComposed(key);
+            if (!c && ShareHasRoom(fullShadowShare_)) {
+                auto kept = std::make_unique<Composed>();
+                kept->bytes = KeepFrameColours(kept->picture, f, frames.palette.data(), table);
+                c = Keep(key, std::move(kept));
+            }
+            if (c) {
+                DrawKeptStipple(target, x, y, c->picture, owner);
+                return;
+            }
+        }
+        DrawFrameDirect(target, x, y, f, frames.palette.data(), table, true, owner);
     };
     const int32_t style = d.shadowStyle;
     if (!small) {
@@ -360,9 +375,10 @@ const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSo
 
 bool Tmainrole::IsSmallKept(const ComposedKey& k) { return k.v[0] == -3 || (k.v[0] >= 0 && (k.v[8] & 4)); }
 
-bool Tmainrole::IsShadowKept(const ComposedKey& k) { return k.v[0] == -4; }
+bool Tmainrole::IsShadowKept(const ComposedKey& k) { return k.v[0] == -4 || k.v[0] == -6; }
 
 Tmainrole::KeptShare* Tmainrole::ShareOf(const ComposedKey& k) {
+    if (k.v[0] == -6) return &fullShadowShare_;
     if (IsShadowKept(k)) return &shadowShare_;
     return IsSmallKept(k) ? &smallShare_ : nullptr;
 }
@@ -444,7 +460,7 @@ size_t Tmainrole::ComposedCount() const { return composed_.size(); }
 std::pair<size_t, int64_t> Tmainrole::KeptShadows() const {
     size_t n = 0;
     for (const auto& e : composed_) n += IsShadowKept(e.first);
-    return {n, shadowShare_.bytes};
+    return {n, shadowShare_.bytes + fullShadowShare_.bytes};
 }
 
 void Tmainrole::DrawRole(const RoleDrawing& d, const RoleLooks& looks, Tzor_PlainPic& target, void* owner) {

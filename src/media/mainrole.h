@@ -128,7 +128,8 @@ class Tmainrole {
     // The merged pictures (whole characters at both sizes, unstippled figure frames, stippled small frames
     // per parity of their place; see DrawRole): how many are kept and their bytes; the budget is fixed.
     size_t ComposedCount() const;
-    // How many small shadows are kept, and their bytes.
+    // How many ground shadows are kept (the small ones per stipple parity, the full-size ones' colours),
+    // and their bytes.
     std::pair<size_t, int64_t> KeptShadows() const;
     // Off: characters are drawn layer by layer and figures straight from their frames (for memory-tight
     // runs and for measuring).
@@ -233,6 +234,7 @@ class Tmainrole {
     bool SmallShareHasRoom() { return ShareHasRoom(smallShare_); }
     KeptShare smallShare_{256 << 10};
     KeptShare shadowShare_{128 << 10};
+    KeptShare fullShadowShare_{128 << 10}; // the full-size ground shadows' colours
     uint64_t composedClock_ = 0;
     bool composing_ = true;
 };

@@ -58,6 +58,15 @@ PicRect ShownPart(const FrameView& frame, const uint16_t* palette);
 void DrawFrameDirect(Tzor_PlainPic& target, int32_t x, int32_t y, const FrameView& frame, const uint16_t* palette,
                      const uint16_t* table, bool stipple, void* owner);
 
+// A frame's colours (palette, then the recolour table when not null) kept as a keyed picture of its
+// size, for a stippled frame drawn often at many places: DrawKeptStipple puts it down as DrawFrameDirect
+// with stipple would, without the palette and table look-ups. Its bytes (pixels and runs).
+int64_t KeepFrameColours(Tzor_PlainPic& picture, const FrameView& frame, const uint16_t* palette,
+                         const uint16_t* table);
+// Draws a picture made by KeepFrameColours with its top-left at (x, y), writing only target pixels with
+// odd x + y; the hit point counts as DrawFrameDirect's does.
+void DrawKeptStipple(Tzor_PlainPic& target, int32_t x, int32_t y, const Tzor_PlainPic& kept, void* owner);
+
 // Readies a picture made of expanded frames for its keyed draws: key colour 0 and its run form. Its bytes
 // (pixels and runs).
 int64_t ReadyKeyedPicture(Tzor_PlainPic& picture);

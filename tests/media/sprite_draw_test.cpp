@@ -641,3 +641,109 @@ TEST(SpriteSmall, ShadowsStayKeptPastAFullCharactersShare) {
 }
 
 } // namespace
+
+namespace {
+
+// Kept colours drawn stippled match the frame drawn stippled index by index, for runs of every width
+// from 1 to 40 starting at either parity, a colour the recolour table makes 0 inside a run, both
+// placement parities and every edge of the target.
+TEST(SpriteShadow, KeptColoursStippleAsTheFrameDoes) {
+    constexpr int W = 48, H = 40;
+    std::vector<uint8_t> pixels(W * H, 0);
+    for (int row = 0; row < H; ++row) {
+        const int left = row % 5, width = row + 1;
+        for (int j = left; j < std::min(left + width, W); ++j) pixels[size_t(row * W + j)] = uint8_t(1 + (j + row) % 7);
+    }
+    IndexRuns runs;
+    runs.Build(pixels.data(), W, H);
+    std::array<uint16_t, 256> palette{};
+    for (int i = 1; i < 256; ++i) palette[size_t(i)] = uint16_t(0x1000 * i + 0x21 * i);
+    std::vector<uint16_t> table(65536);
+    for (int c = 0; c < 65536; ++c) table[size_t(c)] = c == palette[3] ? 0 : uint16_t(c ^ 0x0842);
+    for (const IndexRuns* frameRuns : {static_cast<const IndexRuns*>(&runs), static_cast<const IndexRuns*>(nullptr)})
+        for (const uint16_t* recolour : {static_cast<const uint16_t*>(nullptr), static_cast<const uint16_t*>(table.data())}) {
+            const FrameView f{pixels.data(), W, H, frameRuns};
+            Tzor_PlainPic colours;
+            ASSERT_GT(KeepFrameColours(colours, f, palette.data(), recolour), 0);
+            for (auto [x, y] : {std::pair{10, 10}, {11, 10}, {-7, -3}, {-8, 30}, {60, 5}, {61, 44}}) {
+                Tzor_PlainPic kept(100, 60), direct(100, 60);
+                for (Tzor_PlainPic* scene : {&kept, &direct})
+                    for (int i = 0; i < 100 * 60; ++i) scene->Pixels[i] = uint16_t(0x0841 + i);
+                DrawKeptStipple(kept, x, y, colours, nullptr);
+                DrawFrameDirect(direct, x, y, f, palette.data(), recolour, true, nullptr);
+                ASSERT_TRUE(std::equal(kept.Pixels, kept.Pixels + 100 * 60, direct.Pixels))
+                    << x << "," << y << " runs " << (frameRuns != nullptr) << " table " << (recolour != nullptr);
+                int owner = 0;
+                for (int hy = y - 1; hy <= y + H; hy += 2)
+                    for (int hx = x - 1; hx <= x + W; ++hx) {
+                        SpriteHitX = hx, SpriteHitY = hy;
+                        void* found[2];
+                        ObjectUnderPointer = nullptr;
+                        DrawKeptStipple(kept, x, y, colours, &owner);
+                        found[0] = ObjectUnderPointer;
+                        ObjectUnderPointer = nullptr;
+                        DrawFrameDirect(direct, x, y, f, palette.data(), recolour, true, &owner);
+                        found[1] = ObjectUnderPointer;
+                        ASSERT_EQ(found[0], found[1]) << "hit " << hx << "," << hy;
+                    }
+            }
+        }
+    ObjectUnderPointer = nullptr;
+    SpriteHitX = SpriteHitY = 0;
+}
+
+// The full-size ground shadow drawn from its kept colours puts down the pixels, and takes the hits, that
+// the frame drawn index by index does: recolour tables or none, both stipple parities, cut at every edge.
+TEST(SpriteShadow, KeptFullSizeShadowsDrawWhatTheFrameDraws) {
+    SmallWorld world;
+    Tmainrole& role = *world.role;
+    int owner = 0;
+    const int tints[] = {0, 5, 17, 25, 35};
+    const std::pair<int, int> places[] = {{60, 120}, {61, 120}, {60, 121}, {-20, 60}, {300, 199}, {150, 10}};
+    auto draw = [&](int tint, std::pair<int, int> at, int frame, Tzor_PlainPic& scene, bool clear = true) {
+        for (int y = 0; clear && y < 200; ++y)
+            for (int x = 0; x < 320; ++x) scene.Row(y)[x] = uint16_t(0x3186 + ((x / 16 + y / 16) % 2) * 0x0841);
+        RoleLooks looks;
+        looks.model = 1, looks.action = 1, looks.frame = frame, looks.direction = frame % 8;
+        looks.items = {0, 0, 0}, looks.tint = tint;
+        RoleDrawing d;
+        d.x = at.first, d.y = at.second, d.drawShadow = true;
+        role.DrawRole(d, looks, scene, &owner);
+    };
+    Tzor_PlainPic kept(320, 200), direct(320, 200);
+    for (int tint : tints)
+        for (auto at : places)
+            for (int frame : {0, 3}) {
+                for (int pass = 0; pass < 2; ++pass) { // kept on the first draw, found on the second
+                    role.SetComposing(true);
+                    draw(tint, at, frame, kept);
+                    role.SetComposing(false);
+                    draw(tint, at, frame, direct);
+                    ASSERT_TRUE(std::equal(kept.Pixels, kept.Pixels + 320 * 200, direct.Pixels))
+                        << "tint " << tint << " at " << at.first << "," << at.second << " pass " << pass;
+                }
+                if (frame != 0 || at.first != 60) continue;
+                for (int hy = at.second - 100; hy < at.second + 10; hy += 3)
+                    for (int hx = at.first - 50; hx < at.first + 50; hx += 3) {
+                        SpriteHitX = hx, SpriteHitY = hy;
+                        void* found[2];
+                        for (bool composing : {true, false}) {
+                            role.SetComposing(composing);
+                            ObjectUnderPointer = nullptr;
+                            draw(tint, at, frame, kept, false);
+                            found[composing] = ObjectUnderPointer;
+                        }
+                        ASSERT_EQ(found[0], found[1]) << "tint " << tint << " hit " << hx << "," << hy;
+                    }
+            }
+    ObjectUnderPointer = nullptr;
+    SpriteHitX = SpriteHitY = 0;
+    // One kept shadow per pose and recolour table, whatever the place.
+    role.SetComposing(true);
+    const size_t shadows = role.KeptShadows().first;
+    EXPECT_GE(shadows, 2u);
+    draw(0, {61, 121}, 3, kept);
+    EXPECT_EQ(role.KeptShadows().first, shadows);
+}
+
+} // namespace
