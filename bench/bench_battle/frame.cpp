@@ -4,6 +4,9 @@
 // BattleFrameDraw with the battle wired as the client wires it (WireBattle), against the same blits
 // through SDL's best software path.
 //   battle/ours  BattleFrameDraw into the 800 x 600 frame picture.
+//   battle/memcpy_runs  the copy floor: every pixel the recorded blits write into the frame (their
+//                source's opaque runs, clipped to the frame) moved with one memcpy per run, whatever the
+//                blit's kind; the least any renderer of the same frame must move.
 //   battle/sdl   the blits the frame made, recorded once (picture, source rectangle, point, kind) and
 //                replayed with SDL_BlitSurface from RGB565 surfaces with a colour key and RLE, one surface
 //                per picture and way of drawing it, warmed before timing; additive
@@ -26,8 +29,10 @@
 // to 200 pixels long): it is bound by the second-level cache's bandwidth, as SDL's memcpy of the same
 // runs is, and the two take about as long. The frame's own bookkeeping, which the replay has done for
 // it once (the depth, overlay and panel lists, about a quarter of the frame in a profile, no piece of it
-// above 3 %), is what is left to tell them apart, so the pair sits between 0.9 and 1.05 on this machine;
-// from 25 combatants up the blits decide it.
+// above 3 %), is what is left to tell them apart, so the pair sits between 0.9 and 1.05 on this machine.
+// Beside the copy floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand
+// about a third above it. From 25 combatants up the blits decide it: SDL's additive blend of the large
+// effect pictures alone takes milliseconds.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -390,7 +395,53 @@ void BattleSdl(benchmark::State& state) {
     FrLeaveScene();
 }
 
+void BattleMemcpyRuns(benchmark::State& state) {
+    FrBattle(int32_t(state.range(0)));
+    FrEnterScene();
+    // One move per opaque run of every blit into the frame, clipped as the blit clips it.
+    struct Move {
+        const uint16_t* from;
+        uint16_t* to;
+        size_t pixels;
+    };
+    std::vector<Move> moves;
+    for (const FrBlit& b : RecordFrame()) {
+        const Tzor_MemSur& s = *b.source;
+        if (b.target != &SceneFramePic || !s.Pixels) continue;
+        const int32_t top = std::max({b.rect.Top, 0, b.rect.Top - b.y}),
+                      bottom = std::min({b.rect.Bottom, s.Height, b.rect.Top + SceneFramePic.Height - b.y});
+        const int32_t left = std::max({b.rect.Left, 0, b.rect.Left - b.x}),
+                      right = std::min({b.rect.Right, s.Width, b.rect.Left + SceneFramePic.Width - b.x});
+        // The pixels left out: the key, or black in an unkeyed draw, as the SDL replay's surfaces have it.
+        const uint16_t key = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag) ? s.KeyColour : 0;
+        for (int32_t y = top; y < bottom; ++y) {
+            const uint16_t* row = s.Row(y);
+            uint16_t* out = SceneFramePic.Row(b.y + y - b.rect.Top);
+            for (int32_t x = left; x < right;) {
+                if (row[x] == key) {
+                    ++x;
+                    continue;
+                }
+                const int32_t start = x;
+                while (x < right && row[x] != key) ++x;
+                moves.push_back({row + start, out + (b.x - b.rect.Left + start), size_t(x - start)});
+            }
+        }
+    }
+    size_t pixels = 0;
+    for (const Move& m : moves) pixels += m.pixels;
+    for (auto _ : state) {
+        for (const Move& m : moves) std::memcpy(m.to, m.from, m.pixels * 2);
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels"] = double(pixels);
+    state.counters["runs"] = double(moves.size());
+    state.SetComplexityN(state.range(0));
+    FrLeaveScene();
+}
+
 }  // namespace
 
 BENCHMARK(BattleOurs)->Name("battle/ours")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
 BENCHMARK(BattleSdl)->Name("battle/sdl")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
+BENCHMARK(BattleMemcpyRuns)->Name("battle/memcpy_runs")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
