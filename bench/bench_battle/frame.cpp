@@ -31,8 +31,9 @@
 // it once (the depth, overlay and panel lists, about a quarter of the frame in a profile, no piece of it
 // above 3 %), is what is left to tell them apart, so the pair sits between 0.9 and 1.05 on this machine.
 // Beside the copy floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand
-// about a third above it. From 25 combatants up the blits decide it: SDL's additive blend of the large
-// effect pictures alone takes milliseconds.
+// about a third above it. From 25 combatants up the blits decide it: the frame has two additive and one
+// alpha blit of large effect pictures, and SDL's software blend takes some 5 ms for a whole frame's worth
+// (bench_blit's frame800x600_additive/sdl).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
