@@ -164,14 +164,14 @@ template <class Chunks>
 void ComposeChunks(const uint16_t* scene, const platform::PixelView& to, std::optional<uint16_t> even, uint16_t tint,
                    const platform::WrittenMarks& shape, Chunks&& chunks) {
     int32_t top = 0;
-    uint16_t band = 0;
+    platform::WrittenMarks::ChunkMask band = 0;
     const auto compose = [&](int32_t bottom) {
         shape.ForEachRun(band, [&](int32_t left, int32_t right) {
             ComposeRows(scene, to, even, tint, top, bottom - top, left, right);
         });
     };
     for (int32_t y = 0; y < to.height; ++y) {
-        const uint16_t row = chunks(y);
+        const platform::WrittenMarks::ChunkMask row = chunks(y);
         if (row == band) continue;
         compose(y);
         top = y;
@@ -224,7 +224,7 @@ struct LateComposite {
         if (!owed.Any()) return;
         {
             const platform::RestoringScope restoring(writes);
-            ComposeChunks(scene, to, even, tint, owed, [&](int32_t y) { return static_cast<uint16_t>(owed.Row(y) & chunks.Row(y)); });
+            ComposeChunks(scene, to, even, tint, owed, [&](int32_t y) { return owed.Row(y) & chunks.Row(y); });
         }
         platform::WrittenMarks& paid = scratch;
         paid = owed;
@@ -289,7 +289,7 @@ void ComposeLitScene(platform::Surface& back, const platform::PixelView& to, con
         const platform::RestoringScope restoring(*backWrites);
         if (same)
             ComposeChunks(pixels, to, even, tint, backWrites->covered, [&](int32_t y) {
-                return static_cast<uint16_t>((sceneChanged.Row(y) | backWrites->covered.Row(y)) & ~late.owed.Row(y));
+                return (sceneChanged.Row(y) | backWrites->covered.Row(y)) & ~late.owed.Row(y);
             });
         else ComposeRows(pixels, to, even, tint, 0, to.height);
     }

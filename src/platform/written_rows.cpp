@@ -51,7 +51,7 @@ Watched& WatchedEntry(const WrittenMarks* marks) {
 void WrittenMarks::Reset(int32_t width, int32_t height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    shift_ = 6;
+    shift_ = 5;
     while ((int64_t(Chunks) << shift_) < width_) ++shift_;
     rows_.assign(size_t(height_), 0);
     any_ = all_ = false;
@@ -64,7 +64,7 @@ void WrittenMarks::Mark(int32_t x, int32_t y, int32_t w, int32_t h) {
     Touch(this);
     if (left >= right || top >= bottom || all_) return;
     const int32_t first = int32_t(left) >> shift_, last = int32_t(right - 1) >> shift_;
-    const auto chunks = static_cast<uint16_t>(((2u << last) - 1) & ~((1u << first) - 1));
+    const auto chunks = static_cast<ChunkMask>(((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1));
     for (int64_t row = top; row < bottom; ++row) rows_[size_t(row)] |= chunks;
     any_ = true;
 }
@@ -73,23 +73,23 @@ void WrittenMarks::MarkAll() {
     Touch(this);
     if (all_) return;
     const int32_t chunks = width_ > 0 ? ((width_ - 1) >> shift_) + 1 : 0;
-    std::fill(rows_.begin(), rows_.end(), static_cast<uint16_t>((1u << chunks) - 1));
+    std::fill(rows_.begin(), rows_.end(), static_cast<ChunkMask>((uint64_t{1} << chunks) - 1));
     any_ = all_ = height_ > 0 && width_ > 0;
 }
 
 void WrittenMarks::Clear() {
     Taken(this);
-    if (any_) std::fill(rows_.begin(), rows_.end(), uint16_t{0});
+    if (any_) std::fill(rows_.begin(), rows_.end(), ChunkMask{0});
     any_ = all_ = false;
 }
 
 void WrittenMarks::Recount() {
     Touch(this);
     const int32_t chunks = width_ > 0 ? ((width_ - 1) >> shift_) + 1 : 0;
-    const auto full = static_cast<uint16_t>((1u << chunks) - 1);
+    const auto full = static_cast<ChunkMask>((uint64_t{1} << chunks) - 1);
     any_ = false;
     all_ = height_ > 0 && width_ > 0;
-    for (uint16_t r : rows_) {
+    for (ChunkMask r : rows_) {
         any_ |= r != 0;
         all_ &= r == full;
     }
@@ -111,7 +111,7 @@ void WrittenMarks::KeepOnly(const WrittenMarks& other) {
 void WrittenMarks::Remove(const WrittenMarks& other) {
     if (!SameShape(other)) return Clear();
     if (!other.any_ || !any_) return;
-    for (size_t y = 0; y < rows_.size(); ++y) rows_[y] &= static_cast<uint16_t>(~other.rows_[y]);
+    for (size_t y = 0; y < rows_.size(); ++y) rows_[y] &= ~other.rows_[y];
     Recount();
 }
 
@@ -157,11 +157,13 @@ void ConsumedCopy::KeepOnlyDiffering(TrackedBuffer& buffer) {
             differing_.Clear();
         const int32_t chunk = int32_t(1) << changed.ChunkShift();
         for (int32_t y = 0; y < height_; ++y) {
-            const uint16_t chunks = changed.Row(y);
+            const WrittenMarks::ChunkMask chunks = changed.Row(y);
             if (chunks == 0) continue;
             const uint16_t* now = row(y);
             uint16_t* kept = copy_.data() + size_t(y) * w;
             changed.ForEachRun(chunks, [&](int32_t first, int32_t end) {
+                // Most runs come out as they were: one comparison of the whole run says so.
+                if (std::memcmp(now + first, kept + first, size_t(end - first) * 2) == 0) return;
                 // Chunk by chunk, so that a run that changed in one place keeps only that chunk marked.
                 for (int32_t left = first; left < end; left += chunk) {
                     const size_t bytes = size_t(std::min(left + chunk, end) - left) * 2;

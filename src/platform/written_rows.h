@@ -25,12 +25,15 @@
 
 namespace platform {
 
-// Per row a 16-bit mask; bit c covers columns [c << ChunkShift(), (c + 1) << ChunkShift()).
+// Per row a 32-bit mask; bit c covers columns [c << ChunkShift(), (c + 1) << ChunkShift()).
 class WrittenMarks {
   public:
-    static constexpr int32_t Chunks = 16;
+    using ChunkMask = uint32_t;
+    static constexpr int32_t Chunks = 32;
 
-    // width × height pixels, nothing marked. A width of up to 1,024 pixels has chunks of 64.
+    // width × height pixels, nothing marked. A width of up to 1,024 pixels has chunks of 32: a standing
+    // figure some 40 pixels wide then marks 64 or 96 columns of each of its rows, not 128, and every
+    // reader of the marks (the restore, the comparison, the composite, the present) does that much less.
     void Reset(int32_t width, int32_t height);
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
@@ -49,18 +52,19 @@ class WrittenMarks {
     bool Overlaps(const WrittenMarks& other) const;
     bool Any() const { return any_; }
     bool All() const { return all_; }
-    uint16_t Row(int32_t y) const { return y >= 0 && y < height_ ? rows_[size_t(y)] : uint16_t{0}; }
+    ChunkMask Row(int32_t y) const { return y >= 0 && y < height_ ? rows_[size_t(y)] : ChunkMask{0}; }
     // Calls fn(first, end) for each run of consecutive marked chunks of a row's mask, left to right, in
     // pixel columns [first, end) clipped to the width: windows at both edges of a row are two runs, and
     // the still middle between them is left alone.
-    template <class F> void ForEachRun(uint16_t chunks, F&& fn) const {
-        uint32_t m = chunks;
+    template <class F> void ForEachRun(ChunkMask chunks, F&& fn) const {
+        // Wider than a mask, so that a run up to the top chunk still ends on a clear bit.
+        uint64_t m = chunks;
         while (m != 0) {
-            const int32_t low = __builtin_ctz(m);
-            const int32_t length = __builtin_ctz(~(m >> low));
+            const int32_t low = __builtin_ctzll(m);
+            const int32_t length = __builtin_ctzll(~(m >> low));
             const int32_t first = std::min(low << shift_, width_), end = std::min((low + length) << shift_, width_);
             if (first < end) fn(first, end);
-            m &= ~(((1u << length) - 1) << low);
+            m &= ~(((uint64_t{1} << length) - 1) << low);
         }
     }
 
@@ -69,10 +73,10 @@ class WrittenMarks {
     void Recount();
     int32_t width_ = 0;
     int32_t height_ = 0;
-    int32_t shift_ = 6;
+    int32_t shift_ = 5;
     bool any_ = false;
     bool all_ = false;
-    std::vector<uint16_t> rows_;
+    std::vector<ChunkMask> rows_;
 };
 
 // A buffer whose writes are noted. Its holder registers it while the pixels stay where they are and

@@ -114,7 +114,7 @@ void LayChunksCovered(platform::Surface& back, const Tzor_PlainPic& picture, con
     {
         platform::RestoringScope restoring(writes);
         LayChunks(back, picture, writes.covered,
-                  [&](int32_t y) { return static_cast<uint16_t>(writes.covered.Row(y) & chunks.Row(y)); });
+                  [&](int32_t y) { return writes.covered.Row(y) & chunks.Row(y); });
     }
     writes.covered.Remove(chunks);
 }
@@ -140,7 +140,7 @@ void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64
         {
             platform::RestoringScope restoring(writes);
             LayChunks(back, *picture, writes.covered,
-                      [&](int32_t y) { return static_cast<uint16_t>(writes.covered.Row(y) & ~windowed.Row(y)); });
+                      [&](int32_t y) { return writes.covered.Row(y) & ~windowed.Row(y); });
         }
         writes.covered.KeepOnly(windowed);
         windows->keeper.Keep([&back, picture](const platform::WrittenMarks& chunks) {
@@ -158,7 +158,7 @@ void LayBackground(platform::Surface& back, const Tzor_PlainPic* picture, uint64
     if (covers && platform::VerifyWrittenRows()) {
         const platform::PixelView v = back.View();
         for (int32_t y = 0; y < v.height; ++y) {
-            const uint16_t left = writes.covered.Row(y);
+            const platform::WrittenMarks::ChunkMask left = writes.covered.Row(y);
             int32_t x = 0;
             const auto check = [&](int32_t first, int32_t end) {
                 if (first > x && std::memcmp(v.Row(y) + x, picture->Row(y) + x, size_t(first - x) * 2) != 0)

@@ -189,7 +189,7 @@ void RestoreCovered(const Tzor_PlainPic& from, Tzor_PlainPic& to, const platform
     const size_t rowBytes = static_cast<size_t>(to.Width) * sizeof(uint16_t);
     const bool packed = from.Pitch == to.Pitch && static_cast<size_t>(to.Pitch) == rowBytes;
     int32_t top = 0;
-    uint16_t band = 0;
+    platform::WrittenMarks::ChunkMask band = 0;
     const auto restore = [&](int32_t bottom) {
         if (band == 0 || bottom <= top) return;
         writes.covered.ForEachRun(band, [&](int32_t first, int32_t end) {
@@ -203,7 +203,7 @@ void RestoreCovered(const Tzor_PlainPic& from, Tzor_PlainPic& to, const platform
         });
     };
     for (int32_t y = 0; y < to.Height; ++y) {
-        const uint16_t chunks = writes.covered.Row(y);
+        const platform::WrittenMarks::ChunkMask chunks = writes.covered.Row(y);
         if (chunks == band) continue;
         restore(y);
         top = y;

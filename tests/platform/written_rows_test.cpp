@@ -19,19 +19,19 @@ TEST(WrittenMarks, ARectangleMarksTheChunksItTouchesClippedToTheBuffer) {
     struct Case {
         int32_t x, y, w, h;
         int32_t row;
-        uint16_t chunks;  // expected mask of `row`
+        WrittenMarks::ChunkMask chunks;  // expected mask of `row`
     };
-    // 800 × 600: chunks of 64 columns, the thirteenth (768..799) the last.
+    // 800 × 600: chunks of 32 columns, the twenty-fifth (768..799) the last.
     const Case cases[] = {
-        {63, 5, 1, 1, 5, 0x0001},      // the last column of the first chunk
-        {64, 5, 1, 1, 5, 0x0002},      // the first column of the second
-        {63, 5, 2, 1, 5, 0x0003},      // across the edge
-        {799, 0, 1, 1, 0, 0x1000},     // the last column of 800
-        {700, 0, 500, 1, 0, 0x1C00},   // past the right edge: clipped at the last chunk
-        {-10, 3, 20, 1, 3, 0x0001},    // left of the buffer: clipped to column 0
-        {0, -5, 64, 6, 0, 0x0001},     // above the buffer: row 0 is marked
-        {0, 599, 64, 10, 599, 0x0001}, // below the buffer: the last row only
-        {0, 0, 800, 1, 0, 0x1FFF},     // a whole row
+        {31, 5, 1, 1, 5, 0x00000001},      // the last column of the first chunk
+        {32, 5, 1, 1, 5, 0x00000002},      // the first column of the second
+        {31, 5, 2, 1, 5, 0x00000003},      // across the edge
+        {799, 0, 1, 1, 0, 0x01000000},     // the last column of 800
+        {700, 0, 500, 1, 0, 0x01E00000},   // past the right edge: clipped at the last chunk
+        {-10, 3, 20, 1, 3, 0x00000001},    // left of the buffer: clipped to column 0
+        {0, -5, 32, 6, 0, 0x00000001},     // above the buffer: row 0 is marked
+        {0, 599, 32, 10, 599, 0x00000001}, // below the buffer: the last row only
+        {0, 0, 800, 1, 0, 0x01FFFFFF},     // a whole row
     };
     for (const Case& c : cases) {
         WrittenMarks m;
@@ -41,7 +41,7 @@ TEST(WrittenMarks, ARectangleMarksTheChunksItTouchesClippedToTheBuffer) {
         EXPECT_TRUE(m.Any());
         EXPECT_FALSE(m.All());
         if (c.row > 0) {
-            EXPECT_EQ(m.Row(c.row - 1), c.y < c.row ? c.chunks : uint16_t{0});
+            EXPECT_EQ(m.Row(c.row - 1), c.y < c.row ? c.chunks : WrittenMarks::ChunkMask{0});
         }
     }
     // Empty or wholly outside: nothing marked.
@@ -60,12 +60,12 @@ TEST(WrittenMarks, EachRunOfMarkedChunksIsOneSpanClippedToTheWidth) {
     m.Reset(800, 600);
     using Spans = std::vector<std::pair<int32_t, int32_t>>;
     struct Case {
-        uint16_t chunks;
+        WrittenMarks::ChunkMask chunks;
         Spans spans;
     };
-    for (const Case& c : {Case{0x0001, {{0, 64}}}, Case{0x0002, {{64, 128}}}, Case{0x0006, {{64, 192}}},
-                          Case{0x1001, {{0, 64}, {768, 800}}}, Case{0x0A05, {{0, 64}, {128, 192}, {576, 640}, {704, 768}}},
-                          Case{0x1FFF, {{0, 800}}}, Case{0xFFFF, {{0, 800}}}, Case{0, {}}}) {
+    for (const Case& c : {Case{0x00000001, {{0, 32}}}, Case{0x00000002, {{32, 64}}}, Case{0x00000006, {{32, 96}}},
+                          Case{0x01000001, {{0, 32}, {768, 800}}}, Case{0x00000A05, {{0, 32}, {64, 96}, {288, 320}, {352, 384}}},
+                          Case{0x01FFFFFF, {{0, 800}}}, Case{0xFFFFFFFF, {{0, 800}}}, Case{0, {}}}) {
         Spans got;
         m.ForEachRun(c.chunks, [&got](int32_t first, int32_t end) { got.emplace_back(first, end); });
         EXPECT_EQ(got, c.spans) << std::hex << c.chunks;
@@ -84,11 +84,19 @@ TEST(WrittenMarks, EachRunOfMarkedChunksIsOneSpanClippedToTheWidth) {
 TEST(WrittenMarks, WiderBuffersHaveWiderChunks) {
     WrittenMarks m;
     m.Reset(1600, 10);
-    EXPECT_EQ(m.ChunkShift(), 7);
-    m.Mark(127, 0, 2, 1);
-    EXPECT_EQ(m.Row(0), 0x0003);
-    m.Reset(1024, 10);
     EXPECT_EQ(m.ChunkShift(), 6);
+    m.Mark(63, 0, 2, 1);
+    EXPECT_EQ(m.Row(0), 0x00000003u);
+    // 1,024 columns use every bit of a row's mask: a run up to the top chunk ends at the width.
+    m.Reset(1024, 10);
+    EXPECT_EQ(m.ChunkShift(), 5);
+    m.Mark(0, 0, 1024, 1);
+    EXPECT_EQ(m.Row(0), 0xFFFFFFFFu);
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    m.ForEachRun(m.Row(0), [&runs](int32_t first, int32_t end) { runs.emplace_back(first, end); });
+    EXPECT_EQ(runs, (std::vector<std::pair<int32_t, int32_t>>{{0, 1024}}));
+    m.MarkAll();
+    EXPECT_TRUE(m.All());
 }
 
 class TrackedSurface : public ::testing::Test {
@@ -112,10 +120,10 @@ TEST_F(TrackedSurface, AWriteThroughAViewOfPartOfTheBufferIsPlacedByItsOffset) {
     platform::NoteWrite(windowCorner, v.pitch, 5, 2, 3, 2);
     const auto& w = surface.Writes();
     EXPECT_EQ(w.changed.Row(41), 0);
-    EXPECT_EQ(w.changed.Row(42), 0x0004);
-    EXPECT_EQ(w.changed.Row(43), 0x0004);
-    EXPECT_EQ(w.changed.Row(44), 0);
-    EXPECT_EQ(w.covered.Row(42), 0x0004);
+    EXPECT_EQ(w.changed.Row(42), 0x0010u);
+    EXPECT_EQ(w.changed.Row(43), 0x0010u);
+    EXPECT_EQ(w.changed.Row(44), 0u);
+    EXPECT_EQ(w.covered.Row(42), 0x0010u);
     // An address outside every tracked buffer marks nothing.
     platform::Surface other(800, 600);
     platform::NoteWrite(other.Pixels(), other.Pitch(), 0, 0, 800, 600);
@@ -139,10 +147,10 @@ TEST_F(TrackedSurface, WritesWhileRestoringMarkChangedButNotCovered) {
         platform::NoteWrite(surface.Pixels(), surface.Pitch(), 0, 10, 800, 1);
     }
     EXPECT_FALSE(w.restoring);
-    EXPECT_EQ(w.changed.Row(10), 0x1FFF);
+    EXPECT_EQ(w.changed.Row(10), 0x01FFFFFFu);
     EXPECT_EQ(w.covered.Row(10), 0);
     surface.Fill(0x1234);  // a fill is a write like any other
-    EXPECT_EQ(w.covered.Row(10), 0x1FFF);
+    EXPECT_EQ(w.covered.Row(10), 0x01FFFFFFu);
 }
 
 TEST_F(TrackedSurface, TheBottomLayerIsTheSameOnlyForTheSameKeyAndAPartlyCoveredBuffer) {
@@ -208,7 +216,7 @@ TEST_F(ConsumedScene, OnlyChunksThatDifferFromWhatTheConsumerLastReadStayMarked)
     // The first frame keeps every mark: the copy is made whole.
     Fill(0x0202);
     copy.KeepOnlyDiffering(surface.Writes());
-    EXPECT_EQ(ChunkRowsMarked(), 13 * 600);
+    EXPECT_EQ(ChunkRowsMarked(), 25 * 600);
     Consume();
     ExpectShownIsThePicture("first");
     // The whole picture drawn again as it was, and one pixel drawn otherwise: only its chunk is marked.
@@ -216,7 +224,7 @@ TEST_F(ConsumedScene, OnlyChunksThatDifferFromWhatTheConsumerLastReadStayMarked)
     Put(130, 77, 0xF800);
     copy.KeepOnlyDiffering(surface.Writes());
     EXPECT_EQ(ChunkRowsMarked(), 1);
-    EXPECT_EQ(surface.Writes().changed.Row(77), 0x0004);
+    EXPECT_EQ(surface.Writes().changed.Row(77), 0x0010u);
     Consume();
     ExpectShownIsThePicture("one pixel");
     // It goes back: that chunk again; then the same frame once more: nothing.
@@ -252,7 +260,7 @@ TEST_F(ConsumedScene, MarksNotTakenRightAfterTheCompareKeepEverythingMarked) {
         Fill(0x0101);
         Put(300, 200, c.drawn);
         copy.KeepOnlyDiffering(surface.Writes());
-        EXPECT_EQ(ChunkRowsMarked(), 13 * 600) << c.name;
+        EXPECT_EQ(ChunkRowsMarked(), 25 * 600) << c.name;
         Consume();
         ExpectShownIsThePicture(c.name);
         // Back in step: only real changes again.

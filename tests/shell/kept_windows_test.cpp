@@ -192,9 +192,9 @@ TEST_F(KeptWindowsFixture, WhatChangesIsDrawnAgainOverTheBackgroundLaidUnderItAn
         const std::vector<uint16_t> shown = Pixels(platform::BackSurface());
         EXPECT_TRUE(shown == WholeFrame());
         // A window that was kept was handed to the present in none of its rows.
-        // (b covers the chunks 7 to 11 of rows 300 to 499.)
+        // (b covers the chunks 15 to 23 of rows 300 to 499.)
         if (c.kept > 0) {
-            for (int32_t y = 300; y < 500; ++y) EXPECT_EQ(changed.Row(y) & 0x0F80, 0) << "row " << y;
+            for (int32_t y = 300; y < 500; ++y) EXPECT_EQ(changed.Row(y) & 0x00FF8000u, 0u) << "row " << y;
         }
     }
 }
