@@ -72,6 +72,9 @@ bool TVosk_Draw::LoadEntryPicture(Tzor_Mem8bit& picture, Tzor_MrgFile& archive, 
     if (!ok) picture.LoadFromBytes({});
     picture.SetKeyFlag(true);
     picture.SetKeyColour(0);
+    // Drawn by its opaque runs: a tree's picture is mostly clear around it, and the draw then neither
+    // walks nor marks as written the clear columns beside it.
+    picture.MakeRunForm();
     return ok;
 }
 
