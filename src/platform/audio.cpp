@@ -387,8 +387,10 @@ size_t MusicPlayer::Buffered() const {
 
 void MusicPlayer::Update() {
     if (!converter_ || !read_ || ring_->bytes.empty()) return;
-    std::vector<char> raw(ReadStep);
-    std::vector<uint8_t> out(ReadStep * 4);
+    raw_.resize(ReadStep);
+    out_.resize(size_t{ReadStep} * 4);
+    std::vector<char>& raw = raw_;
+    std::vector<uint8_t>& out = out_;
     bool rewoundEmpty = false;
     const size_t frameBytes = static_cast<size_t>(device_.channels_) * (SDL_AUDIO_BITSIZE(device_.format_) / 8);
     size_t budget = static_cast<size_t>(device_.rate_) * FillStepMs / 1000 * frameBytes;

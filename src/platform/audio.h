@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct _SDL_AudioStream;
 
@@ -152,6 +153,9 @@ private:
     std::unique_ptr<Ring> ring_;
     _SDL_AudioStream* converter_ = nullptr;
     int32_t blockAlign_ = 1;
+    // Update's read and converted steps, kept: it runs every frame.
+    std::vector<char> raw_;
+    std::vector<uint8_t> out_;
 };
 
 }  // namespace platform
