@@ -85,7 +85,7 @@ public:
 
     bool IsFull() const { return ElementCount() >= Capacity; }
     // The grid cell is free; a cell outside the grid counts as taken.
-    // Inline: the placement test asks it for every cell of a footprint, every frame.
+    // Inline: a refused placement test walks its footprint cell by cell through it.
     bool CellFree(int32_t column, int32_t row) const {
         if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return false;
         return ((Cells[static_cast<size_t>(row) * RowWords + static_cast<size_t>(column >> 6)].taken >> (column & 63)) & 1u) == 0;
