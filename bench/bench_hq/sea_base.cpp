@@ -9,9 +9,9 @@
 //                   the gate's footprint cells listed ahead: a direct index, what a competent editor would keep.
 // Both keep the terrain answers: the terrain does not change while a layout is edited, and a reference that
 // asked the two opaque tests for each of the 1,188 cells every time would measure those 2,376 calls, not the
-// test. Measured on one core, interleaved, 20 repetitions (noisy machine): ours 74-101 ns min, 103-115 ns
-// median; the index 723-872 ns min, 838-919 ns median (ratio 0.10-0.13). Before the editor kept answers
-// both sides asked the tests per cell and sat at 2.0-3.5 us.
+// test. Measured on one core, interleaved, 20 repetitions, five runs (noisy machine): ours 74-126 ns min,
+// 103-141 ns median; the index 723-929 ns min, 838-1,007 ns median (ratio 0.10-0.16). Before the editor kept
+// answers both sides asked the tests per cell and sat at 1.9-3.7 us.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
