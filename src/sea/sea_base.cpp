@@ -56,6 +56,8 @@ Tmirv_SeaZoneEqu& SbFacility(TDask_BoatManager& boats, uint16_t number) {
 
 void SbWriteFootprint(int32_t state, int32_t x, int32_t y) {
     if (auto* terrain = find<TVosk_Draw>()) WriteGateFootprint(terrain->MutableSeaMask(), state, x, y);
+    // An open layout editor asks the ship mask again.
+    if (auto* editor = TWemo_SeaZoneEdit::Find()) editor->ForgetTerrain();
 }
 
 // A fire of that type into the facility's slot (replacing what was there).
@@ -296,6 +298,7 @@ void SbStartEditing() {
     if (terrain && otherMap) terrain->LoadMap("9857");
     if (scene) scene->sceneKind = 12;
     if (terrain) terrain->LoadSeaZoneMask();
+    editor.ForgetTerrain();
     editor.LoadFromList(TheSeaBaseState().facilityList);
     // The editor window, made when absent, is shown: the editing run has started.
     SeaBuildWindow().Show();

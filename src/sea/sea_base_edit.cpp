@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/bytes.h"
 #include "base/filelog.h"
@@ -15,6 +17,7 @@
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
 #include "net/msgsender.h"
+#include "platform/written_rows.h"
 #include "world/vosk_draw.h"
 #include "world/zor_mapctrl.h"
 #include "world/zor_scene.h"
@@ -88,7 +91,8 @@ void SeDrawFigure(int32_t figure, int32_t x, int32_t y, int32_t effect) {
 
 }  // namespace
 
-TWemo_SeaZoneEdit::TWemo_SeaZoneEdit() : Grid(static_cast<size_t>(GridColumns) * GridRows, 0) {
+TWemo_SeaZoneEdit::TWemo_SeaZoneEdit()
+    : Cells(static_cast<size_t>(GridRows) * RowWords), KnownWords(static_cast<size_t>(GridRows), 0) {
     shipBlockedAt = [](int32_t x, int32_t y) {
         const auto* terrain = find<TVosk_Draw>();
         return !terrain || terrain->IsSeaAt(x, y);
@@ -179,7 +183,9 @@ bool TWemo_SeaZoneEdit::InSafeArea(int32_t mapX, int32_t mapY) {
 
 void TWemo_SeaZoneEdit::SetCell(int32_t column, int32_t row, uint8_t value) {
     if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return;
-    Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] = value;
+    uint64_t& taken = Cells[static_cast<size_t>(row) * RowWords + static_cast<size_t>(column >> 6)].taken;
+    const uint64_t bit = uint64_t{1} << (column & 63);
+    taken = value != 0 ? taken | bit : taken & ~bit;
 }
 
 void TWemo_SeaZoneEdit::MarkCells(int32_t kind, const SeaEditRect& r, uint8_t value) {
@@ -269,44 +275,128 @@ bool TWemo_SeaZoneEdit::CanPlace(int32_t x, int32_t y) {
     return CanPlaceAtMap(x + vx, y + vy);
 }
 
+void TWemo_SeaZoneEdit::ForgetTerrain() {
+    std::fill(KnownWords.begin(), KnownWords.end(), uint16_t{0});
+    KeptShipSets = shipBlockedAt.Sets();
+    KeptCellSets = cellBlocked.Sets();
+}
+
+void TWemo_SeaZoneEdit::LearnWord(int32_t row, int32_t w) {
+    const bool askShips = static_cast<bool>(shipBlockedAt), askCells = static_cast<bool>(cellBlocked);
+    uint64_t land = 0, sea = 0;
+    for (int32_t column = w * 64; column < std::min(w * 64 + 64, GridColumns); ++column) {
+        const uint64_t bit = uint64_t{1} << (column & 63);
+        // A cell's pixel is its top left corner: every footprint starts on a 16-px boundary.
+        const bool ships = askShips && shipBlockedAt(column * CellSize, row * CellSize);
+        const bool blocked = askCells && cellBlocked(column, row);
+        if (blocked) land |= bit;
+        if (ships || (askCells && !blocked)) sea |= bit;
+    }
+    CellWords& words = Cells[static_cast<size_t>(row) * RowWords + static_cast<size_t>(w)];
+    words.refused[0] = land;
+    words.refused[1] = sea;
+    KnownWords[static_cast<size_t>(row)] |= static_cast<uint16_t>(1u << w);
+}
+
+bool TWemo_SeaZoneEdit::TerrainRefuses(int32_t column, int32_t row, bool sea) {
+    if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) {
+        if (sea) return (shipBlockedAt && shipBlockedAt(column * CellSize, row * CellSize)) || (cellBlocked && !cellBlocked(column, row));
+        return cellBlocked && cellBlocked(column, row);
+    }
+    const int32_t w = column >> 6;
+    if (((KnownWords[static_cast<size_t>(row)] >> w) & 1u) == 0) LearnWord(row, w);
+    return (Cells[static_cast<size_t>(row) * RowWords + static_cast<size_t>(w)].refused[sea] >> (column & 63)) & 1u;
+}
+
+namespace {
+
+// The 64 cells from bit `shift` of lo on, the rest from hi.
+uint64_t SeWindow(uint64_t lo, uint64_t hi, int32_t shift) { return (lo >> shift) | ((hi << 1) << (63 - shift)); }
+
+}  // namespace
+
+uint8_t TWemo_SeaZoneEdit::PlainRefusal(int32_t mapX, int32_t mapY) const {
+    const SeKindRow* kind = SeKind(PlaceKind);
+    if (!kind) return 0;
+    const SeaEditRect spot = FootprintRect(PlaceKind, mapX, mapY);
+    const int32_t ox = SeFloorDiv16(spot.left), oy = SeFloorDiv16(spot.top);
+    for (int32_t i = 0; i < kind->rows; ++i)
+        for (int32_t j = 0; j < kind->columns; ++j) {
+            if (!FootprintMask(PlaceKind, i, j)) continue;
+            const int32_t column = ox + j, row = oy + i, px = spot.left + CellSize * j, py = spot.top + CellSize * i;
+            if (kind->sea ? (shipBlockedAt && shipBlockedAt(px, py)) || (cellBlocked && !cellBlocked(column, row))
+                          : cellBlocked && cellBlocked(column, row))
+                return kind->sea ? 2 : 3;
+            if (!CellFree(column, row)) return 4;
+        }
+    return 0;
+}
+
 bool TWemo_SeaZoneEdit::CanPlaceAtMap(int32_t mapX, int32_t mapY) {
     SpotX = mapX;
     SpotY = mapY;
     Spot = FootprintRect(PlaceKind, mapX, mapY);
     const SeKindRow* kind = SeKind(PlaceKind);
     if (!kind) return true;
+    if (shipBlockedAt.Sets() != KeptShipSets || cellBlocked.Sets() != KeptCellSets) ForgetTerrain();
     const int32_t ox = SeFloorDiv16(Spot.left), oy = SeFloorDiv16(Spot.top);
-    const std::vector<uint64_t>& mask = SeMasks()[PlaceKind];
-    // Read once: the callbacks below are opaque, so members read in the loop would be read again after
-    // each of them (this runs every frame over up to 1,188 cells while an element waits for its place).
-    const int32_t left = Spot.left, top = Spot.top, rows = kind->rows, columns = kind->columns;
-    const bool sea = kind->sea, askShips = static_cast<bool>(shipBlockedAt), askCells = static_cast<bool>(cellBlocked);
-    const uint64_t* const maskRows = mask.data();
-    for (int32_t i = 0; i < rows; ++i) {
-        const uint64_t bits = maskRows[i];
-        if (bits == 0) continue;
-        const int32_t row = oy + i;
-        // Only the set bits of the row, in column order (no mask row is wider than the kind).
-        for (uint64_t pending = columns >= 64 ? bits : bits & ((uint64_t{1} << columns) - 1); pending != 0; pending &= pending - 1) {
-            const int32_t j = std::countr_zero(pending);
-            const int32_t column = ox + j;
-            const int32_t px = left + CellSize * j, py = top + CellSize * i;
-            if (sea) {
-                if ((askShips && shipBlockedAt(px, py)) || (askCells && !cellBlocked(column, row))) {
-                    Refusal = 2;
+    const int32_t rows = kind->rows, columns = kind->columns;
+    const bool sea = kind->sea;
+    const uint64_t* const maskRows = SeMasks()[PlaceKind].data();
+    // No mask row is wider than its kind.
+    const uint64_t width = columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1;
+    const auto refuse = [&] {
+        // The first refused cell in row order names the refusal: walk them one by one.
+        for (int32_t i = 0; i < rows; ++i) {
+            const int32_t row = oy + i;
+            for (uint64_t pending = maskRows[i] & width; pending != 0; pending &= pending - 1) {
+                const int32_t column = ox + std::countr_zero(pending);
+                if (TerrainRefuses(column, row, sea)) {
+                    Refusal = sea ? 2 : 3;
                     return false;
                 }
-            } else if (askCells && cellBlocked(column, row)) {
-                Refusal = 3;
-                return false;
-            }
-            if (!CellFree(column, row)) {
-                Refusal = ClientRandom(2) == 0 ? 4 : 5;
-                return false;
+                if (!CellFree(column, row)) {
+                    Refusal = ClientRandom(2) == 0 ? 4 : 5;
+                    return false;
+                }
             }
         }
+        return true;
+    };
+    bool clear = true;
+    if (ox >= 0 && oy >= 0 && ox + columns <= GridColumns && oy + rows <= GridRows) {
+        // Inside the grid a footprint row is one window of two words: its cells are taken or refused at once.
+        const int32_t w = ox >> 6, shift = ox & 63;
+        const uint16_t need = static_cast<uint16_t>((1u << w) | (shift + columns > 64 ? 2u << w : 0u));
+        for (int32_t i = 0; i < rows && clear; ++i) {
+            const uint64_t bits = maskRows[i] & width;
+            if (bits == 0) continue;
+            const int32_t row = oy + i;
+            const uint16_t known = KnownWords[static_cast<size_t>(row)];
+            if ((known & need) != need) {
+                if ((known & (1u << w)) == 0) LearnWord(row, w);
+                if ((need & ~known & (2u << w)) != 0) LearnWord(row, w + 1);
+            }
+            const CellWords* words = &Cells[static_cast<size_t>(row) * RowWords + static_cast<size_t>(w)];
+            const uint64_t blocked = SeWindow(words[0].taken | words[0].refused[sea], words[1].taken | words[1].refused[sea], shift);
+            clear = (blocked & bits) == 0;
+        }
+    } else {
+        clear = false;
     }
-    return true;
+    const bool placeable = clear || refuse();
+    if (platform::VerifyWrittenRows()) {
+        // The kept terrain answers must still be what the tests say.
+        const uint8_t plain = PlainRefusal(mapX, mapY);
+        const uint8_t kept = placeable ? 0 : (Refusal == 5 ? 4 : Refusal);
+        if (plain != kept) {
+            std::fprintf(stderr, "sea-base editor: the placement test at (%d, %d) kept refusal %d, the terrain says %d\n", mapX, mapY,
+                         kept, plain);
+            std::fflush(stderr);
+            std::abort();
+        }
+    }
+    return placeable;
 }
 
 void TWemo_SeaZoneEdit::ShowRefusal() {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // One placed facility. The first four fields are its 9-byte wire record.
@@ -23,6 +25,29 @@ struct TWemo_SZ_Element {
 struct SeaEditRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     bool Holds(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// A terrain test of the editor: a pixel or a 16-px walk cell in, blocked out. The editor keeps the answer
+// it got for each grid cell (the terrain stays while a layout is edited), so that the placement test does
+// not ask again every frame; setting the test again is seen, and the editor asks anew.
+class SeaTerrainTest {
+public:
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, SeaTerrainTest> &&
+                 std::is_assignable_v<std::function<bool(int32_t, int32_t)>&, F>)
+    SeaTerrainTest& operator=(F&& test) {
+        test_ = std::forward<F>(test);
+        ++sets_;
+        return *this;
+    }
+    bool operator()(int32_t a, int32_t b) const { return test_(a, b); }
+    explicit operator bool() const { return static_cast<bool>(test_); }
+    // How often the test was set: a kept answer belongs to one setting.
+    uint32_t Sets() const { return sets_; }
+
+private:
+    std::function<bool(int32_t, int32_t)> test_;
+    uint32_t sets_ = 0;
 };
 
 class TWemo_SeaZoneEdit {
@@ -60,10 +85,10 @@ public:
 
     bool IsFull() const { return ElementCount() >= Capacity; }
     // The grid cell is free; a cell outside the grid counts as taken.
-    // Inline: the placement test asks it for every cell of a footprint, every frame.
+    // Inline: a refused placement test walks its footprint cell by cell through it.
     bool CellFree(int32_t column, int32_t row) const {
         if (column < 0 || row < 0 || column >= GridColumns || row >= GridRows) return false;
-        return Grid[static_cast<size_t>(row) * GridColumns + static_cast<size_t>(column)] == 0;
+        return ((Cells[static_cast<size_t>(row) * RowWords + static_cast<size_t>(column >> 6)].taken >> (column & 63)) & 1u) == 0;
     }
     void SetCell(int32_t column, int32_t row, uint8_t value);
     int32_t ElementCount() const { return static_cast<int32_t>(Elements.size()); }
@@ -86,6 +111,9 @@ public:
     // The footprint of PlaceKind at the screen point is free and on the right ground (Refusal set when not).
     bool CanPlace(int32_t x, int32_t y);
     bool CanPlaceAtMap(int32_t mapX, int32_t mapY);
+    // The terrain the tests read changed (a map or a mask loaded, a gate's footprint written): the answers
+    // kept from them are asked again.
+    void ForgetTerrain();
     void ShowRefusal();
     // Places the current choice on the spot of the last test.
     void Place();
@@ -101,8 +129,8 @@ public:
     void Close();
 
     // The terrain tests (the map's ship mask and walk grid by default; tests give their own).
-    std::function<bool(int32_t x, int32_t y)> shipBlockedAt;  // pixel
-    std::function<bool(int32_t column, int32_t row)> cellBlocked;  // 16-px walk cell
+    SeaTerrainTest shipBlockedAt;  // (x, y): pixel
+    SeaTerrainTest cellBlocked;  // (column, row): 16-px walk cell
     // The window: a device count of a line changes by delta; the window is shown again; its choice is
     // cleared. Set by the window.
     std::function<void(int32_t line, int32_t delta)> deviceCountChanged;
@@ -114,7 +142,6 @@ public:
     uint8_t Placing = 0;
     uint8_t PlaceKind = 0;
     std::vector<TWemo_SZ_Element> Elements;
-    std::vector<uint8_t> Grid;  // [row * GridColumns + column]: the placement test reads a footprint row by row
     uint8_t MapPress = 0;
     int32_t PointerX = 0, PointerY = 0;
     int32_t SpotX = 0, SpotY = 0;
@@ -126,6 +153,24 @@ public:
     int32_t returnMap = 0;
 
 private:
+    // The grid, 64 cells to a word: which cells are taken, and the terrain answers kept for them. A row has
+    // one word more than it needs, always clear, so that a footprint row inside the grid reads two words
+    // without a test. 200 KB.
+    static constexpr int32_t RowWords = (GridColumns + 63) / 64 + 1;
+    struct CellWords {
+        uint64_t taken = 0;
+        uint64_t refused[2] = {0, 0};  // the terrain refuses the cell to a land element [0] or a sea element [1]
+    };
+    std::vector<CellWords> Cells;  // [row * RowWords + word]
+    std::vector<uint16_t> KnownWords;  // per row: bit w set when word w's terrain answers are kept
+    uint32_t KeptShipSets = 0, KeptCellSets = 0;  // the settings of the tests the kept answers came from
+
+    // The terrain answers of the 64 cells of word w of the row, asked and kept.
+    void LearnWord(int32_t row, int32_t w);
+    // The terrain refuses the cell to a sea or a land element (kept answers inside the grid).
+    bool TerrainRefuses(int32_t column, int32_t row, bool sea);
+    // The same test cell by cell, asking the terrain tests every time (the check of QL_VERIFY_ROWS=1).
+    uint8_t PlainRefusal(int32_t mapX, int32_t mapY) const;
     void MarkCells(int32_t kind, const SeaEditRect& r, uint8_t value);
     void PlaceGate(int32_t x, int32_t y);
     int32_t FindByFoot(int32_t right, int32_t bottom) const;

@@ -2,6 +2,10 @@
 // two water gates that are only added or repaired, and the layout request that ends the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +42,10 @@ struct SeaBaseEditor : ::testing::Test {
     SeaBaseEditor() {
         editor->shipBlockedAt = [](int32_t x, int32_t) { return x < SeLandEdge; };
         editor->cellBlocked = [](int32_t column, int32_t) { return column * 16 >= SeLandEdge; };
-        editor->deviceCountChanged = [this](int32_t line, int32_t delta) { counts[static_cast<size_t>(line)] += delta; };
+        // As the window: a kind without a device line (1) changes no count.
+        editor->deviceCountChanged = [this](int32_t line, int32_t delta) {
+            if (line >= 0 && line < static_cast<int32_t>(counts.size())) counts[static_cast<size_t>(line)] += delta;
+        };
     }
     ~SeaBaseEditor() override {
         destroy<TWemo_SeaZoneEdit>();
@@ -88,6 +95,67 @@ TEST_F(SeaBaseEditor, PlacementsAreRefusedByGroundOverlapSafeAreasAndTheLimit) {
     PlaceAt(2, 9000, 1000);
     EXPECT_EQ(notes.texts, std::vector<std::string>{"防守设施已达上限"});
     EXPECT_EQ(editor->ElementCount(), TWemo_SeaZoneEdit::Capacity);
+}
+
+TEST_F(SeaBaseEditor, TheTestAgreesCellByCellWithTheTerrainAndThePlacedElementsEverywhere) {
+    // Land in a few rectangles, some across the grid's edges; elements placed where the test allows.
+    std::mt19937 random(11);
+    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+    // Land by cell, 40 cells beyond every edge of the grid.
+    constexpr int32_t Margin = 40, Columns = TWemo_SeaZoneEdit::GridColumns + 2 * Margin, Rows = TWemo_SeaZoneEdit::GridRows + 2 * Margin;
+    auto land = std::make_shared<std::vector<uint8_t>>(size_t{Columns} * Rows, 0);
+    for (int32_t i = 0; i < 40; ++i) {
+        const int32_t c = pick(-20, TWemo_SeaZoneEdit::GridColumns), r = pick(-20, TWemo_SeaZoneEdit::GridRows);
+        const int32_t right = c + pick(2, 90), bottom = r + pick(2, 70);
+        for (int32_t y = r; y < std::min(bottom, Rows - Margin); ++y)
+            for (int32_t x = c; x < std::min(right, Columns - Margin); ++x) (*land)[size_t(y + Margin) * Columns + size_t(x + Margin)] = 1;
+    }
+    const auto onLand = [land](int32_t c, int32_t r) {
+        c += Margin, r += Margin;
+        return c >= 0 && r >= 0 && c < Columns && r < Rows && (*land)[size_t(r) * Columns + size_t(c)] != 0;
+    };
+    editor->shipBlockedAt = [onLand](int32_t x, int32_t y) { return onLand(x >> 4, y >> 4); };
+    editor->cellBlocked = [onLand](int32_t c, int32_t r) { return !onLand(c, r); };
+    // The first refused cell in row order: 0 none, 2 or 3 the ground, 4 taken.
+    const auto expected = [&](int32_t kind, int32_t x, int32_t y) {
+        const SeaEditRect f = TWemo_SeaZoneEdit::FootprintRect(kind, x, y);
+        const auto [rows, columns] = TWemo_SeaZoneEdit::FootprintSize(kind);
+        const bool sea = kind <= 3 || kind == 6;
+        for (int32_t i = 0; i < rows; ++i)
+            for (int32_t j = 0; j < columns; ++j) {
+                const int32_t c = (f.left >> 4) + j, r = (f.top >> 4) + i;
+                if (!TWemo_SeaZoneEdit::FootprintMask(kind, i, j)) continue;
+                if (onLand(c, r) == sea) return sea ? 2 : 3;
+                if (!editor->CellFree(c, r)) return 4;
+            }
+        return 0;
+    };
+    std::array<int32_t, 5> outcomes{};
+    for (int32_t n = 0; n < 3000; ++n) {
+        const int32_t kind = pick(1, 6);
+        const int32_t x = pick(-300, 16 * TWemo_SeaZoneEdit::GridColumns + 300), y = pick(-300, 16 * TWemo_SeaZoneEdit::GridRows + 300);
+        const int32_t want = expected(kind, x, y);
+        editor->PlaceKind = static_cast<uint8_t>(kind);
+        editor->Refusal = 0;
+        const bool placeable = editor->CanPlaceAtMap(x, y);
+        ASSERT_EQ(placeable, want == 0) << kind << " at " << x << ", " << y;
+        ASSERT_EQ(editor->Refusal == 5 ? 4 : editor->Refusal, want) << kind << " at " << x << ", " << y;
+        ++outcomes[static_cast<size_t>(want)];
+        if (placeable && editor->ElementCount() < 600) editor->Place();
+    }
+    for (int32_t want : {0, 2, 3, 4}) EXPECT_GT(outcomes[static_cast<size_t>(want)], 100) << want;
+}
+
+TEST_F(SeaBaseEditor, TerrainTestsSetAgainAreAskedAgain) {
+    editor->PlaceKind = 2;
+    ASSERT_TRUE(editor->CanPlaceAtMap(5000, 1000));
+    editor->shipBlockedAt = [](int32_t, int32_t) { return true; };
+    EXPECT_FALSE(editor->CanPlaceAtMap(5000, 1000));
+    EXPECT_EQ(editor->Refusal, 2);
+    editor->PlaceKind = 4;
+    EXPECT_FALSE(editor->CanPlaceAtMap(5000, 1000)) << "at sea";
+    editor->cellBlocked = [](int32_t, int32_t) { return false; };
+    EXPECT_TRUE(editor->CanPlaceAtMap(5000, 1000)) << "walkable everywhere now";
 }
 
 TEST_F(SeaBaseEditor, ElementsKeepDrawOrderAndFootprintsMatchTheirMasks) {

@@ -12,6 +12,8 @@
 #include "base/global.h"
 #include "sea/dask_boatmanager.h"
 #include "sea/sea_base.h"
+#include "sea/sea_base_edit.h"
+#include "sea_terrain.h"
 #include "net/msgsender.h"
 #include "net/zor_comm.h"
 #include "support/captured_notices.h"
@@ -171,6 +173,22 @@ TEST(SeaBaseAreas, GateAndMarkAreasAgreeWithARayCast) {
     EXPECT_GT(inside1, 100);
     EXPECT_TRUE(Tmirv_SeaZoneMark{}.Contains(7368, 3912));
     EXPECT_FALSE(Tmirv_SeaZoneMark{}.Contains(6911, 3900));
+}
+
+TEST_F(SeaBaseSiege, AGateFootprintWrittenWhileTheLayoutIsEditedMovesItsPlacementTest) {
+    SeaTerrain terrain;
+    terrain.LandWestOf(0);
+    TWemo_SeaZoneEdit& editor = TWemo_SeaZoneEdit::Ensure();  // the map's own terrain tests
+    editor.PlaceKind = 3;
+    // A small mine whose footprint reaches gate 2's block (ship-mask cell 94, 117).
+    constexpr int32_t x = 94 * 48 + 18, y = 117 * 48 + 14;
+    EXPECT_TRUE(editor.CanPlaceAtMap(x, y));
+    seabase::HandleSeaZoneFacilities(SsList({SeaBaseRecord(20, 4816, 5966, 10000)}));
+    EXPECT_FALSE(editor.CanPlaceAtMap(x, y)) << "the standing gate blocks ships there";
+    EXPECT_EQ(editor.Refusal, 2);
+    seabase::HandleSeaZoneStrengths(SsStrength(1, 0));
+    EXPECT_TRUE(editor.CanPlaceAtMap(x, y)) << "the ruined gate opens the passage";
+    destroy<TWemo_SeaZoneEdit>();
 }
 
 TEST_F(SeaBaseSiege, ABunkerClickAsksToEnterOnlyWhenTheOwnShipMay) {
