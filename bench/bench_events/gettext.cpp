@@ -5,8 +5,8 @@
 // tells a plain text from an absent or stored one. Both copy into the caller's text, which holds the
 // previous text: the map's string assignment calls the library copy, whose call and size dispatch were
 // most of ours too (a profile gave the copy three quarters of ours); ours writes a short text over the
-// caller's characters with two overlapping word moves (medians 0.51-0.56 of the map's, interleaved on
-// one core of a loaded machine; 0.85-0.96 with the library copy).
+// caller's characters with two overlapping word moves (medians 0.57-0.58 of the map's, interleaved on
+// one core of a loaded machine; 0.93-0.96 there with the library copy).
 #include <benchmark/benchmark.h>
 
 #include <string>

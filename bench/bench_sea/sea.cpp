@@ -4,8 +4,9 @@
 // the timing (what a plain hash map gives the lookup). Both refresh every picture and look every owner
 // up; ours reads a record with two range checks and finds a ship listed again in the order it was added
 // in the slot after the previous record's, without probing its index, and finds an owner (or that it is
-// elsewhere) in the character list's flat id index. owners/* time the owner lookups alone; the list's
-// old lookup scanned every slot for each absent owner.
+// elsewhere) in the character list's flat id index (medians 0.63-0.66 of the map's, interleaved on one
+// core of a loaded machine). owners/* time the owner lookups alone (0.53-0.59): the list's earlier
+// lookup scanned every slot for each absent owner, 520 times the map's time there and 75 times in ships.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -425,7 +425,7 @@ public:
     }
     Tzor_Man* FindMan(int32_t id) const { return GetMan(IndexOfId(id)); }
     // Asked several times for each character drawn: the own slot is remembered, and checked on each use
-    // like the id hints.
+    // (ownId may change while the slot stays).
     Tzor_Man* OwnCharacter() const {
         if (ownSlot_ < slots.size() && slots[ownSlot_] && slots[ownSlot_]->id == ownId) return slots[ownSlot_].get();
         const int32_t at = IndexOfId(ownId);
