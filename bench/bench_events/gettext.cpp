@@ -2,8 +2,11 @@
 // block was read, the copy into the caller's text included (gettext/ours), beside a std::unordered_map
 // from number to the already plain text (gettext/map). Ours reads one 6-byte entry of a direct table
 // (300 KB less than 8-byte spans for these 150,001 numbers, and no node to follow) whose offset alone
-// tells a plain text from an absent or stored one; the copy is the same in both (medians 0.83-0.92 of
-// the map's, interleaved on one core of a loaded machine).
+// tells a plain text from an absent or stored one. Both copy into the caller's text, which holds the
+// previous text: the map's string assignment calls the library copy, whose call and size dispatch were
+// most of ours too (a profile gave the copy three quarters of ours); ours writes a short text over the
+// caller's characters with two overlapping word moves (medians 0.57-0.58 of the map's, interleaved on
+// one core of a loaded machine; 0.93-0.96 there with the library copy).
 #include <benchmark/benchmark.h>
 
 #include <string>

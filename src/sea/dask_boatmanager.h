@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "base/id_slots.h"
 #include "sea/ammunition.h"
 #include "sea/dask_boat.h"
 #include "sea/sea_effects.h"
@@ -248,52 +249,7 @@ private:
     void ForgetBoat(int32_t slot);
     void LoadPictures();
     // Ids to slots of the player ships: a ship list of 2,400 records looks each id up at once instead of
-    // scanning every slot. Open addressing in one flat table, twice the ships' capacity rounded up to a
-    // power of two, so a probe stays on one or two cache lines and no node is allocated per ship. An id's
-    // home keeps its low bits, with the higher bits folded in: near ids land in near entries, so a list
-    // in id order walks the 64 KB table forward instead of missing the cache at every record, and ids
-    // a whole table apart still land apart.
-    class SlotIndex {
-    public:
-        int32_t Find(int32_t id) const {
-            for (uint32_t i = Home(id);; i = (i + 1) & Mask) {
-                const Entry& e = entries_[i];
-                if (e.slot < 0) return -1;
-                if (e.id == id) return e.slot;
-            }
-        }
-        void Set(int32_t id, int32_t slot) {
-            uint32_t i = Home(id);
-            while (entries_[i].slot >= 0 && entries_[i].id != id) i = (i + 1) & Mask;
-            entries_[i] = {id, slot};
-        }
-        void Erase(int32_t id) {
-            uint32_t i = Home(id);
-            while (entries_[i].slot >= 0 && entries_[i].id != id) i = (i + 1) & Mask;
-            if (entries_[i].slot < 0) return;
-            // Backward shift: each later entry of the run moves into the hole unless its home lies
-            // cyclically after the hole and up to its own place.
-            for (uint32_t next = (i + 1) & Mask; entries_[next].slot >= 0; next = (next + 1) & Mask) {
-                const uint32_t home = Home(entries_[next].id);
-                if (((next - home) & Mask) >= ((next - i) & Mask)) {
-                    entries_[i] = entries_[next];
-                    i = next;
-                }
-            }
-            entries_[i] = {};
-        }
-
-    private:
-        static constexpr uint32_t Size = 8192, Mask = Size - 1;
-        static_assert(Size >= 2 * BoatCapacity, "the table keeps at least half its entries free");
-        struct Entry {
-            int32_t id = 0, slot = -1;
-        };
-        static uint32_t Home(int32_t id) {
-            const auto u = static_cast<uint32_t>(id);
-            return (u ^ (u >> 13) ^ (u >> 26)) & Mask;
-        }
-        std::vector<Entry> entries_ = std::vector<Entry>(Size);
-    };
-    SlotIndex boatSlots_;
+    // scanning every slot.
+    IdSlotIndex<8192> boatSlots_;
+    static_assert(BoatCapacity <= decltype(boatSlots_)::MaxRecords);
 };

@@ -210,7 +210,7 @@ int32_t Tzor_ManManager::AddMan(int32_t id) {
         free = slots.end() - 1;
     }
     *free = std::make_unique<Tzor_Man>(id);
-    slotOfId_[id] = static_cast<int32_t>(free - slots.begin());
+    slotOfId_.Set(id, static_cast<int32_t>(free - slots.begin()));
     ++liveCount_;
     if (auto* players = find<Tzor_PlayerManager>()) {
         players->AddPlayer(id);
@@ -223,31 +223,12 @@ int32_t Tzor_ManManager::AddMan(int32_t id) {
     return static_cast<int32_t>(free - slots.begin());
 }
 
-int32_t Tzor_ManManager::IndexOfId(int32_t id) const {
-    if (const auto hint = slotOfId_.find(id); hint != slotOfId_.end()) {
-        const auto i = static_cast<size_t>(hint->second);
-        if (i < slots.size() && slots[i] && slots[i]->id == id) return hint->second;
-        slotOfId_.erase(hint);
-    }
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i] && slots[i]->id == id) {
-            slotOfId_[id] = static_cast<int32_t>(i);
-            return static_cast<int32_t>(i);
-        }
-    return -1;
-}
-
-Tzor_Man* Tzor_ManManager::GetMan(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= slots.size()) return nullptr;
-    return slots[static_cast<size_t>(index)].get();
-}
-
 void Tzor_ManManager::RemoveMan(int32_t id) {
     const int32_t at = IndexOfId(id);
     if (at < 0) return;
     slots[static_cast<size_t>(at)]->ReleaseChild();
     slots[static_cast<size_t>(at)].reset();
-    slotOfId_.erase(id);
+    slotOfId_.Erase(id);
     ForgetActionLooks(id);
     --liveCount_;
     while (!slots.empty() && !slots.back()) slots.pop_back();
@@ -295,7 +276,7 @@ void Tzor_ManManager::RefreshForSceneEntry() {
     for (auto& man : slots)
         if (man && man->id != ownId) {
             man->ReleaseChild();
-            slotOfId_.erase(man->id);
+            slotOfId_.Erase(man->id);
             ForgetActionLooks(man->id);
             man.reset();
             --liveCount_;

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 #include "base/hook.h"
+#include "base/id_slots.h"
 
 #include "world/man_tints.h"
 #include "world/zor_mapobject.h"
@@ -112,7 +113,8 @@ public:
         effectItem = item;
     }
 
-    int32_t id = 0;
+    // Fixed for the record's life: the list finds a character's slot by its id.
+    const int32_t id = 0;
     // What the sprite blits record as under the pointer when they hit this character's figure: the
     // window manager knows characters only as map objects.
     Tzor_MapObject pointerHandle{Tzor_MapObject::Kind::Character};
@@ -413,12 +415,17 @@ public:
     // The slot of the character with the id, made in the first free slot when absent (and given a
     // directory record when the directory exists). A full table raises RangeError.
     int32_t AddMan(int32_t id);
-    int32_t IndexOfId(int32_t id) const;
+    // The slot of the character with the id, -1 when absent. Inline with FindMan: the ship list asks
+    // for thousands of owners at once, most of them elsewhere.
+    int32_t IndexOfId(int32_t id) const { return slotOfId_.Find(id); }
     // The character in the slot, null outside the table or for an empty slot.
-    Tzor_Man* GetMan(int32_t index) const;
+    Tzor_Man* GetMan(int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= slots.size()) return nullptr;
+        return slots[static_cast<size_t>(index)].get();
+    }
     Tzor_Man* FindMan(int32_t id) const { return GetMan(IndexOfId(id)); }
     // Asked several times for each character drawn: the own slot is remembered, and checked on each use
-    // like the id hints.
+    // (ownId may change while the slot stays).
     Tzor_Man* OwnCharacter() const {
         if (ownSlot_ < slots.size() && slots[ownSlot_] && slots[ownSlot_]->id == ownId) return slots[ownSlot_].get();
         const int32_t at = IndexOfId(ownId);
@@ -523,8 +530,10 @@ private:
     void NextLeg();
     int32_t liveCount_ = 0;
     std::vector<std::unique_ptr<Tzor_Man>> slots;
-    // Where each id was last found: a hint checked against the slot on every use, so that a character
-    // whose id changed, or a slot reused, is found again by a scan and the hint corrected.
-    mutable std::unordered_map<int32_t, int32_t> slotOfId_;
+    // The slot of every character in the list: each write to `slots` keeps it, and ids never change,
+    // so an id it lacks is absent without a scan (the ship list asks for every ship's owner, and most
+    // are elsewhere).
+    IdSlotIndex<8192> slotOfId_;
+    static_assert(Capacity <= decltype(slotOfId_)::MaxRecords);
     mutable size_t ownSlot_ = 0;
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
+
+#include "handlers/routing.h"
+#include "handlers/scene_fixture.h"
 
 #include "base/errors.h"
 #include "base/global.h"
@@ -32,28 +37,90 @@ TEST(CharacterTable, SlotsAreReusedAndTheTableIsBounded) {
     EXPECT_EQ(men->IndexOfId(-7), -1);
 }
 
-// The id lookup stays right through every change of the table: adds, removals, a reused slot, an id
-// changed in place, the scene entry that clears all but the own character.
-TEST(CharacterTable, IdLookupFollowsAddsRemovalsAndIdChanges) {
-    Made<Tzor_ManManager> men;
-    for (int32_t id : {10, 11, 12}) men->AddMan(id);
-    EXPECT_EQ(men->IndexOfId(11), 1);
-    men->RemoveMan(11);
-    EXPECT_EQ(men->IndexOfId(11), -1);
-    EXPECT_EQ(men->AddMan(13), 1);  // slot 1 again, now for 13
-    EXPECT_EQ(men->IndexOfId(13), 1);
-    EXPECT_EQ(men->IndexOfId(11), -1);
-    men->GetMan(1)->id = 14;         // the id changed where it stands
-    EXPECT_EQ(men->IndexOfId(13), -1);
-    EXPECT_EQ(men->IndexOfId(14), 1);
-    EXPECT_EQ(men->FindMan(14), men->GetMan(1));
-    men->ownId = 12;
-    men->RefreshForSceneEntry();
-    EXPECT_EQ(men->IndexOfId(10), -1);
-    EXPECT_EQ(men->IndexOfId(14), -1);
-    EXPECT_EQ(men->IndexOfId(12), 2);
-    EXPECT_EQ(men->AddMan(10), 0);
-    EXPECT_EQ(men->IndexOfId(10), 0);
+// Characters come into view (97), leave (98) and come back, their slots reused, and a scene entry (8)
+// clears all but the own character: after every message each id finds its own character, and every id
+// that left finds none. Ids a multiple of 8192 apart share their place in the id index, so leaving ones
+// move the others of their run.
+struct CharacterLookup : scenetest::SceneBench {
+    std::map<int32_t, uint16_t> shown;  // id -> the x its last entry gave
+
+    void Enter(std::initializer_list<int32_t> ids, uint16_t x) {
+        std::string body;
+        for (int32_t id : ids) {
+            body += scenetest::CompactEntry(id, 100, x, 20);
+            shown[id] = x;
+        }
+        RouteMessage(97, body);
+    }
+    void Leave(int32_t id) {
+        std::string body;
+        bytes::PutI32(body, id);
+        RouteMessage(98, body);
+        shown.erase(id);
+    }
+    void ExpectLookups(const std::vector<int32_t>& ids, const char* step) {
+        for (int32_t id : ids) {
+            const Tzor_Man* man = men().FindMan(id);
+            const auto want = shown.find(id);
+            if (want == shown.end()) {
+                EXPECT_EQ(man, nullptr) << step << ": id " << id;
+                EXPECT_EQ(men().IndexOfId(id), -1) << step << ": id " << id;
+                continue;
+            }
+            ASSERT_NE(man, nullptr) << step << ": id " << id;
+            EXPECT_EQ(man->id, id) << step;
+            EXPECT_EQ(man->x, want->second) << step << ": id " << id;
+        }
+        EXPECT_EQ(men().LiveCount(), static_cast<int32_t>(shown.size())) << step;
+    }
+};
+
+TEST_F(CharacterLookup, EveryLookupFindsItsCharacterAsCharactersLeaveAndComeBack) {
+    constexpr int32_t Run = 8192;
+    const std::vector<int32_t> ids = {5, 5 + Run, 4 + 2 * Run, 7 + 3 * Run, 6, 9, scenetest::OwnId, 1000, -5};
+    Enter({scenetest::OwnId, 5, 5 + Run, 4 + 2 * Run, 7 + 3 * Run, 6, 9}, 10);
+    ExpectLookups(ids, "all in view");
+    Leave(5);  // the head of its run in the index
+    ExpectLookups(ids, "5 left");
+    Enter({1000}, 11);  // takes the slot 5 had
+    EXPECT_EQ(men().IndexOfId(1000), 1);
+    ExpectLookups(ids, "1000 in 5's slot");
+    Leave(4 + 2 * Run);
+    Leave(9);  // the last slot: the table shrinks
+    Leave(1000);
+    ExpectLookups(ids, "three left");
+    Enter({9, 5, 4 + 2 * Run}, 12);  // back, in other slots
+    ExpectLookups(ids, "back");
+    Leave(-5);  // never shown: nothing changes
+    Leave(5 + Run);
+    Leave(5 + Run);
+    ExpectLookups(ids, "5+Run left twice");
+
+    // A long churn over ids that crowd a few places of the index.
+    std::vector<int32_t> crowd;
+    for (int32_t k = 0; k < 40; ++k) crowd.push_back(k * Run + k % 5);
+    uint32_t r = 12345;
+    for (int step = 0; step < 600; ++step) {
+        r = r * 1103515245u + 12345u;
+        const int32_t id = crowd[(r >> 16) % crowd.size()];
+        if (shown.count(id)) Leave(id);
+        else Enter({id}, static_cast<uint16_t>(step));
+        ExpectLookups(crowd, "churn");
+        if (HasFailure()) return;
+    }
+    ExpectLookups(ids, "after the churn");
+
+    std::string entry;
+    for (uint16_t v : {uint16_t(100), uint16_t(30), uint16_t(40)}) bytes::PutU16(entry, v);
+    entry += '\x02';
+    RouteMessage(8, entry);
+    for (auto it = shown.begin(); it != shown.end();) it = it->first == scenetest::OwnId ? std::next(it) : shown.erase(it);
+    shown[scenetest::OwnId] = 30;  // placed where the entry puts it
+    ExpectLookups(ids, "scene entry");
+    ExpectLookups(crowd, "scene entry");
+    Enter({5, 6 + Run}, 13);
+    ExpectLookups(ids, "after the scene entry");
+    ExpectLookups(crowd, "after the scene entry");
 }
 
 TEST(CharacterTable, CharactersBindTheirDirectoryRecords) {

@@ -1,6 +1,10 @@
 // The event archive readers, the scene texts and the scene's effect queue.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/bytes.h"
 #include "base/global.h"
 #include "base/settings.h"
@@ -169,6 +173,37 @@ TEST(EventTexts, OnlyIndexedNumbersChangeTheText) {
             std::string text = "kept";
             pack.GetText(c.number, text);
             EXPECT_EQ(text, c.expected) << far << " number " << c.number;
+        }
+    }
+}
+
+// A text read into a caller's text that held a longer, an equal or a shorter one comes out whole at
+// every length (each way of moving the bytes has its own lengths), through the direct table and the
+// sorted one.
+TEST(EventTexts, EveryLengthReadsWholeOverTheTextBefore) {
+    constexpr uint32_t Longest = 40;
+    std::vector<std::pair<uint32_t, std::string>> texts;
+    for (uint32_t n = 0; n <= Longest; ++n) {
+        std::string t;
+        for (uint32_t k = 0; k < n; ++k) t += char('A' + (n * 7 + k * 3) % 53);
+        texts.emplace_back(n, t);
+    }
+    for (const uint32_t far : {Longest + 1, 5'000'000u}) {
+        auto withFar = texts;
+        withFar.emplace_back(far, "far");
+        TVosk_EventPack pack{TVosk_EventPack::NoArchives{}};
+        ASSERT_TRUE(pack.TextBlock().Load(TextBlockEntry(withFar, TheSharedKeys().eventTextKey, true)));
+        std::string text;
+        const auto readAs = [&](uint32_t n, const char* order) {
+            pack.GetText(int32_t(n), text);
+            EXPECT_EQ(text, texts[n].second) << far << " " << order << " length " << n;
+        };
+        for (uint32_t n = 0; n <= Longest; ++n) readAs(n, "growing");
+        for (uint32_t n = Longest + 1; n-- > 0;) readAs(n, "shrinking");
+        for (uint32_t n = 0; n <= Longest; ++n) {
+            readAs(Longest - n, "after a longer one");
+            readAs(n, "after a shorter one");
+            readAs(n, "again");
         }
     }
 }

@@ -212,7 +212,7 @@ bool TVosk_TextBlock::CopyPlainSorted(int64_t number, std::string& text) const {
     uint16_t length = 0;
     bool stored = false;
     if (!LocateSorted(number, offset, length, stored) || stored) return false;
-    text.assign(data_.data() + offset, length);
+    CopyInto(data_.data() + offset, length, text);
     return true;
 }
 

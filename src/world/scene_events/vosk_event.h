@@ -2,6 +2,7 @@
 // The event scripts of a scene: the event, condition and effect tables read from the scene's event
 // archive entry, the scene texts, and the pack that owns them.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,9 +140,7 @@ public:
             const TextSpan& span = direct_[size_t(number)];
             const uint32_t offset = span.Offset();
             if (offset >= TextSpan::Stored) return false;
-            // clear + append reuses the caller's storage without assign's overlap handling.
-            text.clear();
-            text.append(data_.data() + offset, span.length);
+            CopyInto(data_.data() + offset, span.length, text);
             return true;
         }
         return direct_.empty() && CopyPlainSorted(number, text);
@@ -150,6 +149,39 @@ public:
     bool Empty() const { return index_.empty(); }
 
 private:
+    // Copies the bytes into text. A caller that asks again with the same text (a dialogue line drawn
+    // every frame) has room for them already: they are written over its characters, short ones with two
+    // overlapping word moves in place of the library copy, whose call and size dispatch cost more than
+    // moving the bytes of such a text.
+    static void CopyInto(const char* from, size_t length, std::string& text) {
+        if (length > text.size() || length > 32) {
+            text.assign(from, length);
+            return;
+        }
+        text.resize(length);
+        char* to = text.data();
+        if (length >= 16) {
+            MoveOverlapping<16>(from, length, to);
+        } else if (length >= 8) {
+            MoveOverlapping<8>(from, length, to);
+        } else if (length >= 4) {
+            MoveOverlapping<4>(from, length, to);
+        } else if (length > 0) {
+            const char first = from[0], middle = from[length / 2], last = from[length - 1];
+            to[0] = first;
+            to[length / 2] = middle;
+            to[length - 1] = last;
+        }
+    }
+    // Width <= length <= 2 * width: the first and the last `width` bytes, both read before either is
+    // written.
+    template <size_t Width> static void MoveOverlapping(const char* from, size_t length, char* to) {
+        char head[Width], tail[Width];
+        std::memcpy(head, from, Width);
+        std::memcpy(tail, from + length - Width, Width);
+        std::memcpy(to, head, Width);
+        std::memcpy(to + length - Width, tail, Width);
+    }
     // A direct table entry: where a text lies in the unpacked bytes, or a mark for a number without a
     // text and for a text still as the file has it (its bytes overlap another text's; its place is in
     // sorted_ then). Six bytes, two-aligned: a dense block's table is three quarters of 8-byte entries.
