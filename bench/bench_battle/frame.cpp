@@ -7,33 +7,46 @@
 //   battle/memcpy_runs  the copy floor: every pixel the recorded blits write into the frame (their
 //                source's opaque runs, clipped to the frame) moved with one memcpy per run, whatever the
 //                blit's kind; the least any renderer of the same frame must move.
-//   battle/sdl   the blits the frame made, recorded once (picture, source rectangle, point, kind) and
+//   battle/sdl   the blits the frames made, recorded once (picture, source rectangle, point, kind) and
 //                replayed with SDL_BlitSurface from RGB565 surfaces with a colour key and RLE, one surface
 //                per picture and way of drawing it, warmed before timing; additive
 //                blits with SDL_BLENDMODE_ADD, alpha blits with the surface's alpha, tints and the
 //                brightness blit as keyed copies (SDL has no saturating tint), stipples as keyed copies.
-// The recording is one frame drawn with a blit observer set on the picture class; blits into pictures
-// other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. The draws
+// The frames repeat: the combatants stand still, and an effect that starts on a giant's strike frame plays
+// to its end and starts again while the giant holds that frame. Each case builds its battle afresh with
+// every picture's animation at its start (an effect another case left running would otherwise play in
+// one case's frames and not in another's), draws frames until their blits show the period, and then
+// times one whole turn of the cycle after another: ours draws it, the replays take its recorded frames in
+// turn. "cycle" is the period (1 at 2 and 250 combatants, 5 at 25), "blits" the mean per frame, the same
+// in every case; ours checks after timing that its frames still make the recorded cycle's blits.
+// The recording is each frame of the cycle drawn with a blit observer set on the picture class; blits
+// into pictures other than the frame (compositions) are replayed into SDL surfaces of those pictures'
+// sizes. The draws
 // that do not go through the picture class (the figures' stippled ground shadows drawn straight from
 // their frames, texts) are replayed too, so the SDL side draws all the frame shows: each patch of pixels
 // the frame set where none of the recorded blits wrote becomes one keyed RLE surface drawn in place, as
 // an SDL program keeps a shadow or a text ready to blit (pixels such a draw left under a later blit are
-// not in the patch, which only spares the SDL side work). "blits" counts the recorded blits and
-// "direct" those patches.
+// not in the patch, which only spares the SDL side work). "direct" counts those patches (mean per frame).
 // The client walks the whole 251 x 251 field each frame, as it must: the cell overlay stores every usable
 // cell's screen position and on-screen flag for the hit tests, and the cell effects' table is read for
 // running effects. Both tables note the rows written since a walk last found them empty, and the walks
 // pass over the other rows unread, so on this field (no usable cell, no effect) the walks cost next to
 // nothing. At 2 combatants (6 blits, one of them the 269 x 384 giant, and the fighter's shadow) the
-// giant's keyed copy alone is about two thirds of the frame (38 690 pixels in 390 runs, most of them 30
-// to 200 pixels long): it is bound by the second-level cache's bandwidth, as SDL's memcpy of the same
-// runs is, and the two take about as long. The frame's own bookkeeping, which the replay has done for
-// it once (the depth, overlay and panel lists, about a quarter of the frame in a profile, no piece of it
-// above 3 %), is what is left to tell them apart, so the pair sits between 0.9 and 1.05 on this machine.
-// Beside the copy floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand
-// about a third above it. From 25 combatants up the blits decide it: the frame has two additive and one
-// alpha blit of large effect pictures, and SDL's software blend takes some 5 ms for a whole frame's worth
-// (bench_blit's frame800x600_additive/sdl).
+// giant's keyed copy alone is about 70 % of the frame in a profile (38 690 pixels in 390 runs, most of
+// them 30 to 200 pixels long): it is bound by the second-level cache's bandwidth, as SDL's memcpy of the
+// same runs is (memmove is two thirds of the SDL side's profile, SDL's run decoding a fifth). Our run
+// loop is no slower than that memcpy: handing the runs over 64 pixels to memcpy made our frame about a
+// fifth slower, and a prefetch of the next rows, stores aligned to the vector or a loop two vectors wide
+// were slower or no faster. The frame's own bookkeeping, which the replay has done for it once (the
+// depth, overlay and panel lists, the figure's look-ups, about a quarter of the frame, no piece of it
+// above 3 %), is what is left to tell them apart, so the pair sits about level: medians from 0.9 to 1.13
+// between runs on this machine (loaded, some 5 % stolen time), mins from 0.9 to 1.1. Beside the copy
+// floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand about a third
+// to a half above it. At 25 combatants the many-part giant stands on its strike frame, so its smoke
+// (alpha) and its wood effect (additive) play over and over: three frames of the five have two additive
+// and one alpha blit of large effect pictures, and SDL's software blend of them takes some 3 to 5 ms
+// (ours 0.04 to 0.07 of it). At 250 no effect plays: the 750 blits are keyed copies of 1.26 million
+// pixels, which SDL's replay (with 19 direct patches) takes 0.8 to 3 ms over, ours 0.3 to 0.5 ms.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -277,9 +290,11 @@ std::vector<FrBlit> RecordFrame() {
 
 bool SameBlits(const std::vector<FrBlit>& a, const std::vector<FrBlit>& b) {
     const auto key = [](const FrBlit& f) {
-        return std::tie(f.target, f.source, f.rect.Left, f.rect.Top, f.rect.Right, f.rect.Bottom, f.x, f.y, f.mode, f.keyed, f.value);
+        return std::tie(f.target, f.source, f.rect.Left, f.rect.Top, f.rect.Right, f.rect.Bottom, f.x, f.y, f.mode,
+                        f.keyed, f.value);
     };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const FrBlit& x, const FrBlit& y) { return key(x) == key(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const FrBlit& x, const FrBlit& y) { return key(x) == key(y); });
 }
 
 // The battle's frames repeat: the combatants stand still, and an effect that starts on a giant's strike
@@ -295,7 +310,8 @@ size_t CyclePeriod() {
     // The first MaxCycle frames are left for whatever settles once.
     for (size_t period = 1; period <= MaxCycle; ++period) {
         bool repeats = true;
-        for (size_t i = MaxCycle; repeats && i + period < frames.size(); ++i) repeats = SameBlits(frames[i], frames[i + period]);
+        for (size_t i = MaxCycle; repeats && i + period < frames.size(); ++i)
+            repeats = SameBlits(frames[i], frames[i + period]);
         if (repeats) return period;
     }
     return 0;
@@ -347,7 +363,8 @@ void BattleSdl(benchmark::State& state) {
     std::vector<std::vector<FrBlit>> recorded;
     std::vector<std::vector<uint16_t>> drawn;
     for (size_t k = 0; k < period; ++k) {
-        for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+            std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
         recorded.push_back(RecordFrame());
         drawn.push_back(framePixels());
         if (drawn.back().size() != frameSize) state.SkipWithError("the frame picture changed size");
