@@ -44,9 +44,10 @@
 // floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand about a third
 // to a half above it. At 25 combatants the many-part giant stands on its strike frame, so its smoke
 // (alpha) and its wood effect (additive) play over and over: three frames of the five have two additive
-// and one alpha blit of large effect pictures, and SDL's software blend of them takes some 3 to 5 ms
-// (ours 0.04 to 0.07 of it). At 250 no effect plays: the 750 blits are keyed copies of 1.26 million
-// pixels, which SDL's replay (with 19 direct patches) takes 0.8 to 3 ms over, ours 0.3 to 0.5 ms.
+// and one alpha blit of large effect pictures, and SDL's software blend of them takes the replay to 1.3
+// to 2 ms a frame in a quiet minute (3 to 5 ms in a loaded one); ours is 0.04 to 0.1 of it. At 250 no
+// effect plays: the 750 blits are keyed copies of 1.26 million pixels, which SDL's replay (with 19 direct
+// patches) takes 0.56 to 0.7 ms over in a quiet minute, ours 0.25 to 0.4 ms (0.45 to 0.55).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
