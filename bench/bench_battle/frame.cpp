@@ -7,33 +7,47 @@
 //   battle/memcpy_runs  the copy floor: every pixel the recorded blits write into the frame (their
 //                source's opaque runs, clipped to the frame) moved with one memcpy per run, whatever the
 //                blit's kind; the least any renderer of the same frame must move.
-//   battle/sdl   the blits the frame made, recorded once (picture, source rectangle, point, kind) and
+//   battle/sdl   the blits the frames made, recorded once (picture, source rectangle, point, kind) and
 //                replayed with SDL_BlitSurface from RGB565 surfaces with a colour key and RLE, one surface
 //                per picture and way of drawing it, warmed before timing; additive
 //                blits with SDL_BLENDMODE_ADD, alpha blits with the surface's alpha, tints and the
 //                brightness blit as keyed copies (SDL has no saturating tint), stipples as keyed copies.
-// The recording is one frame drawn with a blit observer set on the picture class; blits into pictures
-// other than the frame (compositions) are replayed into SDL surfaces of those pictures' sizes. The draws
+// The frames repeat: the combatants stand still, and an effect that starts on a giant's strike frame plays
+// to its end and starts again while the giant holds that frame. Each case builds its battle afresh with
+// every picture's animation at its start (an effect another case left running would otherwise play in
+// one case's frames and not in another's), draws frames until their blits show the period, and then
+// times one whole turn of the cycle after another: ours draws it, the replays take its recorded frames in
+// turn. "cycle" is the period (1 at 2 and 250 combatants, 5 at 25), "blits" the mean per frame, the same
+// in every case; ours checks after timing that its frames still make the recorded cycle's blits.
+// The recording is each frame of the cycle drawn with a blit observer set on the picture class; blits
+// into pictures other than the frame (compositions) are replayed into SDL surfaces of those pictures'
+// sizes. The draws
 // that do not go through the picture class (the figures' stippled ground shadows drawn straight from
 // their frames, texts) are replayed too, so the SDL side draws all the frame shows: each patch of pixels
 // the frame set where none of the recorded blits wrote becomes one keyed RLE surface drawn in place, as
 // an SDL program keeps a shadow or a text ready to blit (pixels such a draw left under a later blit are
-// not in the patch, which only spares the SDL side work). "blits" counts the recorded blits and
-// "direct" those patches.
+// not in the patch, which only spares the SDL side work). "direct" counts those patches (mean per frame).
 // The client walks the whole 251 x 251 field each frame, as it must: the cell overlay stores every usable
 // cell's screen position and on-screen flag for the hit tests, and the cell effects' table is read for
 // running effects. Both tables note the rows written since a walk last found them empty, and the walks
 // pass over the other rows unread, so on this field (no usable cell, no effect) the walks cost next to
 // nothing. At 2 combatants (6 blits, one of them the 269 x 384 giant, and the fighter's shadow) the
-// giant's keyed copy alone is about two thirds of the frame (38 690 pixels in 390 runs, most of them 30
-// to 200 pixels long): it is bound by the second-level cache's bandwidth, as SDL's memcpy of the same
-// runs is, and the two take about as long. The frame's own bookkeeping, which the replay has done for
-// it once (the depth, overlay and panel lists, about a quarter of the frame in a profile, no piece of it
-// above 3 %), is what is left to tell them apart, so the pair sits between 0.9 and 1.05 on this machine.
-// Beside the copy floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand
-// about a third above it. From 25 combatants up the blits decide it: the frame has two additive and one
-// alpha blit of large effect pictures, and SDL's software blend takes some 5 ms for a whole frame's worth
-// (bench_blit's frame800x600_additive/sdl).
+// giant's keyed copy alone is about 70 % of the frame in a profile (38 690 pixels in 390 runs, most of
+// them 30 to 200 pixels long): it is bound by the second-level cache's bandwidth, as SDL's memcpy of the
+// same runs is (memmove is two thirds of the SDL side's profile, SDL's run decoding a fifth). Our run
+// loop is no slower than that memcpy: handing the runs over 64 pixels to memcpy made our frame about a
+// fifth slower, and a prefetch of the next rows, stores aligned to the vector or a loop two vectors wide
+// were slower or no faster. The frame's own bookkeeping, which the replay has done for it once (the
+// depth, overlay and panel lists, the figure's look-ups, about a quarter of the frame, no piece of it
+// above 3 %), is what is left to tell them apart, so the pair sits about level: medians from 0.9 to 1.13
+// between runs on this machine (loaded, some 5 % stolen time), mins from 0.9 to 1.1. Beside the copy
+// floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand about a third
+// to a half above it. At 25 combatants the many-part giant stands on its strike frame, so its smoke
+// (alpha) and its wood effect (additive) play over and over: three frames of the five have two additive
+// and one alpha blit of large effect pictures, and SDL's software blend of them takes the replay to 1.3
+// to 2 ms a frame in a quiet minute (3 to 5 ms in a loaded one); ours is 0.04 to 0.1 of it. At 250 no
+// effect plays: the 750 blits are keyed copies of 1.26 million pixels, which SDL's replay (with 19 direct
+// patches) takes 0.56 to 0.7 ms over in a quiet minute, ours 0.25 to 0.4 ms (0.45 to 0.55).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -118,9 +132,6 @@ void FrPlace(Human& h, int32_t i) {
 
 TKesh_Fight& FrBattle(int32_t combatants) {
     static FrData data;
-    static int32_t built = 0;
-    if (TKesh_Fight* f = find<TKesh_Fight>(); f && f->setup.extra == FrameTag && built == combatants) return *f;
-    built = combatants;
     const int32_t Fighters = std::max(combatants / 5, 1), Units = combatants - Fighters;
     SetRoots(data.root, data.root);
     static bool wired = false;
@@ -171,6 +182,10 @@ TKesh_Fight& FrBattle(int32_t combatants) {
     }
     f.UpdateUnitCounts();
     f.MergeUnitTables();
+    // Every picture's animation at its start: an effect another case left running would otherwise play
+    // out in one case's frames and not in another's.
+    for (int32_t slot = 1; slot <= battlepictures::SlotCount; ++slot)
+        if (uint16_t* frame = battlepictures::Frame(screen, slot)) *frame = 0;
     return f;
 }
 
@@ -274,16 +289,58 @@ std::vector<FrBlit> RecordFrame() {
     return std::move(recorder.blits);
 }
 
+bool SameBlits(const std::vector<FrBlit>& a, const std::vector<FrBlit>& b) {
+    const auto key = [](const FrBlit& f) {
+        return std::tie(f.target, f.source, f.rect.Left, f.rect.Top, f.rect.Right, f.rect.Bottom, f.x, f.y, f.mode,
+                        f.keyed, f.value);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const FrBlit& x, const FrBlit& y) { return key(x) == key(y); });
+}
+
+// The battle's frames repeat: the combatants stand still, and an effect that starts on a giant's strike
+// frame plays to its end and starts again while the giant holds that frame (at 25 combatants two of them,
+// every 13 frames); at 2 and 250 nothing plays and every frame is the same. Draws frames until their
+// blits show the period (at most MaxCycle frames) and returns it, 0 when none shows; the next `period`
+// frames are then one whole turn of the cycle, which every case draws or replays in turn, so that all of
+// them time the same frames.
+constexpr size_t MaxCycle = 32;
+size_t CyclePeriod() {
+    std::vector<std::vector<FrBlit>> frames;
+    for (size_t i = 0; i < 3 * MaxCycle; ++i) frames.push_back(RecordFrame());
+    // The first MaxCycle frames are left for whatever settles once.
+    for (size_t period = 1; period <= MaxCycle; ++period) {
+        bool repeats = true;
+        for (size_t i = MaxCycle; repeats && i + period < frames.size(); ++i)
+            repeats = SameBlits(frames[i], frames[i + period]);
+        if (repeats) return period;
+    }
+    return 0;
+}
+
+double Mean(size_t total, size_t frames) { return frames ? double(total) / double(frames) : 0.0; }
+
 // ---- the cases ---------------------------------------------------------------------------------------
 
 void BattleOurs(benchmark::State& state) {
     FrBattle(int32_t(state.range(0)));
     FrEnterScene();
-    state.counters["blits"] = double(RecordFrame().size());
+    const size_t period = CyclePeriod();
+    if (period == 0) state.SkipWithError("the frames do not repeat");
+    const auto cycleBlits = [period] {
+        size_t blits = 0;
+        for (size_t i = 0; i < period; ++i) blits += RecordFrame().size();
+        return blits;
+    };
+    const size_t blits = cycleBlits();
     for (auto _ : state) {
         BattleFrameDraw();
         benchmark::ClobberMemory();
     }
+    // The timed frames are still the recorded cycle's: the replays draw what was timed here.
+    if (period != 0 && cycleBlits() != blits) state.SkipWithError("the frames changed while timed");
+    state.counters["blits"] = Mean(blits, period);
+    state.counters["cycle"] = double(period);
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetComplexityN(state.range(0));
@@ -293,7 +350,10 @@ void BattleOurs(benchmark::State& state) {
 void BattleSdl(benchmark::State& state) {
     FrBattle(int32_t(state.range(0)));
     FrEnterScene();
-    // Recorded over black, so that the direct draws' patches can be told from what the blits wrote.
+    const size_t period = CyclePeriod();
+    if (period == 0) state.SkipWithError("the frames do not repeat");
+    // Each frame of the cycle recorded over black, so that the direct draws' patches can be told from what
+    // the blits wrote.
     const auto frameSize = static_cast<size_t>(SceneFramePic.Width) * static_cast<size_t>(SceneFramePic.Height);
     const auto framePixels = [] {
         std::vector<uint16_t> pixels;
@@ -301,10 +361,15 @@ void BattleSdl(benchmark::State& state) {
             pixels.insert(pixels.end(), SceneFramePic.Row(y), SceneFramePic.Row(y) + SceneFramePic.Width);
         return pixels;
     };
-    for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
-    const std::vector<FrBlit> recorded = RecordFrame();
-    const std::vector<uint16_t> drawn = framePixels();
-    if (drawn.size() != frameSize) state.SkipWithError("the frame picture changed size");
+    std::vector<std::vector<FrBlit>> recorded;
+    std::vector<std::vector<uint16_t>> drawn;
+    for (size_t k = 0; k < period; ++k) {
+        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+            std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+        recorded.push_back(RecordFrame());
+        drawn.push_back(framePixels());
+        if (drawn.back().size() != frameSize) state.SkipWithError("the frame picture changed size");
+    }
     // One keyed RLE surface per source picture and way of drawing it (blend mode, alpha, brightness),
     // each set up once, as an SDL program keeps them: changing a surface's mode between blits makes SDL
     // throw away its blit map and RLE form, and one surface drawn two ways would pay that every frame.
@@ -316,40 +381,43 @@ void BattleSdl(benchmark::State& state) {
     };
     std::map<std::tuple<const Tzor_MemSur*, bool, SDL_BlendMode, uint8_t, uint8_t>, SDL_Surface*> surfaces;
     std::map<const Tzor_PlainPic*, SDL_Surface*> targets;
-    std::vector<Replay> list;
-    for (const FrBlit& b : recorded) {
-        const Tzor_MemSur& s = *b.source;
-        if (!s.Pixels || s.Width <= 0 || s.Height <= 0 || b.target->Width <= 0 || b.target->Height <= 0) continue;
-        const bool keyed = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag);
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        uint8_t alpha = 255, colour = 255;
-        if (b.mode == BlitMode::Additive) blend = SDL_BLENDMODE_ADD;
-        if (b.mode == BlitMode::Alpha) {
-            blend = SDL_BLENDMODE_BLEND;
-            alpha = static_cast<uint8_t>(std::clamp(b.value, 0, 256) * 255 / 256);
+    std::vector<std::vector<Replay>> lists(period);
+    size_t blits = 0;
+    for (size_t k = 0; k < period; ++k)
+        for (const FrBlit& b : recorded[k]) {
+            const Tzor_MemSur& s = *b.source;
+            if (!s.Pixels || s.Width <= 0 || s.Height <= 0 || b.target->Width <= 0 || b.target->Height <= 0) continue;
+            const bool keyed = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag);
+            SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+            uint8_t alpha = 255, colour = 255;
+            if (b.mode == BlitMode::Additive) blend = SDL_BLENDMODE_ADD;
+            if (b.mode == BlitMode::Alpha) {
+                blend = SDL_BLENDMODE_BLEND;
+                alpha = static_cast<uint8_t>(std::clamp(b.value, 0, 256) * 255 / 256);
+            }
+            if (b.mode == BlitMode::Brightness) colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
+            auto& surface = surfaces[{b.source, keyed, blend, alpha, colour}];
+            if (!surface) {
+                surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
+                for (int32_t y = 0; y < s.Height; ++y)
+                    std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
+                // Key 0 leaves black out even in an unkeyed draw, as our blits do.
+                SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
+                SDL_SetSurfaceRLE(surface, 1);
+                SDL_SetSurfaceBlendMode(surface, blend);
+                SDL_SetSurfaceAlphaMod(surface, alpha);
+                SDL_SetSurfaceColorMod(surface, colour, colour, colour);
+            }
+            auto& target = targets[b.target];
+            if (!target)
+                target = SDL_CreateRGBSurfaceWithFormat(0, b.target->Width, b.target->Height, 16, SDL_PIXELFORMAT_RGB565);
+            lists[k].push_back({surface,
+                                target,
+                                {b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top},
+                                {b.x, b.y, 0, 0}});
+            ++blits;
         }
-        if (b.mode == BlitMode::Brightness) colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
-        auto& surface = surfaces[{b.source, keyed, blend, alpha, colour}];
-        if (!surface) {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
-            for (int32_t y = 0; y < s.Height; ++y)
-                std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
-            // Key 0 leaves black out even in an unkeyed draw, as our blits do.
-            SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
-            SDL_SetSurfaceRLE(surface, 1);
-            SDL_SetSurfaceBlendMode(surface, blend);
-            SDL_SetSurfaceAlphaMod(surface, alpha);
-            SDL_SetSurfaceColorMod(surface, colour, colour, colour);
-        }
-        auto& target = targets[b.target];
-        if (!target)
-            target = SDL_CreateRGBSurfaceWithFormat(0, b.target->Width, b.target->Height, 16, SDL_PIXELFORMAT_RGB565);
-        list.push_back({surface,
-                        target,
-                        {b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top},
-                        {b.x, b.y, 0, 0}});
-    }
-    const auto replay = [&list] {
+    const auto replay = [](std::vector<Replay>& list) {
         for (Replay& r : list) {
             SDL_Rect to = r.to;
             SDL_BlitSurface(r.surface, &r.from, r.target, &to);
@@ -359,15 +427,15 @@ void BattleSdl(benchmark::State& state) {
     auto& frameTarget = targets[&SceneFramePic];
     if (!frameTarget)
         frameTarget = SDL_CreateRGBSurfaceWithFormat(0, SceneFramePic.Width, SceneFramePic.Height, 16, SDL_PIXELFORMAT_RGB565);
-    for (auto& [picture, target] : targets) SDL_FillRect(target, nullptr, 0);
-    replay();
-    std::vector<uint16_t> blitted(frameSize);
-    for (int32_t y = 0; y < SceneFramePic.Height; ++y)
-        std::memcpy(&blitted[static_cast<size_t>(y) * static_cast<size_t>(SceneFramePic.Width)],
-                    static_cast<const uint8_t*>(frameTarget->pixels) + y * frameTarget->pitch, size_t(SceneFramePic.Width) * 2);
     std::vector<SDL_Surface*> patchSurfaces;
-    if (drawn.size() == frameSize)
-        for (const FrPatch& p : DirectPatches(drawn, blitted, SceneFramePic.Width, SceneFramePic.Height)) {
+    for (size_t k = 0; k < period && drawn[k].size() == frameSize; ++k) {
+        for (auto& [picture, target] : targets) SDL_FillRect(target, nullptr, 0);
+        replay(lists[k]);
+        std::vector<uint16_t> blitted(frameSize);
+        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+            std::memcpy(&blitted[static_cast<size_t>(y) * static_cast<size_t>(SceneFramePic.Width)],
+                        static_cast<const uint8_t*>(frameTarget->pixels) + y * frameTarget->pitch, size_t(SceneFramePic.Width) * 2);
+        for (const FrPatch& p : DirectPatches(drawn[k], blitted, SceneFramePic.Width, SceneFramePic.Height)) {
             SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 16, SDL_PIXELFORMAT_RGB565);
             for (int32_t y = 0; y < p.height; ++y)
                 std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
@@ -375,17 +443,22 @@ void BattleSdl(benchmark::State& state) {
             SDL_SetColorKey(surface, SDL_TRUE, 0);
             SDL_SetSurfaceRLE(surface, 1);
             patchSurfaces.push_back(surface);
-            list.push_back({surface, frameTarget, {0, 0, p.width, p.height}, {p.left, p.top, 0, 0}});
+            lists[k].push_back({surface, frameTarget, {0, 0, p.width, p.height}, {p.left, p.top, 0, 0}});
         }
-    // Warmed as ours is (its recording frame): SDL builds each surface's blit map and RLE form on its
+    }
+    // Warmed as ours is (its recording frames): SDL builds each surface's blit map and RLE form on its
     // first blit, a set-up the steady frame never pays again.
-    for (int i = 0; i < 3; ++i) replay();
+    for (int i = 0; i < 3; ++i)
+        for (auto& list : lists) replay(list);
+    size_t next = 0;
     for (auto _ : state) {
-        replay();
+        replay(lists[next]);
+        next = next + 1 == period ? 0 : next + 1;
         benchmark::ClobberMemory();
     }
-    state.counters["blits"] = double(list.size() - patchSurfaces.size());
-    state.counters["direct"] = double(patchSurfaces.size());
+    state.counters["blits"] = Mean(blits, period);
+    state.counters["direct"] = Mean(patchSurfaces.size(), period);
+    state.counters["cycle"] = double(period);
     state.counters["targets"] = double(targets.size());
     state.counters["tick_share"] = benchmark::Counter(
         double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -399,44 +472,53 @@ void BattleSdl(benchmark::State& state) {
 void BattleMemcpyRuns(benchmark::State& state) {
     FrBattle(int32_t(state.range(0)));
     FrEnterScene();
+    const size_t period = CyclePeriod();
+    if (period == 0) state.SkipWithError("the frames do not repeat");
     // One move per opaque run of every blit into the frame, clipped as the blit clips it.
     struct Move {
         const uint16_t* from;
         uint16_t* to;
         size_t pixels;
     };
-    std::vector<Move> moves;
-    for (const FrBlit& b : RecordFrame()) {
-        const Tzor_MemSur& s = *b.source;
-        if (b.target != &SceneFramePic || !s.Pixels) continue;
-        const int32_t top = std::max({b.rect.Top, 0, b.rect.Top - b.y}),
-                      bottom = std::min({b.rect.Bottom, s.Height, b.rect.Top + SceneFramePic.Height - b.y});
-        const int32_t left = std::max({b.rect.Left, 0, b.rect.Left - b.x}),
-                      right = std::min({b.rect.Right, s.Width, b.rect.Left + SceneFramePic.Width - b.x});
-        // The pixels left out: the key, or black in an unkeyed draw, as the SDL replay's surfaces have it.
-        const uint16_t key = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag) ? s.KeyColour : 0;
-        for (int32_t y = top; y < bottom; ++y) {
-            const uint16_t* row = s.Row(y);
-            uint16_t* out = SceneFramePic.Row(b.y + y - b.rect.Top);
-            for (int32_t x = left; x < right;) {
-                if (row[x] == key) {
-                    ++x;
-                    continue;
+    std::vector<std::vector<Move>> frames(period);
+    for (auto& moves : frames)
+        for (const FrBlit& b : RecordFrame()) {
+            const Tzor_MemSur& s = *b.source;
+            if (b.target != &SceneFramePic || !s.Pixels) continue;
+            const int32_t top = std::max({b.rect.Top, 0, b.rect.Top - b.y}),
+                          bottom = std::min({b.rect.Bottom, s.Height, b.rect.Top + SceneFramePic.Height - b.y});
+            const int32_t left = std::max({b.rect.Left, 0, b.rect.Left - b.x}),
+                          right = std::min({b.rect.Right, s.Width, b.rect.Left + SceneFramePic.Width - b.x});
+            // The pixels left out: the key, or black in an unkeyed draw, as the SDL replay's surfaces have it.
+            const uint16_t key = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag) ? s.KeyColour : 0;
+            for (int32_t y = top; y < bottom; ++y) {
+                const uint16_t* row = s.Row(y);
+                uint16_t* out = SceneFramePic.Row(b.y + y - b.rect.Top);
+                for (int32_t x = left; x < right;) {
+                    if (row[x] == key) {
+                        ++x;
+                        continue;
+                    }
+                    const int32_t start = x;
+                    while (x < right && row[x] != key) ++x;
+                    moves.push_back({row + start, out + (b.x - b.rect.Left + start), size_t(x - start)});
                 }
-                const int32_t start = x;
-                while (x < right && row[x] != key) ++x;
-                moves.push_back({row + start, out + (b.x - b.rect.Left + start), size_t(x - start)});
             }
         }
+    size_t pixels = 0, runs = 0;
+    for (const auto& moves : frames) {
+        runs += moves.size();
+        for (const Move& m : moves) pixels += m.pixels;
     }
-    size_t pixels = 0;
-    for (const Move& m : moves) pixels += m.pixels;
+    size_t next = 0;
     for (auto _ : state) {
-        for (const Move& m : moves) std::memcpy(m.to, m.from, m.pixels * 2);
+        for (const Move& m : frames[next]) std::memcpy(m.to, m.from, m.pixels * 2);
+        next = next + 1 == period ? 0 : next + 1;
         benchmark::ClobberMemory();
     }
-    state.counters["pixels"] = double(pixels);
-    state.counters["runs"] = double(moves.size());
+    state.counters["pixels"] = Mean(pixels, period);
+    state.counters["runs"] = Mean(runs, period);
+    state.counters["cycle"] = double(period);
     state.SetComplexityN(state.range(0));
     FrLeaveScene();
 }
