@@ -2,12 +2,14 @@
 // raw, 24-bit and run-length loaders (including entries that lie about their sizes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "media/zor_file.h"
 #include "media/zor_graph.h"
+#include "platform/written_rows.h"
 #include "base/errors.h"
 #include "support/mrg_writer.h"
 #include "support/picture_writer.h"
@@ -201,6 +203,56 @@ TEST(PictureRunForm, NewPixelsDropTheRunForm) {
     EXPECT_EQ(dst.PixelAt(0, 0), 7);
     src.Release();
     EXPECT_EQ(src.RunForm(0), nullptr);
+}
+
+// A picture drawn by its runs notes as written only the box of the pixels it drew: the frame's
+// consumers (restore, comparison, composite, present) then leave its clear margins alone. The same
+// draws without the run form land the same pixels.
+TEST(PictureRunForm, ARunDrawMarksOnlyTheBoxOfWhatItDrew) {
+    // 200 x 100, clear but for a blob at columns 70..99 of rows 20..59 and one pixel at (150, 80).
+    Tzor_PlainPic src(200, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            src.Row(y)[x] = (x >= 70 && x < 100 && y >= 20 && y < 60) || (x == 150 && y == 80) ? uint16_t(1 + x + y) : 0;
+    src.SetKeyFlag(true);
+    src.SetKeyColour(0);
+    Tzor_PlainPic plain(200, 100);
+    for (int y = 0; y < 100; ++y) std::copy_n(src.Row(y), 200, plain.Row(y));
+    plain.SetKeyFlag(true);
+    plain.SetKeyColour(0);
+    src.MakeRunForm();
+    ASSERT_NE(src.RunForm(0), nullptr);
+
+    struct Case {
+        const char* what;
+        int32_t x, y;
+        PicRect rect;                       // the source rectangle drawn
+        int32_t left, top, right, bottom;   // the box expected marked, in the target
+    };
+    const Case cases[] = {
+        {"whole", 300, 200, {0, 0, 200, 100}, 370, 220, 451, 281},
+        {"the blob's right part", 300, 200, {85, 0, 200, 70}, 300, 220, 315, 260},
+        {"the lone pixel only", 300, 200, {120, 60, 200, 100}, 330, 220, 331, 221},
+        {"past the left edge", -80, 10, {0, 0, 200, 100}, 0, 30, 71, 91},
+        {"nothing opaque in it", 300, 200, {0, 0, 60, 100}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Tzor_PlainPic target = Filled(800, 600, Fill), expected = Filled(800, 600, Fill);
+        platform::TrackedBuffer writes;
+        writes.Place(target.Pixels, target.Pitch, target.Width, target.Height);
+        ASSERT_TRUE(platform::Track(writes));
+        writes.changed.Clear();
+        target.DrawRect(c.x, c.y, src, c.rect, true);
+        platform::Untrack(writes);
+        expected.DrawRect(c.x, c.y, plain, c.rect, true);
+        EXPECT_EQ(PixelsOf(target), PixelsOf(expected)) << c.what;
+        for (int32_t y = 0; y < 600; ++y) {
+            uint32_t want = 0;
+            if (y >= c.top && y < c.bottom)
+                for (int32_t chunk = c.left >> 5; chunk <= (c.right - 1) >> 5; ++chunk) want |= 1u << chunk;
+            ASSERT_EQ(writes.changed.Row(y), want) << c.what << " row " << y;
+        }
+    }
 }
 
 TEST(PictureColourAt, OutsideIsAlwaysTheColour) {
