@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/global.h"
+#include "media/blit_runs.h"
 #include "media/zor_file.h"
 #include "platform/written_rows.h"
 #include "world/children/child_manager.h"
@@ -110,6 +111,12 @@ int64_t TVosk_Draw::CachedPictureBytes() const {
     int64_t total = 0;
     for (const TVosk_ComSlot& s : comCache_) total += s.Bytes();
     return total;
+}
+
+int64_t TVosk_ComSlot::Bytes() const {
+    if (Id == -1) return 0;
+    const PixelRuns* runs = Picture.RunForm(0);
+    return int64_t(Picture.Width) * Picture.Height * 2 + (runs ? int64_t(runs->MemoryBytes()) : 0);
 }
 
 void TVosk_Draw::TrimPictureCache() {

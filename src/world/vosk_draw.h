@@ -101,7 +101,8 @@ struct TVosk_ComSlot {
     int32_t Id = -1;  // -1: free
     Tzor_Mem8bit Picture;
     uint64_t Load = 0;  // which load put the picture here, among every load made (never 0 once loaded)
-    int64_t Bytes() const { return Id == -1 ? 0 : int64_t(Picture.Width) * Picture.Height * 2; }
+    // The picture's pixels and its run form.
+    int64_t Bytes() const;
 };
 
 class TVosk_Draw {

@@ -72,13 +72,16 @@ TEST_F(Components, TheCacheSharesIdsReusesSlotsInTurnAndTrimsAfterTheCursor) {
     EXPECT_EQ(d.ComponentSlot(0).Id, 150);
     EXPECT_EQ(d.ComponentSlot(1).Id, 101);
     EXPECT_EQ(d.ComponentCursor(), 1);
-    EXPECT_EQ(d.CachedPictureBytes(), 50 * 200);
+    // Each slot counts its pixels (200 bytes) and its run form.
+    const int64_t each = d.ComponentSlot(1).Bytes();
+    EXPECT_GT(each, 200);
+    EXPECT_EQ(d.CachedPictureBytes(), 50 * each);
 
     // Over budget: the slots after the cursor are freed first, never the picture just loaded.
-    d.SetPictureBudget(3 * 200);
+    d.SetPictureBudget(int32_t(3 * each));
     Draw(Com(300, "p55"));  // into slot 1
     EXPECT_EQ(d.ComponentSlot(1).Id, 300);
-    EXPECT_EQ(d.CachedPictureBytes(), 3 * 200);
+    EXPECT_EQ(d.CachedPictureBytes(), 3 * each);
     EXPECT_EQ(d.ComponentSlot(0).Id, 150);   // the last slots before the cursor survive
     EXPECT_EQ(d.ComponentSlot(49).Id, 149);
     EXPECT_EQ(d.ComponentSlot(2).Id, -1);
@@ -86,7 +89,7 @@ TEST_F(Components, TheCacheSharesIdsReusesSlotsInTurnAndTrimsAfterTheCursor) {
     d.SetPictureBudget(0);
     Draw(Com(301, "p56"));
     EXPECT_EQ(d.ComponentSlot(2).Id, 301);
-    EXPECT_EQ(d.CachedPictureBytes(), 200);
+    EXPECT_EQ(d.CachedPictureBytes(), each);
     // A name no archive holds still takes its slot, with nothing drawn (a new picture's pixels are not
     // cleared, so the test compares with what stood there).
     const uint16_t before = target.PixelAt(105, 105);
