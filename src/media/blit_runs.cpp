@@ -1,5 +1,7 @@
 #include "media/blit_runs.h"
 
+#include <algorithm>
+
 PixelRuns::PixelRuns(const platform::PixelView& picture, uint16_t key)
     : width_(picture.Empty() ? 0 : picture.width), height_(picture.Empty() ? 0 : picture.height), key_(key) {
     rowStart_.reserve(size_t(height_) + 1);
@@ -11,7 +13,11 @@ PixelRuns::PixelRuns(const platform::PixelView& picture, uint16_t key)
             while (x < width_ && row[x] == key) ++x;
             const int32_t left = x;
             while (x < width_ && row[x] != key) ++x;
-            if (x > left) runs_.push_back({left, x});
+            if (x > left) {
+                if (runs_.empty() || left < firstColumn_) firstColumn_ = left;
+                endColumn_ = std::max(endColumn_, x);
+                runs_.push_back({left, x});
+            }
         }
         if (runs_.size() > rowStart_.back()) {
             if (endRow_ == 0) firstRow_ = y;

@@ -32,6 +32,9 @@ class PixelRuns {
     // Rows [FirstRow, EndRow) hold every run; rows outside are fully transparent and never walked.
     int32_t FirstRow() const { return firstRow_; }
     int32_t EndRow() const { return endRow_; }
+    // Columns [FirstColumn, EndColumn) hold every run.
+    int32_t FirstColumn() const { return firstColumn_; }
+    int32_t EndColumn() const { return endColumn_; }
     // The heap memory the run form holds, for the budgets of the caches that keep it.
     size_t MemoryBytes() const {
         return sizeof(*this) + rowStart_.capacity() * sizeof(uint32_t) + runs_.capacity() * sizeof(PixelRun);
@@ -51,6 +54,8 @@ class PixelRuns {
     uint16_t key_ = 0;
     int32_t firstRow_ = 0;
     int32_t endRow_ = 0;
+    int32_t firstColumn_ = 0;
+    int32_t endColumn_ = 0;
     std::vector<uint32_t> rowStart_;
     std::vector<PixelRun> runs_;
 };

@@ -381,28 +381,22 @@ __attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, co
     const int32_t clipLeft = r.Left, clipRight = r.Right;
     const int32_t top = std::max(r.Top, runs.FirstRow()), bottom = std::min(r.Bottom, runs.EndRow());
     if (clipRight <= clipLeft || bottom <= top) return;
+    // Only the box of the picture's opaque pixels inside the clip is noted as written: the clear margins
+    // of a picture are then neither restored, compared, composed nor presented by the frame's consumers.
+    const int32_t markLeft = std::max(clipLeft, runs.FirstColumn()), markRight = std::min(clipRight, runs.EndColumn());
+    if (markRight <= markLeft) return;
+    platform::NoteWrite(dst, dstPitch, dx + markLeft - clipLeft, dy + top - r.Top, markRight - markLeft, bottom - top);
     const uint32_t* const starts = runs.RowStarts();
     const PixelRun* const all = runs.Runs();
     const auto* s = reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(top) * srcPitch;
     auto* d = reinterpret_cast<uint8_t*>(dst) + ptrdiff_t(dy + top - r.Top) * dstPitch + ptrdiff_t(dx - clipLeft) * 2;
     const bool wholeRows = clipLeft == 0 && clipRight == runs.Width();
-    // Only the box of the runs drawn is noted as written, not the whole clip: the clear margins of a
-    // picture are then neither restored, compared, composed nor presented by the frame's consumers.
-    int32_t writtenLeft = clipRight, writtenRight = clipLeft, writtenTop = bottom, writtenBottom = top;
-    const auto wrote = [&](int32_t y, int32_t left, int32_t right) __attribute__((always_inline)) {
-        writtenLeft = std::min(writtenLeft, left);
-        writtenRight = std::max(writtenRight, right);
-        writtenTop = std::min(writtenTop, y);
-        writtenBottom = y + 1;
-    };
     for (int32_t y = top; y < bottom; ++y, s += srcPitch, d += dstPitch) {
         const u16* srow = reinterpret_cast<const u16*>(s);
         u16* drow = reinterpret_cast<u16*>(d);
         const PixelRun* run = all + starts[y];
         const PixelRun* const end = all + starts[y + 1];
         if (wholeRows) {
-            // A row's runs lie left to right.
-            if (run != end) wrote(y, run->left, (end - 1)->right);
             for (; run != end; ++run)
                 op(srow + run->left, drow + run->left, run->right - run->left, y - r.Top, run->left);
             continue;
@@ -410,15 +404,9 @@ __attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, co
         for (; run != end; ++run) {
             if (run->left >= clipRight) break;
             const int32_t left = std::max(run->left, clipLeft), right = std::min(run->right, clipRight);
-            if (left < right) {
-                op(srow + left, drow + left, right - left, y - r.Top, left - clipLeft);
-                wrote(y, left, right);
-            }
+            if (left < right) op(srow + left, drow + left, right - left, y - r.Top, left - clipLeft);
         }
     }
-    if (writtenLeft < writtenRight)
-        platform::NoteWrite(dst, dstPitch, dx + writtenLeft - clipLeft, dy + writtenTop - r.Top, writtenRight - writtenLeft,
-                            writtenBottom - writtenTop);
 }
 
 // A run's pixels are all drawn, a vector at a time. A run of a vector or more ends with one more vector

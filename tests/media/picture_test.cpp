@@ -205,10 +205,10 @@ TEST(PictureRunForm, NewPixelsDropTheRunForm) {
     EXPECT_EQ(src.RunForm(0), nullptr);
 }
 
-// A picture drawn by its runs notes as written only the box of the pixels it drew: the frame's
-// consumers (restore, comparison, composite, present) then leave its clear margins alone. The same
-// draws without the run form land the same pixels.
-TEST(PictureRunForm, ARunDrawMarksOnlyTheBoxOfWhatItDrew) {
+// A picture drawn by its runs notes as written only the box of its opaque pixels inside the rectangle
+// drawn: the frame's consumers (restore, comparison, composite, present) then leave its clear margins
+// alone. The same draws without the run form land the same pixels.
+TEST(PictureRunForm, ARunDrawMarksOnlyTheBoxOfItsOpaquePixels) {
     // 200 x 100, clear but for a blob at columns 70..99 of rows 20..59 and one pixel at (150, 80).
     Tzor_PlainPic src(200, 100);
     for (int y = 0; y < 100; ++y)
@@ -231,8 +231,8 @@ TEST(PictureRunForm, ARunDrawMarksOnlyTheBoxOfWhatItDrew) {
     };
     const Case cases[] = {
         {"whole", 300, 200, {0, 0, 200, 100}, 370, 220, 451, 281},
-        {"the blob's right part", 300, 200, {85, 0, 200, 70}, 300, 220, 315, 260},
-        {"the lone pixel only", 300, 200, {120, 60, 200, 100}, 330, 220, 331, 221},
+        {"the blob's right part", 300, 200, {85, 0, 200, 70}, 300, 220, 366, 270},
+        {"right of the blob", 300, 200, {120, 60, 200, 100}, 300, 200, 331, 221},
         {"past the left edge", -80, 10, {0, 0, 200, 100}, 0, 30, 71, 91},
         {"nothing opaque in it", 300, 200, {0, 0, 60, 100}, 0, 0, 0, 0},
     };
