@@ -374,6 +374,7 @@ namespace {
 // offset being the part's first column relative to r.Left. Runs are few per row; the choice of
 // operation was made once, by the caller. The tables and the clip are held in locals: stores into the
 // destination go through memcpy, which may alias anything, and would otherwise reload them per run.
+// BlitRuns has noted the writes.
 template <class Op>
 __attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, const PicRect& r, int32_t dx,
                                                     int32_t dy, const PixelRuns& runs, int32_t srcPitch,
@@ -381,11 +382,6 @@ __attribute__((always_inline)) inline void WalkRuns(const u16* src, u16* dst, co
     const int32_t clipLeft = r.Left, clipRight = r.Right;
     const int32_t top = std::max(r.Top, runs.FirstRow()), bottom = std::min(r.Bottom, runs.EndRow());
     if (clipRight <= clipLeft || bottom <= top) return;
-    // Only the box of the picture's opaque pixels inside the clip is noted as written: the clear margins
-    // of a picture are then neither restored, compared, composed nor presented by the frame's consumers.
-    const int32_t markLeft = std::max(clipLeft, runs.FirstColumn()), markRight = std::min(clipRight, runs.EndColumn());
-    if (markRight <= markLeft) return;
-    platform::NoteWrite(dst, dstPitch, dx + markLeft - clipLeft, dy + top - r.Top, markRight - markLeft, bottom - top);
     const uint32_t* const starts = runs.RowStarts();
     const PixelRun* const all = runs.Runs();
     const auto* s = reinterpret_cast<const uint8_t*>(src) + ptrdiff_t(top) * srcPitch;
@@ -504,6 +500,13 @@ KeyedRuns(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, co
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void BlitRuns(RunMode mode, const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy,
                             const PixelRuns& runs, u16 tint, int32_t param, int32_t srcPitch, int32_t dstPitch,
                             int32_t phase) {
+    // Only the box of the picture's opaque pixels inside the clip is noted as written: the clear margins
+    // of a picture are then neither restored, compared, composed nor presented by the frame's consumers.
+    // Noted here, once, so that the run walks stay as tight as they were.
+    const int32_t top = std::max(r.Top, runs.FirstRow()), bottom = std::min(r.Bottom, runs.EndRow());
+    const int32_t left = std::max(r.Left, runs.FirstColumn()), right = std::min(r.Right, runs.EndColumn());
+    if (right <= left || bottom <= top) return;
+    platform::NoteWrite(dst, dstPitch, dx + left - r.Left, dy + top - r.Top, right - left, bottom - top);
     if (mode == RunMode::Keyed) return KeyedRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch);
     const u16 tr = Red(tint), tg = Green(tint), tb = Blue(tint);
     const V vr = Splat(tr), vg = Splat(tg), vb = Splat(tb);
