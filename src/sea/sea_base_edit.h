@@ -163,6 +163,7 @@ private:
     };
     std::vector<CellWords> Cells;  // [row * RowWords + word]
     std::vector<uint16_t> KnownWords;  // per row: bit w set when word w's terrain answers are kept
+    static_assert(RowWords <= 16, "a row's known words are bits of one 16-bit mask");
     uint32_t KeptShipSets = 0, KeptCellSets = 0;  // the settings of the tests the kept answers came from
 
     // The terrain answers of the 64 cells of word w of the row, asked and kept.

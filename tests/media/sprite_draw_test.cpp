@@ -3,6 +3,8 @@
 // merged character pictures, and a golden picture of an equipped character and an NPC.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/frametick.h"
 #include "media/mainrole.h"
 #include "media/zor_graph.h"
@@ -468,6 +470,20 @@ struct SmallWorld {
     }
 };
 
+// What the pointer at (x, y) is found over when `draw` draws with kept pictures, and when it draws the
+// frames one by one.
+template <class Draw> std::pair<void*, void*> HitsKeptAndDirect(Tmainrole& role, int x, int y, Draw&& draw) {
+    SpriteHitX = x, SpriteHitY = y;
+    void* found[2] = {};
+    for (bool composing : {true, false}) {
+        role.SetComposing(composing);
+        ObjectUnderPointer = nullptr;
+        draw();
+        found[composing] = ObjectUnderPointer;
+    }
+    return {found[1], found[0]};
+}
+
 TEST(SpriteSmall, KeptPicturesDrawWhatTheFramesDrawOneByOne) {
     SmallWorld world;
     Tmainrole& role = *world.role;
@@ -509,15 +525,9 @@ TEST(SpriteSmall, KeptPicturesDrawWhatTheFramesDrawOneByOne) {
                 // The pointer on a grid of places around the drawings, both parities among them.
                 for (int hy = at.second - 100; hy < at.second + 6; hy += 4)
                     for (int hx = at.first - 40; hx < at.first + 110; hx += 5) {
-                        SpriteHitX = hx, SpriteHitY = hy + (hx & 1);
-                        void* found[2];
-                        for (bool composing : {true, false}) {
-                            role.SetComposing(composing);
-                            ObjectUnderPointer = nullptr;
-                            draw(c, at, frame, kept, false);
-                            found[composing] = ObjectUnderPointer;
-                        }
-                        ASSERT_EQ(found[0], found[1]) << "tint " << c.tint << " hit " << hx << "," << SpriteHitY;
+                        const auto [composed, plain] =
+                            HitsKeptAndDirect(role, hx, hy + (hx & 1), [&] { draw(c, at, frame, kept, false); });
+                        ASSERT_EQ(composed, plain) << "tint " << c.tint << " hit " << hx << "," << SpriteHitY;
                     }
             }
     ObjectUnderPointer = nullptr;
@@ -725,15 +735,9 @@ TEST(SpriteShadow, KeptFullSizeShadowsDrawWhatTheFrameDraws) {
                 if (frame != 0 || at.first != 60) continue;
                 for (int hy = at.second - 100; hy < at.second + 10; hy += 3)
                     for (int hx = at.first - 50; hx < at.first + 50; hx += 3) {
-                        SpriteHitX = hx, SpriteHitY = hy;
-                        void* found[2];
-                        for (bool composing : {true, false}) {
-                            role.SetComposing(composing);
-                            ObjectUnderPointer = nullptr;
-                            draw(tint, at, frame, kept, false);
-                            found[composing] = ObjectUnderPointer;
-                        }
-                        ASSERT_EQ(found[0], found[1]) << "tint " << tint << " hit " << hx << "," << hy;
+                        const auto [composed, plain] =
+                            HitsKeptAndDirect(role, hx, hy, [&] { draw(tint, at, frame, kept, false); });
+                        ASSERT_EQ(composed, plain) << "tint " << tint << " hit " << hx << "," << hy;
                     }
             }
     ObjectUnderPointer = nullptr;
