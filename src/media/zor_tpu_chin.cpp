@@ -1,6 +1,7 @@
 #include "media/zor_tpu_chin.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -536,6 +537,7 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
     const int64_t left = std::max<int64_t>(0, -int64_t(x)), top = std::max<int64_t>(0, -int64_t(y));
     const int64_t right = std::min<int64_t>(src.Width(), int64_t(target.view.width) - x);
     const int64_t bottom = std::min<int64_t>(src.Height(), int64_t(target.view.height) - y);
+    if (keeping_ && (left > 0 || top > 0 || right < src.Width() || bottom < src.Height())) keeping_->clipped_ = true;
     if (right <= left || bottom <= top) return;
     const PicRect part{src.Left + int32_t(left), src.Top + int32_t(top), src.Left + int32_t(right),
                        src.Top + int32_t(bottom)};
@@ -564,6 +566,97 @@ void Tzor_Chinese::DrawGlyph(int cache, uint16_t code, bool fullWidth, int32_t x
         BlitCopy(from.pixels, out, part, dx, dy, from.pitch, outPitch);
 }
 
+// Texts of up to MaxBytes bytes, one slot per hash: a window redrawn call by call draws the same names
+// and labels frame after frame, and finds them here as the glyph rows to copy from the atlases, without
+// converting, looking up and clipping each character again. At most Slots x MaxBytes glyphs are kept.
+struct Tzor_Chinese::RecentTexts {
+    static constexpr size_t Slots = 256, MaxBytes = 96;
+    struct Entry {
+        uint64_t hash = 0;
+        Size size = Size::Px16;
+        int64_t below = 0;  // what the walk returned, less the y it drew at
+        KeptText kept{std::string(), 0, 0, 0, 0, 0};
+    };
+    std::array<Entry, Slots> slots;
+};
+
+namespace {
+
+uint64_t RecentTextHash(int32_t size, int32_t style, uint16_t textColour, uint16_t backColour, int32_t wrapWidth,
+                        int32_t lineStep, std::string_view text) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    const auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
+    for (const char c : text) mix(static_cast<uint8_t>(c));
+    mix(uint64_t(uint32_t(size)) << 8 | uint64_t(uint8_t(style)));
+    mix(uint64_t(textColour) << 16 | backColour);
+    mix(uint64_t(uint32_t(wrapWidth)) << 32 | uint32_t(lineStep));
+    return h ^ h >> 29;
+}
+
+}  // namespace
+
+int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour,
+                               uint16_t backColour, int32_t wrapWidth, int32_t lineStep, std::string_view text,
+                               const GlyphTarget& target, bool transparent) {
+    // Only keyed texts onto the display are kept: their glyphs come from the atlases, which stay put
+    // while no cell changes. A kept text's own walk (keeping_) goes its own way.
+    if (!transparent || !target.display || keeping_ || text.size() > RecentTexts::MaxBytes)
+        return static_cast<int32_t>(
+            WalkAndDraw(size, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent));
+    if (!recent_) recent_ = std::make_unique<RecentTexts>();
+    const uint64_t hash = RecentTextHash(static_cast<int32_t>(size), style, textColour, backColour, wrapWidth, lineStep, text);
+    RecentTexts::Entry& e = recent_->slots[hash % RecentTexts::Slots];
+    KeptText& k = e.kept;
+    const platform::PixelView& view = target.view;
+    if (e.hash == hash && k.cellState_ == CellState && k.fontKind_ == FontKind && e.size == size &&
+        k.style_ == style && k.textColour_ == textColour && k.backColour_ == backColour && k.wrapWidth_ == wrapWidth &&
+        k.lineStep_ == lineStep && k.text_ == text) {
+        // The same glyphs at the same offsets from (x, y): drawn again where the walk drew them, or moved
+        // where none of them was cut and all of them land inside the target.
+        const int64_t dx = int64_t(x) - k.x_, dy = int64_t(y) - k.y_;
+        const bool inPlace = dx == 0 && dy == 0 && view.width == k.targetWidth_ && view.height == k.targetHeight_;
+        const bool inside = !k.clipped_ && k.left_ < k.right_ && k.left_ + dx >= 0 && k.top_ + dy >= 0 &&
+                            k.right_ + dx <= view.width && k.bottom_ + dy <= view.height;
+        if (inPlace || inside) {
+            for (const KeptText::Glyph& g : k.glyphs_)
+                GlyphRowsKeyed(g.from, g.fromPitch, view.Row(int32_t(g.y + dy)) + (g.x + dx), view.pitch, g.width,
+                               g.height, 0);
+            if (k.left_ < k.right_)
+                target.Wrote(int32_t(k.left_ + dx), int32_t(k.top_ + dy), k.right_ - k.left_, k.bottom_ - k.top_);
+            return static_cast<int32_t>(e.below + y);
+        }
+    }
+    // Walked, and kept when every glyph came from an atlas and no cell changed on the way.
+    e.hash = 0;
+    k.text_.assign(text);
+    k.style_ = style, k.textColour_ = textColour, k.backColour_ = backColour;
+    k.wrapWidth_ = wrapWidth, k.lineStep_ = lineStep;
+    k.cellState_ = 0;
+    k.glyphs_.clear();
+    k.keepable_ = true;
+    k.clipped_ = false;
+    k.left_ = INT32_MAX, k.top_ = INT32_MAX, k.right_ = INT32_MIN, k.bottom_ = INT32_MIN;
+    const uint64_t before = CellState;
+    int64_t below = 0;
+    {
+        struct Keeping {
+            KeptText*& slot;
+            ~Keeping() { slot = nullptr; }
+        } keeping{keeping_ = &k};
+        below = WalkAndDraw(size, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
+    }
+    if (k.keepable_ && CellState == before) {
+        e.hash = hash;
+        e.size = size;
+        e.below = below - y;
+        k.cellState_ = before;
+        k.fontKind_ = FontKind;
+        k.x_ = x, k.y_ = y;
+        k.targetWidth_ = view.width, k.targetHeight_ = view.height;
+    }
+    return static_cast<int32_t>(below);
+}
+
 void Tzor_Chinese::DrawKeptText(int32_t x, int32_t y, KeptText& kept, platform::Surface& target) {
     const platform::PixelView view = target.View();
     if (kept.cellState_ == CellState && kept.fontKind_ == FontKind && kept.x_ == x && kept.y_ == y &&
@@ -579,6 +672,7 @@ void Tzor_Chinese::DrawKeptText(int32_t x, int32_t y, KeptText& kept, platform::
     kept.cellState_ = 0;
     kept.glyphs_.clear();
     kept.keepable_ = true;
+    kept.clipped_ = false;
     kept.left_ = INT32_MAX, kept.top_ = INT32_MAX, kept.right_ = INT32_MIN, kept.bottom_ = INT32_MIN;
     const uint64_t before = CellState;
     struct Keeping {

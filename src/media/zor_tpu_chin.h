@@ -214,6 +214,7 @@ public:
         uint16_t fontKind_ = 0;
         int32_t x_ = 0, y_ = 0, targetWidth_ = 0, targetHeight_ = 0;
         bool keepable_ = false;  // every glyph of the walk came from an atlas
+        bool clipped_ = false;   // the target cut a glyph of the walk, or left one out
         int32_t left_ = INT32_MAX, top_ = INT32_MAX, right_ = INT32_MIN, bottom_ = INT32_MIN;
     };
     // Draws kept.Text() as DrawTextToSurface(x, y, style, textColour, backColour, wrapWidth, lineStep,
@@ -253,8 +254,15 @@ private:
                      int32_t wrapWidth, int32_t lineStep, std::string_view text, const GlyphTarget& target,
                      bool transparent);
     int32_t MeasureText(Size size, std::string_view text, int32_t style) const;
+    int64_t WalkAndDraw(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
+                        int32_t wrapWidth, int32_t lineStep, std::string_view text, const GlyphTarget& target,
+                        bool transparent);
 
     std::vector<std::unique_ptr<Cache>> caches_;
+    // The keyed texts drawn onto the display lately, each with the glyphs its walk drew (made on the
+    // first such draw).
+    struct RecentTexts;
+    std::unique_ptr<RecentTexts> recent_;
     // The kept text whose walk is under way: every glyph drawn is noted in it.
     KeptText* keeping_ = nullptr;
 };

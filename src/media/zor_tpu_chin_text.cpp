@@ -30,11 +30,12 @@ constexpr uint8_t QuestionMark = 63;
 Step NextStep(std::string_view text, size_t p, int32_t fullGlyphs) {
     const auto lead = static_cast<uint8_t>(text[p]);
     if (p + 1 >= text.size() || lead < 0x80) return {StepKind::Half, lead, 0, 1};
-    // The character's Big5 code finds its glyph; only the first two bytes of the conversion count.
-    const std::string big5 = GbToBig5(text.substr(p, 2), true);
-    const uint16_t m = big5.size() >= 2 ? Tzor_Chinese::GlyphIndex(static_cast<uint8_t>(big5[0]),
-                                                                    static_cast<uint8_t>(big5[1]))
-                                        : Tzor_Chinese::NotDoubleByte;
+    // The character's Big5 code finds its glyph: the pair converted as a GBK character (any lead from
+    // 0x81 but 0xFF starts one), or the pair itself where there is no conversion.
+    const auto trail = static_cast<uint8_t>(text[p + 1]);
+    const uint16_t code = lead >= 0x81 && lead != 0xFF ? GbCharToBig5(lead, trail) : 0;
+    const uint16_t m = code != 0 ? Tzor_Chinese::GlyphIndex(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code & 0xFF))
+                                 : Tzor_Chinese::GlyphIndex(lead, trail);
     if (m == Tzor_Chinese::InvalidCode) return {StepKind::Question, QuestionMark, 0, 2};
     if (m < fullGlyphs) return {StepKind::Full, 0, m, 2};
     return {StepKind::Half, lead, 0, 1};
@@ -115,9 +116,9 @@ int32_t Tzor_Chinese::TextWidth24(std::string_view text, int32_t style) const {
     return MeasureText(Size::Px24, text, style);
 }
 
-int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour,
-                               uint16_t backColour, int32_t wrapWidth, int32_t lineStep, std::string_view text,
-                               const GlyphTarget& target, bool transparent) {
+int64_t Tzor_Chinese::WalkAndDraw(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour,
+                                  uint16_t backColour, int32_t wrapWidth, int32_t lineStep, std::string_view text,
+                                  const GlyphTarget& target, bool transparent) {
     // The caller's colours and style come back even when a draw throws.
     struct Restore {
         Tzor_Chinese& r;
@@ -150,7 +151,7 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
         else
             (this->*drawHalf)(static_cast<int32_t>(cx), static_cast<int32_t>(cy), transparent, target, s.byte);
     });
-    return static_cast<int32_t>(below);
+    return below;
 }
 
 Tzor_Chinese::TextBox Tzor_Chinese::LayOutText(int32_t fontSize, int32_t x, int32_t y, int32_t style,

@@ -308,6 +308,53 @@ TEST_F(TextDraw, KeptTextDrawsWhatAWalkDrawsAfterAnyChange) {
     EXPECT_NE(walk, std::vector<uint16_t>(100, 0));
 }
 
+TEST_F(TextDraw, ARedrawnTextDrawsWhatAWalkDraws) {
+    // Two lines (the wrap breaks after the full-width glyphs), gold on black: drawn once (walked and
+    // kept), then again somewhere, compared with what a fresh renderer's walk draws there.
+    const std::string text = "Ab" + "中文"_gbk + " x9";
+    std::string many;  // every cell of the 16-pixel half-width cache built again
+    for (int b = 1; b <= GlyphCellsInUse[CacheA]; ++b) many += static_cast<char>(b);
+    struct Case {
+        const char* what;
+        int32_t x0, y0, width0;  // the first draw, on a target of that width
+        bool rebuildCells;       // other glyphs take every cell between the draws
+        int32_t x1, y1, width1;  // the second
+    } cases[] = {
+        {"the same place", 10, 20, 200, false, 10, 20, 200},
+        {"moved inside the target", 10, 20, 200, false, 63, 41, 200},
+        {"moved so that the target cuts it", 10, 20, 200, false, 170, 20, 200},
+        {"moved onto a target that cuts it", 10, 20, 200, false, 10, 20, 40},
+        {"cut when first drawn, then moved inside", 170, 20, 200, false, 10, 20, 200},
+        {"partly left of the target when first drawn", -20, 20, 200, false, 30, 20, 200},
+        {"its cells built again in between", 10, 20, 200, true, 10, 20, 200},
+    };
+    const auto marks = [](platform::Surface& s) {
+        std::vector<uint32_t> rows;
+        for (int32_t y = 0; y < s.Height(); ++y) rows.push_back(s.Writes().changed.Row(y));
+        return rows;
+    };
+    for (const Case& c : cases) {
+        renderer = std::make_unique<Tzor_Chinese>();
+        // The first walk builds the cells; the second, building none, is the one kept.
+        platform::Surface first(c.width0, 100);
+        for (int round = 0; round < 2; ++round)
+            renderer->DrawTextToSurface(c.x0, c.y0, 0, Gold, 0, 56, 16, text, first, true);
+        if (c.rebuildCells) {
+            platform::Surface scratch(800, 100);
+            renderer->DrawTextToSurface(0, 0, 0, 0xF800, 0, 800, 16, many, scratch, true);
+        }
+        platform::Surface drawn(c.width1, 100), walked(c.width1, 100);
+        drawn.TrackWrites();
+        walked.TrackWrites();
+        const int32_t drawnBelow = renderer->DrawTextToSurface(c.x1, c.y1, 0, Gold, 0, 56, 16, text, drawn, true);
+        renderer = std::make_unique<Tzor_Chinese>();
+        const int32_t walkedBelow = renderer->DrawTextToSurface(c.x1, c.y1, 0, Gold, 0, 56, 16, text, walked, true);
+        EXPECT_EQ(CountDifferences(drawn, walked), 0) << c.what;
+        EXPECT_EQ(drawnBelow, walkedBelow) << c.what;
+        EXPECT_EQ(marks(drawn), marks(walked)) << c.what;
+    }
+}
+
 TEST(TextColours, NamesAndValues) {
     EXPECT_EQ(ColorTypeByName("gold"), TColorType::Gold);
     EXPECT_EQ(ColorTypeByName("DARKGRAY"), TColorType::DarkGray);
