@@ -348,9 +348,10 @@ __attribute__((optimize("no-tree-slp-vectorize"))) bool PoseFigure(const FigureD
 
 } // namespace
 
-const FigureRules& Tmainrole::RulesOf(int32_t figure) {
-    FigureRules& r = figureRules_[(uint32_t(figure) ^ (uint32_t(figure) >> 8)) % FigureRulesSlots];
-    if (r.figure == figure) return r;
+namespace {
+
+// The rules of the figure, into the table's slot r.
+[[gnu::noinline]] const FigureRules& WorkOutRules(FigureRules& r, int32_t figure) {
     r = {};
     r.figure = figure;
     r.plain = !HasRulesOfItsOwn(figure);
@@ -363,6 +364,13 @@ const FigureRules& Tmainrole::RulesOf(int32_t figure) {
     for (int32_t kind = 1; kind <= 3; ++kind) r.frames[size_t(kind - 1)] = uint8_t(FigureFrameCount(figure, kind));
     r.shadowed = !In(NeverShadowed, figure);
     return r;
+}
+
+} // namespace
+
+const FigureRules& Tmainrole::RulesOf(int32_t figure) {
+    FigureRules& r = figureRules_[(uint32_t(figure) ^ (uint32_t(figure) >> 8)) % FigureRulesSlots];
+    return r.figure == figure ? r : WorkOutRules(r, figure);
 }
 
 int32_t NormaliseFigureFrame(int32_t figure, int32_t kind, int32_t f) { return f % FigureFrameCount(figure, kind); }
