@@ -23,10 +23,15 @@
 //                           hit-tests the blit for the mouse. The SDL side does what any client drawing
 //                           figures by number must: it looks up the figure's record (animation length,
 //                           placement shift), finds the frame's surface among those loaded, blits it and
-//                           tests the mouse against the pixel under it. Ours stays a few per cent above it:
-//                           the run blit itself is about two thirds of ours and costs what SDL's RLE
-//                           blit does; the rest is the pose tables walked range by range, the kind
-//                           fallbacks, the kept-picture lookup and the written-rows note of every blit.
+//                           tests the mouse against the pixel under it. Ours is some 12 % under it
+//                           (0.84–0.88 of SDL interleaved at 30, 300 and 3,000; it was 0.95–1.05): a
+//                           plain monster's pose comes from the rules kept for its number (shift,
+//                           animation lengths, whether it may be shadowed) in one lookup, and its frame's
+//                           picture from a front whose slots hold their keys. The run blit itself is
+//                           about three quarters of ours and costs what SDL's RLE blit does; most of the
+//                           rest is the hit-testing draw's clip, the written-rows note of every blit and
+//                           the cache misses of the lookups, which the blits' traffic evicts between
+//                           draws of the same frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

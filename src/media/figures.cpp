@@ -48,6 +48,29 @@ bool TenFrameEffect(int32_t f, int32_t last) {
     return In(Fixed, f) || Between(f, 44001, last);
 }
 
+// How many frames the figure's animation of the kind runs.
+int32_t FigureFrameCount(int32_t figure, int32_t kind) {
+    if (kind == 3) {
+        if (In(AttackOf20, figure)) return 20;
+        if (figure == 10674) return 11;
+        if (figure == 10675) return 13;
+        if (figure == 10676 || figure == 10677) return 14;
+        if (figure == 20714) return 17;
+        if (TenFrameEffect(figure, 44091)) return 10;
+        if (figure == 44092 || figure == 44095) return 19;
+        if (figure == 44093 || figure == 44094) return 12;
+        if (figure == 44096) return 15;
+        return 8;
+    }
+    if (kind == 1) {
+        if (figure == 20712) return 12;
+        if (TenFrameEffect(figure, 44092)) return 10;
+        return 8;
+    }
+    if (TenFrameEffect(figure, 44093)) return 10;
+    return 8;
+}
+
 // ---- the drawing correction table (DrawFigure step 2) ------------------------------------------------
 
 struct Shift {
@@ -250,6 +273,27 @@ void CommonShadowPlace(int32_t figure, int32_t kind, int32_t direction, int32_t 
 
 int32_t NormalDirection(int32_t d) { return d >= 0 && d <= 7 ? d : 4; }
 
+// True for the figures that some rule of the posing or of the frame drawing names beyond a plain shift
+// and the animation lengths: PoseFigure's two, the kind and direction rows of CorrectFigure, every
+// group of AdjustFigurePlacement, the one whose kind 2 keeps its frame and the frame drawer's own
+// offsets. Each group here stands for a branch of those functions; a new branch there needs its
+// figures here, or the plain path would pose them without it.
+bool HasRulesOfItsOwn(int32_t figure) {
+    static constexpr Range Named[] = {
+        // PoseFigure and CorrectFigure
+        {10549, 10549}, {10664, 10667}, {10689, 10689}, {10700, 10700}, {10709, 10709}, {10713, 10714},
+        {10717, 10722}, {10727, 10730}, {10761, 10772}, {10778, 10779}, {10786, 10787}, {10790, 10790},
+        {42015, 42016},
+        // AdjustFigurePlacement, besides its static pictures and ten-frame effects
+        {20500, 20518}, {20601, 20609}, {41057, 41057}, {41076, 41079}, {41182, 41194}, {41378, 41390},
+        {42001, 42014}, {42017, 42024}, {65001, 65009}, {66002, 66004},
+        // kind 2 without the halving
+        {44093, 44093},
+        // the frame drawers' offsets
+        {10660, 10660}, {10677, 10677}, {20484, 20484}, {42103, 42103}, {42105, 42105}};
+    return figure <= 0 || In(Named, figure) || In(StaticPictures, figure) || TenFrameEffect(figure, 44091);
+}
+
 // What the full-size and three-quarter-size figure drawings share before their shadows: the correction
 // table, the animation length, the kind check, the direction, the kind-2 halving, the anchor and the
 // placement table.
@@ -264,7 +308,24 @@ struct FigurePose {
 // same way, never copied whole: the drawing's fields were just stored one by one, and wide loads over
 // them (or over the pose's) wait for those stores to reach the cache instead of taking them directly.
 __attribute__((optimize("no-tree-slp-vectorize"))) bool PoseFigure(const FigureDrawing& in, bool small,
-                                                                   FigurePose& p) {
+                                                                   const FigureRules& rules, FigurePose& p) {
+    if (rules.plain) {
+        // What the full path below comes to for a figure no rule names: its shift (none at
+        // three-quarter size for the rows left out there), its animation length, nothing else.
+        const int32_t kind = in.kind;
+        if (kind < 1 || kind > 3) return false;
+        p.x = in.x + (small ? rules.smallDx : rules.dx);
+        p.y = in.y + (small ? rules.smallDy : rules.dy);
+        p.figure = p.original = in.figure;
+        p.kind = kind;
+        p.frame = in.frame % rules.frames[size_t(kind - 1)];
+        if (kind == 2) p.frame /= 2;
+        p.direction = NormalDirection(in.direction);
+        p.bodyX = p.x;
+        p.bodyY = p.y - (small ? 4 : 52);
+        p.shadowed = rules.shadowed;
+        return true;
+    }
     p.x = in.x;
     p.y = in.y;
     p.figure = p.original = in.figure;
@@ -287,27 +348,32 @@ __attribute__((optimize("no-tree-slp-vectorize"))) bool PoseFigure(const FigureD
 
 } // namespace
 
-int32_t NormaliseFigureFrame(int32_t figure, int32_t kind, int32_t f) {
-    if (kind == 3) {
-        if (In(AttackOf20, figure)) return f % 20;
-        if (figure == 10674) return f % 11;
-        if (figure == 10675) return f % 13;
-        if (figure == 10676 || figure == 10677) return f % 14;
-        if (figure == 20714) return f % 17;
-        if (TenFrameEffect(figure, 44091)) return f % 10;
-        if (figure == 44092 || figure == 44095) return f % 19;
-        if (figure == 44093 || figure == 44094) return f % 12;
-        if (figure == 44096) return f % 15;
-        return f % 8;
+namespace {
+
+// The rules of the figure, into the table's slot r.
+[[gnu::noinline]] const FigureRules& WorkOutRules(FigureRules& r, int32_t figure) {
+    r = {};
+    r.figure = figure;
+    r.plain = !HasRulesOfItsOwn(figure);
+    if (!r.plain) return r;
+    if (const Shift* s = FindPlainShift(figure)) {
+        r.dx = int16_t(s->dx);
+        r.dy = int16_t(s->dy);
+        if (!In(NotAtSmallSize, figure)) r.smallDx = r.dx, r.smallDy = r.dy;
     }
-    if (kind == 1) {
-        if (figure == 20712) return f % 12;
-        if (TenFrameEffect(figure, 44092)) return f % 10;
-        return f % 8;
-    }
-    if (TenFrameEffect(figure, 44093)) return f % 10;
-    return f % 8;
+    for (int32_t kind = 1; kind <= 3; ++kind) r.frames[size_t(kind - 1)] = uint8_t(FigureFrameCount(figure, kind));
+    r.shadowed = !In(NeverShadowed, figure);
+    return r;
 }
+
+} // namespace
+
+const FigureRules& Tmainrole::RulesOf(int32_t figure) {
+    FigureRules& r = figureRules_[(uint32_t(figure) ^ (uint32_t(figure) >> 8)) % FigureRulesSlots];
+    return r.figure == figure ? r : WorkOutRules(r, figure);
+}
+
+int32_t NormaliseFigureFrame(int32_t figure, int32_t kind, int32_t f) { return f % FigureFrameCount(figure, kind); }
 
 bool AdjustFigurePlacement(int32_t& x, int32_t& y, int32_t& figure, bool fullSize, int32_t& frame,
                            int32_t& direction, int32_t& kind) {
@@ -421,6 +487,11 @@ void Tmainrole::DrawFigureFrame(int32_t x, int32_t y, bool stipple, int32_t tint
     else if (figure == 42103) y += 32;
     else if (figure == 42105) y += 13;
     else if (Between(figure, 65006, 65009)) y -= 15;
+    DrawPosedFrame(x, y, stipple, tint, target, frame, direction, kind, figure, owner);
+}
+
+void Tmainrole::DrawPosedFrame(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target,
+                               int32_t frame, int32_t direction, int32_t kind, int32_t figure, void* owner) {
     const TintChoice t = DecodeTintCode(tint, stipple);
     // The frame with its kind fallbacks: kind 1 (frame mod 8), then kind 2.
     auto collect = [&](std::array<Layer, 4>& out) {
@@ -434,8 +505,12 @@ void Tmainrole::DrawFigureFrame(int32_t x, int32_t y, bool stipple, int32_t tint
     if (!t.stipple && composing_) {
         // Unstippled figure frames look the same wherever they stand: expanded once, drawn by their runs.
         const ComposedKey key{{-1, figure, kind, direction, frame, tint, 0, 0, 0}};
-        const Composed* c = FindComposed(key);
-        if (!c) c = Merged(key, collect, tint);
+        FigureMemo& memo = FigureMemoOf(key);
+        const Composed* c = FindFigureFrame(memo, key);
+        if (!c) {
+            c = Merged(key, collect, tint);
+            memo.Remember(key, c);
+        }
         if (c->picture.Loaded)
             target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x + c->x, y + c->y, c->picture, true);
         return;
@@ -453,6 +528,11 @@ void Tmainrole::DrawFigureFrameSmall(int32_t x, int32_t y, bool stipple, int32_t
     direction = NormalDirection(direction);
     y -= 39;
     AdjustFigurePlacement(x, y, figure, false, frame, direction, kind);
+    DrawPosedFrameSmall(x, y, stipple, tint, target, frame, direction, kind, figure, owner);
+}
+
+void Tmainrole::DrawPosedFrameSmall(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target,
+                                    int32_t frame, int32_t direction, int32_t kind, int32_t figure, void* owner) {
     const auto frames = FigureSlot(figure, kind, frame, direction);
     if (!frames) return;
     const FrameView f = frames->Frame(frame);
@@ -491,7 +571,8 @@ const Tmainrole::Composed* Tmainrole::SmallFrame(const ComposedKey& key, const F
 
 void Tmainrole::DrawFigure(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {
     FigurePose pose;
-    if (!PoseFigure(in, false, pose)) return;
+    const FigureRules& rules = RulesOf(in.figure);
+    if (!PoseFigure(in, false, rules, pose)) return;
     auto& [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = pose;
     if (in.drawShadow && shadowed) {
         const int32_t style = in.shadowStyle;
@@ -527,12 +608,16 @@ void Tmainrole::DrawFigure(const FigureDrawing& in, Tzor_PlainPic& target, void*
             if (figure == 10123) bodyY = y - 38;
         }
     }
-    if (in.drawBody) DrawFigureFrame(bodyX, bodyY, in.stipple, in.tint, target, frame, direction, kind, figure, owner);
+    if (!in.drawBody) return;
+    // A plain figure's pose is already what the frame drawer would make of it.
+    if (rules.plain) DrawPosedFrame(bodyX, bodyY, in.stipple, in.tint, target, frame, direction, kind, figure, owner);
+    else DrawFigureFrame(bodyX, bodyY, in.stipple, in.tint, target, frame, direction, kind, figure, owner);
 }
 
 void Tmainrole::DrawFigureSmall(const FigureDrawing& in, Tzor_PlainPic& target, void* owner) {
     FigurePose pose;
-    if (!PoseFigure(in, true, pose)) return;
+    const FigureRules& rules = RulesOf(in.figure);
+    if (!PoseFigure(in, true, rules, pose)) return;
     auto& [x, y, bodyX, bodyY, figure, original, frame, direction, kind, shadowed] = pose;
     if (in.drawShadow && shadowed) {
         const int32_t style = in.shadowStyle;
@@ -567,6 +652,8 @@ void Tmainrole::DrawFigureSmall(const FigureDrawing& in, Tzor_PlainPic& target, 
             bodyY = figure == 10123 ? y - 9 : y - 12;
         }
     }
-    if (in.drawBody)
-        DrawFigureFrameSmall(bodyX, bodyY, in.stipple, in.tint, target, frame, direction, kind, figure, owner);
+    if (!in.drawBody) return;
+    if (rules.plain)
+        DrawPosedFrameSmall(bodyX, bodyY - 39, in.stipple, in.tint, target, frame, direction, kind, figure, owner);
+    else DrawFigureFrameSmall(bodyX, bodyY, in.stipple, in.tint, target, frame, direction, kind, figure, owner);
 }

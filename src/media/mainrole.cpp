@@ -331,8 +331,29 @@ const Tmainrole::Composed* Tmainrole::FindComposed(const ComposedKey& k) {
     return c;
 }
 
+Tmainrole::FigureMemo& Tmainrole::FigureMemoOf(const ComposedKey& k) {
+    // The figure, kind and tint choose where the animation starts; its directions and frames follow
+    // on from there (at most 20 frames a direction).
+    const uint32_t start = (uint32_t(k.v[1]) * 0x9E3779B1u + uint32_t(k.v[2]) * 0x85EBCA77u +
+                            uint32_t(k.v[5]) * 0xC2B2AE3Du) >> 20;
+    return figureMemo_[(start + uint32_t(k.v[3]) * 20 + uint32_t(k.v[4])) % FigureMemoSlots];
+}
+
+const Tmainrole::Composed* Tmainrole::FindFigureFrame(FigureMemo& memo, const ComposedKey& k) {
+    if (!memo.Holds(k)) {
+        const Composed* c = FindComposed(k);
+        if (c) memo.Remember(k, c);
+        return c;
+    }
+    Composed* c = memo.composed;
+    c->lastUse = ++composedClock_;
+    c->lastTick = FrameTick;
+    return c;
+}
+
 void Tmainrole::ForgetComposedMemo() {
     for (size_t i = 0; i < ComposedMemoSlots; ++i) composedMemo_[i].composed = nullptr;
+    for (size_t i = 0; i < FigureMemoSlots; ++i) figureMemo_[i].composed = nullptr;
 }
 
 const Tmainrole::Composed* Tmainrole::Merged(const ComposedKey& k, const LayerSource& collect, int32_t tintCode) {

@@ -65,6 +65,17 @@ struct FigureDrawing {
     int32_t figure = 0;
 };
 
+// What the correction, placement and animation tables decide for one figure number, kept per number
+// by the composer: most figures drawn are plain monsters, whose pose needs only this.
+struct FigureRules {
+    int32_t figure = 0;               // the number these are for
+    int16_t dx = 0, dy = 0;           // the correction table's shift at full size
+    int16_t smallDx = 0, smallDy = 0; // and at three-quarter size
+    std::array<uint8_t, 3> frames{};  // the animation lengths of kinds 1, 2 and 3
+    bool plain = false;               // no rule names it beyond the shift and the lengths
+    bool shadowed = false;            // may get a ground shadow
+};
+
 // The entries of a character drawing in order: 0 the body, k the equipment item k.
 std::array<int32_t, 4> LayerOrder(int32_t model, int32_t direction);
 
@@ -167,6 +178,14 @@ class Tmainrole {
         size_t operator()(const ComposedKey& k) const;
     };
     Tzor_MrgFile& Archive(std::string_view name);
+    // The rules of the figure number, worked out from the tables on its first drawing (and again when
+    // another number took its place in the small table that keeps them).
+    const FigureRules& RulesOf(int32_t figure);
+    // The frame drawers after their own corrections: the frame in its animation and direction, placed.
+    void DrawPosedFrame(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target, int32_t frame,
+                        int32_t direction, int32_t kind, int32_t figure, void* owner);
+    void DrawPosedFrameSmall(int32_t x, int32_t y, bool stipple, int32_t tint, Tzor_PlainPic& target,
+                             int32_t frame, int32_t direction, int32_t kind, int32_t figure, void* owner);
     // The frame of a figure that DrawFigureFrame and its small twin would draw: slot lookups with the
     // kind fallbacks. Null when every lookup fails.
     std::shared_ptr<const DecodedFrames> FigureSlot(int32_t figure, int32_t& kind, int32_t& frame, int32_t direction);
@@ -207,6 +226,29 @@ class Tmainrole {
     };
     static constexpr size_t ComposedMemoSlots = 1024;
     std::unique_ptr<ComposedMemo[]> composedMemo_ = std::make_unique<ComposedMemo[]>(ComposedMemoSlots);
+    // The figure frames' own front, in front of that one: a slot holds the key's five varying words
+    // itself, so a hit reads neither the key's hash nor the picture's copy of the key, and the frames
+    // of one figure's animation sit in neighbouring slots, where one figure's poses never push out
+    // one another. Emptied with the memo above.
+    struct FigureMemo {
+        int32_t figure = 0, kind = 0, direction = 0, frame = 0, tint = 0;
+        Composed* composed = nullptr;
+        bool Holds(const ComposedKey& k) const {
+            return composed && figure == k.v[1] && kind == k.v[2] && direction == k.v[3] && frame == k.v[4] &&
+                   tint == k.v[5];
+        }
+        void Remember(const ComposedKey& k, const Composed* c) {
+            *this = {k.v[1], k.v[2], k.v[3], k.v[4], k.v[5], const_cast<Composed*>(c)};
+        }
+    };
+    static constexpr size_t FigureMemoSlots = 512;
+    std::unique_ptr<FigureMemo[]> figureMemo_ = std::make_unique<FigureMemo[]>(FigureMemoSlots);
+    // The slot of a figure frame's key {-1, figure, kind, direction, frame, tint, 0, 0, 0}.
+    FigureMemo& FigureMemoOf(const ComposedKey& key);
+    // The picture kept under the key, through its slot first (which it then holds).
+    const Composed* FindFigureFrame(FigureMemo& memo, const ComposedKey& key);
+    static constexpr size_t FigureRulesSlots = 256;
+    std::array<FigureRules, FigureRulesSlots> figureRules_{};
     void ForgetComposedMemo();
     int64_t composedBytes_ = 0;
     // The three-quarter-size characters and stippled small frames kept (their own share of the budget):

@@ -293,6 +293,82 @@ TEST_F(Drawing, FiguresGetTheirGroundShadowsAndCorrections) {
     EXPECT_EQ(Find(scene, 0x6400), std::make_pair(100, 100));
 }
 
+// Where a figure's body lands and which frame shows, at both sizes, for figures the tables name only by
+// their shift or animation length and for neighbours with rules of their own. Each case is drawn twice
+// over, the second time from what the first kept.
+TEST(FigurePoses, BodiesLandWhereTheTablesPutThem) {
+    spritefix::SpriteData data;
+    // Frames of 2 × 2 (one pixel left at three-quarter size); frame k of direction d is colour + d * 16 + k.
+    data.Archive("role/npc13.mrg", {{"role\\10052w.cp", QuadPack(8, 0x1000)},
+                                    {"role\\10540w.cp", QuadPack(8, 0x2000)},
+                                    {"role\\10014a.cp", QuadPack(20, 0x3000)},
+                                    {"role\\10015a.cp", QuadPack(20, 0x3800)},
+                                    {"role\\10700w.cp", QuadPack(8, 0x4000)},
+                                    {"role\\10790w.cp", QuadPack(8, 0x5000)},
+                                    {"role\\10664s.cp", QuadPack(8, 0x6000)}});
+    Tmainrole role;
+    struct Case {
+        int32_t figure, kind, direction, frame;
+        int x, y, smallX, smallY;     // where the body's top-left lands at full and three-quarter size
+        uint16_t colour, smallColour; // the frame shown; 0: nothing drawn
+    };
+    // Drawn at (100, 150): the body goes 52 higher at full size, 4 + 39 at three-quarter size.
+    const Case cases[] = {
+        {10052, 1, 2, 3, 100, 88, 100, 97, 0x1023, 0x1023},   // its shift (0, -10) at both sizes
+        {10052, 1, 9, 10, 100, 88, 100, 97, 0x1042, 0x1042},  // direction 4 for one outside 0 … 7; 8 frames
+        {10052, 2, 1, 7, 100, 88, 100, 97, 0x1013, 0x1013},   // kind 2 halves the frame, then falls back to 1
+        {10052, 0, 1, 1, 0, 0, 0, 0, 0, 0},                   // no kind outside 1 … 3 draws
+        {10052, 4, 1, 1, 0, 0, 0, 0, 0, 0},
+        {10052, 1, 1, -7, 0, 0, 0, 0, 0, 0},                  // nor a frame before the first
+        {10540, 1, 0, 0, 100, 128, 100, 107, 0x2000, 0x2000}, // shifted (0, 30) at full size only
+        {10014, 3, 0, 25, 100, 98, 100, 107, 0x3005, 0x3005}, // an attack of 20 frames
+        {10015, 3, 0, 25, 100, 98, 100, 107, 0x3801, 0x3801}, // an attack of 8
+        {10700, 1, 0, 1, 100, 98, 100, 107, 0x4071, 0x4001},  // turned one direction back at full size only
+        {10790, 1, 2, 0, 80, 28, 80, 37, 0x5020, 0x5020},     // shifted by direction, (-20, -70) facing 2
+        {10664, 1, 6, 5, 100, 98, 100, 107, 0x6032, 0x6032},  // drawn as kind 2, half the direction and frame
+    };
+    Tzor_PlainPic scene(200, 200);
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases)
+            for (bool small : {false, true}) {
+                std::fill(scene.Pixels, scene.Pixels + 200 * 200, uint16_t(0));
+                FigureDrawing f;
+                f.x = 100, f.y = 150, f.figure = c.figure, f.kind = c.kind, f.direction = c.direction;
+                f.frame = c.frame, f.drawShadow = false;
+                if (small) role.DrawFigureSmall(f, scene, nullptr);
+                else role.DrawFigure(f, scene, nullptr);
+                const uint16_t colour = small ? c.smallColour : c.colour;
+                const std::pair<int, int> at = small ? std::pair{c.smallX, c.smallY} : std::pair{c.x, c.y};
+                if (colour) EXPECT_EQ(Find(scene, colour), at) << c.figure << " kind " << c.kind << " small " << small;
+                EXPECT_EQ(spritefix::CountNonZero(scene), colour ? (small ? 1 : 4) : 0) << c.figure << " " << small;
+            }
+}
+
+// The ground shadow follows the figure's shift, and a figure the tables never shadow gets none.
+TEST(FigurePoses, ShadowsFollowTheShiftOrStayAway) {
+    spritefix::SpriteData data;
+    data.Archive("role/npc13.mrg", {{"role\\10052w.cp", QuadPack(8, 0x1000)},
+                                    {"role\\10680w.cp", QuadPack(8, 0x2000)},
+                                    {"role\\65005.cp", QuadPack(1, 0x6500)}});
+    Tmainrole role;
+    Tzor_PlainPic scene(200, 200);
+    for (const int32_t figure : {10052, 10680}) {
+        std::fill(scene.Pixels, scene.Pixels + 200 * 200, uint16_t(0));
+        FigureDrawing f;
+        f.x = 100, f.y = 150, f.figure = figure, f.kind = 1;
+        role.DrawFigure(f, scene, nullptr);
+        // The common shadow at (x - 4, y - 68) from the shifted y, stippled: one of its top two pixels.
+        const auto shadow = Find(scene, 0x6500);
+        if (figure == 10052) {
+            EXPECT_EQ(shadow.second, 150 - 10 - 68);
+            EXPECT_TRUE(shadow.first == 96 || shadow.first == 97) << shadow.first;
+        } else {
+            EXPECT_EQ(shadow, std::make_pair(-1, -1));
+            EXPECT_EQ(spritefix::CountNonZero(scene), 4);
+        }
+    }
+}
+
 TEST_F(Drawing, ThreeQuarterSizeFiguresAndShadows) {
     // Frames of 2 × 2, which keep one pixel at three-quarter size.
     data.Archive("role/npc11.mrg", {{"role\\65005.cp", QuadPack(1, 0x7500)}, {"role\\66002.cp", QuadPack(1, 0x7600)}});
@@ -435,6 +511,43 @@ TEST(SpriteMerged, FigureFramesKeepWhatTheyShowAndDrawTheSame) {
     }
     ObjectUnderPointer = nullptr;
     SpriteHitX = SpriteHitY = 0;
+}
+
+// More figure frames than the kept pictures' budget holds: the ones given up are merged again when next
+// drawn, and every draw shows what the frame drawn directly shows.
+TEST(SpriteMerged, FigureFramesPastTheBudgetDrawTheSame) {
+    constexpr int Side = 200, Frames = 8;
+    std::vector<fixtures::PackFrame> frames;
+    for (int d = 0; d < 8; ++d)
+        for (int k = 0; k < Frames; ++k) {
+            // A clear border and a colour of its own for each frame.
+            std::string indices(size_t(Side * Side), '\0');
+            for (int row = 2; row < Side - 2; ++row)
+                std::fill_n(indices.begin() + row * Side + 2, Side - 4, char(1 + d * Frames + k));
+            frames.push_back({-Side / 2, -150, Side, Side, std::move(indices)});
+        }
+    fixtures::SpritePalette palette{};
+    for (int i = 1; i < 256; ++i) palette[size_t(i)] = uint16_t(0x0800 + i);
+    spritefix::SpriteData data;
+    data.Archive("role/npc11.mrg", {{"role\\10010w.cp", fixtures::BuildFramePack(frames, palette)}});
+    Tmainrole role;
+    role.SetBudgets(64 << 20, 64 << 20, 64 << 20);
+    static_assert(int64_t(Side) * Side * 2 * 8 * Frames > Tmainrole::ComposedBudget);
+    Tzor_PlainPic kept(240, 240), direct(240, 240);
+    for (int round = 0; round < 2; ++round)
+        for (int d = 0; d < 8; ++d)
+            for (int k = 0; k < Frames; ++k) {
+                FigureDrawing f;
+                f.x = 120, f.y = 230, f.figure = 10010, f.kind = 1, f.direction = d, f.frame = k, f.drawShadow = false;
+                for (Tzor_PlainPic* scene : {&kept, &direct}) {
+                    std::fill(scene->Pixels, scene->Pixels + 240 * 240, uint16_t(0x0841));
+                    role.SetComposing(scene == &kept);
+                    role.DrawFigure(f, *scene, nullptr);
+                }
+                ASSERT_TRUE(std::equal(kept.Pixels, kept.Pixels + 240 * 240, direct.Pixels)) << d << " " << k;
+                ASSERT_EQ(kept.PixelAt(120, 120), uint16_t(0x0800 + 1 + d * Frames + k));
+            }
+    EXPECT_LT(role.ComposedCount(), size_t(8 * Frames));
 }
 
 // Three-quarter-size characters and figures are kept as pictures (the layers merged, stippled frames once
