@@ -6,8 +6,9 @@
 // pointer sweeps over the tables or messages arrive frame after frame, which the hall draws call by call
 // rather than composing a retained picture the next frame throws away). The reference (hall/sdl) replays
 // the same frame through SDL2's SDL_BlitSurface into an 800 x 600 RGB565 surface: every picture the frame
-// drew, and every text the frame drew as one blit of its drawn pixels (SDL has no text of its own; one
-// blit per text is less work than the glyph-by-glyph drawing ours does). Each source is an RGB565 surface
+// drew, and every text the frame drew as one blit of its drawn pixels (SDL has no text of its own: an SDL
+// program keeps each text it has rendered as a surface; ours keeps the glyph rows a text's walk drew and
+// copies them glyph by glyph when the same text comes again). Each source is an RGB565 surface
 // with colour key 0 and RLE acceleration on, in the order the frame drew them. hall/memcpy copies only
 // the background's rows: the floor both sides share.
 //
