@@ -28,6 +28,7 @@ class ConsumedCopy {
   private:
     bool Fits(const TrackedBuffer& buffer) const;
     std::vector<uint16_t> copy_;
+    WrittenMarks differing_;
     const uint8_t* base_ = nullptr;
     int32_t pitch_ = 0;
     int32_t width_ = 0;

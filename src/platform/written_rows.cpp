@@ -123,25 +123,6 @@ bool WrittenMarks::Overlaps(const WrittenMarks& other) const {
     return false;
 }
 
-namespace {
-
-// True when the two spans of pixels are equal. Most marked chunks come out as they were, and a chunk is
-// a few dozen pixels: compared in words here rather than by a library call per chunk.
-bool SameSpan(const uint16_t* a, const uint16_t* b, int32_t pixels) {
-    int32_t i = 0;
-    for (; i + 16 <= pixels; i += 16) {
-        uint64_t x[4], y[4];
-        std::memcpy(x, a + i, sizeof x);
-        std::memcpy(y, b + i, sizeof y);
-        if (((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) != 0) return false;
-    }
-    for (; i < pixels; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-} // namespace
-
 bool ConsumedCopy::Fits(const TrackedBuffer& buffer) const {
     return buffer.base == base_ && buffer.pitch == pitch_ && buffer.width == width_ && buffer.height == height_ &&
            copy_.size() == size_t(width_) * size_t(height_);
@@ -170,23 +151,29 @@ void ConsumedCopy::KeepOnlyDiffering(TrackedBuffer& buffer) {
         copy_.resize(w * size_t(height_));
         for (int32_t y = 0; y < height_; ++y) std::memcpy(copy_.data() + size_t(y) * w, row(y), w * 2);
     } else if (changed.Any()) {
-        const int32_t shift = changed.ChunkShift(), width = buffer.width;
-        changed.KeepWhere([&](int32_t y, WrittenMarks::ChunkMask chunks) {
+        if (differing_.Width() != buffer.width || differing_.Height() != buffer.height)
+            differing_.Reset(buffer.width, buffer.height);
+        else
+            differing_.Clear();
+        const int32_t chunk = int32_t(1) << changed.ChunkShift();
+        for (int32_t y = 0; y < height_; ++y) {
+            const WrittenMarks::ChunkMask chunks = changed.Row(y);
+            if (chunks == 0) continue;
             const uint16_t* now = row(y);
             uint16_t* kept = copy_.data() + size_t(y) * w;
-            WrittenMarks::ChunkMask differing = 0;
-            // Chunk by chunk, so that a run that changed in one place keeps only that chunk marked.
-            for (uint64_t m = chunks; m != 0; m &= m - 1) {
-                const int32_t c = __builtin_ctzll(m);
-                const int32_t left = c << shift;
-                if (left >= width) break;
-                const int32_t end = std::min((c + 1) << shift, width);
-                if (SameSpan(now + left, kept + left, end - left)) continue;
-                std::memcpy(kept + left, now + left, size_t(end - left) * 2);
-                differing |= WrittenMarks::ChunkMask{1} << c;
-            }
-            return differing;
-        });
+            changed.ForEachRun(chunks, [&](int32_t first, int32_t end) {
+                // Most runs come out as they were: one comparison of the whole run says so.
+                if (std::memcmp(now + first, kept + first, size_t(end - first) * 2) == 0) return;
+                // Chunk by chunk, so that a run that changed in one place keeps only that chunk marked.
+                for (int32_t left = first; left < end; left += chunk) {
+                    const size_t bytes = size_t(std::min(left + chunk, end) - left) * 2;
+                    if (std::memcmp(now + left, kept + left, bytes) == 0) continue;
+                    std::memcpy(kept + left, now + left, bytes);
+                    differing_.Mark(left, y, 1, 1);
+                }
+            });
+        }
+        changed.KeepOnly(differing_);
     }
     valid_ = true;
     stamp_ = marks.stamp;

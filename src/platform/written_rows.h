@@ -50,14 +50,6 @@ class WrittenMarks {
     void Remove(const WrittenMarks& other);
     // True when the two sets share a chunk of some row.
     bool Overlaps(const WrittenMarks& other) const;
-    // Row by row, keeps of each marked row only the chunks keep(y, chunks) returns (the rows without a
-    // mark are not asked).
-    template <class F> void KeepWhere(F&& keep) {
-        if (!any_) return;
-        for (int32_t y = 0; y < height_; ++y)
-            if (const ChunkMask chunks = rows_[size_t(y)]) rows_[size_t(y)] = chunks & keep(y, chunks);
-        Recount();
-    }
     bool Any() const { return any_; }
     bool All() const { return all_; }
     ChunkMask Row(int32_t y) const { return y >= 0 && y < height_ ? rows_[size_t(y)] : ChunkMask{0}; }
