@@ -232,6 +232,19 @@ TEST_F(ConsumedScene, OnlyChunksThatDifferFromWhatTheConsumerLastReadStayMarked)
     copy.KeepOnlyDiffering(surface.Writes());
     EXPECT_EQ(ChunkRowsMarked(), 1);
     Consume();
+    // A pixel changed anywhere in a chunk, its first, last or middle words, keeps that chunk marked.
+    for (const int32_t x : {0, 15, 16, 31, 400, 784, 799}) {
+        Fill(0x0202);
+        Put(x, 599, 0x001F);
+        copy.KeepOnlyDiffering(surface.Writes());
+        EXPECT_EQ(ChunkRowsMarked(), 1) << x;
+        EXPECT_EQ(surface.Writes().changed.Row(599), WrittenMarks::ChunkMask{1} << (x / 32)) << x;
+        Consume();
+        Fill(0x0202);
+        copy.KeepOnlyDiffering(surface.Writes());
+        EXPECT_EQ(ChunkRowsMarked(), 1) << x;
+        Consume();
+    }
     Fill(0x0202);
     copy.KeepOnlyDiffering(surface.Writes());
     EXPECT_FALSE(surface.Writes().changed.Any());
