@@ -486,8 +486,9 @@ VECTOR_INLINE void RunCopy(const u16* __restrict s, u16* __restrict d, int32_t w
 
 // The keyed walk in a function of its own: it builds none of the other modes' constants, and its row
 // loop is laid out and given registers apart from theirs. Inside BlitRuns with them, a lone 64 × 96
-// sprite drew about a quarter slower.
-__attribute__((noinline, optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void
+// sprite drew about a quarter slower. It starts on a cache line: where the link put it on a half line,
+// its copy loop straddled two and a whole-frame keyed copy ran a sixth slower.
+__attribute__((noinline, aligned(64), optimize("no-tree-loop-distribute-patterns"))) PIXEL_ROUTINE void
 KeyedRuns(const u16* src, u16* dst, const PicRect& r, int32_t dx, int32_t dy, const PixelRuns& runs,
           int32_t srcPitch, int32_t dstPitch) {
     WalkRuns(src, dst, r, dx, dy, runs, srcPitch, dstPitch,
