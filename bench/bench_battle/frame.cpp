@@ -50,9 +50,10 @@
 // lines of the 1,640-byte combatant records and of the battle's tables that the giant's copy pushed out
 // of the cache; prefetching every line of the records before the passes brought no gain that showed
 // above the noise. The overlay pass no longer clears each of its draws with a string instruction before
-// filling it, and the bars' scale is worked out in integers; the pair still sits above level: medians
-// 1.16 to 1.3 between runs on this loaded machine, mins 1.05 to 1.11 (before those two, 1.22 to 1.3 and
-// 1.18 to 1.22 in the same runs). Beside the copy
+// filling it, and the bars' scale is worked out in integers, which took our frame 7 to 10 % faster
+// (medians and mins beside the unchanged build), but the pair still sits above level: medians 1.07 to
+// 1.26 between runs on this loaded machine, mins 1.08 to 1.16 (before, 1.16 to 1.45 and 1.18 to 1.27 in
+// the same runs). Beside the copy
 // floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand about a third
 // to a half above it. At 25 combatants the many-part giant stands on its strike frame, so its smoke
 // (alpha) and its wood effect (additive) play over and over: three frames of the five have two additive
