@@ -37,17 +37,31 @@
 // same runs is (memmove is two thirds of the SDL side's profile, SDL's run decoding a fifth). Our run
 // loop is no slower than that memcpy: handing the runs over 64 pixels to memcpy made our frame about a
 // fifth slower, and a prefetch of the next rows, stores aligned to the vector or a loop two vectors wide
-// were slower or no faster. The frame's own bookkeeping, which the replay has done for it once (the
-// depth, overlay and panel lists, the figure's look-ups, about a quarter of the frame, no piece of it
-// above 3 %), is what is left to tell them apart, so the pair sits about level: medians from 0.9 to 1.13
-// between runs on this machine (loaded, some 5 % stolen time), mins from 0.9 to 1.1. Beside the copy
+// were slower or no faster. Replayed alone from its recorded blit, the giant's copy took 3.3 to 4.0 us
+// by us and 3.4 to 3.5 us by SDL in interleaved runs, so the two copies are about level (SDL reads its
+// packed RLE form; ours reads the runs in place in the 269-pixel rows of the sheet). What tells them apart is
+// the rest: with the giant's blit left out our frame took about 1.45 us and the replay's 1.22 us (about
+// 0.5 us of that is SDL's shadow patch, whose stipple it copies a pixel at a time). About 0.5 us of ours
+// is pixels (the fighter's body 0.28 us, its stippled shadow, the four bars' 16 ns each); the rest is the
+// frame's own bookkeeping, which the replay has done for it once: the overlay pass and its list about a
+// third (names, bars, rising numbers; a bar's draw costs some 45 ns beyond its pixels), the fighter's
+// composition in the sprite composer and the role cache a quarter, and the depth list, remains, cell
+// overlay, pointer cell, score board and clock the rest, none above 3 % of the frame. Most of it waits on
+// lines of the 1,640-byte combatant records and of the battle's tables that the giant's copy pushed out
+// of the cache; prefetching every line of the records before the passes brought no gain that showed
+// above the noise. The overlay pass no longer clears each of its draws with a string instruction before
+// filling it, and the bars' scale is worked out in integers, which took our frame 7 to 10 % faster
+// (medians and mins beside the unchanged build), but the pair still sits above level: medians 1.07 to
+// 1.26 between runs on this loaded machine, mins 1.08 to 1.16 (before, 1.16 to 1.45 and 1.18 to 1.27 in
+// the same runs). Beside the copy
 // floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand about a third
 // to a half above it. At 25 combatants the many-part giant stands on its strike frame, so its smoke
 // (alpha) and its wood effect (additive) play over and over: three frames of the five have two additive
 // and one alpha blit of large effect pictures, and SDL's software blend of them takes the replay to 1.3
 // to 2 ms a frame in a quiet minute (3 to 5 ms in a loaded one); ours is 0.04 to 0.1 of it. At 250 no
 // effect plays: the 750 blits are keyed copies of 1.26 million pixels, which SDL's replay (with 19 direct
-// patches) takes 0.56 to 0.7 ms over in a quiet minute, ours 0.25 to 0.4 ms (0.45 to 0.55).
+// patches) takes 0.56 to 0.7 ms over in a quiet minute, ours 0.25 to 0.4 ms (0.45 to 0.55; 0.37 to 0.42
+// against 0.64 to 0.74 ms in a loaded one).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "battle/battle_text.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "base/client_options.h"
 #include "base/global.h"
@@ -64,10 +64,11 @@ std::optional<BattleTextStyle> BattleTextStyleOf(uint8_t kind, uint16_t colour) 
 
 int32_t BattleBarLength(int32_t maximum, int32_t value) {
     if (value < 0) value = 0;
-    // maximum / 35 never falls on a half for a whole maximum, so nearest needs no tie rule.
-    int32_t scale = static_cast<int32_t>(std::lround(static_cast<double>(maximum) / 35.0));
-    if (scale <= 0) scale = 1;
-    return std::min(value / scale, 35);
+    // The nearest whole of maximum / 35, which never falls on a half for a whole maximum, so no tie rule
+    // is needed; worked out in integers, as the bars are drawn every frame. A maximum below 18 rounds to
+    // a scale of 0 or less, which counts as 1.
+    const int64_t scale = maximum >= 18 ? (int64_t{maximum} + 17) / 35 : 1;
+    return static_cast<int32_t>(std::min<int64_t>(value / scale, 35));
 }
 
 BattleBarCellList BattleBarCells(int32_t maximum, uint8_t barKind, int32_t value, int32_t y, int32_t x) {

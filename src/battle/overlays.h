@@ -41,6 +41,9 @@ struct OverlayDraw {
     uint8_t barKind = 0;
     FighterPanel panel = FighterPanel::Sect;
     int32_t index = 0, owner = 0;
+    // Provided so that each draw the pass adds fills its fields one by one: the implicit one clears the
+    // whole entry with a string instruction first, which costs more than the few draws of a small fight.
+    OverlayDraw() noexcept {}
     bool operator==(const OverlayDraw&) const = default;
 };
 

@@ -46,6 +46,16 @@ TEST(BattlePainters, BarsScaleToAtMost35PixelsAndKeepTheirFrame) {
         {0, 4, 4},
         {-50, 20, 20},
         {3500, 1749, 17},
+        // The scale is the nearest whole of maximum / 35 on either side of each half.
+        {17, 35, 35},
+        {18, 35, 35},
+        {52, 35, 35},
+        {53, 35, 17},
+        {87, 70, 35},
+        {88, 70, 23},
+        {2147483647, 2147483647, 34},
+        {2147483647, 61356676, 1},
+        {2147483647, 61356675, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(BattleBarLength(c.maximum, c.value), c.length) << c.maximum << "," << c.value;
 
