@@ -595,6 +595,31 @@ uint64_t RecentTextHash(int32_t size, int32_t style, uint16_t textColour, uint16
 
 }  // namespace
 
+template <class Walk>
+bool Tzor_Chinese::KeepWalk(KeptText& kept, int32_t x, int32_t y, const platform::PixelView& view, const Walk& walk) {
+    kept.cellState_ = 0;
+    kept.glyphs_.clear();
+    kept.keepable_ = true;
+    kept.clipped_ = false;
+    kept.left_ = INT32_MAX, kept.top_ = INT32_MAX, kept.right_ = INT32_MIN, kept.bottom_ = INT32_MIN;
+    const uint64_t before = CellState;
+    {
+        struct Keeping {
+            KeptText*& slot;
+            ~Keeping() { slot = nullptr; }
+        } keeping{keeping_ = &kept};
+        walk();
+    }
+    // A walk that built a cell may have reused the slot of a glyph it drew earlier: the next one, with
+    // every cell in place, is kept instead.
+    if (!kept.keepable_ || CellState != before) return false;
+    kept.cellState_ = before;
+    kept.fontKind_ = FontKind;
+    kept.x_ = x, kept.y_ = y;
+    kept.targetWidth_ = view.width, kept.targetHeight_ = view.height;
+    return true;
+}
+
 int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour,
                                uint16_t backColour, int32_t wrapWidth, int32_t lineStep, std::string_view text,
                                const GlyphTarget& target, bool transparent) {
@@ -626,36 +651,21 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
             return static_cast<int32_t>(e.below + y);
         }
     }
-    // Walked, and kept when every glyph came from an atlas and no cell changed on the way.
     e.hash = 0;
     k.text_.assign(text);
     k.style_ = style, k.textColour_ = textColour, k.backColour_ = backColour;
     k.wrapWidth_ = wrapWidth, k.lineStep_ = lineStep;
-    k.cellState_ = 0;
-    k.glyphs_.clear();
-    k.keepable_ = true;
-    k.clipped_ = false;
-    k.left_ = INT32_MAX, k.top_ = INT32_MAX, k.right_ = INT32_MIN, k.bottom_ = INT32_MIN;
-    const uint64_t before = CellState;
     int64_t below = 0;
-    {
-        struct Keeping {
-            KeptText*& slot;
-            ~Keeping() { slot = nullptr; }
-        } keeping{keeping_ = &k};
-        below = WalkAndDraw(size, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
-    }
-    if (k.keepable_ && CellState == before) {
+    if (KeepWalk(k, x, y, view, [&] {
+            below = WalkAndDraw(size, x, y, style, textColour, backColour, wrapWidth, lineStep, text, target, transparent);
+        })) {
         e.hash = hash;
         e.size = size;
         e.below = below - y;
-        k.cellState_ = before;
-        k.fontKind_ = FontKind;
-        k.x_ = x, k.y_ = y;
-        k.targetWidth_ = view.width, k.targetHeight_ = view.height;
     }
     return static_cast<int32_t>(below);
 }
+
 
 void Tzor_Chinese::DrawKeptText(int32_t x, int32_t y, KeptText& kept, platform::Surface& target) {
     const platform::PixelView view = target.View();
@@ -669,25 +679,10 @@ void Tzor_Chinese::DrawKeptText(int32_t x, int32_t y, KeptText& kept, platform::
                                 kept.bottom_ - kept.top_);
         return;
     }
-    kept.cellState_ = 0;
-    kept.glyphs_.clear();
-    kept.keepable_ = true;
-    kept.clipped_ = false;
-    kept.left_ = INT32_MAX, kept.top_ = INT32_MAX, kept.right_ = INT32_MIN, kept.bottom_ = INT32_MIN;
-    const uint64_t before = CellState;
-    struct Keeping {
-        KeptText*& slot;
-        ~Keeping() { slot = nullptr; }
-    } keeping{keeping_ = &kept};
-    DrawText(Size::Px16, x, y, kept.style_, kept.textColour_, kept.backColour_, kept.wrapWidth_, kept.lineStep_,
-             kept.text_, target, true);
-    // A walk that built a cell may have reused the slot of a glyph it drew earlier: the next one, with
-    // every cell in place, is kept instead.
-    if (!kept.keepable_ || CellState != before) return;
-    kept.cellState_ = before;
-    kept.fontKind_ = FontKind;
-    kept.x_ = x, kept.y_ = y;
-    kept.targetWidth_ = view.width, kept.targetHeight_ = view.height;
+    KeepWalk(kept, x, y, view, [&] {
+        DrawText(Size::Px16, x, y, kept.style_, kept.textColour_, kept.backColour_, kept.wrapWidth_, kept.lineStep_,
+                 kept.text_, target, true);
+    });
 }
 
 void Tzor_Chinese::DrawHalfGlyph16(int32_t x, int32_t y, bool transparent, const GlyphTarget& target, uint8_t value) {

@@ -254,6 +254,10 @@ private:
                      int32_t wrapWidth, int32_t lineStep, std::string_view text, const GlyphTarget& target,
                      bool transparent);
     int32_t MeasureText(Size size, std::string_view text, int32_t style) const;
+    // Runs the walk with every glyph it draws noted in `kept`, and keeps what it noted, for draws at
+    // (x, y) onto a target of the view's size, when every glyph came from an atlas and no cell changed.
+    template <class Walk>
+    bool KeepWalk(KeptText& kept, int32_t x, int32_t y, const platform::PixelView& view, const Walk& walk);
     int64_t WalkAndDraw(Size size, int32_t x, int32_t y, int32_t style, uint16_t textColour, uint16_t backColour,
                         int32_t wrapWidth, int32_t lineStep, std::string_view text, const GlyphTarget& target,
                         bool transparent);
