@@ -639,13 +639,10 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
         // The same glyphs at the same offsets from (x, y): drawn again where the walk drew them, or moved
         // where none of them was cut and all of them land inside the target.
         const int64_t dx = int64_t(x) - k.x_, dy = int64_t(y) - k.y_;
-        const bool inPlace = dx == 0 && dy == 0 && view.width == k.targetWidth_ && view.height == k.targetHeight_;
         const bool inside = !k.clipped_ && k.left_ < k.right_ && k.left_ + dx >= 0 && k.top_ + dy >= 0 &&
                             k.right_ + dx <= view.width && k.bottom_ + dy <= view.height;
-        if (inPlace || inside) {
-            for (const KeptText::Glyph& g : k.glyphs_)
-                GlyphRowsKeyed(g.from, g.fromPitch, view.Row(int32_t(g.y + dy)) + (g.x + dx), view.pitch, g.width,
-                               g.height, 0);
+        if (inside || k.Holds(x, y, view)) {
+            k.DrawGlyphs(view, dx, dy);
             if (k.left_ < k.right_)
                 target.Wrote(int32_t(k.left_ + dx), int32_t(k.top_ + dy), k.right_ - k.left_, k.bottom_ - k.top_);
             return static_cast<int32_t>(e.below + y);
@@ -666,14 +663,21 @@ int32_t Tzor_Chinese::DrawText(Size size, int32_t x, int32_t y, int32_t style, u
     return static_cast<int32_t>(below);
 }
 
+bool Tzor_Chinese::KeptText::Holds(int32_t x, int32_t y, const platform::PixelView& view) const {
+    return cellState_ == CellState && fontKind_ == FontKind && x_ == x && y_ == y && targetWidth_ == view.width &&
+           targetHeight_ == view.height;
+}
+
+void Tzor_Chinese::KeptText::DrawGlyphs(const platform::PixelView& view, int64_t dx, int64_t dy) const {
+    for (const Glyph& g : glyphs_)
+        GlyphRowsKeyed(g.from, g.fromPitch, view.Row(int32_t(g.y + dy)) + (g.x + dx), view.pitch, g.width, g.height, 0);
+}
 
 void Tzor_Chinese::DrawKeptText(int32_t x, int32_t y, KeptText& kept, platform::Surface& target) {
     const platform::PixelView view = target.View();
-    if (kept.cellState_ == CellState && kept.fontKind_ == FontKind && kept.x_ == x && kept.y_ == y &&
-        kept.targetWidth_ == view.width && kept.targetHeight_ == view.height) {
+    if (kept.Holds(x, y, view)) {
         // The glyphs the walk drew, each wholly inside the target as it was then and is now.
-        for (const KeptText::Glyph& g : kept.glyphs_)
-            GlyphRowsKeyed(g.from, g.fromPitch, view.Row(g.y) + g.x, view.pitch, g.width, g.height, 0);
+        kept.DrawGlyphs(view, 0, 0);
         if (kept.left_ < kept.right_)
             platform::NoteWrite(view.pixels, view.pitch, kept.left_, kept.top_, kept.right_ - kept.left_,
                                 kept.bottom_ - kept.top_);

@@ -198,6 +198,10 @@ public:
 
     private:
         friend class Tzor_Chinese;
+        // What the last walk kept holds for a draw at (x, y) onto a target of the view's size.
+        bool Holds(int32_t x, int32_t y, const platform::PixelView& view) const;
+        // Copies the kept glyphs' rows, each moved by (dx, dy), into the view.
+        void DrawGlyphs(const platform::PixelView& view, int64_t dx, int64_t dy) const;
         struct Glyph {
             const uint16_t* from;  // the glyph's first inked row in its atlas
             int32_t fromPitch;
