@@ -191,7 +191,9 @@ def growth(prog, c, variant, args_list, label):
 
 # References that are floors (the least any code must do: a copy, a read, one pass over the records)
 # rather than another competent way of doing the same work; ours is expected above them.
-floors = {"memcpy", "memcpy_runs", "floor", "bin_true", "parse", "touch", "lines", "cut_once", "read"}
+# sdl_replay is the battle frame's recorded blits replayed through SDL: the pixel work alone, with every
+# decision of the frame (what stands where, in which order, with which bars) made once, for free.
+floors = {"memcpy", "memcpy_runs", "floor", "bin_true", "parse", "touch", "lines", "cut_once", "read", "sdl_replay"}
 # Variants that measure one part of ours alone rather than a way of doing the same work.
 parts = {"texts", "scored", "worker"}
 

@@ -1,67 +1,62 @@
 // One whole battle frame of N combatants (the case's argument: 2, 25 and 250, the unit cap) on a 251-cell
 // field (a fifth of them player-type fighters, the rest NPC units: the many-part giant's parts, the two
 // single giants, organisation buildings and NPC monsters, in that order), drawn by
-// BattleFrameDraw with the battle wired as the client wires it (WireBattle), against the same blits
-// through SDL's best software path.
+// BattleFrameDraw with the battle wired as the client wires it (WireBattle), against the same frame
+// with SDL's best software path doing its pixels.
 //   battle/ours  BattleFrameDraw into the 800 x 600 frame picture.
+//   battle/sdl_frame  the reference: the same BattleFrameDraw deciding the same frame, with every blit into
+//                the frame picture drawn by SDL_BlitSurface (into a surface over the frame picture's
+//                pixels) instead of by our blitter; the frame's other draws are the same code in both.
+//                "differ" is the share of the frame's pixels the two draw differently (0 where every blit
+//                is a keyed copy; SDL's blends and its keyed stand-ins for tints make the rest).
+//   battle/sdl_replay  a floor: the blits the frames made, recorded once and replayed through SDL, with
+//                every decision of the frame made for free; what no renderer of the frame can do less than
+//                in SDL.
 //   battle/memcpy_runs  the copy floor: every pixel the recorded blits write into the frame (their
 //                source's opaque runs, clipped to the frame) moved with one memcpy per run, whatever the
 //                blit's kind; the least any renderer of the same frame must move.
-//   battle/sdl   the blits the frames made, recorded once (picture, source rectangle, point, kind) and
-//                replayed with SDL_BlitSurface from RGB565 surfaces with a colour key and RLE, one surface
-//                per picture and way of drawing it, warmed before timing; additive
-//                blits with SDL_BLENDMODE_ADD, alpha blits with the surface's alpha, tints and the
-//                brightness blit as keyed copies (SDL has no saturating tint), stipples as keyed copies.
+// The SDL surfaces are RGB565 with a colour key and RLE, one per picture and way of drawing it, warmed
+// before timing; additive blits with SDL_BLENDMODE_ADD, alpha blits with the surface's alpha, tints and
+// the brightness blit as keyed copies (SDL has no saturating tint), stipples as keyed copies.
 // The frames repeat: the combatants stand still, and an effect that starts on a giant's strike frame plays
 // to its end and starts again while the giant holds that frame. Each case builds its battle afresh with
 // every picture's animation at its start (an effect another case left running would otherwise play in
 // one case's frames and not in another's), draws frames until their blits show the period, and then
-// times one whole turn of the cycle after another: ours draws it, the replays take its recorded frames in
-// turn. "cycle" is the period (1 at 2 and 250 combatants, 5 at 25), "blits" the mean per frame, the same
-// in every case; ours checks after timing that its frames still make the recorded cycle's blits.
-// The recording is each frame of the cycle drawn with a blit observer set on the picture class; blits
-// into pictures other than the frame (compositions) are replayed into SDL surfaces of those pictures'
-// sizes. The draws
-// that do not go through the picture class (the figures' stippled ground shadows drawn straight from
-// their frames, texts) are replayed too, so the SDL side draws all the frame shows: each patch of pixels
-// the frame set where none of the recorded blits wrote becomes one keyed RLE surface drawn in place, as
-// an SDL program keeps a shadow or a text ready to blit (pixels such a draw left under a later blit are
-// not in the patch, which only spares the SDL side work). "direct" counts those patches (mean per frame).
+// times one whole turn of the cycle after another: ours and sdl_frame draw it, the replay takes its
+// recorded frames in turn. "cycle" is the period (1 at 2 and 250 combatants, 5 at 25), "blits" the mean
+// per frame, the same in every case; ours checks after timing that its frames still make the recorded
+// cycle's blits.
+// The replay's recording is each frame of the cycle drawn with a blit observer set on the picture class;
+// blits into pictures other than the frame (compositions) are replayed into SDL surfaces of those
+// pictures' sizes. The draws that do not go through the picture class (the figures' stippled ground
+// shadows drawn straight from their frames, texts) are replayed too, so the replay draws all the frame
+// shows: each patch of pixels the frame set where none of the recorded blits wrote becomes one keyed RLE
+// surface drawn in place, as an SDL program keeps a shadow or a text ready to blit (pixels such a draw
+// left under a later blit are not in the patch, which only spares the SDL side work). "direct" counts
+// those patches (mean per frame).
 // The client walks the whole 251 x 251 field each frame, as it must: the cell overlay stores every usable
 // cell's screen position and on-screen flag for the hit tests, and the cell effects' table is read for
 // running effects. Both tables note the rows written since a walk last found them empty, and the walks
 // pass over the other rows unread, so on this field (no usable cell, no effect) the walks cost next to
 // nothing. At 2 combatants (6 blits, one of them the 269 x 384 giant, and the fighter's shadow) the
 // giant's keyed copy alone is about 70 % of the frame in a profile (38 690 pixels in 390 runs, most of
-// them 30 to 200 pixels long): it is bound by the second-level cache's bandwidth, as SDL's memcpy of the
-// same runs is (memmove is two thirds of the SDL side's profile, SDL's run decoding a fifth). Our run
-// loop is no slower than that memcpy: handing the runs over 64 pixels to memcpy made our frame about a
-// fifth slower, and a prefetch of the next rows, stores aligned to the vector or a loop two vectors wide
-// were slower or no faster. Replayed alone from its recorded blit, the giant's copy took 3.3 to 4.0 us
-// by us and 3.4 to 3.5 us by SDL in interleaved runs, so the two copies are about level (SDL reads its
-// packed RLE form; ours reads the runs in place in the 269-pixel rows of the sheet). What tells them apart is
-// the rest: with the giant's blit left out our frame took about 1.45 us and the replay's 1.22 us (about
-// 0.5 us of that is SDL's shadow patch, whose stipple it copies a pixel at a time). About 0.5 us of ours
-// is pixels (the fighter's body 0.28 us, its stippled shadow, the four bars' 16 ns each); the rest is the
-// frame's own bookkeeping, which the replay has done for it once: the overlay pass and its list about a
-// third (names, bars, rising numbers; a bar's draw costs some 45 ns beyond its pixels), the fighter's
-// composition in the sprite composer and the role cache a quarter, and the depth list, remains, cell
-// overlay, pointer cell, score board and clock the rest, none above 3 % of the frame. Most of it waits on
-// lines of the 1,640-byte combatant records and of the battle's tables that the giant's copy pushed out
-// of the cache; prefetching every line of the records before the passes brought no gain that showed
-// above the noise. The overlay pass no longer clears each of its draws with a string instruction before
-// filling it, and the bars' scale is worked out in integers, which took our frame 7 to 10 % faster
-// (medians and mins beside the unchanged build), but the pair still sits above level: medians 1.07 to
-// 1.26 between runs on this loaded machine, mins 1.08 to 1.16 (before, 1.16 to 1.45 and 1.18 to 1.27 in
-// the same runs). Beside the copy
-// floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand about a third
-// to a half above it. At 25 combatants the many-part giant stands on its strike frame, so its smoke
-// (alpha) and its wood effect (additive) play over and over: three frames of the five have two additive
-// and one alpha blit of large effect pictures, and SDL's software blend of them takes the replay to 1.3
-// to 2 ms a frame in a quiet minute (3 to 5 ms in a loaded one); ours is 0.04 to 0.1 of it. At 250 no
-// effect plays: the 750 blits are keyed copies of 1.26 million pixels, which SDL's replay (with 19 direct
-// patches) takes 0.56 to 0.7 ms over in a quiet minute, ours 0.25 to 0.4 ms (0.45 to 0.55; 0.37 to 0.42
-// against 0.64 to 0.74 ms in a loaded one).
+// them 30 to 200 pixels long): its stores wait on the frame's lines, as SDL's memcpy of the same runs
+// does, and the two copies are about level. Our run loop is no slower than that memcpy: handing the runs
+// over 64 pixels to memcpy made our frame about a fifth slower, and a prefetch of the next rows, stores
+// aligned to the vector, a loop two vectors wide, reading the runs from a packed copy of their pixels
+// (as SDL's RLE form does) or keeping the frame picture in one huge page were slower or no faster above
+// the noise. Against sdl_frame ours stands at 0.92 to 1.0 (mins over interleaved repetitions, several
+// processes). Against the replay it stands at 1.05 to 1.2: the replay leaves out the frame's own
+// bookkeeping (about 1.2 us here: the overlay pass and its list about a third, the fighter's composition
+// in the sprite composer and the role cache a quarter, the depth list, remains, cell overlay, pointer
+// cell, score board and clock the rest, none above 3 % of the frame), which sdl_frame does as ours does.
+// Beside the copy floor (battle/memcpy_runs: the 39 630 pixels of the frame moved in 478 runs) both stand
+// about a third to a half above it. At 25 combatants the many-part giant stands on its strike frame, so
+// its smoke (alpha) and its wood effect (additive) play over and over: three frames of the five have two
+// additive and one alpha blit of large effect pictures, and SDL's software blend of them takes the SDL
+// frame to 1.3 to 3 ms; ours is 0.04 to 0.1 of it. At 250 no effect plays: the 750 blits are keyed copies
+// of 1.26 million pixels, which SDL takes 0.56 to 0.7 ms over in the replay (with 19 direct patches) in a
+// quiet minute, ours 0.25 to 0.4 ms.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -483,6 +478,137 @@ void BattleSdl(benchmark::State& state) {
     FrLeaveScene();
 }
 
+// The same frames with SDL doing their pixels: BattleFrameDraw decides each frame as in battle/ours (the
+// depth list, the compositions, the overlays, the clock), and every blit into the frame picture is drawn
+// by SDL_BlitSurface into a surface over the frame picture's own pixels instead of by our blitter, from
+// the same kind of keyed RLE surface per picture and way of drawing it as the replay's. The surface of
+// a blit is found through the blit before it in the last frame (the frames repeat), as an SDL program
+// holds its surfaces in its own objects. Blits into other pictures (compositions) and the draws that do
+// not go through the picture class stay ours, in both cases alike.
+class FrSdlPainter final : public BlitObserver {
+  public:
+    explicit FrSdlPainter(Tzor_PlainPic& frame)
+        : frame_(SDL_CreateRGBSurfaceWithFormatFrom(frame.Pixels, frame.Width, frame.Height, 16, frame.Pitch,
+                                                     SDL_PIXELFORMAT_RGB565)) {}
+    ~FrSdlPainter() override {
+        for (auto& [key, surface] : surfaces_) SDL_FreeSurface(surface);
+        SDL_FreeSurface(frame_);
+    }
+    FrSdlPainter(const FrSdlPainter&) = delete;
+    FrSdlPainter& operator=(const FrSdlPainter&) = delete;
+    void StartFrame() { next_ = 0; }
+    size_t Drawn() const { return drawn_; }
+    void OnBlit(const Tzor_PlainPic&, const BlitEvent&) override {}
+    bool DrawsBlit(const Tzor_PlainPic& target, const BlitEvent& b) override {
+        if (&target != &SceneFramePic || !frame_) return false;
+        const Tzor_MemSur& s = b.source;
+        if (!s.Pixels || s.Width <= 0 || s.Height <= 0) return true;
+        const bool keyed = b.mode == BlitMode::Tinted || (b.useKey && s.KeyFlag);
+        Key key{&s, keyed, b.mode, b.mode == BlitMode::Alpha || b.mode == BlitMode::Brightness ? b.value : 0};
+        if (next_ >= order_.size()) order_.resize(next_ + 1);
+        Slot& slot = order_[next_++];
+        if (!slot.surface || !(slot.key == key)) slot = {key, SurfaceFor(key)};
+        SDL_Rect from{b.rect.Left, b.rect.Top, b.rect.Right - b.rect.Left, b.rect.Bottom - b.rect.Top}, to{b.x, b.y, 0, 0};
+        SDL_BlitSurface(slot.surface, &from, frame_, &to);
+        ++drawn_;
+        return true;
+    }
+
+  private:
+    struct Key {
+        const Tzor_MemSur* source;
+        bool keyed;
+        BlitMode mode;
+        int32_t value;
+        bool operator==(const Key&) const = default;
+        bool operator<(const Key& o) const {
+            return std::tie(source, keyed, mode, value) < std::tie(o.source, o.keyed, o.mode, o.value);
+        }
+    };
+    struct Slot {
+        Key key{};
+        SDL_Surface* surface = nullptr;
+    };
+    SDL_Surface* SurfaceFor(const Key& k) {
+        SDL_Surface*& surface = surfaces_[k];
+        if (surface) return surface;
+        const Tzor_MemSur& s = *k.source;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        uint8_t alpha = 255, colour = 255;
+        if (k.mode == BlitMode::Additive) blend = SDL_BLENDMODE_ADD;
+        if (k.mode == BlitMode::Alpha) {
+            blend = SDL_BLENDMODE_BLEND;
+            alpha = static_cast<uint8_t>(std::clamp(k.value, 0, 256) * 255 / 256);
+        }
+        if (k.mode == BlitMode::Brightness) colour = static_cast<uint8_t>(std::clamp(k.value * 4, 0, 255));
+        surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
+        for (int32_t y = 0; y < s.Height; ++y)
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
+        // Key 0 leaves black out even in an unkeyed draw, as our blits do.
+        SDL_SetColorKey(surface, SDL_TRUE, k.keyed ? s.KeyColour : 0);
+        SDL_SetSurfaceRLE(surface, 1);
+        SDL_SetSurfaceBlendMode(surface, blend);
+        SDL_SetSurfaceAlphaMod(surface, alpha);
+        SDL_SetSurfaceColorMod(surface, colour, colour, colour);
+        return surface;
+    }
+    SDL_Surface* frame_;
+    std::map<Key, SDL_Surface*> surfaces_;
+    std::vector<Slot> order_;
+    size_t next_ = 0, drawn_ = 0;
+};
+
+void BattleSdlFrame(benchmark::State& state) {
+    FrBattle(int32_t(state.range(0)));
+    FrEnterScene();
+    const size_t period = CyclePeriod();
+    if (period == 0) state.SkipWithError("the frames do not repeat");
+    FrSdlPainter painter(SceneFramePic);
+    const auto frame = [&painter] {
+        painter.StartFrame();
+        BattleFrameDraw();
+    };
+    Tzor_PlainPic::Observer = &painter;
+    // Warmed as ours is (its recording frames): SDL builds each surface's blit map and RLE form on its
+    // first blit, a set-up the steady frame never pays again.
+    for (size_t i = 0; i < 3 * std::max<size_t>(period, 1); ++i) frame();
+    const size_t warm = painter.Drawn();
+    for (auto _ : state) {
+        frame();
+        benchmark::ClobberMemory();
+    }
+    // The two draw the same frame: one drawn each way over black, pixels compared ("differ", the share of
+    // the frame's pixels that are not the same; only SDL's blends and its keyed stand-ins for tints and
+    // brightness make any).
+    const auto overBlack = [] {
+        for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+    };
+    const auto pixels = [] {
+        std::vector<uint16_t> all;
+        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+            all.insert(all.end(), SceneFramePic.Row(y), SceneFramePic.Row(y) + SceneFramePic.Width);
+        return all;
+    };
+    overBlack();
+    frame();
+    const std::vector<uint16_t> bySdl = pixels();
+    Tzor_PlainPic::Observer = nullptr;
+    for (size_t i = 1; i < std::max<size_t>(period, 1); ++i) BattleFrameDraw();  // back to the same frame
+    overBlack();
+    BattleFrameDraw();
+    const std::vector<uint16_t> byUs = pixels();
+    size_t differ = 0;
+    for (size_t i = 0; i < byUs.size() && i < bySdl.size(); ++i) differ += byUs[i] != bySdl[i];
+    state.counters["differ"] = byUs.empty() ? 0.0 : double(differ) / double(byUs.size());
+    const size_t frames = 3 * std::max<size_t>(period, 1);
+    state.counters["blits"] = Mean(warm, frames);
+    state.counters["cycle"] = double(period);
+    state.counters["tick_share"] = benchmark::Counter(
+        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
+    FrLeaveScene();
+}
+
 void BattleMemcpyRuns(benchmark::State& state) {
     FrBattle(int32_t(state.range(0)));
     FrEnterScene();
@@ -540,5 +666,6 @@ void BattleMemcpyRuns(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BattleOurs)->Name("battle/ours")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
-BENCHMARK(BattleSdl)->Name("battle/sdl")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
+BENCHMARK(BattleSdlFrame)->Name("battle/sdl_frame")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
+BENCHMARK(BattleSdl)->Name("battle/sdl_replay")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);
 BENCHMARK(BattleMemcpyRuns)->Name("battle/memcpy_runs")->Arg(2)->Arg(25)->Arg(250)->Complexity(benchmark::oN);

@@ -280,26 +280,26 @@ struct HitPoint {
 
 } // namespace
 
-void Tzor_PlainPic::Notify(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect, BlitMode mode,
+bool Tzor_PlainPic::Notify(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect, BlitMode mode,
                            bool useKey, int32_t value) const {
-    Observer->OnBlit(*this, BlitEvent{src, rect ? *rect : src.Bounds(), x, y, mode, useKey, value});
+    return Observer->DrawsBlit(*this, BlitEvent{src, rect ? *rect : src.Bounds(), x, y, mode, useKey, value});
 }
 
 void Tzor_PlainPic::Draw(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Plain, useKey);
+    if (Observe(x, y, src, nullptr, BlitMode::Plain, useKey)) return;
     CopyOrKey(*this, PlaceWhole(*this, x, y, src), src, useKey);
 }
 
 void Tzor_PlainPic::DrawRect(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r, bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, &r, BlitMode::Plain, useKey);
+    if (Observe(x, y, src, &r, BlitMode::Plain, useKey)) return;
     CopyOrKey(*this, PlaceRect(*this, x, y, src, r), src, useKey);
 }
 
 void Tzor_PlainPic::DrawTinted(int32_t x, int32_t y, const Tzor_MemSur& src, uint16_t tint) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Tinted, true, tint);
+    if (Observe(x, y, src, nullptr, BlitMode::Tinted, true, tint)) return;
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Tinted, *this, p, src, src.KeyColour, tint))
         BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
@@ -308,7 +308,7 @@ void Tzor_PlainPic::DrawTinted(int32_t x, int32_t y, const Tzor_MemSur& src, uin
 void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r,
                                    uint16_t tint) {
     RequireLoaded();
-    Observe(x, y, src, &r, BlitMode::Tinted, true, tint);
+    if (Observe(x, y, src, &r, BlitMode::Tinted, true, tint)) return;
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Tinted, *this, p, src, src.KeyColour, tint))
         BlitTinted(src.Pixels, Pixels, p.clip, p.dx, p.dy, src.KeyColour, tint, src.Pitch, Pitch);
@@ -316,7 +316,7 @@ void Tzor_PlainPic::DrawRectTinted(int32_t x, int32_t y, const Tzor_MemSur& src,
 
 void Tzor_PlainPic::DrawAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Additive, useKey);
+    if (Observe(x, y, src, nullptr, BlitMode::Additive, useKey)) return;
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Additive, *this, p, src, BlendKey(src, useKey)))
         BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
@@ -325,7 +325,7 @@ void Tzor_PlainPic::DrawAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, b
 void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect& r,
                                      bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, &r, BlitMode::Additive, useKey);
+    if (Observe(x, y, src, &r, BlitMode::Additive, useKey)) return;
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Additive, *this, p, src, BlendKey(src, useKey)))
         BlitAdditive(src.Pixels, Pixels, p.clip, p.dx, p.dy, BlendKey(src, useKey), src.Pitch, Pitch);
@@ -334,7 +334,7 @@ void Tzor_PlainPic::DrawRectAdditive(int32_t x, int32_t y, const Tzor_MemSur& sr
 void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t alpha,
                                   const PicRect& r, bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, &r, BlitMode::Alpha, useKey, alpha);
+    if (Observe(x, y, src, &r, BlitMode::Alpha, useKey, alpha)) return;
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Alpha, *this, p, src, BlendKey(src, useKey), 0, alpha))
         BlitAlpha(src.Pixels, Pixels, p.clip, p.dx, p.dy, alpha, BlendKey(src, useKey), src.Pitch, Pitch);
@@ -343,7 +343,7 @@ void Tzor_PlainPic::DrawRectAlpha(int32_t x, int32_t y, const Tzor_MemSur& src, 
 void Tzor_PlainPic::DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor,
                                    bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Brightness, useKey, factor);
+    if (Observe(x, y, src, nullptr, BlitMode::Brightness, useKey, factor)) return;
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Brightness, *this, p, src, BlendKey(src, useKey), 0, factor))
         BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
@@ -353,7 +353,7 @@ void Tzor_PlainPic::DrawBrightness(int32_t x, int32_t y, const Tzor_MemSur& src,
 void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& src, int32_t factor,
                                        const PicRect& r, bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, &r, BlitMode::Brightness, useKey, factor);
+    if (Observe(x, y, src, &r, BlitMode::Brightness, useKey, factor)) return;
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (!p.Empty() && !ThroughRuns(RunMode::Brightness, *this, p, src, BlendKey(src, useKey), 0, factor))
         BlitBrightness(src.Pixels, Pixels, p.clip, p.dx, p.dy, factor, BlendKey(src, useKey), src.Pitch,
@@ -362,7 +362,7 @@ void Tzor_PlainPic::DrawRectBrightness(int32_t x, int32_t y, const Tzor_MemSur& 
 
 void Tzor_PlainPic::DrawStipple(int32_t x, int32_t y, const Tzor_MemSur& src) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Stipple, false);
+    if (Observe(x, y, src, nullptr, BlitMode::Stipple, false)) return;
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::Stipple, *this, p, src, 0, 0, 0, StipplePhase(p)))
         BlitStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, src.Pitch, Pitch, StipplePhase(p));
@@ -370,7 +370,7 @@ void Tzor_PlainPic::DrawStipple(int32_t x, int32_t y, const Tzor_MemSur& src) {
 
 void Tzor_PlainPic::DrawTintedStipple(int32_t x, int32_t y, const Tzor_MemSur& src, uint16_t tint) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::TintedStipple, false, tint);
+    if (Observe(x, y, src, nullptr, BlitMode::TintedStipple, false, tint)) return;
     const Placement p = PlaceWhole(*this, x, y, src);
     if (!p.Empty() && !ThroughRuns(RunMode::TintedStipple, *this, p, src, 0, tint, 0, StipplePhase(p)))
         BlitTintedStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, tint, src.Pitch, Pitch, StipplePhase(p));
@@ -379,10 +379,10 @@ void Tzor_PlainPic::DrawTintedStipple(int32_t x, int32_t y, const Tzor_MemSur& s
 void Tzor_PlainPic::DrawAndHitTest(void* owner, int32_t hitX, int32_t hitY, int32_t x, int32_t y,
                                    const Tzor_MemSur& src, bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Plain, useKey);
+    const bool drawn = Observe(x, y, src, nullptr, BlitMode::Plain, useKey);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (p.Empty()) return;
-    CopyOrKey(*this, p, src, useKey);
+    if (!drawn) CopyOrKey(*this, p, src, useKey);
     const HitPoint h{int64_t(hitX) - x, int64_t(hitY) - y};
     if (!Inside(p.clip, h.x, h.y)) return;
     if (useKey && src.KeyFlag && src.PixelAt(int32_t(h.x), int32_t(h.y)) == src.KeyColour) return;
@@ -392,10 +392,10 @@ void Tzor_PlainPic::DrawAndHitTest(void* owner, int32_t hitX, int32_t hitY, int3
 void Tzor_PlainPic::DrawRectAndHitTest(void* owner, int32_t hitX, int32_t hitY, int32_t x, int32_t y,
                                        const Tzor_MemSur& src, const PicRect& r, bool useKey) {
     RequireLoaded();
-    Observe(x, y, src, &r, BlitMode::Plain, useKey);
+    const bool drawn = Observe(x, y, src, &r, BlitMode::Plain, useKey);
     const Placement p = PlaceRect(*this, x, y, src, r);
     if (p.Empty()) return;
-    CopyOrKey(*this, p, src, useKey);
+    if (!drawn) CopyOrKey(*this, p, src, useKey);
     const HitPoint h{int64_t(hitX) - x + r.Left, int64_t(hitY) - y + r.Top};
     if (!Inside(p.clip, h.x, h.y)) return;
     if (useKey && src.KeyFlag && src.PixelAt(int32_t(h.x), int32_t(h.y)) == src.KeyColour) return;
@@ -405,10 +405,10 @@ void Tzor_PlainPic::DrawRectAndHitTest(void* owner, int32_t hitX, int32_t hitY, 
 void Tzor_PlainPic::DrawStippleAndHitTest(void* owner, int32_t hitX, int32_t hitY, int32_t x, int32_t y,
                                           const Tzor_MemSur& src) {
     RequireLoaded();
-    Observe(x, y, src, nullptr, BlitMode::Stipple, false);
+    const bool drawn = Observe(x, y, src, nullptr, BlitMode::Stipple, false);
     const Placement p = PlaceWhole(*this, x, y, src);
     if (p.Empty()) return;
-    BlitStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, src.Pitch, Pitch, StipplePhase(p));
+    if (!drawn) BlitStipple(src.Pixels, Pixels, p.clip, p.dx, p.dy, 0, src.Pitch, Pitch, StipplePhase(p));
     const HitPoint h{int64_t(hitX) - x, int64_t(hitY) - y};
     if (!Inside(p.clip, h.x, h.y)) return;
     // Only pixels with even destination x + y were written, and black never is.

@@ -106,12 +106,19 @@ struct BlitEvent {
     bool useKey;   // as asked for (the tinted and stipple forms pass their fixed choice)
     int32_t value; // the tint, the alpha or the brightness factor; 0 for the other forms
 };
-// Told of every blit into any picture while it is set (a benchmark recording a frame's blits). The
-// blit runs as usual after the call; the observer must not draw into the target itself.
+// Told of every blit into any picture while it is set (a benchmark recording a frame's blits, or drawing
+// the frame's blits through another renderer to compare the two on the same frame).
 class BlitObserver {
   public:
     virtual ~BlitObserver() = default;
+    // Told of the blit; the blit runs as usual after the call. The observer must not draw into the target.
     virtual void OnBlit(const class Tzor_PlainPic& target, const BlitEvent& blit) = 0;
+    // True when the observer has drawn the blit's pixels itself, and the picture's own copy is left out
+    // (a hit test the blit makes still runs). By default it is only told.
+    virtual bool DrawsBlit(const class Tzor_PlainPic& target, const BlitEvent& blit) {
+        OnBlit(target, blit);
+        return false;
+    }
 };
 
 // The ordinary picture, made per use by its owner; movable, not copyable.
@@ -194,13 +201,14 @@ class Tzor_PlainPic : public Tzor_MemSur {
   private:
     void RequireLoaded() const;
     void Adopt(Tzor_PlainPic& other) noexcept;
-    // Tells the observer, when one is set, of a blit about to run.
-    void Observe(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect, BlitMode mode, bool useKey,
+    // Tells the observer, when one is set, of a blit about to run; true when the observer drew it.
+    bool Observe(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect, BlitMode mode, bool useKey,
                  int32_t value = 0) const {
         if (Observer) [[unlikely]]
-            Notify(x, y, src, rect, mode, useKey, value);
+            return Notify(x, y, src, rect, mode, useKey, value);
+        return false;
     }
-    [[gnu::cold, gnu::noinline]] void Notify(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect,
+    [[gnu::cold, gnu::noinline]] bool Notify(int32_t x, int32_t y, const Tzor_MemSur& src, const PicRect* rect,
                                              BlitMode mode, bool useKey, int32_t value) const;
 
     std::unique_ptr<uint16_t[]> storage_;

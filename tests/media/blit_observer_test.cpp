@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "media/zor_graph.h"
@@ -31,37 +32,47 @@ struct ObserverScope {
     ~ObserverScope() { Tzor_PlainPic::Observer = nullptr; }
 };
 
+struct Case {
+    const char* what;
+    std::function<void()> draw;
+    PicRect rect;
+    BlitMode mode;
+    bool useKey;
+    int32_t value;
+};
+
+// Every form of the blit family, drawing src at (1, 2) into dst; the hit-tested ones aim at (1, 2).
+std::vector<Case> Forms(Tzor_PlainPic& dst, Tzor_PlainPic& src) {
+    const PicRect part{1, 1, 3, 3}, whole{0, 0, 4, 4};
+    static int owner = 0;
+    void* const o = &owner;
+    return {
+        {"plain", [&] { dst.Draw(1, 2, src, true); }, whole, BlitMode::Plain, true, 0},
+        {"plain rectangle", [&, part] { dst.DrawRect(1, 2, src, part, false); }, part, BlitMode::Plain, false, 0},
+        {"tinted", [&] { dst.DrawTinted(1, 2, src, 0x0841); }, whole, BlitMode::Tinted, true, 0x0841},
+        {"tinted rectangle", [&, part] { dst.DrawRectTinted(1, 2, src, part, 7); }, part, BlitMode::Tinted, true, 7},
+        {"additive", [&] { dst.DrawAdditive(1, 2, src, true); }, whole, BlitMode::Additive, true, 0},
+        {"additive rectangle", [&, part] { dst.DrawRectAdditive(1, 2, src, part, false); }, part, BlitMode::Additive,
+         false, 0},
+        {"alpha rectangle", [&, part] { dst.DrawRectAlpha(1, 2, src, 64, part, true); }, part, BlitMode::Alpha, true, 64},
+        {"brightness", [&] { dst.DrawBrightness(1, 2, src, 32, false); }, whole, BlitMode::Brightness, false, 32},
+        {"brightness rectangle", [&, part] { dst.DrawRectBrightness(1, 2, src, 96, part, true); }, part,
+         BlitMode::Brightness, true, 96},
+        {"stipple", [&] { dst.DrawStipple(1, 2, src); }, whole, BlitMode::Stipple, false, 0},
+        {"tinted stipple", [&] { dst.DrawTintedStipple(1, 2, src, 5); }, whole, BlitMode::TintedStipple, false, 5},
+        {"hit-tested", [&, o] { dst.DrawAndHitTest(o, 1, 2, 1, 2, src, true); }, whole, BlitMode::Plain, true, 0},
+        {"hit-tested rectangle", [&, o, part] { dst.DrawRectAndHitTest(o, 1, 2, 1, 2, src, part, false); }, part,
+         BlitMode::Plain, false, 0},
+        {"hit-tested stipple", [&, o] { dst.DrawStippleAndHitTest(o, 1, 2, 1, 2, src); }, whole, BlitMode::Stipple,
+         false, 0},
+    };
+}
+
 TEST(BlitObserver, EachFormReportsOnceAndStillDraws) {
     Tzor_PlainPic dst(8, 8), src(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) src.Row(y)[x] = 0x1234;
-    const PicRect part{1, 1, 3, 3}, whole{0, 0, 4, 4};
-    struct Case {
-        const char* what;
-        std::function<void()> draw;
-        PicRect rect;
-        BlitMode mode;
-        bool useKey;
-        int32_t value;
-    } cases[] = {
-        {"plain", [&] { dst.Draw(1, 2, src, true); }, whole, BlitMode::Plain, true, 0},
-        {"plain rectangle", [&] { dst.DrawRect(1, 2, src, part, false); }, part, BlitMode::Plain, false, 0},
-        {"tinted", [&] { dst.DrawTinted(1, 2, src, 0x0841); }, whole, BlitMode::Tinted, true, 0x0841},
-        {"tinted rectangle", [&] { dst.DrawRectTinted(1, 2, src, part, 7); }, part, BlitMode::Tinted, true, 7},
-        {"additive", [&] { dst.DrawAdditive(1, 2, src, true); }, whole, BlitMode::Additive, true, 0},
-        {"additive rectangle", [&] { dst.DrawRectAdditive(1, 2, src, part, false); }, part, BlitMode::Additive, false, 0},
-        {"alpha rectangle", [&] { dst.DrawRectAlpha(1, 2, src, 64, part, true); }, part, BlitMode::Alpha, true, 64},
-        {"brightness", [&] { dst.DrawBrightness(1, 2, src, 32, false); }, whole, BlitMode::Brightness, false, 32},
-        {"brightness rectangle", [&] { dst.DrawRectBrightness(1, 2, src, 96, part, true); }, part,
-         BlitMode::Brightness, true, 96},
-        {"stipple", [&] { dst.DrawStipple(1, 2, src); }, whole, BlitMode::Stipple, false, 0},
-        {"tinted stipple", [&] { dst.DrawTintedStipple(1, 2, src, 5); }, whole, BlitMode::TintedStipple, false, 5},
-        {"hit-tested", [&] { dst.DrawAndHitTest(nullptr, 0, 0, 1, 2, src, true); }, whole, BlitMode::Plain, true, 0},
-        {"hit-tested rectangle", [&] { dst.DrawRectAndHitTest(nullptr, 0, 0, 1, 2, src, part, false); }, part,
-         BlitMode::Plain, false, 0},
-        {"hit-tested stipple", [&] { dst.DrawStippleAndHitTest(nullptr, 0, 0, 1, 2, src); }, whole,
-         BlitMode::Stipple, false, 0},
-    };
+    const std::vector<Case> cases = Forms(dst, src);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int y = 0; y < 8; ++y)
@@ -84,6 +95,41 @@ TEST(BlitObserver, EachFormReportsOnceAndStillDraws) {
         // The blit ran: the landing point of the first source pixel drawn is no longer black.
         EXPECT_NE(dst.Row(2)[2] | dst.Row(3)[2] | dst.Row(2)[1] | dst.Row(3)[3], 0);
     }
+    ObjectUnderPointer = nullptr;
+}
+
+// An observer that draws the blits itself (another renderer of the same frame): the picture's own copy
+// is left out, and the hit-tested forms still find what lies under the pointer.
+struct Painter final : BlitObserver {
+    int drawn = 0;
+    void OnBlit(const Tzor_PlainPic&, const BlitEvent&) override {}
+    bool DrawsBlit(const Tzor_PlainPic&, const BlitEvent&) override { return ++drawn, true; }
+};
+
+TEST(BlitObserver, AnObserverThatDrawsABlitLeavesTheTargetToItAndTheHitTestStillRuns) {
+    Tzor_PlainPic dst(8, 8), src(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) src.Row(y)[x] = 0x1234;
+    // The hit-tested stipple finds only pixels it writes (even x + y): the pointer's (1, 2) is odd, so it
+    // aims at nothing either way.
+    const std::vector<Case> cases = Forms(dst, src);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) dst.Row(y)[x] = 0;
+        ObjectUnderPointer = nullptr;
+        Painter painter;
+        {
+            ObserverScope scope(&painter);
+            c.draw();
+        }
+        EXPECT_EQ(painter.drawn, 1);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) ASSERT_EQ(dst.Row(y)[x], 0) << x << "," << y;
+        const bool hitTested = std::string(c.what).rfind("hit-tested", 0) == 0;
+        EXPECT_EQ(ObjectUnderPointer != nullptr, hitTested && c.mode == BlitMode::Plain);
+    }
+    ObjectUnderPointer = nullptr;
 }
 
 TEST(BlitObserver, NothingIsReportedWithoutAnObserverOrForAnUnloadedTarget) {
