@@ -356,6 +356,36 @@ void BattleOurs(benchmark::State& state) {
     FrLeaveScene();
 }
 
+// How an SDL surface draws a blit of that kind: blend mode, alpha and colour modulation.
+struct FrLook {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    uint8_t alpha = 255, colour = 255;
+};
+FrLook LookOf(BlitMode mode, int32_t value) {
+    FrLook look;
+    if (mode == BlitMode::Additive) look.blend = SDL_BLENDMODE_ADD;
+    if (mode == BlitMode::Alpha) {
+        look.blend = SDL_BLENDMODE_BLEND;
+        look.alpha = static_cast<uint8_t>(std::clamp(value, 0, 256) * 255 / 256);
+    }
+    if (mode == BlitMode::Brightness) look.colour = static_cast<uint8_t>(std::clamp(value * 4, 0, 255));
+    return look;
+}
+
+// A keyed RLE surface holding the picture's pixels, drawing the way `look` says.
+SDL_Surface* FrSurface(const Tzor_MemSur& s, bool keyed, const FrLook& look) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
+    for (int32_t y = 0; y < s.Height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
+    // Key 0 leaves black out even in an unkeyed draw, as our blits do.
+    SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
+    SDL_SetSurfaceRLE(surface, 1);
+    SDL_SetSurfaceBlendMode(surface, look.blend);
+    SDL_SetSurfaceAlphaMod(surface, look.alpha);
+    SDL_SetSurfaceColorMod(surface, look.colour, look.colour, look.colour);
+    return surface;
+}
+
 void BattleSdl(benchmark::State& state) {
     FrBattle(int32_t(state.range(0)));
     FrEnterScene();
@@ -397,26 +427,9 @@ void BattleSdl(benchmark::State& state) {
             const Tzor_MemSur& s = *b.source;
             if (!s.Pixels || s.Width <= 0 || s.Height <= 0 || b.target->Width <= 0 || b.target->Height <= 0) continue;
             const bool keyed = b.mode == BlitMode::Tinted || (b.keyed && s.KeyFlag);
-            SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-            uint8_t alpha = 255, colour = 255;
-            if (b.mode == BlitMode::Additive) blend = SDL_BLENDMODE_ADD;
-            if (b.mode == BlitMode::Alpha) {
-                blend = SDL_BLENDMODE_BLEND;
-                alpha = static_cast<uint8_t>(std::clamp(b.value, 0, 256) * 255 / 256);
-            }
-            if (b.mode == BlitMode::Brightness) colour = static_cast<uint8_t>(std::clamp(b.value * 4, 0, 255));
-            auto& surface = surfaces[{b.source, keyed, blend, alpha, colour}];
-            if (!surface) {
-                surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
-                for (int32_t y = 0; y < s.Height; ++y)
-                    std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
-                // Key 0 leaves black out even in an unkeyed draw, as our blits do.
-                SDL_SetColorKey(surface, SDL_TRUE, keyed ? s.KeyColour : 0);
-                SDL_SetSurfaceRLE(surface, 1);
-                SDL_SetSurfaceBlendMode(surface, blend);
-                SDL_SetSurfaceAlphaMod(surface, alpha);
-                SDL_SetSurfaceColorMod(surface, colour, colour, colour);
-            }
+            const FrLook look = LookOf(b.mode, b.value);
+            auto& surface = surfaces[{b.source, keyed, look.blend, look.alpha, look.colour}];
+            if (!surface) surface = FrSurface(s, keyed, look);
             auto& target = targets[b.target];
             if (!target)
                 target = SDL_CreateRGBSurfaceWithFormat(0, b.target->Width, b.target->Height, 16, SDL_PIXELFORMAT_RGB565);
@@ -531,25 +544,7 @@ class FrSdlPainter final : public BlitObserver {
     };
     SDL_Surface* SurfaceFor(const Key& k) {
         SDL_Surface*& surface = surfaces_[k];
-        if (surface) return surface;
-        const Tzor_MemSur& s = *k.source;
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        uint8_t alpha = 255, colour = 255;
-        if (k.mode == BlitMode::Additive) blend = SDL_BLENDMODE_ADD;
-        if (k.mode == BlitMode::Alpha) {
-            blend = SDL_BLENDMODE_BLEND;
-            alpha = static_cast<uint8_t>(std::clamp(k.value, 0, 256) * 255 / 256);
-        }
-        if (k.mode == BlitMode::Brightness) colour = static_cast<uint8_t>(std::clamp(k.value * 4, 0, 255));
-        surface = SDL_CreateRGBSurfaceWithFormat(0, s.Width, s.Height, 16, SDL_PIXELFORMAT_RGB565);
-        for (int32_t y = 0; y < s.Height; ++y)
-            std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, s.Row(y), size_t(s.Width) * 2);
-        // Key 0 leaves black out even in an unkeyed draw, as our blits do.
-        SDL_SetColorKey(surface, SDL_TRUE, k.keyed ? s.KeyColour : 0);
-        SDL_SetSurfaceRLE(surface, 1);
-        SDL_SetSurfaceBlendMode(surface, blend);
-        SDL_SetSurfaceAlphaMod(surface, alpha);
-        SDL_SetSurfaceColorMod(surface, colour, colour, colour);
+        if (!surface) surface = FrSurface(*k.source, k.keyed, LookOf(k.mode, k.value));
         return surface;
     }
     SDL_Surface* frame_;

@@ -68,20 +68,28 @@ std::vector<Case> Forms(Tzor_PlainPic& dst, Tzor_PlainPic& src) {
     };
 }
 
-TEST(BlitObserver, EachFormReportsOnceAndStillDraws) {
+// Each form drawn from a 4 x 4 picture onto a black 8 x 8 target with a fresh Observer set, then checked.
+template <class Observer, class Check> void EachForm(Check check) {
     Tzor_PlainPic dst(8, 8), src(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) src.Row(y)[x] = 0x1234;
-    const std::vector<Case> cases = Forms(dst, src);
-    for (const Case& c : cases) {
+    for (const Case& c : Forms(dst, src)) {
         SCOPED_TRACE(c.what);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) dst.Row(y)[x] = 0;
-        Recorder rec;
+        ObjectUnderPointer = nullptr;
+        Observer observer;
         {
-            ObserverScope scope(&rec);
+            ObserverScope scope(&observer);
             c.draw();
         }
+        check(c, observer, dst, src);
+    }
+    ObjectUnderPointer = nullptr;
+}
+
+TEST(BlitObserver, EachFormReportsOnceAndStillDraws) {
+    EachForm<Recorder>([](const Case& c, const Recorder& rec, const Tzor_PlainPic& dst, const Tzor_PlainPic& src) {
         ASSERT_EQ(rec.seen.size(), 1u);
         const Seen& s = rec.seen[0];
         EXPECT_EQ(s.target, &dst);
@@ -94,8 +102,7 @@ TEST(BlitObserver, EachFormReportsOnceAndStillDraws) {
         EXPECT_EQ(s.value, c.value);
         // The blit ran: the landing point of the first source pixel drawn is no longer black.
         EXPECT_NE(dst.Row(2)[2] | dst.Row(3)[2] | dst.Row(2)[1] | dst.Row(3)[3], 0);
-    }
-    ObjectUnderPointer = nullptr;
+    });
 }
 
 // An observer that draws the blits itself (another renderer of the same frame): the picture's own copy
@@ -107,29 +114,15 @@ struct Painter final : BlitObserver {
 };
 
 TEST(BlitObserver, AnObserverThatDrawsABlitLeavesTheTargetToItAndTheHitTestStillRuns) {
-    Tzor_PlainPic dst(8, 8), src(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) src.Row(y)[x] = 0x1234;
     // The hit-tested stipple finds only pixels it writes (even x + y): the pointer's (1, 2) is odd, so it
     // aims at nothing either way.
-    const std::vector<Case> cases = Forms(dst, src);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) dst.Row(y)[x] = 0;
-        ObjectUnderPointer = nullptr;
-        Painter painter;
-        {
-            ObserverScope scope(&painter);
-            c.draw();
-        }
+    EachForm<Painter>([](const Case& c, const Painter& painter, const Tzor_PlainPic& dst, const Tzor_PlainPic&) {
         EXPECT_EQ(painter.drawn, 1);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) ASSERT_EQ(dst.Row(y)[x], 0) << x << "," << y;
         const bool hitTested = std::string(c.what).rfind("hit-tested", 0) == 0;
         EXPECT_EQ(ObjectUnderPointer != nullptr, hitTested && c.mode == BlitMode::Plain);
-    }
-    ObjectUnderPointer = nullptr;
+    });
 }
 
 TEST(BlitObserver, NothingIsReportedWithoutAnObserverOrForAnUnloadedTarget) {
