@@ -45,8 +45,9 @@
 // over 64 pixels to memcpy made our frame about a fifth slower, and a prefetch of the next rows, stores
 // aligned to the vector, a loop two vectors wide, reading the runs from a packed copy of their pixels
 // (as SDL's RLE form does) or keeping the frame picture in one huge page were slower or no faster above
-// the noise. Against sdl_frame ours stands at 0.92 to 1.0 (mins over interleaved repetitions, several
-// processes). Against the replay it stands at 1.05 to 1.2: the replay leaves out the frame's own
+// the noise. Against sdl_frame ours stands about level, a little under: in separate processes the
+// medians of interleaved repetitions went 0.93 to 1.07 (their median 0.975), the mins 0.88 to 1.0.
+// Against the replay it stands at 1.05 to 1.2: the replay leaves out the frame's own
 // bookkeeping (about 1.2 us here: the overlay pass and its list about a third, the fighter's composition
 // in the sprite composer and the role cache a quarter, the depth list, remains, cell overlay, pointer
 // cell, score board and clock the rest, none above 3 % of the frame), which sdl_frame does as ours does.
