@@ -330,6 +330,28 @@ size_t CyclePeriod() {
 
 double Mean(size_t total, size_t frames) { return frames ? double(total) / double(frames) : 0.0; }
 
+// The frame picture cleared to black, and its pixels row after row.
+void ClearFrame() {
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+}
+std::vector<uint16_t> FramePixels() {
+    std::vector<uint16_t> pixels;
+    for (int32_t y = 0; y < SceneFramePic.Height; ++y)
+        pixels.insert(pixels.end(), SceneFramePic.Row(y), SceneFramePic.Row(y) + SceneFramePic.Width);
+    return pixels;
+}
+
+// What every frame case reports at its end (blits a frame, the cycle, the share of a 20 ms tick one frame
+// takes), and the scene put back for the program's other cases.
+void FrFinish(benchmark::State& state, double blitsPerFrame, size_t period) {
+    state.counters["blits"] = blitsPerFrame;
+    state.counters["cycle"] = double(period);
+    state.counters["tick_share"] = benchmark::Counter(
+        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
+    FrLeaveScene();
+}
+
 // ---- the cases ---------------------------------------------------------------------------------------
 
 void BattleOurs(benchmark::State& state) {
@@ -349,12 +371,7 @@ void BattleOurs(benchmark::State& state) {
     }
     // The timed frames are still the recorded cycle's: the replays draw what was timed here.
     if (period != 0 && cycleBlits() != blits) state.SkipWithError("the frames changed while timed");
-    state.counters["blits"] = Mean(blits, period);
-    state.counters["cycle"] = double(period);
-    state.counters["tick_share"] = benchmark::Counter(
-        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetComplexityN(state.range(0));
-    FrLeaveScene();
+    FrFinish(state, Mean(blits, period), period);
 }
 
 // How an SDL surface draws a blit of that kind: blend mode, alpha and colour modulation.
@@ -395,19 +412,12 @@ void BattleSdl(benchmark::State& state) {
     // Each frame of the cycle recorded over black, so that the direct draws' patches can be told from what
     // the blits wrote.
     const auto frameSize = static_cast<size_t>(SceneFramePic.Width) * static_cast<size_t>(SceneFramePic.Height);
-    const auto framePixels = [] {
-        std::vector<uint16_t> pixels;
-        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
-            pixels.insert(pixels.end(), SceneFramePic.Row(y), SceneFramePic.Row(y) + SceneFramePic.Width);
-        return pixels;
-    };
     std::vector<std::vector<FrBlit>> recorded;
     std::vector<std::vector<uint16_t>> drawn;
     for (size_t k = 0; k < period; ++k) {
-        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
-            std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
+        ClearFrame();
         recorded.push_back(RecordFrame());
-        drawn.push_back(framePixels());
+        drawn.push_back(FramePixels());
         if (drawn.back().size() != frameSize) state.SkipWithError("the frame picture changed size");
     }
     // One keyed RLE surface per source picture and way of drawing it (blend mode, alpha, brightness),
@@ -479,17 +489,12 @@ void BattleSdl(benchmark::State& state) {
         next = next + 1 == period ? 0 : next + 1;
         benchmark::ClobberMemory();
     }
-    state.counters["blits"] = Mean(blits, period);
     state.counters["direct"] = Mean(patchSurfaces.size(), period);
-    state.counters["cycle"] = double(period);
     state.counters["targets"] = double(targets.size());
-    state.counters["tick_share"] = benchmark::Counter(
-        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (SDL_Surface* surface : patchSurfaces) SDL_FreeSurface(surface);
     for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
     for (auto& [key, surface] : targets) SDL_FreeSurface(surface);
-    state.SetComplexityN(state.range(0));
-    FrLeaveScene();
+    FrFinish(state, Mean(blits, period), period);
 }
 
 // The same frames with SDL doing their pixels: BattleFrameDraw decides each frame as in battle/ours (the
@@ -567,7 +572,8 @@ void BattleSdlFrame(benchmark::State& state) {
     Tzor_PlainPic::Observer = &painter;
     // Warmed as ours is (its recording frames): SDL builds each surface's blit map and RLE form on its
     // first blit, a set-up the steady frame never pays again.
-    for (size_t i = 0; i < 3 * std::max<size_t>(period, 1); ++i) frame();
+    const size_t warmFrames = 3 * std::max<size_t>(period, 1);
+    for (size_t i = 0; i < warmFrames; ++i) frame();
     const size_t warm = painter.Drawn();
     for (auto _ : state) {
         frame();
@@ -576,33 +582,18 @@ void BattleSdlFrame(benchmark::State& state) {
     // The two draw the same frame: one drawn each way over black, pixels compared ("differ", the share of
     // the frame's pixels that are not the same; only SDL's blends and its keyed stand-ins for tints and
     // brightness make any).
-    const auto overBlack = [] {
-        for (int32_t y = 0; y < SceneFramePic.Height; ++y) std::fill_n(SceneFramePic.Row(y), SceneFramePic.Width, uint16_t{0});
-    };
-    const auto pixels = [] {
-        std::vector<uint16_t> all;
-        for (int32_t y = 0; y < SceneFramePic.Height; ++y)
-            all.insert(all.end(), SceneFramePic.Row(y), SceneFramePic.Row(y) + SceneFramePic.Width);
-        return all;
-    };
-    overBlack();
+    ClearFrame();
     frame();
-    const std::vector<uint16_t> bySdl = pixels();
+    const std::vector<uint16_t> bySdl = FramePixels();
     Tzor_PlainPic::Observer = nullptr;
     for (size_t i = 1; i < std::max<size_t>(period, 1); ++i) BattleFrameDraw();  // back to the same frame
-    overBlack();
+    ClearFrame();
     BattleFrameDraw();
-    const std::vector<uint16_t> byUs = pixels();
+    const std::vector<uint16_t> byUs = FramePixels();
     size_t differ = 0;
     for (size_t i = 0; i < byUs.size() && i < bySdl.size(); ++i) differ += byUs[i] != bySdl[i];
     state.counters["differ"] = byUs.empty() ? 0.0 : double(differ) / double(byUs.size());
-    const size_t frames = 3 * std::max<size_t>(period, 1);
-    state.counters["blits"] = Mean(warm, frames);
-    state.counters["cycle"] = double(period);
-    state.counters["tick_share"] = benchmark::Counter(
-        double(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetComplexityN(state.range(0));
-    FrLeaveScene();
+    FrFinish(state, Mean(warm, warmFrames), period);
 }
 
 void BattleMemcpyRuns(benchmark::State& state) {

@@ -30,10 +30,10 @@ constexpr uint8_t QuestionMark = 63;
 Step NextStep(std::string_view text, size_t p, int32_t fullGlyphs) {
     const auto lead = static_cast<uint8_t>(text[p]);
     if (p + 1 >= text.size() || lead < 0x80) return {StepKind::Half, lead, 0, 1};
-    // The character's Big5 code finds its glyph: the pair converted as a GBK character (any lead from
-    // 0x81 but 0xFF starts one), or the pair itself where there is no conversion.
+    // The character's Big5 code finds its glyph: the pair converted as a GBK character, or the pair
+    // itself where there is no conversion.
     const auto trail = static_cast<uint8_t>(text[p + 1]);
-    const uint16_t code = lead >= 0x81 && lead != 0xFF ? GbCharToBig5(lead, trail) : 0;
+    const uint16_t code = IsGbLeadByte(lead) ? GbCharToBig5(lead, trail) : 0;
     const uint16_t m = code != 0 ? Tzor_Chinese::GlyphIndex(static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code & 0xFF))
                                  : Tzor_Chinese::GlyphIndex(lead, trail);
     if (m == Tzor_Chinese::InvalidCode) return {StepKind::Question, QuestionMark, 0, 2};

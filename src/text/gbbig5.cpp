@@ -180,7 +180,7 @@ std::string ConvertChars(std::string_view text, bool (*isChar)(uint8_t, uint8_t)
 }
 
 // Any GBK lead byte starts a character, whatever follows it.
-bool IsGbLead(uint8_t lead, uint8_t) { return lead >= 0x81 && lead != 0xFF; }
+bool IsGbLead(uint8_t lead, uint8_t) { return IsGbLeadByte(lead); }
 bool IsBig5Code(uint8_t lead, uint8_t trail) { return BIG5OrderIndex(lead, trail) >= 0; }
 
 }  // namespace

@@ -33,6 +33,8 @@ uint16_t GBOrderAt(int position);
 uint16_t BIG5OrderAt(int position);
 void ClearOrderTables();
 
+// True for a byte that starts a double-byte GBK character (any lead from 0x81 but 0xFF).
+inline bool IsGbLeadByte(uint8_t lead) { return lead >= 0x81 && lead != 0xFF; }
 // The Big5 code of one GBK character, or 0 when there is none: the GB table first, else the
 // code-page conversion of its traditional form.
 uint16_t GbCharToBig5(uint8_t lead, uint8_t trail);
